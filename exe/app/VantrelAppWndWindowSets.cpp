@@ -23,6 +23,7 @@ void CVantrelAppWnd::OnOpenWindowSet()
 
 BOOL CVantrelAppWnd::OpenShortcutFile(const CString& path)
 {
+    VANTREL_LOG("OpenShortcutFile " + path, LOG_DEBUG, "CVantrelAppWnd::OpenShortcutFile");
     CString text;
     if (!ReadLocalTextFile(path, text))
     {
