@@ -146,6 +146,41 @@ TEST_F(WindowSetHostTest, TwoReportWindowsSavedToAFileOpenAgainInTabOrderWithThe
         EXPECT_EQ(again[n].rows, saved[n].rows) << n;
     }
     EXPECT_EQ(FileBytes(path), bytes) << "the file is only read";
+
+    // Damaged: the second window lost its statement and the end marker is gone. The
+    // first window opens; the viewer's message line names the rest; the file is untouched.
+    reopened->DestroyWindow();
+    ASSERT_TRUE(PumpUntil([&] { return ProgramTestApp().GetDataViewers().empty(); }));
+    const QString damagedPath = folder.filePath("damaged.zkm");
+    QByteArray damaged = bytes;
+    const qsizetype firstEnd = damaged.indexOf("<<ENDOFVIEW>>\r\n") + 15;
+    damaged = damaged.left(firstEnd) + "<m_strSystemName=SIM>*;\r\n<<ENDOFVIEW>>\r\n";
+    {
+        QFile file(damagedPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    AnswerFileDialogs(damagedPath);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET));
+    CMainFrame* partial = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (Loaded(*viewer, 1))
+                    partial = viewer;
+            return partial != nullptr;
+        },
+        30000));
+    // The file lists the last tab first: the damaged second block was the first tab.
+    ASSERT_EQ(WindowsInTabOrder(*partial).size(), 1u);
+    EXPECT_EQ(WindowsInTabOrder(*partial)[0].dump, saved[1].dump);
+    CString said;
+    for (const CString& line : partial->GetMsgBar().GetHistory().Entries())
+        said += line + "\n";
+    EXPECT_NE(said.Find("window 2 cannot be rebuilt"), -1) << "numbered as the file lists them" << said.ToStdString();
+    EXPECT_NE(said.Find("no end marker"), -1) << said.ToStdString();
+    EXPECT_EQ(FileBytes(damagedPath), damaged);
 }
 
 TEST(WindowSetFileTest, DamagedFilesGiveWhatCanBeReadAndNameTheRest)
