@@ -60,6 +60,22 @@ bool Loaded(CMainFrame& frame, size_t windows)
     return true;
 }
 
+// The data viewer whose SQL windows, that many, all hold their rows; null after 30 s.
+CMainFrame* ViewerWithLoaded(size_t windows)
+{
+    CMainFrame* found = nullptr;
+    PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (Loaded(*viewer, windows))
+                    found = viewer;
+            return found != nullptr;
+        },
+        30000);
+    return found;
+}
+
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -128,16 +144,8 @@ TEST_F(WindowSetHostTest, TwoReportWindowsSavedToAFileOpenAgainInTabOrderWithThe
 
     AnswerFileDialogs(path);
     ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET));
-    CMainFrame* reopened = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (Loaded(*viewer, 2))
-                    reopened = viewer;
-            return reopened != nullptr;
-        },
-        30000));
+    CMainFrame* reopened = ViewerWithLoaded(2);
+    ASSERT_NE(reopened, nullptr);
     const std::vector<Shown> again = WindowsInTabOrder(*reopened);
     ASSERT_EQ(again.size(), saved.size());
     for (size_t n = 0; n < saved.size(); ++n)
@@ -162,16 +170,8 @@ TEST_F(WindowSetHostTest, TwoReportWindowsSavedToAFileOpenAgainInTabOrderWithThe
     }
     AnswerFileDialogs(damagedPath);
     ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET));
-    CMainFrame* partial = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (Loaded(*viewer, 1))
-                    partial = viewer;
-            return partial != nullptr;
-        },
-        30000));
+    CMainFrame* partial = ViewerWithLoaded(1);
+    ASSERT_NE(partial, nullptr);
     // The file lists the last tab first: the damaged second block was the first tab.
     ASSERT_EQ(WindowsInTabOrder(*partial).size(), 1u);
     EXPECT_EQ(WindowsInTabOrder(*partial)[0].dump, saved[1].dump);
