@@ -271,6 +271,8 @@ BOOL CVantrelApp::InitInstance()
         InitLog("StartReportGenerator", LOG_DEBUG);
         StartReportGenerator();
     }
+    if (!m_cmdLine.m_strShortcutFile.IsEmpty())
+        window->OpenShortcutFile(m_cmdLine.m_strShortcutFile);
 
     if (!CheckBuildAndClientAccess())
     {

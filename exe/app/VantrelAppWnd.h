@@ -448,6 +448,12 @@ public:
                                   BOOL deleteAllowed) override;
     // 57000: a new empty data viewer for the current system; 57001 focuses the first one.
     void OnOpenDataViewer();
+    // A ".zkm" file's windows rebuilt in a new data viewer, in the tab order they were
+    // saved in; what cannot be rebuilt is named in that viewer's message line (or the
+    // main window's when nothing opens). The file is only read. FALSE when no window opened.
+    BOOL OpenShortcutFile(const CString& path);
+    // 33458: the file chosen in an open dialog.
+    void OnOpenWindowSet();
     void OnLaunchDataViewer(UINT id);
     // The busy refusal of a command: TRUE, with the text shown and logged, while busy.
     BOOL RefuseCommandWhenBusy(const char* function);

@@ -1,5 +1,6 @@
 #include "VantrelCmdLineInfo.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QStringView>
 
 #include <climits>
@@ -64,6 +65,7 @@ void CVantrelCmdLineInfo::Reset()
     m_bLink = 0;
     m_bImport = 0;
     m_arrViewInfo.clear();
+    m_strShortcutFile.Empty();
 }
 
 void CVantrelCmdLineInfo::ParseImport(const CString& segment)
@@ -89,7 +91,7 @@ void CVantrelCmdLineInfo::ParseReportGen(const CString& segment)
     m_strReportGenList = GetParam(segment, "list");
 }
 
-void CVantrelCmdLineInfo::ParseParam(const char* param, BOOL, BOOL)
+void CVantrelCmdLineInfo::ParseParam(const char* param, BOOL flag, BOOL)
 {
     if (!param)
         return;
@@ -106,6 +108,18 @@ void CVantrelCmdLineInfo::ParseParam(const char* param, BOOL, BOOL)
     const qsizetype second = token.indexOf(QLatin1String("VANTREL://"), 10, Qt::CaseInsensitive);
     if (second >= 10)
         token.truncate(second);
+    QString file = token.trimmed();
+    if (file.size() > 1 && file.startsWith('"') && file.endsWith('"'))
+        file = file.mid(1, file.size() - 2);
+    if (file.endsWith(QLatin1String(".zkm"), Qt::CaseInsensitive))
+    {
+        // An absolute path arrives as a switch without its leading "/".
+        if (flag && !QFileInfo(file).isFile())
+            file.prepend('/');
+        if (QFileInfo(file).isFile())
+            m_strShortcutFile = CString(file);
+        return;
+    }
     if (token.startsWith(QLatin1String("import[")))
     {
         ParseImport(CString(token));

@@ -27,6 +27,8 @@ public:
     BYTE m_bImport = 0;
     BYTE m_bReportGen = 0;
     std::vector<CCmdLineViewInfo> m_arrViewInfo;
+    // A token naming an existing ".zkm" file: the window set the start opens.
+    CString m_strShortcutFile;
 
     CString m_strImportSystem;
     int m_iImportComponentType = 0;

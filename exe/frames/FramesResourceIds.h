@@ -15,6 +15,9 @@ constexpr unsigned int ID_FRAME_NEW_DATAVIEWER = 32801;
 constexpr unsigned int ID_FRAME_CLOSE_VIEWER = 32804;
 constexpr unsigned int ID_FRAME_CLOSE_ALL = 32808;
 constexpr unsigned int ID_FRAME_CLOSE_OTHERS = 36930;
+// A data viewer's window set saved to a ".zkm" file; the main window opens one.
+constexpr unsigned int ID_FRAME_SAVE_WINDOW_SET = 33457;
+constexpr unsigned int ID_FRAME_OPEN_WINDOW_SET = 33458;
 constexpr unsigned int ID_FRAME_WINDOWS = 33830;
 constexpr unsigned int ID_FRAME_FULL_SCREEN = 36915;
 constexpr unsigned int ID_FRAME_CHOOSE_FONT = 32950;

@@ -136,6 +136,11 @@ public:
     void OnUpdateFind(CCmdUI* pCmdUI);
     void OnUpdateReconnect(CCmdUI* pCmdUI);
     void OnUpdateCancelQuery(CCmdUI* pCmdUI);
+    // The list's pages (or, without paging, its frame) captured as JPEG files in the data
+    // folder, named by the base name and page number, and the HTML placing them appended.
+    // A failure text goes to the view name, which as "CompView" leaves out the first page.
+    virtual BOOL GenerateReportHelper(BOOL bAllPages, BOOL bPDF, CString& strViewName, const CString& strBaseName,
+                                      CString& strHTML);
     // The column statistic's menu (33337) and its choice (57242 to 57251), for the views
     // that route them: only while valid and idle, silently otherwise.
     void OnColumnStatistics();

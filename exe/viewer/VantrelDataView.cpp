@@ -5,6 +5,7 @@
 #include "CCmdUI.h"
 #include "CCreateContext.h"
 #include "CMenu.h"
+#include "ColumnStatisticsMenu.h"
 #include "ComponentTypes.h"
 #include "HostApi.h"
 #include "MainFrm.h"
@@ -41,6 +42,9 @@ ON_COMMAND(ID_DATAVIEW_COLUMN_PROPERTIES, OnColumnProperties)
 ON_COMMAND(ID_DATAVIEW_SQL_PROPERTIES, OnSQLProperties)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
+ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
+ON_UPDATE_COMMAND_UI(ID_COLUMN_STATISTICS, OnUpdateValid)
+ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
 END_MESSAGE_MAP()
 
 CVantrelDataView::CVantrelDataView()
@@ -431,4 +435,20 @@ CVirtualDataManager* CVantrelDataView::GetCloseDataManager(CWnd*& cancelTarget)
 {
     cancelTarget = this;
     return m_pManager.get();
+}
+
+BOOL CVantrelDataView::AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage,
+                                        const CString& strBaseName, CString& strHtml)
+{
+    const int captured = static_cast<int>(strHtml.Q().count("<div class = \"capture\""));
+    CString viewName;
+    if (!GenerateReportHelper(bFullContent, bPdf, viewName, CString::Formatted("%s_%d_", strBaseName.GetString(), captured),
+                              strHtml))
+    {
+        if (!viewName.IsEmpty())
+            strMessage = viewName;
+        return FALSE;
+    }
+    strMessage.Empty();
+    return TRUE;
 }

@@ -66,6 +66,10 @@ public:
 
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     CVirtualList* GetRefreshList() override { return this; }
+    // The table's pages in the frame's report of its windows; each window's images carry
+    // its place among the report's captures, so windows never share a file.
+    BOOL AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
+                          CString& strHtml) override;
     const char* GetPreviewPreference() const override { return "IncludeTables"; }
 
     bool m_bCompared = false;

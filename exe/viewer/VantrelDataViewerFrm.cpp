@@ -1,6 +1,9 @@
 #include "VantrelDataViewerFrm.h"
 
 #include "AppWndLink.h"
+#include "CFileDialogEx.h"
+#include "LocalFileHelpers.h"
+#include "VantrelClipboard.h"
 #include "NumberReleaseText.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelMDIChildWndEx.h"
@@ -27,6 +30,7 @@ ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_COMMAND(ID_FRAME_CLOSE_ALL, OnCloseAllViews)
 ON_COMMAND(ID_FRAME_CLOSE_OTHERS, OnCloseOtherViews)
+ON_COMMAND(ID_FRAME_SAVE_WINDOW_SET, SaveShortcutFile)
 ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateReportTableCommand)
@@ -180,4 +184,33 @@ void CVantrelDataViewerFrm::OnCloseOtherViews()
 {
     if (ConfirmCloseViews(TRUE, FALSE))
         CloseAllChildren(true);
+}
+
+CString CVantrelDataViewerFrm::ShortcutFileName(CString caption)
+{
+    caption.Remove('\\');
+    caption.Replace("/", "_");
+    caption.Replace(":", "_");
+    for (const char c : {'*', '?', '<', '>', '|'})
+        caption.Remove(c);
+    return caption;
+}
+
+void CVantrelDataViewerFrm::SaveShortcutFile()
+{
+    if (!GetSafeHwnd())
+        return;
+    CString caption;
+    GetWindowText(caption);
+    const CString name = ShortcutFileName(caption);
+    CFileDialogEx dialog(FALSE, ".zkm", name.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         "Vantrel shortcuts (.zkm)|*.zkm|", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    CString text = GetWindowSetText();
+    // Written in text mode: each line ends in CR LF once.
+    text.Replace("\r\n", "\n");
+    if (!WriteTextFile(path, text))
+        ReportFileError("An error occurred while accessing " + path + ".");
 }

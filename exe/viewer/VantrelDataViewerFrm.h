@@ -39,6 +39,10 @@ public:
     void OnClose();
     void OnCloseAllViews();
     void OnCloseOtherViews();
+    // 33457: the frame's window set written to a ".zkm" file the analyst names.
+    void SaveShortcutFile();
+    // The caption as a file name: "\\" dropped, "/" and ":" as "_", "*?<>|" dropped.
+    static CString ShortcutFileName(CString caption);
 
     int GetNumber() const { return m_nFrameNumber; }
     void SetNumber(int number) { m_nFrameNumber = number; }

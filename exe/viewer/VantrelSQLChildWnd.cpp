@@ -192,3 +192,15 @@ void RegisterSQLChildWindowClass()
     };
     RegisterReportWindowClass(kSQLChildWndClass, windowClass);
 }
+
+CString CVantrelSQLChildWnd::GetWindowSetBlock()
+{
+    CVantrelDataView* view = GetDataView();
+    CVantrelQueryDefinition* definition = view ? view->GetDefinition() : nullptr;
+    if (!definition || !definition->IsValid())
+        return CString();
+    CString block = definition->DumpViewInfo();
+    if (!block.IsEmpty() && block.Right(2) != "\r\n")
+        block += "\r\n";
+    return block;
+}

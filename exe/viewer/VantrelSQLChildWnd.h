@@ -12,7 +12,10 @@
 class CVantrelQueryDefinition;
 class CVantrelSQLView;
 
-class CVantrelSQLChildWnd : public CVantrelMDIChildWndEx, public SQLWindowLink, public IBookmarkPlaceholderSource
+class CVantrelSQLChildWnd : public CVantrelMDIChildWndEx,
+                            public SQLWindowLink,
+                            public IBookmarkPlaceholderSource,
+                            public IWindowSetSource
 {
     DECLARE_DYNAMIC(CVantrelSQLChildWnd)
 public:
@@ -32,6 +35,9 @@ public:
     // The caption again from the frame's report title format.
     void ApplyTitleFormat() override;
     void GetBookmarkPlaceholders(CString& system, CString& library, CString& collection) override;
+    // The table's report definition as bookmark text, ending its last line; empty
+    // without a valid definition.
+    CString GetWindowSetBlock() override;
 
     void ShowSQLPane(BOOL show) override;
     BOOL IsSQLPaneShown() const override { return m_bEditorShown; }

@@ -29,7 +29,10 @@ BOOL CMDIChildWnd::Create(const char* className, const char* title, DWORD style,
     if (visible)
         ShowWindow(SW_SHOW);
     if (GetSafeHwnd())
+    {
+        m_bTakenInByClient = true;
         client->OnChildCreated(this);
+    }
     return GetSafeHwnd() != nullptr;
 }
 
@@ -52,6 +55,12 @@ BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext*
                 GetWidget()->setWindowIcon(QIcon(pixmap));
         }
     return TRUE;
+}
+
+void CMDIChildWnd::OnVisibleStyleChanged()
+{
+    if (CMDIClientWnd* client = m_bTakenInByClient ? GetMDIClient() : nullptr)
+        client->OnChildShownOrHidden(this);
 }
 
 CMDIClientWnd* CMDIChildWnd::GetMDIClient() const

@@ -43,7 +43,12 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated);
     BOOL m_bToBeDestroyed = FALSE;
+    // The client hears of a later show or hide, once it took the child in.
+    void OnVisibleStyleChanged() override;
 
 protected:
     HMENU m_hMenuShared = nullptr;
+
+private:
+    bool m_bTakenInByClient = false;
 };

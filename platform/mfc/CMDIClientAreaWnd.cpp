@@ -615,6 +615,12 @@ void CMDIClientAreaWnd::AdjustLayout()
     CMDIClientWnd::AdjustLayout();
 }
 
+void CMDIClientAreaWnd::OnChildShownOrHidden(CMDIChildWnd*)
+{
+    if (m_bTabIsEnabled || m_bIsMDITabbedGroup)
+        UpdateTabs(FALSE);
+}
+
 void CMDIClientAreaWnd::OnChildCreated(CMDIChildWnd* child)
 {
     CMDIClientWnd::OnChildCreated(child);

@@ -87,6 +87,8 @@ public:
     void AdjustLayout() override;
     void OnChildCreated(CMDIChildWnd* child) override;
     void OnChildDestroying(CMDIChildWnd* child) override;
+    // The tabs follow a child's show or hide at once.
+    void OnChildShownOrHidden(CMDIChildWnd* child) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int m_nResizeMargin = 2;

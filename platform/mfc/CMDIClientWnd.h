@@ -26,6 +26,8 @@ public:
     // Called by the children as they are made and as they go.
     virtual void OnChildCreated(CMDIChildWnd* child);
     virtual void OnChildDestroying(CMDIChildWnd* child);
+    // A child taken in earlier was shown or hidden.
+    virtual void OnChildShownOrHidden(CMDIChildWnd* /*child*/) {}
     // Lays the children out after a change of size or mode.
     virtual void AdjustLayout();
 

@@ -150,6 +150,8 @@ public:
 
     // State.
     BOOL ShowWindow(int command);
+    // After ShowWindow turned WS_VISIBLE on or off.
+    virtual void OnVisibleStyleChanged() {}
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
     BOOL IsZoomed() const;

@@ -192,6 +192,7 @@ BOOL CWnd::ShowWindow(int command)
     if (!m_pWidget)
         return FALSE;
     const BOOL wasVisible = m_pWidget->isVisible() ? TRUE : FALSE;
+    const DWORD styleBefore = m_dwStyle & WS_VISIBLE;
     const bool top = m_pWidget->isWindow();
     switch (command)
     {
@@ -217,6 +218,8 @@ BOOL CWnd::ShowWindow(int command)
         m_dwStyle &= ~WS_VISIBLE;
     else
         m_dwStyle |= WS_VISIBLE;
+    if ((m_dwStyle & WS_VISIBLE) != styleBefore)
+        OnVisibleStyleChanged();
     return wasVisible;
 }
 

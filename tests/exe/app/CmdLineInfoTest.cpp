@@ -1,6 +1,9 @@
 // The command-line parser: modes, viewinfo segments, key values and hostile tokens.
 #include "VantrelCmdLineInfo.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -184,6 +187,26 @@ TEST(CmdLineInfo, UnattendedRunParameters)
     info.ParseParam("vantrel:///viewinfo1[type=B]", FALSE, TRUE);
     ASSERT_EQ(info.m_arrViewInfo.size(), 1u);
     EXPECT_EQ(info.m_arrViewInfo[0].m_strLinkText, CString("Disk waits"));
+}
+
+TEST(CmdLineInfo, ATokenNamingAnExistingWindowSetFileIsTheSetToOpen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("Jobs set.ZKM");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<<CVantrelDataViewerFrm_Start>>\r\n<<CVantrelDataViewerFrm_End>>\r\n");
+    file.close();
+    const std::string quoted = "\"" + path.toStdString() + "\"";
+    for (const std::string& token : {path.toStdString(), quoted})
+    {
+        const CVantrelCmdLineInfo info = Parse(token);
+        EXPECT_EQ(info.m_strShortcutFile.Q(), path) << token;
+        EXPECT_EQ(info.m_bLink, 0);
+    }
+    EXPECT_TRUE(Parse(folder.filePath("missing.zkm").toStdString()).m_strShortcutFile.IsEmpty());
+    EXPECT_TRUE(Parse(folder.path().toStdString()).m_strShortcutFile.IsEmpty());
 }
 
 TEST(CmdLineInfo, LargeAndHostileTokens)

@@ -125,6 +125,23 @@ TEST_F(CmdLineStart, TheCommandLineChoosesOneMode)
     }
 }
 
+TEST_F(CmdLineStart, AStartWithAWindowSetFileOpensIt)
+{
+    RegisterClientAccess();
+    const QString path = m_folder.filePath(QStringLiteral("jobs.zkm"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<<CVantrelDataViewerFrm_Start>>\r\n<m_strSystemName=S1>*;\r\n<<ENDOFVIEW>>\r\n"
+               "<<CVantrelDataViewerFrm_End>>\r\n");
+    file.close();
+    const StartResult result = StartWorkbench({QStringLiteral("-s"), path});
+    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+    EXPECT_TRUE(HasLine(result.log, QStringLiteral("DEBUG"), QStringLiteral("OpenShortcutFile ") + path))
+        << result.log.toStdString();
+    // A window without its statement cannot be rebuilt, and the start says so.
+    EXPECT_TRUE(result.log.contains(QStringLiteral("window 1 cannot be rebuilt"))) << result.log.toStdString();
+}
+
 TEST_F(CmdLineStart, AnUnattendedRunEndsWithItsFatalCompletedLine)
 {
     RegisterClientAccess();

@@ -4,7 +4,9 @@
 
 #include "AppCommandIds.h"
 #include "ColumnDialogIds.h"
+#include "ColumnStatisticsMenu.h"
 #include "CommandStatusText.h"
+#include "DocumentOpener.h"
 #include "ComponentTypes.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
@@ -26,6 +28,7 @@
 #include "ReportDefinitionServices.h"
 #include "RightClick.h"
 #include "SheetIds.h"
+#include "SheetViewIds.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelDBCommandView.h"
@@ -34,6 +37,9 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
@@ -62,6 +68,66 @@ void PickWhenMenuShows(UINT command, PopupItemStates* states = nullptr)
                          poll->stop();
                          poll->deleteLater();
                          ChooseFromNextPopup(command, states);
+                     });
+    poll->start();
+}
+
+bool MenuHolds(const QMenu* menu, UINT command)
+{
+    for (QAction* action : menu->actions())
+        if (action->data().isValid() && action->data().toUInt() == command)
+            return true;
+    return false;
+}
+
+// The command is picked in the first popup menu that shows holding it.
+void PickInMenuHolding(UINT command, PopupItemStates* states)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, command, states]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || !popup->isVisible() || !MenuHolds(popup, command))
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         ChooseFromNextPopup(command, states);
+                     });
+    poll->start();
+}
+
+// In the popup menus that open next, a click on the submenu of that text, then on the
+// command: TRUE once an enabled entry was clicked.
+void ClickSubmenuCommandWhenShown(const QString& submenu, UINT command, bool* clicked)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, submenu, command, clicked]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || !popup->isVisible())
+                             return;
+                         for (QAction* action : popup->actions())
+                         {
+                             const bool isCommand = action->data().isValid() && action->data().toUInt() == command;
+                             const bool opens = action->menu() && action->text().remove('&') == submenu &&
+                                                !action->menu()->isVisible();
+                             if (!isCommand && !opens)
+                                 continue;
+                             const QRect at = popup->actionGeometry(action);
+                             QTest::mouseMove(popup, at.center());
+                             QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at.center());
+                             if (isCommand)
+                             {
+                                 *clicked = action->isEnabled();
+                                 poll->stop();
+                                 poll->deleteLater();
+                             }
+                             return;
+                         }
                      });
     poll->start();
 }
@@ -168,6 +234,78 @@ TEST_F(ReportListHostTest, TheRowMenuCopiesTheRowAndTheHeadingsFilterDialogReRun
     ASSERT_NO_FATAL_FAILURE(ChooseFromHeaderMenu(*view, "JBUSER", ID_LIST_CLEAR_ALL_FILTERS));
     EXPECT_EQ(view->GetDefinition()->GetFilterCount(), 0);
     EXPECT_TRUE(Idle(*view, rows)) << view->GetListCtrl().GetItemCount();
+}
+
+TEST_F(ReportListHostTest, TheHeadingsColumnStatisticsMenuSetsTheStatisticTheSelectedRowsTipShows)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->GetListCtrl().GetItemCount(), 2);
+    const int column = view->GetManager()->FindColumn("JBCPU");
+    ASSERT_GE(column, 0);
+    ListCtrlView* table = Table(*view);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, column)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      table->visualRect(table->model()->index(1, column)).center());
+    ASSERT_EQ(view->GetListCtrl().GetSelectedCount(), 2u);
+    const double sum = Cell(*view, 0, "JBCPU").toDouble() + Cell(*view, 1, "JBCPU").toDouble();
+    ASSERT_GT(sum, 0);
+
+    // Heading menu, then the statistics menu it opens: "Sum".
+    PopupItemStates states;
+    PickInMenuHolding(ID_COLUMN_STATISTIC_FIRST + 1, &states);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromHeaderMenu(*view, "JBCPU", ID_COLUMN_STATISTICS));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_nCalcMode == 1; })) << view->m_nCalcMode;
+    EXPECT_EQ(states.enabled.size(), 7u);
+    EXPECT_EQ(states.defaultItem, ID_COLUMN_STATISTIC_FIRST) << "None, the statistic before";
+    // The list may group thousands; the value is the sum.
+    EXPECT_EQ(QString(view->GetColumnCalcText(0, column).Q()).remove(','), QString::number(sum, 'f', 3));
+
+    // The row menu offers it too; "Min and Max" is now chosen with "Sum" as the default.
+    PopupItemStates second;
+    PickInMenuHolding(ID_COLUMN_STATISTIC_FIRST + 3, &second);
+    PickWhenMenuShows(ID_COLUMN_STATISTICS);
+    RightClickThroughWindow(table->viewport(), table->visualRect(table->model()->index(1, column)).center());
+    ASSERT_TRUE(PumpUntil([&] { return view->m_nCalcMode == 3; })) << view->m_nCalcMode;
+    EXPECT_EQ(second.defaultItem, ID_COLUMN_STATISTIC_FIRST + 1);
+    EXPECT_EQ(view->GetListCtrl().GetSelectedCount(), 2u) << "a right click on a selected row keeps the block";
+}
+
+TEST_F(ReportListHostTest, TheDataViewersHtmlReportOfTheActiveWindowHoldsTheTablesPages)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->GetListCtrl().GetItemCount(), 0);
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+    struct OpenerBack
+    {
+        ~OpenerBack() { SetDocumentOpener(nullptr); }
+    } back;
+
+    // File, Report of windows, HTML of the active window with its full content.
+    CMFCMenuBar* bar = m_pFrame->m_Impl.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemText(0), "&File");
+    bool clicked = false;
+    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 20000))
+        << clicked << " " << m_pFrame->m_strReportStatus.ToStdString();
+    QFile report(opened.front().Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    EXPECT_TRUE(html.contains("<div class = \"capture\" style=\"zoom:")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<img src=\"" + base + "_0_0.jpg\"><BR>")) << html.toStdString();
+    EXPECT_TRUE(QFileInfo(report).dir().exists(base + "_0_0.JPG"));
+    EXPECT_FALSE(view->IsBusy());
 }
 
 TEST_F(ReportListHostTest, EditFieldsFromTheRowMenuRunsTheReportWithoutTheUntickedField)

@@ -361,6 +361,31 @@ TEST_F(MdiTest, AWindowOpenedInStripModeGetsTheLastTabAndBecomesActive)
     children.push_back(child);
 }
 
+TEST_F(MdiTest, AChildMadeHiddenGetsItsTabAsSoonAsItShowsAndLosesItWhenHidden)
+{
+    for (const BOOL groups : {FALSE, TRUE})
+    {
+        frame.EnableMDITabs(FALSE);
+        groups ? frame.EnableMDITabbedGroups(TRUE, CMDITabInfo()) : frame.EnableMDITabs(TRUE);
+        auto* child = new CMDIChildWndEx;
+        child->m_bDeleteWithWindow = TRUE;
+        ASSERT_TRUE(child->Create(nullptr, "Late", WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), &frame));
+        const auto tabbed = [&]
+        {
+            const CMFCTabCtrl* group = frame.m_wndClientArea.FindTabGroup(child->GetSafeHwnd());
+            return groups ? group != nullptr : frame.m_wndClientArea.GetMDITabs().GetTabFromHwnd(child->GetSafeHwnd()) >= 0;
+        };
+        EXPECT_FALSE(tabbed()) << groups;
+        // No other child updates the tabs in between.
+        child->ShowWindow(SW_SHOW);
+        EXPECT_TRUE(tabbed()) << groups;
+        EXPECT_EQ(Order().back(), CString("Late")) << groups;
+        child->ShowWindow(SW_HIDE);
+        EXPECT_FALSE(tabbed()) << groups;
+        child->DestroyWindow();
+    }
+}
+
 TEST_F(MdiTest, ARightClickOnAGroupTabOffersTheAllowedItems)
 {
     frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
