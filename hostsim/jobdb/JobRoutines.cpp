@@ -60,6 +60,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKDLTM", 1, "VK", &JobDatabase::DeleteMonitor},
         {"QZKMQXDLTM", 1, "QX", &JobDatabase::DeleteMonitor},
         {"QZKMGVDLTM", 1, "GV", &JobDatabase::DeleteMonitor},
+        {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
     };
     return routines;
 }

@@ -1,0 +1,108 @@
+// The server library's collection routines: the rename of a collection, which renames
+// its member in every collection file of the collector and its collections-cache row.
+#include "AsciiText.h"
+#include "HostCatalog.h"
+#include "HostMembers.h"
+#include "HostSql.h"
+#include "JobDatabase.h"
+
+namespace
+{
+std::string TrimmedValue(const std::string& text)
+{
+    const size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+bool IsMemberName(const std::string& name)
+{
+    if (name.empty() || name.size() > 10)
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool first = (c >= 'A' && c <= 'Z') || c == '$' || c == '@' || c == '#';
+        if (!first && (i == 0 || !((c >= '0' && c <= '9') || c == '_')))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool JobDatabase::RenameCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                   const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                                   wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    const std::string library = AsciiUpper(TrimmedValue(values[0]));
+    const std::string collection = AsciiUpper(TrimmedValue(values[1]));
+    const std::string newName = AsciiUpper(TrimmedValue(values[2]));
+    const std::string prefix = AsciiUpper(TrimmedValue(values[3]));
+    if (!IsMemberName(library) || !HostCatalog::LibraryExists(m_db, library))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+        return false;
+    }
+    for (const std::string* name : {&collection, &newName})
+        if (!IsMemberName(*name))
+        {
+            error = HostError("38501", -443, "SQL0443", "CPF3C27 - Member name " + *name + " not valid.");
+            return false;
+        }
+    if (prefix.empty())
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9898 - No collection file prefix given.");
+        return false;
+    }
+    // The collector's files of the library that hold the collection.
+    std::vector<HostMember> members;
+    {
+        HostSql files(m_db, "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND kind = 'TABLE' "
+                            "AND substr(name, 1, ?) = ? ORDER BY name");
+        files.Bind(1, library).Bind(2, static_cast<int64_t>(prefix.size())).Bind(3, prefix);
+        std::vector<std::string> names;
+        while (files.Step())
+            names.push_back(files.Text(0));
+        for (const std::string& file : names)
+        {
+            if (HostMembers::Find(m_db, library, file, newName))
+            {
+                error = HostError("38501", -443, "SQL0443",
+                                  "CPF5812 - Member " + newName + " already exists in file " + file + " in library " +
+                                      library + ".");
+                return false;
+            }
+            if (const auto found = HostMembers::Find(m_db, library, file, collection))
+                members.push_back(*found);
+        }
+    }
+    if (members.empty())
+    {
+        error = HostError("38501", -443, "SQL0443",
+                          "CPF3C26 - Collection " + collection + " not found in library " + library + ".");
+        return false;
+    }
+    for (const HostMember& member : members)
+        if (!HostMembers::Rename(m_db, member, newName))
+        {
+            error = HostError("38501", -443, "SQL0443",
+                              "CPF3178 - Member " + collection + " of file " + member.file + " not renamed.");
+            return false;
+        }
+    // The collections cache names the collection by its new name.
+    if (HostCatalog::Find(m_db, "QUSRSYS", "QAZKMCOLS", ""))
+    {
+        const std::string cache = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMCOLS"));
+        HostSql(m_db, ("UPDATE " + cache + " SET COLNAME = ? WHERE LIBNAME = ? AND COLNAME = ?").c_str())
+            .Bind(1, newName)
+            .Bind(2, library)
+            .Bind(3, collection)
+            .Run();
+    }
+    reply.affectedRows = 0;
+    return true;
+}
