@@ -141,6 +141,33 @@ TEST_F(CollectionActionsHostTest, ANewDescriptionLosesItsApostrophesOnTheMemberA
     EXPECT_EQ(cache.Value(0, "COLDESC").Trim(), "Nights run");
 }
 
+TEST_F(CollectionActionsHostTest, AManagementCollectionTakesItsTextAndARefusalShowsTheHostsError)
+{
+    const CString objects = "SELECT OBJNAME, OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL')) X "
+                            "ORDER BY OBJNAME";
+    const LookupRows before = Query(objects, {});
+    ASSERT_FALSE(before.rows.empty()) << "the demo host's management collections";
+    const CString name = before.Value(0, "OBJNAME").Trim();
+    auto collection = Collection("QPFRDATA", name.GetString());
+    collection->m_bMgtColObject = true;
+    CString title;
+    AnswerInput("Trace's day", &title);
+    ASSERT_TRUE(collection->ChangeDescription());
+    const LookupRows after = Query(objects, {});
+    EXPECT_EQ(after.Value(0, "OBJTEXT").Trim(), "Traces day");
+
+    auto missing = Collection("QPFRDATA", "Q999999999");
+    missing->m_bMgtColObject = true;
+    AnswerInput("Lost", &title);
+    EXPECT_FALSE(missing->ChangeDescription());
+    // The host's error is shown (and logged) under the action's title.
+    const QString logged = Logged();
+    const qsizetype shown = logged.lastIndexOf("Unable to change collection description");
+    ASSERT_GE(shown, 0);
+    EXPECT_GE(logged.indexOf("CPF2105", shown), 0) << logged.mid(shown, 400).toStdString();
+    EXPECT_EQ(missing->GetValueByName("COLLDESC"), "Lost") << "the list shows what was asked";
+}
+
 TEST_F(CollectionActionsHostTest, ARenameRenamesTheCollectorsMembersOnlyAndACancelChangesNothing)
 {
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(CAREN)"), 0);
