@@ -213,6 +213,12 @@ public:
     virtual void InitFieldDefinitions();
     virtual FolderFieldList* GetFieldDefinitions() { return m_pFieldDefs.get(); }
     virtual CString GetJobName() { return CString(); }
+    // The component's collection being written on the folder's system, into
+    // m_strActiveLibrary and m_strActiveCollection; true when found, and true at once
+    // without a remote command connection.
+    bool SetActiveCollection(int componentType);
+    // Carries out the action (0 to 6) on a temporary folder of the active collection.
+    bool OpenActiveCollection(int componentType, int action);
     virtual CString GetNameColumnCaption() const { return CString(); }
     virtual CString GetKeyColumn() const { return CString(); }
     // Fills the child's row from the data manager's current row.
