@@ -106,3 +106,55 @@ bool JobDatabase::RenameCollection(const NativeRoutine& routine, const HostSqlRe
     reply.affectedRows = 0;
     return true;
 }
+
+bool JobDatabase::BuildCollectionsDatabase(const NativeRoutine& routine, const HostSqlResult& statement,
+                                           const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                                           wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    const std::string component = AsciiUpper(TrimmedValue(values[0]));
+    const std::string file = AsciiUpper(TrimmedValue(values[1]));
+    if (component.size() != 2 || !IsMemberName(file))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9898 - Component " + component + " or file " + file +
+                                                        " not valid.");
+        return false;
+    }
+    // Every member of the file in every library is one collection of the component.
+    std::vector<HostMember> members;
+    {
+        HostSql libraries(m_db, "SELECT DISTINCT library FROM hostsim_objects WHERE name = ? AND member = '' AND "
+                                "kind = 'TABLE' ORDER BY library");
+        libraries.Bind(1, file);
+        std::vector<std::string> found;
+        while (libraries.Step())
+            found.push_back(libraries.Text(0));
+        for (const std::string& library : found)
+            for (const HostMember& member : HostMembers::List(m_db, library, file))
+                members.push_back(member);
+    }
+    const std::string cache = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMCOLS"));
+    if (!HostCatalog::Find(m_db, "QUSRSYS", "QAZKMCOLS", ""))
+    {
+        error = HostError("42704", -204, "SQL0204", "QAZKMCOLS in QUSRSYS type *FILE not found.");
+        return false;
+    }
+    // Rows of collections that are gone go; the others are added with their texts.
+    HostSql(m_db, ("DELETE FROM " + cache + " WHERE COLTYPE = ? AND NOT EXISTS (SELECT 1 FROM hostsim_members m WHERE "
+                   "m.library = LIBNAME AND m.file = ? AND m.member = COLNAME)")
+                      .c_str())
+        .Bind(1, component)
+        .Bind(2, file)
+        .Run();
+    for (const HostMember& member : members)
+        HostSql(m_db, ("INSERT OR IGNORE INTO " + cache + "(COLTYPE, LIBNAME, COLNAME, COLDESC) VALUES(?, ?, ?, ?)").c_str())
+            .Bind(1, component)
+            .Bind(2, member.library)
+            .Bind(3, member.name)
+            .Bind(4, member.text)
+            .Run();
+    reply.affectedRows = static_cast<int64_t>(members.size());
+    return true;
+}

@@ -148,6 +148,11 @@ private:
     bool RenameCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                           const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                           wire::ErrorReply& error);
+    // The collections cache rows of a component made afresh from the members of its
+    // collector's file in every library: component, file.
+    bool BuildCollectionsDatabase(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -61,6 +61,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMQXDLTM", 1, "QX", &JobDatabase::DeleteMonitor},
         {"QZKMGVDLTM", 1, "GV", &JobDatabase::DeleteMonitor},
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
+        {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
     };
     return routines;
 }
