@@ -28,6 +28,7 @@ class CVantrelRPC;
 class CVirtualList;
 class IFolderListView;
 class IFolderTreeView;
+class IStoredProcedureMgr;
 class IVantrelWindow;
 
 using FolderFieldList = std::vector<CFolderField>;
@@ -96,6 +97,9 @@ public:
     CVantrelQueryDefinition* GetQueryDefinition() const;
     BOOL IsSQLRunning() const;
     CVantrelRPC* GetRPCConnection();
+    // A stored-procedure manager for the folder's owner window and system, at the release
+    // for the component type.
+    std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(const CString& release, int componentType) const;
     CString GetServerVRM();
     void SetComponentType(int type, const CString& systemType);
     void SetConnection(const CString& connection, int type, const CString& connectionText);

@@ -88,14 +88,7 @@ BOOL CFolderColNav::BuildCollectionsDatabase(BOOL rebuild, const CString& compon
         MsgBox(nullptr, "The component '" + component + "' does not support this feature", MB_OK, kBrowseProductTitle);
         return FALSE;
     }
-    StoredProcedureMgrRequest request;
-    request.owner = GetOwnerWindow();
-    request.ownerHandle = request.owner ? request.owner->GetWindowHandle() : nullptr;
-    request.system = m_strSystem;
-    request.release = m_strVRM;
-    request.componentType = kBrowseComponentType;
-    request.namingSeparator = m_strQualifier;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, kBrowseComponentType);
     const CString completion =
         CString("Collections database ") + (rebuild ? "rebuilt successfully" : "refreshed successfully");
     if (!manager)

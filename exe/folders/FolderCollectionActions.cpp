@@ -121,17 +121,11 @@ int CFolderCollection::Rename(const CString& /*name*/)
     if (!dialog || !dialog(m_strSystem, m_strCollectionName, "*COL", newName))
         return 2;
     TrimUpper(newName);
-    StoredProcedureMgrRequest request;
-    request.owner = GetOwnerWindow();
-    request.ownerHandle = request.owner ? request.owner->GetWindowHandle() : nullptr;
-    request.system = m_strSystem;
-    request.release = m_strVRM;
-    request.componentType = static_cast<int>(m_doc.m_iComponentType);
-    request.namingSeparator = m_strQualifier;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    const int type = static_cast<int>(m_doc.m_iComponentType);
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, type);
     if (!manager || !manager->CreateRoutine("QZKMRNMCOL"))
         return 0;
-    const CString prefix = RenameFilePrefix(request.componentType);
+    const CString prefix = RenameFilePrefix(type);
     if (prefix.IsEmpty())
     {
         if (CVantrelAppWndLink* app = GetAppWnd())

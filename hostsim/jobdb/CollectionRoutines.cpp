@@ -1,35 +1,15 @@
 // The server library's collection routines: the rename of a collection, which renames
-// its member in every collection file of the collector and its collections-cache row.
+// its member in every collection file of the collector and its collections-cache row,
+// and the collections database of a collector made afresh from its file's members.
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "JobDatabase.h"
+#include "JobDatabaseParts.h"
 
-namespace
-{
-std::string TrimmedValue(const std::string& text)
-{
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos)
-        return std::string();
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
-bool IsMemberName(const std::string& name)
-{
-    if (name.empty() || name.size() > 10)
-        return false;
-    for (size_t i = 0; i < name.size(); ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        const bool first = (c >= 'A' && c <= 'Z') || c == '$' || c == '@' || c == '#';
-        if (!first && (i == 0 || !((c >= '0' && c <= '9') || c == '_')))
-            return false;
-    }
-    return true;
-}
-} // namespace
+using jobdb::IsRoutineObjectName;
+using jobdb::TrimmedBlanks;
 
 bool JobDatabase::RenameCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                    const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
@@ -38,17 +18,17 @@ bool JobDatabase::RenameCollection(const NativeRoutine& routine, const HostSqlRe
     std::vector<std::string> values;
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
-    const std::string library = AsciiUpper(TrimmedValue(values[0]));
-    const std::string collection = AsciiUpper(TrimmedValue(values[1]));
-    const std::string newName = AsciiUpper(TrimmedValue(values[2]));
-    const std::string prefix = AsciiUpper(TrimmedValue(values[3]));
-    if (!IsMemberName(library) || !HostCatalog::LibraryExists(m_db, library))
+    const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
+    const std::string collection = AsciiUpper(TrimmedBlanks(values[1]));
+    const std::string newName = AsciiUpper(TrimmedBlanks(values[2]));
+    const std::string prefix = AsciiUpper(TrimmedBlanks(values[3]));
+    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
         return false;
     }
     for (const std::string* name : {&collection, &newName})
-        if (!IsMemberName(*name))
+        if (!IsRoutineObjectName(*name))
         {
             error = HostError("38501", -443, "SQL0443", "CPF3C27 - Member name " + *name + " not valid.");
             return false;
@@ -114,9 +94,9 @@ bool JobDatabase::BuildCollectionsDatabase(const NativeRoutine& routine, const H
     std::vector<std::string> values;
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
-    const std::string component = AsciiUpper(TrimmedValue(values[0]));
-    const std::string file = AsciiUpper(TrimmedValue(values[1]));
-    if (component.size() != 2 || !IsMemberName(file))
+    const std::string component = AsciiUpper(TrimmedBlanks(values[0]));
+    const std::string file = AsciiUpper(TrimmedBlanks(values[1]));
+    if (component.size() != 2 || !IsRoutineObjectName(file))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9898 - Component " + component + " or file " + file +
                                                         " not valid.");
