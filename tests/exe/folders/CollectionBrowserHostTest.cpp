@@ -149,4 +149,17 @@ TEST_F(CollectionBrowserHostTest, TheCatalogueRebuildQueuesAProgramCallPerKind)
                           "CALL PGM(QPMCCRBD) PARM('*PEXMGTCOL' X'00000000' 'AVERYLONGO') ",
                           "CALL PGM(QPMCCRBD) PARM('*PEXFILE  ' X'00000000' 'AVERYLONGO') ",
                       }));
+    // The worker runs them in order: the host takes all owners and refuses an unknown one.
+    ASSERT_TRUE(PumpUntil(
+        [] { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(3).m_strCompleted.IsEmpty(); },
+        60000));
+    for (int i = 0; i < 4; ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_bSucceeded, i < 2 ? 1 : 0) << info.m_strCommand << ": " << info.m_strErrorText;
+        if (i >= 2)
+        {
+            EXPECT_NE(info.m_strErrorText.Find("CPF2204"), -1) << info.m_strErrorText;
+        }
+    }
 }
