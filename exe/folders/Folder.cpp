@@ -9,6 +9,7 @@
 #include "MainFrameLink.h"
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
+#include "StoredProcedureMgrLink.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -373,6 +374,18 @@ BOOL CFolder::IsSQLRunning() const
 {
     CUtil* util = GetUtil();
     return util ? util->IsSQLRunning() : FALSE;
+}
+
+std::unique_ptr<IStoredProcedureMgr> CFolder::CreateProcedureMgr(const CString& release, int componentType) const
+{
+    StoredProcedureMgrRequest request;
+    request.owner = GetOwnerWindow();
+    request.ownerHandle = request.owner ? request.owner->GetWindowHandle() : nullptr;
+    request.system = m_strSystem;
+    request.release = release;
+    request.componentType = componentType;
+    request.namingSeparator = m_strQualifier;
+    return CreateStoredProcedureMgr(request);
 }
 
 CVantrelRPC* CFolder::GetRPCConnection()

@@ -28,6 +28,7 @@ class CVantrelRPC;
 class CVirtualList;
 class IFolderListView;
 class IFolderTreeView;
+class IStoredProcedureMgr;
 class IVantrelWindow;
 
 using FolderFieldList = std::vector<CFolderField>;
@@ -96,6 +97,9 @@ public:
     CVantrelQueryDefinition* GetQueryDefinition() const;
     BOOL IsSQLRunning() const;
     CVantrelRPC* GetRPCConnection();
+    // A stored-procedure manager for the folder's owner window and system, at the release
+    // for the component type.
+    std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(const CString& release, int componentType) const;
     CString GetServerVRM();
     void SetComponentType(int type, const CString& systemType);
     void SetConnection(const CString& connection, int type, const CString& connectionText);
@@ -211,6 +215,12 @@ public:
     virtual void InitFieldDefinitions();
     virtual FolderFieldList* GetFieldDefinitions() { return m_pFieldDefs.get(); }
     virtual CString GetJobName() { return CString(); }
+    // The component's collection being written on the folder's system, into
+    // m_strActiveLibrary and m_strActiveCollection; true when found, and true at once
+    // without a remote command connection.
+    bool SetActiveCollection(int componentType);
+    // Carries out the action (0 to 6) on a temporary folder of the active collection.
+    bool OpenActiveCollection(int componentType, int action);
     virtual CString GetNameColumnCaption() const { return CString(); }
     virtual CString GetKeyColumn() const { return CString(); }
     // Fills the child's row from the data manager's current row.

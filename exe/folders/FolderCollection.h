@@ -36,6 +36,19 @@ public:
     bool HasProperties() override { return true; }
     bool IsExplorable() override { return !m_bSQLTable && !m_bSQLIndex; }
     bool OpensReport() override { return m_bSQLTable; }
+    // 1, or 0 for an SQL table row without a table name; collections delete themselves.
+    int Delete() override;
+    // 2 after a cancel and after the rename routine was called; 0 when it cannot be.
+    int Rename(const CString& name) override;
+
+    // ---- Collection actions on the host ----
+    // True after the host took the new description (apostrophes removed).
+    virtual bool ChangeDescription();
+    // An SQL table row's comment; true when the comment statement ran.
+    bool SetTableComment(const CString& comment);
+    // The comment stored for a new comment over the table's full comment text: a
+    // "Collections: " head keeps its list field of 900 characters.
+    static CString ComposeTableComment(const CString& stored, const CString& comment);
 
     // ---- Operations the collection types override ----
     virtual CString GetStatusText(const CString& first, const CString& second, int number, const CString& third);

@@ -178,14 +178,7 @@ void CFolderCollection::BuildAnalysesMenu(CMenu* menu, int position)
     CMenu popup;
     if (!popup.CreatePopupMenu())
         return;
-    StoredProcedureMgrRequest request;
-    request.owner = GetOwnerWindow();
-    request.ownerHandle = request.owner ? request.owner->GetWindowHandle() : nullptr;
-    request.system = m_strSystem;
-    request.release = m_strVRM;
-    request.componentType = static_cast<int>(m_doc.m_iComponentType);
-    request.namingSeparator = m_strQualifier;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, static_cast<int>(m_doc.m_iComponentType));
     if (manager)
         manager->AppendAnalysesMenu(&popup, GetReportVersionFilter() + " AND TYPE IN(11) ");
     // Only "Analyze Collection..." and its separator: no submenu.

@@ -24,7 +24,9 @@ enum class FolderRole
     TableStatisticsSection,
     // The leaf of one product report or output file, and of one user-defined report.
     ProductReport,
-    UserReport
+    UserReport,
+    // A collector's collection folder (library, collection) for work on its active collection.
+    ActiveCollection
 };
 
 // What a maker is given; each role reads the fields it needs.

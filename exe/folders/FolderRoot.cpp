@@ -103,14 +103,7 @@ namespace
 {
 std::unique_ptr<IStoredProcedureMgr> MakeManager(CFolderRoot& root, const CString& release)
 {
-    StoredProcedureMgrRequest request;
-    request.owner = root.GetOwnerWindow();
-    request.ownerHandle = request.owner ? request.owner->GetWindowHandle() : nullptr;
-    request.system = root.GetSystem();
-    request.release = release;
-    request.componentType = static_cast<int>(root.GetDocument().m_iComponentType);
-    request.namingSeparator = root.GetQualifier();
-    return CreateStoredProcedureMgr(request);
+    return root.CreateProcedureMgr(release, static_cast<int>(root.GetDocument().m_iComponentType));
 }
 } // namespace
 

@@ -46,7 +46,9 @@ std::vector<wire::CallParameter> CommandInterpreter::CallParameters(const ClValu
         const std::string& element = value.elements[i];
         const bool quoted = i < value.quoted.size() && value.quoted[i];
         wire::CallParameter parameter;
-        if (!quoted && IsNumber(element))
+        if (i < value.hex.size() && value.hex[i])
+            parameter.bytes = element;
+        else if (!quoted && IsNumber(element))
         {
             const std::string whole = ScaledDigits(element);
             if (std::count_if(whole.begin(), whole.end(), [](char c) { return c >= '0' && c <= '9'; }) > kNumberDigits)

@@ -1,6 +1,7 @@
 #include "ClCommand.h"
 
 #include <cctype>
+#include <string>
 
 namespace
 {
@@ -21,6 +22,7 @@ bool ReadValue(const std::string& text, size_t& i, bool inParentheses, ClValue& 
     const size_t begin = i;
     std::string element;
     bool quotedElement = false;
+    bool hexElement = false;
     bool started = false;
     int depth = 0;
     auto finish = [&]
@@ -29,14 +31,35 @@ bool ReadValue(const std::string& text, size_t& i, bool inParentheses, ClValue& 
         {
             value.elements.push_back(element);
             value.quoted.push_back(quotedElement);
+            value.hex.push_back(hexElement);
         }
         element.clear();
         quotedElement = false;
+        hexElement = false;
         started = false;
     };
     for (; i < text.size(); ++i)
     {
         const char c = text[i];
+        if (c == '\'' && started && element == "X" && !quotedElement)
+        {
+            // A hexadecimal literal: two digits a byte.
+            const size_t close = text.find('\'', i + 1);
+            const std::string digits = close == std::string::npos ? std::string() : text.substr(i + 1, close - i - 1);
+            if (close == std::string::npos || digits.size() % 2 != 0 ||
+                digits.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
+            {
+                error = "hexadecimal literal not valid at " + std::to_string(i);
+                return false;
+            }
+            element.clear();
+            for (size_t at = 0; at < digits.size(); at += 2)
+                element += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
+            quotedElement = true;
+            hexElement = true;
+            i = close;
+            continue;
+        }
         if (c == '\'')
         {
             const size_t start = i;

@@ -11,6 +11,7 @@ struct ClValue
 {
     std::vector<std::string> elements;
     std::vector<bool> quoted; // per element
+    std::vector<bool> hex;    // per element: an X'..' literal, its bytes as given
     std::string raw;          // a parenthesised value as written, without its parentheses
     std::string First() const { return elements.empty() ? std::string() : elements.front(); }
 };

@@ -40,6 +40,7 @@ const std::map<std::string, std::vector<Target>>& Targets()
         {"CRTDUPOBJ", {{"FROMLIB", 1, "*LIB"}, {"TOLIB", 3, "*LIB"}}},
         {"MOVOBJ", {{"OBJ", 0, "@"}, {"TOLIB", 2, "*LIB"}}},
         {"RNMOBJ", {{"OBJ", 0, "@"}}},
+        {"CHGOBJD", {{"OBJ", 0, "@"}}},
         {"GRTOBJAUT", {{"OBJ", 0, "@"}}},
         {"RVKOBJAUT", {{"OBJ", 0, "@"}}},
         {"CHGOBJOWN", {{"OBJ", 0, "@"}}},

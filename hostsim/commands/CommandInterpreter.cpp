@@ -200,6 +200,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTDUPOBJ", &CommandInterpreter::Crtdupobj},
         {"MOVOBJ", &CommandInterpreter::Movobj},
         {"RNMOBJ", &CommandInterpreter::Rnmobj},
+        {"CHGOBJD", &CommandInterpreter::Chgobjd},
         {"GRTOBJAUT", &CommandInterpreter::Grtobjaut},
         {"RVKOBJAUT", &CommandInterpreter::Rvkobjaut},
         {"CHGOBJOWN", &CommandInterpreter::Chgobjown},

@@ -115,6 +115,7 @@ private:
     CommandOutcome Dltpgm(const ClCommand& command);
     CommandOutcome Movobj(const ClCommand& command);
     CommandOutcome Rnmobj(const ClCommand& command);
+    CommandOutcome Chgobjd(const ClCommand& command);
     CommandOutcome RenameLibrary(const std::string& library, const std::string& newName);
     CommandOutcome Grtobjaut(const ClCommand& command);
     CommandOutcome Rvkobjaut(const ClCommand& command);

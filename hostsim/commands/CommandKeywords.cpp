@@ -37,6 +37,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SETASPGRP", {{"ASPGRP"}, {}}},
         {"CHKOBJ", {{"OBJ", "OBJTYPE", "MBR"}, {}}},
         {"RNMOBJ", {{"OBJ", "OBJTYPE", "NEWOBJ"}, {}}},
+        {"CHGOBJD", {{"OBJ", "OBJTYPE", "TEXT"}, {}}},
         {"MOVOBJ", {{"OBJ", "OBJTYPE", "TOLIB"}, {}}},
         {"STRSBS", {{"SBSD"}, {}}},
         {"DLYJOB", {{"DLY"}, {}}},

@@ -143,6 +143,16 @@ private:
     bool DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);
+    // A collection's members renamed in the library's files of a prefix: library,
+    // collection, new name, file prefix (CollectionRoutines.cpp).
+    bool RenameCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                          const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                          wire::ErrorReply& error);
+    // The collections cache rows of a component made afresh from the members of its
+    // collector's file in every library: component, file.
+    bool BuildCollectionsDatabase(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

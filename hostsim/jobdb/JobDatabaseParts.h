@@ -32,6 +32,10 @@ std::vector<int> VisibleColumns(sqlite3_stmt* statement);
 std::string DeclarationOf(const wire::Column& column);
 wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
                             const std::vector<std::string>& tables = {});
+// A host object name: A-Z, $, @, # first, then those, digits and "_", at most 10.
+bool IsRoutineObjectName(const std::string& name);
+// The text without its leading and trailing blanks.
+std::string TrimmedBlanks(const std::string& text);
 // Expression columns take their type from the first value that is not NULL.
 void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::Value>& cells);
 } // namespace jobdb

@@ -7,6 +7,7 @@
 #include "HostMembers.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
+#include "JobDatabaseParts.h"
 
 #include <sqlite3.h>
 
@@ -20,9 +21,12 @@ std::string RoutineText(const QString& text)
 {
     return text.toStdString();
 }
+} // namespace
 
+namespace jobdb
+{
 // A host object name: A-Z, $, @, # first, then those, digits and "_", at most 10.
-bool IsObjectName(const std::string& name)
+bool IsRoutineObjectName(const std::string& name)
 {
     if (name.empty() || name.size() > 10)
         return false;
@@ -36,14 +40,17 @@ bool IsObjectName(const std::string& name)
     return true;
 }
 
-std::string Trimmed(const std::string& text)
+std::string TrimmedBlanks(const std::string& text)
 {
     const size_t begin = text.find_first_not_of(' ');
     if (begin == std::string::npos)
         return std::string();
     return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
-} // namespace
+} // namespace jobdb
+
+using jobdb::IsRoutineObjectName;
+using jobdb::TrimmedBlanks;
 
 const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
 {
@@ -60,6 +67,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKDLTM", 1, "VK", &JobDatabase::DeleteMonitor},
         {"QZKMQXDLTM", 1, "QX", &JobDatabase::DeleteMonitor},
         {"QZKMGVDLTM", 1, "GV", &JobDatabase::DeleteMonitor},
+        {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
+        {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
     };
     return routines;
 }
@@ -240,16 +249,16 @@ bool JobDatabase::SearchCollections(const NativeRoutine& routine, const HostSqlR
         return false;
     }
     const std::string& query = values[0];
-    const std::string output = AsciiUpper(Trimmed(values[1]));
-    const std::string filter = AsciiUpper(Trimmed(values[2]));
-    const std::string file = AsciiUpper(Trimmed(values[3]));
+    const std::string output = AsciiUpper(TrimmedBlanks(values[1]));
+    const std::string filter = AsciiUpper(TrimmedBlanks(values[2]));
+    const std::string file = AsciiUpper(TrimmedBlanks(values[3]));
     const std::string text = values[4].substr(0, 50);
     if (query.find("<<LIBNAME>>") == std::string::npos || query.find("<<MBRNAME>>") == std::string::npos)
     {
         error = HostError("38501", -443, "SQL0443", "The statement must name <<LIBNAME>> and <<MBRNAME>>.");
         return false;
     }
-    if (!IsObjectName(output) || !HostCatalog::LibraryExists(m_db, output))
+    if (!IsRoutineObjectName(output) || !HostCatalog::LibraryExists(m_db, output))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + output + " not found.");
         return false;
@@ -334,14 +343,14 @@ bool JobDatabase::CreateCollectionAliases(const NativeRoutine& routine, const Ho
                               "Routine " + name + " in QZKMGUI not found with specified parameters.");
             return false;
         }
-    const std::string library = AsciiUpper(Trimmed(values[0]));
-    const std::string member = AsciiUpper(Trimmed(values[1]));
-    if (!IsObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
+    const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
+    const std::string member = AsciiUpper(TrimmedBlanks(values[1]));
+    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
         return false;
     }
-    if (!IsObjectName(member))
+    if (!IsRoutineObjectName(member))
     {
         error = HostError("38501", -443, "SQL0443", "CPF3C27 - Member name " + member + " not valid.");
         return false;

@@ -50,6 +50,9 @@ const std::set<std::string>& ListColumns()
 bool SortClause(const std::string& given, std::string& clause)
 {
     clause.clear();
+    // A blank sort keeps the monitors in the order they were made.
+    if (given.find_first_not_of(' ') == std::string::npos)
+        return true;
     std::stringstream items(AsciiUpper(given));
     std::string item;
     while (std::getline(items, item, ','))

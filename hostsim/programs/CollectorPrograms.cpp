@@ -11,6 +11,7 @@
 #include "QshInterpreter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -324,10 +325,28 @@ CommandOutcome CallProcedure(ProgramCall& call)
         }
     return call.Error(errorCode, "CPF3C4D", {exportName, serviceProgram});
 }
+
+// QPMCCRBD (kind, error code, owner): rebuilds the catalogue of one kind of collections
+// of an owner. This host's catalogue is read from the collections themselves each time,
+// so once the request is checked there is nothing stale left to rebuild.
+CommandOutcome RebuildCollectionCatalog(ProgramCall& call)
+{
+    if (call.Count() != 3)
+        return call.WrongCount();
+    static const char* const kinds[] = {"*CSMGTCOL", "*CSFILE", "*PEXMGTCOL", "*PEXFILE", "*VKFILE", "*QXFILE"};
+    const std::string kind = call.Text(0, 0, 10);
+    if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds))
+        return call.Error(1, "CPF9898", {"Collection kind " + kind + " not valid"});
+    const std::string owner = call.Text(2, 0, 10);
+    if (owner != "*ALL" && !call.Store().ProfileExists(owner))
+        return call.Error(1, "CPF2204", {owner});
+    return {};
+}
 } // namespace
 
 void RegisterCollectorPrograms(HostProgramTable& table)
 {
+    table.AddProgram("QSYS", "QPMCCRBD", RebuildCollectionCatalog);
     table.AddProgram("QSYS", "QZRUCLSP", CallProcedure);
     table.AddServiceProgram("QSYS", "QYPSCOLL");
     table.AddServiceProgram("QSYS", "QPMAAPI");

@@ -264,6 +264,7 @@ const OwnHelp kOwnHelpTexts[] = {
      "Ask the library's owner or the security officer for authority and try the request again."},
     {"CPC7001", "The object &1 of type *&3 was moved from library &2 to library &4.", "No recovery is needed."},
     {"CPC2192", "The object &1 of type *&3 in library &2 was renamed to &4.", "No recovery is needed."},
+    {"CPC2198", "The text of object &1 of type *&3 in library &2 was changed.", "No recovery is needed."},
     {"CPC2201", "The authority was granted to object &1 of type *&3 in library &2.", "No recovery is needed."},
     {"CPC2204", "The authority was revoked from object &1 of type *&3 in library &2.", "No recovery is needed."},
     {"CPC2205", "The owner of object &1 of type *&3 in library &2 is now &4.", "No recovery is needed."},

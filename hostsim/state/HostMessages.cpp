@@ -174,6 +174,7 @@ const std::vector<HostMessageDefinition>& Definitions()
          0,
          "Object &1 in &2 type *&3 renamed &4.",
          {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}, {"*CHAR", 10}}},
+        {"CPC2198", 0, "Description of object &1 in &2 type *&3 changed.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         {"CPC2201", 0, "Object authority granted.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         {"CPC2204", 0, "Object authority revoked.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         {"CPC2205",

@@ -154,6 +154,7 @@ const char* const kAddedColumns[][3] = {
     {"user_profiles", "special_authorities", "TEXT NOT NULL DEFAULT ''"},
     // Empty: the spooled file belongs to its job's user.
     {"spooled_files", "owner", "TEXT NOT NULL DEFAULT ''"},
+    {"management_collections", "text", "TEXT NOT NULL DEFAULT ''"},
 };
 
 bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)

@@ -65,11 +65,25 @@ TEST(ClCommandTest, EveryCommandRefusesAKeywordItDoesNotApply)
     }
 }
 
+TEST(ClCommandTest, AHexadecimalLiteralPassesItsBytes)
+{
+    ClCommand command;
+    std::string error;
+    ASSERT_TRUE(ParseClCommand("CALL PGM(QPMCCRBD) PARM('*CSFILE' x'00Ff0A' X 'X')", command, error)) << error;
+    const ClValue* parm = command.Find("PARM");
+    ASSERT_NE(parm, nullptr);
+    ASSERT_EQ(parm->elements.size(), 4u);
+    EXPECT_EQ(parm->elements[1], std::string("\x00\xff\x0a", 3));
+    EXPECT_EQ(parm->hex, (std::vector<bool>{false, true, false, false})) << "a lone X and a quoted X stay text";
+    EXPECT_EQ(parm->elements[2], "X");
+}
+
 TEST(ClCommandTest, RefusesMalformedCommands)
 {
     const char* const malformed[] = {
         "",        "   ",   "CRTLIB LIB(A",   "CRTLIB LIB('A)",  "CRTLIB LIB(A) LIB(B)",
         "/CRTLIB", "A/B/C", "CRTLIB LIB(A))", "CRTLIB LIB(A) X", "CRTLIB(A)",
+        "CALL PGM(P) PARM(X'0')", "CALL PGM(P) PARM(X'0G')", "CALL PGM(P) PARM(X'00)",
     };
     for (const char* text : malformed)
     {

@@ -1,0 +1,209 @@
+// folder: the collection a collector's monitor writes now on the folder's system, and
+// the commands carried out on it through a temporary collection folder.
+#include "Folder.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "CodeLookups.h"
+#include "ComponentTypes.h"
+#include "FolderCollection.h"
+#include "FolderMakers.h"
+#include "HostApiWrappers.h"
+#include "NumberText.h"
+#include "SystemCache.h"
+#include "TextHelpers.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QDateTime>
+
+#include <chrono>
+#include <memory>
+
+namespace
+{
+const char* const kActiveFunction = "CFolder::SetActiveCollection";
+constexpr int kActiveProcessWatcher = 24;
+constexpr int kActiveSystemCollector = 5;
+constexpr int kActiveMinimumRelease = 730;
+// Server libraries built on or after this day keep the active member in data areas.
+const char* const kActiveDataAreaBuild = "2023-01-13";
+
+CString ActiveTableFunction(const CString& code)
+{
+    if (code == "VK")
+        return "QZKMVKTF";
+    if (code == "QX")
+        return "QZKMQXTF2";
+    return "QZKMGVTF2";
+}
+
+CString Trimmed(CString text)
+{
+    text.Trim();
+    return text;
+}
+} // namespace
+
+bool CFolder::SetActiveCollection(int componentType)
+{
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return true;
+    const CString code = GetComponentCode(componentType);
+    m_strActiveCollection.Empty();
+    m_strActiveLibrary.Empty();
+    if (!GetAppWnd() || !GetDataManager() || IsSQLRunning())
+        return false;
+    const int maxRows = TextToInt(CVantrelPreferences::GetString("MaxCollectionsVK", "500"));
+    const auto started = std::chrono::steady_clock::now();
+    const CString label = "Find active " + code + " monitor's collection";
+    const CString lineBreak = "\r\n";
+    IVantrelWindow* owner = dynamic_cast<IVantrelWindow*>(GetAppWnd());
+    auto run = [&](const CString& sql, int rows, LookupRows& result)
+    {
+        if (RunLookupQueryOnDataManager(m_strSystem, sql, {}, rows, owner, result))
+            return true;
+        VANTREL_LOG(m_strSystem + " - " + label + " failed", LOG_SQLER, kActiveFunction);
+        return false;
+    };
+    auto took = [&]
+    {
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        VANTREL_LOG(CString::Formatted("%s - %s took %llu ms", m_strSystem.GetString(), label.GetString(),
+                                       static_cast<unsigned long long>(elapsed)),
+                    LOG_SQLIF, kActiveFunction);
+    };
+
+    if (componentType == kActiveProcessWatcher)
+    {
+        CString system = m_strSystem;
+        system.MakeUpper();
+        if (CSystemCache::GetDefaultSystem(FALSE).CompareNoCase(system) != 0)
+            return false;
+        const QDate today = QDate::currentDate();
+        m_strActiveCollection = CString::Formatted("%04d_%02d", today.year(), today.month());
+        m_strActiveLibrary = "QUSRSYS";
+        if (!LibraryExists(session, m_strActiveLibrary))
+            return false;
+        LookupRows rows;
+        if (!run("select COUNT(*) AS TOT from qsys2 / systables where system_table_schema = '" + m_strActiveLibrary +
+                     "' and TABLE_NAME = 'HSKLDTL_" + m_strActiveCollection + "'",
+                 1, rows))
+            return false;
+        took();
+        return rows.rows.empty() || TextToInt(Trimmed(rows.Value(0, "TOT"))) != 0;
+    }
+    if (componentType == kActiveSystemCollector)
+    {
+        LookupRows rows;
+        if (!run("SELECT CURCOL_LIB AS CSLIB, CURCOL AS CSCOL FROM qsys2/collection_services_info", 1, rows))
+            return false;
+        if (!rows.rows.empty())
+        {
+            m_strActiveLibrary = Trimmed(rows.Value(0, "CSLIB"));
+            m_strActiveCollection = Trimmed(rows.Value(0, "CSCOL"));
+        }
+        took();
+        return !m_strActiveLibrary.IsEmpty() && !m_strActiveCollection.IsEmpty();
+    }
+
+    const CString release = GetServerVRM();
+    const ServerLevelRecord* level = m_doc.GetServerVRM(FALSE);
+    const bool monitorList = TextToInt(release) < kActiveMinimumRelease || !level ||
+                             level->m_strBuildStamp.Left(10) < CString(kActiveDataAreaBuild);
+    LookupRows rows;
+    if (!monitorList)
+    {
+        if (!run("WITH COLINFO AS " + lineBreak +
+                     "(SELECT TRIM(REPLACE(LEFT(DATA_AREA_VALUE, 10), ' ', '')) AS MBR, RIGHT(DATA_AREA_VALUE, 10) AS "
+                     "LIB FROM QSYS2/DATA_AREA_INFO " +
+                     lineBreak + "where data_area_library = 'QZKMGUI' AND DATA_AREA_NAME = 'ACT" + code + "MON') " +
+                     lineBreak + "--ENDWITH " + lineBreak + "SELECT LIB, MBR, JOBSTATUS FROM COLINFO A INNER JOIN TABLE(" +
+                     ActiveTableFunction(code) + "(TRIM(LIB), TRIM(MBR))) X ON 1=1",
+                 1, rows))
+            return false;
+        if (!rows.rows.empty() && !Trimmed(rows.Value(0, "JOBSTATUS")).IsEmpty())
+        {
+            m_strActiveLibrary = Trimmed(rows.Value(0, "LIB"));
+            m_strActiveCollection = Trimmed(rows.Value(0, "MBR"));
+        }
+        took();
+        return !m_strActiveCollection.IsEmpty();
+    }
+    if (!run("CALL QZKMGUI" + m_strQualifier + "QZKMVKGMN3(' ', " + release + ", '')", maxRows, rows))
+        return false;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+    {
+        const CString jobStatus = Trimmed(rows.Value(row, "V_JOB_STATUS"));
+        const CString status =
+            jobStatus == "*COMPLETE" || jobStatus == "*OUTQ" ? CString("C") : Trimmed(rows.Value(row, "STATUS"));
+        // A monitor whose job waits on a message writes nothing now.
+        if (status == "A" && Trimmed(rows.Value(row, "COLTYPE")) == code &&
+            Trimmed(rows.Value(row, "V_ACTIVE_JOB_STATUS")) != "MSGW")
+        {
+            m_strActiveCollection = Trimmed(rows.Value(row, "MONITOR")) + Trimmed(rows.Value(row, "ACTIVEIDX"));
+            m_strActiveLibrary = Trimmed(rows.Value(row, "LIB"));
+            break;
+        }
+    }
+    took();
+    return !m_strActiveCollection.IsEmpty();
+}
+
+bool CFolder::OpenActiveCollection(int componentType, int action)
+{
+    if (!IsValid())
+        return false;
+    if (!SetActiveCollection(componentType))
+    {
+        SetMessage("An active " + GetComponentName(componentType) + " collection was not detected on this system.", 0);
+        return true;
+    }
+    const CString release = GetServerVRM();
+    if (TextToInt(release) < kActiveMinimumRelease)
+    {
+        SetMessage("This feature requires Halvos 7.3 or higher.", 0);
+        return false;
+    }
+    const CString job = GetJobName();
+    FolderMakeArgs args;
+    args.parent = this;
+    args.system = m_strSystem;
+    args.componentType = componentType;
+    args.library = m_strActiveLibrary;
+    args.collection = m_strActiveCollection;
+    std::unique_ptr<CFolder> made(CFolderMakers::Make(FolderRole::ActiveCollection, GetComponentCode(componentType), args));
+    auto* collection = dynamic_cast<CFolderCollection*>(made.get());
+    if (!collection)
+    {
+        SetMessage("This function not yet implemented.", 0);
+        return false;
+    }
+    collection->SetReleaseLevels(release, release);
+    collection->RefreshFlags(CString());
+    collection->LocateJob(job);
+    switch (action)
+    {
+    case 0:
+        collection->GraphJob(job);
+        break;
+    case 1:
+        collection->GraphJobSummary(job);
+        break;
+    case 2:
+        collection->GraphAllJobs();
+        break;
+    case 3:
+        collection->ShowJobProperties(job);
+        break;
+    case 5:
+        collection->SearchCollection(CString(), 0, job);
+        break;
+    default:
+        // 4 (job pairs) and 6 (report generation) wait for their dialogs.
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+// CHGOBJD: the text of a file or of a management collection.
+#include "CommandInterpreter.h"
+#include "HostCatalog.h"
+#include "HostObjectDirectory.h"
+#include "HostSql.h"
+#include "HostStore.h"
+
+CommandOutcome CommandInterpreter::Chgobjd(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
+    const std::string type = command.Value("OBJTYPE", 1);
+    if (auto refused = RefuseParameters({{"OBJ", name.name}, {"OBJTYPE", type}}, type))
+        return *refused;
+    const ClValue* given = command.Find("TEXT");
+    if (!given)
+        return Completed("CPC2198", {name.name, name.library, type.substr(1)});
+    const std::string text = given->First() == "*BLANK" ? std::string() : given->First().substr(0, 50);
+    const std::string library = FindObject(name, type);
+    const auto object = library.empty() ? std::nullopt : HostObjectDirectory::Find(m_job, library, name.name, type);
+    if (!object)
+        return EscapeOutcome("CPF2105", {name.name, name.library, type.substr(1)});
+    if (type == "*FILE")
+        HostCatalog::SetText(m_job.db, object->library, object->name, "", text);
+    else if (type != "*MGTCOL" || !m_job.store ||
+             !m_job.store->WithState(true,
+                                     [&](sqlite3* db)
+                                     {
+                                         HostSql(db, "UPDATE management_collections SET text = ? WHERE library = ? "
+                                                     "AND name = ?")
+                                             .Bind(1, text)
+                                             .Bind(2, object->library)
+                                             .Bind(3, object->name)
+                                             .Run();
+                                         return HostSqlChanged(db);
+                                     }))
+        return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});
+    HostObjectDirectory::NoteChanged(*m_job.store, object->library, object->name,
+                                     HostObjectDirectory::StateType(*object));
+    return Completed("CPC2198", {name.name, object->library, type.substr(1)});
+}

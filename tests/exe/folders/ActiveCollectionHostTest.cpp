@@ -1,0 +1,186 @@
+// The active collection of a collector on a demo host: the system collector's current
+// collection, the process watcher's month table, the job-wait monitor list (a monitor
+// whose job waits on a message is passed over), and a command carried out on a
+// temporary collection folder of the collector.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "FolderMakers.h"
+#include "FolderTestSupport.h"
+#include "PumpUntil.h"
+#include "SqlDataManagerFactory.h"
+#include "SystemCache.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// A root that keeps the texts its folder messages show and names a job.
+class MessageRoot : public TestCSRoot
+{
+public:
+    using TestCSRoot::TestCSRoot;
+    int SetMessage(const CString& text, int kind, int, int, BOOL, BOOL) override
+    {
+        m_messages.push_back(text);
+        return kind;
+    }
+    CString GetJobName() override { return "123456/QUSER/QZDASOINIT"; }
+    std::vector<CString> m_messages;
+};
+
+// What the temporary collection folders were made for and asked to do.
+struct MadeLog
+{
+    std::vector<CString> made;  // "library/collection"
+    std::vector<CString> calls; // "LocateJob job", "GraphJob job", ...
+    int destroyed = 0;
+};
+
+class RecordingCollection : public TestCSCollection
+{
+public:
+    RecordingCollection(CFolder* parent, const CString& library, const CString& collection, MadeLog& log)
+        : TestCSCollection(parent, library, collection), m_log(log)
+    {
+        m_log.made.push_back(library + "/" + collection);
+    }
+    ~RecordingCollection() override { ++m_log.destroyed; }
+    bool LocateJob(const CString& job) override { return m_log.calls.push_back("LocateJob " + job), true; }
+    void GraphJob(const CString& job) override { m_log.calls.push_back("GraphJob " + job); }
+    void GraphAllJobs() override { m_log.calls.push_back("GraphAllJobs"); }
+
+private:
+    MadeLog& m_log;
+};
+
+class ActiveCollectionHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        TestComponentCS::Install();
+        m_util = std::make_unique<CUtil>(kSystem, TestComponentCS::kComponentType, &m_view);
+        m_view.m_pUtil = m_util.get();
+        m_root = std::make_unique<MessageRoot>(kSystem);
+        m_root->SetListView(&m_view);
+    }
+    void TearDown() override
+    {
+        CFolderMakers::Register(FolderRole::ActiveCollection, "VK", nullptr);
+        m_root.reset();
+        TestComponentCS::Uninstall();
+        m_view.m_pUtil = nullptr;
+        m_util.reset();
+        AppHostSuite::TearDown();
+    }
+    void RecordMadeFolders()
+    {
+        CFolderMakers::Register(FolderRole::ActiveCollection, "VK",
+                                [this](const FolderMakeArgs& args) -> CFolder*
+                                { return new RecordingCollection(args.parent, args.library, args.collection, m_made); });
+    }
+
+    TestListView m_view;
+    std::unique_ptr<CUtil> m_util;
+    std::unique_ptr<MessageRoot> m_root;
+    MadeLog m_made;
+};
+
+class ActiveCollectionOldHostTest : public ActiveCollectionHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        options.release = "V7R2M0";
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(ActiveCollectionHostTest, TheSystemCollectorsIsTheHostsCurrentCollection)
+{
+    LookupRows current;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT CURCOL_LIB, CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", {},
+                                            1, nullptr, current));
+    ASSERT_EQ(current.rows.size(), 1u);
+    ASSERT_TRUE(m_root->SetActiveCollection(5));
+    EXPECT_EQ(m_root->m_strActiveLibrary, current.Value(0, "CURCOL_LIB").Trim());
+    EXPECT_EQ(m_root->m_strActiveCollection, current.Value(0, "CURCOL").Trim());
+    EXPECT_FALSE(m_root->m_strActiveCollection.IsEmpty());
+}
+
+TEST_F(ActiveCollectionHostTest, TheProcessWatchersMonthTableMustExistOnTheDefaultSystem)
+{
+    CSystemCache::SetDefaultSystem("OTHERSYS", CString());
+    EXPECT_FALSE(m_root->SetActiveCollection(24)) << "not the default system";
+
+    CSystemCache::SetDefaultSystem(kSystem, CString());
+    const QDate today = QDate::currentDate();
+    const CString month = CString::Formatted("%04d_%02d", today.year(), today.month());
+    EXPECT_FALSE(m_root->SetActiveCollection(24)) << "no month table yet";
+    EXPECT_EQ(m_root->m_strActiveCollection, month);
+    EXPECT_EQ(m_root->m_strActiveLibrary, "QUSRSYS");
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE QUSRSYS/HSKLDTL_" + month + " (PID INTEGER)", nullptr));
+    EXPECT_TRUE(m_root->SetActiveCollection(24));
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/HSKLDTL_" + month, nullptr);
+}
+
+TEST_F(ActiveCollectionHostTest, AJobWaitCommandRunsOnATemporaryFolderOfTheActiveMonitorsCollection)
+{
+    // The demo's server library was built before the data areas: the monitor list answers.
+    ASSERT_TRUE(m_root->SetActiveCollection(1));
+    EXPECT_EQ(m_root->m_strActiveCollection, "M007");
+    EXPECT_FALSE(m_root->m_strActiveLibrary.IsEmpty());
+
+    EXPECT_FALSE(m_root->OpenActiveCollection(1, 0)) << "no collection folder for the collector";
+    EXPECT_EQ(m_root->m_messages, (std::vector<CString>{"This function not yet implemented."}));
+
+    RecordMadeFolders();
+    ASSERT_TRUE(m_root->OpenActiveCollection(1, 0));
+    const CString job = "123456/QUSER/QZDASOINIT";
+    EXPECT_EQ(m_made.made, (std::vector<CString>{m_root->m_strActiveLibrary + "/M007"}));
+    EXPECT_EQ(m_made.calls, (std::vector<CString>{"LocateJob " + job, "GraphJob " + job}));
+    EXPECT_EQ(m_made.destroyed, 1);
+
+    m_made = MadeLog();
+    ASSERT_TRUE(m_root->OpenActiveCollection(1, 9));
+    EXPECT_EQ(m_made.made.size(), 1u);
+    EXPECT_EQ(m_made.calls, (std::vector<CString>{"LocateJob " + job})) << "action 9 does nothing else";
+    EXPECT_EQ(m_made.destroyed, 1);
+}
+
+// Last in the suite: it deletes the demo's active job-wait monitor.
+TEST_F(ActiveCollectionHostTest, AMonitorWaitingOnAMessageIsPassedOver)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMVKDLTM ('M')", nullptr));
+    EXPECT_FALSE(m_root->SetActiveCollection(1)) << "the other job-wait monitor waits on a message";
+    EXPECT_TRUE(m_root->m_strActiveCollection.IsEmpty());
+    RecordMadeFolders();
+    EXPECT_TRUE(m_root->OpenActiveCollection(1, 0));
+    EXPECT_TRUE(m_made.made.empty());
+    ASSERT_EQ(m_root->m_messages.size(), 1u);
+    EXPECT_EQ(m_root->m_messages[0].Find("An active "), 0);
+    EXPECT_NE(m_root->m_messages[0].Find(" collection was not detected on this system."), -1);
+}
+
+TEST_F(ActiveCollectionOldHostTest, ASevenTwoHostGetsTheReleaseMessageAndNoFolder)
+{
+    RecordMadeFolders();
+    EXPECT_FALSE(m_root->OpenActiveCollection(1, 0));
+    EXPECT_TRUE(m_made.made.empty());
+    EXPECT_EQ(m_root->m_messages, (std::vector<CString>{"This feature requires Halvos 7.3 or higher."}));
+}
