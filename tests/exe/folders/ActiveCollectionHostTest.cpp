@@ -2,7 +2,7 @@
 // collection, the process watcher's month table, the job-wait monitor list (a monitor
 // whose job waits on a message is passed over), and a command carried out on a
 // temporary collection folder of the collector.
-#include "AppHostSuite.h"
+#include "DemoMonitorsSuite.h"
 #include "CodeLookups.h"
 #include "FolderMakers.h"
 #include "FolderTestSupport.h"
@@ -57,19 +57,12 @@ private:
     MadeLog& m_log;
 };
 
-class ActiveCollectionHostTest : public AppHostSuite
+class ActiveCollectionHostTest : public DemoMonitorsSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 7;
-        StartHost(options);
-    }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
+        DemoMonitorsSuite::SetUp();
         TestComponentCS::Install();
         m_util = std::make_unique<CUtil>(kSystem, TestComponentCS::kComponentType, &m_view);
         m_view.m_pUtil = m_util.get();

@@ -1,6 +1,6 @@
 // A collection's actions on a demo host: its description on the member and in the
 // collections cache, the rename of its members, an output table's comment and its drop.
-#include "AppHostSuite.h"
+#include "DemoMonitorsSuite.h"
 #include "CodeLookups.h"
 #include "FolderLinks.h"
 #include "FolderTestSupport.h"
@@ -23,19 +23,12 @@
 
 namespace
 {
-class CollectionActionsHostTest : public AppHostSuite
+class CollectionActionsHostTest : public DemoMonitorsSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 7;
-        StartHost(options);
-    }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
+        DemoMonitorsSuite::SetUp();
         CRemoteDBCommand::Clear();
         CServerRoutineMgr::Install();
         m_root = std::make_unique<TestCSRoot>(kSystem);

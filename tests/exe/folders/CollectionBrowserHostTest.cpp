@@ -1,7 +1,7 @@
 // The "Browse collections" folder on a demo host: the collections database built for
 // every collector in order, its rows as the host's routine made them, and the rebuild of
 // the host's catalogue of collections queued as program calls.
-#include "AppHostSuite.h"
+#include "DemoMonitorsSuite.h"
 #include "CodeLookups.h"
 #include "FolderColNav.h"
 #include "FolderTestSupport.h"
@@ -42,19 +42,12 @@ private:
     RecordedCalls& m_log;
 };
 
-class CollectionBrowserHostTest : public AppHostSuite
+class CollectionBrowserHostTest : public DemoMonitorsSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 7;
-        StartHost(options);
-    }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
+        DemoMonitorsSuite::SetUp();
         CRemoteCommandQueue::Install().Clear();
         m_root = std::make_unique<TestCSRoot>(kSystem);
         m_browse = std::make_unique<CFolderColNav>(m_root.get(), CString());

@@ -1,7 +1,7 @@
 // A collection library's actions on a demo host: the host commands it queues, what they
 // did once the remote-command worker ran them, and the analyses it runs through the
 // stored-procedure manager over its collections.
-#include "AppHostSuite.h"
+#include "DemoMonitorsSuite.h"
 #include "CodeLookups.h"
 #include "FolderLinks.h"
 #include "FolderTestSupport.h"
@@ -56,19 +56,12 @@ private:
     RecordedRun& m_run;
 };
 
-class LibraryActionsHostTest : public AppHostSuite
+class LibraryActionsHostTest : public DemoMonitorsSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 7;
-        StartHost(options);
-    }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
+        DemoMonitorsSuite::SetUp();
         CRemoteCommandQueue::Install().Clear();
         m_root = std::make_unique<TestCSRoot>(kSystem);
     }

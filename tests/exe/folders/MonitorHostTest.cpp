@@ -2,7 +2,7 @@
 // sub-root: the server routine's list with the jobs' states, the deletion through the SQL
 // queue and the removal of the monitor's schedule entries, refused by the host without
 // job control.
-#include "AppHostSuite.h"
+#include "DemoMonitorsSuite.h"
 #include "CodeLookups.h"
 #include "FolderMonitor.h"
 #include "FolderSaveFile.h"
@@ -33,20 +33,12 @@
 
 namespace
 {
-class MonitorHostTest : public AppHostSuite
+class MonitorHostTest : public DemoMonitorsSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 7;
-        StartHost(options);
-    }
-
     void SetUp() override
     {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
+        DemoMonitorsSuite::SetUp();
         TestComponentCS::Install();
         m_util = std::make_unique<CUtil>(kSystem, TestComponentCS::kComponentType, &m_view);
         m_view.m_pUtil = m_util.get();
