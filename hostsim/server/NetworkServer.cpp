@@ -198,9 +198,15 @@ bool NetworkServer::AdmitJob(ServerJob& job, const std::string& user)
     return true;
 }
 
-int NetworkServer::TakeDelay()
+int NetworkServer::TakeDelay(const std::string& statement)
 {
-    return m_delayMs.exchange(0);
+    std::lock_guard<std::mutex> guard(m_delayLock);
+    if (m_delayMs <= 0 || (!m_delayMatch.empty() && statement.find(m_delayMatch) == std::string::npos))
+        return 0;
+    const int delay = m_delayMs;
+    m_delayMs = 0;
+    m_delayMatch.clear();
+    return delay;
 }
 
 void NetworkServer::WaitWhileSignonsHeld()
@@ -246,7 +252,14 @@ std::string NetworkServer::Control(const std::string& command)
     }
     if (verb == "delay")
     {
+        // "delay <ms> [text]": the next request waits, or with a text the next statement
+        // that holds it, so other jobs' traffic cannot take the delay.
+        std::string match;
+        std::getline(words, match);
+        match.erase(0, match.find_first_not_of(' '));
+        std::lock_guard<std::mutex> guard(m_delayLock);
         m_delayMs = std::atoi(argument.c_str());
+        m_delayMatch = match;
         return "ok";
     }
     if (verb == "holdsignon" || verb == "releasesignon")

@@ -62,7 +62,9 @@ public:
 
     // Fault hooks and counters.
     std::string Control(const std::string& command);
-    int TakeDelay();
+    // The delay the control verb "delay" set, taken by the first request that asks for it:
+    // with a text given there, only by a statement that holds that text.
+    int TakeDelay(const std::string& statement = std::string());
     // While a test holds sign-ons ("holdsignon" until "releasesignon"), a sign-on
     // validation waits; at most a minute, so a hold never outlives its test.
     void WaitWhileSignonsHeld();
@@ -89,7 +91,9 @@ private:
     uint16_t m_port = 0;
     std::atomic<bool> m_stopping{false};
     std::atomic<uint32_t> m_jobNumber{0};
-    std::atomic<int> m_delayMs{0};
+    std::mutex m_delayLock;
+    int m_delayMs = 0;
+    std::string m_delayMatch;
     std::mutex m_holdLock;
     std::condition_variable m_holdChanged;
     bool m_bHoldSignons = false;

@@ -314,7 +314,7 @@ std::vector<uint8_t> ServerJob::Answer(const JobRequest& request)
         m_server.CountExecution(request.parameters.rows);
         if (request.type == wire::kExecDirect)
             m_server.RecordStatement(request.sql);
-        const int delay = m_server.TakeDelay();
+        const int delay = m_server.TakeDelay(request.sql);
         if (delay > 0 && !DelayAnswer(delay, request.sequence))
             return JobDatabase::ErrorPayload(JobDatabase::HostError("HY008", 0, "", "Operation canceled."));
         return request.type == wire::kExecDirect

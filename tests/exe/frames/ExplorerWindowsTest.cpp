@@ -259,8 +259,8 @@ TEST_F(ExplorerWindowsTest, AComponentTypeWithoutViewsGivesAnEmptySplitterAndARe
 
 TEST_F(ExplorerWindowsTest, ClosingWhileTheListsStatementRunsStartsTheCancelAndACloseAfterTheEndCloses)
 {
-    // The host holds the list's first statement.
-    ASSERT_EQ(s_host->Control("delay 5000"), "ok");
+    // The host holds the list's first statement (no other job's request takes the delay).
+    ASSERT_EQ(s_host->Control("delay 5000 WHERE N < 50"), "ok");
     CVantrelSplitterChildWnd* explorer = OpenExplorer(kBookmarkType, System(), "SELECT N FROM QGPL/BIG WHERE N < 50");
     ASSERT_TRUE(explorer);
     const HWND hExplorer = explorer->GetSafeHwnd();
