@@ -17,7 +17,6 @@ IMPLEMENT_DYNAMIC(CFolderSubRoot, CFolder)
 
 namespace
 {
-constexpr char kSubRootPellorType[] = "Pellor";
 constexpr int kJvmComponent = 15;
 
 struct FieldRow
@@ -82,7 +81,7 @@ void CFolderSubRoot::SetNameAndDescription()
     case kLibrariesAlt:
     {
         name = "Libraries" + filter;
-        const CString component = m_doc.m_strSystemType == kSubRootPellorType
+        const CString component = m_doc.m_strSystemType == kPellorSystemType
                                       ? CString("Tirvane")
                                       : GetComponentName(static_cast<int>(m_doc.m_iComponentType));
         description = "Libraries containing " + component + " collections (filterable)";

@@ -18,7 +18,6 @@ IMPLEMENT_DYNCREATE(CVantrelComponentDoc, CDocument)
 namespace
 {
 const CString kHalvos = "Halvos";
-const CString kDocPellorSystemType = "Pellor";
 // The value of a *CHAR data area starts after the receiver's 36-byte header.
 constexpr int kValueOffset = 36;
 constexpr int kValueLength = 100;
@@ -43,7 +42,7 @@ void CVantrelComponentDoc::SetComponentNames()
 {
     const int type = static_cast<int>(m_iComponentType);
     m_strComponentCode = GetComponentCode(type);
-    m_strComponentName = type == 11 && m_strSystemType == kDocPellorSystemType ? g_strTirvane : GetComponentName(type);
+    m_strComponentName = type == 11 && m_strSystemType == kPellorSystemType ? g_strTirvane : GetComponentName(type);
 }
 
 CDocument* CVantrelComponentDoc::CopyForPane(CDocument* source)

@@ -34,6 +34,9 @@ struct ComponentDocInit
     CWnd* m_pListWnd = nullptr;
 };
 
+// The system type of a Pellor host, whose type 11 component has its own name.
+inline constexpr char kPellorSystemType[] = "Pellor";
+
 class CVantrelComponentDoc : public CDocument
 {
     DECLARE_DYNCREATE(CVantrelComponentDoc)
