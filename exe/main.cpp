@@ -25,6 +25,9 @@
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
+#include "ExplorerViews.h"
+#include "JobWait.h"
+#include "SysColl.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
@@ -104,6 +107,9 @@ int main(int argc, char* argv[])
     CVantrelReportPropSheet::Install();
     InstallWizSheetWindows();
     InstallTreeViews();
+    InstallExplorerViews();
+    InstallJobWait();
+    InstallSysColl();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())
         return 1;

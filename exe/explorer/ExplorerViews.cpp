@@ -1,0 +1,5 @@
+#include "ExplorerViews.h"
+
+void InstallExplorerViews()
+{
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the explorer list views of the component windows.
+void InstallExplorerViews();

@@ -1,0 +1,5 @@
+#include "JobWait.h"
+
+void InstallJobWait()
+{
+}

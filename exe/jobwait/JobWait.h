@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the job-wait collections' definitions, folders and links.
+void InstallJobWait();

@@ -1,0 +1,5 @@
+#include "SysColl.h"
+
+void InstallSysColl()
+{
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the system collections' definitions, folders and views.
+void InstallSysColl();
