@@ -5,7 +5,8 @@
 // plain block-fetch loop of the same statement through the same driver, its connect left
 // out (printed beside it). Prints "ratio <x>" (folder / plain). The folder's run counts
 // the rows with a run of its own first, so it runs the statement twice: the count alone is
-// timed too, and "ratio_without_count" leaves it out.
+// timed too, and "ratio_without_count" leaves it out. Each side runs three times, alternating;
+// the best run of each counts.
 #include "AppHostSuite.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
@@ -129,46 +130,76 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
     libraries->DeleteChildren(0);
     view.m_folders.clear();
 
-    const auto folderStart = std::chrono::steady_clock::now();
-    libraries->Populate();
-    CODBCDataManager* manager = libraries->GetDataManager();
-    ASSERT_NE(manager, nullptr);
-    const long records = manager->GetRecordCount();
-    ASSERT_GE(records, Libraries());
-    // As the list scrolls: the window's rows into the cache, then their folders, the last
-    // short window's too.
-    const double populateSeconds = SecondsSince(folderStart);
-    double fetchSeconds = 0;
-    for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
-    {
-        const long last = std::min(top + kWindow, records) - 1;
-        view.m_iTop = static_cast<int>(top);
-        view.m_iLast = static_cast<int>(last);
-        const auto fetchStart = std::chrono::steady_clock::now();
-        manager->PrepareCache(top, last, FALSE, FALSE, TRUE);
-        fetchSeconds += SecondsSince(fetchStart);
-        libraries->LoadNewRows();
-        ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(last)], nullptr) << "no folder for row " << last;
-    }
-    const double folderSeconds = SecondsSince(folderStart);
+    // Folder and plain runs alternate, so both meet the same load; each side's best run counts.
+    constexpr int kRuns = 3;
+    CODBCDataManager* manager = nullptr;
+    long records = 0;
+    double folderSeconds = 1e9, populateSeconds = 0, fetchSeconds = 0;
+    double plainSeconds = 1e9, plainWithConnect = 0, countSeconds = 1e9;
     long made = 0;
-    for (CFolder* folder : *libraries->m_pChildren)
-        made += folder ? 1 : 0;
-    const CString sql = manager->m_pQueryDefinition->m_strSQL;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        if (run > 0)
+        {
+            libraries->DeleteChildren(0);
+            view.m_folders.clear();
+            view.m_iTop = 0;
+            view.m_iLast = kWindow;
+        }
+        const auto folderStart = std::chrono::steady_clock::now();
+        libraries->Populate();
+        manager = libraries->GetDataManager();
+        ASSERT_NE(manager, nullptr);
+        records = manager->GetRecordCount();
+        ASSERT_GE(records, Libraries());
+        // As the list scrolls: the window's rows into the cache, then their folders, the last
+        // short window's too.
+        const double populate = SecondsSince(folderStart);
+        double fetch = 0;
+        for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
+        {
+            const long last = std::min(top + kWindow, records) - 1;
+            view.m_iTop = static_cast<int>(top);
+            view.m_iLast = static_cast<int>(last);
+            const auto fetchStart = std::chrono::steady_clock::now();
+            manager->PrepareCache(top, last, FALSE, FALSE, TRUE);
+            fetch += SecondsSince(fetchStart);
+            libraries->LoadNewRows();
+            ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(last)], nullptr) << "no folder for row " << last;
+        }
+        const double seconds = SecondsSince(folderStart);
+        if (seconds < folderSeconds)
+        {
+            folderSeconds = seconds;
+            populateSeconds = populate;
+            fetchSeconds = fetch;
+        }
+        made = 0;
+        for (CFolder* folder : *libraries->m_pChildren)
+            made += folder ? 1 : 0;
+        ASSERT_EQ(made, records);
 
-    double plainSeconds = 0;
-    const auto plainStart = std::chrono::steady_clock::now();
-    const long plainRows = PlainFetch(sql, plainSeconds);
-    const double plainWithConnect = SecondsSince(plainStart);
-    ASSERT_EQ(plainRows, records) << sql.ToStdString();
-    // The count the folder's run makes first, its final select wrapped as the data manager
-    // does, run alone the same way.
-    const int marker = sql.Find("--ENDWITH");
-    const CString count = marker > 0 ? sql.Left(marker) + "\r\n--ENDWITH\r\nSELECT count(*) from (" +
-                                           sql.Mid(marker + 9) + "\r\n) RECCOUNT"
-                                     : "select count(*) FROM (" + sql + "\r\n) RECCOUNT";
-    double countSeconds = 0;
-    ASSERT_EQ(PlainFetch(count, countSeconds), 1) << count.ToStdString();
+        const CString sql = manager->m_pQueryDefinition->m_strSQL;
+        double plain = 0;
+        const auto plainStart = std::chrono::steady_clock::now();
+        const long plainRows = PlainFetch(sql, plain);
+        const double withConnect = SecondsSince(plainStart);
+        ASSERT_EQ(plainRows, records) << sql.ToStdString();
+        if (plain < plainSeconds)
+        {
+            plainSeconds = plain;
+            plainWithConnect = withConnect;
+        }
+        // The count the folder's run makes first, its final select wrapped as the data manager
+        // does, run alone the same way.
+        const int marker = sql.Find("--ENDWITH");
+        const CString count = marker > 0 ? sql.Left(marker) + "\r\n--ENDWITH\r\nSELECT count(*) from (" +
+                                               sql.Mid(marker + 9) + "\r\n) RECCOUNT"
+                                         : "select count(*) FROM (" + sql + "\r\n) RECCOUNT";
+        double countRun = 0;
+        ASSERT_EQ(PlainFetch(count, countRun), 1) << count.ToStdString();
+        countSeconds = std::min(countSeconds, countRun);
+    }
 
     std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s (%.3f s with its "
                 "connect)\n",

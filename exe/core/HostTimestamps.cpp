@@ -34,15 +34,31 @@ bool FieldsValid(const Fields& f)
            f.hour <= 23 && f.minute >= 0 && f.minute <= 59 && f.second >= 0 && f.second <= 59;
 }
 
+// The number of count characters from first, as TextToInt reads them; plain digits are read
+// in place, anything else through TextToInt.
+int FieldAt(const CString& text, int first, int count)
+{
+    const QString& chars = text.Q();
+    int value = 0;
+    for (int i = first; i < first + count; ++i)
+    {
+        const QChar c = i < chars.size() ? chars[i] : QChar();
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return TextToInt(text.Mid(first, count));
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
 Fields HostFields(const CString& text)
 {
     Fields f;
-    f.year = TextToInt(text.Mid(0, 4));
-    f.month = TextToInt(text.Mid(5, 2));
-    f.day = TextToInt(text.Mid(8, 2));
-    f.hour = TextToInt(text.Mid(11, 2));
-    f.minute = TextToInt(text.Mid(14, 2));
-    f.second = TextToInt(text.Mid(17, 2));
+    f.year = FieldAt(text, 0, 4);
+    f.month = FieldAt(text, 5, 2);
+    f.day = FieldAt(text, 8, 2);
+    f.hour = FieldAt(text, 11, 2);
+    f.minute = FieldAt(text, 14, 2);
+    f.second = FieldAt(text, 17, 2);
     return f;
 }
 
@@ -54,21 +70,21 @@ bool TimestampFields(CString text, Fields& f)
     const int length = text.GetLength();
     if (length == 17)
     {
-        f.month = TextToInt(text.Mid(0, 2));
-        f.day = TextToInt(text.Mid(3, 2));
-        f.year = TextToInt(text.Mid(6, 2)) + 2000;
-        f.hour = TextToInt(text.Mid(9, 2));
-        f.minute = TextToInt(text.Mid(12, 2));
-        f.second = TextToInt(text.Mid(15, 2));
+        f.month = FieldAt(text, 0, 2);
+        f.day = FieldAt(text, 3, 2);
+        f.year = FieldAt(text, 6, 2) + 2000;
+        f.hour = FieldAt(text, 9, 2);
+        f.minute = FieldAt(text, 12, 2);
+        f.second = FieldAt(text, 15, 2);
     }
     else if (length == 19 && text[4] != QLatin1Char('-'))
     {
-        f.year = TextToInt(text.Mid(6, 4));
-        f.month = TextToInt(text.Mid(0, 2));
-        f.day = TextToInt(text.Mid(3, 2));
-        f.hour = TextToInt(text.Mid(11, 2));
-        f.minute = TextToInt(text.Mid(14, 2));
-        f.second = TextToInt(text.Mid(17, 2));
+        f.year = FieldAt(text, 6, 4);
+        f.month = FieldAt(text, 0, 2);
+        f.day = FieldAt(text, 3, 2);
+        f.hour = FieldAt(text, 11, 2);
+        f.minute = FieldAt(text, 14, 2);
+        f.second = FieldAt(text, 17, 2);
     }
     else
     {

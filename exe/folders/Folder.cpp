@@ -80,8 +80,10 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
             SetConnection(validParent->m_strConnection, validParent->m_iConnectionType,
                           validParent->m_strConnectionText);
         }
+        // A child on its parent's connection shares its parent's release.
         if (m_doc.IsHalvosSystem() && m_doc.m_iComponentType != kSessionHistoryComponent)
-            m_strServerVRM = GetServerVRM();
+            m_strServerVRM = system.IsEmpty() && !validParent->m_strServerVRM.IsEmpty() ? validParent->m_strServerVRM
+                                                                                        : GetServerVRM();
         StoreBinding(validParent->GetOwnerWindow(), m_pOwnerWnd, m_hOwnerWnd);
         SetListView(validParent->GetListView());
         SetTreeView(validParent->GetTreeView());

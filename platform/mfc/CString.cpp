@@ -16,7 +16,9 @@ bool IsSpace(QChar c)
 
 void CString::Changed()
 {
-    delete m_utf8.exchange(nullptr, std::memory_order_acq_rel);
+    // Only a string whose UTF-8 form was asked for has one to drop.
+    if (m_utf8.load(std::memory_order_acquire))
+        delete m_utf8.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 CString& CString::operator=(const CString& other)

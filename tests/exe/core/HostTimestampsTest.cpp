@@ -63,6 +63,11 @@ TEST_F(HostTimestampsTest, ParseReadsEveryForm)
     EXPECT_EQ(ParseTimestampText("01/05/23 21:30:45"), expected);
     EXPECT_EQ(ParseTimestampText("01/05/2023 21:30:45"), expected);
     EXPECT_EQ(ParseTimestampText("2023-01-05"), Local(2023, 1, 5, 0, 0, 0));
+    // Fields that are not plain digits read as the number they begin with, blanks skipped.
+    EXPECT_EQ(ParseTimestampText("2023- 1-05-21.30.45.123456"), expected);
+    EXPECT_EQ(ParseTimestampText("2023-01-5x-21.30.45.123456"), expected);
+    EXPECT_EQ(ParseTimestampText("2023-01-05-21.3,.45.123456"), ParseTimestampText("2023-01-05-21.03.45.123456"));
+    EXPECT_EQ(ParseTimestampText("01/05/23 2 :30:45"), Local(2023, 1, 5, 2, 30, 45));
     // A day the month lacks carries into the next month.
     EXPECT_EQ(ParseTimestampText("2023-04-31-10.00.00.000000"), Local(2023, 5, 1, 10, 0, 0));
     // Local time across the changes of daylight saving.
