@@ -20,6 +20,7 @@
 
 class CCmdUI;
 class CFolder;
+class CFolderMonitor;
 class CUtil;
 class CVantrelAppWndLink;
 class CVirtualList;
@@ -113,6 +114,13 @@ public:
     void OnAutoResizeColumns();
     void CancelListSQL();
     void OnCopyBookmark();
+    void OnCopyWindow();
+
+    // Helpers for the selected folder (VantrelTreeViewHelpers.cpp).
+    // Ends the selected monitor on each system that runs it; other folders are ignored.
+    void EndMonitor(BOOL immediate);
+    // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
+    CString GetTreeText(UINT format);
 
     // Reports a command refused while busy; TRUE when the command may run.
     BOOL BeginCommand(const char* handlerName);
@@ -167,6 +175,8 @@ private:
     void InsertChildFolders(CFolder* folder);
     void WarnAfterTreeOpen(CFolder* folder);
     CVantrelAppWndLink* AppWnd() const;
+    // The systems QUSRSYS/DURIREZAZ names for the monitor, else the tree's system alone.
+    std::vector<CString> GetMonitorSystems(CFolderMonitor& monitor, const CString& name);
 
     HTREEITEM m_hRootItem = nullptr;
     std::unique_ptr<CImageList> m_pImageList;

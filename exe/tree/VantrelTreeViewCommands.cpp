@@ -64,6 +64,10 @@ const CommandRow kCommandRows[] = {
     {ID_TREE_CANCEL_SQL, ID_TREE_CANCEL_SQL, [](CVantrelTreeView& tree, UINT) { tree.CancelListSQL(); }},
     {ID_TREE_NOTHING, ID_TREE_NOTHING, [](CVantrelTreeView&, UINT) {}},
     {ID_TREE_COPY_BOOKMARK, ID_TREE_COPY_BOOKMARK, [](CVantrelTreeView& tree, UINT) { tree.OnCopyBookmark(); }},
+    {ID_TREE_COPY_WINDOW, ID_TREE_COPY_WINDOW, [](CVantrelTreeView& tree, UINT) { tree.OnCopyWindow(); }},
+    {ID_TREE_END_MONITOR, ID_TREE_END_MONITOR, [](CVantrelTreeView& tree, UINT) { tree.EndMonitor(FALSE); }},
+    {ID_TREE_END_MONITOR_IMMEDIATE, ID_TREE_END_MONITOR_IMMEDIATE,
+     [](CVantrelTreeView& tree, UINT) { tree.EndMonitor(TRUE); }},
 };
 
 enum class Enabling
