@@ -1,6 +1,7 @@
 #include "TreeViews.h"
 
 #include "ExplorerViewClasses.h"
+#include "FolderSavedReports.h"
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
 
@@ -12,6 +13,7 @@ constexpr int kLastComponentType = 24;
 
 void InstallTreeViews()
 {
+    InstallSavedReportFolders();
     for (int type = 0; type <= kLastComponentType; ++type)
     {
         if (!IsExplorerComponentType(type))
