@@ -23,6 +23,7 @@ class CFolder;
 class CFolderMonitor;
 class CUtil;
 class CVantrelAppWndLink;
+class CVantrelToolTipCtrl;
 class CVirtualList;
 class IFolderListView;
 
@@ -122,6 +123,20 @@ public:
     // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
     CString GetTreeText(UINT format);
 
+    // The tip (TreeTooltips.cpp): shown for the item under the last mouse position, hidden.
+    void ShowTip();
+    void HideTip();
+    // The text the tip window shows now; "" while it is hidden.
+    CString GetShownTipText() const;
+    static constexpr UINT_PTR kTipWaitTimer = 3860;
+    static constexpr UINT_PTR kTipShownTimer = 3862;
+    CPoint m_ptLastMouse{0, 0};
+    int m_iTipMaxChars = 2500;
+    int m_iTipDelay = 1000;
+    int m_iTipVisibleDelay = 10000;
+    int m_iTipReshowDelay = 400;
+    BOOL m_bHideTreeTips = FALSE;
+
     // Reports a command refused while busy; TRUE when the command may run.
     BOOL BeginCommand(const char* handlerName);
 
@@ -156,6 +171,9 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
     void OnChar(UINT key, UINT repeat, UINT flags);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnMouseLeave();
+    void OnTimer(UINT_PTR id);
     void OnItemExpanding(NMHDR* header, LRESULT* result);
     void OnItemExpanded(NMHDR* header, LRESULT* result);
     void OnSelChanging(NMHDR* header, LRESULT* result);
@@ -180,6 +198,7 @@ private:
 
     HTREEITEM m_hRootItem = nullptr;
     std::unique_ptr<CImageList> m_pImageList;
+    std::unique_ptr<CVantrelToolTipCtrl> m_pToolTip;
     CFolder* m_pRootFolder = nullptr;
     std::map<HTREEITEM, CFolder*> m_mapItemToFolder;
     // Folders being opened: OnUpdate, RefreshSelected and OpenFolder leave them alone.

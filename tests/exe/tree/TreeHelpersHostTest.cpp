@@ -5,6 +5,7 @@
 
 #include "ActiveExplorerLink.h"
 #include "CodeLookups.h"
+#include "FolderLib.h"
 #include "ClipboardFormats.h"
 #include "FolderMonitor.h"
 #include "PumpUntil.h"
@@ -12,7 +13,9 @@
 #include "TreeCommandIds.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
+#include <QtTest/QTest>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
@@ -170,4 +173,72 @@ TEST_F(TreeHelpersHostTest, CopyWindowPutsTheCaptionAndIndentedTreeTextAndHtmlOn
     EXPECT_TRUE(html.contains(QString("&nbsp;").repeated(rect.left / 10) +
                               Tree().GetItemText(Tree().GetChildItem(libraries)).GetString()))
         << html.toStdString();
+}
+
+TEST_F(TreeHelpersHostTest, TheTipShowsATextThatDoesNotFitCutToItsLimitAndAnOldLibrarysAge)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = Libraries();
+    const HTREEITEM first = Tree().GetChildItem(libraries);
+    const HTREEITEM second = Tree().GetNextSiblingItem(first);
+    ASSERT_TRUE(first && second);
+    auto* firstLibrary = dynamic_cast<CFolderLib*>(m_tree->GetFolderFromItem(first));
+    auto* library = dynamic_cast<CFolderLib*>(m_tree->GetFolderFromItem(second));
+    ASSERT_TRUE(firstLibrary && library);
+    // The demo's libraries may be old; these two start as recent ones.
+    firstLibrary->m_bOld = false;
+    library->m_bOld = false;
+    const CString fits = Tree().GetItemText(second);
+    const CString long3000(QString(3000, QChar('w')));
+    Tree().SetItemText(first, long3000.GetString());
+    CVantrelPreferences::SetString("TipInitialDelay", "50", TRUE);
+    CVantrelPreferences::SetString("TipReshowDelay", "50", TRUE);
+    QPoint away(2, 2);
+    // Rests the mouse on the item and waits for the tip's wait to run out.
+    const auto restOn = [&](HTREEITEM item) -> CString
+    {
+        CRect label;
+        EXPECT_TRUE(Tree().GetItemRect(item, label, TRUE));
+        away = away == QPoint(2, 2) ? QPoint(3, 3) : QPoint(2, 2);
+        QTest::mouseMove(Widget()->viewport(), away);
+        QTest::mouseMove(Widget()->viewport(), Viewport(CPoint(label.left + 5, label.CenterPoint().y)));
+        PumpUntil([&] { return !m_tree->GetShownTipText().IsEmpty(); }, 1500);
+        return m_tree->GetShownTipText();
+    };
+    struct Case
+    {
+        const char* maxChars;
+        int shownLength;
+        bool truncated;
+    } const limits[] = {{"2500", 2500, true}, {"0", 1000, true}, {"9000", 3000, false}};
+    for (const Case& c : limits)
+    {
+        CVantrelPreferences::SetString("TipMaxChars", c.maxChars, TRUE);
+        m_tree->LoadTipPreferences();
+        const CString tip = restOn(first);
+        EXPECT_EQ(tip.GetLength(), c.shownLength) << c.maxChars;
+        EXPECT_EQ(tip.Right(10) == "<truncated", c.truncated) << c.maxChars;
+        EXPECT_EQ(tip.Left(20), long3000.Left(20));
+    }
+    EXPECT_TRUE(restOn(second).IsEmpty()) << "a text that fits shows no tip";
+
+    library->m_bOld = true;
+    struct Age
+    {
+        const char* months;
+        const char* text;
+    } const ages[] = {{"30", "Data is 2 years, 6 months old"},
+                      {"24", "Data is 2 years old"},
+                      {"12", "Data is at least 1 year old"}};
+    for (const Age& age : ages)
+    {
+        library->SetValueByName("AGE", age.months);
+        EXPECT_EQ(restOn(second), age.text) << "the age shows although " << fits.GetString() << " fits";
+    }
+    // Leaving the tree hides the tip.
+    QTest::mouseMove(m_frame->GetRightPane()->GetWidget(), QPoint(5, 5));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(Widget()->viewport(), &leave);
+    QCoreApplication::sendEvent(Widget(), &leave);
+    EXPECT_TRUE(PumpUntil([&] { return m_tree->GetShownTipText().IsEmpty(); }));
 }
