@@ -123,6 +123,17 @@ public:
     // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
     CString GetTreeText(UINT format);
 
+    // Walks from the root (TreeNavigation.cpp). A missing level ends quietly; a command
+    // id of 0 sends nothing.
+    void NavigateToFolder(const CString& typePath, const CString& idPath, const CString& name, UINT command);
+    // The root's child of that folder type after the root was rebuilt; null without one or
+    // in a component without libraries.
+    CFolder* GetLibraries(int folderType);
+    void RefreshLibraries(int folderType, int mode, const CString& library, const CString& collection, UINT command,
+                          int graph);
+    void SelectRootItem(BOOL refresh);
+    BOOL SelectAndExpandItem(HTREEITEM item, BOOL refresh);
+
     // The tip (TreeTooltips.cpp): shown for the item under the last mouse position, hidden.
     void ShowTip();
     void HideTip();
@@ -193,6 +204,9 @@ private:
     void InsertChildFolders(CFolder* folder);
     void WarnAfterTreeOpen(CFolder* folder);
     CVantrelAppWndLink* AppWnd() const;
+    // Selects, expands and rebuilds the folder's item; FALSE without one.
+    BOOL OpenFolderItem(CFolder* folder);
+    void SendCommandTo(CWnd* target, UINT command);
     // The systems QUSRSYS/DURIREZAZ names for the monitor, else the tree's system alone.
     std::vector<CString> GetMonitorSystems(CFolderMonitor& monitor, const CString& name);
 

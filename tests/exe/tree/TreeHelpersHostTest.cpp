@@ -242,3 +242,91 @@ TEST_F(TreeHelpersHostTest, TheTipShowsATextThatDoesNotFitCutToItsLimitAndAnOldL
     QCoreApplication::sendEvent(Widget(), &leave);
     EXPECT_TRUE(PumpUntil([&] { return m_tree->GetShownTipText().IsEmpty(); }));
 }
+
+TEST_F(TreeHelpersHostTest, NavigatingByFolderPathsSelectsTheLibrarySkippingMissingLevelsAndSendsTheCommand)
+{
+    auto* recording = dynamic_cast<RecordingTree*>(m_tree);
+    ASSERT_NE(recording, nullptr);
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM target = Child(Libraries(), "Qpfrdata");
+    ASSERT_NE(target, nullptr);
+    CFolder* library = m_tree->GetFolderFromItem(target);
+    const CString types = library->GetFolderTypePath();
+    const CString ids = library->GetViewPath();
+    const CString name = library->GetValue(0);
+    const CString top = types.Left(types.Find('-'));
+    const CString rest = types.Mid(types.Find('-') + 1);
+
+    struct Case
+    {
+        CString types;
+        CString ids;
+        bool reaches;
+    } const cases[] = {
+        {types, ids, true},
+        // A level no child has leaves the walk where it was; the next level looks there.
+        {top + "-9999-" + rest, ids.Left(ids.Find('-')) + "-0-" + ids.Mid(ids.Find('-') + 1), true},
+        {types, CString(), true}, // missing ids read as 0
+        {top + "-9999", ids, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_tree->SelectRootItem(FALSE);
+        m_tree->NavigateToFolder(c.types, c.ids, name, 0);
+        CFolder* selected = m_tree->GetSelectedFolder();
+        ASSERT_NE(selected, nullptr);
+        EXPECT_EQ(selected->GetValue(0) == name, c.reaches) << c.types.GetString() << " " << c.ids.GetString();
+    }
+    // At the folder already, the command goes to the tree without another walk.
+    m_tree->NavigateToFolder(types, ids, name, ID_TREE_FOLDER_DELETE);
+    ASSERT_EQ(recording->m_deleted.size(), 1u);
+    EXPECT_EQ(m_tree->GetFolderFromItem(recording->m_deleted[0])->GetValue(0), name);
+}
+
+TEST_F(TreeHelpersHostTest, RefreshLibrariesQuickPathsAndTheWalkToTheFirstLibrary)
+{
+    auto* recording = dynamic_cast<RecordingTree*>(m_tree);
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const int librariesType = m_tree->GetFolderFromItem(Libraries())->GetFolderType();
+    Widget()->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->hasFocus(); }));
+
+    // The walk: the libraries folder and its first library opened, no command.
+    m_tree->SelectRootItem(FALSE);
+    m_tree->RefreshLibraries(librariesType, 0, "CSHIST", "*ALL", 0, 0);
+    ASSERT_NE(m_tree->GetSelectedFolder(), nullptr);
+    EXPECT_NE(dynamic_cast<CFolderLib*>(m_tree->GetSelectedFolder()), nullptr);
+    EXPECT_TRUE(recording->m_deleted.empty());
+
+    // The frame already shows the library and collection: the selection decides.
+    m_frame->m_strLibrary = "CSHIST";
+    m_frame->m_strCollection = "Q001000000";
+    struct Case
+    {
+        const char* what;
+        HTREEITEM select;
+        const char* message;
+        size_t deletes;
+    } const cases[] = {
+        {"a library selected", Tree().GetChildItem(Libraries()), "A collection must be selected in order to open a "
+                                                                  "graph bookmark",
+         0},
+        {"nothing selected", nullptr, "Nothing selected", 0},
+    };
+    for (const Case& c : cases)
+    {
+        Tree().SelectItem(c.select);
+        m_window->SetErrorText(CString());
+        m_tree->RefreshLibraries(librariesType, 0, "CSHIST", "Q001000000", ID_TREE_FOLDER_DELETE, 0);
+        EXPECT_EQ(m_window->GetErrorText(), c.message) << c.what;
+        EXPECT_EQ(recording->m_deleted.size(), c.deletes) << c.what;
+    }
+
+    // A component without libraries changes nothing and says so in the log.
+    const int type = m_tree->m_iComponentType;
+    m_tree->m_iComponentType = 19;
+    m_tree->RefreshLibraries(librariesType, 0, "CSHIST", "", ID_TREE_FOLDER_DELETE, 0);
+    m_tree->m_iComponentType = type;
+    EXPECT_TRUE(Logged().contains("Cannot refresh libraries folder - No Libraries folder"));
+    EXPECT_TRUE(recording->m_deleted.empty());
+}
