@@ -30,7 +30,7 @@ std::shared_ptr<FolderFieldList> Fields(std::initializer_list<const char*> capti
     return fields;
 }
 
-CString FilterText()
+CString SavedReportsFilter()
 {
     CString filter = CVantrelPreferences::GetString("CFolderReports_Filter", "");
     filter.Trim();
@@ -61,7 +61,7 @@ int CFolderReports::Delete()
 BOOL CFolderReports::BuildList()
 {
     SetValue(1, m_strDirectory);
-    const CString filter = FilterText();
+    const CString filter = SavedReportsFilter();
     m_strSystemName = filter;
     // Names compare without case, as on the PC the reports came from; only the exact
     // prefix counts.
@@ -96,7 +96,7 @@ CFolderReportsSubRoot::CFolderReportsSubRoot(CFolder* parent, int folderType, co
     SetValue(2, m_record.m_strComponentCode);
     SetValue(3, m_record.m_strLibrary);
     SetValue(4, m_record.m_strCollections);
-    if (const CString filter = FilterText(); !filter.IsEmpty())
+    if (const CString filter = SavedReportsFilter(); !filter.IsEmpty())
     {
         m_strSystemName = filter;
         SetValue(0, GetValue(0) + ": " + filter);

@@ -1,6 +1,7 @@
 #include "TreeViews.h"
 
 #include "ExplorerViewClasses.h"
+#include "FolderBookmarks.h"
 #include "FolderSavedReports.h"
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
@@ -14,6 +15,7 @@ constexpr int kLastComponentType = 24;
 void InstallTreeViews()
 {
     InstallSavedReportFolders();
+    InstallBookmarkFolders();
     for (int type = 0; type <= kLastComponentType; ++type)
     {
         if (!IsExplorerComponentType(type))
