@@ -35,3 +35,4 @@ constexpr UINT ID_TREE_SAVE_TO_KB = 37474;
 // Helpers for the selected folder; the monitor menus' own ids and texts.
 constexpr UINT ID_TREE_END_MONITOR = 33141;           // "&End monitor"
 constexpr UINT ID_TREE_END_MONITOR_IMMEDIATE = 33142; // "End monitor &immediately"
+constexpr UINT ID_TREE_VIEW_DEFINITION = 37584;

@@ -123,6 +123,15 @@ public:
     // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
     CString GetTreeText(UINT format);
 
+    // Opening and pane commands (TreePaneCommands.cpp).
+    static bool IsPaneCommand(UINT id);
+    void OnPaneCommand(UINT id);
+    void OnViewDfn();
+    void OnEditFields();
+    static constexpr UINT kCreateFilterCommand = 33047;
+    static constexpr UINT kEditReportFolderCommand = 37223;
+    void OnPlaceholderCommand(UINT id);
+
     // Walks from the root (TreeNavigation.cpp). A missing level ends quietly; a command
     // id of 0 sends nothing.
     void NavigateToFolder(const CString& typePath, const CString& idPath, const CString& name, UINT command);

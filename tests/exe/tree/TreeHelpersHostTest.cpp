@@ -5,6 +5,7 @@
 
 #include "ActiveExplorerLink.h"
 #include "CodeLookups.h"
+#include "ConnectionListHost.h"
 #include "FolderLib.h"
 #include "ClipboardFormats.h"
 #include "FolderMonitor.h"
@@ -329,4 +330,37 @@ TEST_F(TreeHelpersHostTest, RefreshLibrariesQuickPathsAndTheWalkToTheFirstLibrar
     m_tree->m_iComponentType = type;
     EXPECT_TRUE(Logged().contains("Cannot refresh libraries folder - No Libraries folder"));
     EXPECT_TRUE(recording->m_deleted.empty());
+}
+
+TEST_F(TreeHelpersHostTest, PaneCommandsMakeTheSelectedFoldersSystemCurrentAndOpenTheMainWindowsPane)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    // The pane requests as the main window's pane host receives them.
+    struct RecordingHost : IConnectionListHost
+    {
+        BOOL OpenSystemPane(const SystemPaneRequest& request) override
+        {
+            requests.push_back(request);
+            return TRUE;
+        }
+        std::vector<SystemPaneRequest> requests;
+    } host;
+    IConnectionListHost& previous = GetConnectionListHost();
+    SetConnectionListHost(&host);
+    m_window->SetCurrentSystem("OTHER", nullptr, 0);
+    Command(37071); // the job-wait library's object locks
+    Command(37129); // tables
+    SetConnectionListHost(&previous);
+    EXPECT_EQ(m_window->GetCurrentSystem().CompareNoCase(kSystem), 0);
+    ASSERT_EQ(host.requests.size(), 2u);
+    EXPECT_EQ(host.requests[0].m_kind, SystemPaneKind::ObjectLocks);
+    EXPECT_EQ(host.requests[0].m_strLibrary, "QSYS");
+    EXPECT_EQ(host.requests[0].m_strObject, "ROVADEZ");
+    EXPECT_EQ(host.requests[0].m_strType, "*LIB");
+    EXPECT_EQ(host.requests[0].m_strSystem.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(host.requests[1].m_kind, SystemPaneKind::Tables);
+
+    m_window->SetErrorText(CString());
+    Command(CVantrelTreeView::kEditReportFolderCommand);
+    EXPECT_EQ(m_window->GetErrorText(), "This function not yet implemented.");
 }
