@@ -58,6 +58,9 @@ public:
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     CVirtualList* GetRefreshList() override;
+    // The component window's image and the list's part of the frame's HTML or PDF report.
+    BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
+                          CString& html) override;
     // IActiveExplorer
     bool IsSQLRunning() override { return IsListBusy() != FALSE; }
     bool GetSelectedFolder(Folder& folder) override;

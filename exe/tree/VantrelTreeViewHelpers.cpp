@@ -16,7 +16,14 @@
 #include "ClipboardFormats.h"
 #include "FrameSettings.h"
 #include "ThousandsOff.h"
+#include "NumberText.h"
+#include "VantrelPaths.h"
+#include "VantrelWindowCapture.h"
 #include "VirtualList.h"
+#include "VirtualListView.h"
+#include "Workstation.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -126,4 +133,45 @@ void CVantrelTreeView::OnCopyWindow()
                    (settings.bCopyTree ? GetTreeText(htmlFormat) : CString()) + "</TD><TD>" +
                    (list ? list->GetClipboardText(htmlFormat, FALSE) : CString()) + "</TD></TR></FONT></TABLE>";
     CopyToClipboardAllFormats(GetSafeHwnd(), plain, html, CString());
+}
+
+BOOL CVantrelTreeView::AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
+                                        CString& html)
+{
+    if (!BeginCommand("CVantrelTreeView::GenerateReportHelper"))
+        return FALSE;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    const CString title = pdf ? "Create PDF" : "Create HTML";
+    CWnd* frame = GetParent() ? GetParentFrame() : nullptr;
+    auto* list = dynamic_cast<CVirtualListView*>(GetListView());
+    if (!frame || !list)
+    {
+        message = title + ": tree view invalid";
+        return FALSE;
+    }
+    CTreeCtrl& tree = GetTreeCtrl();
+    if (HTREEITEM root = tree.GetRootItem())
+        tree.EnsureVisible(root);
+    // The frame's client area, down past the last item and the list's rows, across the
+    // tree and the list's columns.
+    CRect capture;
+    frame->GetClientRect(capture);
+    int lastBottom = 0;
+    for (HTREEITEM item = tree.GetRootItem(); item; item = NextShownItem(tree, item))
+        if (CRect rect; tree.GetItemRect(item, rect, FALSE))
+            lastBottom = std::max(lastBottom, rect.bottom);
+    CRect treeWindow;
+    GetWindowRect(treeWindow);
+    const QWidget* listWidget = list->GetListCtrl().GetWidget();
+    const QSize listContent = listWidget ? listWidget->sizeHint() : QSize();
+    capture.bottom = std::max(lastBottom + 50, listContent.height()) + 50;
+    capture.right = std::min<LONG>(capture.right, listContent.width() + treeWindow.Width() + 50);
+    SetFocus();
+    const CString path = CVantrelPaths::JoinPath(GetAppDataDir(), baseName + "CompView.bmp");
+    CVantrelWindowCapture::CaptureWindowToFile(frame->GetSafeHwnd(), path, TRUE, TRUE, &capture);
+    html += "<div class = \"capture\" style=\"zoom:" + FormatDouble(TreeHelperTexts::CaptureZoom(capture.Width()), 0) +
+            "%\">" + "\r\n" + "<img src=\"" + baseName + "CompView" + ".jpg\">" + "</div>";
+    message = "CompView";
+    list->GenerateReportHelper(fullContent, pdf, message, baseName, html);
+    return TRUE;
 }

@@ -5,6 +5,10 @@
 
 #include "ActiveExplorerLink.h"
 #include "CodeLookups.h"
+#include "VantrelPaths.h"
+#include "VantrelWindowCapture.h"
+#include "Workstation.h"
+#include <QtCore/QFileInfo>
 #include "ConnectionListHost.h"
 #include "FolderLib.h"
 #include "ClipboardFormats.h"
@@ -363,4 +367,21 @@ TEST_F(TreeHelpersHostTest, PaneCommandsMakeTheSelectedFoldersSystemCurrentAndOp
     m_window->SetErrorText(CString());
     Command(CVantrelTreeView::kEditReportFolderCommand);
     EXPECT_EQ(m_window->GetErrorText(), "This function not yet implemented.");
+}
+
+TEST_F(TreeHelpersHostTest, TheFramesHtmlReportHoldsTheComponentWindowsCaptureWithItsZoom)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    m_tree->SetFocus();
+    m_frame->SetActiveView(m_tree);
+    CString message;
+    CString html;
+    ASSERT_TRUE(m_frame->GenerateReport(FALSE, FALSE, message, "TreeRep", html));
+    EXPECT_GE(html.Find("<img src=\"TreeRepCompView.jpg\">"), 0) << html.GetString();
+    const int zoomAt = html.Find("style=\"zoom:");
+    ASSERT_GE(zoomAt, 0);
+    const int zoom = std::atoi(html.Mid(zoomAt + 12).GetString());
+    EXPECT_GE(zoom, 34) << "65000 over at most 1920";
+    const CString image = CVantrelWindowCapture::JpegPathOf(CVantrelPaths::JoinPath(GetAppDataDir(), "TreeRepCompView.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(image.Q())) << image.GetString();
 }
