@@ -6,6 +6,7 @@
 #include "BookmarkRules.h"
 #include "FolderMakers.h"
 #include "HostTimestamps.h"
+#include "LocalFolderParts.h"
 #include "MainFrm.h"
 #include "NumberText.h"
 #include "SystemPane.h"
@@ -32,18 +33,12 @@ constexpr int kCopyIconId = 6406;
 
 std::shared_ptr<FolderFieldList> BookmarkFields(bool windowOnly)
 {
-    auto fields = std::make_shared<FolderFieldList>();
-    if (!windowOnly)
-        for (const char* caption : {"Sort order", "Description", "Changed on", "URL", "Filename"})
-            fields->emplace_back(caption, caption, FALSE, CString(), TRUE);
-    return fields;
+    return windowOnly ? CaptionFields({}) : CaptionFields({"Sort order", "Description", "Changed on", "URL", "Filename"});
 }
 
 CString BookmarksFilter()
 {
-    CString filter = CVantrelPreferences::GetString("CFolderBookmarks_Filter", "");
-    filter.Trim();
-    return filter.MakeUpper();
+    return FolderFilterText("CFolderBookmarks_Filter");
 }
 
 // The list as the loader has it now, newest first.

@@ -3,6 +3,7 @@
 #include "FolderData.h"
 #include "FolderMakers.h"
 #include "HostTimestamps.h"
+#include "LocalFolderParts.h"
 #include "LocalFileHelpers.h"
 #include "NumberText.h"
 #include "VantrelPaths.h"
@@ -22,19 +23,9 @@ namespace
 constexpr int kPlainSectionFolderType = 472;
 constexpr const char* kReportPrefix = "VantrelReport";
 
-std::shared_ptr<FolderFieldList> Fields(std::initializer_list<const char*> captions)
-{
-    auto fields = std::make_shared<FolderFieldList>();
-    for (const char* caption : captions)
-        fields->emplace_back(caption, caption, FALSE, CString(), TRUE);
-    return fields;
-}
-
 CString SavedReportsFilter()
 {
-    CString filter = CVantrelPreferences::GetString("CFolderReports_Filter", "");
-    filter.Trim();
-    return filter.MakeUpper();
+    return FolderFilterText("CFolderReports_Filter");
 }
 
 CString ReportPath(const SavedReportRecord& record, const CString& name)
@@ -49,7 +40,7 @@ CFolderReports::CFolderReports(CFolder* parent, const CString& name) : CFolderRo
     SetValue(0, "Reports");
     m_strDirectory =
         CVantrelPaths::MapWindowsPath(CVantrelPreferences::GetString("RGReportDir", "C:\\Vantrel\\reports"));
-    m_pFieldDefs = Fields({"System", "Component ID", "Library", "Collection(s)"});
+    m_pFieldDefs = CaptionFields({"System", "Component ID", "Library", "Collection(s)"});
 }
 
 int CFolderReports::Delete()
@@ -101,7 +92,7 @@ CFolderReportsSubRoot::CFolderReportsSubRoot(CFolder* parent, int folderType, co
         m_strSystemName = filter;
         SetValue(0, GetValue(0) + ": " + filter);
     }
-    m_pFieldDefs = Fields({"Report description", "Screenshot", "Captured on"});
+    m_pFieldDefs = CaptionFields({"Report description", "Screenshot", "Captured on"});
 }
 
 int CFolderReportsSubRoot::Delete()

@@ -1,5 +1,6 @@
 #include "FolderScheduledTasks.h"
 
+#include "LocalFolderParts.h"
 #include "NumberText.h"
 #include "TaskScheduler.h"
 
@@ -24,9 +25,7 @@ CFolderScheduling::CFolderScheduling(CFolder* parent) : CFolder(parent, CString(
     m_iFolderType = kFolderType;
     SetValue(0, "Scheduled Tasks");
     SetValue(1, "Work with Vantrel created Windows scheduled tasks on this PC");
-    m_pFieldDefs = std::make_shared<FolderFieldList>();
-    for (const char* caption : {"Status", "Next Run Time", "Last Run Time", "Last Run Results"})
-        m_pFieldDefs->emplace_back(caption, caption, FALSE, CString(), TRUE);
+    m_pFieldDefs = CaptionFields({"Status", "Next Run Time", "Last Run Time", "Last Run Results"});
 }
 
 CString CFolderScheduling::StateText(int state)

@@ -4,6 +4,7 @@
 #include "BookmarkRules.h"
 #include "CoreTestSupport.h"
 #include "FolderBookmarks.h"
+#include "FolderChildren.h"
 #include "RoutingTestSupport.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
@@ -59,15 +60,6 @@ protected:
     {
         QFile file(CVantrelPaths::JoinPath(m_folder, "Bookmark_" + name + ".txt").Q());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
-    // The folders fill their child list as Populate has them do.
-    static CFolder* Child(CFolder& folder, int index) { return (*folder.m_pChildren)[index]; }
-    static std::vector<CString> Column(CFolder& folder, int column, int from = 0)
-    {
-        std::vector<CString> values;
-        for (int i = from; i < folder.GetChildCount(); ++i)
-            values.push_back(Child(folder, i)->GetValue(column));
-        return values;
     }
     CFolderBookmarkSubRoot& Group(CFolderBookmarkSubRoot& byWindow, const CString& name)
     {

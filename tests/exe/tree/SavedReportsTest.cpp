@@ -2,6 +2,7 @@
 // report files in name order with their headings' columns and the filter, and a report
 // lists its numbered sections, those with a screenshot as image rows.
 #include "CoreTestSupport.h"
+#include "FolderChildren.h"
 #include "FolderSavedReports.h"
 #include "SavedReportParser.h"
 #include "VantrelPreferences.h"
@@ -44,15 +45,6 @@ protected:
         QFile file(m_dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
-    }
-    // The folders' build fills the child list directly, as Populate has it do.
-    static CFolder* Child(CFolder& folder, int index) { return (*folder.m_pChildren)[index]; }
-    static std::vector<CString> Column(CFolder& folder, int column)
-    {
-        std::vector<CString> values;
-        for (int i = 0; i < folder.GetChildCount(); ++i)
-            values.push_back(Child(folder, i)->GetValue(column));
-        return values;
     }
     QTemporaryDir m_dir;
 };

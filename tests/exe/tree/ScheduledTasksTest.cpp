@@ -1,5 +1,6 @@
 // "Scheduled Tasks" over the user's task store: the program's tasks of the root task
 // folder as rows with state texts and results, and a deletion another process sees.
+#include "FolderChildren.h"
 #include "FolderScheduledTasks.h"
 #include "TaskScheduler.h"
 
@@ -29,7 +30,7 @@ protected:
         std::vector<std::vector<CString>> rows;
         for (int i = 0; i < folder.GetChildCount(); ++i)
         {
-            CFolder* row = (*folder.m_pChildren)[i];
+            CFolder* row = Child(folder, i);
             rows.push_back({row->GetValue(0), row->GetValue(1), row->GetValue(3), row->GetValue(4)});
         }
         return rows;
@@ -58,7 +59,7 @@ TEST_F(ScheduledTasksTest, TheProgramsTasksOfTheRootFolderBecomeRowsWithStatesAn
     EXPECT_FALSE(rows[0][2].IsEmpty()) << "it has run";
     EXPECT_EQ(rows[0][3], "0");
     EXPECT_EQ(rows[1], (std::vector<CString>{"KVDDastrinB", "Unknown", "", "267011"})) << "never ran";
-    EXPECT_EQ((*folder.m_pChildren)[0]->GetValue(2), CFolderScheduling::RunTimeText(46386.25));
+    EXPECT_EQ(Child(folder, 0)->GetValue(2), CFolderScheduling::RunTimeText(46386.25));
 
     CFolderScheduling others(nullptr);
     ASSERT_EQ(m_root.DeleteTask("KVDDastrinA", 0), taskschd::kOk);
@@ -82,7 +83,7 @@ TEST_F(ScheduledTasksTest, DeletingARowRemovesExactlyItsTaskAlsoForAnotherProces
     ASSERT_EQ(folder.GetChildCount(), 3);
     for (int i = 0; i < 3; ++i)
     {
-        CFolder* row = (*folder.m_pChildren)[i];
+        CFolder* row = Child(folder, i);
         if (row->GetValue(0) == "KVDDastrin%d" || row->GetValue(0) == CString(longName))
         {
             EXPECT_TRUE(row->Delete());
@@ -95,7 +96,7 @@ TEST_F(ScheduledTasksTest, DeletingARowRemovesExactlyItsTaskAlsoForAnotherProces
     {
         CFolderScheduling seen(nullptr);
         const bool ok = seen.BuildList() && seen.GetChildCount() == 1 &&
-                        (*seen.m_pChildren)[0]->GetValue(0) == CString(longName.substr(0, 99));
+                        Child(seen, 0)->GetValue(0) == CString(longName.substr(0, 99));
         _exit(ok ? 0 : 1);
     }
     int status = 0;
