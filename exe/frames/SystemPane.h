@@ -79,4 +79,11 @@ public:
         (void)text, (void)caption;
         return FALSE;
     }
+    // Opens a bookmark of the bookmarks manager as one typed into the pane; FALSE when the
+    // pane opens none.
+    virtual BOOL OpenBookmarkRecord(const CString& link)
+    {
+        (void)link;
+        return FALSE;
+    }
 };

@@ -32,3 +32,7 @@ constexpr UINT kTreeListCommands[] = {ID_TREE_EDIT_COPY, 38130, 38131, 38135, 38
 constexpr UINT ID_TREE_COPY_WINDOW = 37839;
 constexpr UINT ID_TREE_COPY_SCREEN = 38127;
 constexpr UINT ID_TREE_SAVE_TO_KB = 37474;
+// Helpers for the selected folder; the monitor menus' own ids and texts.
+constexpr UINT ID_TREE_END_MONITOR = 33141;           // "&End monitor"
+constexpr UINT ID_TREE_END_MONITOR_IMMEDIATE = 33142; // "End monitor &immediately"
+constexpr UINT ID_TREE_VIEW_DEFINITION = 37584;

@@ -1,6 +1,8 @@
 #include "TreeViews.h"
 
 #include "ExplorerViewClasses.h"
+#include "FolderBookmarks.h"
+#include "FolderSavedReports.h"
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
 
@@ -12,6 +14,8 @@ constexpr int kLastComponentType = 24;
 
 void InstallTreeViews()
 {
+    InstallSavedReportFolders();
+    InstallBookmarkFolders();
     for (int type = 0; type <= kLastComponentType; ++type)
     {
         if (!IsExplorerComponentType(type))

@@ -17,6 +17,7 @@
 #include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
+#include "VantrelToolTipCtrl.h"
 #include "VirtualList.h"
 #include "WindowRouting.h"
 
@@ -33,6 +34,9 @@ ON_WM_LBUTTONDOWN()
 ON_WM_KEYDOWN()
 ON_WM_KEYUP()
 ON_WM_CHAR()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_TIMER()
 ON_NOTIFY(TVN_ITEMEXPANDING, CTreeView::kTreeId, OnItemExpanding)
 ON_NOTIFY(TVN_ITEMEXPANDED, CTreeView::kTreeId, OnItemExpanded)
 ON_NOTIFY(TVN_SELCHANGING, CTreeView::kTreeId, OnSelChanging)
@@ -83,11 +87,6 @@ int CVantrelTreeView::OnCreate(LPCREATESTRUCT create)
         return -1;
     SetOwnWnd(this);
     return 0;
-}
-
-void CVantrelTreeView::LoadTipPreferences()
-{
-    // The tip settings are read when the tips show; nothing is cached yet.
 }
 
 CVantrelAppWndLink* CVantrelTreeView::AppWnd() const
@@ -352,5 +351,7 @@ void CVantrelTreeView::OnDestroy()
     m_bDestroying = TRUE;
     if (GetActiveExplorer() == static_cast<IActiveExplorer*>(this))
         SetActiveExplorer(nullptr);
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd())
+        m_pToolTip->DestroyWindow();
     Default();
 }

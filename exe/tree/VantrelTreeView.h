@@ -20,8 +20,10 @@
 
 class CCmdUI;
 class CFolder;
+class CFolderMonitor;
 class CUtil;
 class CVantrelAppWndLink;
+class CVantrelToolTipCtrl;
 class CVirtualList;
 class IFolderListView;
 
@@ -56,6 +58,9 @@ public:
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     CVirtualList* GetRefreshList() override;
+    // The component window's image and the list's part of the frame's HTML or PDF report.
+    BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
+                          CString& html) override;
     // IActiveExplorer
     bool IsSQLRunning() override { return IsListBusy() != FALSE; }
     bool GetSelectedFolder(Folder& folder) override;
@@ -113,6 +118,47 @@ public:
     void OnAutoResizeColumns();
     void CancelListSQL();
     void OnCopyBookmark();
+    void OnCopyWindow();
+
+    // Helpers for the selected folder (VantrelTreeViewHelpers.cpp).
+    // Ends the selected monitor on each system that runs it; other folders are ignored.
+    void EndMonitor(BOOL immediate);
+    // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
+    CString GetTreeText(UINT format);
+
+    // Opening and pane commands (TreePaneCommands.cpp).
+    static bool IsPaneCommand(UINT id);
+    void OnPaneCommand(UINT id);
+    void OnViewDfn();
+    void OnEditFields();
+    static constexpr UINT kCreateFilterCommand = 33047;
+    static constexpr UINT kEditReportFolderCommand = 37223;
+    void OnPlaceholderCommand(UINT id);
+
+    // Walks from the root (TreeNavigation.cpp). A missing level ends quietly; a command
+    // id of 0 sends nothing.
+    void NavigateToFolder(const CString& typePath, const CString& idPath, const CString& name, UINT command);
+    // The root's child of that folder type after the root was rebuilt; null without one or
+    // in a component without libraries.
+    CFolder* GetLibraries(int folderType);
+    void RefreshLibraries(int folderType, int mode, const CString& library, const CString& collection, UINT command,
+                          int graph);
+    void SelectRootItem(BOOL refresh);
+    BOOL SelectAndExpandItem(HTREEITEM item, BOOL refresh);
+
+    // The tip (TreeTooltips.cpp): shown for the item under the last mouse position, hidden.
+    void ShowTip();
+    void HideTip();
+    // The text the tip window shows now; "" while it is hidden.
+    CString GetShownTipText() const;
+    static constexpr UINT_PTR kTipWaitTimer = 3860;
+    static constexpr UINT_PTR kTipShownTimer = 3862;
+    CPoint m_ptLastMouse{0, 0};
+    int m_iTipMaxChars = 2500;
+    int m_iTipDelay = 1000;
+    int m_iTipVisibleDelay = 10000;
+    int m_iTipReshowDelay = 400;
+    BOOL m_bHideTreeTips = FALSE;
 
     // Reports a command refused while busy; TRUE when the command may run.
     BOOL BeginCommand(const char* handlerName);
@@ -148,6 +194,9 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
     void OnChar(UINT key, UINT repeat, UINT flags);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnMouseLeave();
+    void OnTimer(UINT_PTR id);
     void OnItemExpanding(NMHDR* header, LRESULT* result);
     void OnItemExpanded(NMHDR* header, LRESULT* result);
     void OnSelChanging(NMHDR* header, LRESULT* result);
@@ -167,9 +216,15 @@ private:
     void InsertChildFolders(CFolder* folder);
     void WarnAfterTreeOpen(CFolder* folder);
     CVantrelAppWndLink* AppWnd() const;
+    // Selects, expands and rebuilds the folder's item; FALSE without one.
+    BOOL OpenFolderItem(CFolder* folder);
+    void SendCommandTo(CWnd* target, UINT command);
+    // The systems QUSRSYS/DURIREZAZ names for the monitor, else the tree's system alone.
+    std::vector<CString> GetMonitorSystems(CFolderMonitor& monitor, const CString& name);
 
     HTREEITEM m_hRootItem = nullptr;
     std::unique_ptr<CImageList> m_pImageList;
+    std::unique_ptr<CVantrelToolTipCtrl> m_pToolTip;
     CFolder* m_pRootFolder = nullptr;
     std::map<HTREEITEM, CFolder*> m_mapItemToFolder;
     // Folders being opened: OnUpdate, RefreshSelected and OpenFolder leave them alone.

@@ -17,6 +17,7 @@ constexpr const char* kSQLRunningText = "SQL running";
 
 void CVantrelTreeView::OnLButtonDown(UINT, CPoint)
 {
+    HideTip();
     if (!IsValid() || IsNotReady())
         return;
     if (!BeginCommand("CVantrelTreeView::OnLButtonDown"))
@@ -51,6 +52,7 @@ void CVantrelTreeView::OnClick(NMHDR*, LRESULT* result)
 void CVantrelTreeView::OnRightClick(NMHDR*, LRESULT* result)
 {
     *result = 0;
+    HideTip();
     if (!IsValid() || !BeginCommand("CVantrelTreeView::OnRightClick"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);

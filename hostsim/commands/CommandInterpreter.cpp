@@ -245,6 +245,9 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         HOSTSIM_LOG(Info, "command does not parse: " + error, "CommandInterpreter::Run");
         return EscapeOutcome("CPF0006", {});
     }
+    // The one command of a server library: there only while that library is installed.
+    if (command.library == "ROVADEZ" && command.name == "ENDCSMON" && HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        return Endcsmon(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))

@@ -96,6 +96,8 @@ private:
     // Batch jobs, job queues and job attributes (JobCommands.cpp).
     CommandOutcome Sbmjob(const ClCommand& command);
     CommandOutcome Endjob(const ClCommand& command);
+    // The job-wait server library's end of a system-collector monitor (ROVADEZ/ENDCSMON).
+    CommandOutcome Endcsmon(const ClCommand& command);
     CommandOutcome Chgjob(const ClCommand& command);
     CommandOutcome Hldjobq(const ClCommand& command);
     CommandOutcome Rlsjobq(const ClCommand& command);

@@ -7,6 +7,7 @@
 #include "HostClock.h"
 #include "HostJobControl.h"
 #include "HostJobTable.h"
+#include "MonitorTables.h"
 #include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -337,6 +338,21 @@ CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
     if (control)
         control->WakeBatchJobs();
     return Completed("CPC1221", {job.name, job.user, job.number, job.jobQueue, job.jobQueueLibrary});
+}
+
+CommandOutcome CommandInterpreter::Endcsmon(const ClCommand& command)
+{
+    const std::string monitor = command.Value("MONITOR", 0);
+    if (monitor.empty())
+        return ParameterError("CPD0074", {"MONITOR"});
+    if (!IsValidName(monitor))
+        return ParameterError("CPD0071", {monitor, "MONITOR"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Monitor " + monitor + " not ended"});
+    std::string message;
+    if (!MonitorTables::EndMonitor(m_job.db, *m_job.store, "CS", monitor, true, message))
+        return EscapeOutcome("CPF9897", {message});
+    return Completed("ZKM0101", {monitor});
 }
 
 CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)

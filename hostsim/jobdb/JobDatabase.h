@@ -140,6 +140,9 @@ private:
     // (MonitorRoutines.cpp); the deletion of one monitor of the routine's collector.
     bool ListMonitors(const NativeRoutine& routine, const HostSqlResult& statement, const wire::ParameterSet& parameters,
                       JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
+    // Ends one monitor of the routine's collector: name, *IMMED or *DELAYED, a third flag.
+    bool EndMonitor(const NativeRoutine& routine, const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                    JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
     bool DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);

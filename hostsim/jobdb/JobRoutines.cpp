@@ -67,6 +67,9 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKDLTM", 1, "VK", &JobDatabase::DeleteMonitor},
         {"QZKMQXDLTM", 1, "QX", &JobDatabase::DeleteMonitor},
         {"QZKMGVDLTM", 1, "GV", &JobDatabase::DeleteMonitor},
+        {"QZKMVKENDM", 3, "VK", &JobDatabase::EndMonitor},
+        {"QZKMQXENDM", 3, "QX", &JobDatabase::EndMonitor},
+        {"QZKMGVENDM", 3, "GV", &JobDatabase::EndMonitor},
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
     };

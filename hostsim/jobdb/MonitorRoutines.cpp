@@ -121,6 +121,41 @@ bool Create(sqlite3* db, std::string& error)
     }
     return true;
 }
+
+bool EndMonitor(sqlite3* db, HostStore& store, const std::string& collector, const std::string& name, bool immediate,
+                std::string& message)
+{
+    const std::string table = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMMON"));
+    std::string job;
+    std::string status;
+    {
+        HostSql found(db, ("SELECT COLLJOB, STATUS FROM " + table + " WHERE COLTYPE = ? AND MONITOR = ?").c_str());
+        if (!found.Bind(1, collector).Bind(2, name).Step())
+        {
+            message = "CPF9898 - Monitor " + name + " of type " + collector + " not found.";
+            return false;
+        }
+        job = found.Text(0);
+        status = found.Text(1);
+    }
+    const bool jobActive = FindJobState(store, job).status == "*ACTIVE";
+    if (status == "C" && !jobActive)
+    {
+        message = "CPF9898 - Monitor " + name + " of type " + collector + " is not active.";
+        return false;
+    }
+    if (!HostSql(db, ("UPDATE " + table + " SET STATUS = 'C' WHERE COLTYPE = ? AND MONITOR = ?").c_str())
+             .Bind(1, collector)
+             .Bind(2, name)
+             .Run())
+    {
+        message = "CPF9898 - Monitor " + name + " not ended.";
+        return false;
+    }
+    if (immediate && jobActive)
+        HostJobTable::End(store, job, 0, "Monitor " + name + " ended.");
+    return true;
+}
 } // namespace MonitorTables
 
 bool JobDatabase::ListMonitors(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -172,6 +207,30 @@ bool JobDatabase::ListMonitors(const NativeRoutine& routine, const HostSqlResult
             .Run();
     }
     return RunSqlite("SELECT * FROM temp.hostsim_monitor_list" + order, {}, cursor, reply, error);
+}
+
+bool JobDatabase::EndMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
+                             const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                             wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    const std::string option = AsciiUpper(Trim(values[1]));
+    if (option != "*IMMED" && option != "*DELAYED")
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9898 - Option " + option + " not valid.");
+        return false;
+    }
+    std::string message;
+    if (!MonitorTables::EndMonitor(m_db, m_store, routine.collector, AsciiUpper(Trim(values[0])), option == "*IMMED",
+                                   message))
+    {
+        error = HostError("38501", -443, "SQL0443", message);
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
 }
 
 bool JobDatabase::DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,

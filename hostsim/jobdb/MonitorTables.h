@@ -6,10 +6,16 @@
 // collections to another system (QUSRSYS/QAZKMXDFN).
 #include <string>
 
+class HostStore;
 struct sqlite3;
 
 namespace MonitorTables
 {
 // The tables, empty, with their catalogue entries.
 bool Create(sqlite3* db, std::string& error);
+// Ends a collector's monitor: it shows as ended, and with immediate its job ends now
+// (delayed lets the job finish its collection). False with the host's message text for
+// an unknown or already ended monitor.
+bool EndMonitor(sqlite3* db, HostStore& store, const std::string& collector, const std::string& name, bool immediate,
+                std::string& message);
 } // namespace MonitorTables

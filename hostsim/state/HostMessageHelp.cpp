@@ -48,6 +48,8 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPC2109", "The objects of library &1 were copied to library &2.", "No recovery is needed."},
     {"CPC1238", "The job schedule entry &1 was added with the entry number &2.", "No recovery is needed."},
     {"CPC1239", "The job schedule entry &1 number &2 was removed from the job scheduler.", "No recovery is needed."},
+    {"ZKM0101", "The collection monitor &1 was ended; an immediate end also ended its collection job.",
+     "No recovery is needed."},
     {"CPF1628", "No job schedule entry named &1 has the entry number &2.",
      "Correct the job name or the entry number, and then try the request again."},
     {"CPF1637",

@@ -30,6 +30,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF9898", 40, "&1.", {{"*CHAR", 512}}},
         {"CPF1070", 40, "Job &1 not found.", {{"*CHAR", 26}}},
         {"CPF9897", 40, "&1", {{"*CHAR", 512}}},
+        {"ZKM0101", 0, "Monitor &1 ended.", {{"*CHAR", 10}}},
         {"CPF2407", 40, "Message file &1 in &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF2189", 40, "Not authorized to object &1 in &2 type *&3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         {"CPC1238", 0, "Job schedule entry &1 number &2 added.", {{"*CHAR", 10}, {"*CHAR", 6}}},

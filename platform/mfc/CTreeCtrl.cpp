@@ -156,6 +156,8 @@ QWidget* CTreeCtrl::CreateWidget(QWidget* parent)
     tree->setUniformRowHeights(true);
     tree->setItemDelegate(new TreeItemDelegate(tree));
     tree->setIconSize(QSize(16, 16));
+    // As on Windows, the tree hears the mouse move without a button held.
+    tree->viewport()->setMouseTracking(true);
     return tree;
 }
 

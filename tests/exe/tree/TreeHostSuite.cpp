@@ -1,0 +1,8 @@
+#include "TreeHostSuite.h"
+
+IMPLEMENT_DYNCREATE(RecordingFolderList, CVirtualListView)
+BEGIN_MESSAGE_MAP(RecordingFolderList, CVirtualListView)
+ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnSQLFinished)
+END_MESSAGE_MAP()
+
+IMPLEMENT_DYNCREATE(RecordingTree, CVantrelTreeView)

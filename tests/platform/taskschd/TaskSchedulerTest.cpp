@@ -1,0 +1,107 @@
+// The per-user store of scheduled tasks: registration, hidden tasks, deletion by exact
+// name, a second process seeing the change, and automation dates.
+#include "TaskScheduler.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace taskschd;
+
+namespace
+{
+class TaskSchedulerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TaskService::SetStorePath(m_dir.filePath("tasks.db").toStdString());
+        TaskService service;
+        ASSERT_EQ(service.Connect(), kOk);
+        ASSERT_EQ(service.GetFolder("\\", m_root), kOk);
+    }
+    void TearDown() override { TaskService::SetStorePath(std::string()); }
+    std::vector<std::string> Names(long flags = 0)
+    {
+        std::vector<RegisteredTask> tasks;
+        EXPECT_EQ(m_root.GetTasks(flags, tasks), kOk);
+        std::vector<std::string> names;
+        for (const RegisteredTask& task : tasks)
+            names.push_back(task.name);
+        return names;
+    }
+    QTemporaryDir m_dir;
+    TaskFolder m_root;
+};
+} // namespace
+
+TEST_F(TaskSchedulerTest, TasksAreKeptPerFolderHiddenOnesOnlyOnAskAndDeletedByExactName)
+{
+    RegisteredTask ready{"KVDDastrinA", TASK_STATE_READY, 46000.5, 45999.25, 0, false};
+    ASSERT_EQ(m_root.RegisterTask(ready), kOk);
+    ASSERT_EQ(m_root.RegisterTask({"KVDDastrin%1", TASK_STATE_DISABLED, 0, 0, 267011, false}), kOk);
+    ASSERT_EQ(m_root.RegisterTask({"Hidden", TASK_STATE_READY, 0, 0, 0, true}), kOk);
+    TaskService service;
+    ASSERT_EQ(service.Connect(), kOk);
+    TaskFolder other;
+    ASSERT_EQ(service.GetFolder("\\Vantrel", other), kOk);
+    ASSERT_EQ(other.RegisterTask({"KVDDastrinA", TASK_STATE_RUNNING, 0, 0, 0, false}), kOk);
+    EXPECT_EQ(service.GetFolder("relative", other), kInvalidArg);
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KVDDastrin%1", "KVDDastrinA"}));
+    EXPECT_EQ(Names(TASK_ENUM_HIDDEN).size(), 3u);
+    std::vector<RegisteredTask> tasks;
+    ASSERT_EQ(m_root.GetTasks(0, tasks), kOk);
+    EXPECT_EQ(tasks[1].state, TASK_STATE_READY);
+    EXPECT_DOUBLE_EQ(tasks[1].nextRunTime, 46000.5);
+    EXPECT_EQ(tasks[0].lastTaskResult, 267011);
+
+    EXPECT_EQ(m_root.DeleteTask("KVDDastrin%", 0), kFileNotFound) << "no prefix or pattern match";
+    EXPECT_EQ(m_root.DeleteTask("KVDDastrin%1", 0), kOk);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KVDDastrinA"}));
+    std::vector<RegisteredTask> inOther;
+    ASSERT_EQ(other.GetTasks(0, inOther), kOk);
+    EXPECT_EQ(inOther.size(), 1u) << "another folder keeps its own task of that name";
+}
+
+TEST_F(TaskSchedulerTest, AnotherProcessesDeletionIsSeenAtOnce)
+{
+    ASSERT_EQ(m_root.RegisterTask({"KVDDastrinB", TASK_STATE_READY, 0, 0, 0, false}), kOk);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        TaskService service;
+        TaskFolder root;
+        const bool ok = service.Connect() == kOk && service.GetFolder("\\", root) == kOk &&
+                        root.DeleteTask("KVDDastrinB", 0) == kOk &&
+                        root.RegisterTask({"KVDDastrinC", TASK_STATE_QUEUED, 0, 0, 0, false}) == kOk;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KVDDastrinC"}));
+}
+
+TEST(TaskSchedulerDates, AutomationDatesRoundTripAndRejectOutOfRangeValues)
+{
+    std::tm parts{};
+    parts.tm_year = 126;
+    parts.tm_mon = 11;
+    parts.tm_mday = 29;
+    parts.tm_hour = 18;
+    parts.tm_isdst = -1;
+    const std::time_t local = std::mktime(&parts);
+    const double date = ToAutomationDate(local);
+    EXPECT_NEAR(date, 46385.75, 1e-9) << "29 December 2026, 18:00";
+    std::time_t back = 0;
+    ASSERT_TRUE(FromAutomationDate(date, back));
+    EXPECT_EQ(back, local);
+    EXPECT_FALSE(FromAutomationDate(1.0, back));
+    EXPECT_FALSE(FromAutomationDate(3e6, back));
+}
