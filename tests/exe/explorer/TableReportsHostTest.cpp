@@ -1,0 +1,98 @@
+// The ten table reports on the demo host's orders table of USERLIB, its index, view and
+// logical file: each statement as built runs on the host and answers its real rows.
+#include "OdbcApi.h"
+
+#include "ExplorerReportIds.h"
+#include "ExplorerTableStatements.h"
+#include "HostSimFixture.h"
+#include "OdbcTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class TableReportsHostTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 5;
+        StartSuiteHost(s_host, options);
+    }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        ASSERT_TRUE(SQL_SUCCEEDED(m_connection.Connect(s_host->DefaultConnectionString()))) << m_connection.Diag().text;
+    }
+    std::string Rows(int command, const ExplorerTableRow& row)
+    {
+        const ExplorerTableReport report = BuildTableReport(command, row);
+        EXPECT_TRUE(report.refusal.IsEmpty()) << report.refusal.ToStdString();
+        return RowsText(m_connection.dbc, report.sql.ToStdString());
+    }
+
+    static HostSimFixture* s_host;
+    OdbcConnection m_connection;
+};
+
+HostSimFixture* TableReportsHostTest::s_host = nullptr;
+
+ExplorerTableRow Row(const char* library, const char* name, const char* attribute, const char* indexType = "")
+{
+    ExplorerTableRow row;
+    row.library = library;
+    row.systemTable = name;
+    row.sqlTable = name;
+    row.system = "SIMHOST";
+    row.attribute = attribute;
+    row.indexType = indexType;
+    return row;
+}
+} // namespace
+
+TEST_F(TableReportsHostTest, EveryReportAnswersFromTheHostsCatalogue)
+{
+    const ExplorerTableRow orders = Row("USERLIB", "ORDERS", "PF");
+    struct Case
+    {
+        int command;
+        ExplorerTableRow row;
+        const char* expected; // the whole answer
+    };
+    const Case cases[] = {
+        {ID_TABLE_COLUMNS, orders,
+         "USERLIB,ORDERS,ORDERS    ,1,ORDNO,,INTEGER,4,0,10,N,null,null,ORDNO;"
+         "USERLIB,ORDERS,ORDERS    ,2,CUSTNO,,CHAR,8,null,null,N,37,null,CUSTNO;"
+         "USERLIB,ORDERS,ORDERS    ,3,ORDDATE,,DATE,10,null,null,Y,null,null,ORDDATE;"
+         "USERLIB,ORDERS,ORDERS    ,4,AMOUNT,,DECIMAL,11,2,11,Y,null,null,AMOUNT"},
+        {ID_TABLE_CONSTRAINTS, orders, "USERLIB,ORDERS,Q_USERLIB_ORDERS_ORDNO_00001,PRIMARY KEY,1,ESTABLISHED,YES,NO,"},
+        {ID_TABLE_CONSTRAINT_COLUMNS, orders,
+         "USERLIB,ORDERS,ORDERS    ,ORDNO,PRIMARY KEY,Q_USERLIB_ORDERS_ORDNO_00001,,YES,NO"},
+        {ID_TABLE_MTI_INFO, orders, ""},
+        {ID_TABLE_INDEXES_ADVISED, orders, ""},
+        {ID_TABLE_FAMILY_INDEXES_ADVISED, orders, ""},
+        // The logical file's dependencies name the table it is built over.
+        {ID_TABLE_DB_RELATIONS, Row("USERLIB", "ORDERSL", "LF"),
+         "USERLIB,ORDERS,ORDERS,D,USERLIB,ORDERSL,ORDERSL,null,0"},
+        {ID_TABLE_DB_RELATIONS, Row("USERLIB", "ORDERSIX", "LF", "INDEX"),
+         "USERLIB,ORDERS,ORDERS,D,USERLIB,ORDERSIX,null,ORDERSIX,0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Rows(c.command, c.row), c.expected) << c.command << " " << c.row.systemTable.ToStdString();
+
+    const std::string indexes = Rows(ID_TABLE_CURRENT_INDEXES, orders);
+    EXPECT_EQ(indexes.rfind("ORDERSIX  ,ORDERSIX,USERLIB,ORDERS,TABLE,INDEX,CUSTNO, ORDDATE,YES,", 0), 0u) << indexes;
+    // Without a library the report looks in every library and still finds the one table.
+    EXPECT_EQ(Rows(ID_TABLE_CURRENT_INDEXES, Row("", "ORDERS", "PF")), indexes);
+
+    const std::string relations = Rows(ID_TABLE_DB_RELATIONS, orders);
+    for (const char* dependent : {"INDEX,USERLIB,ORDERSIX", "LOGICAL FILE,USERLIB,ORDERSL", "VIEW,USERLIB,ORDERSV"})
+        EXPECT_NE(relations.find(dependent), std::string::npos) << relations;
+
+    const std::string source = Rows(ID_TABLE_GENERATE_SQL, orders);
+    EXPECT_NE(source.find("CREATE OR REPLACE TABLE USERLIB/ORDERS ( "), std::string::npos) << source;
+    const std::string view = Rows(ID_TABLE_GENERATE_SQL, Row("USERLIB", "ORDERSL", "LF"));
+    EXPECT_NE(view.find("CREATE OR REPLACE VIEW USERLIB/ORDERSL AS SELECT"), std::string::npos) << view;
+}
