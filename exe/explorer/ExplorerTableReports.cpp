@@ -1,32 +1,15 @@
 #include "ExplorerTableReports.h"
 
 #include "ConnectionListHost.h"
+#include "ExplorerOpenerSupport.h"
 #include "ExplorerReportHost.h"
 #include "ExplorerTableRows.h"
 #include "MainFrameLink.h"
-#include "NumberReleaseText.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
 #include <memory>
 
-namespace
-{
-// The frame opens the definition at once while reports are generated, else it is posted;
-// false when the post fails (the frame's window is gone).
-bool HandToFrame(CMainFrameLink* frame, IVantrelWindow* list, std::unique_ptr<CVantrelQueryDefinition> definition)
-{
-    if (g_bGeneratingReports)
-    {
-        frame->CreateReportWindow(definition.release());
-        return true;
-    }
-    if (!PostOpenReportWindow(frame->GetWindowHandle(), list ? list->GetWindowHandle() : nullptr, definition.get()))
-        return false;
-    definition.release();
-    return true;
-}
-} // namespace
 
 void CExplorerTableReports::TableReportHelper(int commandId)
 {
@@ -66,7 +49,7 @@ void CExplorerTableReports::TableReportHelper(int commandId)
     const CString system = m_host.GetListSystemName();
     CMainFrameLink* frame =
         m_host.GetDataViewerForReport(system, -1, CString(), system, CString(), m_host.GetComponentType());
-    if (!frame || !HandToFrame(frame, m_host.GetListWindow(), std::move(definition)))
+    if (!frame || !HandReportToFrame(frame, m_host.GetListWindow(), std::move(definition)))
         m_host.SetListError("Unable to create report since Data Viewer could not be created.");
 }
 
@@ -88,5 +71,5 @@ bool CExplorerTableReports::OpenTableReport(CString library, CString table, CStr
     definition->SetReportDesc(description);
     CMainFrameLink* frame = m_host.GetDataViewerForReport(system, -1, CString(), system, CString(), 1);
     MsgBox(m_host.GetListWindow(), "Ready", 0);
-    return frame && HandToFrame(frame, m_host.GetListWindow(), std::move(definition));
+    return frame && HandReportToFrame(frame, m_host.GetListWindow(), std::move(definition));
 }
