@@ -2,12 +2,16 @@
 // logical file: each statement as built runs on the host and answers its real rows.
 #include "OdbcApi.h"
 
+#include "ExplorerMergeStatement.h"
 #include "ExplorerReportIds.h"
 #include "ExplorerTableStatements.h"
 #include "HostSimFixture.h"
 #include "OdbcTestHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -95,4 +99,41 @@ TEST_F(TableReportsHostTest, EveryReportAnswersFromTheHostsCatalogue)
     EXPECT_NE(source.find("CREATE OR REPLACE TABLE USERLIB/ORDERS ( "), std::string::npos) << source;
     const std::string view = Rows(ID_TABLE_GENERATE_SQL, Row("USERLIB", "ORDERSL", "LF"));
     EXPECT_NE(view.find("CREATE OR REPLACE VIEW USERLIB/ORDERSL AS SELECT"), std::string::npos) << view;
+}
+
+// The merged statement as kinds 4 and 5 build it runs on the host: the new table holds the
+// rows of every output table with their labels and the 100-blank comment.
+TEST_F(TableReportsHostTest, MergedTableHoldsEveryRowWithItsLabels)
+{
+    const std::string tables = RowsText(m_connection.dbc, "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = "
+                                                          "'QPFRDATA' AND TABLE_NAME LIKE 'QAZKMCSJ_%' ORDER BY 1");
+    // The job summaries of two collections: names with one underscore, before the collection.
+    std::vector<std::string> summaries;
+    for (size_t start = 0; start <= tables.size();)
+    {
+        const size_t end = std::min(tables.find(';', start), tables.size());
+        const std::string name = tables.substr(start, end - start);
+        if (name.find('_') == name.rfind('_'))
+            summaries.push_back(name);
+        start = end + 1;
+    }
+    ASSERT_GE(summaries.size(), 2u) << tables;
+    const std::string first = summaries[0];
+    const std::string second = summaries[1];
+    OdbcStatement statement(m_connection.dbc);
+    for (const std::string& sql :
+         {"INSERT INTO QPFRDATA/" + first + " VALUES('JOB1', 'USER1', '000001', 1.5), ('JOB2', 'USER1', '000002', 2)",
+          "INSERT INTO QPFRDATA/" + second + " VALUES('JOB3', 'USER2', '000003', 7.25)"})
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
+    const CString merged = BuildMergedStatement({{CString(first.substr(9).c_str()), "QPFRDATA", CString(first.c_str())},
+                                                 {CString(second.substr(9).c_str()), "QPFRDATA", CString(second.c_str())}});
+    const CString create = BuildCreateMergedTable("QGPL", "ALLJOBS", merged, false);
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(create.ToStdString()))) << statement.Diag().text;
+    EXPECT_EQ(RowsText(m_connection.dbc, "SELECT COUNT(*), MIN(LENGTH(COMMENT)), MAX(LENGTH(TRIM(COMMENT))) FROM "
+                                         "QGPL/ALLJOBS"),
+              "3,100,0");
+    EXPECT_EQ(RowsText(m_connection.dbc, "SELECT TRIM(COLNAME), TRIM(LIBNAME), TRIM(SQLTABLENAME), JBNAME FROM "
+                                         "QGPL/ALLJOBS ORDER BY JBNAME"),
+              first.substr(9) + ",QPFRDATA," + first + ",JOB1      ;" + first.substr(9) + ",QPFRDATA," + first +
+                  ",JOB2      ;" + second.substr(9) + ",QPFRDATA," + second + ",JOB3      ");
 }
