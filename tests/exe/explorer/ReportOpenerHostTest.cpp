@@ -19,7 +19,9 @@
 #include "TestComponentCS.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelDataView.h"
 #include "VantrelSQLChildWnd.h"
+#include "ReportWindowClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +65,10 @@ protected:
     }
     void SetUp() override
     {
+        ProgramTestApp();
         AppHostSuite::SetUp();
         InstallReportDefinitions();
+        RegisterSQLChildWindowClass();
         CReportCatalog::Install();
         CFolderCollection::FreeMenuCache();
         m_names = CollectionNames();
@@ -89,10 +93,14 @@ protected:
         m_viewer.reset();
         for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
         {
+            for (CMDIChildWnd* child : frame->GetMDIClientWnd()->GetMDIChildren())
+                if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child); window && window->GetDataView())
+                    PumpUntil([view = window->GetDataView()] { return !view->IsListBusy(); });
             ProgramTestApp().RemoveDataViewerEntry(handle);
             delete frame;
         }
         CFolderCollection::FreeMenuCache();
+        RegisterReportWindowClass(kSQLChildWndClass, {});
         SetReportDefinitionLink(nullptr);
         AppHostSuite::TearDown();
     }
