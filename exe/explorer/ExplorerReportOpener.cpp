@@ -85,6 +85,13 @@ bool CExplorerReportOpener::StopForShutdown() const
     return m_pDataViewer && IsProgramShuttingDown();
 }
 
+bool CExplorerReportOpener::RowEnds(CFolder* folder)
+{
+    if (!folder)
+        m_host.SetListError(kNothingSelected);
+    return !folder || StopForShutdown();
+}
+
 void CExplorerReportOpener::AddCollectionTexts(const CFolderCollection& collection)
 {
     const CString output = AnalysisOutputText(collection);
@@ -159,12 +166,7 @@ int CExplorerReportOpener::OpenSeparately(const std::vector<CFolder*>& folders, 
     int result = 0;
     for (CFolder* folder : folders)
     {
-        if (!folder)
-        {
-            m_host.SetListError(kNothingSelected);
-            return 0;
-        }
-        if (StopForShutdown())
+        if (RowEnds(folder))
             return 0;
         CFolderCollection* collection = OwningCollection(folder);
         if (!collection || (!dynamic_cast<CFolderCollection*>(folder) && !dynamic_cast<CFolderVantrelReport*>(folder)))
@@ -192,12 +194,7 @@ int CExplorerReportOpener::OpenCombined(const std::vector<CFolder*>& folders, in
     CFolderCollection* last = nullptr;
     for (CFolder* folder : folders)
     {
-        if (!folder)
-        {
-            m_host.SetListError(kNothingSelected);
-            return 0;
-        }
-        if (StopForShutdown())
+        if (RowEnds(folder))
             return 0;
         auto* collection = dynamic_cast<CFolderCollection*>(folder);
         if (!collection)

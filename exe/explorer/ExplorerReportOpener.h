@@ -43,6 +43,8 @@ private:
                      bool noConfirm);
     int OpenLibrary(CFolder* library, int entryNumber, int base, int dataViewer, int commandId);
     bool StopForShutdown() const;
+    // A row without its folder ("Nothing selected") or the program shutting down ends the request.
+    bool RowEnds(CFolder* folder);
 
     IExplorerReportHost& m_host;
 };

@@ -53,6 +53,15 @@ bool CExplorerRowOpener::StopForShutdown()
     return true;
 }
 
+bool CExplorerRowOpener::RowEnds(CFolder* folder)
+{
+    if (StopForShutdown())
+        return true;
+    if (!folder)
+        m_host.SetMainMessage(kFolderNull);
+    return !folder;
+}
+
 bool CExplorerRowOpener::CollectionPass(const std::vector<CFolder*>& folders)
 {
     m_vecAnalysisOutputs.clear();
@@ -127,13 +136,8 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
 {
     for (CFolder* folder : folders)
     {
-        if (StopForShutdown())
+        if (RowEnds(folder))
             return;
-        if (!folder)
-        {
-            m_host.SetMainMessage(kFolderNull);
-            return;
-        }
         std::unique_ptr<CVantrelQueryDefinition> first = RowDefinition(folder);
         if (!first)
             continue;
@@ -168,13 +172,8 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
     std::unique_ptr<CVantrelQueryDefinition> merged;
     for (CFolder* folder : folders)
     {
-        if (StopForShutdown())
+        if (RowEnds(folder))
             return;
-        if (!folder)
-        {
-            m_host.SetMainMessage(kFolderNull);
-            return;
-        }
         auto* collection = dynamic_cast<CFolderCollection*>(folder);
         if (!collection)
             continue;

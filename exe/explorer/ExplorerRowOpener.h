@@ -43,6 +43,8 @@ private:
     // The frame of the request, chosen for its first definition; null with the message.
     CMainFrameLink* Frame(int dataViewer, const CVantrelQueryDefinition& definition);
     bool StopForShutdown();
+    // The program shutting down, or a row without its folder (with its message), ends the walk.
+    bool RowEnds(CFolder* folder);
     bool HasEnoughRows();
 
     IExplorerReportHost& m_host;

@@ -1,13 +1,12 @@
 // The table information reports: their statements and titles for each row kind, the
 // refusals, names that cannot be system names, and the helper that posts the report to
 // the data viewer, opens the indexes pane or says why it cannot.
-#include "ExplorerReportHostDouble.h"
+#include "ExplorerOpenerFixture.h"
 #include "ExplorerReportIds.h"
 #include "ExplorerTableReports.h"
 #include "ExplorerTableRows.h"
 #include "ExplorerTableStatements.h"
 
-#include "../frames/FrameTestSupport.h"
 #include "ConnectionListHost.h"
 #include "FolderVantrelReport.h"
 #include "NumberReleaseText.h"
@@ -139,15 +138,6 @@ public:
     BOOL BuildList() override { return TRUE; }
 };
 
-// The list's window: the frame's own, as a list pane of it would post.
-class ListWindow : public IVantrelWindow
-{
-public:
-    HWND GetWindowHandle() const override { return m_hWnd; }
-    WindowKind GetWindowKind() const override { return WindowKind::Other; }
-    HWND m_hWnd = nullptr;
-};
-
 class PaneRecorder : public IConnectionListHost
 {
 public:
@@ -159,15 +149,12 @@ public:
     std::vector<SystemPaneRequest> m_requests;
 };
 
-class TableReportHelperTest : public FrameTest
+class TableReportHelperTest : public ExplorerOpenerTest
 {
 protected:
     void SetUp() override
     {
-        FrameTest::SetUp();
-        m_frame = MakeFrame(0);
-        ASSERT_TRUE(m_frame);
-        m_frame->m_onReport = [this](CVantrelQueryDefinition* definition) { m_reports.emplace_back(definition); };
+        ExplorerOpenerTest::SetUp();
         CReportCatalogEntry entry;
         entry.m_strFileLibrary = "USERLIB";
         entry.m_strFile = "ORDERS";
@@ -175,25 +162,15 @@ protected:
         m_report = std::make_unique<CFolderVantrelReport>(nullptr, &entry);
         m_report->SetSystemName("SIMHOST", CString());
         m_host.m_folders = {m_report.get()};
-        m_host.m_mainFrame = m_frame.get();
-        m_host.m_viewer = m_frame.get();
-        m_list.m_hWnd = m_frame->GetSafeHwnd();
-        m_host.m_listWindow = &m_list;
     }
     void TearDown() override
     {
         SetConnectionListHost(nullptr);
         g_bGeneratingReports = false;
-        if (m_frame)
-            m_frame->DestroyWindow();
-        FrameTest::TearDown();
+        ExplorerOpenerTest::TearDown();
     }
 
-    std::unique_ptr<TestMainFrame> m_frame;
     std::unique_ptr<CFolderVantrelReport> m_report;
-    ListWindow m_list;
-    ExplorerReportHostDouble m_host;
-    std::vector<std::unique_ptr<CVantrelQueryDefinition>> m_reports;
 };
 } // namespace
 
