@@ -141,11 +141,19 @@ TEST_F(ExplorerOpenerTest, CreateMergedTableQueuesTheStatementForTheDialogsNames
     EXPECT_EQ(queuedSystem, "SIMHOST") << "the component document's system";
     EXPECT_EQ(m_host.m_activeListViewCalls, 1);
 
-    // A cancelled dialog queues nothing.
+    // A name that is no host name is refused in the dialog; cancelled, nothing is queued.
+    bool stayed = false;
     OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg& dialog) { return dialog.m_bInitDone != FALSE; },
-                                        [&](CVantrelCreateTableDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); });
+                                        [&](CVantrelCreateTableDlg& dialog)
+                                        {
+                                            TypeInto(dialog, 2663, "ALL JOBS;DROP");
+                                            ClickDialogControl(dialog, IDOK);
+                                            stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                        });
     const int before = CRemoteDBCommand::GetCommandCount();
     opener.OnCreateMergedTable();
+    EXPECT_TRUE(stayed);
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), before);
     if (HANDLE worker = CRemoteDBCommand::GetThreadHandle())
         WaitForSingleObject(worker, 30000);
