@@ -6,10 +6,10 @@
 
 namespace
 {
-const char* const kJoint = " A UNION ALL ";
+const char* const kMergeJoint = " A UNION ALL ";
 const char* const kCorrelationPrefix = "QAZKMCORR_";
 
-bool IsTableName(const CString& name)
+bool IsMergeTableName(const CString& name)
 {
     return name.GetLength() <= 128 && IsValidObjectName(name, true);
 }
@@ -21,14 +21,14 @@ CString BuildMergedStatement(const std::vector<ExplorerMergeSource>& sources)
     bool first = true;
     for (const ExplorerMergeSource& source : sources)
     {
-        if (!IsShortSystemName(source.library) || !IsTableName(source.sqlObject))
+        if (!IsShortSystemName(source.library) || !IsMergeTableName(source.sqlObject))
             return CString();
         sql += "SELECT ";
         if (!source.diskMapping)
             sql += SqlLiteral(source.collection) + " AS COLNAME, " + SqlLiteral(source.library) + " AS LIBNAME, " +
                    SqlLiteral(source.sqlObject) + " AS SQLTABLENAME, '" + CString(' ', 100) + "' AS COMMENT, ";
         sql += CString(first ? "\t" : " ") + "A.* " + "\r\n" + " FROM " + source.library + "/" + source.sqlObject +
-               kJoint;
+               kMergeJoint;
         first = false;
     }
     // The last source keeps its correlation name; only the joint after it goes.

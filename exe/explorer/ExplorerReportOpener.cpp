@@ -22,7 +22,7 @@
 
 namespace
 {
-const char* const kNothingSelected = "Nothing selected";
+const char* const kReportNothingSelected = "Nothing selected";
 
 // The collection kinds whose several selected collections go into one report, by
 // component type: job-wait (1), system (5), partition monitor (4, 14, 22), disk-wait
@@ -59,12 +59,12 @@ CombineKind CombineKindOf(const CFolderCollection& collection)
     }
 }
 
-struct RangeRow
+struct ReportRangeRow
 {
     int base;
     int last;
 };
-const RangeRow kRanges[] = {
+const ReportRangeRow kReportRanges[] = {
     {ID_USER_REPORT_BASE, ID_USER_REPORT_LAST},
     {ID_USER_GRAPH_BASE, ID_USER_GRAPH_LAST},
     {ID_SUMMARY_GRAPH_BASE, ID_SUMMARY_GRAPH_LAST},
@@ -74,7 +74,7 @@ const RangeRow kRanges[] = {
 
 int CExplorerReportOpener::RangeBase(int commandId)
 {
-    for (const RangeRow& range : kRanges)
+    for (const ReportRangeRow& range : kReportRanges)
         if (commandId >= range.base && commandId <= range.last)
             return range.base;
     return 0;
@@ -88,7 +88,7 @@ bool CExplorerReportOpener::StopForShutdown() const
 bool CExplorerReportOpener::RowEnds(CFolder* folder)
 {
     if (!folder)
-        m_host.SetListError(kNothingSelected);
+        m_host.SetListError(kReportNothingSelected);
     return !folder || StopForShutdown();
 }
 
@@ -108,7 +108,7 @@ int CExplorerReportOpener::OpenMultiCollectionReport(int commandId, int base, in
     std::vector<CFolder*> folders = given ? *given : m_host.GetSelectedFolders();
     if (folders.empty() || (!given && std::find(folders.begin(), folders.end(), nullptr) != folders.end()))
     {
-        m_host.SetListError(kNothingSelected);
+        m_host.SetListError(kReportNothingSelected);
         return 0;
     }
     m_strCombinedStart.Empty();
@@ -242,7 +242,7 @@ int CExplorerReportOpener::OpenLibrary(CFolder* folder, int entryNumber, int bas
     auto* collection = dynamic_cast<CFolderCollection*>(library->GetFirstCollection());
     if (!collection)
     {
-        m_host.SetListError(kNothingSelected);
+        m_host.SetListError(kReportNothingSelected);
         return 0;
     }
     if (m_vecCollections.empty())

@@ -18,13 +18,13 @@
 
 namespace
 {
-const char* const kFolderNull = "Folder is NULL.  Refresh the list.";
+const char* const kRowFolderNull = "Folder is NULL.  Refresh the list.";
 const char* const kNotAvailableForRow = "This function is not available for the selected folder type.";
-const char* const kNoDataViewer = "Unable to create Data Viewer!";
+const char* const kRowNoDataViewer = "Unable to create Data Viewer!";
 const char* const kTwoOrMore = "2 or more SQL tables (of the same type) must be selected in order to use this function.";
 
 // The definitions a row opens: a report row's prepared one, an output table's new one.
-std::unique_ptr<CVantrelQueryDefinition> RowDefinition(CFolder* folder)
+std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(CFolder* folder)
 {
     if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder))
         return std::unique_ptr<CVantrelQueryDefinition>(report->CreateDefinition());
@@ -36,7 +36,7 @@ std::unique_ptr<CVantrelQueryDefinition> RowDefinition(CFolder* folder)
 }
 
 // A row that opens as a table: an analysis output table, or a report row with its collection.
-bool CanOpenAsTable(CFolder* folder)
+bool RowOpensAsTable(CFolder* folder)
 {
     if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
         return collection->m_bSQLTable;
@@ -58,7 +58,7 @@ bool CExplorerRowOpener::RowEnds(CFolder* folder)
     if (StopForShutdown())
         return true;
     if (!folder)
-        m_host.SetMainMessage(kFolderNull);
+        m_host.SetMainMessage(kRowFolderNull);
     return !folder;
 }
 
@@ -70,10 +70,10 @@ bool CExplorerRowOpener::CollectionPass(const std::vector<CFolder*>& folders)
         m_vecCollections.clear();
         if (!folder)
         {
-            m_host.SetMainMessage(kFolderNull);
+            m_host.SetMainMessage(kRowFolderNull);
             return false;
         }
-        if (!CanOpenAsTable(folder))
+        if (!RowOpensAsTable(folder))
         {
             m_host.SetMainMessage(kNotAvailableForRow);
             return false;
@@ -105,7 +105,7 @@ CMainFrameLink* CExplorerRowOpener::Frame(int dataViewer, const CVantrelQueryDef
     if (!m_pDataViewer || !m_pDataViewer->IsValidFrame())
     {
         m_pDataViewer = nullptr;
-        m_host.SetMainMessage(kNoDataViewer);
+        m_host.SetMainMessage(kRowNoDataViewer);
     }
     return m_pDataViewer;
 }
@@ -138,11 +138,11 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
     {
         if (RowEnds(folder))
             return;
-        std::unique_ptr<CVantrelQueryDefinition> first = RowDefinition(folder);
+        std::unique_ptr<CVantrelQueryDefinition> first = RowOpenDefinition(folder);
         if (!first)
             continue;
         std::unique_ptr<CVantrelQueryDefinition> second =
-            kind == kOpenAsTableAndGraph ? RowDefinition(folder) : nullptr;
+            kind == kOpenAsTableAndGraph ? RowOpenDefinition(folder) : nullptr;
         CMainFrameLink* frame = Frame(dataViewer, *first);
         if (!frame)
             return;

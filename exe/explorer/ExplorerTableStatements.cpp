@@ -8,7 +8,7 @@ namespace
 {
 const char* const kCrlf = "\r\n";
 const char* const kAnalysisPrefix = "QAZKM";
-const char* const kNotAvailable = "This function is not available for the selected folder type.";
+const char* const kTableNotAvailable = "This function is not available for the selected folder type.";
 
 CString CurrentIndexes(const CString& l, const CString& s)
 {
@@ -130,7 +130,7 @@ ExplorerTableReport BuildTableReport(int commandId, const ExplorerTableRow& row)
     const CString& q = row.sqlTable;
     if ((!l.IsEmpty() && !IsShortSystemName(l)) || (!s.IsEmpty() && !IsShortSystemName(s)))
     {
-        report.refusal = kNotAvailable;
+        report.refusal = kTableNotAvailable;
         return report;
     }
     CString prefix;
@@ -203,7 +203,7 @@ ExplorerTableReport BuildTableReport(int commandId, const ExplorerTableRow& row)
         report.sql = AdvisedIndexes(commandId == ID_TABLE_FAMILY_INDEXES_ADVISED, l, q);
         break;
     default:
-        report.refusal = kNotAvailable;
+        report.refusal = kTableNotAvailable;
         return report;
     }
     report.title = prefix;
