@@ -5,6 +5,7 @@
 #include "ExplorerMergeStatement.h"
 #include "ExplorerReportIds.h"
 #include "ExplorerTableStatements.h"
+#include "TableRowCases.h"
 #include "HostSimFixture.h"
 #include "OdbcTestHelpers.h"
 
@@ -43,22 +44,11 @@ protected:
 
 HostSimFixture* TableReportsHostTest::s_host = nullptr;
 
-ExplorerTableRow Row(const char* library, const char* name, const char* attribute, const char* indexType = "")
-{
-    ExplorerTableRow row;
-    row.library = library;
-    row.systemTable = name;
-    row.sqlTable = name;
-    row.system = "SIMHOST";
-    row.attribute = attribute;
-    row.indexType = indexType;
-    return row;
-}
 } // namespace
 
 TEST_F(TableReportsHostTest, EveryReportAnswersFromTheHostsCatalogue)
 {
-    const ExplorerTableRow orders = Row("USERLIB", "ORDERS", "PF");
+    const ExplorerTableRow orders = Row("USERLIB", "ORDERS", "ORDERS", "PF");
     struct Case
     {
         int command;
@@ -78,9 +68,9 @@ TEST_F(TableReportsHostTest, EveryReportAnswersFromTheHostsCatalogue)
         {ID_TABLE_INDEXES_ADVISED, orders, ""},
         {ID_TABLE_FAMILY_INDEXES_ADVISED, orders, ""},
         // The logical file's dependencies name the table it is built over.
-        {ID_TABLE_DB_RELATIONS, Row("USERLIB", "ORDERSL", "LF"),
+        {ID_TABLE_DB_RELATIONS, Row("USERLIB", "ORDERSL", "ORDERSL", "LF"),
          "USERLIB,ORDERS,ORDERS,D,USERLIB,ORDERSL,ORDERSL,null,0"},
-        {ID_TABLE_DB_RELATIONS, Row("USERLIB", "ORDERSIX", "LF", "INDEX"),
+        {ID_TABLE_DB_RELATIONS, Row("USERLIB", "ORDERSIX", "ORDERSIX", "LF", "INDEX"),
          "USERLIB,ORDERS,ORDERS,D,USERLIB,ORDERSIX,null,ORDERSIX,0"},
     };
     for (const Case& c : cases)
@@ -89,7 +79,7 @@ TEST_F(TableReportsHostTest, EveryReportAnswersFromTheHostsCatalogue)
     const std::string indexes = Rows(ID_TABLE_CURRENT_INDEXES, orders);
     EXPECT_EQ(indexes.rfind("ORDERSIX  ,ORDERSIX,USERLIB,ORDERS,TABLE,INDEX,CUSTNO, ORDDATE,YES,", 0), 0u) << indexes;
     // Without a library the report looks in every library and still finds the one table.
-    EXPECT_EQ(Rows(ID_TABLE_CURRENT_INDEXES, Row("", "ORDERS", "PF")), indexes);
+    EXPECT_EQ(Rows(ID_TABLE_CURRENT_INDEXES, Row("", "ORDERS", "ORDERS", "PF")), indexes);
 
     const std::string relations = Rows(ID_TABLE_DB_RELATIONS, orders);
     for (const char* dependent : {"INDEX,USERLIB,ORDERSIX", "LOGICAL FILE,USERLIB,ORDERSL", "VIEW,USERLIB,ORDERSV"})
@@ -97,7 +87,7 @@ TEST_F(TableReportsHostTest, EveryReportAnswersFromTheHostsCatalogue)
 
     const std::string source = Rows(ID_TABLE_GENERATE_SQL, orders);
     EXPECT_NE(source.find("CREATE OR REPLACE TABLE USERLIB/ORDERS ( "), std::string::npos) << source;
-    const std::string view = Rows(ID_TABLE_GENERATE_SQL, Row("USERLIB", "ORDERSL", "LF"));
+    const std::string view = Rows(ID_TABLE_GENERATE_SQL, Row("USERLIB", "ORDERSL", "ORDERSL", "LF"));
     EXPECT_NE(view.find("CREATE OR REPLACE VIEW USERLIB/ORDERSL AS SELECT"), std::string::npos) << view;
 }
 

@@ -6,6 +6,7 @@
 #include "ExplorerTableReports.h"
 #include "ExplorerTableRows.h"
 #include "ExplorerTableStatements.h"
+#include "TableRowCases.h"
 
 #include "ConnectionListHost.h"
 #include "FolderVantrelReport.h"
@@ -14,21 +15,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-ExplorerTableRow Row(const char* library, const char* systemTable, const char* sqlTable, const char* attribute,
-                     const char* indexType = "")
-{
-    ExplorerTableRow row;
-    row.library = library;
-    row.systemTable = systemTable;
-    row.sqlTable = sqlTable;
-    row.system = "SIMHOST";
-    row.attribute = attribute;
-    row.indexType = indexType;
-    return row;
-}
-} // namespace
 
 TEST(TableReportStatements, CurrentIndexesGoldenAndWithoutLibrary)
 {
