@@ -43,7 +43,6 @@ protected:
 };
 
 HostSimFixture* TableReportsHostTest::s_host = nullptr;
-
 } // namespace
 
 TEST_F(TableReportsHostTest, EveryReportAnswersFromTheHostsCatalogue)
