@@ -738,6 +738,8 @@ BOOL CVantrelAppWnd::OpenSystemPane(const SystemPaneRequest& request)
         return WorkWithUserProfiles(request.m_strObject, system);
     case SystemPaneKind::Tables:
         return WorkWithTables(request.m_strLibrary, request.m_strFilter, system);
+    case SystemPaneKind::Indexes:
+        return WorkWithIndexes(request.m_strLibrary, request.m_strObject, system);
     case SystemPaneKind::Graphs:
         ShowGraphsPane();
         return m_GraphsPane.Get() ? TRUE : FALSE;
@@ -779,6 +781,9 @@ BOOL CVantrelAppWnd::IsSystemPaneVisible(SystemPaneKind kind) const
         break;
     case SystemPaneKind::Tables:
         pair = &m_TablesPane;
+        break;
+    case SystemPaneKind::Indexes:
+        pair = &m_IndexesPane;
         break;
     case SystemPaneKind::Graphs:
         pair = &m_GraphsPane;

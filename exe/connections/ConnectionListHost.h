@@ -20,7 +20,8 @@ enum class SystemPaneKind
     Filters,
     OutputQueues,
     SpoolFiles,
-    Links
+    Links,
+    Indexes // the indexes of m_strLibrary/m_strObject
 };
 struct SystemPaneRequest
 {

@@ -191,6 +191,7 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
     for (const auto& [token, value] : s.m_mapParameterizedSQLValues)
         SetParameter(token, value, value.IsEmpty() ? 0 : 1);
     m_vecOfCollections = s.m_vecOfCollections;
+    m_vecAnalysisOutputs = s.m_vecAnalysisOutputs;
     m_strStartTimeFilter = s.m_strStartTimeFilter;
     m_strEndTimeFilter = s.m_strEndTimeFilter;
     m_iJobSumFilterMode = CVantrelPreferences::GetInt("CreateJobSumFilterMode", 1);

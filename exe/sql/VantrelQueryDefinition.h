@@ -122,6 +122,8 @@ public:
     void SetSQLTableArray(const std::vector<CString>* tables);
     void SetCollectionAndLibrary(const CString& collection, const CString& library);
     void SetCollectionList(const std::vector<CString>* collections);
+    // The library/output names of the analysis-output rows the report was opened for.
+    void SetAnalysisOutputList(const std::vector<CString>* outputs) { m_vecAnalysisOutputs = outputs ? *outputs : std::vector<CString>(); }
     void SetSingleTableOrderBy(const CString& orderBy) { m_strSingleTableOrderBy = orderBy; }
     // Replaces the token ("<<NAME>>") in the statement and the description and
     // remembers the value; without force a value remembered earlier wins.
@@ -283,6 +285,7 @@ public:
     int m_iReportType = -1;
     int m_iGroupingKind = 0;
     std::vector<CString> m_vecOfCollections;
+    std::vector<CString> m_vecAnalysisOutputs;
     std::vector<CString> m_vecMergedTables;
     bool m_bIsEditMode = false;
     int m_iOpeningFrameValue = -1;

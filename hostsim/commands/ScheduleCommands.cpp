@@ -11,7 +11,7 @@
 
 namespace
 {
-bool AllDigits(const std::string& text)
+bool DigitsOnly(const std::string& text)
 {
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c)))
@@ -44,7 +44,7 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
     std::string date = command.Value("SCDDATE");
     if (date.empty() || date == "*CURRENT")
         date = now.substr(0, 7);
-    if (!(date[0] == '*' || (date.size() == 7 && AllDigits(date))))
+    if (!(date[0] == '*' || (date.size() == 7 && DigitsOnly(date))))
         return EscapeOutcome("CPF1060", {});
     entry.date = date;
     const std::string days = command.Value("SCDDAY");
@@ -56,7 +56,7 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
         time = now.substr(7, 6);
     if (time.size() == 4)
         time += "00";
-    if (time.size() != 6 || !AllDigits(time) || time.compare(0, 2, "24") >= 0)
+    if (time.size() != 6 || !DigitsOnly(time) || time.compare(0, 2, "24") >= 0)
         return EscapeOutcome("CPF1060", {});
     entry.time = time;
     entry.next = entry.date.size() == 7 ? entry.date : now.substr(0, 7);
@@ -75,7 +75,7 @@ CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
     const std::string number = command.Value("ENTRYNBR");
     if (job.empty())
         return ParameterError("CPD0074", {"JOB"});
-    if (number.empty() || !AllDigits(number))
+    if (number.empty() || !DigitsOnly(number))
         return ParameterError("CPD0074", {"ENTRYNBR"});
     if (!m_job.store)
         return EscapeOutcome("CPF1628", {job, number});

@@ -100,6 +100,8 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         reply.affectedRows = 0;
         return true;
     }
+    if (procedure == "GENERATE_SQL" && (library.empty() || library == "QSYS2"))
+        return RunGenerateSql(statement, parameters, cursor, reply, error);
     bool served = false;
     if (RunServerLibraryCall(statement, parameters, error, served))
     {

@@ -2,6 +2,7 @@
 #include "AsciiText.h"
 
 #include "CatalogueFunctions.h"
+#include "TableInfoFunctions.h"
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
@@ -149,6 +150,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
     RegisterIfsTableFunctions();
     RegisterCatalogueTableFunctions();
+    RegisterTableInfoFunctions();
     RegisterJobLogTableFunction();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {

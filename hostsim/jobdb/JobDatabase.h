@@ -104,6 +104,9 @@ private:
     bool RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                               wire::ErrorReply& error, bool& ok);
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
+    // QSYS2/GENERATE_SQL: the object's SQL source as a result set.
+    bool RunGenerateSql(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+                        wire::ResultReply& reply, wire::ErrorReply& error);
     // The server library's routines the database server runs itself: the run-SQL procedure
     // and the collectors' alias routines. False when the call is none of them.
     struct NativeRoutine

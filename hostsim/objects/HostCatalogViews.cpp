@@ -1,6 +1,7 @@
 #include "HostCatalogViews.h"
 
 #include "HostCatalog.h"
+#include "HostCatalogViewTypes.h"
 #include "HostSql.h"
 
 #include <string>
@@ -9,20 +10,6 @@
 
 namespace
 {
-struct ViewColumn
-{
-    const char* name;
-    const char* type;
-    const char* expression; // over m (hostsim_members) and o (hostsim_objects)
-};
-
-struct CatalogueView
-{
-    const char* table; // the SQLite table name, "QSYS2/NAME"
-    std::vector<ViewColumn> columns;
-    const char* from;
-};
-
 // host_zone_time is registered on every connection to the libraries: the host's zone.
 #define HOST_TIME(column) "host_zone_time(" column ")"
 
@@ -49,16 +36,9 @@ struct CatalogueView
 
 // Files a CREATE TABLE made are SQL tables (T); others, as CRTPF makes them, physical files (P).
 #define TABLE_TYPE                                                                                                    \
-    "CASE o.kind WHEN 'VIEW' THEN 'V' WHEN 'ALIAS' THEN 'A' ELSE CASE WHEN EXISTS (SELECT 1 FROM "                   \
+    "CASE o.kind WHEN 'VIEW' THEN CASE WHEN EXISTS (SELECT 1 FROM hostsim_logical_files l WHERE l.library = "         \
+    "o.library AND l.name = o.name) THEN 'L' ELSE 'V' END WHEN 'ALIAS' THEN 'A' ELSE CASE WHEN EXISTS (SELECT 1 FROM " \
     "hostsim_sql_tables s WHERE s.library = o.library AND s.name = o.name) THEN 'T' ELSE 'P' END END"
-
-// The system name of a file (HostCatalog::SystemNameOf): a name over 10 characters is its
-// first five and the ordinal of the long names of the library that begin with them.
-#define SYSTEM_NAME(alias)                                                                                             \
-    "CASE WHEN length(" alias ".name) <= 10 THEN " alias ".name ELSE substr(" alias ".name, 1, 5) || "                 \
-    "printf('%05d', max((SELECT count(*) FROM hostsim_objects x WHERE x.library = " alias ".library AND x.member = "   \
-    "'' AND length(x.name) > 10 AND substr(x.name, 1, 5) = substr(" alias ".name, 1, 5) AND x.name <= " alias          \
-    ".name), 1) % 100000) END"
 
 // A record-format file, as CRTPF or a collector makes it, has no null-capable fields.
 #define RECORD_FORMAT_FILE                                                                                             \
@@ -85,6 +65,18 @@ std::vector<CatalogueView> WithSystemNames(std::vector<CatalogueView> views)
                 views.push_back(copy);
                 break;
             }
+    // SYSCOLUMNS2 is SYSCOLUMNS with the field names the records use.
+    for (size_t i = 0; i < views.size(); ++i)
+        if (std::string(views[i].table) == "QSYS2/SYSCOLUMNS")
+        {
+            CatalogueView columns2 = views[i];
+            columns2.table = "QSYS2/SYSCOLUMNS2";
+            columns2.columns.push_back({"INTERNAL_FIELD_NAME", "VARCHAR(128)", "p.name"});
+            views.push_back(columns2);
+            break;
+        }
+    for (const CatalogueView& view : HostTableInfoViews::Views())
+        views.push_back(view);
     return views;
 }
 
@@ -326,6 +318,8 @@ bool Create(sqlite3* db, std::string& error)
                      "CREATE TABLE IF NOT EXISTS hostsim_sql_tables(library TEXT NOT NULL, name TEXT NOT NULL, "
                      "PRIMARY KEY(library, name))",
                      error))
+        return false;
+    if (!HostSqlExec(db, HostTableInfoViews::HelperSchema(), error))
         return false;
     for (const CatalogueView& view : Views())
     {

@@ -16,7 +16,7 @@
 namespace
 {
 const std::vector<std::string> kTypes = {"*LIB", "*FILE",   "*DTAARA", "*SBSD",   "*JOBD",  "*JOBQ",
-                                         "*OUTQ", "*PGM", "*SRVPGM", "*USRSPC", "*MGTCOL"};
+                                         "*OUTQ", "*PGM", "*SRVPGM", "*MODULE", "*USRSPC", "*MGTCOL"};
 
 bool Wanted(const std::string& wantedType, const std::string& type)
 {
@@ -239,7 +239,7 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
     {
         if (!libraries.count(programLibrary))
             return;
-        HostObjectInfo object{programLibrary, programName, programType, programType == "*PGM" ? "CLE" : "", "QSYS",
+        HostObjectInfo object{programLibrary, programName, programType, programType == "*SRVPGM" ? "" : "CLE", "QSYS",
                               ""};
         object.size = programType == "*PGM" ? kProgramSize : kServiceProgramSize;
         object.created = created;

@@ -4,6 +4,7 @@
 #include "ServerJobAttributes.h"
 
 #include "DemoCachedLibraries.h"
+#include "DemoApplication.h"
 #include "DemoData.h"
 #include "DemoMonitors.h"
 #include "HostCatalog.h"
@@ -223,6 +224,11 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                 error))
         return false;
     if (options.demoSeed && !DemoMonitors::Generate(state.db, libraries.db, options.demoNow, error))
+        return false;
+    if (options.demoSeed && !DemoApplication::Generate(state.db, libraries.db,
+                                                       options.demoNow ? options.demoNow
+                                                                       : QDateTime::currentSecsSinceEpoch(),
+                                                       error))
         return false;
     return options.demoCachedLibraries < 1 ||
            DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),

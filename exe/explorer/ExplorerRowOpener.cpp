@@ -1,0 +1,247 @@
+#include "ExplorerRowOpener.h"
+
+#include "CWnd.h"
+#include "ExplorerMergeStatement.h"
+#include "ExplorerOpenerSupport.h"
+#include "ExplorerReportHost.h"
+#include "FolderCollection.h"
+#include "FolderUserDefinedReport.h"
+#include "FolderVantrelReport.h"
+#include "MainFrm.h"
+#include "ModuleTexts.h"
+#include "RemoteDBCommand.h"
+#include "VantrelCreateTableDlg.h"
+#include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+
+#include <memory>
+
+namespace
+{
+const char* const kRowFolderNull = "Folder is NULL.  Refresh the list.";
+const char* const kNotAvailableForRow = "This function is not available for the selected folder type.";
+const char* const kRowNoDataViewer = "Unable to create Data Viewer!";
+const char* const kTwoOrMore = "2 or more SQL tables (of the same type) must be selected in order to use this function.";
+
+// The definitions a row opens: a report row's prepared one, an output table's new one.
+std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(CFolder* folder)
+{
+    if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder))
+        return std::unique_ptr<CVantrelQueryDefinition>(report->CreateDefinition());
+    if (auto* report = dynamic_cast<CFolderUserDefinedReport*>(folder))
+        return std::unique_ptr<CVantrelQueryDefinition>(report->CreateDefinition());
+    if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
+        return std::unique_ptr<CVantrelQueryDefinition>(collection->CreateDefinition());
+    return nullptr;
+}
+
+// A row that opens as a table: an analysis output table, or a report row with its collection.
+bool RowOpensAsTable(CFolder* folder)
+{
+    if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
+        return collection->m_bSQLTable;
+    return OwningCollection(folder) != nullptr;
+}
+} // namespace
+
+bool CExplorerRowOpener::StopForShutdown()
+{
+    if (!m_pDataViewer || !IsProgramShuttingDown())
+        return false;
+    m_pDataViewer->SetError("Data Viewer close request issued", 0, 0, 0, FALSE, FALSE);
+    m_host.SetMainMessage("Data Viewer close request issued");
+    return true;
+}
+
+bool CExplorerRowOpener::RowEnds(CFolder* folder)
+{
+    if (StopForShutdown())
+        return true;
+    if (!folder)
+        m_host.SetMainMessage(kRowFolderNull);
+    return !folder;
+}
+
+bool CExplorerRowOpener::CollectionPass(const std::vector<CFolder*>& folders)
+{
+    m_vecAnalysisOutputs.clear();
+    for (CFolder* folder : folders)
+    {
+        m_vecCollections.clear();
+        if (!folder)
+        {
+            m_host.SetMainMessage(kRowFolderNull);
+            return false;
+        }
+        if (!RowOpensAsTable(folder))
+        {
+            m_host.SetMainMessage(kNotAvailableForRow);
+            return false;
+        }
+        CFolderCollection* collection = OwningCollection(folder);
+        if (!collection)
+            continue;
+        m_vecCollections.push_back(CollectionListText(*collection));
+        const CString output = AnalysisOutputText(*collection);
+        if (!output.IsEmpty())
+            m_vecAnalysisOutputs.push_back(output);
+    }
+    return true;
+}
+
+CMainFrameLink* CExplorerRowOpener::Frame(int dataViewer, const CVantrelQueryDefinition& definition)
+{
+    if (!m_pDataViewer)
+    {
+        auto& d = const_cast<CVantrelQueryDefinition&>(definition);
+        const CString system = m_host.GetListSystemName();
+        m_pDataViewer = dataViewer == -2
+                            ? m_host.CreateNewDataViewer(system, m_host.GetConnectionText(), d.m_strCollectionSystem,
+                                                         d.GetLibraryName(), d.m_iComponentType)
+                            : m_host.GetDataViewerForReport(system, dataViewer, m_host.GetConnectionText(),
+                                                            d.m_strCollectionSystem, d.GetLibraryName(),
+                                                            d.m_iComponentType);
+    }
+    if (!m_pDataViewer || !m_pDataViewer->IsValidFrame())
+    {
+        m_pDataViewer = nullptr;
+        m_host.SetMainMessage(kRowNoDataViewer);
+    }
+    return m_pDataViewer;
+}
+
+void CExplorerRowOpener::OpenMergedTables(int kind, int dataViewer)
+{
+    m_pDataViewer = nullptr;
+    const std::vector<CFolder*> folders = m_host.GetSelectedFolders();
+    if (folders.empty())
+    {
+        m_host.SetMainMessage("Nothing selected");
+        return;
+    }
+    if (kind < kOpenAsTable || kind > kCreateMerged)
+    {
+        m_host.SetMainMessage("Ready");
+        return;
+    }
+    if (!CollectionPass(folders))
+        return;
+    if (kind == kOpenMerged || kind == kCreateMerged)
+        Merge(folders, kind, dataViewer);
+    else
+        OpenEachRow(folders, kind, dataViewer);
+}
+
+void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int kind, int dataViewer)
+{
+    for (CFolder* folder : folders)
+    {
+        if (RowEnds(folder))
+            return;
+        std::unique_ptr<CVantrelQueryDefinition> first = RowOpenDefinition(folder);
+        if (!first)
+            continue;
+        std::unique_ptr<CVantrelQueryDefinition> second =
+            kind == kOpenAsTableAndGraph ? RowOpenDefinition(folder) : nullptr;
+        CMainFrameLink* frame = Frame(dataViewer, *first);
+        if (!frame)
+            return;
+        const auto* numbered = dynamic_cast<CMainFrame*>(frame);
+        for (CVantrelQueryDefinition* definition : {first.get(), second.get()})
+            if (definition)
+            {
+                definition->m_iDataViewerNumber = numbered ? numbered->m_nFrameNumber : dataViewer;
+                definition->SetCollectionList(&m_vecCollections);
+                definition->SetAnalysisOutputList(&m_vecAnalysisOutputs);
+            }
+        first->m_bGraphMode = kind == kOpenAsGraph;
+        first->m_bIsEditMode = kind == kOpenForEdit;
+        HandReportToFrame(frame, m_host.GetListWindow(), std::move(first));
+        if (second)
+        {
+            second->m_bGraphMode = true;
+            HandReportToFrame(frame, m_host.GetListWindow(), std::move(second));
+        }
+    }
+    m_host.SetMainMessage("Ready");
+}
+
+void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, int dataViewer)
+{
+    std::vector<ExplorerMergeSource> sources;
+    std::unique_ptr<CVantrelQueryDefinition> merged;
+    for (CFolder* folder : folders)
+    {
+        if (RowEnds(folder))
+            return;
+        auto* collection = dynamic_cast<CFolderCollection*>(folder);
+        if (!collection)
+            continue;
+        std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
+        sources.push_back({definition->GetCollectionName(), definition->GetLibraryName(),
+                           definition->m_strSQLObjectName, false});
+        if (!merged)
+            merged = std::move(definition);
+    }
+    if (!merged)
+        return;
+    const CString statement = BuildMergedStatement(sources);
+    if (statement.IsEmpty())
+    {
+        m_host.SetMainMessage(kNotAvailableForRow);
+        return;
+    }
+    merged->SetAnalysisOutputList(&m_vecAnalysisOutputs);
+    if (kind == kOpenMerged)
+    {
+        merged->SetSQL(statement);
+        CMainFrameLink* frame = Frame(dataViewer, *merged);
+        if (!frame)
+            return;
+        merged->m_bGraphMode = false;
+        HandReportToFrame(frame, m_host.GetListWindow(), std::move(merged));
+        m_host.SetMainMessage("Ready");
+        return;
+    }
+    const CString system = merged->GetSystemName();
+    const CString library = merged->GetLibraryName();
+    const CString suggested = SuggestedMergedTableName(merged->m_strSQLObjectName, merged->GetCollectionName());
+    IVantrelWindow* list = m_host.GetListWindow();
+    CVantrelCreateTableDlg dialog(list ? CWnd::FromHandle(list->GetWindowHandle()) : nullptr, system,
+                                  "An SQL table can be created from the merged contents of the currently selected "
+                                  "tables.",
+                                  suggested, library);
+    merged.reset();
+    if (dialog.DoModal() != IDOK)
+    {
+        m_host.SetMainMessage("Ready");
+        return;
+    }
+    const bool diskMappings = !sources.empty() && sources.back().diskMapping;
+    CRemoteDBCommand::AddCommand(m_host.GetDocumentSystemName(),
+                                 BuildCreateMergedTable(dialog.m_strLibrary, dialog.m_strTable, statement, diskMappings),
+                                 "Statement executed successfully", 0, FALSE);
+    m_host.SetActiveListView();
+    CRemoteDBCommand::StartThread();
+    m_host.SetMainMessage("Ready");
+}
+
+bool CExplorerRowOpener::HasEnoughRows()
+{
+    if (m_host.GetSelectedFolders().size() >= 2)
+        return true;
+    MsgBox(m_host.GetListWindow(), kTwoOrMore, MB_ICONINFORMATION, g_strProductTitle);
+    return false;
+}
+
+void CExplorerRowOpener::OnOpenMergedTable()
+{
+    if (HasEnoughRows())
+        OpenMergedTables(kOpenMerged, -2);
+}
+
+void CExplorerRowOpener::OnCreateMergedTable()
+{
+    if (HasEnoughRows())
+        OpenMergedTables(kCreateMerged, -2);
+}

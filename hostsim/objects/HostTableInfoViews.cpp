@@ -1,0 +1,173 @@
+#include "HostCatalogViewTypes.h"
+
+namespace
+{
+// Primary keys from the table's own declaration, unique constraints from SQLite's
+// constraint indexes; each named as the host names a constraint it made itself.
+const char* const kConstraints = R"SQL(
+DROP VIEW IF EXISTS hostsim_constraints;
+CREATE VIEW hostsim_constraints AS
+SELECT k.library, k.name, k.sqlite_table, k.kind, k.idx, k.keys,
+    'Q_' || k.library || '_' || k.name || '_' || k.first_column || '_' || printf('%05d', k.ordinal) AS constraint_name
+FROM (SELECT o.library, o.name, o.sqlite_table, 'PRIMARY KEY' AS kind, '' AS idx, 1 AS ordinal,
+          (SELECT p.name FROM pragma_table_info(o.sqlite_table) p WHERE p.pk = 1) AS first_column,
+          (SELECT count(*) FROM pragma_table_info(o.sqlite_table) p WHERE p.pk > 0) AS keys
+      FROM hostsim_objects o WHERE o.member = '' AND o.kind = 'TABLE'
+          AND EXISTS (SELECT 1 FROM pragma_table_info(o.sqlite_table) p WHERE p.pk > 0)
+      UNION ALL
+      SELECT o.library, o.name, o.sqlite_table, 'UNIQUE', l.name, l.seq + 2,
+          (SELECT x.name FROM pragma_index_info(l.name) x WHERE x.seqno = 0),
+          (SELECT count(*) FROM pragma_index_info(l.name) x)
+      FROM hostsim_objects o, pragma_index_list(o.sqlite_table) l
+      WHERE o.member = '' AND o.kind = 'TABLE' AND l.origin = 'u') k;
+)SQL";
+
+// What depends on a table: its indexes, and the views (logical files among them) whose
+// statement reads it.
+const char* const kDependencies = R"SQL(
+DROP VIEW IF EXISTS hostsim_dependencies;
+CREATE VIEW hostsim_dependencies AS
+SELECT t.library AS base_library, t.name AS base_name, )SQL" SYSTEM_NAME("t") R"SQL( AS base_system,
+    d.library AS dep_library, d.name AS dep_name, )SQL" SYSTEM_NAME("d") R"SQL( AS dep_system, 'INDEX' AS dep_kind,
+    d.owner AS dep_owner, d.text AS dep_text
+FROM hostsim_objects d JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = d.sqlite_table
+    JOIN hostsim_objects t ON t.sqlite_table = sm.tbl_name AND t.kind = 'TABLE' AND t.member = ''
+WHERE d.kind = 'INDEX'
+UNION ALL
+SELECT t.library, t.name, )SQL" SYSTEM_NAME("t") R"SQL(, d.library, d.name, )SQL" SYSTEM_NAME("d") R"SQL(,
+    CASE WHEN EXISTS (SELECT 1 FROM hostsim_logical_files l WHERE l.library = d.library AND l.name = d.name)
+        THEN 'LOGICAL' ELSE 'VIEW' END, d.owner, d.text
+FROM hostsim_objects d JOIN sqlite_master sm ON sm.type = 'view' AND sm.name = d.sqlite_table
+    JOIN hostsim_objects t ON t.kind = 'TABLE' AND t.member = '' AND instr(sm.sql, '"' || t.sqlite_table || '"') > 0
+WHERE d.kind = 'VIEW' AND d.member = '';
+)SQL";
+
+const std::string& Helpers()
+{
+    static const std::string schema = std::string("CREATE TABLE IF NOT EXISTS hostsim_logical_files(library TEXT NOT "
+                                                  "NULL, name TEXT NOT NULL, PRIMARY KEY(library, name));") +
+                                      kConstraints + kDependencies;
+    return schema;
+}
+
+// An index's storage: a header page and 32 bytes a key of its table's rows.
+#define INDEX_SIZE                                                                                                    \
+    "((coalesce((SELECT sum(m.row_count) FROM hostsim_members m WHERE m.library = t.library AND m.file = t.name), "   \
+    "0) * 32 + 4095) / 4096 + 1) * 4096"
+} // namespace
+
+namespace HostTableInfoViews
+{
+const char* HelperSchema()
+{
+    return Helpers().c_str();
+}
+
+const std::vector<CatalogueView>& Views()
+{
+    // The simulated host keeps no query statistics of its indexes: their use counts are 0.
+    static const std::vector<CatalogueView> views = {
+        {"QSYS2/SYSPARTITIONINDEXES",
+         {
+             {"TABLE_SCHEMA", "VARCHAR(128)", "t.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "t.name"},
+             {"TABLE_PARTITION", "VARCHAR(128)", "t.name"},
+             {"INDEX_SCHEMA", "VARCHAR(128)", "i.library"},
+             {"INDEX_NAME", "VARCHAR(128)", "i.name"},
+             {"INDEX_PARTITION", "VARCHAR(128)", "i.name"},
+             {"INDEX_TYPE", "VARCHAR(11)", "'INDEX'"},
+             {"NUMBER_KEY_COLUMNS", "INTEGER", "(SELECT count(*) FROM pragma_index_info(sm.name))"},
+             {"COLUMN_NAMES", "VARCHAR(1024)",
+              "(SELECT group_concat(k.name, ', ') FROM (SELECT x.name FROM pragma_index_info(sm.name) x ORDER BY "
+              "x.seqno) k)"},
+             {"INDEX_VALID", "VARCHAR(3)", "'YES'"},
+             {"INDEX_SIZE", "BIGINT", INDEX_SIZE},
+             {"QUERY_USE_COUNT", "BIGINT", "0"},
+             {"QUERY_STATISTICS_COUNT", "BIGINT", "0"},
+             {"LAST_QUERY_USE", "TIMESTAMP", "NULL"},
+             {"INDEX_TEXT", "VARCHAR(50)", "i.text"},
+             {"SYSTEM_INDEX_SCHEMA", "CHAR(10)", "i.library"},
+             {"SYSTEM_INDEX_NAME", "CHAR(10)", SYSTEM_NAME("i")},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "t.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("t")},
+         },
+         "hostsim_objects i JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = i.sqlite_table JOIN "
+         "hostsim_objects t ON t.sqlite_table = sm.tbl_name AND t.kind = 'TABLE' AND t.member = '' WHERE i.kind = "
+         "'INDEX'"},
+        {"QSYS2/SYSCST",
+         {
+             {"CONSTRAINT_SCHEMA", "VARCHAR(128)", "c.library"},
+             {"CONSTRAINT_NAME", "VARCHAR(128)", "c.constraint_name"},
+             {"CONSTRAINT_TYPE", "VARCHAR(11)", "c.kind"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "c.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "c.name"},
+             {"SYSTEM_CONSTRAINT_SCHEMA", "CHAR(10)", "c.library"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "c.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("c")},
+             {"IS_DEFERRABLE", "VARCHAR(3)", "'NO'"},
+             {"INITIALLY_DEFERRED", "VARCHAR(3)", "'NO'"},
+             {"CONSTRAINT_KEYS", "SMALLINT", "c.keys"},
+             {"CONSTRAINT_STATE", "VARCHAR(11)", "'ESTABLISHED'"},
+             {"ENABLED", "VARCHAR(3)", "'YES'"},
+             {"CHECK_PENDING", "VARCHAR(3)", "'NO'"},
+             {"CONSTRAINT_TEXT", "VARCHAR(50)", "''"},
+         },
+         "hostsim_constraints c"},
+        {"QSYS2/SYSCSTCOL",
+         {
+             {"CONSTRAINT_SCHEMA", "VARCHAR(128)", "c.library"},
+             {"CONSTRAINT_NAME", "VARCHAR(128)", "c.constraint_name"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "c.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "c.name"},
+             {"COLUMN_NAME", "VARCHAR(128)", "c.column_name"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "c.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("c")},
+             {"SYSTEM_COLUMN_NAME", "CHAR(10)", "c.column_name"},
+         },
+         "(SELECT k.*, p.name AS column_name FROM hostsim_constraints k, pragma_table_info(k.sqlite_table) p WHERE "
+         "k.kind = 'PRIMARY KEY' AND p.pk > 0 UNION ALL SELECT k.*, x.name FROM hostsim_constraints k, "
+         "pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE') c"},
+        // The index advisor's advice: SQLite plans the host's queries here, so nothing is advised.
+        {"QSYS2/SYSIXADV",
+         {
+             {"TABLE_NAME", "VARCHAR(128)", "''"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "''"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", "''"},
+             {"PARTITION_NAME", "VARCHAR(128)", "''"},
+             {"KEY_COLUMNS_ADVISED", "VARCHAR(16000)", "''"},
+             {"LEADING_COLUMN_KEYS", "VARCHAR(16000)", "''"},
+             {"INDEX_TYPE", "CHAR(14)", "''"},
+             {"LAST_ADVISED", "TIMESTAMP", "NULL"},
+             {"TIMES_ADVISED", "BIGINT", "0"},
+             {"ESTIMATED_CREATION_TIME", "INTEGER", "0"},
+             {"REASON_ADVISED", "CHAR(2)", "''"},
+             {"LOGICAL_PAGE_SIZE", "INTEGER", "0"},
+             {"MOST_EXPENSIVE_QUERY", "INTEGER", "0"},
+             {"AVERAGE_QUERY_ESTIMATE", "INTEGER", "0"},
+             {"AVERAGE_QUERY_ESTIMATE_MICRO", "BIGINT", "0"},
+             {"TABLE_SIZE", "BIGINT", "0"},
+             {"NLSS_TABLE_NAME", "CHAR(10)", "''"},
+             {"NLSS_TABLE_SCHEMA", "CHAR(10)", "''"},
+             {"MTI_USED", "BIGINT", "0"},
+             {"MTI_CREATED", "INTEGER", "0"},
+             {"LAST_MTI_USED", "TIMESTAMP", "NULL"},
+             {"LEADKEYS", "INTEGER", "0"},
+         },
+         "(SELECT 1) z WHERE 0"},
+        // Records of the dependent files: DBFTDP 'D' a data dependency (index, logical file), 'V' a view.
+        {"QSYS/QADBFDEP",
+         {
+             {"DBFFIL", "CHAR(10)", "d.base_system"},
+             {"DBFLIB", "CHAR(10)", "d.base_library"},
+             {"DBFMBR", "CHAR(10)", "'*NONE'"},
+             {"DBFFDP", "CHAR(10)", "d.dep_system"},
+             {"DBFLDP", "CHAR(10)", "d.dep_library"},
+             {"DBFTDP", "CHAR(1)", "CASE d.dep_kind WHEN 'VIEW' THEN 'V' ELSE 'D' END"},
+             {"DBFRDP", "CHAR(1)", "' '"},
+             {"IASPNUMBER", "SMALLINT", "0"},
+         },
+         "hostsim_dependencies d"},
+    };
+    return views;
+}
+} // namespace HostTableInfoViews

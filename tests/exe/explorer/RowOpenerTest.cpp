@@ -1,0 +1,161 @@
+// Opening the selected rows: the merged statement over output tables, each row as table and
+// graph in one frame, the merged table created on the SQL command queue after the dialog,
+// and the messages for rows that cannot be opened.
+#include "ExplorerOpenerFixture.h"
+#include "ExplorerMergeStatement.h"
+#include "ExplorerRowOpener.h"
+
+#include "NextModalDialog.h"
+#include "RemoteDBCommand.h"
+#include "VantrelCreateTableDlg.h"
+#include "ViewerDialogSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const CString kBlanks(' ', 100);
+
+CString Golden3()
+{
+    return "SELECT 'C1' AS COLNAME, 'L' AS LIBNAME, 'T1' AS SQLTABLENAME, '" + kBlanks + "' AS COMMENT, \tA.* \r\n" +
+           " FROM L/T1 A UNION ALL SELECT 'C2' AS COLNAME, 'L' AS LIBNAME, 'T2' AS SQLTABLENAME, '" + kBlanks +
+           "' AS COMMENT,  A.* \r\n FROM L/T2 A UNION ALL SELECT 'C3' AS COLNAME, 'L' AS LIBNAME, 'T3' AS "
+           "SQLTABLENAME, '" +
+           kBlanks + "' AS COMMENT,  A.* \r\n FROM L/T3 A";
+}
+
+class PlainRow : public CFolder
+{
+public:
+    PlainRow() : CFolder(nullptr, "ROW") {}
+    BOOL BuildList() override { return TRUE; }
+};
+} // namespace
+
+TEST(MergedStatement, JointsLabelsAndNames)
+{
+    EXPECT_EQ(BuildMergedStatement({{"C1", "L", "T1"}, {"C2", "L", "T2"}, {"C3", "L", "T3"}}), Golden3());
+    // Disk mappings carry no labels; names that are no host names build nothing.
+    EXPECT_EQ(BuildMergedStatement({{"C1", "L", "M1", true}, {"C2", "L", "M2", true}}),
+              "SELECT \tA.* \r\n FROM L/M1 A UNION ALL SELECT  A.* \r\n FROM L/M2 A");
+    EXPECT_TRUE(BuildMergedStatement({{"C1", "L", "T1 A; DROP TABLE X --"}}).IsEmpty());
+    EXPECT_TRUE(BuildMergedStatement({{"C1", "LIBRARYTOOLONG", "T1"}}).IsEmpty());
+    EXPECT_GE(BuildMergedStatement({{"O'NEIL", "L", "T1"}}).Find("'O''NEIL' AS COLNAME"), 0);
+
+    EXPECT_EQ(SuggestedMergedTableName("QAZKMCSJ_Q123_X_Q123", "Q123"), "QAZKMCSJ_X");
+    const struct
+    {
+        const char* name;
+        bool disk;
+        const char* statement;
+    } creates[] = {
+        {"MERGED", false, "CREATE TABLE QGPL/MERGED AS (S) WITH DATA"},
+        {"DISKS", true, "CREATE TABLE QGPL/QAZKMCORR_DISKS AS (S) WITH DATA"},
+        {"QAZKMCORR_DISKS", true, "CREATE TABLE QGPL/QAZKMCORR_DISKS AS (S) WITH DATA"},
+    };
+    for (const auto& c : creates)
+        EXPECT_EQ(BuildCreateMergedTable("QGPL", c.name, "S", c.disk), c.statement) << c.name;
+}
+
+TEST_F(ExplorerOpenerTest, MergedReportOfThreeOutputTablesPostsTheUnion)
+{
+    auto t1 = OutputTable("L", "C1", "T1");
+    auto t2 = OutputTable("L", "C2", "T2");
+    PlainRow other;
+    auto t3 = OutputTable("L", "C3", "T3");
+    m_host.m_folders = {t1.get(), t2.get(), t3.get()};
+    CExplorerRowOpener opener(m_host);
+    opener.OnOpenMergedTable();
+    ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == 1; }));
+    EXPECT_EQ(m_reports[0]->m_strSQL, Golden3());
+    EXPECT_FALSE(m_reports[0]->m_bGraphMode);
+    EXPECT_EQ(m_reports[0]->m_vecAnalysisOutputs, (std::vector<CString>{"L/T1", "L/T2", "L/T3"}));
+    ASSERT_EQ(m_host.m_viewerRequests.size(), 1u);
+    EXPECT_TRUE(m_host.m_viewerRequests[0].created) << "merged tables open in a new data viewer";
+    EXPECT_EQ(m_host.m_mainMessages.back(), "Ready");
+
+    // A row that is no table ends the request before anything opens.
+    m_host.m_folders = {t1.get(), &other};
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenMerged, -2);
+    EXPECT_EQ(m_host.m_mainMessages.back(), "This function is not available for the selected folder type.");
+    m_host.m_folders = {t1.get(), nullptr};
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTable, -1);
+    EXPECT_EQ(m_host.m_mainMessages.back(), "Folder is NULL.  Refresh the list.");
+    m_host.m_folders.clear();
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTable, -1);
+    EXPECT_EQ(m_host.m_mainMessages.back(), "Nothing selected");
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(m_reports.size(), 1u);
+}
+
+TEST_F(ExplorerOpenerTest, TableAndGraphOfEachRowGoToOneFrame)
+{
+    auto t1 = OutputTable("QPFRDATA", "Q001", "QAZKMCSJ_Q001");
+    auto t2 = OutputTable("QPFRDATA", "Q002", "QAZKMCSJ_Q002");
+    m_host.m_folders = {t1.get(), t2.get()};
+    CExplorerRowOpener opener(m_host);
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTableAndGraph, 3);
+    ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == 4; }));
+    const bool graphs[] = {false, true, false, true};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(m_reports[i]->m_bGraphMode, graphs[i]) << i;
+    EXPECT_EQ(m_reports[2]->m_vecOfCollections, (std::vector<CString>{"QPFRDATA/Q002(750)"}));
+    EXPECT_EQ(m_reports[3]->m_vecAnalysisOutputs,
+              (std::vector<CString>{"QPFRDATA/QAZKMCSJ_Q001", "QPFRDATA/QAZKMCSJ_Q002"}));
+    ASSERT_EQ(m_host.m_viewerRequests.size(), 1u) << "the frame is chosen once";
+    EXPECT_EQ(m_host.m_viewerRequests[0].number, 3);
+
+    m_host.m_viewer = nullptr;
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenForEdit, -1);
+    EXPECT_EQ(m_host.m_mainMessages.back(), "Unable to create Data Viewer!");
+}
+
+TEST_F(ExplorerOpenerTest, CreateMergedTableQueuesTheStatementForTheDialogsNames)
+{
+    CRemoteDBCommand::Clear();
+    auto t1 = OutputTable("QPFRDATA", "Q001", "QAZKMCSJ_Q001");
+    auto t2 = OutputTable("QPFRDATA", "Q002", "QAZKMCSJ_Q002");
+    m_host.m_folders = {t1.get(), t2.get()};
+    CExplorerRowOpener opener(m_host);
+    CString offered;
+    OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                        [&](CVantrelCreateTableDlg& dialog)
+                                        {
+                                            offered = ControlText(dialog, 2663);
+                                            TypeInto(dialog, 2663, "ALLJOBS");
+                                            TypeInto(dialog, 4178, "QGPL");
+                                            ClickDialogControl(dialog, IDOK);
+                                        });
+    opener.OnCreateMergedTable();
+    EXPECT_EQ(offered, "QAZKMCSJ");
+    ASSERT_GE(CRemoteDBCommand::GetCommandCount(), 1);
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(queued.m_strCommand,
+              "CREATE TABLE QGPL/ALLJOBS AS (" +
+                  BuildMergedStatement({{"Q001", "QPFRDATA", "QAZKMCSJ_Q001"}, {"Q002", "QPFRDATA", "QAZKMCSJ_Q002"}}) +
+                  ") WITH DATA");
+    CString queuedSystem = queued.m_strSystem;
+    queuedSystem.MakeUpper();
+    EXPECT_EQ(queuedSystem, "SIMHOST") << "the component document's system";
+    EXPECT_EQ(m_host.m_activeListViewCalls, 1);
+
+    // A name that is no host name is refused in the dialog; cancelled, nothing is queued.
+    bool stayed = false;
+    OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                        [&](CVantrelCreateTableDlg& dialog)
+                                        {
+                                            TypeInto(dialog, 2663, "ALL JOBS;DROP");
+                                            ClickDialogControl(dialog, IDOK);
+                                            stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                        });
+    const int before = CRemoteDBCommand::GetCommandCount();
+    opener.OnCreateMergedTable();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), before);
+    if (HANDLE worker = CRemoteDBCommand::GetThreadHandle())
+        WaitForSingleObject(worker, 30000);
+    CRemoteDBCommand::Clear();
+}
