@@ -94,24 +94,10 @@ void RemoveAll(CString& t, const CString& text)
 }
 } // namespace
 
-CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,
+CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& /*system*/, const CString& bucket,
                                  const CString& release)
 {
-    struct Fixed
-    {
-        const char* id;
-        const char* text;
-    };
-    static const Fixed kFixed[] = {{"01T", "Transferred CPU"}, {"01E", "Dispatched CPU active"}};
-    for (const Fixed& fixed : kFixed)
-        if (bucket.CompareNoCase(fixed.id) == 0)
-            return fixed.text;
-    const int number = Number(bucket);
-    if (const CWaitBucketTable* table = GetWaitBuckets(system, release, owner))
-        for (const CWaitBucket& entry : table->m_vecBuckets)
-            if (entry.m_iNumber == number)
-                return entry.m_strDescription;
-    return "Dispatched CPU";
+    return GetWaitBucketName(release, bucket, owner);
 }
 
 CString CReportTitles::FormatTitle(CVantrelQueryDefinition& d, CString t, CVirtualDataManager* manager)

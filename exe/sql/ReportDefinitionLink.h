@@ -17,7 +17,7 @@ class CVirtualDataManager;
 class CODBCDataManager;
 class IVantrelWindow;
 struct CReportCatalogEntry;
-struct CWaitBucketTable;
+struct CWaitBucketList;
 
 class ReportDefinitionLink
 {
@@ -25,7 +25,7 @@ public:
     virtual ~ReportDefinitionLink() = default;
     // The code descriptions of the ENUMS table, one "code - description" per line.
     virtual std::vector<CString> LoadEnums(CVantrelQueryDefinition& definition) = 0;
-    virtual const CWaitBucketTable* GetWaitBucketTable(CVantrelQueryDefinition& definition) = 0;
+    virtual const CWaitBucketList* GetWaitBucketTable(CVantrelQueryDefinition& definition) = 0;
     virtual CString GetCollectionLibrary(CVantrelQueryDefinition& definition, const CString& collection) = 0;
     virtual CString GetDefinitionSourceText(const CVantrelQueryDefinition& definition) = 0;
     virtual CString GetReportVersionFilter(const CVantrelQueryDefinition& definition) = 0;
