@@ -400,7 +400,7 @@ void CReportTitles::SetGraphTitles(CVantrelQueryDefinition& d, const CReportCata
     if (!entry->m_strAltID.IsEmpty() || !entry->m_strJobGroupType.IsEmpty())
         SetAlternateGraphTitles(d, *entry, *link);
     if (d.IsVorskerComponent() || d.IsGavrexComponent() || d.IsZyvanthComponent())
-        link->ExpandWaitBucketFields(g, d.m_strBucketID, waitSignature);
+        link->ExpandWaitBucketFields(g, &d, d.m_strBucketID, waitSignature, CString());
 }
 
 void CReportTitles::SetAlternateGraphTitles(CVantrelQueryDefinition& d, const CReportCatalogEntry& r,
