@@ -1,5 +1,24 @@
 #include "JobWait.h"
 
+#include "ComponentDataManagers.h"
+#include "ReportWindowClasses.h"
+#include "VorskDataDefinition.h"
+#include "VorskDataManager.h"
+
 void InstallJobWait()
 {
+    RegisterDefinitionCopier("CVorskDataDefinition",
+                             [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*
+                             {
+                                 if (!dynamic_cast<CVorskDataDefinition*>(source))
+                                     return nullptr;
+                                 return new CVorskDataDefinition(*source);
+                             });
+    RegisterComponentDataManager(CVorskDataDefinition::kComponentType,
+                                 [](const CDataManagerRequest& request) -> CODBCDataManager*
+                                 {
+                                     return new CVorskDataManager(request.pDefinition, request.pOwner, TRUE,
+                                                                  request.iDataSourceKind, CString(), TRUE, FALSE,
+                                                                  nullptr, request.pConnection, FALSE);
+                                 });
 }
