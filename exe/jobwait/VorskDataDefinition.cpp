@@ -1,6 +1,7 @@
 #include "VorskDataDefinition.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "JobWaitLinks.h"
 #include "ModuleTexts.h"
 #include "NumberText.h"
@@ -97,6 +98,12 @@ void CVorskDataDefinition::InitialiseOwn()
 {
     m_iComponentType = kComponentType;
     m_bCallStackAvailable = 1;
+}
+
+IVantrelWindow* CVorskDataDefinition::MessageOwner()
+{
+    IVantrelWindow* owner = GetValidOwnerWnd();
+    return owner ? owner : GetAppWnd();
 }
 
 CVorskDataDefinition* CVorskDataDefinition::Clone() const
@@ -265,7 +272,7 @@ void CVorskDataDefinition::LookupTaskInfo(CString& taskCount, CString& jobText, 
     CString error;
     if (!RunCollectionQuery(from, sql, columns, row, &error))
     {
-        MsgBox(GetValidOwnerWnd(), error, MB_ICONINFORMATION, "Unable to determine job information");
+        MsgBox(MessageOwner(), error, MB_ICONINFORMATION, "Unable to determine job information");
         return;
     }
     for (size_t i = 0; i < columns.size() && i < row.size(); ++i)

@@ -95,6 +95,9 @@ protected:
     BOOL RunCollectionQuery(const CString& file, const CString& sql, std::vector<CString>& columns,
                             std::vector<CString>& row, CString* errorText);
 
+    // The owner window, else the main window: where message boxes go.
+    IVantrelWindow* MessageOwner();
+
 private:
     void InitialiseOwn();
 };

@@ -28,9 +28,10 @@ CString CVorskDataManager::PriorityText(const CString& value)
 
 CString CVorskDataManager::FormatValue(int column, const CString& value, long row)
 {
-    if (column < 0 || column >= static_cast<int>(m_vecColumnNames.size()))
+    const std::vector<ColumnInfo>& columns = GetColumns();
+    if (column < 0 || column >= static_cast<int>(columns.size()))
         return CString();
-    const CString& name = m_vecColumnNames[static_cast<size_t>(column)];
+    const CString& name = columns[static_cast<size_t>(column)].m_strName;
     IVantrelWindow* owner = m_pOwnerWnd;
     if (name == "PRIORITY" || name == "ORIGPRI")
         return PriorityText(value);

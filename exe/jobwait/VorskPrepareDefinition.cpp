@@ -70,7 +70,7 @@ BOOL CVorskDataDefinition::PrepareCallStackSummary()
             levels = IsDecimalDigits(value) ? TextToInt(value) : 0;
             if (levels < 5 || levels > 100)
             {
-                MsgBox(GetValidOwnerWnd(), kStackLevelsRefused, MB_ICONINFORMATION, g_strProductTitle);
+                MsgBox(MessageOwner(), kStackLevelsRefused, MB_ICONINFORMATION, g_strProductTitle);
                 return FALSE;
             }
         }
