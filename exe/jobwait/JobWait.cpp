@@ -1,12 +1,15 @@
 #include "JobWait.h"
 
 #include "ComponentDataManagers.h"
+#include "FolderMakers.h"
+#include "FolderVorskFlags.h"
 #include "ReportWindowClasses.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
 
 void InstallJobWait()
 {
+    CFolderMakers::RegisterFlags("VK", [] { return std::make_unique<CFolderVorskFlags>(); });
     RegisterDefinitionCopier("CVorskDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*
                              {
