@@ -53,6 +53,32 @@ public:
     // The command that started the collection; FALSE when the query could not run.
     BOOL GetCollectionCommand(CString& command, CString& jobInfo, CString& taskInfo, IVantrelWindow* owner);
 
+    // ---- Row menus ----
+    // Keeps the selected row's call-stack entry, holder and thread type, then the base's.
+    int PrepareContextMenu(HMENU menu, HWND list, int listFlag, CVirtualDataManager* manager,
+                           const std::vector<int>* rows, bool menuFlag) override;
+    // Call stack, call-stack reports, holder and split entries at the top of the menu.
+    void AddComponentMenus(HMENU menu, CVirtualDataManager* manager) override;
+    void AddPropertiesMenu(HMENU menu) override;
+    void BuildCallStackReportsMenu(HMENU menu, int levels);
+    void AppendHolderReports(HMENU menu, const CString& release, int position);
+    struct CCatalogCategory
+    {
+        CString m_strID;
+        CString m_strSubCategory;
+        CString m_strName;
+        CString m_strDescription;
+        CString m_strShowBoth;
+    };
+    // The statement of the categories under the parent ("" none); empty for another base.
+    CString BuildCategoriesStatement(int base, const CString* parent) const;
+    virtual BOOL LoadCatalogCategories(int base, const CString* parent, std::vector<CCatalogCategory>& categories,
+                                       const CString& graphFlag);
+    // The largest id added, without the base; -1 when no categories were found.
+    virtual int BuildCatalogMenu(HMENU menu, int base, const CString* parent,
+                                 const CReportCatalogList& entries, CVirtualDataManager* manager,
+                                 int start);
+
     BOOL PrepareDefinition() override;
     CString FormatTitle(const CString& format, CVirtualDataManager* manager) override;
     CString DumpViewInfo() override;
@@ -82,6 +108,8 @@ public:
     CString m_strHolderTaskCount;
     CString m_strIntervalTimeSlice;
     int m_bCallStackAvailable = 1;
+    // The manager of the menu being built.
+    CVirtualDataManager* m_pMenuManager = nullptr;
 
 protected:
     // Task count, job text and thread id of the task count or stack row, from the host.
@@ -101,6 +129,12 @@ protected:
 private:
     void InitialiseOwn();
 };
+
+// The text a catalogue entry shows in menus: its title, else its description.
+inline CString CatalogueMenuDescription(const CReportCatalogEntry& entry)
+{
+    return entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle;
+}
 
 // Digits only, at least one: what a task count, interval or record number must be before it
 // enters a statement.
