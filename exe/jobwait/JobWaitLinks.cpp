@@ -1,11 +1,15 @@
 #include "JobWaitLinks.h"
 
+#include "AppWndLink.h"
 #include "Hook.h"
+#include "MessageRouting.h"
+#include "VorskDataDefinition.h"
 
 namespace
 {
 platform::HookOf<IntervalSheetMaker>::type g_detailSheet;
 platform::HookOf<IntervalSheetMaker>::type g_summarySheet;
+platform::HookOf<JobWaitReportOpener>::type g_reportOpener;
 } // namespace
 
 void SetIntervalDetailSheetMaker(IntervalSheetMaker maker)
@@ -26,4 +30,25 @@ void SetIntervalSummarySheetMaker(IntervalSheetMaker maker)
 IntervalSheetMaker GetIntervalSummarySheetMaker()
 {
     return g_summarySheet.Get();
+}
+
+void SetJobWaitReportOpener(JobWaitReportOpener opener)
+{
+    g_reportOpener.Set(std::move(opener));
+}
+
+BOOL OpenJobWaitReport(CVorskDataDefinition* definition)
+{
+    if (!definition)
+        return FALSE;
+    if (const auto opener = g_reportOpener.Get())
+        return opener(definition);
+    CVantrelAppWndLink* app = GetAppWnd();
+    CMainFrameLink* frame = app ? app->GetDataViewerForReport(definition->m_strSystemName, 0, CString(),
+                                                              definition->GetLibraryName(),
+                                                              definition->GetMemberName(), 1)
+                                : nullptr;
+    IVantrelWindow* owner = definition->GetValidOwnerWnd();
+    return frame && PostOpenReportWindow(frame->GetWindowHandle(), owner ? owner->GetWindowHandle() : nullptr,
+                                         definition);
 }

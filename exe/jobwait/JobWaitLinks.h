@@ -30,3 +30,9 @@ void SetIntervalDetailSheetMaker(IntervalSheetMaker maker);
 IntervalSheetMaker GetIntervalDetailSheetMaker();
 void SetIntervalSummarySheetMaker(IntervalSheetMaker maker);
 IntervalSheetMaker GetIntervalSummarySheetMaker();
+
+// Opens a new report: hands the definition to the data viewer of its collection, which
+// then owns it. FALSE, with the definition still the caller's, when no viewer took it.
+using JobWaitReportOpener = std::function<BOOL(CVorskDataDefinition* definition)>;
+void SetJobWaitReportOpener(JobWaitReportOpener opener);
+BOOL OpenJobWaitReport(CVorskDataDefinition* definition);

@@ -79,6 +79,14 @@ public:
                                  const CReportCatalogList& entries, CVirtualDataManager* manager,
                                  int start);
 
+    // ---- Drill-downs ----
+    // FALSE for every command handled here, else the base's answer.
+    BOOL InstantiateReport(int id, const std::vector<int>& rows, CVirtualDataManager* manager) override;
+    // Prepares this copy as a holder report or the graph of one job.
+    BOOL PrepareJobReport(int id, const CString& interval);
+    // The call-stack report of the command (6000 + report number).
+    void RunCallStackReport(int id);
+
     BOOL PrepareDefinition() override;
     CString FormatTitle(const CString& format, CVirtualDataManager* manager) override;
     CString DumpViewInfo() override;
