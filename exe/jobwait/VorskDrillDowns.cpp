@@ -82,7 +82,10 @@ BOOL CVorskDataDefinition::InstantiateReport(int id, const std::vector<int>& row
             interval = RowCell(manager, "INTERVAL", row);
             if (!RowCell(manager, "OBJVALUE", row).IsEmpty() || TextToInt(m_strTaskCount) <= 0)
                 break;
-            values += quoted && m_strTaskCount.Find(',') < 0 ? "'" + m_strTaskCount + "', " : m_strTaskCount + ", ";
+            // A value between apostrophes has its own doubled.
+            CString value = m_strTaskCount;
+            value.Replace("'", "''");
+            values += quoted && value.Find(',') < 0 ? "'" + value + "', " : value + ", ";
             names += RowCell(manager, "OBJNAME", row) + ", ";
         }
         values = DropLastTwo(values);
@@ -189,7 +192,7 @@ BOOL CVorskDataDefinition::PrepareJobReport(int id, const CString& interval)
                    MB_ICONINFORMATION, g_strProductTitle);
             return FALSE;
         }
-        title = entry->m_strDescription + " for interval " + interval;
+        title = CatalogueMenuDescription(*entry) + " for interval " + interval;
         SetNewSQL(entry->m_strSQL);
         SetParameter("<<INTERVAL>>", interval, TRUE);
         SetCollectionAndLibrary(member, library);
@@ -220,7 +223,7 @@ BOOL CVorskDataDefinition::PrepareJobReport(int id, const CString& interval)
             MsgBox(MessageOwner(), "Unable to retrieve graph definition", MB_ICONINFORMATION, g_strProductTitle);
             return FALSE;
         }
-        title = entry->m_strTitle.IsEmpty() ? entry->m_strDescription : entry->m_strTitle;
+        title = CatalogueMenuDescription(*entry);
         const CGroupTypes groups("VK");
         CString groupName = GetGroupName();
         CString objectType = CGroupTypes::GetGroupTypeName(0);
