@@ -3,6 +3,7 @@
 // job, thread or task, the call-stack entry and the interval a report is about. Reports,
 // graphs, drill-downs and interval sheets of a collection start from one; drill-downs
 // work on copies made by the copy constructor. User-interface thread only.
+#include "JobWaitResourceIds.h"
 #include "VantrelQueryDefinition.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ class CVorskDataDefinition : public CVantrelQueryDefinition
     DECLARE_DYNCREATE(CVorskDataDefinition)
 public:
     static constexpr int kComponentType = 1;
-    static constexpr UINT kAnalysisContextMenuID = 6386;
+    static constexpr UINT kAnalysisContextMenuID = IDR_VK_ANALYSIS_CONTEXT_MENU;
 
     CVorskDataDefinition();
     explicit CVorskDataDefinition(IVantrelWindow* owner);

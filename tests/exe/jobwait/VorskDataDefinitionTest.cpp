@@ -1,6 +1,7 @@
 // The job-wait definition's identity texts, copies and saved text form.
 #include "VorskDataDefinition.h"
 
+#include "CMenu.h"
 #include "ReportDefinitionServices.h"
 #include "SqlTestSupport.h"
 #include "VantrelDBConnectionMap.h"
@@ -263,6 +264,8 @@ TEST_F(VorskDataDefinitionTest, ContextMenuAndOptionalData)
         CVorskDataDefinition definition;
         definition.m_strFileName = m.file;
         EXPECT_EQ(definition.GetContextMenuResourceID(), m.menu) << m.file;
+        CMenu loaded;
+        EXPECT_TRUE(loaded.LoadMenu(definition.GetContextMenuResourceID())) << "in the resource library";
     }
     CVorskDataDefinition definition;
     definition.m_strCategoryVersionSQL = "SQRYVER IN (0, 37, 41, 47)";
