@@ -10,6 +10,7 @@ namespace
 platform::HookOf<IntervalSheetMaker>::type g_detailSheet;
 platform::HookOf<IntervalSheetMaker>::type g_summarySheet;
 platform::HookOf<JobWaitReportOpener>::type g_reportOpener;
+platform::HookOf<SplitCollectionDialog>::type g_splitDialog;
 } // namespace
 
 void SetIntervalDetailSheetMaker(IntervalSheetMaker maker)
@@ -51,4 +52,14 @@ BOOL OpenJobWaitReport(CVorskDataDefinition* definition)
     IVantrelWindow* owner = definition->GetValidOwnerWnd();
     return frame && PostOpenReportWindow(frame->GetWindowHandle(), owner ? owner->GetWindowHandle() : nullptr,
                                          definition);
+}
+
+void SetSplitCollectionDialog(SplitCollectionDialog dialog)
+{
+    g_splitDialog.Set(std::move(dialog));
+}
+
+SplitCollectionDialog GetSplitCollectionDialog()
+{
+    return g_splitDialog.Get();
 }

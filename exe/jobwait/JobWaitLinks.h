@@ -36,3 +36,33 @@ IntervalSheetMaker GetIntervalSummarySheetMaker();
 using JobWaitReportOpener = std::function<BOOL(CVorskDataDefinition* definition)>;
 void SetJobWaitReportOpener(JobWaitReportOpener opener);
 BOOL OpenJobWaitReport(CVorskDataDefinition* definition);
+
+// The split dialog of the collection-management subsystem: what it is opened with and what
+// the analyst chose. Unregistered, no split is offered an answer and nothing is split.
+struct CSplitCollectionRequest
+{
+    CString strSystem;
+    CString strLibrary;
+    CString strMember;
+    CString strRelease;
+    CWnd* pParent = nullptr;
+    CString strTimeStart;
+    CString strTimeEnd;
+    int iComponentType = 1;
+};
+struct CSplitCollectionChoice
+{
+    CString strTargetLibrary;
+    CString strNewName;
+    int iFirst = 0;
+    int iSecond = 0;
+    int iLastInterval = 0;
+    bool bEqualParts = false;
+    bool bBatch = false;
+    // The target library already holds a run-information file.
+    bool bTargetHasFiles = false;
+};
+// TRUE when the analyst pressed OK.
+using SplitCollectionDialog = std::function<BOOL(const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)>;
+void SetSplitCollectionDialog(SplitCollectionDialog dialog);
+SplitCollectionDialog GetSplitCollectionDialog();

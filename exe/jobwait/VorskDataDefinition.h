@@ -88,6 +88,11 @@ public:
     // The call-stack report of the command (6000 + report number).
     void RunCallStackReport(int id);
 
+    // ---- Split ----
+    void SplitCollection() override { SplitCollection(nullptr, CString(), CString(), CString(), CString()); }
+    // Splits the collection on the host into the analyst's range or equal parts.
+    void SplitCollection(CWnd* parent, CString system, CString library, CString member, CString release);
+
     BOOL PrepareDefinition() override;
     CString FormatTitle(const CString& format, CVirtualDataManager* manager) override;
     CString DumpViewInfo() override;
