@@ -5,6 +5,7 @@
 
 #include "ComponentTypes.h"
 #include "JobWait.h"
+#include "ListCtrlView.h"
 #include "ReportCatalog.h"
 #include "SingleValueQuery.h"
 #include "SystemCache.h"
@@ -17,6 +18,9 @@
 #include "MessageRouting.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtGui/QAction>
+
+#include <algorithm>
 
 namespace
 {
@@ -90,6 +94,44 @@ TEST_F(JobWaitReportHostTest, AThreadReportOpensOnTheJobWaitManagerWithTheCollec
               "N");
     EXPECT_GT(model->rowCount(), 0);
     EXPECT_LE(model->rowCount(), TextToInt(threads));
+}
+
+TEST_F(JobWaitReportHostTest, ARowMenuCallStackReportOpensInAViewerWithTheIntervalsStacks)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
+    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    definition->m_strReportCategory = "DTL";
+    definition->m_strTaskCount = taskCount;
+    definition->m_strSelectedInterval = "1";
+    const CString sql = "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM "
+                        "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL";
+    definition->SetParameterizedSQL(sql);
+    definition->SetSQL(sql);
+    definition->SetReportDesc("Intervals of one thread");
+    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
+    definition.release();
+    CVantrelSQLChildWnd* report = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+
+    std::vector<unsigned> ids;
+    ASSERT_TRUE(ChooseFromRowMenu(
+        *table, "Call stack reports", [](QAction* action) { return action->text() == "Call stacks of the interval"; },
+        &ids));
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 32945u), ids.end()) << "Display call stack of a thread row";
+    CVantrelSQLChildWnd* stacks = OtherLoadedWindow(report);
+    ASSERT_NE(stacks, nullptr) << "the call-stack report opened";
+    auto* opened = dynamic_cast<CVorskDataDefinition*>(stacks->GetDataView()->GetDefinition());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_GE(opened->m_strSQL.Find("WHERE INTERVAL = 1"), 0) << opened->m_strSQL.ToStdString();
+    EXPECT_EQ(stacks->GetDataView()->GetListCtrl().GetItemCount(),
+              TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKSTK WHERE INTERVAL = 1", "N")));
 }
 
 TEST_F(JobWaitReportHostTest, HostLookUpsFillTheIdentityTheFirstIntervalAndTheCommand)
