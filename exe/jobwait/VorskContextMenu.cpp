@@ -38,6 +38,16 @@ bool IsHolderReport(const CReportCatalogEntry& entry, bool summarized)
     return entry.m_strReportSubType == (summarized ? "HOLDERIDL" : "HOLDER");
 }
 
+// The definition's catalogue filter for every entry of one category.
+CReportCatalogFilter CategoryFilter(CReportCatalogFilter filter, const char* category)
+{
+    filter.m_strCategory = category;
+    filter.m_strSubType.Empty();
+    filter.m_strGraphID.Empty();
+    filter.m_strReportID.Empty();
+    return filter;
+}
+
 const CReportCatalogList& ListOf(const CReportCatalogListPtr& list)
 {
     static const CReportCatalogList none;
@@ -113,11 +123,7 @@ void CVorskDataDefinition::AddComponentMenus(HMENU handle, CVirtualDataManager* 
         CMenu holder;
         holder.CreatePopupMenu();
         m_iJobGroupType = 0;
-        CReportCatalogFilter filter = GetReportCatalogFilter();
-        filter.m_strCategory = "ODG";
-        filter.m_strSubType.Empty();
-        filter.m_strGraphID.Empty();
-        filter.m_strReportID.Empty();
+        const CReportCatalogFilter filter = CategoryFilter(GetReportCatalogFilter(), "ODG");
         const CReportCatalogListPtr graphs = CReportCatalog::GetGraphCatalog(filter);
         if (graphs)
             BuildCatalogMenu(holder.GetSafeHmenu(), kHolderGraphBase, nullptr, *graphs, manager, 0);
@@ -200,11 +206,7 @@ void CVorskDataDefinition::BuildCallStackReportsMenu(HMENU handle, int levels)
     CMenu* menu = CMenu::FromHandle(handle);
     if (!menu)
         return;
-    CReportCatalogFilter filter = GetReportCatalogFilter();
-    filter.m_strCategory = "CS1";
-    filter.m_strSubType.Empty();
-    filter.m_strGraphID.Empty();
-    filter.m_strReportID.Empty();
+    CReportCatalogFilter filter = CategoryFilter(GetReportCatalogFilter(), "CS1");
     const CReportCatalogListPtr reports = CReportCatalog::GetReportCatalog(filter);
     CMenu popup;
     popup.CreatePopupMenu();
@@ -230,11 +232,7 @@ void CVorskDataDefinition::AppendHolderReports(HMENU handle, const CString& rele
     CMenu* menu = CMenu::FromHandle(handle);
     if (!menu)
         return;
-    CReportCatalogFilter filter = GetReportCatalogFilter();
-    filter.m_strCategory = "DTL";
-    filter.m_strSubType.Empty();
-    filter.m_strGraphID.Empty();
-    filter.m_strReportID.Empty();
+    CReportCatalogFilter filter = CategoryFilter(GetReportCatalogFilter(), "DTL");
     filter.m_strRelease = release;
     const CReportCatalogListPtr reports = CReportCatalog::GetReportCatalog(filter);
     for (const auto& entry : ListOf(reports))
