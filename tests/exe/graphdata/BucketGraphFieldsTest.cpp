@@ -3,6 +3,7 @@
 #include "BucketGraphFields.h"
 
 #include "CodeLookups.h"
+#include "ODBCDataManager.h"
 #include "SqlTestSupport.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelGraphDefinition.h"
@@ -165,5 +166,23 @@ TEST_F(BucketGraphFieldsTest, HistogramLabelsByMapVersion)
         ASSERT_TRUE(ExpandBucketFieldList(m_graph.m_vecY1Fields, m_definition, m_graph, false, c.mapVersion));
         EXPECT_EQ(m_graph.m_vecY1Fields[0].m_strDesc, c.label) << c.mapVersion;
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(BucketGraphFieldsTest, ResultColumnsOfBucketsTakeTheirCaptions)
+{
+    EXPECT_FALSE(SetBucketSeriesCaptions(&m_buckets, nullptr));
+    CVantrelQueryDefinition local("LOCAL_VANTREL_UI", "", "", "");
+    local.m_iDataSourceKind = 5;
+    local.SetSQL("SELECT 1 AS TIME05, 'x' AS NAME, 3 AS WBCNT06 FROM QAZKMOT LIMIT 1");
+    CODBCDataManager manager(&local, nullptr, TRUE, 5, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1));
+    ASSERT_EQ(local.GetFieldDefCount(), 3);
+    EXPECT_TRUE(SetBucketSeriesCaptions(&m_buckets, &manager));
+    EXPECT_EQ(local.GetFieldDef(0).m_strDescription, "Disk page faults (seconds)");
+    EXPECT_EQ(local.GetFieldDef(2).m_strDescription, "Disk non fault reads counts");
+    EXPECT_NE(local.GetFieldDef(1).m_strDescription, "Unused bucket");
 }
 } // namespace
