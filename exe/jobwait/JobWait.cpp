@@ -1,6 +1,7 @@
 #include "JobWait.h"
 
 #include "ComponentDataManagers.h"
+#include "ComponentDefinitions.h"
 #include "FolderMakers.h"
 #include "FolderVorskFlags.h"
 #include "ReportWindowClasses.h"
@@ -17,6 +18,8 @@ void InstallJobWait()
                                      return nullptr;
                                  return new CVorskDataDefinition(*source);
                              });
+    RegisterComponentDefinition(CVorskDataDefinition::kComponentType,
+                                []() -> CVantrelQueryDefinition* { return new CVorskDataDefinition(); });
     RegisterComponentDataManager(CVorskDataDefinition::kComponentType,
                                  [](const CDataManagerRequest& request) -> CODBCDataManager*
                                  {
