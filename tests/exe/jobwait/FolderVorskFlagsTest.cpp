@@ -10,7 +10,8 @@ CString Flags(std::initializer_list<int> positions, int length = 45)
 {
     QString text(length, '0');
     for (int p : positions)
-        text[p] = '1';
+        if (p < length)
+            text[p] = '1';
     return CString(text);
 }
 
@@ -65,7 +66,7 @@ TEST(FolderVorskFlagsTest, LettersAndLegend)
         {Flags({0, 1, 2, 7, 39}), "SUM, Q7STK"},
         {Flags({17}), "STK"},
         {Flags({19, 43, 44}), "PBR, ISUMJ, CW"},
-        {Flags({33, 34, 40}, 30), ""},
+        {Flags({28, 33, 34, 40}, 30), "SQLP"},
     };
     for (const auto& c : cases)
     {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 #include <memory>
 
@@ -36,9 +38,13 @@ protected:
         m_definition.m_strSelectedInterval = "3";
         m_definition.m_strTaskCount = "12";
         m_definition.m_strHolderTaskCount = "99";
+        // A pool grouping: the copies take their identity from the rows, not from a host.
+        m_definition.m_iJobGroupType = 6;
     }
     void TearDown() override
     {
+        // Texts posted to the message bar are delivered before the window goes.
+        QCoreApplication::processEvents();
         SetJobWaitReportOpener(nullptr);
         m_opened.clear();
         SetReportDefinitionLink(nullptr);
