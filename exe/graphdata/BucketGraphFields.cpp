@@ -1,8 +1,8 @@
 #include "BucketGraphFields.h"
 
-#include "VantrelPreferences.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualDataManager.h"
 #include "WaitBuckets.h"
@@ -69,9 +69,9 @@ Flags SplitFlags(const CVantrelQueryDefinition& definition, const CVantrelGraphD
                      !Contains(title, "counts") && definition.m_strReportCategory != "CPS" &&
                      (type == 5 || type == 1) && title.Left(37) != "Collection overview contributing jobs";
     const CString versions = definition.m_strCategoryVersionSQL + ", ";
-    flags.queueSplit = !Contains(title, "t counts") &&
-                       ((type == 5 && (Contains(versions, " 85,") || Contains(versions, " 64,"))) ||
-                        (type == 1 && (Contains(versions, " 24,") || Contains(versions, " 26,"))));
+    flags.queueSplit =
+        !Contains(title, "t counts") && ((type == 5 && (Contains(versions, " 85,") || Contains(versions, " 64,"))) ||
+                                         (type == 1 && (Contains(versions, " 24,") || Contains(versions, " 26,"))));
     return flags;
 }
 
@@ -301,8 +301,7 @@ void AddWaitsOfInterestFields(IVantrelWindow* owner, CVantrelGraphDefinition& gr
                 return true;
         return false;
     };
-    if (named(prefix + bucketNumber) ||
-        (bucketNumber == "01" && (named(prefix + "01E") || named(prefix + "01T"))) ||
+    if (named(prefix + bucketNumber) || (bucketNumber == "01" && (named(prefix + "01E") || named(prefix + "01T"))) ||
         (bucketNumber == "02" && (named(prefix + "02A") || named(prefix + "02D"))))
         return;
     if (n < bucketCount)

@@ -66,7 +66,7 @@ constexpr struct
 {
     int position;
     const char* version;
-} kLaterVersions[] = {{7, ", 15"},  {17, ", 29"}, {18, ", 30"}, {22, ", 31"}, {23, ", 32"}, {24, ", 33"}};
+} kLaterVersions[] = {{7, ", 15"}, {17, ", 29"}, {18, ", 30"}, {22, ", 31"}, {23, ", 32"}, {24, ", 33"}};
 constexpr struct
 {
     int position;
@@ -97,8 +97,8 @@ CString CFolderVorskFlags::GetReportVersions()
                  (f[3] ? ", 23" : "") + (f[21] ? ", 24" : ", 25");
     else
         clause = CString(" AND (SQRYVER IS NULL OR SQRYVER IN(0, 3, 99") + (f[21] ? ", 26" : ", 27");
-    const std::pair<int, const char*> early[] = {{8, ", 5"}, {34, ", 45"}, {6, ", 14"}, {15, ", 18"}, {16, ", 20"},
-                                                 {21, ", 28"}};
+    const std::pair<int, const char*> early[] = {{8, ", 5"},   {34, ", 45"}, {6, ", 14"},
+                                                 {15, ", 18"}, {16, ", 20"}, {21, ", 28"}};
     for (const auto& [position, version] : early)
         if (f[position])
             clause += version;

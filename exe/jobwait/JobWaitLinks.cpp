@@ -45,13 +45,13 @@ BOOL OpenJobWaitReport(CVorskDataDefinition* definition)
     if (const auto opener = g_reportOpener.Get())
         return opener(definition);
     CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* frame = app ? app->GetDataViewerForReport(definition->m_strSystemName, 0, CString(),
-                                                              definition->GetLibraryName(),
-                                                              definition->GetMemberName(), 1)
-                                : nullptr;
+    CMainFrameLink* frame =
+        app ? app->GetDataViewerForReport(definition->m_strSystemName, 0, CString(), definition->GetLibraryName(),
+                                          definition->GetMemberName(), 1)
+            : nullptr;
     IVantrelWindow* owner = definition->GetValidOwnerWnd();
-    return frame && PostOpenReportWindow(frame->GetWindowHandle(), owner ? owner->GetWindowHandle() : nullptr,
-                                         definition);
+    return frame &&
+           PostOpenReportWindow(frame->GetWindowHandle(), owner ? owner->GetWindowHandle() : nullptr, definition);
 }
 
 void SetSplitCollectionDialog(SplitCollectionDialog dialog)

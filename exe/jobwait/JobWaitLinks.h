@@ -63,6 +63,7 @@ struct CSplitCollectionChoice
     bool bTargetHasFiles = false;
 };
 // TRUE when the analyst pressed OK.
-using SplitCollectionDialog = std::function<BOOL(const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)>;
+using SplitCollectionDialog =
+    std::function<BOOL(const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)>;
 void SetSplitCollectionDialog(SplitCollectionDialog dialog);
 SplitCollectionDialog GetSplitCollectionDialog();

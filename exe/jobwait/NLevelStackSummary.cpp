@@ -12,11 +12,10 @@ CString Num(int n)
 CString LevelSelect(int i)
 {
     const CString n = Num(i);
-    return "SELECT STACK_COUNT AS TOTAL, " + n + " AS LEVEL, MODEL, PGMNAM, MODNAME, PROCNAME, " + kCrLf +
-           "OFFSET" + n + " AS ADDR_OFFSET, case when MODEL = 'LIC' THEN HEXTOBINT(OFFSET" + n +
-           ") ELSE 0 END AS STMTNBR, " + kCrLf + "IAD" + n +
-           " AS INST_ADDR, CHAR(HEX(PROCSTRADR)) AS QPRSAD, CHAR(HEX(PROCENDADR)) AS QPREAD, KEY" + n +
-           " AS TBT_ADDR, " + kCrLf + "STACK_RRN, RANKID, GRPBYMODE, TASKCOUNT " + kCrLf +
+    return "SELECT STACK_COUNT AS TOTAL, " + n + " AS LEVEL, MODEL, PGMNAM, MODNAME, PROCNAME, " + kCrLf + "OFFSET" +
+           n + " AS ADDR_OFFSET, case when MODEL = 'LIC' THEN HEXTOBINT(OFFSET" + n + ") ELSE 0 END AS STMTNBR, " +
+           kCrLf + "IAD" + n + " AS INST_ADDR, CHAR(HEX(PROCSTRADR)) AS QPRSAD, CHAR(HEX(PROCENDADR)) AS QPREAD, KEY" +
+           n + " AS TBT_ADDR, " + kCrLf + "STACK_RRN, RANKID, GRPBYMODE, TASKCOUNT " + kCrLf +
            "FROM FINAL_data A inner join PROC_DATA ON KEY" + n + " = CHAR(HEX(TBTADDR)) " + kCrLf;
 }
 } // namespace
@@ -29,8 +28,8 @@ NLevelStackPieces BuildNLevelStackPieces(int levels)
         const CString n = Num(i);
         const int p = 1 + 32 * (i - 1);
         const bool last = i == levels;
-        pieces.fields += "MIN(KEY" + n + ") AS KEY" + n + ", MIN(IAD" + n + ") AS IAD" + n + ", MIN(OFFSET" + n +
-                         ") AS OFFSET" + n;
+        pieces.fields +=
+            "MIN(KEY" + n + ") AS KEY" + n + ", MIN(IAD" + n + ") AS IAD" + n + ", MIN(OFFSET" + n + ") AS OFFSET" + n;
         pieces.grouping += "KEY" + n;
         pieces.selection += "CHAR(HEX(substr(stack, " + Num(p + 24) + ", 8))) AS KEY" + n + ", " + kCrLf +
                             "CHAR(HEX(substr(stack, " + Num(p) + ", 8))) AS IAD" + n + ", " + kCrLf +

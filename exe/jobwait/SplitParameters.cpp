@@ -17,8 +17,7 @@ CString Call(const CString& library, const CString& member, const CString& targe
              const CString& release, int from, int to, const char* flag)
 {
     return Quoted(library) + ", " + Quoted(member) + ", " + Quoted(target) + ", " + Quoted(name) + ", " +
-           Quoted(CString()) + ", " + Quoted(release) + CString::Formatted(", %d, %d, 0, '", from, to) + flag +
-           "' ";
+           Quoted(CString()) + ", " + Quoted(release) + CString::Formatted(", %d, %d, 0, '", from, to) + flag + "' ";
 }
 } // namespace
 

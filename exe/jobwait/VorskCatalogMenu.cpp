@@ -87,8 +87,8 @@ int CVorskDataDefinition::BuildCatalogMenu(HMENU handle, int base, const CString
     {
         auto popup = std::make_unique<CMenu>();
         popup->CreatePopupMenu();
-        largest = std::max(largest, BuildCatalogMenu(popup->GetSafeHmenu(), base, &category.m_strID, entries,
-                                                     manager, 0));
+        largest =
+            std::max(largest, BuildCatalogMenu(popup->GetSafeHmenu(), base, &category.m_strID, entries, manager, 0));
         for (const auto& entry : entries)
         {
             if (entry->m_strReportSubType != category.m_strSubCategory)
@@ -133,8 +133,8 @@ int CVorskDataDefinition::BuildCatalogMenu(HMENU handle, int base, const CString
             continue;
         }
         const CString name = FormatTitle(categories[i].m_strName, manager);
-        const auto same = std::find_if(inserted.begin(), inserted.end(),
-                                       [&name](const auto& item) { return item.first == name; });
+        const auto same =
+            std::find_if(inserted.begin(), inserted.end(), [&name](const auto& item) { return item.first == name; });
         if (same != inserted.end())
         {
             if (CMenu* existing = menu->GetSubMenu(same->second))

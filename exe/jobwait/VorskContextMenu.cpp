@@ -107,7 +107,8 @@ void CVorskDataDefinition::AddComponentMenus(HMENU handle, CVirtualDataManager* 
     BuildReportMenu(handle, manager, p);
 
     const bool stackRow = HasColumn(manager, "STACK_RRN");
-    const bool taskRow = HasColumn(manager, "TASKCOUNT") && (HasColumn(manager, "INTERVAL") || HasColumn(manager, "MININT"));
+    const bool taskRow =
+        HasColumn(manager, "TASKCOUNT") && (HasColumn(manager, "INTERVAL") || HasColumn(manager, "MININT"));
     if (m_bCallStackAvailable && (stackRow || taskRow) && (TextToInt(m_strTaskCount) >= 1 || stackRow))
         menu->InsertMenu(static_cast<UINT>(p++), Position(), ID_VK_DISPLAY_CALL_STACK, "Display call stack");
     if (HasColumn(manager, "TBTADDR"))

@@ -396,8 +396,8 @@ CPropertySheet* CVorskDataDefinition::CreateReportPropSheet(CWnd* pParent, CODBC
 {
     PrepareJobIdentity(m_strJobInfo, m_strThreadID);
     const CString interval = strRecordKey.IsEmpty() ? m_strSelectedInterval : strRecordKey;
-    const CIntervalSheetRequest request{this, pParent, pManager, nStartPage, interval, pSelectedRows,
-                                        strStartPageTitle, hMainFrame};
+    const CIntervalSheetRequest request{this,     pParent,       pManager,          nStartPage,
+                                        interval, pSelectedRows, strStartPageTitle, hMainFrame};
     if ((TextToInt(m_strTaskCount) > 0 && !interval.IsEmpty()) || !m_strStackRRN.IsEmpty())
     {
         if (const auto maker = GetIntervalDetailSheetMaker())

@@ -21,7 +21,10 @@ public:
     CVorskDataDefinition(const CString& system, const CString& library, const CString& file, const CString& member);
     // The source must be a job-wait definition. Carries what a drill-down inherits.
     explicit CVorskDataDefinition(const CVantrelQueryDefinition& source);
-    CVorskDataDefinition(const CVorskDataDefinition& source) : CVorskDataDefinition(static_cast<const CVantrelQueryDefinition&>(source)) {}
+    CVorskDataDefinition(const CVorskDataDefinition& source)
+        : CVorskDataDefinition(static_cast<const CVantrelQueryDefinition&>(source))
+    {
+    }
     ~CVorskDataDefinition() override = default;
 
     // A new copy the caller owns.
@@ -76,9 +79,8 @@ public:
     virtual BOOL LoadCatalogCategories(int base, const CString* parent, std::vector<CCatalogCategory>& categories,
                                        const CString& graphFlag);
     // The largest id added, without the base; -1 when no categories were found.
-    virtual int BuildCatalogMenu(HMENU menu, int base, const CString* parent,
-                                 const CReportCatalogList& entries, CVirtualDataManager* manager,
-                                 int start);
+    virtual int BuildCatalogMenu(HMENU menu, int base, const CString* parent, const CReportCatalogList& entries,
+                                 CVirtualDataManager* manager, int start);
 
     // ---- Drill-downs ----
     // FALSE for every command handled here, else the base's answer.

@@ -29,8 +29,8 @@ CString CVorskDataManager::PriorityText(const CString& value)
 CVorskDataManager::Decoded CVorskDataManager::DecodedKind(const CString& name)
 {
     static const std::pair<const char*, Decoded> kColumns[] = {
-        {"PRIORITY", Decoded::Priority},       {"ORIGPRI", Decoded::Priority},       {"JOBTYPE", Decoded::JobType},
-        {"JOBTYPEFLAG", Decoded::JobType},     {"WOSEGTYP", Decoded::SegmentType}, {"WOOBJTYP", Decoded::ObjectType},
+        {"PRIORITY", Decoded::Priority},   {"ORIGPRI", Decoded::Priority},     {"JOBTYPE", Decoded::JobType},
+        {"JOBTYPEFLAG", Decoded::JobType}, {"WOSEGTYP", Decoded::SegmentType}, {"WOOBJTYP", Decoded::ObjectType},
         {"JTSTATE", Decoded::JavaState}};
     for (const auto& [column, kind] : kColumns)
         if (name == column)

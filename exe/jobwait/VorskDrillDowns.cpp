@@ -208,8 +208,8 @@ BOOL CVorskDataDefinition::PrepareJobReport(int id, const CString& interval)
         entry = CReportCatalog::FindReportCatalogEntryByGraph(graphID, list.get(), CString());
         if (!entry)
         {
-            MsgBox(MessageOwner(), "Unable to retrieve graph definition for graph ID = " + graphID,
-                   MB_ICONINFORMATION, g_strProductTitle);
+            MsgBox(MessageOwner(), "Unable to retrieve graph definition for graph ID = " + graphID, MB_ICONINFORMATION,
+                   g_strProductTitle);
             return FALSE;
         }
         if (entry->m_strSQL.IsEmpty())
@@ -338,7 +338,8 @@ void CVorskDataDefinition::RunCallStackReport(int id)
         if (!m_strOffset.IsEmpty())
             title += " offset " + m_strOffset;
     }
-    if ((sql.Find("<<INTERVAL>>") >= 0 && !m_strSelectedInterval.IsEmpty() && !IsDecimalDigits(m_strSelectedInterval)) ||
+    if ((sql.Find("<<INTERVAL>>") >= 0 && !m_strSelectedInterval.IsEmpty() &&
+         !IsDecimalDigits(m_strSelectedInterval)) ||
         (sql.Find("<<TASKCOUNT>>") >= 0 && !m_strTaskCount.IsEmpty() && !IsDecimalDigits(m_strTaskCount)))
     {
         VANTREL_LOG("Interval or task count is not a number; no report opened", LOG_ERROR,

@@ -36,8 +36,8 @@ void CVorskDataDefinition::SplitCollection(CWnd* parent, CString system, CString
         return;
     }
     CSplitCollectionChoice choice;
-    const CSplitCollectionRequest ask{system, library, member, release, parent, m_strCurTimeStart, m_strCurTimeEnd,
-                                      kComponentType};
+    const CSplitCollectionRequest ask{system, library,           member,          release,
+                                      parent, m_strCurTimeStart, m_strCurTimeEnd, kComponentType};
     if (!dialog(ask, choice))
         return;
     manager->SetBatchMode(choice.bBatch ? TRUE : FALSE, FALSE);

@@ -32,8 +32,8 @@ void ApplyColourOverrides(CWaitBucketList& list, IVantrelWindow* owner)
 {
     LookupRows rows;
     if (!RunLookupQuery(GetUserWorkbenchDataSource(),
-                                     "SELECT OSVRM, BUCKETDESC, COLOR, PATTERNNUM FROM BUCKETS_ALL ORDER BY PATTERNNUM",
-                                     {}, 10000, owner, rows))
+                        "SELECT OSVRM, BUCKETDESC, COLOR, PATTERNNUM FROM BUCKETS_ALL ORDER BY PATTERNNUM", {}, 10000,
+                        owner, rows))
         return;
     for (CWaitBucket& bucket : list)
     {
@@ -75,8 +75,8 @@ const CWaitBucketList* GetWaitBuckets(const CString& releaseText, IVantrelWindow
     if (auto found = cache.find(key); found != cache.end())
         return found->second.get();
     LookupRows rows;
-    if (!RunLookupQuery("LOCAL_VANTREL_UI", "SELECT * FROM BUCKETS WHERE OSVRM = ? ORDER BY BUCKETNUM",
-                                     {release}, 10000, owner, rows))
+    if (!RunLookupQuery("LOCAL_VANTREL_UI", "SELECT * FROM BUCKETS WHERE OSVRM = ? ORDER BY BUCKETNUM", {release},
+                        10000, owner, rows))
         return nullptr;
     auto list = std::make_unique<CWaitBucketList>();
     list->emplace_back();
@@ -224,8 +224,7 @@ const CWaitBucketList* GetWaitsOfInterest(IVantrelWindow* owner)
         return found->second.get();
     auto list = std::make_unique<CWaitBucketList>();
     LookupRows rows;
-    if (RunLookupQuery(GetUserWorkbenchDataSource(), "SELECT * FROM BUCKETS_INT ORDER BY SEQ", {}, 10000,
-                                    owner, rows))
+    if (RunLookupQuery(GetUserWorkbenchDataSource(), "SELECT * FROM BUCKETS_INT ORDER BY SEQ", {}, 10000, owner, rows))
         for (size_t i = 0; i < rows.rows.size(); ++i)
         {
             CWaitBucket wait;

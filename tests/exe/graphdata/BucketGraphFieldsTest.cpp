@@ -43,9 +43,9 @@ protected:
         m_definition.SetReportOSVRM("720");
         // Buckets 1 to 6 of a release: 3 reserved, 5 without a colour of its own.
         m_buckets.resize(7);
-        const char* rows[][3] = {{"Dispatched CPU", "0,128,0", "0"},     {"CPU queuing", "255,255,0", "0"},
-                                 {"Reserved", "1,1,1", "0"},             {"Other waits", "192,192,192", "6"},
-                                 {"Disk page faults", "", "0"},          {"Disk non fault reads", "0,128,255", "2"}};
+        const char* rows[][3] = {{"Dispatched CPU", "0,128,0", "0"}, {"CPU queuing", "255,255,0", "0"},
+                                 {"Reserved", "1,1,1", "0"},         {"Other waits", "192,192,192", "6"},
+                                 {"Disk page faults", "", "0"},      {"Disk non fault reads", "0,128,255", "2"}};
         for (int n = 1; n <= 6; ++n)
         {
             m_buckets[n].m_strDescription = rows[n - 1][0];
@@ -98,7 +98,9 @@ TEST_F(BucketGraphFieldsTest, RebuildOneFieldPerBucket)
         std::vector<CString> names;
     } cases[] = {
         {2, "", {"TIME01E", "TVPDLY_SEC", "TIME01T", "TIME02", "TIME04", "TIME05", "TIME06"}},
-        {2, "SQRYVER IN (0, 24", {"TIME01E", "TVPDLY_SEC", "TIME01T", "TIME02A", "TIME02D", "TIME04", "TIME05", "TIME06"}},
+        {2,
+         "SQRYVER IN (0, 24",
+         {"TIME01E", "TVPDLY_SEC", "TIME01T", "TIME02A", "TIME02D", "TIME04", "TIME05", "TIME06"}},
         {1, "", {"TIME01", "TIME01T", "TIME02", "TIME04", "TIME05", "TIME06"}},
     };
     for (const auto& c : cases)

@@ -15,7 +15,6 @@ CString Flags(std::initializer_list<int> positions, int length = 45)
     return CString(text);
 }
 
-
 TEST(FolderVorskFlagsTest, StatusAndWarnings)
 {
     const struct

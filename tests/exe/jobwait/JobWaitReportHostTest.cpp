@@ -6,6 +6,7 @@
 #include "ComponentTypes.h"
 #include "JobWait.h"
 #include "ListCtrlView.h"
+#include "MessageRouting.h"
 #include "ReportCatalog.h"
 #include "SingleValueQuery.h"
 #include "SystemCache.h"
@@ -15,7 +16,6 @@
 #include "VantrelSQLChildWnd.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
-#include "MessageRouting.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QAction>
@@ -89,9 +89,8 @@ TEST_F(JobWaitReportHostTest, AThreadReportOpensOnTheJobWaitManagerWithTheCollec
     ASSERT_NE(model, nullptr);
 
     // As many rows as the collection has threads and tasks.
-    const CString threads =
-        First("SELECT COUNT(*) AS N FROM (SELECT DISTINCT TDEJOBNAME, THREADID, TDETYPE FROM VKDATA1/QAPYVKTDE) X",
-              "N");
+    const CString threads = First(
+        "SELECT COUNT(*) AS N FROM (SELECT DISTINCT TDEJOBNAME, THREADID, TDETYPE FROM VKDATA1/QAPYVKTDE) X", "N");
     EXPECT_GT(model->rowCount(), 0);
     EXPECT_LE(model->rowCount(), TextToInt(threads));
 }
@@ -139,9 +138,8 @@ TEST_F(JobWaitReportHostTest, HostLookUpsFillTheIdentityTheFirstIntervalAndTheCo
     const CString member = Collection();
     ASSERT_FALSE(member.IsEmpty());
     const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
-    const CString type =
-        First("SELECT TDETYPE FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + taskCount + " FETCH FIRST 1 ROWS ONLY",
-              "TDETYPE");
+    const CString type = First(
+        "SELECT TDETYPE FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + taskCount + " FETCH FIRST 1 ROWS ONLY", "TDETYPE");
     const CString firstInterval =
         First("SELECT MIN(INTERVAL) AS I FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + taskCount, "I");
     ASSERT_FALSE(taskCount.IsEmpty());

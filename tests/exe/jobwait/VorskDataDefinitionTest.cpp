@@ -106,8 +106,10 @@ TEST_F(VorskDataDefinitionTest, PrepareJobIdentityMakesKeys)
         const char* key;
         const char* desc;
     } cases[] = {
-        {"QZDASOINIT/QUSER/123456", "12", 0, "QZDASOINIT      QUSER     123456", "QZDASOINIT / QUSER / 123456: 0000002A"},
-        {"QZDASOINITQUSER     123456", "12", 1, "QZDASOINIT      QUSER     123456", "QZDASOINIT / QUSER / 123456: 0000002A"},
+        {"QZDASOINIT/QUSER/123456", "12", 0, "QZDASOINIT      QUSER     123456",
+         "QZDASOINIT / QUSER / 123456: 0000002A"},
+        {"QZDASOINITQUSER     123456", "12", 1, "QZDASOINIT      QUSER     123456",
+         "QZDASOINIT / QUSER / 123456: 0000002A"},
         {"JOB/USER", "12", 0, "JOB             USER            ", "JOB / USER /       : 0000002A"},
         {"SMPOL001", "77", 0, "", "SMPOL001: 77"},
         {"QZDASOINIT/QUSER/123456", "12", 5, "", ""},

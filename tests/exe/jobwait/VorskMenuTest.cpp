@@ -3,10 +3,10 @@
 #include "VorskDataDefinition.h"
 
 #include "CMenu.h"
-#include "TextVariables.h"
 #include "JobWaitIds.h"
 #include "ReportDefinitionServices.h"
 #include "SqlTestSupport.h"
+#include "TextVariables.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VorskDataManager.h"

@@ -160,7 +160,7 @@ TEST_F(VorskPreparationTest, PromptAnswers)
         const char* answer;
         bool prepared;
         const char* lastKey;
-    } cases[] = {{"abc", false, nullptr}, {"4", false, nullptr},  {"101", false, nullptr},
+    } cases[] = {{"abc", false, nullptr}, {"4", false, nullptr},    {"101", false, nullptr},
                  {"30", true, "KEY30"},   {nullptr, true, "KEY25"}, {"5", true, "KEY5"}};
     for (const auto& c : cases)
     {
@@ -218,7 +218,8 @@ TEST_F(VorskPreparationTest, TaskCountsBucketsAndTitles)
     {
         const char* bucket;
         const char* title;
-    } titles[] = {{"", "Waits of Dispatched CPU"}, {"0", "Waits of Dispatched CPU"}, {"05", "Waits of Disk page faults"}};
+    } titles[] = {
+        {"", "Waits of Dispatched CPU"}, {"0", "Waits of Dispatched CPU"}, {"05", "Waits of Disk page faults"}};
     for (const auto& t : titles)
     {
         CVorskDataDefinition titled;

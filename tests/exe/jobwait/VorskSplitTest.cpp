@@ -37,7 +37,8 @@ TEST(SplitParametersTest, EqualPartsAndOneRange)
         int last;
         std::vector<CString> calls;
     } cases[] = {
-        {30, 100,
+        {30,
+         100,
          {Call("Q001P01", 1, 30, "*YES"), Call("Q001P02", 31, 60, "*NO"), Call("Q001P03", 61, 90, "*NO"),
           Call("Q001P04", 91, 100, "*NO")}},
         {30, 60, {Call("Q001P01", 1, 30, "*YES"), Call("Q001P02", 31, 60, "*NO")}},
@@ -97,7 +98,8 @@ protected:
         RecordingManager::createOk = true;
         RecordingManager::failAt = -1;
         RecordingManager::submitted = 0;
-        SetStoredProcedureMgrFactory([](const StoredProcedureMgrRequest&) { return std::make_unique<RecordingManager>(); });
+        SetStoredProcedureMgrFactory([](const StoredProcedureMgrRequest&)
+                                     { return std::make_unique<RecordingManager>(); });
         SetSplitCollectionDialog(
             [this](const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)
             {

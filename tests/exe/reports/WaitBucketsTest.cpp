@@ -161,7 +161,8 @@ TEST_F(WaitBucketsTest, ColumnColours)
     EXPECT_EQ(GetBucketColumnColor("AVGTIME02A", "720", nullptr), "0,128,0");
     EXPECT_EQ(GetBucketColumnColor("TIME02D", "720", nullptr), "136,217,255");
     EXPECT_EQ(GetBucketColumnColor("WBSEC09", "720", nullptr), "0,64,128");
-    EXPECT_EQ(GetBucketColumnColor("QCOUNT05", "720", nullptr), "64,64,255") << "the last override, whatever its release";
+    EXPECT_EQ(GetBucketColumnColor("QCOUNT05", "720", nullptr), "64,64,255")
+        << "the last override, whatever its release";
 
     // Made-up colours come from consecutive seeds of one counter.
     const CString first = GetBucketColumnColor("CURWAIT", "720", nullptr);
