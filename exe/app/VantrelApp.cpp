@@ -39,6 +39,7 @@
 #include "VantrelDataViewerFrm.h"
 #include "VantrelErrorDlg.h"
 #include "VantrelLogo.h"
+#include "WaitBuckets.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -423,6 +424,8 @@ int CVantrelApp::ExitInstance()
     CSystemCache::Cleanup();
     CFolderCollection::FreeMenuCache();
     CFolderLib::FreeMenuCache();
+    // Definitions and folders hold bucket lists until their windows are gone.
+    FreeWaitBucketCache();
     CVantrelPreferences::WriteBackAtExit();
     CVantrelPreferences::Cleanup();
     CloseGlobalThreadHandles();

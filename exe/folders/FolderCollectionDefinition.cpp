@@ -3,6 +3,7 @@
 #include "FolderCollection.h"
 
 #include "AppLog.h"
+#include "ComponentDefinitions.h"
 #include "ReportDefinitionLink.h"
 #include "VantrelQueryDefinition.h"
 
@@ -16,7 +17,7 @@ CString TitleOf(CVantrelQueryDefinition& definition)
 
 CVantrelQueryDefinition* CFolderCollection::CreateDefinition()
 {
-    auto* definition = new CVantrelQueryDefinition();
+    auto* definition = CreateComponentDefinition(static_cast<int>(m_doc.m_iComponentType));
     SetDefinitionParameters(definition);
     return definition;
 }

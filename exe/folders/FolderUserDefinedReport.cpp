@@ -3,6 +3,7 @@
 #include "CMenu.h"
 #include "CWnd.h"
 #include "Clock.h"
+#include "ComponentDefinitions.h"
 #include "Cursor.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
@@ -121,7 +122,8 @@ BOOL CFolderUserDefinedReport::PrepareDefinition(CVantrelQueryDefinition* d)
 
 CVantrelQueryDefinition* CFolderUserDefinedReport::CreateDefinition()
 {
-    auto definition = std::make_unique<CVantrelQueryDefinition>();
+    std::unique_ptr<CVantrelQueryDefinition> definition(
+        CreateComponentDefinition(static_cast<int>(m_doc.m_iComponentType)));
     definition->m_strSystemName = m_strSystem;
     if (!PrepareDefinition(definition.get()))
         return nullptr;

@@ -4,6 +4,7 @@
 #include "CMenu.h"
 #include "CWnd.h"
 #include "Clock.h"
+#include "ComponentDefinitions.h"
 #include "Cursor.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
@@ -125,7 +126,8 @@ BOOL CFolderVantrelReport::PrepareDefinition(CVantrelQueryDefinition* d)
 
 CVantrelQueryDefinition* CFolderVantrelReport::CreateDefinition()
 {
-    auto definition = std::make_unique<CVantrelQueryDefinition>();
+    std::unique_ptr<CVantrelQueryDefinition> definition(
+        CreateComponentDefinition(static_cast<int>(m_doc.m_iComponentType)));
     if (!PrepareDefinition(definition.get()))
         return nullptr;
     return definition.release();

@@ -1,5 +1,7 @@
 #include "GraphDefinitions.h"
 
+#include "BucketGraphFields.h"
+
 #include "GraphCatalogLoader.h"
 #include "AppLog.h"
 #include "ReportDefinitionLink.h"
@@ -133,9 +135,11 @@ public:
         }
         return nullptr;
     }
-    // The wait-bucket expansion belongs to the job-wait graphs; until they are built the
-    // fields stay as loaded.
-    void ExpandWaitBucketFields(CVantrelGraphDefinition*, const CString&, bool) override {}
+    void ExpandWaitBucketFields(CVantrelGraphDefinition* graph, CVantrelQueryDefinition* definition,
+                                const CString& bucketID, bool rebuild, const CString& mapVersion) override
+    {
+        ExpandBucketGraphFields(definition, graph, rebuild, bucketID, mapVersion);
+    }
 };
 } // namespace
 

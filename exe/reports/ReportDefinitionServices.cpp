@@ -52,7 +52,7 @@ std::vector<CString> CReportDefinitionServices::LoadEnums(CVantrelQueryDefinitio
     return lines;
 }
 
-const CWaitBucketTable* CReportDefinitionServices::GetWaitBucketTable(CVantrelQueryDefinition& definition)
+const CWaitBucketList* CReportDefinitionServices::GetWaitBucketTable(CVantrelQueryDefinition& definition)
 {
     if (definition.m_pWaitBuckets)
         return definition.m_pWaitBuckets;
@@ -67,7 +67,7 @@ const CWaitBucketTable* CReportDefinitionServices::GetWaitBucketTable(CVantrelQu
     if (entry.m_strReportCreatedOnVRM.IsEmpty())
         entry.m_strReportCreatedOnVRM = entry.m_strReportOSVRM;
     definition.m_pWaitBuckets =
-        GetWaitBuckets(definition.m_strSystemName, entry.m_strReportCreatedOnVRM, definition.GetValidOwnerWnd());
+        GetWaitBuckets(entry.m_strReportCreatedOnVRM, definition.GetValidOwnerWnd());
     return definition.m_pWaitBuckets;
 }
 
@@ -104,7 +104,7 @@ CString CReportDefinitionServices::GetCollectionLibrary(CVantrelQueryDefinition&
             {
                 record.m_strReportOSVRM = record.m_strReportCreatedOnVRM = release;
                 definition.m_pWaitBuckets =
-                    GetWaitBuckets(definition.m_strSystemName, release, definition.GetValidOwnerWnd());
+                    GetWaitBuckets(release, definition.GetValidOwnerWnd());
             }
         }
         if (!found)

@@ -9,7 +9,7 @@ class CReportDefinitionServices : public ReportDefinitionLink
 {
 public:
     std::vector<CString> LoadEnums(CVantrelQueryDefinition& definition) override;
-    const CWaitBucketTable* GetWaitBucketTable(CVantrelQueryDefinition& definition) override;
+    const CWaitBucketList* GetWaitBucketTable(CVantrelQueryDefinition& definition) override;
     CString GetCollectionLibrary(CVantrelQueryDefinition& definition, const CString& collection) override;
     CString GetDefinitionSourceText(const CVantrelQueryDefinition& definition) override;
     CString GetReportVersionFilter(const CVantrelQueryDefinition& definition) override;

@@ -94,24 +94,10 @@ void RemoveAll(CString& t, const CString& text)
 }
 } // namespace
 
-CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,
+CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& /*system*/, const CString& bucket,
                                  const CString& release)
 {
-    struct Fixed
-    {
-        const char* id;
-        const char* text;
-    };
-    static const Fixed kFixed[] = {{"01T", "Transferred CPU"}, {"01E", "Dispatched CPU active"}};
-    for (const Fixed& fixed : kFixed)
-        if (bucket.CompareNoCase(fixed.id) == 0)
-            return fixed.text;
-    const int number = Number(bucket);
-    if (const CWaitBucketTable* table = GetWaitBuckets(system, release, owner))
-        for (const CWaitBucket& entry : table->m_vecBuckets)
-            if (entry.m_iNumber == number)
-                return entry.m_strDescription;
-    return "Dispatched CPU";
+    return GetWaitBucketName(release, bucket, owner);
 }
 
 CString CReportTitles::FormatTitle(CVantrelQueryDefinition& d, CString t, CVirtualDataManager* manager)
@@ -414,7 +400,7 @@ void CReportTitles::SetGraphTitles(CVantrelQueryDefinition& d, const CReportCata
     if (!entry->m_strAltID.IsEmpty() || !entry->m_strJobGroupType.IsEmpty())
         SetAlternateGraphTitles(d, *entry, *link);
     if (d.IsVorskerComponent() || d.IsGavrexComponent() || d.IsZyvanthComponent())
-        link->ExpandWaitBucketFields(g, d.m_strBucketID, waitSignature);
+        link->ExpandWaitBucketFields(g, &d, d.m_strBucketID, waitSignature, CString());
 }
 
 void CReportTitles::SetAlternateGraphTitles(CVantrelQueryDefinition& d, const CReportCatalogEntry& r,

@@ -29,7 +29,6 @@ private:
                                         GraphDefinitionLink& link);
 };
 
-// "Transferred CPU" for "01T", "Dispatched CPU active" for "01E", otherwise the bucket's
-// description in the release's table; "Dispatched CPU" when the table has none.
+// The wait bucket's name (GetWaitBucketName); the system is not needed.
 CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,
                                  const CString& release);

@@ -41,13 +41,18 @@ void RegisterCaches()
     CProgramCaches::Register("Look-ups", &ClearLookupCaches);
 }
 
-bool RunQuery(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters, int rowLimit,
-              IVantrelWindow* owner, LookupRows& result)
+} // namespace
+
+bool RunLookupQuery(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters, int rowLimit,
+                    IVantrelWindow* owner, LookupRows& result)
 {
     const LookupQueryRunner runner = g_runner.Get();
     return runner ? runner(dataSource, sql, parameters, rowLimit, owner, result)
                   : RunLookupQueryOnDataManager(dataSource, sql, parameters, rowLimit, owner, result);
 }
+
+namespace
+{
 
 CString Quoted(const char* name)
 {
@@ -63,7 +68,7 @@ CString QueryAndCache(CLookupCache& cache, const CString& key, const CString& da
 {
     LookupRows result;
     RegisterCaches();
-    if (!RunQuery(dataSource, sql, parameters, 1, owner, result))
+    if (!RunLookupQuery(dataSource, sql, parameters, 1, owner, result))
     {
         cache.StoreFailure(key);
         return CString();
@@ -86,7 +91,7 @@ BOOL LoadList(std::vector<Entry>& list, const char* sql, int rowLimit, IVantrelW
     }
     LookupRows result;
     RegisterCaches();
-    if (!RunQuery(kUiSource, sql, {}, rowLimit, owner, result))
+    if (!RunLookupQuery(kUiSource, sql, {}, rowLimit, owner, result))
         return FALSE;
     std::vector<Entry> entries;
     for (size_t row = 0; row < result.rows.size(); ++row)
@@ -301,7 +306,7 @@ CString LookupProgramDescription(const CString& program, IVantrelWindow* owner)
                                          : "SELECT PGMDSC AS OBJDESC FROM QAPGMDESCS WHERE PGMNAM = ?";
     LookupRows result;
     RegisterCaches();
-    if (!RunQuery(kUiSource, sql, {name}, 1, owner, result))
+    if (!RunLookupQuery(kUiSource, sql, {name}, 1, owner, result))
     {
         g_mapProgramDescs.StoreFailure(name);
         return CString();

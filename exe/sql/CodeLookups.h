@@ -83,6 +83,9 @@ using LookupQueryRunner =
     std::function<bool(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
                        int rowLimit, IVantrelWindow* owner, LookupRows& result)>;
 void SetLookupQueryRunner(LookupQueryRunner runner);
+// The query through the runner, else on a data manager of the owner (below).
+bool RunLookupQuery(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters, int rowLimit,
+                    IVantrelWindow* owner, LookupRows& result);
 // The rows a fetch asks for and the largest field in bytes; 0 and empty keep the manager's.
 struct LookupFetchSettings
 {

@@ -181,6 +181,14 @@ CString CVantrelDBConnectionMap::BuildConnectionString(HWND window, CString& dat
                 target = CVantrelPreferences::GetLocalReportsDB();
                 templateName = "VantrelUserDefinedTemplate.mdb";
             }
+            else if (source == "local_vantrel_user_wb")
+            {
+                // The analyst's own workbench database; there is no template to copy.
+                const CString own = CVantrelPaths::AppDataDir() + "/KelvUserWB.mdb";
+                if (LocalFileExists(own))
+                    return dataSource = LocalConnectionString(dataSource, own, false);
+                return dataSource = CString();
+            }
             else if (source == "local_vantrel_user_sit")
             {
                 target = CVantrelPreferences::GetString("SituationPath", CVantrelPaths::AppDataDir() + "/") +

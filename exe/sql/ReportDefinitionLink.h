@@ -17,7 +17,7 @@ class CVirtualDataManager;
 class CODBCDataManager;
 class IVantrelWindow;
 struct CReportCatalogEntry;
-struct CWaitBucketTable;
+struct CWaitBucketList;
 
 class ReportDefinitionLink
 {
@@ -25,7 +25,7 @@ public:
     virtual ~ReportDefinitionLink() = default;
     // The code descriptions of the ENUMS table, one "code - description" per line.
     virtual std::vector<CString> LoadEnums(CVantrelQueryDefinition& definition) = 0;
-    virtual const CWaitBucketTable* GetWaitBucketTable(CVantrelQueryDefinition& definition) = 0;
+    virtual const CWaitBucketList* GetWaitBucketTable(CVantrelQueryDefinition& definition) = 0;
     virtual CString GetCollectionLibrary(CVantrelQueryDefinition& definition, const CString& collection) = 0;
     virtual CString GetDefinitionSourceText(const CVantrelQueryDefinition& definition) = 0;
     virtual CString GetReportVersionFilter(const CVantrelQueryDefinition& definition) = 0;
@@ -166,9 +166,10 @@ public:
     virtual void SetXAxisTitle(CVantrelGraphDefinition* graph, const CString& title) = 0;
     // One of the graph's field lists, owned by the graph; null when it has none.
     virtual std::vector<CGraphField>* GetFields(CVantrelGraphDefinition* graph, GraphFieldList list) = 0;
-    // The wait-bucket fields for a bucket set, as a wait-time signature graph or not.
-    virtual void ExpandWaitBucketFields(CVantrelGraphDefinition* graph, const CString& bucketID,
-                                        bool waitSignature) = 0;
+    // The wait-bucket templates of the graph's field lists as concrete series for the
+    // report definition; with rebuild one field per bucket of its list.
+    virtual void ExpandWaitBucketFields(CVantrelGraphDefinition* graph, CVantrelQueryDefinition* definition,
+                                        const CString& bucketID, bool rebuild, const CString& mapVersion) = 0;
 
     // ---- The graph row of the user-defined reports database ----
     // The 46 values of the graph's row, joined by ", ", from the values the report side

@@ -251,7 +251,7 @@ void CVantrelQueryDefinition::CopyDrillDownMenu(const CVantrelQueryDefinition* s
     m_vecDrillDownFields = source->m_vecDrillDownFields;
 }
 
-const CWaitBucketTable* CVantrelQueryDefinition::GetWaitBucketTable()
+const CWaitBucketList* CVantrelQueryDefinition::GetWaitBucketTable()
 {
     if (m_pWaitBuckets)
         return m_pWaitBuckets;

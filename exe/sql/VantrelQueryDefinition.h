@@ -18,7 +18,7 @@ class CPropertySheet;
 class CWnd;
 class CODBCDataManager;
 class CVantrelGraphDefinition;
-struct CWaitBucketTable;
+struct CWaitBucketList;
 
 class CVirtualDataManager;
 
@@ -62,8 +62,8 @@ public:
     virtual CString GetParentGroupValue() const { return m_strParentGroupValue; }
     virtual CString GetParentGroupName() const { return m_strParentGroupName; }
     // Fetched once through the report definitions' link; not owned.
-    virtual const CWaitBucketTable* GetWaitBucketTable();
-    virtual void SetWaitBucketTable(const CWaitBucketTable* table) { m_pWaitBuckets = table; }
+    virtual const CWaitBucketList* GetWaitBucketTable();
+    virtual void SetWaitBucketTable(const CWaitBucketList* table) { m_pWaitBuckets = table; }
     virtual std::vector<CString> LoadEnums();
     // Returns the number of texts.
     virtual int SetEnums(const std::vector<CString>& texts);
@@ -75,7 +75,7 @@ public:
     // release, rankings, version condition, the local-data and several-collections flags.
     CReportCatalogFilter GetReportCatalogFilter() const;
     virtual void SetWhereClause(const CString& text) { m_strWhereClause = text; }
-    virtual void SetReportWaitBuckets(const CWaitBucketTable* table) { m_pWaitBuckets = table; }
+    virtual void SetReportWaitBuckets(const CWaitBucketList* table) { m_pWaitBuckets = table; }
     virtual void SetEnumList(const std::vector<CString>& texts) { m_arrEnums = texts; }
 
     void AddASPSelection(CString text);
@@ -290,7 +290,7 @@ public:
     bool m_bIsEditMode = false;
     int m_iOpeningFrameValue = -1;
     std::unordered_map<CString, int> m_mapTableAliases;
-    const CWaitBucketTable* m_pWaitBuckets = nullptr;
+    const CWaitBucketList* m_pWaitBuckets = nullptr;
     std::vector<CString> m_arrEnums;
     CString m_strBucketID = "01";
     CString m_strCurInterval;

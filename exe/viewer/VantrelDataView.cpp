@@ -42,6 +42,8 @@ ON_COMMAND(ID_DATAVIEW_COLUMN_PROPERTIES, OnColumnProperties)
 ON_COMMAND(ID_DATAVIEW_SQL_PROPERTIES, OnSQLProperties)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_COMPONENT_REPORT, ID_DATAVIEW_LAST_COMPONENT_REPORT, OnReportMenuCommand)
+ON_COMMAND(ID_DATAVIEW_SPLIT_COLLECTION, OnSplitCollection)
 ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
 ON_UPDATE_COMMAND_UI(ID_COLUMN_STATISTICS, OnUpdateValid)
 ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
@@ -362,6 +364,14 @@ void CVantrelDataView::OnReportMenuCommand(UINT id)
     std::vector<int> rows;
     GetSelectedRows(rows);
     definition->InstantiateReport(static_cast<int>(id), rows, m_pManager.get());
+}
+
+void CVantrelDataView::OnSplitCollection()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnSplitCollection"))
+        return;
+    definition->SplitCollection();
 }
 
 BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,

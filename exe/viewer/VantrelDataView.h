@@ -42,6 +42,7 @@ public:
     // its report about the selected rows.
     void OnContextMenu(CWnd* window, CPoint point);
     void OnReportMenuCommand(UINT id);
+    void OnSplitCollection();
     // The SQL window's editor pane shown or hidden; checked while it shows.
     void OnViewSQL();
     void OnUpdateViewSQL(CCmdUI* ui);

@@ -14,3 +14,9 @@ inline constexpr UINT ID_DATAVIEW_LAST_SUBQUERY = 56998;
 // The drill-down reports of a report's row menu, each submenu a range of its own.
 inline constexpr UINT ID_DATAVIEW_FIRST_DRILLDOWN = 40001;
 inline constexpr UINT ID_DATAVIEW_LAST_DRILLDOWN = 56899;
+// The component reports of a row menu: graphs of a holder (1000) or of the selected thread
+// (3000) and call-stack reports (6000), as the component's definition numbers them.
+inline constexpr UINT ID_DATAVIEW_FIRST_COMPONENT_REPORT = 1000;
+inline constexpr UINT ID_DATAVIEW_LAST_COMPONENT_REPORT = 6999;
+// "Split Collection..." of a time range of rows.
+inline constexpr UINT ID_DATAVIEW_SPLIT_COLLECTION = 33099;

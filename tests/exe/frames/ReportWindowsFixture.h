@@ -102,7 +102,10 @@ public:
     void SetGraphDesc(CVantrelGraphDefinition*, const CString&) override {}
     void SetXAxisTitle(CVantrelGraphDefinition*, const CString&) override {}
     std::vector<CGraphField>* GetFields(CVantrelGraphDefinition*, GraphFieldList) override { return nullptr; }
-    void ExpandWaitBucketFields(CVantrelGraphDefinition*, const CString&, bool) override {}
+    void ExpandWaitBucketFields(CVantrelGraphDefinition*, CVantrelQueryDefinition*, const CString&, bool,
+                                const CString&) override
+    {
+    }
 
     int m_nMade = 0;
     std::set<CVantrelGraphDefinition*> m_live;

@@ -15,14 +15,14 @@ class ReportDefinitionServicesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ClearWaitBuckets();
+        FreeWaitBucketCache();
         SetReportDefinitionLink(nullptr);
         m_app = std::make_unique<SqlTestAppWnd>("", "");
     }
     void TearDown() override
     {
         SetReportDefinitionLink(nullptr);
-        ClearWaitBuckets();
+        FreeWaitBucketCache();
         CVantrelDBConnectionMap::DisconnectAll(CString());
         m_app.reset();
     }
@@ -97,10 +97,10 @@ TEST_F(ReportDefinitionServicesTest, WaitBucketsOfTheReportRelease)
     EXPECT_EQ(definition.GetWaitBucketTable(), nullptr) << "no buckets for local data";
     CVantrelQueryDefinition report("LOCAL_HOSTLESS", "", "", "");
     report.SetReportOSVRM("750");
-    const CWaitBucketTable* table = report.GetWaitBucketTable();
+    const CWaitBucketList* table = report.GetWaitBucketTable();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->m_strRelease, "750");
-    EXPECT_FALSE(table->m_vecBuckets.empty());
+    EXPECT_EQ(table, GetWaitBuckets("750", nullptr)) << "the list of the report's release";
+    EXPECT_GT(table->size(), 1u);
     EXPECT_EQ(report.m_ReportRecord.m_strReportCreatedOnVRM, "750");
     CVantrelQueryDefinition same("LOCAL_HOSTLESS", "", "", "");
     same.SetReportCreatedOnVRM("750");

@@ -105,7 +105,8 @@ public:
         }
         return nullptr;
     }
-    void ExpandWaitBucketFields(CVantrelGraphDefinition* graph, const CString& bucketID, bool waitSignature) override
+    void ExpandWaitBucketFields(CVantrelGraphDefinition* graph, CVantrelQueryDefinition*, const CString& bucketID,
+                                bool waitSignature, const CString&) override
     {
         Of(graph).bucketExpansions.push_back(bucketID + (waitSignature ? " signature" : ""));
     }

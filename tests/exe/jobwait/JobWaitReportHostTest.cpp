@@ -1,0 +1,173 @@
+// Job-wait reports of the demo host through the real main window: the data viewer's table
+// gets the job-wait data manager and the collection's rows, and the definition's host
+// look-ups answer from the collection's files.
+#include "ReportWindowHostSuite.h"
+
+#include "ComponentTypes.h"
+#include "JobWait.h"
+#include "ListCtrlView.h"
+#include "MessageRouting.h"
+#include "ReportCatalog.h"
+#include "SingleValueQuery.h"
+#include "SystemCache.h"
+#include "TextHelpers.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelSQLChildWnd.h"
+#include "VorskDataDefinition.h"
+#include "VorskDataManager.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtGui/QAction>
+
+#include <algorithm>
+
+namespace
+{
+class JobWaitReportHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        InstallJobWait();
+    }
+    CString Collection()
+    {
+        CString member;
+        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                       "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND "
+                                       "COLTYPE = 'VK' ORDER BY COLNAME",
+                                       1, "COLNAME", member));
+        return member.Trim();
+    }
+    CString First(const CString& sql, const CString& column)
+    {
+        CString value;
+        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value)) << sql.ToStdString();
+        return value.Trim();
+    }
+    std::unique_ptr<CVorskDataDefinition> Definition(const CString& member)
+    {
+        auto definition = std::make_unique<CVorskDataDefinition>(m_window.get());
+        definition->m_strSystemName = kSystem;
+        definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
+        definition->m_strMemberName = definition->m_strCollectionName = member;
+        return definition;
+    }
+};
+
+TEST_F(JobWaitReportHostTest, AThreadReportOpensOnTheJobWaitManagerWithTheCollectionsRows)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
+    filter.m_strCategory = "SUM";
+    filter.m_strReportID = "3";
+    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+    ASSERT_FALSE(entries->empty());
+    const CReportCatalogEntry& entry = *entries->front();
+    definition->SetReportRecord(&entry);
+    definition->SetParameterizedSQL(entry.m_strSQL);
+    definition->SetSQL(entry.m_strSQL);
+    definition->SetReportDesc(entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle);
+
+    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
+    definition.release();
+    auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(link);
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(dynamic_cast<CVorskDataManager*>(view->GetManager()), nullptr);
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_NE(model, nullptr);
+
+    // As many rows as the collection has threads and tasks.
+    const CString threads = First(
+        "SELECT COUNT(*) AS N FROM (SELECT DISTINCT TDEJOBNAME, THREADID, TDETYPE FROM VKDATA1/QAPYVKTDE) X", "N");
+    EXPECT_GT(model->rowCount(), 0);
+    EXPECT_LE(model->rowCount(), TextToInt(threads));
+}
+
+TEST_F(JobWaitReportHostTest, ARowMenuCallStackReportOpensInAViewerWithTheIntervalsStacks)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
+    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    definition->m_strReportCategory = "DTL";
+    definition->m_strTaskCount = taskCount;
+    definition->m_strSelectedInterval = "1";
+    const CString sql = "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM "
+                        "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL";
+    definition->SetParameterizedSQL(sql);
+    definition->SetSQL(sql);
+    definition->SetReportDesc("Intervals of one thread");
+    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
+    definition.release();
+    CVantrelSQLChildWnd* report = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+
+    std::vector<unsigned> ids;
+    ASSERT_TRUE(ChooseFromRowMenu(
+        *table, "Call stack reports", [](QAction* action) { return action->text() == "Call stacks of the interval"; },
+        &ids));
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 32945u), ids.end()) << "Display call stack of a thread row";
+    CVantrelSQLChildWnd* stacks = OtherLoadedWindow(report);
+    ASSERT_NE(stacks, nullptr) << "the call-stack report opened";
+    auto* opened = dynamic_cast<CVorskDataDefinition*>(stacks->GetDataView()->GetDefinition());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_GE(opened->m_strSQL.Find("WHERE INTERVAL = 1"), 0) << opened->m_strSQL.ToStdString();
+    EXPECT_EQ(stacks->GetDataView()->GetListCtrl().GetItemCount(),
+              TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKSTK WHERE INTERVAL = 1", "N")));
+}
+
+TEST_F(JobWaitReportHostTest, HostLookUpsFillTheIdentityTheFirstIntervalAndTheCommand)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
+    const CString type = First(
+        "SELECT TDETYPE FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + taskCount + " FETCH FIRST 1 ROWS ONLY", "TDETYPE");
+    const CString firstInterval =
+        First("SELECT MIN(INTERVAL) AS I FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + taskCount, "I");
+    ASSERT_FALSE(taskCount.IsEmpty());
+
+    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+    definition->m_strTaskCount = taskCount;
+    definition->PrepareJobIdentity(CString(), CString());
+    EXPECT_EQ(definition->m_strTDEType, type);
+    EXPECT_FALSE(definition->m_strJobInfo.IsEmpty()) << "the task's job from its thread row";
+    EXPECT_EQ(definition->GetSelectedJobKey(), taskCount);
+
+    std::unique_ptr<CVorskDataDefinition> graph = Definition(member);
+    graph->m_strReportCategory = "ODG";
+    graph->m_strReportDesc = "Thread wait time signature";
+    graph->m_strTaskCount = taskCount;
+    graph->SetSQL("SELECT INTERVAL FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE INTERVAL = <<INTSELECTED>>");
+    ASSERT_TRUE(graph->PrepareDefinition());
+    EXPECT_EQ(graph->m_strSelectedInterval, firstInterval);
+
+    CString command = "old", job, task;
+    ASSERT_TRUE(definition->GetCollectionCommand(command, job, task, m_window.get()));
+    EXPECT_EQ(command, First("SELECT STRCMD FROM VKDATA1/QAPYVKRUNI", "STRCMD"));
+    EXPECT_TRUE(job.IsEmpty());
+
+    // A collection that does not exist: the look-up fails on the host and nothing changes.
+    std::unique_ptr<CVorskDataDefinition> missing = Definition("NOSUCHCOL");
+    CString untouched = "kept";
+    EXPECT_FALSE(missing->GetCollectionCommand(untouched, job, task, m_window.get()));
+    EXPECT_EQ(untouched, "kept");
+}
+} // namespace
