@@ -2,6 +2,9 @@
 
 #include "TextHelpers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 using Flags = CFolderZYVColFlags;
@@ -75,6 +78,16 @@ bool Passes(ReleaseTest test, int release)
 const char* CFolderZYVColFlags::StorageVirtualisationNames()
 {
     return "Velstor SVC, Velstor FlashArray";
+}
+
+CFolderZYVColFlags::CFolderZYVColFlags(const CFolderZYVColFlags& other)
+    : CFolderCollectionFlags(other), m_iDiskDigit(other.m_iDiskDigit), m_bLinksRanksNew(other.m_bLinksRanksNew)
+{
+    m_strFlags = other.m_strFlags;
+    m_strVRM = other.m_strVRM;
+    m_strCollectionName = other.m_strCollectionName;
+    m_strExtraReportVersions = other.m_strExtraReportVersions;
+    std::copy(std::begin(other.m_bFlags), std::end(other.m_bFlags), std::begin(m_bFlags));
 }
 
 int CFolderZYVColFlags::Release() const

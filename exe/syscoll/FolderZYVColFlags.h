@@ -54,7 +54,8 @@ public:
     };
 
     CFolderZYVColFlags() = default;
-    CFolderZYVColFlags(const CFolderZYVColFlags& other) = default;
+    // Every decoded flag, and the texts they were decoded from.
+    CFolderZYVColFlags(const CFolderZYVColFlags& other);
 
     void SetFlags(const CString& flags, const CString& release, const CString& collection) override;
     CString GetReportVersions() override;
