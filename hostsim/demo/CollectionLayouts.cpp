@@ -195,6 +195,8 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"DMFLAG", "CHAR(1)", "mirroring flag, blank when not mirrored"},
             {"DSPS", "CHAR(1)", "parity protection: 1 protected"},
             {"DSRDT", "CHAR(1)", "parity type: 0 RAID5, 1 RAID6"},
+            {"DSFSMU", "DECIMAL(15,0)", "free-space map: blocks in use"},
+            {"DSFSMA", "DECIMAL(15,0)", "free-space map: blocks available"},
         }
     })},
     {"QAPMPOOLB", "CS", Join({
