@@ -212,7 +212,9 @@ const std::map<std::string, Writer>& Writers()
                                      {"DSSECT", int64_t{8}},
                                      {"DMFLAG", std::string(u >= 6 ? "M" : "")},
                                      {"DSPS", std::string(u < 6 ? "1" : "0")},
-                                     {"DSRDT", std::string(u < 3 ? "1" : "0")}});
+                                     {"DSRDT", std::string(u < 3 ? "1" : "0")},
+                                     {"DSFSMU", int64_t{34000000LL + 2000000LL * u}},
+                                     {"DSFSMA", int64_t{68000000LL}}});
                          if (!out.Write(row))
                              return false;
                      }
