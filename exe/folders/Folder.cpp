@@ -1,4 +1,5 @@
 #include "Folder.h"
+#include "TextHelpers.h"
 
 #include "AppWndLink.h"
 #include "FieldRegistry.h"
@@ -407,6 +408,11 @@ CString CFolder::GetServerVRM()
 {
     CVantrelRPC* session = GetRPCConnection();
     return session ? ::GetServerVRM(session) : CString();
+}
+
+int CFolder::GetServerVRMNumber()
+{
+    return TextToInt(GetServerVRM());
 }
 
 void CFolder::SetComponentType(int type, const CString& systemType)

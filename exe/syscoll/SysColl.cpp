@@ -1,6 +1,11 @@
 #include "SysColl.h"
 
 #include "ComponentDataManagers.h"
+#include "FolderMakers.h"
+#include "FolderZYVCol.h"
+#include "FolderZYVColFlags.h"
+#include "FolderZYVUserReport.h"
+#include "FolderZYVVantrelReport.h"
 #include "ReportWindowClasses.h"
 #include "ZYVDataDefinition.h"
 #include "ZYVDataManager.h"
@@ -25,9 +30,29 @@ void InstallDefinitions()
                                                                 nullptr, request.pConnection, FALSE);
                                  });
 }
+
+// The collection folder, its flags decoder and the report folders of its sections.
+void InstallCollectionFolders()
+{
+    auto collection = [](const FolderMakeArgs& args) -> CFolder*
+    {
+        const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
+        return new CFolderZYVCol(args.parent, args.library, args.collection, system, false);
+    };
+    CFolderMakers::Register(FolderRole::Collection, "CS", collection);
+    CFolderMakers::Register(FolderRole::ActiveCollection, "CS", collection);
+    CFolderMakers::RegisterFlags("CS", [] { return std::make_unique<CFolderZYVColFlags>(); });
+    CFolderMakers::Register(FolderRole::ProductReport, "CS",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderZYVVantrelReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::UserReport, "CS",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderZYVUserReport(args.parent, args.entry); });
+}
 } // namespace
 
 void InstallSysColl()
 {
     InstallDefinitions();
+    InstallCollectionFolders();
 }
