@@ -17,6 +17,13 @@ CFolderZYVCol::CFolderZYVCol(CFolder* parent, const CString& library, const CStr
                              const CString& system, bool active)
     : CFolderCollection(parent, library, collection), m_colInfo(nullptr, system, library, collection)
 {
+    // "LIB/NAME" names the collection's own library.
+    if (const int slash = collection.Find('/'); slash > 0)
+    {
+        m_strCollectionLib = collection.Left(slash).Trim();
+        m_strCollectionLib.MakeUpper();
+        m_strLibrary = m_strCollectionLib;
+    }
     m_colInfo = CZYVColInfo(GetOwnerWindow(), system, m_strCollectionLib, m_strCollectionName);
     m_strMainFile = "QAPMCONF";
     SetFolderType(kMgtCol);

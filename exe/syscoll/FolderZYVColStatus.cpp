@@ -12,6 +12,8 @@
 namespace
 {
 constexpr int kFlagsReleaseMinimum = 720;
+// The flags reads want one row; the lookup's single-row form does not suit a scalar query.
+constexpr int kFlagsRowLimit = 10;
 } // namespace
 
 void CFolderZYVCol::GetFlagsTarget(CString& library, CString& collection) const
@@ -31,7 +33,7 @@ void CFolderZYVCol::GetFlagsTarget(CString& library, CString& collection) const
 CString CFolderZYVCol::QueryFlags(const CString& sql, const std::vector<CString>& parameters)
 {
     LookupRows rows;
-    if (!RunLookupQueryOnDataManager(m_strSystem, sql, parameters, 1, GetOwnerWindow(), rows) || rows.rows.empty())
+    if (!RunLookupQueryOnDataManager(m_strSystem, sql, parameters, kFlagsRowLimit, GetOwnerWindow(), rows) || rows.rows.empty())
         return CString();
     CString flags = rows.Value(0, "FLAGS");
     return flags.TrimRight();

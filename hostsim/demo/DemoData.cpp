@@ -370,7 +370,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.name = kind == &kSystem ? SystemCollectionName(collection.start)
                                                    : std::string(kind->code) + library.name[0] + std::to_string(i + 1) +
                                                          std::to_string(random() % 1000);
-                collection.lacksCritical = std::string(library.name) == "CSHIST" && i == 1;
+                // The oldest collection of last year lost its idle-wait file.
+                collection.lacksCritical = std::string(library.name) == "CSHIST" && i == count - 1;
                 collection.lacksOptional = std::string(library.name) == "MIXEDLIB" && kind == &kSystem && i == 0;
                 collection.diskType = i % 2 == 0 ? "*STATS" : "*ALL";
                 // The default library's second system collection has been summarised.

@@ -1,0 +1,194 @@
+// System collections on the demo host through the real client paths: the flags function
+// against the cached flags, the collection information of every demo collection, the
+// folder's status, flags refresh and queued update, on a current and an old release.
+#include "SysCollHostSuite.h"
+
+#include "FolderZYVColFlags.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class SysCollHostTest : public SysCollHostSuite
+{
+protected:
+    static void SetUpTestSuite() { StartDemoHost(QString()); }
+};
+
+class SysCollOldReleaseHostTest : public SysCollHostSuite
+{
+protected:
+    static void SetUpTestSuite() { StartDemoHost(QStringLiteral("V7R1M0")); }
+};
+
+bool HasUpdateOfCollections(const std::vector<CString>& statements)
+{
+    for (CString statement : statements)
+    {
+        statement.MakeUpper();
+        if (statement.Find("UPDATE") >= 0 && statement.Find("QAZKMCOLS") >= 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+TEST_F(SysCollHostTest, TheFlagsFunctionEqualsTheCachedFlagsOfEveryDemoCollection)
+{
+    const auto collections = DemoCollections();
+    ASSERT_GE(collections.size(), 4u);
+    int summarised = 0;
+    for (const auto& row : collections)
+    {
+        SCOPED_TRACE((row.library + "/" + row.name).ToStdString());
+        const LookupRows computed = Query("SELECT QZKMCNCSF4(?, ?) AS FLAGS FROM SYSKVD/SYSDUMMY1", {row.library, row.name});
+        ASSERT_EQ(computed.rows.size(), 1u);
+        EXPECT_EQ(computed.Value(0, "FLAGS"), row.flags);
+        EXPECT_EQ(row.flags.GetLength(), 100);
+        CFolderZYVColFlags record;
+        record.SetFlags(row.flags, "750", row.name);
+        summarised += record.m_bSummarized ? 1 : 0;
+        EXPECT_TRUE(record.HasFreeSpaceMap());
+    }
+    EXPECT_EQ(summarised, 1) << "one QPFRDATA collection is summarised";
+}
+
+TEST_F(SysCollHostTest, TheCollectionWithoutItsIdleWaitsFileShowsItCriticallyMissing)
+{
+    bool seen = false;
+    for (const auto& row : DemoCollections())
+    {
+        if (row.library != "CSHIST")
+            continue;
+        auto folder = Folder(row);
+        const CString status = folder->GetStatusText(row.flags, "750", FALSE, CString());
+        if (status.Find("CRITICAL") < 0)
+            continue;
+        seen = true;
+        EXPECT_EQ(status, "CRITICAL FILES MISSING: JOBWTG");
+        EXPECT_GE(folder->GetStatusWarnings().Find("QAPMJOBWTG - Wait buckets (idle) statistics - CRITICAL FILE\n"),
+                  0);
+    }
+    EXPECT_TRUE(seen) << "CSHIST holds a collection without QAPMJOBWTG";
+}
+
+TEST_F(SysCollHostTest, LoadReadsWhatTheGeneratorWroteIntoEveryCollectionsConfiguration)
+{
+    int shared = 0;
+    for (const auto& row : DemoCollections())
+    {
+        SCOPED_TRACE((row.library + "/" + row.name).ToStdString());
+        CZYVColInfo info(m_window.get(), kSystem, row.library, row.name);
+        ASSERT_TRUE(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+        const LookupRows times = Query("SELECT STARTTOD, ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND "
+                                       "LIBNAME = ? AND COLNAME = ?",
+                                       {row.library, row.name});
+        EXPECT_EQ(info.m_strVersion, row.release);
+        EXPECT_EQ(info.m_strRelease, row.release.Mid(1, 1) + row.release.Mid(3, 1) + "0");
+        EXPECT_EQ(info.m_strStart, times.Value(0, "STARTTOD").Left(19) + ".000000");
+        if (!row.running)
+        {
+            EXPECT_EQ(info.m_strEnd, times.Value(0, "ENDTOD").Left(19) + ".000000");
+        }
+        EXPECT_FALSE(info.m_strEnd.IsEmpty());
+        EXPECT_FALSE(info.m_strDuration.IsEmpty());
+        EXPECT_TRUE(info.m_strIntervalMinutes == "5" || info.m_strIntervalMinutes == "15") << info.m_strIntervalMinutes;
+        EXPECT_EQ(info.m_strModel, "9009");
+        EXPECT_EQ(info.m_strType, "41G");
+        EXPECT_EQ(info.m_strSerialNumber, "78ABC12");
+        EXPECT_EQ(info.m_strAssignedCores, "4");
+        EXPECT_EQ(info.m_iFileLevel, 38);
+        EXPECT_EQ(info.m_strSystemName, "SIMHOST");
+        EXPECT_EQ(info.m_strMultitasking, "System controlled");
+        EXPECT_EQ(info.m_strNominalFrequency, "3.900");
+        EXPECT_EQ(info.m_strInteractiveLimit, "100%");
+        EXPECT_EQ(info.m_strInteractiveThreshold, "90%");
+        if (info.m_strPartitionCount == "3")
+        {
+            ++shared;
+            EXPECT_EQ(info.m_strSharedProcessors, "Yes");
+            EXPECT_EQ(info.m_strCapped, "No");
+            EXPECT_EQ(info.m_dOnDemandCoresMaximum, 8);
+            EXPECT_EQ(info.m_dOnDemandMemoryAvailable, 16);
+        }
+        else
+        {
+            EXPECT_EQ(info.m_strPartitionCount, "1");
+            EXPECT_EQ(info.m_strCapped, "Yes");
+        }
+    }
+    EXPECT_GE(shared, 1);
+}
+
+TEST_F(SysCollHostTest, TheRunningCollectionIsActiveAndItsQueuedUpdateStoresTheFunctionsValue)
+{
+    DemoCollectionRow running;
+    for (const auto& row : DemoCollections())
+        if (row.library == "QPFRDATA" && row.running)
+            running = row;
+    ASSERT_FALSE(running.name.IsEmpty());
+    auto folder = Folder(running);
+    const CString status = folder->GetStatusText(CString(), "750", TRUE, CString());
+    EXPECT_EQ(status.Left(9), "Active - ") << status.ToStdString();
+
+    // A stored value that differs, then the queued recomputation on the SQL queue.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' WHERE COLTYPE = 'CS' AND "
+                                          "LIBNAME = 'QPFRDATA' AND COLNAME = '" + running.name + "'",
+                                          m_window.get()));
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(folder->UpdateFlags(CString()));
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(0);
+    CString upper = queued.m_strCommand;
+    upper.MakeUpper();
+    EXPECT_EQ(queued.m_strCommand, upper);
+    EXPECT_EQ(queued.m_strCommand, "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('QPFRDATA', '" + running.name +
+                                       "') WHERE LIBNAME = 'QPFRDATA' AND COLNAME = '" + running.name +
+                                       "' AND COLTYPE = 'CS'");
+    ASSERT_TRUE(PumpUntil([] { return !CRemoteDBCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty(); }));
+    EXPECT_TRUE(CRemoteDBCommand::GetCommandInfoAt(0).m_bSucceeded) << CRemoteDBCommand::GetCommandInfoAt(0).m_strErrorText;
+    const LookupRows stored = Query("SELECT FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = "
+                                    "'QPFRDATA' AND COLNAME = ?",
+                                    {running.name});
+    const LookupRows computed =
+        Query("SELECT QZKMCNCSF4('QPFRDATA', ?) AS FLAGS FROM SYSKVD/SYSDUMMY1", {running.name});
+    EXPECT_EQ(stored.Value(0, "FLAGS"), computed.Value(0, "FLAGS"));
+    EXPECT_EQ(stored.Value(0, "FLAGS").GetLength(), 100);
+}
+
+TEST_F(SysCollHostTest, ALibraryQualifiedCollectionAndAShortTextAreComputedAndPadded)
+{
+    const auto collections = DemoCollections();
+    ASSERT_FALSE(collections.empty());
+    const DemoCollectionRow& row = collections.back();
+    DemoCollectionRow qualified{"ELSEWHERE", row.library + "/" + row.name, CString(), row.release, false};
+    auto folder = Folder(qualified);
+    const CString status = folder->GetStatusText(CString(), "750", FALSE, CString());
+    EXPECT_EQ(folder->m_strFlagsText, row.flags) << "computed for " << row.library.ToStdString();
+    EXPECT_EQ(folder->GetZYVFlags()->m_strFlags.GetLength(), 100);
+    EXPECT_EQ(status.Find("Status cannot"), -1);
+
+    auto shortText = Folder(row);
+    shortText->GetStatusText(row.flags.Left(60), "750", FALSE, CString());
+    EXPECT_EQ(shortText->GetZYVFlags()->m_strFlags, row.flags.Left(60) + CString(' ', 40));
+}
+
+TEST_F(SysCollOldReleaseHostTest, AnOldHostNeverHasItsCollectionsTableWrittenOrQueued)
+{
+    const auto collections = DemoCollections();
+    ASSERT_FALSE(collections.empty());
+    auto folder = Folder(collections.front());
+    ResetHostStatements();
+    folder->GetStatusText(CString(), "710", TRUE, CString());
+    EXPECT_FALSE(folder->m_strFlagsText.IsEmpty()) << "the flags were computed on the host";
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(folder->UpdateFlags(CString()));
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    const std::vector<CString> statements = HostStatements();
+    EXPECT_FALSE(statements.empty());
+    EXPECT_FALSE(HasUpdateOfCollections(statements));
+}
