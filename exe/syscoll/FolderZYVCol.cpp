@@ -6,7 +6,7 @@
 #include "FolderZYVColFlags.h"
 #include "FolderZYVSection.h"
 #include "NumberText.h"
-#include "SysCollIds.h"
+#include "SysCollResourceIds.h"
 #include "TextHelpers.h"
 #include "WaitBuckets.h"
 #include "ZYVDataDefinition.h"
@@ -68,10 +68,10 @@ bool CFolderZYVCol::IsExplorable()
 UINT CFolderZYVCol::GetMenuId()
 {
     if (m_bSQLTable)
-        return syscoll::IDR_MENU_ZYV_SQL_TABLE;
+        return IDR_MENU_ZYV_SQL_TABLE;
     if (m_bSQLIndex)
-        return syscoll::IDR_MENU_ZYV_SQL_INDEX;
-    return IsDatabaseCollection() ? syscoll::IDR_MENU_ZYV_COLLECTION : syscoll::IDR_MENU_ZYV_MGTCOL;
+        return IDR_MENU_ZYV_SQL_INDEX;
+    return IsDatabaseCollection() ? IDR_MENU_ZYV_COLLECTION : IDR_MENU_ZYV_MGTCOL;
 }
 
 BOOL CFolderZYVCol::BuildList()
@@ -96,7 +96,7 @@ int CFolderZYVCol::EnableMenuItems(CMenu* menu, BOOL fromTree)
     if (IsDatabaseCollection())
     {
         if (TextToInt(m_strVRM) < 540)
-            menu->EnableMenuItem(syscoll::ID_ZYV_LAUNCH_SIZING, MF_BYCOMMAND | MF_GRAYED);
+            menu->EnableMenuItem(ID_ZYV_LAUNCH_SIZING, MF_BYCOMMAND | MF_GRAYED);
         CFolderCollection::EnableMenuItems(menu, fromTree);
         if (TextToInt(m_strVRM) <= 0)
             return result;
@@ -106,7 +106,7 @@ int CFolderZYVCol::EnableMenuItems(CMenu* menu, BOOL fromTree)
             BuildAnalysesMenu(menu, 2);
     }
     else if (IsActive())
-        menu->EnableMenuItem(syscoll::ID_ZYV_DELETE_MGTCOL, MF_BYCOMMAND | MF_GRAYED);
+        menu->EnableMenuItem(ID_ZYV_DELETE_MGTCOL, MF_BYCOMMAND | MF_GRAYED);
     return result;
 }
 

@@ -5,7 +5,7 @@
 #include "ODBCDataManager.h"
 #include "NumberText.h"
 #include "SheetFactories.h"
-#include "SysCollIds.h"
+#include "SysCollResourceIds.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
@@ -163,7 +163,7 @@ void CZYVDataDefinition::SetTDE(const CString& value)
 
 UINT CZYVDataDefinition::GetContextMenuResourceID() const
 {
-    return m_strFileName.Left(9) == "QAZKMCSAJ" ? syscoll::IDR_MENU_ZYV_JOB_ANALYSIS : kContextMenuResourceID;
+    return m_strFileName.Left(9) == "QAZKMCSAJ" ? IDR_MENU_ZYV_JOB_ANALYSIS : kContextMenuResourceID;
 }
 
 CString CZYVDataDefinition::DiskTypeExpression()
@@ -213,37 +213,36 @@ CString CZYVDataDefinition::FormatTitle(const CString& format, CVirtualDataManag
 
 void CZYVDataDefinition::AddPropertiesMenu(HMENU parent, BOOL reportSQLOnly)
 {
-    using namespace syscoll;
     CMenu popup;
     popup.CreatePopupMenu();
     auto add = [&popup](UINT id, const char* text) { popup.AppendMenu(MF_STRING, id, text); };
     if (reportSQLOnly)
-        add(ID_PROPERTIES_REPORT_SQL, "Report SQL");
+        add(ID_ZYV_PROPERTIES_REPORT_SQL, "Report SQL");
     else
     {
-        add(ID_PROPERTIES_QUICK_VIEW, m_bGraphMode ? "Quick View" : "Record Quick View");
+        add(ID_ZYV_PROPERTIES_QUICK_VIEW, m_bGraphMode ? "Quick View" : "Record Quick View");
         if (m_strReportCategory == "SUM" && !m_strSelectedInterval.IsEmpty() && m_strReportRankings != "1")
         {
-            add(ID_PROPERTIES_WAITS, "Waits");
-            add(ID_PROPERTIES_WAIT_TOTALS, "Wait bucket totals");
-            add(ID_PROPERTIES_BAD_WAITS, "Bad current waits");
+            add(ID_ZYV_PROPERTIES_WAITS, "Waits");
+            add(ID_ZYV_PROPERTIES_WAIT_TOTALS, "Wait bucket totals");
+            add(ID_ZYV_PROPERTIES_BAD_WAITS, "Bad current waits");
             if (m_bSummarized)
-                add(ID_PROPERTIES_SITUATIONS, "Situations");
-            add(ID_PROPERTIES_DISK_UNITS, "Disk units");
-            add(ID_PROPERTIES_PHYSICAL_IO, "Physical disk I/Os");
-            add(ID_PROPERTIES_LOGICAL_DB, "Logical DB");
+                add(ID_ZYV_PROPERTIES_SITUATIONS, "Situations");
+            add(ID_ZYV_PROPERTIES_DISK_UNITS, "Disk units");
+            add(ID_ZYV_PROPERTIES_PHYSICAL_IO, "Physical disk I/Os");
+            add(ID_ZYV_PROPERTIES_LOGICAL_DB, "Logical DB");
         }
         else if (!m_strSelectedInterval.IsEmpty() && (!m_strTDE.IsEmpty() || !m_strGroupValue.IsEmpty()))
         {
-            add(ID_PROPERTIES_WAITS, "Waits");
-            add(ID_PROPERTIES_WAIT_TOTALS, "CPU");
-            add(ID_PROPERTIES_PHYSICAL_IO, "Physical disk I/Os");
-            add(ID_PROPERTIES_LOGICAL_DB, "Logical DB");
+            add(ID_ZYV_PROPERTIES_WAITS, "Waits");
+            add(ID_ZYV_PROPERTIES_WAIT_TOTALS, "CPU");
+            add(ID_ZYV_PROPERTIES_PHYSICAL_IO, "Physical disk I/Os");
+            add(ID_ZYV_PROPERTIES_LOGICAL_DB, "Logical DB");
         }
-        add(ID_PROPERTIES_REPORT_SQL, "Report SQL");
-        add(ID_PROPERTIES_ODBC, "ODBC");
+        add(ID_ZYV_PROPERTIES_REPORT_SQL, "Report SQL");
+        add(ID_ZYV_PROPERTIES_ODBC, "ODBC");
     }
-    add(ID_PROPERTIES_COLLECTION, "Collection");
+    add(ID_ZYV_PROPERTIES_COLLECTION, "Collection");
     CMenu* target = CMenu::FromHandle(parent);
     if (target && popup.GetMenuItemCount() > 0)
         target->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&popup), "Properties");

@@ -3,12 +3,17 @@
 // folder's status, flags refresh and queued update, on a current and an old release.
 #include "SysCollHostSuite.h"
 
+#include "CMenu.h"
+#include "FolderSubRoot.h"
 #include "FolderZYVColFlags.h"
+#include "FolderZYVSection.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -22,6 +27,21 @@ class SysCollOldReleaseHostTest : public SysCollHostSuite
 {
 protected:
     static void SetUpTestSuite() { StartDemoHost(QStringLiteral("V7R1M0")); }
+};
+
+// The collections list a listed folder takes its columns from.
+class CollectionsList : public CFolder
+{
+public:
+    CollectionsList() : CFolder(nullptr, CString())
+    {
+        auto fields = std::make_shared<FolderFieldList>();
+        for (const char* column : {"COLLDESC", "TYPE", "IDLESINCOL", "INTERVALSIZE", "STATUS", "STARTTOD", "ENDTOD",
+                                   "SYSTNAME", "TOTALTIME", "DAYOFWEEK", "PTYPE", "ANALYSES"})
+            fields->emplace_back(column, column, FALSE, CString(), TRUE);
+        m_pFieldDefs = fields;
+    }
+    BOOL BuildList() override { return TRUE; }
 };
 
 bool HasUpdateOfCollections(const std::vector<CString>& statements)
@@ -191,4 +211,125 @@ TEST_F(SysCollOldReleaseHostTest, AnOldHostNeverHasItsCollectionsTableWrittenOrQ
     const std::vector<CString> statements = HostStatements();
     EXPECT_FALSE(statements.empty());
     EXPECT_FALSE(HasUpdateOfCollections(statements));
+}
+
+TEST_F(SysCollHostTest, FolderTypesChooseMenusBrowsingAndCommands)
+{
+    const auto collections = DemoCollections();
+    ASSERT_FALSE(collections.empty());
+    struct Case
+    {
+        int type;
+        bool active;
+        const char* release;
+        UINT menu;
+        bool explorable;
+        UINT command;
+        bool grayed;
+    } cases[] = {
+        {CFolderZYVCol::kMgtCol, false, "750", 4927, false, 37713, false},
+        {CFolderZYVCol::kActiveMgtCol, true, "750", 4927, false, 37713, true},
+        {CFolderZYVCol::kActiveListed, false, "750", 4923, true, 33348, false},
+        {CFolderZYVCol::kListed, false, "530", 4923, true, 33348, true},
+        {CFolderZYVCol::kAnalysisOutputRow, false, "750", 4923, true, 33348, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        auto folder = Folder(collections.front());
+        folder->SetActive(c.active);
+        folder->SetFolderType(c.type);
+        folder->m_strVRM = c.release;
+        EXPECT_EQ(folder->GetMenuId(), c.menu);
+        EXPECT_EQ(folder->IsExplorable(), c.explorable);
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(folder->GetMenuId()));
+        CMenu* popup = menu.GetSubMenu(0);
+        ASSERT_NE(popup, nullptr);
+        folder->EnableMenuItems(&menu, TRUE);
+        const UINT state = popup->GetMenuState(c.command, MF_BYCOMMAND);
+        ASSERT_NE(state, static_cast<UINT>(-1)) << "the menu holds the command";
+        EXPECT_EQ((state & MF_GRAYED) != 0, c.grayed);
+    }
+}
+
+TEST_F(SysCollHostTest, CollectionRowsOfOldReleasesAreNeverShownSummarised)
+{
+    DemoCollectionRow summarised;
+    for (const auto& row : DemoCollections())
+    {
+        CFolderZYVColFlags record;
+        record.SetFlags(row.flags, "750", row.name);
+        if (record.m_bSummarized)
+            summarised = row;
+    }
+    ASSERT_FALSE(summarised.name.IsEmpty());
+    const std::pair<const char*, const char*> cases[] = {{"710", "No"}, {"740", "Yes"}};
+    for (const auto& [release, shown] : cases)
+    {
+        SCOPED_TRACE(release);
+        CollectionsList list;
+        auto folder = std::make_unique<CFolderZYVCol>(&list, summarised.library, summarised.name, kSystem, false);
+        folder->SetOwnerWindow(m_window.get());
+        folder->m_colInfo = CZYVColInfo(m_window.get(), kSystem, summarised.library, summarised.name);
+        folder->SetCollectionRow(CFolderZYVCol::kListed, "Peak hours", summarised.flags, release, "38", "15",
+                                 "2026-03-01-08.00.00.000000", "2026-03-01-10.00.00.000000", "SIMHOST", "P10", false,
+                                 "Sunday");
+        EXPECT_EQ(folder->GetValueByName("TYPE"), shown);
+        EXPECT_EQ(folder->IsZYVSummarized(), CString(shown) == "Yes");
+        EXPECT_EQ(folder->GetFolderType(), CFolderZYVCol::kListed);
+        EXPECT_EQ(folder->m_colInfo.m_strDuration, "00-02.00.00.000000");
+        EXPECT_EQ(folder->m_strDuration, "900");
+        EXPECT_EQ(folder->GetValueByName("IDLESINCOL"), shown);
+        EXPECT_EQ(folder->GetValueByName("STARTTOD"), "2026-03-01-08.00.00.000000");
+        EXPECT_EQ(folder->GetValueByName("TOTALTIME"), "00-02.00.00.000000");
+        EXPECT_EQ(folder->GetValueByName("DAYOFWEEK"), "Sunday");
+        EXPECT_EQ(folder->GetValueByName("STATUS").Left(5), "Ready");
+    }
+}
+
+TEST_F(SysCollHostTest, TheVersionFilterListsTheDataAndIsKeptOnceBuilt)
+{
+    DemoCollectionRow summarised;
+    for (const auto& row : DemoCollections())
+    {
+        CFolderZYVColFlags record;
+        record.SetFlags(row.flags, "750", row.name);
+        if (record.m_bSummarized)
+            summarised = row;
+    }
+    auto folder = Folder(summarised);
+    EXPECT_EQ(folder->GetReportVersionFilter(), "") << "no flags record yet";
+    folder->m_strProcessorType = "P10";
+    folder->SetReleaseLevels("740", "740");
+    folder->GetStatusText(summarised.flags, "740", FALSE, CString());
+    folder->m_strVRMText = "V7R4M0";
+    const CString filter = folder->GetReportVersionFilter();
+    const CString head = " AND (SQRYVER IS NULL OR SQRYVER IN(-1, 0, 4, 17, 37, 89";
+    EXPECT_EQ(filter.Left(head.GetLength()), head) << filter.ToStdString();
+    EXPECT_EQ(filter.Mid(head.GetLength()), folder->GetZYVFlags()->GetReportVersions() + "))");
+    folder->m_strProcessorType = "P7";
+    EXPECT_EQ(folder->GetReportVersionFilter(), filter) << "the filter is computed once";
+}
+
+TEST_F(SysCollHostTest, ChildrenComeInBuildListOrder)
+{
+    auto folder = Folder(DemoCollections().front());
+    folder->SetConnection(kSystem, 0, kSystem);
+    folder->GetStatusText(CString(), "750", FALSE, CString());
+    folder->Populate();
+    ASSERT_TRUE(folder->GetChildrenLoaded());
+    ASSERT_GE(folder->GetChildCount(), 3);
+    ASSERT_NE(folder->GetChild(0), nullptr);
+    EXPECT_EQ(folder->GetChild(0)->GetFolderType(), CFolderSubRoot::kSQLTables);
+    EXPECT_EQ(folder->GetChild(0)->GetValue(0), folder->m_strCollectionName);
+    const int count = folder->GetChildCount();
+    auto* output = dynamic_cast<CFolderZYVSection*>(folder->GetChild(count - 2));
+    auto* user = dynamic_cast<CFolderZYVSection*>(folder->GetChild(count - 1));
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(output->GetFolderType(), CFolderSection::kOutputFiles);
+    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
+    for (int i = 1; i < count - 2; ++i)
+        EXPECT_NE(dynamic_cast<CFolderZYVSection*>(folder->GetChild(i)), nullptr) << "catalogue section " << i;
 }
