@@ -367,6 +367,29 @@ const std::vector<CollectionFileLayout> kFiles = {
     {"QAPEXDFN", "DF", {
         {"SRCDTA", "VARCHAR(80)", "a statement of the trace definition"},
     }},
+    // The collector's graph-history files: one record per day, a library of their own.
+    {"QAPMHMSYS", "CS", {
+        {"SMDATE", "TIMESTAMP", "the day the record summarises"},
+        {"SMCPUU", "DECIMAL(7,2)", "processor utilisation, percent"},
+        {"SMINTS", "DECIMAL(7,0)", "intervals summarised"},
+    }},
+    {"QAPMHMDSK", "CS", {
+        {"SMDATE", "TIMESTAMP", "the day the record summarises"},
+        {"SMDBDD", "CHAR(3)", "disk data version of the summary"},
+        {"SMDSKU", "DECIMAL(7,2)", "disk utilisation, percent"},
+    }},
+    {"QAPMHBKTD", "CS", {
+        {"HBBKT", "DECIMAL(3,0)", "wait bucket"},
+        {"HBDESC", "CHAR(50)", "wait bucket description"},
+    }},
+    {"QAPMHCONF", "CS", {
+        {"GKEY", "CHAR(2)", "configuration key"},
+        {"GRES", "CHAR(30)", "configuration value"},
+    }},
+    {"QAPMHDSYS", "CS", {
+        {"SMDATE", "TIMESTAMP", "the interval the record holds"},
+        {"SMCPUU", "DECIMAL(7,2)", "processor utilisation, percent"},
+    }},
 };
 // clang-format on
 } // namespace
@@ -413,6 +436,11 @@ std::string FileText(const std::string& file)
         {"QAYPEDASD", "Trace collection disk events"},
         {"QAPYQXDFN", "Disk collection definitions"},
         {"QAPEXDFN", "Trace collection definitions"},
+        {"QAPMHMSYS", "Graph history system summary"},
+        {"QAPMHMDSK", "Graph history disk summary"},
+        {"QAPMHBKTD", "Graph history wait bucket descriptions"},
+        {"QAPMHCONF", "Graph history configuration"},
+        {"QAPMHDSYS", "Graph history system detail"},
     };
     for (const auto& [name, text] : texts)
         if (file == name)

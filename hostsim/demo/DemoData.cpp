@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -304,6 +305,48 @@ bool AddAnalysisOutput(sqlite3* db, const std::string& library, const std::strin
     return true;
 }
 
+// The collector's graph history: QPFRHIST with disk summaries of versions 3 and 5, and a
+// second library whose disk summary file is empty.
+bool AddGraphHistory(sqlite3* db, int64_t now, std::string& error)
+{
+    struct HistoryLibrary
+    {
+        const char* name;
+        const char* text;
+        std::vector<const char*> diskVersions;
+    };
+    const HistoryLibrary libraries[] = {{"QPFRHIST", "Collection Services graph history", {"3", "5", "5"}},
+                                        {"HIST2", "Graph history of the test partition", {}}};
+    const char* const files[] = {"QAPMHMSYS", "QAPMHMDSK", "QAPMHBKTD", "QAPMHCONF", "QAPMHDSYS"};
+    for (const HistoryLibrary& library : libraries)
+    {
+        if (!HostCatalog::AddLibrary(db, library.name, "*PROD", library.text, error))
+            return false;
+        std::map<std::string, std::string> references;
+        for (const char* file : files)
+            if (!AddMember(db, library.name, file, file, CollectionLayouts::FileText(file), references[file], error))
+                return false;
+        for (int day = 1; day <= 3; ++day)
+        {
+            const std::string date = TimestampText(now - int64_t{86400} * day);
+            if (!RunDemoStatement(db, "INSERT INTO " + references["QAPMHMSYS"] + "(SMDATE, SMCPUU, SMINTS) VALUES(?, ?, ?)",
+                                  {date, std::to_string(40 + 7 * day), "96"}, error) ||
+                !RunDemoStatement(db, "INSERT INTO " + references["QAPMHDSYS"] + "(SMDATE, SMCPUU) VALUES(?, ?)",
+                                  {date, std::to_string(35 + 9 * day)}, error))
+                return false;
+        }
+        int day = 0;
+        for (const char* version : library.diskVersions)
+            if (!RunDemoStatement(db, "INSERT INTO " + references["QAPMHMDSK"] + "(SMDATE, SMDBDD, SMDSKU) VALUES(?, ?, ?)",
+                                  {TimestampText(now - int64_t{86400} * ++day), version, "22.5"}, error))
+                return false;
+        if (!RunDemoStatement(db, "INSERT INTO " + references["QAPMHBKTD"] + "(HBBKT, HBDESC) VALUES(1, 'Dispatched CPU')", {}, error) ||
+            !RunDemoStatement(db, "INSERT INTO " + references["QAPMHCONF"] + "(GKEY, GRES) VALUES('R', 'V7R5M0')", {}, error))
+            return false;
+    }
+    return true;
+}
+
 // The cached flags of every system collection as the flags function computes them now.
 bool RefreshSystemFlags(sqlite3* db, std::string& error)
 {
@@ -418,7 +461,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
         if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }
-    if (!RefreshSystemFlags(db, error))
+    if (!AddGraphHistory(db, options.now, error) || !RefreshSystemFlags(db, error))
         return false;
     if (!currentSystemCollection.empty() &&
         !RunDemoStatement(db, "UPDATE \"QSYS2/COLLECTION_SERVICES_INFO\" SET CURCOL_LIB = 'QPFRDATA', CURCOL = ?",
