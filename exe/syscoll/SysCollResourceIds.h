@@ -5,6 +5,7 @@
 constexpr unsigned int IDR_MENU_ZYV_COLLECTION = 4923;
 constexpr unsigned int IDR_MENU_ZYV_GRAPH_HISTORY = 4925;
 constexpr unsigned int IDR_MENU_ZYV_MGTCOL = 4927;
+// An SQL table row opens a report: its menu is the report menu of the resource library.
 constexpr unsigned int IDR_MENU_ZYV_SQL_TABLE = 5169;
 constexpr unsigned int IDR_MENU_ZYV_SQL_INDEX = 5245;
 constexpr unsigned int IDR_MENU_ZYV_JOB_ANALYSIS = 6386;
