@@ -4,8 +4,11 @@
 #include "SysCollHostSuite.h"
 
 #include "CMenu.h"
+#include "FolderTestSupport.h"
+#include "Util.h"
 #include "FolderSubRoot.h"
 #include "FolderZYVColFlags.h"
+#include "FolderZYVHstCol.h"
 #include "FolderZYVSection.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
@@ -332,4 +335,90 @@ TEST_F(SysCollHostTest, ChildrenComeInBuildListOrder)
     EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
     for (int i = 1; i < count - 2; ++i)
         EXPECT_NE(dynamic_cast<CFolderZYVSection*>(folder->GetChild(i)), nullptr) << "catalogue section " << i;
+}
+
+namespace
+{
+// The component root a graph-history folder hangs under, with the list view whose data
+// manager its lists run on.
+class HistoryParent : public CFolder
+{
+public:
+    HistoryParent(const CString& system, IVantrelWindow* owner) : CFolder(nullptr, CString())
+    {
+        SetSystemName(system, CString());
+        SetConnection(system, 0, system);
+        SetOwnerWindow(owner);
+        m_util = std::make_unique<CUtil>(system, CFolderZYVCol::kComponentType, &m_view);
+        m_view.m_pUtil = m_util.get();
+    }
+    ~HistoryParent() override { m_view.m_pUtil = nullptr; }
+    BOOL BuildList() override { return TRUE; }
+    void Bind(CFolder& folder) { folder.SetListView(&m_view); }
+
+    TestListView m_view;
+    std::unique_ptr<CUtil> m_util;
+};
+} // namespace
+
+TEST_F(SysCollHostTest, GraphHistoryFoldersNameTheirLibraryAndFilterByTheirDiskSummaries)
+{
+    HistoryParent root(kSystem, m_window.get());
+    struct Case
+    {
+        const char* library;
+        const char* name;
+        const char* filter;
+    } cases[] = {
+        {"QPFRHIST", "Graph History", " AND (SQRYVER IS NULL OR SQRYVER IN(0, 3, 5))"},
+        {"HIST2", "Graph History - HIST2", " AND (SQRYVER IS NULL OR SQRYVER IN(0))"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        CFolderZYVHstCol folder(&root, c.library);
+        folder.SetOwnerWindow(m_window.get());
+        root.Bind(folder);
+        EXPECT_EQ(folder.GetValue(0), c.name);
+        EXPECT_EQ(folder.GetValue(1), CString("Work with the graph history data in library ") + c.library);
+        EXPECT_EQ(folder.GetFolderType(), CFolderZYVCol::kGraphHistory);
+        EXPECT_FALSE(folder.CanDelete());
+        EXPECT_EQ(folder.GetMenuId(), 4925u);
+        EXPECT_EQ(folder.GetReportVersionFilter(), "") << "nothing before the first list";
+        folder.Populate();
+        EXPECT_EQ(folder.GetReportVersionFilter(), c.filter);
+        ASSERT_GE(folder.GetChildCount(), 2);
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+        {
+            auto* section = dynamic_cast<CFolderZYVSection*>(folder.GetChild(i));
+            ASSERT_NE(section, nullptr);
+            EXPECT_TRUE(section->IsGraphHistory());
+        }
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(folder.GetMenuId()));
+        folder.EnableMenuItems(&menu, TRUE);
+        EXPECT_NE(menu.GetSubMenu(0)->GetMenuState(32778, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        const size_t before = m_window->GetMessageBarTexts().size();
+        AnswerDialogs(IDOK, [&] { folder.CopyCollection("X", "Y", 0, 0); });
+        AnswerDialogs(IDOK, [&] { folder.SearchCollection("X", 0, "Y"); });
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        ASSERT_EQ(texts.size(), before + 2);
+        EXPECT_NE(texts.back().Find("This option is not yet available"), -1) << texts.back().ToStdString();
+    }
+}
+
+TEST_F(SysCollHostTest, AGraphHistoryWithoutItsDiskSummaryFallsBackAndListsOnTheNextExpansion)
+{
+    ASSERT_EQ(Run("DLTF FILE(HIST2/QAPMHMDSK)"), 0);
+    HistoryParent root(kSystem, m_window.get());
+    CFolderZYVHstCol folder(&root, "HIST2");
+    folder.SetOwnerWindow(m_window.get());
+    root.Bind(folder);
+    folder.Populate();
+    EXPECT_EQ(folder.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1, 2))");
+    EXPECT_EQ(folder.GetChildCount(), 0);
+    folder.DeleteChildren();
+    folder.Populate();
+    EXPECT_GE(folder.GetChildCount(), 2) << "the sections come on the next expansion";
+    EXPECT_EQ(folder.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1, 2))");
 }
