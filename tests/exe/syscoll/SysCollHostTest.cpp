@@ -6,6 +6,8 @@
 #include "CMenu.h"
 #include "FolderTestSupport.h"
 #include "Util.h"
+#include "VantrelPreferences.h"
+#include "ZYVDataDefinition.h"
 #include "FolderSubRoot.h"
 #include "FolderZYVColFlags.h"
 #include "FolderZYVHstCol.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -421,4 +424,53 @@ TEST_F(SysCollHostTest, AGraphHistoryWithoutItsDiskSummaryFallsBackAndListsOnThe
     folder.Populate();
     EXPECT_GE(folder.GetChildCount(), 2) << "the sections come on the next expansion";
     EXPECT_EQ(folder.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1, 2))");
+}
+
+TEST_F(SysCollHostTest, ASystemCollectionReportWithItsOwnParametersRunsOnTheHost)
+{
+    struct Case
+    {
+        int ascending;
+        bool firstIsLowest;
+    } cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.ascending);
+        CVantrelPreferences::SetInt("GraphHistAsc", c.ascending, FALSE);
+        CZYVDataDefinition definition(kSystem, "QPFRDATA", "QAPMDISK", "");
+        definition.m_strSQL = "SELECT DSARM, DSTYPE, <<DSTYPEDESCS>> AS DSKTYPE, <<TASKCOUNT>> AS TDE, <<CPC>> AS CPC "
+                              "FROM QPFRDATA/QAPMDISK WHERE INTNUM = 1 ORDER BY DSARM <<GRAPHHISTASC>>";
+        definition.SetTDE("TASK01");
+        definition.m_strCPC = "4";
+        ASSERT_TRUE(definition.PrepareDefinition());
+        const LookupRows rows = Query(definition.m_strSQL);
+        ASSERT_GE(rows.rows.size(), 2u) << definition.m_strSQL.ToStdString();
+        const CString first = CString(rows.Value(0, "DSARM")).Trim();
+        const CString last = CString(rows.Value(rows.rows.size() - 1, "DSARM")).Trim();
+        EXPECT_EQ(first < last, c.firstIsLowest) << first.ToStdString() << " " << last.ToStdString();
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+        {
+            const CString type = CString(rows.Value(i, "DSTYPE")).Trim();
+            EXPECT_EQ(CString(rows.Value(i, "DSKTYPE")).Trim(), type == "6B22" ? "Virtual" : "Other") << type;
+            EXPECT_EQ(CString(rows.Value(i, "TDE")).Trim(), "TASK01");
+            EXPECT_EQ(CString(rows.Value(i, "CPC")).Trim(), "4");
+        }
+    }
+    CVantrelPreferences::SetInt("GraphHistAsc", 0, FALSE);
+}
+
+TEST_F(SysCollHostTest, GraphHistorySectionsOfferOnlyTheLayoutsTheLibraryHolds)
+{
+    HistoryParent root(kSystem, m_window.get());
+    CFolderZYVHstCol folder(&root, "QPFRHIST");
+    folder.SetOwnerWindow(m_window.get());
+    folder.SetConnection(kSystem, 0, kSystem);
+    root.Bind(folder);
+    folder.Populate();
+    std::set<CString> names;
+    for (int i = 0; i < folder.GetChildCount(); ++i)
+        names.insert(folder.GetChild(i)->GetValue(0));
+    EXPECT_TRUE(names.count("System history")) << "version 3";
+    EXPECT_TRUE(names.count("Disk history")) << "version 5";
+    EXPECT_FALSE(names.count("Disk history, newer layout")) << "version 7 is in no demo library";
 }
