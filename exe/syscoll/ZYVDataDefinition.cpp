@@ -9,7 +9,9 @@
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
+#include <iterator>
 #include <new>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZYVDataDefinition, CVantrelQueryDefinition)
 
@@ -278,29 +280,38 @@ CPropertySheet* CZYVDataDefinition::CreateReportPropSheet(CWnd* pParent, CODBCDa
     return factory(pParent, request);
 }
 
+namespace
+{
+// The definition's own text entries of the view-info text, in the order they are written;
+// the running flag comes after the first four.
+using OwnText = CString CZYVDataDefinition::*;
+const std::pair<const char*, OwnText> kViewInfoTexts[] = {
+    {"m_strJobInfo", &CZYVDataDefinition::m_strJobInfo},
+    {"m_strThreadID", &CZYVDataDefinition::m_strThreadID},
+    {"m_strJobDesc", &CZYVDataDefinition::m_strJobDesc},
+    {"m_strTDE", &CZYVDataDefinition::m_strTDE},
+    {"m_strCreateCmd", &CZYVDataDefinition::m_strCreateCmd},
+    {"m_strTBTAddress", &CZYVDataDefinition::m_strTBTAddress},
+    {"m_strPgmName", &CZYVDataDefinition::m_strPgmName},
+    {"m_strModName", &CZYVDataDefinition::m_strModName},
+    {"m_strProcName", &CZYVDataDefinition::m_strProcName},
+    {"m_strIntervalTimeSlice", &CZYVDataDefinition::m_strIntervalTimeSlice},
+    {"m_strDuration", &CZYVDataDefinition::m_strDuration},
+    {"m_strCPC", &CZYVDataDefinition::m_strCPC},
+    {"m_strSubCategory", &CZYVDataDefinition::m_strSubCategory},
+};
+constexpr size_t kTextsBeforeRunning = 4;
+} // namespace
+
 CString CZYVDataDefinition::DumpViewInfo()
 {
     m_strViewInfo = CVantrelQueryDefinition::DumpViewInfo();
-    const std::pair<const char*, const CString*> texts[] = {
-        {"m_strJobInfo", &m_strJobInfo},       {"m_strThreadID", &m_strThreadID},
-        {"m_strJobDesc", &m_strJobDesc},       {"m_strTDE", &m_strTDE},
-    };
-    for (const auto& [key, value] : texts)
-        AddViewInfoField(key, *value);
-    AddViewInfoField("m_bIsRunning", m_bIsRunning);
-    const std::pair<const char*, const CString*> carried[] = {
-        {"m_strCreateCmd", &m_strCreateCmd},
-        {"m_strTBTAddress", &m_strTBTAddress},
-        {"m_strPgmName", &m_strPgmName},
-        {"m_strModName", &m_strModName},
-        {"m_strProcName", &m_strProcName},
-        {"m_strIntervalTimeSlice", &m_strIntervalTimeSlice},
-        {"m_strDuration", &m_strDuration},
-        {"m_strCPC", &m_strCPC},
-        {"m_strSubCategory", &m_strSubCategory},
-    };
-    for (const auto& [key, value] : carried)
-        AddViewInfoField(key, *value);
+    for (size_t i = 0; i < std::size(kViewInfoTexts); ++i)
+    {
+        if (i == kTextsBeforeRunning)
+            AddViewInfoField("m_bIsRunning", m_bIsRunning);
+        AddViewInfoField(kViewInfoTexts[i].first, this->*kViewInfoTexts[i].second);
+    }
     AddViewInfoField("m_iReportType", m_iReportType);
     AddViewInfoField("m_bMgtCol", m_bMgtCol);
     return m_strViewInfo;
@@ -311,23 +322,8 @@ BOOL CZYVDataDefinition::RestoreViewInfo(CString text)
     m_strViewInfo = text;
     // A key is found at its first entry: the running flag and the duration the base wrote
     // earlier win over this class's own entries.
-    const std::pair<const char*, CString*> texts[] = {
-        {"m_strJobInfo", &m_strJobInfo},
-        {"m_strThreadID", &m_strThreadID},
-        {"m_strJobDesc", &m_strJobDesc},
-        {"m_strTDE", &m_strTDE},
-        {"m_strCreateCmd", &m_strCreateCmd},
-        {"m_strTBTAddress", &m_strTBTAddress},
-        {"m_strPgmName", &m_strPgmName},
-        {"m_strModName", &m_strModName},
-        {"m_strProcName", &m_strProcName},
-        {"m_strIntervalTimeSlice", &m_strIntervalTimeSlice},
-        {"m_strDuration", &m_strDuration},
-        {"m_strCPC", &m_strCPC},
-        {"m_strSubCategory", &m_strSubCategory},
-    };
-    for (const auto& [key, value] : texts)
-        *value = GetViewInfoField(key);
+    for (const auto& [key, member] : kViewInfoTexts)
+        this->*member = GetViewInfoField(key);
     m_bIsRunning = TextToInt(GetViewInfoField("m_bIsRunning"));
     m_bMgtCol = TextToInt(GetViewInfoField("m_bMgtCol")) != 0 ? TRUE : FALSE;
     return CVantrelQueryDefinition::RestoreViewInfo(text);

@@ -1,11 +1,14 @@
 #include "SysCollHostSuite.h"
 
+#include "FolderZYVColFlags.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
 
 void SysCollHostSuite::StartDemoHost(const QString& release)
 {
@@ -51,6 +54,19 @@ std::vector<SysCollHostSuite::DemoCollectionRow> SysCollHostSuite::DemoCollectio
                                value("ENDTOD").IsEmpty()});
     }
     return collections;
+}
+
+SysCollHostSuite::DemoCollectionRow SysCollHostSuite::SummarisedCollection()
+{
+    for (const auto& row : DemoCollections())
+    {
+        CFolderZYVColFlags record;
+        record.SetFlags(row.flags, "750", row.name);
+        if (record.m_bSummarized)
+            return row;
+    }
+    ADD_FAILURE() << "no summarised demo collection";
+    return {};
 }
 
 std::unique_ptr<CFolderZYVCol> SysCollHostSuite::Folder(const DemoCollectionRow& row)

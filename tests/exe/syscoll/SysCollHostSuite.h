@@ -25,6 +25,8 @@ protected:
     };
     // Every system collection the collections table lists, newest first in each library.
     std::vector<DemoCollectionRow> DemoCollections();
+    // The demo collection whose summary tables exist.
+    DemoCollectionRow SummarisedCollection();
     LookupRows Query(const CString& sql, const std::vector<CString>& parameters = {});
     // A folder of the collection, its flags read as the library list reads them.
     std::unique_ptr<CFolderZYVCol> Folder(const DemoCollectionRow& row);

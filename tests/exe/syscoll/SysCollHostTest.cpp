@@ -261,14 +261,7 @@ TEST_F(SysCollHostTest, FolderTypesChooseMenusBrowsingAndCommands)
 
 TEST_F(SysCollHostTest, CollectionRowsOfOldReleasesAreNeverShownSummarised)
 {
-    DemoCollectionRow summarised;
-    for (const auto& row : DemoCollections())
-    {
-        CFolderZYVColFlags record;
-        record.SetFlags(row.flags, "750", row.name);
-        if (record.m_bSummarized)
-            summarised = row;
-    }
+    const DemoCollectionRow summarised = SummarisedCollection();
     ASSERT_FALSE(summarised.name.IsEmpty());
     const std::pair<const char*, const char*> cases[] = {{"710", "No"}, {"740", "Yes"}};
     for (const auto& [release, shown] : cases)
@@ -296,14 +289,7 @@ TEST_F(SysCollHostTest, CollectionRowsOfOldReleasesAreNeverShownSummarised)
 
 TEST_F(SysCollHostTest, TheVersionFilterListsTheDataAndIsKeptOnceBuilt)
 {
-    DemoCollectionRow summarised;
-    for (const auto& row : DemoCollections())
-    {
-        CFolderZYVColFlags record;
-        record.SetFlags(row.flags, "750", row.name);
-        if (record.m_bSummarized)
-            summarised = row;
-    }
+    const DemoCollectionRow summarised = SummarisedCollection();
     auto folder = Folder(summarised);
     EXPECT_EQ(folder->GetReportVersionFilter(), "") << "no flags record yet";
     folder->m_strProcessorType = "P10";
