@@ -92,8 +92,8 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"SYDBR", "DECIMAL(15,0)", "synchronous database reads"},
             {"SYDBW", "DECIMAL(15,0)", "synchronous database writes"},
             {"SYNTR", "DECIMAL(15,0)", "interactive transactions"},
-            {"SYEMMAJCDE", "DECIMAL(5,0)", "machine major code"},
-            {"SYEMMINCDE", "DECIMAL(5,0)", "machine minor code"},
+            {"SYEMMAJCDE", "CHAR(1) FOR BIT DATA", "energy management major code"},
+            {"SYEMMINCDE", "CHAR(1) FOR BIT DATA", "energy management minor code"},
             {"SYASP", "DECIMAL(15,0)", "system ASP capacity, bytes"},
             {"SYAVL", "DECIMAL(15,0)", "system ASP space available, bytes"},
         }

@@ -4,6 +4,7 @@
 #include "SysCollHostSuite.h"
 
 #include "CMenu.h"
+#include "HostApi.h"
 #include "FolderTestSupport.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -459,4 +460,61 @@ TEST_F(SysCollHostTest, GraphHistorySectionsOfferOnlyTheLayoutsTheLibraryHolds)
     EXPECT_TRUE(names.count("System history")) << "version 3";
     EXPECT_TRUE(names.count("Disk history")) << "version 5";
     EXPECT_FALSE(names.count("Disk history, newer layout")) << "version 7 is in no demo library";
+}
+
+namespace
+{
+std::vector<CString> RowsWithKey(const std::vector<CString>& rows, const CString& key)
+{
+    std::vector<CString> found;
+    for (const CString& row : rows)
+        if (row.Right(key.GetLength() + 1) == "," + key)
+            found.push_back(row);
+    return found;
+}
+} // namespace
+
+TEST_F(SysCollHostTest, ConfigurationRowsJoinTheProcessorReferenceOfTheCollectionsCores)
+{
+    DemoCollectionRow newest;
+    for (const auto& row : DemoCollections())
+        if (row.library == "QPFRDATA" && newest.name.IsEmpty())
+            newest = row;
+    CZYVColInfo info(m_window.get(), kSystem, newest.library, newest.name);
+    std::vector<CString> rows{"kept"};
+    info.BuildConfigurationRows(&rows);
+    EXPECT_EQ(rows, std::vector<CString>{"kept"}) << "a record not loaded gives no rows";
+    ASSERT_TRUE(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+
+    info.BuildConfigurationRows(&rows);
+    ASSERT_GE(rows.size(), 55u);
+    EXPECT_EQ(rows[0], "System name,SIMHOST,S");
+    EXPECT_EQ(rows[1], "Version," + newest.release + ",R");
+    EXPECT_EQ(rows[2], "Type-Model,41G-9009,3");
+    EXPECT_EQ(rows[3], "Serial number,78ABC12,6");
+    EXPECT_EQ(RowsWithKey(rows, "PCRM"),
+              (std::vector<CString>{"Frestel type,P9,PCRM", "Marketing model,Frestel S924,PCRM",
+                                    "Energy management mode,nominal,PCRM",
+                                    "Processor nominal frequency (GHz via PCRM),3.900,PCRM",
+                                    "Processor minimum observed frequency (GHz),3.500,PCRM",
+                                    "Processor maximum observed frequency (GHz),4.000,PCRM",
+                                    "Commercial Processing Workload (CPW),128000,PCRM"}));
+    EXPECT_TRUE(RowsWithKey(rows, "FL").empty()) << "the reference names the processor";
+    EXPECT_TRUE(RowsWithKey(rows, "FC").empty()) << "the feature code equals the feature";
+    EXPECT_EQ(RowsWithKey(rows, "FP"), std::vector<CString>{"Processor feature,EP5M,FP"});
+    EXPECT_EQ(rows.back(), " Summary data created,N,XS");
+
+    // No reference row for the cores: the last row's values stay, without its CPW.
+    info.m_strAssignedCores = "6";
+    info.BuildConfigurationRows(&rows);
+    const std::vector<CString> unmatched = RowsWithKey(rows, "PCRM");
+    ASSERT_EQ(unmatched.size(), 6u);
+    EXPECT_EQ(unmatched.front(), "Frestel type,P9,PCRM");
+
+    // Without the reference table the collection's own rows remain, the firmware with them.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE QZKMGUI/QAZKMPCRM", m_window.get()));
+    ClearObjectCheckCache(FALSE);
+    info.BuildConfigurationRows(&rows);
+    EXPECT_TRUE(RowsWithKey(rows, "PCRM").empty());
+    EXPECT_EQ(RowsWithKey(rows, "FL"), std::vector<CString>{"Firmware,FW950.10,FL"});
 }
