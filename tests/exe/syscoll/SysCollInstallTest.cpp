@@ -1,0 +1,39 @@
+#include "SysColl.h"
+
+#include "ComponentDataManagers.h"
+#include "FolderMakers.h"
+#include "FolderZYVCol.h"
+#include "FolderZYVColFlags.h"
+#include "FolderZYVUserReport.h"
+#include "FolderZYVVantrelReport.h"
+#include "ReportCatalogEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(SysCollInstall, TheComponentsFoldersAndFlagsComeFromItsMakers)
+{
+    InstallSysColl();
+    FolderMakeArgs args;
+    args.system = "SIMHOST";
+    args.library = "QPFRDATA";
+    args.collection = "Q001000000";
+    for (FolderRole role : {FolderRole::Collection, FolderRole::ActiveCollection})
+    {
+        std::unique_ptr<CFolder> made(CFolderMakers::Make(role, "CS", args));
+        auto* collection = dynamic_cast<CFolderZYVCol*>(made.get());
+        ASSERT_NE(collection, nullptr);
+        EXPECT_EQ(collection->m_strCollectionLib, "QPFRDATA");
+        EXPECT_EQ(collection->m_strCollectionName, "Q001000000");
+        EXPECT_EQ(collection->GetSystem(), "SIMHOST");
+    }
+    CReportCatalogEntry entry;
+    args.entry = &entry;
+    std::unique_ptr<CFolder> report(CFolderMakers::Make(FolderRole::ProductReport, "CS", args));
+    EXPECT_NE(dynamic_cast<CFolderZYVVantrelReport*>(report.get()), nullptr);
+    std::unique_ptr<CFolder> user(CFolderMakers::Make(FolderRole::UserReport, "CS", args));
+    EXPECT_NE(dynamic_cast<CFolderZYVUserReport*>(user.get()), nullptr);
+    const std::unique_ptr<CFolderCollectionFlags> flags = CFolderMakers::MakeFlags("CS");
+    EXPECT_NE(dynamic_cast<CFolderZYVColFlags*>(flags.get()), nullptr);
+}
