@@ -69,8 +69,6 @@ CString CFolderZYVCol::GetStatusText(const CString& flags, const CString& releas
     const CString padded = PadOrTruncate(m_strFlagsText, CFolderZYVColFlags::kSystemFlagsLength);
     const CString collectionRelease = release.IsEmpty() ? m_colInfo.m_strLibRelease : release;
     record->SetFlags(padded, collectionRelease, m_strCollectionName);
-    if (!releaseText.IsEmpty())
-        record->m_strVRM = releaseText;
     CString status = record->GetStatusText();
     if (IsActive())
         status = "Active - " + status;
