@@ -302,6 +302,13 @@ TEST_F(ZYVDataDefinitionTest, ViewInfoAppendsTheOwnEntriesAndRestoresThem)
     quirk.RestoreViewInfo(edited);
     EXPECT_EQ(edited.Find("<m_bIsRunning=0>"), text.Find("<m_bIsRunning=0>")) << "base entry kept first";
     EXPECT_EQ(quirk.IsRealTime(), 0);
+
+    // Entries without their end marker are absent.
+    CZYVDataDefinition unterminated;
+    unterminated.RestoreViewInfo("<m_strJobInfo=QPADEV0001 ANALYST    654321<m_strTDE='T01'");
+    EXPECT_TRUE(unterminated.m_strJobInfo.IsEmpty());
+    EXPECT_TRUE(unterminated.m_strTDE.IsEmpty());
+    EXPECT_EQ(unterminated.IsRealTime(), 0);
 }
 
 TEST_F(ZYVDataDefinitionTest, PropertySheetChoiceFollowsIntervalTaskAndCategory)
