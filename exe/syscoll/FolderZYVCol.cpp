@@ -262,3 +262,35 @@ void CFolderZYVCol::SetCollectionRow(int folderType, const CString& description,
     SetValueByName("DAYOFWEEK", dayOfWeek);
     SetValueByName("PTYPE", m_strProcessorType);
 }
+
+CString CFolderZYVCol::PropertiesRowHTML(const std::vector<CString>& rows, int mode, const CString& name)
+{
+    constexpr int kHeaderMode = 3;
+    CString html = "<TR>";
+    bool first = true;
+    for (const CString& configured : rows)
+    {
+        const CString row = configured + " ";
+        const int comma = row.Find(',');
+        if (comma < 0)
+        {
+            first = false;
+            continue;
+        }
+        CString label = row.Left(comma);
+        label.TrimRight();
+        const CString value = row.Mid(comma + 1);
+        if (first)
+            html += mode == kHeaderMode ? CString("<TH>Collection</TH>") : "<TD>" + name + "</TD>";
+        first = false;
+        html += mode == kHeaderMode ? "<TH>" + label + "</TH>" : "<TD>" + value + "</TD>";
+    }
+    return html + "</TR>";
+}
+
+CString CFolderZYVCol::GetPropertiesHTML(const CString& what)
+{
+    std::vector<CString> rows;
+    m_colInfo.BuildConfigurationRows(&rows);
+    return PropertiesRowHTML(rows, TextToInt(what), GetValue(0));
+}

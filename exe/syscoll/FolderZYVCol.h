@@ -53,6 +53,8 @@ public:
     CVantrelQueryDefinition* CreateDefinition() override;
     void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
     CString GetReportVersionFilter() override;
+    // One HTML table row of the configuration: mode "3" the header cells, else the values.
+    CString GetPropertiesHTML(const CString& what) override;
 
     // ---- Own operations ----
     // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,
@@ -61,6 +63,8 @@ public:
                           const CString& fileLevel, const CString& intervalMinutes, const CString& start,
                           const CString& end, const CString& collectedOn, const CString& processorType,
                           bool readHost, const CString& dayOfWeek);
+    // The row of the configuration rows: header cells (mode 3) or value cells after the name.
+    static CString PropertiesRowHTML(const std::vector<CString>& rows, int mode, const CString& name);
     // 0 without a flags record, 4 summarised, else 2.
     int GetSummaryLevel() const;
     bool IsZYVSummarized() const;

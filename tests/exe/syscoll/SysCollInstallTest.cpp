@@ -37,3 +37,13 @@ TEST(SysCollInstall, TheComponentsFoldersAndFlagsComeFromItsMakers)
     const std::unique_ptr<CFolderCollectionFlags> flags = CFolderMakers::MakeFlags("CS");
     EXPECT_NE(dynamic_cast<CFolderZYVColFlags*>(flags.get()), nullptr);
 }
+
+TEST(SysCollInstall, PropertiesRowsBecomeHeaderOrValueCells)
+{
+    const std::vector<CString> rows = {"System name,SIMHOST,S", " , ", "System values,", "Type-Model,41G,9009,3"};
+    EXPECT_EQ(CFolderZYVCol::PropertiesRowHTML(rows, 3, "Q001"),
+              "<TR><TH>Collection</TH><TH>System name</TH><TH></TH><TH>System values</TH><TH>Type-Model</TH></TR>");
+    EXPECT_EQ(CFolderZYVCol::PropertiesRowHTML(rows, 0, "Q001"),
+              "<TR><TD>Q001</TD><TD>SIMHOST,S </TD><TD>  </TD><TD> </TD><TD>41G,9009,3 </TD></TR>");
+    EXPECT_EQ(CFolderZYVCol::PropertiesRowHTML({}, 0, "Q001"), "<TR></TR>");
+}
