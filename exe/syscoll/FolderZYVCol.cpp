@@ -6,6 +6,7 @@
 #include "FolderZYVColFlags.h"
 #include "FolderZYVSection.h"
 #include "NumberText.h"
+#include "ReportDefinitionLink.h"
 #include "SysCollResourceIds.h"
 #include "TextHelpers.h"
 #include "WaitBuckets.h"
@@ -293,4 +294,19 @@ CString CFolderZYVCol::GetPropertiesHTML(const CString& what)
     std::vector<CString> rows;
     m_colInfo.BuildConfigurationRows(&rows);
     return PropertiesRowHTML(rows, TextToInt(what), GetValue(0));
+}
+
+void CFolderZYVCol::PrepareIntervalDefinition(CVantrelQueryDefinition* definition)
+{
+    if (!definition || !definition->m_bGraphMode || IsActive() || !definition->m_pGraphDefinition)
+        return;
+    const std::shared_ptr<GraphDefinitionLink> graphs = GetGraphDefinitionLink();
+    if (!graphs || !graphs->GetText(definition->m_pGraphDefinition, "m_strStackedField").IsEmpty())
+        return;
+    if (TextToInt(definition->m_strReportRankings) != 0 || definition->m_vecOfCollections.size() > 1)
+        return;
+    if (definition->m_strReportSubType == "WAITIDLTOTALS" || definition->m_strReportSubType == "IOIDLTOTALS")
+        definition->SetNumberOfRows(1);
+    else if (const int intervals = TextToInt(GetValueByName("INTERVALS")); intervals > 0)
+        ApplyTimeRangeGrouping(intervals, definition);
 }

@@ -53,6 +53,9 @@ public:
     CVantrelQueryDefinition* CreateDefinition() override;
     void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
     CString GetReportVersionFilter() override;
+    // A graph of a finished single collection groups its intervals, or asks for one row
+    // for the idle totals.
+    void PrepareIntervalDefinition(CVantrelQueryDefinition* definition) override;
     // One HTML table row of the configuration: mode "3" the header cells, else the values.
     CString GetPropertiesHTML(const CString& what) override;
 

@@ -6,6 +6,9 @@
 #include "FolderZYVColFlags.h"
 #include "FolderZYVUserReport.h"
 #include "FolderZYVVantrelReport.h"
+#include "GraphDefinitions.h"
+#include "VantrelGraphDefinition.h"
+#include "ZYVDataDefinition.h"
 #include "ReportCatalogEntry.h"
 
 #include <gtest/gtest.h>
@@ -46,4 +49,41 @@ TEST(SysCollInstall, PropertiesRowsBecomeHeaderOrValueCells)
     EXPECT_EQ(CFolderZYVCol::PropertiesRowHTML(rows, 0, "Q001"),
               "<TR><TD>Q001</TD><TD>SIMHOST,S </TD><TD>  </TD><TD> </TD><TD>41G,9009,3 </TD></TR>");
     EXPECT_EQ(CFolderZYVCol::PropertiesRowHTML({}, 0, "Q001"), "<TR></TR>");
+}
+
+TEST(SysCollInstall, IntervalGraphsOfAFinishedCollectionAskOneRowForIdleTotals)
+{
+    InstallGraphDefinitions();
+    struct Case
+    {
+        const char* name;
+        bool graph;
+        bool active;
+        const char* stacked;
+        const char* rankings;
+        const char* subType;
+        int rows;
+    } cases[] = {
+        {"idle totals", true, false, "", "0", "WAITIDLTOTALS", 1},
+        {"disk idle totals", true, false, "", "", "IOIDLTOTALS", 1},
+        {"a table", false, false, "", "0", "WAITIDLTOTALS", 0},
+        {"an active collection", true, true, "", "0", "WAITIDLTOTALS", 0},
+        {"a stacked graph", true, false, "JBNAME", "0", "WAITIDLTOTALS", 0},
+        {"a ranking", true, false, "", "1", "WAITIDLTOTALS", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFolderZYVCol folder(nullptr, "QPFRDATA", "Q001000000", "SIMHOST", c.active);
+        CVantrelGraphDefinition graph;
+        graph.m_strStackedField = c.stacked;
+        CZYVDataDefinition definition;
+        definition.m_bGraphMode = c.graph;
+        definition.SetGraphDefinition(&graph);
+        definition.m_strReportRankings = c.rankings;
+        definition.m_strReportSubType = c.subType;
+        folder.PrepareIntervalDefinition(&definition);
+        EXPECT_EQ(definition.m_iNumberOfRows, c.rows);
+        definition.SetGraphDefinition(nullptr);
+    }
 }
