@@ -1,4 +1,5 @@
 #include "Folder.h"
+#include "TextHelpers.h"
 
 #include "AppWndLink.h"
 #include "FieldRegistry.h"
@@ -409,6 +410,11 @@ CString CFolder::GetServerVRM()
 {
     CVantrelRPC* session = GetRPCConnection();
     return session ? ::GetServerVRM(session) : CString();
+}
+
+int CFolder::GetServerVRMNumber()
+{
+    return TextToInt(GetServerVRM());
 }
 
 void CFolder::SetComponentType(int type, const CString& systemType)

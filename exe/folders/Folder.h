@@ -101,6 +101,8 @@ public:
     // for the component type.
     std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(const CString& release, int componentType) const;
     CString GetServerVRM();
+    // The host release as a number (740 for V7R4M0).
+    int GetServerVRMNumber();
     void SetComponentType(int type, const CString& systemType);
     void SetConnection(const CString& connection, int type, const CString& connectionText);
     void CopyComponentSettings(const CVantrelComponentDoc* doc);

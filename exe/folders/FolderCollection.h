@@ -133,12 +133,12 @@ public:
     void SetMenuFilterType(CMenu* menu);
     void BuildUserDefinedMenu(CMenu* menu, CFolder* anchor, BOOL anchorFlag, BOOL graphs);
     // A new definition filled for this collection; the caller owns it.
-    CVantrelQueryDefinition* CreateDefinition();
+    virtual CVantrelQueryDefinition* CreateDefinition();
     virtual void SetDefinitionParameters(CVantrelQueryDefinition* definition);
     // 1, or 0 when the entry's graph definition cannot be found.
     int PrepareDefinitionForReportID(CReportCatalogEntry* entry, CVantrelQueryDefinition* definition,
                                      IVantrelWindow* owner);
-    CString GetReportVersionFilter();
+    virtual CString GetReportVersionFilter();
     void GetReportCatalogFilter(CReportCatalogFilter& filter, BOOL multiple);
     // The sections of one catalogue level below the parent (the collection or one of its sections).
     virtual BOOL BuildReportCatalogList(CFolder* parent, std::vector<CFolder*>* children, const CString& category);

@@ -26,7 +26,9 @@ enum class FolderRole
     ProductReport,
     UserReport,
     // A collector's collection folder (library, collection) for work on its active collection.
-    ActiveCollection
+    ActiveCollection,
+    // A component's collection folder of one collection (library, collection, system).
+    Collection
 };
 
 // What a maker is given; each role reads the fields it needs.

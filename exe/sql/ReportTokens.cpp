@@ -74,6 +74,10 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<OBJTYPE>>", K::Text},
     TokenKindRow{"<<DSKDESC>>", K::Text},
     TokenKindRow{"<<DSKTYPE>>", K::Text},
+    TokenKindRow{"<<DSTYPEDESCS>>", K::Expression},
+    TokenKindRow{"<<GRAPHHISTASC>>", K::Expression},
+    TokenKindRow{"<<CPC>>", K::Number},
+    TokenKindRow{"<<TASKCOUNT>>", K::QuotedText},
 };
 
 bool IsNumberText(const CString& value)
@@ -174,6 +178,10 @@ bool IsBareParameterValue(ReportTokenKind kind, const CString& value)
         return IsListText(text);
     case K::Name:
         return IsQualifiedName(text) || IsNumberText(text);
+    case K::QuotedText:
+        return IsNumberText(text) ||
+               (text.GetLength() >= 2 && text.Left(1) == "'" && text.Right(1) == "'" &&
+                text.Mid(1, text.GetLength() - 2).Find('\'') < 0);
     default:
         return IsNumberText(text) || IsValidObjectName(text, true) || IsHostTimestampText(text);
     }

@@ -13,7 +13,8 @@ enum class ReportTokenKind
     Number,
     Timestamp,
     Text,
-    List // comma-separated names or numbers
+    List,      // comma-separated names or numbers
+    QuotedText // one literal in apostrophes without an apostrophe inside, or a number
 };
 
 // The kind of a token with its brackets; a token the table does not list is text.

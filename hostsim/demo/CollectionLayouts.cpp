@@ -92,8 +92,8 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"SYDBR", "DECIMAL(15,0)", "synchronous database reads"},
             {"SYDBW", "DECIMAL(15,0)", "synchronous database writes"},
             {"SYNTR", "DECIMAL(15,0)", "interactive transactions"},
-            {"SYEMMAJCDE", "DECIMAL(5,0)", "machine major code"},
-            {"SYEMMINCDE", "DECIMAL(5,0)", "machine minor code"},
+            {"SYEMMAJCDE", "CHAR(1) FOR BIT DATA", "energy management major code"},
+            {"SYEMMINCDE", "CHAR(1) FOR BIT DATA", "energy management minor code"},
             {"SYASP", "DECIMAL(15,0)", "system ASP capacity, bytes"},
             {"SYAVL", "DECIMAL(15,0)", "system ASP space available, bytes"},
         }
@@ -195,6 +195,8 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"DMFLAG", "CHAR(1)", "mirroring flag, blank when not mirrored"},
             {"DSPS", "CHAR(1)", "parity protection: 1 protected"},
             {"DSRDT", "CHAR(1)", "parity type: 0 RAID5, 1 RAID6"},
+            {"DSFSMU", "DECIMAL(15,0)", "free-space map: blocks in use"},
+            {"DSFSMA", "DECIMAL(15,0)", "free-space map: blocks available"},
         }
     })},
     {"QAPMPOOLB", "CS", Join({
@@ -365,6 +367,29 @@ const std::vector<CollectionFileLayout> kFiles = {
     {"QAPEXDFN", "DF", {
         {"SRCDTA", "VARCHAR(80)", "a statement of the trace definition"},
     }},
+    // The collector's graph-history files: one record per day, a library of their own.
+    {"QAPMHMSYS", "CS", {
+        {"SMDATE", "TIMESTAMP", "the day the record summarises"},
+        {"SMCPUU", "DECIMAL(7,2)", "processor utilisation, percent"},
+        {"SMINTS", "DECIMAL(7,0)", "intervals summarised"},
+    }},
+    {"QAPMHMDSK", "CS", {
+        {"SMDATE", "TIMESTAMP", "the day the record summarises"},
+        {"SMDBDD", "CHAR(3)", "disk data version of the summary"},
+        {"SMDSKU", "DECIMAL(7,2)", "disk utilisation, percent"},
+    }},
+    {"QAPMHBKTD", "CS", {
+        {"HBBKT", "DECIMAL(3,0)", "wait bucket"},
+        {"HBDESC", "CHAR(50)", "wait bucket description"},
+    }},
+    {"QAPMHCONF", "CS", {
+        {"GKEY", "CHAR(2)", "configuration key"},
+        {"GRES", "CHAR(30)", "configuration value"},
+    }},
+    {"QAPMHDSYS", "CS", {
+        {"SMDATE", "TIMESTAMP", "the interval the record holds"},
+        {"SMCPUU", "DECIMAL(7,2)", "processor utilisation, percent"},
+    }},
 };
 // clang-format on
 } // namespace
@@ -411,6 +436,11 @@ std::string FileText(const std::string& file)
         {"QAYPEDASD", "Trace collection disk events"},
         {"QAPYQXDFN", "Disk collection definitions"},
         {"QAPEXDFN", "Trace collection definitions"},
+        {"QAPMHMSYS", "Graph history system summary"},
+        {"QAPMHMDSK", "Graph history disk summary"},
+        {"QAPMHBKTD", "Graph history wait bucket descriptions"},
+        {"QAPMHCONF", "Graph history configuration"},
+        {"QAPMHDSYS", "Graph history system detail"},
     };
     for (const auto& [name, text] : texts)
         if (file == name)

@@ -8,12 +8,14 @@
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
+#include "SystemCollectionFlags.h"
 
 #include <QtCore/QDateTime>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -173,21 +175,14 @@ bool DiskFilePresent(const DemoCollection& collection, const std::string& file)
 }
 
 // The flags text the server library's functions compute from the files present.
-std::string Flags(const CollectionKind& kind, const DemoCollection& collection)
+std::string Flags(sqlite3* db, const std::string& library, const CollectionKind& kind,
+                  const DemoCollection& collection)
 {
     std::string flags(kind.code == kSystem.code ? 69 : 22, '0');
     auto set = [&](size_t position, char value = '1') { flags[position] = value; };
     if (&kind == &kSystem)
-    {
-        const std::pair<const char*, int> positions[] = {{"QAPMJOBWT", 0},  {"QAPMSYSTEM", 2}, {"QAPMJOBMI", 3},
-                                                         {"QAPMJOBOS", 4},  {"QAPMISUM", 6},   {"QAPMCONF", 18},
-                                                         {"QAPMPOOLB", 19}, {"QAPMJOBWTG", 54}};
-        for (const auto& [file, position] : positions)
-            if (SystemFilePresent(collection, file))
-                set(static_cast<size_t>(position));
-        set(7, '3');
-    }
-    else if (&kind == &kJobWait)
+        return SystemCollectionFlags::Compute(db, library, collection.name);
+    if (&kind == &kJobWait)
         for (size_t position = 9; position <= 14; ++position)
             set(position);
     else if (&kind == &kDisk)
@@ -199,6 +194,23 @@ std::string Flags(const CollectionKind& kind, const DemoCollection& collection)
                 set(3 + i);
     }
     return flags;
+}
+
+// The tables the collection summary leaves; the flags function finds them by name.
+bool AddSummaryTables(sqlite3* db, const std::string& library, const std::string& collection, std::string& error)
+{
+    for (const SystemCollectionFlags::SummaryTable& summary : SystemCollectionFlags::SummaryTables())
+    {
+        const std::string name = summary.prefix + collection;
+        const std::string table = HostCatalog::TableNameFor(library, name);
+        const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+        if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(INTNUM DECIMAL(5, 0), VALUE DECIMAL(15, 3))", {},
+                              error) ||
+            !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, table}, error))
+            return false;
+        HostCatalog::MarkSqlTable(db, library, name);
+    }
+    return true;
 }
 
 bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind& kind,
@@ -225,6 +237,8 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
                  error))
             return false;
     }
+    if (collection.summarised && !AddSummaryTables(db, library.name, collection.name, error))
+        return false;
     if (!library.cached)
         return true;
     const std::string start = TimestampText(collection.start);
@@ -232,7 +246,7 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
     return RunDemoStatement(db,
                "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                "STARTTOD, ENDTOD) VALUES(?, ?, ?, ?, ?, ?, ?, ?, NULLIF(?, ''))",
-               {kind.code, library.name, collection.name, collection.description, Flags(kind, collection),
+               {kind.code, library.name, collection.name, collection.description, Flags(db, library.name, kind, collection),
                 options.systemName, collection.release, start, end},
                error) &&
            RunDemoStatement(db, "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMLIBS\"(COLTYPE, LIBNAME, CHANGED) VALUES(?, ?, ?)",
@@ -291,6 +305,73 @@ bool AddAnalysisOutput(sqlite3* db, const std::string& library, const std::strin
     return true;
 }
 
+// The collector's graph history: QPFRHIST with disk summaries of versions 3 and 5, and a
+// second library whose disk summary file is empty.
+bool AddGraphHistory(sqlite3* db, int64_t now, std::string& error)
+{
+    struct HistoryLibrary
+    {
+        const char* name;
+        const char* text;
+        std::vector<const char*> diskVersions;
+    };
+    const HistoryLibrary libraries[] = {{"QPFRHIST", "Collection Services graph history", {"3", "5", "5"}},
+                                        {"HIST2", "Graph history of the test partition", {}}};
+    const char* const files[] = {"QAPMHMSYS", "QAPMHMDSK", "QAPMHBKTD", "QAPMHCONF", "QAPMHDSYS"};
+    for (const HistoryLibrary& library : libraries)
+    {
+        if (!HostCatalog::AddLibrary(db, library.name, "*PROD", library.text, error))
+            return false;
+        std::map<std::string, std::string> references;
+        for (const char* file : files)
+            if (!AddMember(db, library.name, file, file, CollectionLayouts::FileText(file), references[file], error))
+                return false;
+        for (int day = 1; day <= 3; ++day)
+        {
+            const std::string date = TimestampText(now - int64_t{86400} * day);
+            if (!RunDemoStatement(db, "INSERT INTO " + references["QAPMHMSYS"] + "(SMDATE, SMCPUU, SMINTS) VALUES(?, ?, ?)",
+                                  {date, std::to_string(40 + 7 * day), "96"}, error) ||
+                !RunDemoStatement(db, "INSERT INTO " + references["QAPMHDSYS"] + "(SMDATE, SMCPUU) VALUES(?, ?)",
+                                  {date, std::to_string(35 + 9 * day)}, error))
+                return false;
+        }
+        int day = 0;
+        for (const char* version : library.diskVersions)
+            if (!RunDemoStatement(db, "INSERT INTO " + references["QAPMHMDSK"] + "(SMDATE, SMDBDD, SMDSKU) VALUES(?, ?, ?)",
+                                  {TimestampText(now - int64_t{86400} * ++day), version, "22.5"}, error))
+                return false;
+        if (!RunDemoStatement(db, "INSERT INTO " + references["QAPMHBKTD"] + "(HBBKT, HBDESC) VALUES(1, 'Dispatched CPU')", {}, error) ||
+            !RunDemoStatement(db, "INSERT INTO " + references["QAPMHCONF"] + "(GKEY, GRES) VALUES('R', 'V7R5M0')", {}, error))
+            return false;
+    }
+    return true;
+}
+
+// The cached flags of every system collection as the flags function computes them now.
+bool RefreshSystemFlags(sqlite3* db, std::string& error)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT LIBNAME, COLNAME FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'CS'", -1,
+                           &statement, nullptr) != SQLITE_OK)
+    {
+        error = sqlite3_errmsg(db);
+        sqlite3_finalize(statement);
+        return false;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                          reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    for (const auto& [library, collection] : rows)
+        if (!RunDemoStatement(db,
+                              "UPDATE \"QUSRSYS/QAZKMCOLS\" SET FLAGS = ? WHERE COLTYPE = 'CS' AND LIBNAME = ? AND "
+                              "COLNAME = ?",
+                              {SystemCollectionFlags::Compute(db, library, collection), library, collection}, error))
+            return false;
+    return true;
+}
+
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, error) || !DemoUserCatalogues::Add(db, error))
@@ -332,9 +413,12 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.name = kind == &kSystem ? SystemCollectionName(collection.start)
                                                    : std::string(kind->code) + library.name[0] + std::to_string(i + 1) +
                                                          std::to_string(random() % 1000);
-                collection.lacksCritical = std::string(library.name) == "CSHIST" && i == 1;
+                // The oldest collection of last year lost its idle-wait file.
+                collection.lacksCritical = std::string(library.name) == "CSHIST" && i == count - 1;
                 collection.lacksOptional = std::string(library.name) == "MIXEDLIB" && kind == &kSystem && i == 0;
                 collection.diskType = i % 2 == 0 ? "*STATS" : "*ALL";
+                // The default library's second system collection has been summarised.
+                collection.summarised = kind == &kSystem && std::string(library.name) == "QPFRDATA" && i == 1;
                 if (kind == &kDisk && count == 1 && i == 0)
                     collection.diskType = "*STATS";
                 if (!AddCollection(db, library, *kind, collection, options, error))
@@ -377,6 +461,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
         if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }
+    if (!AddGraphHistory(db, options.now, error) || !RefreshSystemFlags(db, error))
+        return false;
     if (!currentSystemCollection.empty() &&
         !RunDemoStatement(db, "UPDATE \"QSYS2/COLLECTION_SERVICES_INFO\" SET CURCOL_LIB = 'QPFRDATA', CURCOL = ?",
              {currentSystemCollection}, error))

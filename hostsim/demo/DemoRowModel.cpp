@@ -257,6 +257,56 @@ std::vector<std::pair<std::string, std::string>> ConfigurationRecords(const Demo
         {"FI", Text("4970")},
         {"FP", Text("EP5M")},
     };
+    // The partition, processor and option keys, varied by the collection's place: every
+    // third collection runs in a shared, uncapped partition of three with on-demand
+    // resources; every fourth reports no hypervisor memory.
+    const int ordinal = collection.ordinal;
+    const bool sharedPartition = ordinal % 3 == 1;
+    const char shared[] = {sharedPartition ? '1' : '0', sharedPartition ? '1' : '0', '1', '\0'};
+    const std::vector<std::pair<std::string, std::string>> more = {
+        {"5", Text("Y")},
+        {"11", Padded(Zoned(282000000 + 1000000LL * ordinal, 10))},
+        {"12", Text(ordinal % 2 == 0 ? "Y" : "N")},
+        {"CD", Text("*STD")},
+        {"CI", Text("Y")},
+        {"CL", Text("*STANDARDP")},
+        {"CN", Text("QPFRCOLDEF")},
+        {"CP", Text(ordinal % 2 == 0 ? "1" : "0")},
+        {"DB", Text(ordinal % 5 == 0 ? "1" : "0")},
+        {"DM", Padded(sharedPartition ? Binary(64, 4) + Binary(16, 4) : Binary(0, 4) + Binary(0, 4))},
+        {"DP", Padded(sharedPartition ? Binary(8, 2) + Binary(2, 2) : Binary(0, 2) + Binary(0, 2))},
+        {"F1", Padded(Binary(100, 4) + Binary(50, 4))},
+        {"FL", Text("FW950.10")},
+        {"FT", Text("1")},
+        {"HM", Padded(Binary(ordinal % 4 == 0 ? 0 : 1536, 4))},
+        {"HP", Padded(Binary(10, 2))},
+        {"HT", Padded(Binary(8, 2))},
+        {"IL", Padded(Binary(0, 2) + Binary(10000, 4))},
+        {"IT", Padded(Binary(900, 2) + Binary(0, 4))},
+        {"LP", Padded(Binary(10, 2))},
+        {"MT", Text("2")},
+        {"NF", Padded(Binary(3900, 4))},
+        {"OS", Text("QSYS")},
+        {"PC", Padded(Zoned(1, 2) + Binary(sharedPartition ? 3 : 1, 4))},
+        {"PF", Text("1")},
+        {"PN", Padded(std::string(1, '\0') + Binary(ordinal % 3 + 1, 4))},
+        {"PP", Padded(std::string(1, '\0') + Binary(1, 4))},
+        {"S1", Text("2")},
+        {"S2", Text("1")},
+        {"S3", Text("1")},
+        {"SJ", Text("QSYSWRK")},
+        {"SP", Text(shared)},
+        {"T", Text("1")},
+        {"TC", Padded(Binary(7, 2))},
+        {"TM", Padded(Binary(7, 2))},
+        {"UP", Padded(Binary(2, 4))},
+        {"US", Padded(Binary(0, 4) + Binary(0, 4))},
+        {"XP", Text("Y")},
+        {"XS", Text("N")},
+        {"AP", Padded(Binary(0, 4) + Binary(8000 + ordinal, 4))},
+        {"AT", Padded(Binary(0, 4) + Binary(9000 + ordinal, 4))},
+    };
+    records.insert(records.end(), more.begin(), more.end());
     if (!collection.running)
     {
         records.push_back({"ED", Text(end.toString(QStringLiteral("yyMMdd")).toStdString() + endCentury)});

@@ -33,8 +33,9 @@ const std::map<std::string, Writer>& Writers()
                                  {"SYDBR", dbReads},
                                  {"SYDBW", dbWrites},
                                  {"SYNTR", use.interactive / 40},
-                                 {"SYEMMAJCDE", int64_t{0}},
-                                 {"SYEMMINCDE", int64_t{0}},
+                                 {"SYEMMAJCDE", std::string(1, '\0')},
+                                 // The partition runs in nominal energy mode (major 0, minor 2).
+                                 {"SYEMMINCDE", std::string(1, '\2')},
                                  {"SYASP", int64_t{kDiskUnits} * 282000000000LL},
                                  {"SYAVL", int64_t{kDiskUnits} * 141000000000LL}});
                      return out.Write(row);
@@ -212,7 +213,9 @@ const std::map<std::string, Writer>& Writers()
                                      {"DSSECT", int64_t{8}},
                                      {"DMFLAG", std::string(u >= 6 ? "M" : "")},
                                      {"DSPS", std::string(u < 6 ? "1" : "0")},
-                                     {"DSRDT", std::string(u < 3 ? "1" : "0")}});
+                                     {"DSRDT", std::string(u < 3 ? "1" : "0")},
+                                     {"DSFSMU", int64_t{34000000LL + 2000000LL * u}},
+                                     {"DSFSMA", int64_t{68000000LL}}});
                          if (!out.Write(row))
                              return false;
                      }

@@ -24,6 +24,7 @@ struct DemoCollection
     bool running = false;
     bool lacksCritical = false;
     bool lacksOptional = false;
+    bool summarised = false; // a system collection whose summary tables exist
     std::string diskType = "*STATS"; // of a disk collection
 };
 

@@ -114,7 +114,8 @@ const QSet<QString>& SharedFunctionNames()
         "TRIM",    "INSTR", "ROW_NUMBER",  "RANK",       "DENSE_RANK", "PERCENT_RANK", "CUME_DIST", "NTILE",
         "LAG",     "LEAD",  "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE",  "LN",           "LOG10",     "EXP",
         "SIN",     "COS",   "TAN",         "ASIN",       "ACOS",       "ATAN",         "ATAN2",     "DEGREES",
-        "RADIANS", "PI",    "GETLIBDESC",  "GETLIBASP",  "HEXTOBINT",  "GETRECCNT",  "GETCHGDATE",   "GETMBRL2"};
+        "RADIANS", "PI",    "GETLIBDESC",  "GETLIBASP",  "HEXTOBINT",  "GETRECCNT",  "GETCHGDATE",   "GETMBRL2",
+        "QZKMCNCSF4"};
     return names;
 }
 

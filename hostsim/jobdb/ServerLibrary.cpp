@@ -1,4 +1,5 @@
 #include "ServerLibrary.h"
+#include "SystemCollectionFlags.h"
 
 #include "AsciiText.h"
 #include "HostCatalog.h"
@@ -295,6 +296,6 @@ bool RegisterFunctions(sqlite3* db)
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "HEXTOBINT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HexToBigint,
                                       nullptr, nullptr, nullptr) == SQLITE_OK &&
-           MemberFunctions::Register(db);
+           MemberFunctions::Register(db) && SystemCollectionFlags::Register(db);
 }
 } // namespace ServerLibrary

@@ -19,9 +19,15 @@ struct ReferenceTable
 };
 
 const ReferenceTable kReferenceTables[] = {
-    {"QAZKMPCRM", "Plan cache reason codes", "REASON CHAR(2), RSNDESC VARCHAR(100)",
-     "('A1', 'Table or index added'), ('A2', 'Statistics changed'), ('B1', 'Access plan rebuilt by the optimizer'), "
-     "('C1', 'Host variables changed the plan')"},
+    // The processor reference: per type-model, processor feature and energy mode the
+    // marketing model, frequencies and CPW of each core count.
+    {"QAZKMPCRM", "Processor reference models",
+     "MODEL2 CHAR(10), PROCFEAT CHAR(4), ENERGY CHAR(10), PTYPE CHAR(10), MODEL1 CHAR(20), NOMGHZ CHAR(8), "
+     "MINGHZ CHAR(8), MAXGHZ CHAR(8), CPUS CHAR(6), CPW CHAR(10)",
+     "('41G-9009', 'EP5M', 'nominal', 'P9', 'Frestel S924', '3.900', '3.500', '4.000', '2', '64000'), "
+     "('41G-9009', 'EP5M', 'nominal', 'P9', 'Frestel S924', '3.900', '3.500', '4.000', '4', '128000'), "
+     "('41G-9009', 'EP5M', 'maximum', 'P9', 'Frestel S924', '3.900', '3.800', '4.100', '4', '131000'), "
+     "('42A-9009', 'EP5M', 'nominal', 'P9', 'Frestel S922', '3.400', '2.900', '3.800', '4', '102000')"},
     {"QAZKMVKENM", "Job-wait enumeration names", "ENUM INTEGER, ENUMDESC VARCHAR(100)",
      "(1, 'Dispatched CPU'), (2, 'CPU queueing'), (5, 'Disk page faults'), (6, 'Disk non fault reads'), "
      "(10, 'Journaling'), (11, 'Semaphore contention')"},

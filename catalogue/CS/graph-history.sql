@@ -1,0 +1,23 @@
+-- The graph history of a library (category CPS): its sections and reports over the
+-- collector's graph-history files. The version is the disk summary's layout (SMDBDD).
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('CS', 'CPS', 'HSYS', 3, 'System history', 'Processor use of each day', 101, NULL, '0', 1, 710, 0, '01'),
+    ('CS', 'CPS', 'HDSK', 5, 'Disk history', 'Disk use of each day', 102, NULL, '0', 2, 710, 0, '01'),
+    ('CS', 'CPS', 'HNEW', 7, 'Disk history, newer layout', 'Disk use of each day by disk pool', 103, NULL, '0', 3,
+     750, 0, '01');
+
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
+    ('CS', 'CPS', 'HSYS', 301, 3, '101',
+     'SELECT SMDATE, SMCPUU, SMINTS FROM <<LIBNAME>>/QAPMHMSYS ORDER BY SMDATE <<GRAPHHISTASC>>',
+     'Processor use by day', 'Processor use by day', 'Processor utilisation and intervals of every day kept.',
+     '2026-12-29-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMHMSYS'),
+    ('CS', 'CPS', 'HDSK', 302, 5, '102',
+     'SELECT SMDATE, SMDBDD, SMDSKU FROM <<LIBNAME>>/QAPMHMDSK ORDER BY SMDATE <<GRAPHHISTASC>>',
+     'Disk use by day', 'Disk use by day', 'Disk utilisation of every day kept.',
+     '2026-12-29-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMHMDSK'),
+    ('CS', 'CPS', 'HNEW', 303, 7, '103',
+     'SELECT SMDATE, SMDSKU FROM <<LIBNAME>>/QAPMHMDSK WHERE SMDBDD = ''7'' ORDER BY SMDATE <<GRAPHHISTASC>>',
+     'Disk use by day and pool', 'Disk use by day and pool', 'Disk utilisation of the newer summary layout.',
+     '2026-12-29-10.00.00.000000', NULL, '', 0, 750, 0, NULL, 'QAPMHMDSK');

@@ -1,0 +1,89 @@
+#pragma once
+// The explorer node of one system collection: a database collection listed from the
+// collections table, or a management collection object. It keeps the collection's
+// information and flags record, builds its sections, enables its commands, moves its flags
+// between host and folder and parameterises the system-collection report definition.
+#include "FolderCollection.h"
+#include "ZYVColInfo.h"
+
+class CFolderZYVColFlags;
+class CZYVDataDefinition;
+struct CWaitBucketTable;
+
+class CFolderZYVCol : public CFolderCollection
+{
+    DECLARE_DYNAMIC(CFolderZYVCol)
+public:
+    static constexpr int kComponentType = 5;
+    enum FolderType
+    {
+        kGraphHistory = 11,
+        kAnalysisOutputRow = 54,
+        kListed = 262,
+        kConverted = 263,
+        kActiveMgtCol = 266,
+        kMgtCol = 267,
+        kActiveListed = 268
+    };
+
+    CFolderZYVCol(CFolder* parent, const CString& library, const CString& collection, const CString& system,
+                  bool active);
+    CFolderZYVCol(const CFolderZYVCol& other);
+    ~CFolderZYVCol() override;
+
+    // ---- CFolder ----
+    bool IsExplorable() override;
+    UINT GetMenuId() override;
+    BOOL BuildList() override;
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+
+    // ---- CFolderCollection ----
+    int GetActiveFolderType(bool active) const override { return active ? kActiveMgtCol : kMgtCol; }
+    CString GetStatusText(const CString& flags, const CString& release, int updateTable,
+                          const CString& releaseText) override;
+    void RefreshFlags(const CString& flags) override { RefreshFlags(flags, false); }
+    // Reads the stored flags (or, forced, asks the host) before the base decodes them.
+    void RefreshFlags(const CString& flags, bool force);
+    // Queues the host's recomputation of the stored flags (from release 7.2 on).
+    bool UpdateFlags(const CString& flags) override;
+    CString GetStatusWarnings() override;
+    CString GetAnalysesText() override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
+    void AddSection(int folderType, int sectionKind) override;
+    CVantrelQueryDefinition* CreateDefinition() override;
+    void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
+    CString GetReportVersionFilter() override;
+    // A graph of a finished single collection groups its intervals, or asks for one row
+    // for the idle totals.
+    void PrepareIntervalDefinition(CVantrelQueryDefinition* definition) override;
+    // One HTML table row of the configuration: mode "3" the header cells, else the values.
+    CString GetPropertiesHTML(const CString& what) override;
+
+    // ---- Own operations ----
+    // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,
+    // STARTTOD, ENDTOD, SYSTNAME, PTYPE and DAYOFWEEK.
+    void SetCollectionRow(int folderType, const CString& description, const CString& flags, const CString& release,
+                          const CString& fileLevel, const CString& intervalMinutes, const CString& start,
+                          const CString& end, const CString& collectedOn, const CString& processorType,
+                          bool readHost, const CString& dayOfWeek);
+    // The row of the configuration rows: header cells (mode 3) or value cells after the name.
+    static CString PropertiesRowHTML(const std::vector<CString>& rows, int mode, const CString& name);
+    // 0 without a flags record, 4 summarised, else 2.
+    int GetSummaryLevel() const;
+    bool IsZYVSummarized() const;
+    CZYVColInfo& GetCollectionInfo() { return m_colInfo; }
+    // The wait-bucket table of the collection's release (720 when none is known), kept.
+    const CWaitBucketTable* GetWaitBuckets();
+    CFolderZYVColFlags* GetZYVFlags() const;
+    // The library and member the flags are computed for ("LIB/MBR" names both).
+    void GetFlagsTarget(CString& library, CString& collection) const;
+
+    CZYVColInfo m_colInfo;
+    const CWaitBucketTable* m_pWaitBuckets = nullptr;
+    CString m_strProcessorType;
+
+protected:
+    // The first FLAGS value of the statement on the folder's system; "" when it fails.
+    CString QueryFlags(const CString& sql, const std::vector<CString>& parameters);
+    bool IsDatabaseCollection() const;
+};

@@ -1,0 +1,47 @@
+#include "FolderZYVSection.h"
+
+#include "FolderZYVUserReport.h"
+#include "FolderZYVVantrelReport.h"
+#include "ZYVDataDefinition.h"
+
+IMPLEMENT_DYNAMIC(CFolderZYVSection, CFolderSection)
+
+CFolderZYVSection::CFolderZYVSection(CFolder* parent, int folderType, bool graphHistory)
+    : CFolderSection(parent, folderType, 0), m_bGraphHistory(graphHistory)
+{
+    InitFieldDefinitions();
+}
+
+BOOL CFolderZYVSection::BuildList()
+{
+    CFolderSection::BuildList();
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (CFolder* child = GetChild(i))
+        {
+            CZYVDataDefinition titles;
+            child->SetValue(0, titles.FormatTitle(child->GetValue(0), nullptr));
+        }
+    return TRUE;
+}
+
+CFolder* CFolderZYVSection::CreateReportFolder(CReportCatalogEntry* entry)
+{
+    if (m_iSectionKind == kOutputFilesKind)
+        return new CFolderZYVVantrelReport(this, entry);
+    return new CFolderZYVUserReport(this, entry);
+}
+
+CFolder* CFolderZYVSection::CreateProductReportFolder(CReportCatalogEntry* entry)
+{
+    return new CFolderZYVVantrelReport(this, entry);
+}
+
+BOOL CFolderZYVSection::BuildAnalysisOutput()
+{
+    if (!m_bGraphHistory)
+        return CFolderSection::BuildAnalysisOutput();
+    return BuildOutputFilesListHelper("DTL",
+                                      "TABLE_NAME LIKE 'QAPMHM%' OR TABLE_NAME LIKE 'QAPMHD%' OR TABLE_NAME "
+                                      "IN('QAPMHBKTD', 'QAPMHCONF')",
+                                      CString());
+}

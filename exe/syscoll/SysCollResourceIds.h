@@ -1,0 +1,32 @@
+#pragma once
+// Resources of the system-collection folders, report definitions and pages: context menus,
+// commands, the System page's template and controls.
+
+constexpr unsigned int IDR_MENU_ZYV_COLLECTION = 4923;
+constexpr unsigned int IDR_MENU_ZYV_GRAPH_HISTORY = 4925;
+constexpr unsigned int IDR_MENU_ZYV_MGTCOL = 4927;
+// An SQL table row opens a report: its menu is the report menu of the resource library.
+constexpr unsigned int IDR_MENU_ZYV_SQL_TABLE = 5169;
+constexpr unsigned int IDR_MENU_ZYV_SQL_INDEX = 5245;
+constexpr unsigned int IDR_MENU_ZYV_JOB_ANALYSIS = 6386;
+
+constexpr unsigned int ID_ZYV_LAUNCH_SIZING = 33348;
+constexpr unsigned int ID_ZYV_DELETE_MGTCOL = 37713;
+constexpr unsigned int ID_ZYV_FOLDER_PROPERTIES = 32778;
+
+// The "Properties" submenu of a report window.
+constexpr unsigned int ID_ZYV_PROPERTIES_DISK_UNITS = 32810;
+constexpr unsigned int ID_ZYV_PROPERTIES_SITUATIONS = 32820;
+constexpr unsigned int ID_ZYV_PROPERTIES_BAD_WAITS = 32826;
+constexpr unsigned int ID_ZYV_PROPERTIES_ODBC = 32845;
+constexpr unsigned int ID_ZYV_PROPERTIES_PHYSICAL_IO = 32846;
+constexpr unsigned int ID_ZYV_PROPERTIES_LOGICAL_DB = 32847;
+constexpr unsigned int ID_ZYV_PROPERTIES_QUICK_VIEW = 32848;
+constexpr unsigned int ID_ZYV_PROPERTIES_REPORT_SQL = 32851;
+constexpr unsigned int ID_ZYV_PROPERTIES_WAITS = 32856;
+constexpr unsigned int ID_ZYV_PROPERTIES_WAIT_TOTALS = 32857;
+constexpr unsigned int ID_ZYV_PROPERTIES_COLLECTION = 32860;
+
+constexpr unsigned int IDD_ZYV_PAGE_SYSTEM = 3283;
+constexpr unsigned int IDC_ZYV_SYSTEM_LIST = 2348;
+constexpr unsigned int IDC_ZYV_QAPMCONF_DOC = 7023;

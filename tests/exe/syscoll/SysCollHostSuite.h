@@ -1,0 +1,36 @@
+#pragma once
+// The real main window on a demo host (seed 1) with the system collections installed: a
+// folder of any demo collection, queries on the host and its statement log.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "FolderZYVCol.h"
+
+#include <memory>
+#include <vector>
+
+class SysCollHostSuite : public AppHostSuite
+{
+protected:
+    static void StartDemoHost(const QString& release);
+    void SetUp() override;
+    void TearDown() override;
+
+    struct DemoCollectionRow
+    {
+        CString library;
+        CString name;
+        CString flags;
+        CString release;
+        bool running = false;
+    };
+    // Every system collection the collections table lists, newest first in each library.
+    std::vector<DemoCollectionRow> DemoCollections();
+    // The demo collection whose summary tables exist.
+    DemoCollectionRow SummarisedCollection();
+    LookupRows Query(const CString& sql, const std::vector<CString>& parameters = {});
+    // A folder of the collection, its flags read as the library list reads them.
+    std::unique_ptr<CFolderZYVCol> Folder(const DemoCollectionRow& row);
+    // The host's statements since the last reset.
+    std::vector<CString> HostStatements() const;
+    void ResetHostStatements() const;
+};
