@@ -26,7 +26,11 @@ enum class FolderRole
     ProductReport,
     UserReport,
     // A collector's collection folder (library, collection) for work on its active collection.
-    ActiveCollection
+    ActiveCollection,
+    // One collection of a library's list (library, collection, active); and the folder of
+    // one library of graph-history data under a component root (library).
+    CollectionFolder,
+    GraphHistoryLibrary
 };
 
 // What a maker is given; each role reads the fields it needs.
@@ -40,6 +44,7 @@ struct FolderMakeArgs
     CString collection;
     const LibraryListEntry* row = nullptr;
     CReportCatalogEntry* entry = nullptr;
+    bool active = false;
 };
 
 class CFolderMakers

@@ -86,4 +86,57 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
     Exec(db, "ROLLBACK", {}, ignored);
     return false;
 }
+
+bool GenerateSystemCollections(sqlite3* db, int count, const std::string& systemName, const std::string& release,
+                               int64_t now, std::string& error)
+{
+    constexpr char kLibrary[] = "CSMANY";
+    if (count < 1 || count > kMaxLibraries)
+    {
+        error = "the number of system collections is out of range";
+        return false;
+    }
+    if (now == 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    const CollectionFileLayout* layout = CollectionLayouts::Find(kConfigurationFile);
+    if (!layout)
+    {
+        error = "no layout for QAPMCONF";
+        return false;
+    }
+    const std::string table = HostCatalog::TableNameFor(kLibrary, kConfigurationFile);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    if (!Exec(db, "BEGIN", {}, error))
+        return false;
+    bool ok = HostCatalog::AddLibrary(db, kLibrary, "*PROD", "Many system collections", error) &&
+              Exec(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {},
+                   error) &&
+              HostCatalog::AddObject(db, {kLibrary, kConfigurationFile, "", "TABLE", reference, table}, error);
+    const auto file = ok ? HostCatalog::Find(db, kLibrary, kConfigurationFile, "") : std::nullopt;
+    if (ok)
+    {
+        // The file's own first member is no collection.
+        const auto first = HostMembers::Find(db, kLibrary, kConfigurationFile, "*FIRST");
+        ok = file && (!first || HostMembers::Remove(db, *first, error));
+    }
+    HostMembers::DeferTriggers(db);
+    // One collection an hour, each an hour long.
+    for (int number = 1; ok && number <= count; ++number)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "C%09d", number);
+        const int64_t end = now - static_cast<int64_t>(count - number) * 3600;
+        ok = HostMembers::Add(db, *file, name, "Generated collection", error) &&
+             Exec(db,
+                  "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
+                  "STARTTOD, ENDTOD) VALUES('CS', ?, ?, 'Generated collection', '', ?, ?, ?, ?)",
+                  {kLibrary, name, systemName, release, HostTimestamp(end - 3600), HostTimestamp(end)}, error);
+    }
+    ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
+    if (ok)
+        return Exec(db, "COMMIT", {}, error);
+    std::string ignored;
+    Exec(db, "ROLLBACK", {}, ignored);
+    return false;
+}
 } // namespace DemoCachedLibraries

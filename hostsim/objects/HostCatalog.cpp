@@ -1,4 +1,5 @@
 #include "HostCatalog.h"
+#include "CollectorCatalog.h"
 
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
@@ -52,6 +53,9 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "SYSSCHEMAS", "VIEW", "QSYS2/SYSSCHEMAS"},
     {"SYSKVD", "SYSDUMMY1", "TABLE", "SYSKVD/SYSDUMMY1"},
     {"QSYS2", "COLLECTION_SERVICES_INFO", "VIEW", "QSYS2/COLLECTION_SERVICES_INFO"},
+    // Made and kept by CollectorCatalog.
+    {"QSYS2", "CS_INFO", "VIEW", "QSYS2/CS_INFO"},
+    {"QUSRSYS", "QAPMCCCNTB", "TABLE", "QUSRSYS/QAPMCCCNTB"},
     {"QSYS2", "MESSAGE_FILE_DATA", "TABLE", "QSYS2/MESSAGE_FILE_DATA"},
 };
 
@@ -147,7 +151,8 @@ bool CreateSchema(sqlite3* db, std::string& error)
         if (!AddObject(db, entry, error))
             return false;
     }
-    return HostCatalogViews::Create(db, error) && ServerLibrary::CreateTables(db, error);
+    return CollectorCatalog::CreateTables(db, error) && HostCatalogViews::Create(db, error) &&
+           ServerLibrary::CreateTables(db, error);
 }
 
 LibraryLookup FindLibrary(sqlite3* db, const std::string& library)
