@@ -2,6 +2,7 @@
 
 #include "AppWndLink.h"
 #include "ConfirmPrompt.h"
+#include "CoreMessages.h"
 #include "FolderCollection.h"
 #include "FolderCollectionFlags.h"
 #include "FolderMakers.h"
@@ -269,7 +270,8 @@ BOOL CFolderZYVLib::FixCCSIDs()
         "This option will run ALTER TABLE SQL statements in the current library to fix CCSID 65535 problems that tend "
         "to break several Vantrel graphs and reports at 7.2 in ZYV.  Specifically this will convert to CCSID 37 from "
         "CCSID 65535 in table QAPMSYSTEM field DTETIM and others.  Continue?";
-    if (MsgBox(GetOwnerWindow(), question, MB_YESNO | MB_ICONQUESTION, "Fix CCSIDs for library") != IDYES)
+    const int answer = MsgBox(GetOwnerWindow(), question, MB_YESNO, "Fix CCSIDs for library");
+    if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
         return FALSE;
     for (const char* column : {"DTETIM SET DATA TYPE CHARACTER ( 12)", "DTECEN SET DATA TYPE CHARACTER ( 1)"})
         CRemoteDBCommand::AddCommand(m_strSystem,

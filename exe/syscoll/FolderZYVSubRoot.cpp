@@ -1,6 +1,8 @@
 #include "FolderZYVSubRoot.h"
 
 #include "AppWndLink.h"
+#include "ConfirmPrompt.h"
+#include "WindowRouting.h"
 #include "CollectionAttributes.h"
 #include "FolderCollection.h"
 #include "FolderCollectionFlags.h"
@@ -16,6 +18,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderZYVSubRoot, CFolderSubRoot)
@@ -315,6 +318,68 @@ void CFolderZYVSubRoot::RefreshCatalogueWhenNoActive(const CString& libraryFilte
     CFolderColNav navigator(nullptr, CString());
     navigator.m_strSystem = m_strSystem;
     navigator.RebuildCollectionCatalog("CS", CString());
+}
+
+BOOL CFolderZYVSubRoot::BuildAllCollections()
+{
+    CUtil util(m_strSystem, SysCollIds::kComponentType, GetOwnerWindow());
+    bool selected = false;
+    const CString filter = GetSelectedLibraryFilter(util.ReadLibraryFilterFile("CS"), selected);
+    if (!selected || filter.IsEmpty() || filter == "*ALL")
+    {
+        MsgBox(GetOwnerWindow(), "A library filter must be set in order to use this option.", MB_OK | MB_ICONINFORMATION,
+               "KVD Vantrel for Halvos");
+        return FALSE;
+    }
+    std::vector<LibraryListEntry> rows;
+    util.ListLibraries(&rows, CString(), FALSE, FALSE, CString(), FALSE);
+    if (util.IsSQLCanceled() || rows.empty() || !GetOwnerWindow())
+        return FALSE;
+    if (rows.size() > 3)
+    {
+        ConfirmRequest request;
+        request.m_strPrefKey = "ConfirmColnSearch";
+        request.m_strMessage = CString::Formatted("There are a total of %d libraries found that match the filter "
+                                                  "provied.  Building this list could be very slow.  Continue anyway?",
+                                                  static_cast<int>(rows.size()));
+        if (rows.size() > static_cast<size_t>(kMostLibraries))
+            request.m_strMessage += CString::Formatted(
+                "\r\n\r\nNote: Only a maximum of %d libraries will be displayed in these results.", kMostLibraries);
+        if (AskConfirm(request) != IDOK)
+            return FALSE;
+    }
+    CODBCDataManager* manager = GetDataManager();
+    auto stopped = [&] { return !manager || manager->IsRunning() || manager->m_bStop; };
+    for (const LibraryListEntry& row : rows)
+    {
+        if (stopped())
+            break;
+        const CString library = row.m_strTexts[LibraryListEntry::Library];
+        if (!m_strLibrary.IsEmpty() && m_strLibrary != library)
+            continue;
+        const bool current = row.m_strTexts[LibraryListEntry::CollectionServicesLibrary] == library;
+        auto listed = std::make_unique<CFolderZYVLib>(this, row, current);
+        listed->BuildChildren();
+        // The first children of each library, the two sub-roots among them.
+        const int children = std::min(listed->GetChildCount(), kMostLibraries);
+        for (int i = 0; i < children && !stopped(); ++i)
+        {
+            auto* collection = dynamic_cast<CFolderCollection*>(listed->GetChild(i));
+            if (!collection)
+                continue;
+            CFolderCollection* copy = MakeSystemCollection(this, m_strSystem, library, collection->m_strCollectionName,
+                                                           collection->IsActive());
+            copy->SetValue(0, collection->GetValue(0));
+            for (const CFolderField& field : *FilteredCollectionFields())
+                copy->SetValueByName(field.m_strColumn,
+                                     collection->GetValueByName(field.m_strColumn == "DESC" ? CString("COLLDESC")
+                                                                                          : field.m_strColumn));
+            copy->SetValueByName("LIBNAME", library);
+            AddChild(copy, -1);
+        }
+        listed->DeleteChildren();
+    }
+    return TRUE;
 }
 
 int CFolderZYVSubRoot::LoadNewRows()

@@ -15,9 +15,7 @@ void InstallRootAndTree()
     CFolderMakers::Register(FolderRole::ComponentRoot, "CS",
                             [](const FolderMakeArgs& args) -> CFolder*
                             {
-                                auto* root = new CFolderZYV(args.parent, CString());
-                                root->m_strSystem = args.system;
-                                return root;
+                                return new CFolderZYV(args.parent, args.system);
                             });
     const CExplorerViewClasses current = FindExplorerViewClasses(SysCollIds::kComponentType);
     RegisterExplorerViewClasses(SysCollIds::kComponentType, RUNTIME_CLASS(CZYVTreeView),

@@ -139,7 +139,8 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 bool CreateSchema(sqlite3* db, std::string& error)
 {
     if (!HostSqlExec(db, kCatalogSchema, error) || !HostMembers::CreateSchema(db, error) ||
-        !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error))
+        !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
+        !CollectorCatalog::CreateTables(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))
@@ -151,8 +152,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
         if (!AddObject(db, entry, error))
             return false;
     }
-    return CollectorCatalog::CreateTables(db, error) && HostCatalogViews::Create(db, error) &&
-           ServerLibrary::CreateTables(db, error);
+    return HostCatalogViews::Create(db, error) && ServerLibrary::CreateTables(db, error);
 }
 
 LibraryLookup FindLibrary(sqlite3* db, const std::string& library)
