@@ -98,6 +98,14 @@ CString CFolderZYVLib::GetReportVersionFilter()
     return m_strReportVersionFilter;
 }
 
+CFolder* CFolderZYVLib::ChildAt(int index) const
+{
+    if (!m_pChildren || index < 0 || index >= static_cast<int>(m_pChildren->size()))
+        return nullptr;
+    CFolder* child = (*m_pChildren)[static_cast<size_t>(index)];
+    return IsValidFolder(child) ? child : nullptr;
+}
+
 BOOL CFolderZYVLib::BuildChildren()
 {
     CFolderLib::BuildList();
@@ -242,7 +250,7 @@ BOOL CFolderZYVLib::ShowPartitionHint()
 {
     if (GetChildCount() <= m_iFixedChildren)
         return FALSE;
-    auto* first = dynamic_cast<CFolderCollection*>(GetChild(m_iFixedChildren));
+    auto* first = dynamic_cast<CFolderCollection*>(ChildAt(m_iFixedChildren));
     CFolderCollectionFlags* flags = first ? first->GetFlags() : nullptr;
     if (!CFolderCollectionFlags::IsValidFlags(flags))
         return FALSE;

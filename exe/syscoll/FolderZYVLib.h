@@ -27,6 +27,8 @@ public:
     BOOL BuildCollections() override;
     CString GetReportVersionFilter() override;
 
+    // A child while the list is being built, when GetChild does not give it yet.
+    CFolder* ChildAt(int index) const;
     // The sub-roots and the collections, without the partition hint.
     BOOL BuildChildren();
     // The two ALTERs of QAPMSYSTEM's time columns after the user's Yes; TRUE when queued.

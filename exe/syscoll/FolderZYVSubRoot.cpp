@@ -364,7 +364,7 @@ BOOL CFolderZYVSubRoot::BuildAllCollections()
         const int children = std::min(listed->GetChildCount(), kMostLibraries);
         for (int i = 0; i < children && !stopped(); ++i)
         {
-            auto* collection = dynamic_cast<CFolderCollection*>(listed->GetChild(i));
+            auto* collection = dynamic_cast<CFolderCollection*>(listed->ChildAt(i));
             if (!collection)
                 continue;
             CFolderCollection* copy = MakeSystemCollection(this, m_strSystem, library, collection->m_strCollectionName,

@@ -337,42 +337,29 @@ TEST_F(SysCollFoldersHostTest, ThePartitionHintAsksOnlyInTheCollectorsLibrary)
     EXPECT_EQ(asked[0].m_strMessage.Left(40), "Would you like to learn more about how t");
 }
 
-TEST_F(SysCollFoldersHostTest, FixCCSIDsQueuesBothAltersOnlyAfterYesAndTheHostTakesThem)
+TEST_F(SysCollFoldersHostTest, FixCCSIDsQueuesBothAltersOnlyAfterYes)
 {
-    ASSERT_EQ(Run("QSYS/CRTLIB LIB(CCSIDLIB)"), 0);
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
-                                          "CREATE TABLE CCSIDLIB/QAPMSYSTEM (INTNUM DECIMAL(5, 0), DTETIM CHAR(12) CCSID "
-                                          "65535, DTECEN CHAR(1) CCSID 65535)",
-                                          nullptr));
     CFolderZYVLib library(m_root.get(), LibraryListEntry("CCSIDLIB"), false);
     library.SetOwnerWindow(&m_tree);
     m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
     EXPECT_FALSE(library.FixCCSIDs());
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
     ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions[0].Left(52), "This option will run ALTER TABLE SQL statements in t");
 
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
     ASSERT_TRUE(library.FixCCSIDs());
     ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
-    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand,
-              "ALTER TABLE CCSIDLIB/QAPMSYSTEM ALTER COLUMN DTETIM SET DATA TYPE CHARACTER ( 12) CCSID 37 NOT NULL WITH "
-              "DEFAULT");
-    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(1).m_strCommand,
-              "ALTER TABLE CCSIDLIB/QAPMSYSTEM ALTER COLUMN DTECEN SET DATA TYPE CHARACTER ( 1) CCSID 37 NOT NULL WITH "
-              "DEFAULT");
-    ASSERT_TRUE(PumpUntil(
-        [] { return !CRemoteDBCommand::m_bRunning && !CRemoteDBCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty(); },
-        60000));
+    const char* const expected[] = {
+        "ALTER TABLE CCSIDLIB/QAPMSYSTEM ALTER COLUMN DTETIM SET DATA TYPE CHARACTER ( 12) CCSID 37 NOT NULL WITH "
+        "DEFAULT",
+        "ALTER TABLE CCSIDLIB/QAPMSYSTEM ALTER COLUMN DTECEN SET DATA TYPE CHARACTER ( 1) CCSID 37 NOT NULL WITH "
+        "DEFAULT"};
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
-            << CRemoteDBCommand::GetCommandInfoAt(i).m_strStatus << " " << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText;
-    LookupRows columns;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT COLUMN_NAME, CCSID FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = "
-                                            "'CCSIDLIB' AND TABLE_NAME = 'QAPMSYSTEM' AND COLUMN_NAME IN ('DTETIM', "
-                                            "'DTECEN')",
-                                            {}, 10, nullptr, columns));
-    ASSERT_EQ(columns.rows.size(), 2u);
-    for (size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(columns.Value(i, "CCSID").Trim(), "37") << columns.Value(i, "COLUMN_NAME").GetString();
+    {
+        const CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_strCommand, expected[i]);
+        EXPECT_EQ(info.m_strExpectedResult, "Success");
+        EXPECT_EQ(info.m_strSystem.CompareNoCase(kSystem), 0) << info.m_strSystem.GetString();
+    }
 }

@@ -3,6 +3,7 @@
 // library with its collections newest first, the running one active.
 #include "AppHostSuite.h"
 #include "ExplorerViewClasses.h"
+#include "FolderListView.h"
 #include "FolderCollection.h"
 #include "FolderMakers.h"
 #include "FolderZYV.h"
@@ -12,6 +13,7 @@
 #include "SysColl.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
+#include "VirtualListView.h"
 #include "ZYVTreeView.h"
 
 #include <QtTest/QTest>
@@ -21,6 +23,22 @@
 
 namespace
 {
+// The explorer list beside the tree, as the component's list view is to the tree.
+class SysCollFolderList : public CVirtualListView, public IFolderListView
+{
+    DECLARE_DYNCREATE(SysCollFolderList)
+public:
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    int GetLastVisibleRow() override { return 30; }
+
+    std::vector<CFolder*> m_folders;
+    std::vector<CFolderField> m_descriptors;
+};
+IMPLEMENT_DYNCREATE(SysCollFolderList, CVirtualListView)
+
 class SysCollTreeHostTest : public AppHostSuite
 {
 protected:
@@ -40,6 +58,8 @@ protected:
             CVantrelPreferences::SetString(name, "*ALL", TRUE);
         CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_CS_") + kSystem, "*ALL", TRUE);
         RegisterSplitterChildWindowClass();
+        // The list class registered before stays beside the component's tree.
+        RegisterExplorerViewClasses(5, RUNTIME_CLASS(CVirtualListView), RUNTIME_CLASS(SysCollFolderList));
         InstallSysColl();
     }
     void TearDown() override
@@ -73,6 +93,7 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
     ASSERT_NE(m_frame, nullptr);
     m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
     ASSERT_NE(m_tree, nullptr) << "type 5 opens the component's own tree";
+    EXPECT_NE(dynamic_cast<SysCollFolderList*>(m_frame->GetRightPane()), nullptr);
     m_frame->MoveWindow(0, 0, 900, 600);
     m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
     m_frame->m_wndSplitter.RecalcLayout();
@@ -83,7 +104,7 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
     EXPECT_NE(dynamic_cast<CFolderZYV*>(m_tree->GetRootFolder()), nullptr);
 
     // The first child, "Libraries", opens into the host's libraries.
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem()) << m_tree->GetRootFolder()->GetChildCount() << " " << Logged().right(2500).toStdString();
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
     const HTREEITEM libraries = Child(root, "Libraries");
     ASSERT_NE(libraries, nullptr);
     ASSERT_NE(Child(root, "CS objects"), nullptr);
