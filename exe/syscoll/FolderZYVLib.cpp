@@ -15,6 +15,8 @@
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
+#include <map>
+
 IMPLEMENT_DYNAMIC(CFolderZYVLib, CFolderLib)
 
 namespace
@@ -47,6 +49,20 @@ const std::shared_ptr<FolderFieldList>& CollectionFields()
     }();
     return fields;
 }
+
+// Column to value place, as the folder model numbers them (the name is place 0).
+const std::shared_ptr<FolderFieldIndex>& CollectionFieldIndex()
+{
+    static const std::shared_ptr<FolderFieldIndex> index = []
+    {
+        auto places = std::make_shared<FolderFieldIndex>();
+        const FolderFieldList& fields = *CollectionFields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
+        return places;
+    }();
+    return index;
+}
 } // namespace
 
 CFolderZYVLib::CFolderZYVLib(CFolder* parent, const LibraryListEntry& row, bool currentCollector)
@@ -58,7 +74,7 @@ CFolderZYVLib::CFolderZYVLib(CFolder* parent, const LibraryListEntry& row, bool 
     if (m_bCurrentCollector && !m_bOld)
         SetFolderType(SysCollIds::kCurrentLibraryFolderType);
     m_pFieldDefs = CollectionFields();
-    m_pFieldIndex.reset();
+    m_pFieldIndex = CollectionFieldIndex();
 }
 
 CFolderZYVLib::~CFolderZYVLib() = default;
@@ -172,10 +188,19 @@ BOOL CFolderZYVLib::BuildCollections()
         manager->CloseCursor();
         return FALSE;
     }
-    auto field = [manager](const char* column)
+    // The result's columns by name, looked up once for all rows.
+    std::map<CString, int> columns;
+    for (size_t i = 0; i < manager->m_vecColumnNames.size(); ++i)
+    {
+        CString name = manager->m_vecColumnNames[i];
+        columns.emplace(name.MakeUpper(), static_cast<int>(i));
+    }
+    auto field = [manager, &columns](const char* column)
     {
         CString value;
-        manager->GetFieldValue(column, value);
+        const auto found = columns.find(column);
+        if (found != columns.end())
+            manager->GetCachedText(found->second, value, manager->m_lCurrentRow);
         value.TrimRight();
         return value;
     };

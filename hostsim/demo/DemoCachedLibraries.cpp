@@ -113,20 +113,16 @@ bool GenerateSystemCollections(sqlite3* db, int count, const std::string& system
                    error) &&
               HostCatalog::AddObject(db, {kLibrary, kConfigurationFile, "", "TABLE", reference, table}, error);
     const auto file = ok ? HostCatalog::Find(db, kLibrary, kConfigurationFile, "") : std::nullopt;
-    if (ok)
-    {
-        // The file's own first member is no collection.
-        const auto first = HostMembers::Find(db, kLibrary, kConfigurationFile, "*FIRST");
-        ok = file && (!first || HostMembers::Remove(db, *first, error));
-    }
+    ok = ok && file;
+    // The file's own first member becomes the first collection; the others' triggers come in one go.
     HostMembers::DeferTriggers(db);
-    // One collection an hour, each an hour long.
     for (int number = 1; ok && number <= count; ++number)
     {
         char name[16];
         std::snprintf(name, sizeof name, "C%09d", number);
         const int64_t end = now - static_cast<int64_t>(count - number) * 3600;
-        ok = HostMembers::Add(db, *file, name, "Generated collection", error) &&
+        const auto first = number == 1 ? HostMembers::Find(db, kLibrary, kConfigurationFile, "*FIRST") : std::nullopt;
+        ok = (first ? HostMembers::Rename(db, *first, name) : HostMembers::Add(db, *file, name, "Generated collection", error)) &&
              Exec(db,
                   "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                   "STARTTOD, ENDTOD) VALUES('CS', ?, ?, 'Generated collection', '', ?, ?, ?, ?)",

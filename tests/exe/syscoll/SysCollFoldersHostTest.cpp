@@ -363,3 +363,38 @@ TEST_F(SysCollFoldersHostTest, FixCCSIDsQueuesBothAltersOnlyAfterYes)
         EXPECT_EQ(info.m_strSystem.CompareNoCase(kSystem), 0) << info.m_strSystem.GetString();
     }
 }
+
+namespace
+{
+// A host below 7.3: no CS_INFO; the collector's attributes name its collection instead.
+class SysCollOlderHostTest : public SysCollFoldersHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.release = QStringLiteral("V7R2M0");
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(SysCollOlderHostTest, CSObjectsMarksTheCollectorsObjectActiveFromItsAttributes)
+{
+    CFolderZYVSubRoot* objects = SubRoot(2);
+    ASSERT_NE(objects, nullptr);
+    const CString statement = objects->BuildObjectsStatement(720);
+    EXPECT_LT(statement.Find("CS_INFO"), 0);
+    EXPECT_GT(statement.Find("SELECT 'QPFRDATA' AS ACTIVE_COLLECTION_LIBRARY, 'Q026010000' AS ACTIVE_COLLECTION_NAME "
+                             "FROM SYSKVD/SYSDUMMY1"),
+              0)
+        << statement.GetString();
+    objects->Populate();
+    const std::vector<CFolderCollection*> listed = Collections(*objects);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0]->m_strCollectionName, "Q026010000");
+    EXPECT_EQ(listed[0]->GetValueByName("STATUS"), "Active");
+    EXPECT_EQ(listed[1]->GetValueByName("STATUS"), "Complete");
+    EXPECT_TRUE(objects->m_bActiveCollectionFound);
+}
