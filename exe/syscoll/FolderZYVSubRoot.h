@@ -16,7 +16,6 @@ public:
 
     void SetupListColumns(CVirtualList* list) override;
     int LoadNewRows() override;
-    bool CanEditFields() override { return m_iFolderType != kActiveJobs; }
     bool IsVirtualList() const override;
     UINT GetMenuId() override;
     CString GetColumnSetVersion() const override;

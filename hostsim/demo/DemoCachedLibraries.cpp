@@ -34,25 +34,31 @@ std::string HostTimestamp(int64_t seconds)
         .toStdString();
 }
 
-bool AddLibrary(sqlite3* db, int number, const std::string& systemName, const std::string& release, int64_t now,
-                std::string& error)
+// A library with the collector's configuration file, empty.
+bool AddConfigurationLibrary(sqlite3* db, const std::string& library, const std::string& text, std::string& error)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "CACHE%05d", number);
     const CollectionFileLayout* layout = CollectionLayouts::Find(kConfigurationFile);
     if (!layout)
     {
         error = "no layout for QAPMCONF";
         return false;
     }
-    const std::string table = HostCatalog::TableNameFor(name, kConfigurationFile);
+    const std::string table = HostCatalog::TableNameFor(library, kConfigurationFile);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    // One collection a library, each a day older than the one before.
-    const int64_t end = now - static_cast<int64_t>(number) * kDaySeconds;
-    return HostCatalog::AddLibrary(db, name, "*PROD", "Cached collections library", error) &&
+    return HostCatalog::AddLibrary(db, library, "*PROD", text, error) &&
            Exec(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {},
                 error) &&
-           HostCatalog::AddObject(db, {name, kConfigurationFile, "", "TABLE", reference, table}, error) &&
+           HostCatalog::AddObject(db, {library, kConfigurationFile, "", "TABLE", reference, table}, error);
+}
+
+bool AddLibrary(sqlite3* db, int number, const std::string& systemName, const std::string& release, int64_t now,
+                std::string& error)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "CACHE%05d", number);
+    // One collection a library, each a day older than the one before.
+    const int64_t end = now - static_cast<int64_t>(number) * kDaySeconds;
+    return AddConfigurationLibrary(db, name, "Cached collections library", error) &&
            Exec(db,
                 "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                 "STARTTOD, ENDTOD) VALUES('CS', ?, 'Q001000001', 'Cached collection', '', ?, ?, ?, ?)",
@@ -98,20 +104,9 @@ bool GenerateSystemCollections(sqlite3* db, int count, const std::string& system
     }
     if (now == 0)
         now = QDateTime::currentSecsSinceEpoch();
-    const CollectionFileLayout* layout = CollectionLayouts::Find(kConfigurationFile);
-    if (!layout)
-    {
-        error = "no layout for QAPMCONF";
-        return false;
-    }
-    const std::string table = HostCatalog::TableNameFor(kLibrary, kConfigurationFile);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
     if (!Exec(db, "BEGIN", {}, error))
         return false;
-    bool ok = HostCatalog::AddLibrary(db, kLibrary, "*PROD", "Many system collections", error) &&
-              Exec(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {},
-                   error) &&
-              HostCatalog::AddObject(db, {kLibrary, kConfigurationFile, "", "TABLE", reference, table}, error);
+    bool ok = AddConfigurationLibrary(db, kLibrary, "Many system collections", error);
     const auto file = ok ? HostCatalog::Find(db, kLibrary, kConfigurationFile, "") : std::nullopt;
     ok = ok && file;
     // The file's own first member becomes the first collection; the others' triggers come in one go.

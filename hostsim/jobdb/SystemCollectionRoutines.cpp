@@ -13,8 +13,8 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <set>
-#include <sstream>
 
 using jobdb::IsRoutineObjectName;
 using jobdb::TrimmedBlanks;
@@ -24,28 +24,6 @@ namespace
 const char* const kColumns[] = {"MBRNAME",      "COLLDESC", "FILELEVEL", "INTERVALS",  "FLAGS",    "OSVRM",
                                 "DBVRM",        "PTYPE",    "INTERVALSIZE", "STARTTOD", "ENDTOD",   "SYSTNAME",
                                 "DAYOFWEEK",    "IDLESINCOL", "STATUS",  "ANALYSES",   "TOTALTIME"};
-
-// "COL [ASC|DESC], ..." over the list's columns as an ORDER BY clause; false for anything else.
-bool ListOrder(const std::string& given, std::string& clause)
-{
-    clause.clear();
-    static const std::set<std::string> known(std::begin(kColumns), std::end(kColumns));
-    if (given.find_first_not_of(' ') == std::string::npos)
-        return true;
-    std::stringstream items(AsciiUpper(given));
-    std::string item;
-    while (std::getline(items, item, ','))
-    {
-        std::stringstream words(item);
-        std::string column, direction, extra;
-        words >> column >> direction >> extra;
-        if (column.empty() || !extra.empty() || !known.count(column) ||
-            !(direction.empty() || direction == "ASC" || direction == "DESC"))
-            return false;
-        clause += (clause.empty() ? " ORDER BY \"" : ", \"") + column + "\"" + (direction.empty() ? "" : " " + direction);
-    }
-    return true;
-}
 
 std::string HostTime(int64_t seconds)
 {
@@ -75,7 +53,8 @@ bool JobDatabase::ListSystemCollections(const NativeRoutine& routine, const Host
         error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
         return false;
     }
-    if (!ListOrder(values[5], order))
+    static const std::set<std::string> known(std::begin(kColumns), std::end(kColumns));
+    if (!jobdb::SortClause(values[5], known, order))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9898 - Sort " + values[5] + " not valid.");
         return false;

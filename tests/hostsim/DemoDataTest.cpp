@@ -166,6 +166,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     const std::vector<std::string> goldenOne = {
         "QAPEXDFN|2",
         "QAPGMDESCS|4", // the server library's reference table
+        "QAPMCCCNTB|10", // the collector's catalogue: three objects, seven collection files
         "QAPMCONF|187",
         "QAPMDISK|11056",
         "QAPMHDWR|48",
@@ -209,6 +210,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     const std::vector<std::string> goldenTwo = {
         "QAPEXDFN|2",
         "QAPGMDESCS|4", // the server library's reference table
+        "QAPMCCCNTB|10", // the collector's catalogue: three objects, seven collection files
         "QAPMCONF|187",
         "QAPMDISK|10696",
         "QAPMHDWR|48",

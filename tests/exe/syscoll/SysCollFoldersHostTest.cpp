@@ -17,12 +17,14 @@
 #include "RemoteDBCommand.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
+#include "SysCollTestSupport.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -56,11 +58,7 @@ protected:
         while (CRemoteCommand::GetCommandCount() > 0)
             CRemoteCommand::RemoveCommandInfoAt(0);
         CRemoteDBCommand::Clear();
-        CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
-        for (const char* name :
-             {"CVantrelLibFilterPane_m_strDesc", "CVantrelLibFilterPane_m_strOwner", "CVantrelLibFilterPane_m_strLPAR"})
-            CVantrelPreferences::SetString(name, "*ALL", TRUE);
-        SetCollectionFilter("*ALL");
+        ResetSysCollFilters(kSystem);
         CVantrelPreferences::SetString("MaxCollectionsCS", "500", TRUE);
         m_util = std::make_unique<CUtil>(kSystem, 5, &m_view);
         m_view.m_pUtil = m_util.get();
@@ -397,4 +395,85 @@ TEST_F(SysCollOlderHostTest, CSObjectsMarksTheCollectorsObjectActiveFromItsAttri
     EXPECT_EQ(listed[0]->GetValueByName("STATUS"), "Active");
     EXPECT_EQ(listed[1]->GetValueByName("STATUS"), "Complete");
     EXPECT_TRUE(objects->m_bActiveCollectionFound);
+}
+
+TEST_F(SysCollFoldersHostTest, TheFilteredListAsksBeforeMoreThanThreeLibrariesAndNamesEachCollectionsLibrary)
+{
+    CFolderZYVSubRoot filtered(m_root.get(), 66, CString());
+    filtered.SetListView(&m_view);
+    filtered.SetOwnerWindow(&m_tree);
+    EXPECT_EQ(filtered.GetMenuId(), 5249u);
+    EXPECT_EQ(filtered.GetNameColumnCaption(), "Collection");
+    std::vector<ConfirmRequest> asked;
+    int answer = IDCANCEL;
+    SetConfirmPrompt(
+        [&](const ConfirmRequest& request)
+        {
+            asked.push_back(request);
+            return answer;
+        });
+    filtered.Populate();
+    EXPECT_EQ(filtered.GetChildCount(), 0) << "without a library filter nothing is listed";
+    EXPECT_TRUE(asked.empty());
+
+    ASSERT_TRUE(m_util->SaveLibraryFilterFile("CS", "1QPFRDATA,CSHIST,MIXEDLIB,NEWCOLS\n"));
+    Refresh(filtered);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].m_strPrefKey, "ConfirmColnSearch");
+    EXPECT_EQ(asked[0].m_strMessage, "There are a total of 4 libraries found that match the filter provied.  Building "
+                                     "this list could be very slow.  Continue anyway?");
+    EXPECT_EQ(filtered.GetChildCount(), 0) << "No stops it";
+
+    answer = IDOK;
+    Refresh(filtered);
+    std::set<CString> libraries;
+    for (CFolderCollection* collection : Collections(filtered))
+    {
+        EXPECT_EQ(collection->GetValueByName("LIBNAME"), collection->m_strCollectionLib);
+        libraries.insert(collection->m_strCollectionLib);
+    }
+    EXPECT_EQ(libraries, (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+
+    // Three libraries are listed without asking.
+    asked.clear();
+    ASSERT_TRUE(m_util->SaveLibraryFilterFile("CS", "1QPFRDATA,CSHIST,MIXEDLIB\n"));
+    Refresh(filtered);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_GT(filtered.GetChildCount(), 0);
+    ASSERT_TRUE(m_util->SaveLibraryFilterFile("CS", "1*ALL\n"));
+}
+
+namespace
+{
+// One library of forty collections.
+class SysCollManyHostTest : public SysCollFoldersHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.demoSystemCollections = 40;
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(SysCollManyHostTest, TheFilteredListTakesTwentyThreeCollectionsOfALibraryOfForty)
+{
+    CFolderZYVLib* many = Library("CSMANY");
+    ASSERT_NE(many, nullptr);
+    many->Populate();
+    EXPECT_EQ(Collections(*many).size(), 40u);
+
+    CFolderZYVSubRoot filtered(m_root.get(), 66, CString());
+    filtered.SetListView(&m_view);
+    filtered.SetOwnerWindow(&m_tree);
+    ASSERT_TRUE(m_util->SaveLibraryFilterFile("CS", "1CSMANY\n"));
+    filtered.Populate();
+    ASSERT_TRUE(m_util->SaveLibraryFilterFile("CS", "1*ALL\n"));
+    const std::vector<CFolderCollection*> listed = Collections(filtered);
+    EXPECT_EQ(listed.size(), 23u) << "25 children less the two sub-roots";
+    for (CFolderCollection* collection : listed)
+        EXPECT_EQ(collection->GetValueByName("LIBNAME"), "CSMANY");
 }

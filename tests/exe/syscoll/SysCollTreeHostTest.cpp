@@ -11,6 +11,7 @@
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
+#include "SysCollTestSupport.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
@@ -52,11 +53,7 @@ protected:
     {
         AppHostSuite::SetUp();
         CSqlDataManagerFactory::Install();
-        CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
-        for (const char* name :
-             {"CVantrelLibFilterPane_m_strDesc", "CVantrelLibFilterPane_m_strOwner", "CVantrelLibFilterPane_m_strLPAR"})
-            CVantrelPreferences::SetString(name, "*ALL", TRUE);
-        CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_CS_") + kSystem, "*ALL", TRUE);
+        ResetSysCollFilters(kSystem);
         RegisterSplitterChildWindowClass();
         // The list class registered before stays beside the component's tree.
         RegisterExplorerViewClasses(5, RUNTIME_CLASS(CVirtualListView), RUNTIME_CLASS(SysCollFolderList));
