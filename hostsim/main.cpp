@@ -1,7 +1,7 @@
 // halvos-sim: makes and serves a simulated Halvos host.
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
 //                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
-//                     [--demo-cached-libraries N] [--time-zone ZONE]
+//                     [--demo-cached-libraries N] [--demo-system-collections N] [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N] [--ftp-port N]
@@ -33,7 +33,8 @@ int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
-                         "                  [--demo-cached-libraries N] [--time-zone ZONE] [--server-libraries base|all]\n"
+                         "                  [--demo-cached-libraries N] [--demo-system-collections N]\n"
+                         "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
@@ -128,6 +129,19 @@ int main(int argc, char** argv)
                 count > DemoCachedLibraries::kMaxLibraries)
                 return Usage();
             create.demoCachedLibraries = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-system-collections"))
+        {
+            // Library CSMANY with this many system collections.
+            const std::string& text = options["--demo-system-collections"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoCachedLibraries::kMaxLibraries)
+                return Usage();
+            create.demoSystemCollections = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

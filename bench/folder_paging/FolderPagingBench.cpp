@@ -8,6 +8,7 @@
 // timed too, and "ratio_without_count" leaves it out. Each side runs three times, alternating;
 // the best run of each counts.
 #include "AppHostSuite.h"
+#include "BenchPlainFetch.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "ODBCDataManager.h"
@@ -16,9 +17,6 @@
 #include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-
-#include <sql.h>
-#include <sqlext.h>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +34,6 @@ int Libraries()
     return count > 0 ? count : 20000;
 }
 constexpr int kWindow = 100;
-constexpr SQLULEN kRowArray = 100;
-constexpr int kColumnWidth = 128;
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -65,51 +61,9 @@ protected:
         AppHostSuite::TearDown();
     }
 
-    // Every row of the statement through the driver, a row array at a time; the rows read.
-    // seconds: the run and the fetches, not the connect (the folder's connection is open).
     long PlainFetch(const CString& sql, double& seconds)
     {
-        SQLHENV env = SQL_NULL_HENV;
-        SQLHDBC dbc = SQL_NULL_HDBC;
-        SQLHSTMT stmt = SQL_NULL_HSTMT;
-        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-        const std::string connection = s_host->DefaultConnectionString();
-        long rows = -1;
-        if (SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0, nullptr,
-                                           SQL_DRIVER_NOPROMPT)))
-        {
-            SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
-            const QByteArray text = sql.Q().toUtf8();
-            const auto started = std::chrono::steady_clock::now();
-            if (SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)text.constData(), SQL_NTS)))
-            {
-                SQLSMALLINT columns = 0;
-                SQLNumResultCols(stmt, &columns);
-                std::vector<std::vector<char>> buffers(static_cast<size_t>(columns));
-                std::vector<std::vector<SQLLEN>> lengths(static_cast<size_t>(columns));
-                SQLULEN fetched = 0;
-                SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRowArray), 0);
-                SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
-                for (SQLSMALLINT c = 0; c < columns; ++c)
-                {
-                    buffers[c].resize(kRowArray * kColumnWidth);
-                    lengths[c].resize(kRowArray);
-                    SQLBindCol(stmt, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR, buffers[c].data(), kColumnWidth,
-                               lengths[c].data());
-                }
-                rows = 0;
-                while (SQL_SUCCEEDED(SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)))
-                    rows += static_cast<long>(fetched);
-                seconds = SecondsSince(started);
-            }
-            SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-            SQLDisconnect(dbc);
-        }
-        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-        SQLFreeHandle(SQL_HANDLE_ENV, env);
-        return rows;
+        return BenchPlainFetch(s_host->DefaultConnectionString(), sql, seconds);
     }
 
     std::unique_ptr<TestCSLibrariesList> m_list;

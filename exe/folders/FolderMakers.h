@@ -27,8 +27,10 @@ enum class FolderRole
     UserReport,
     // A collector's collection folder (library, collection) for work on its active collection.
     ActiveCollection,
-    // A component's collection folder of one collection (library, collection, system).
-    Collection
+    // One collection of a library's list (library, collection, active); and the folder of
+    // one library of graph-history data under a component root (library).
+    CollectionFolder,
+    GraphHistoryLibrary
 };
 
 // What a maker is given; each role reads the fields it needs.
@@ -42,6 +44,7 @@ struct FolderMakeArgs
     CString collection;
     const LibraryListEntry* row = nullptr;
     CReportCatalogEntry* entry = nullptr;
+    bool active = false;
 };
 
 class CFolderMakers

@@ -1,14 +1,20 @@
 #include "SysColl.h"
 
 #include "ComponentDataManagers.h"
+#include "ExplorerViewClasses.h"
 #include "FolderMakers.h"
+#include "FolderZYV.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVColFlags.h"
+#include "FolderZYVHstCol.h"
 #include "FolderZYVUserReport.h"
 #include "FolderZYVVantrelReport.h"
 #include "ReportWindowClasses.h"
+#include "SysCollIds.h"
+#include "VirtualListView.h"
 #include "ZYVDataDefinition.h"
 #include "ZYVDataManager.h"
+#include "ZYVTreeView.h"
 
 namespace
 {
@@ -31,7 +37,8 @@ void InstallDefinitions()
                                  });
 }
 
-// The collection folder, its flags decoder and the report folders of its sections.
+// The collection folder, its flags decoder, the graph-history libraries and the report
+// folders of its sections.
 void InstallCollectionFolders()
 {
     auto collection = [](const FolderMakeArgs& args) -> CFolder*
@@ -39,8 +46,11 @@ void InstallCollectionFolders()
         const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
         return new CFolderZYVCol(args.parent, args.library, args.collection, system, false);
     };
-    CFolderMakers::Register(FolderRole::Collection, "CS", collection);
+    CFolderMakers::Register(FolderRole::CollectionFolder, "CS", collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, "CS", collection);
+    CFolderMakers::Register(FolderRole::GraphHistoryLibrary, "CS",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderZYVHstCol(args.parent, args.library); });
     CFolderMakers::RegisterFlags("CS", [] { return std::make_unique<CFolderZYVColFlags>(); });
     CFolderMakers::Register(FolderRole::ProductReport, "CS",
                             [](const FolderMakeArgs& args) -> CFolder*
@@ -49,10 +59,24 @@ void InstallCollectionFolders()
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderZYVUserReport(args.parent, args.entry); });
 }
+
+// The component root, its library folders (through the sub-roots) and the tree view.
+void InstallRootAndTree()
+{
+    CFolderMakers::Register(FolderRole::ComponentRoot, "CS",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                return new CFolderZYV(args.parent, args.system);
+                            });
+    const CExplorerViewClasses current = FindExplorerViewClasses(SysCollIds::kComponentType);
+    RegisterExplorerViewClasses(SysCollIds::kComponentType, RUNTIME_CLASS(CZYVTreeView),
+                                current.pListView ? current.pListView : RUNTIME_CLASS(CVirtualListView));
+}
 } // namespace
 
 void InstallSysColl()
 {
     InstallDefinitions();
     InstallCollectionFolders();
+    InstallRootAndTree();
 }

@@ -34,25 +34,31 @@ std::string HostTimestamp(int64_t seconds)
         .toStdString();
 }
 
-bool AddLibrary(sqlite3* db, int number, const std::string& systemName, const std::string& release, int64_t now,
-                std::string& error)
+// A library with the collector's configuration file, empty.
+bool AddConfigurationLibrary(sqlite3* db, const std::string& library, const std::string& text, std::string& error)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "CACHE%05d", number);
     const CollectionFileLayout* layout = CollectionLayouts::Find(kConfigurationFile);
     if (!layout)
     {
         error = "no layout for QAPMCONF";
         return false;
     }
-    const std::string table = HostCatalog::TableNameFor(name, kConfigurationFile);
+    const std::string table = HostCatalog::TableNameFor(library, kConfigurationFile);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    // One collection a library, each a day older than the one before.
-    const int64_t end = now - static_cast<int64_t>(number) * kDaySeconds;
-    return HostCatalog::AddLibrary(db, name, "*PROD", "Cached collections library", error) &&
+    return HostCatalog::AddLibrary(db, library, "*PROD", text, error) &&
            Exec(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {},
                 error) &&
-           HostCatalog::AddObject(db, {name, kConfigurationFile, "", "TABLE", reference, table}, error) &&
+           HostCatalog::AddObject(db, {library, kConfigurationFile, "", "TABLE", reference, table}, error);
+}
+
+bool AddLibrary(sqlite3* db, int number, const std::string& systemName, const std::string& release, int64_t now,
+                std::string& error)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "CACHE%05d", number);
+    // One collection a library, each a day older than the one before.
+    const int64_t end = now - static_cast<int64_t>(number) * kDaySeconds;
+    return AddConfigurationLibrary(db, name, "Cached collections library", error) &&
            Exec(db,
                 "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                 "STARTTOD, ENDTOD) VALUES('CS', ?, 'Q001000001', 'Cached collection', '', ?, ?, ?, ?)",
@@ -79,6 +85,44 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
     bool ok = true;
     for (int number = 1; ok && number <= count; ++number)
         ok = AddLibrary(db, number, systemName, release, now, error);
+    ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
+    if (ok)
+        return Exec(db, "COMMIT", {}, error);
+    std::string ignored;
+    Exec(db, "ROLLBACK", {}, ignored);
+    return false;
+}
+
+bool GenerateSystemCollections(sqlite3* db, int count, const std::string& systemName, const std::string& release,
+                               int64_t now, std::string& error)
+{
+    constexpr char kLibrary[] = "CSMANY";
+    if (count < 1 || count > kMaxLibraries)
+    {
+        error = "the number of system collections is out of range";
+        return false;
+    }
+    if (now == 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    if (!Exec(db, "BEGIN", {}, error))
+        return false;
+    bool ok = AddConfigurationLibrary(db, kLibrary, "Many system collections", error);
+    const auto file = ok ? HostCatalog::Find(db, kLibrary, kConfigurationFile, "") : std::nullopt;
+    ok = ok && file;
+    // The file's own first member becomes the first collection; the others' triggers come in one go.
+    HostMembers::DeferTriggers(db);
+    for (int number = 1; ok && number <= count; ++number)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "C%09d", number);
+        const int64_t end = now - static_cast<int64_t>(count - number) * 3600;
+        const auto first = number == 1 ? HostMembers::Find(db, kLibrary, kConfigurationFile, "*FIRST") : std::nullopt;
+        ok = (first ? HostMembers::Rename(db, *first, name) : HostMembers::Add(db, *file, name, "Generated collection", error)) &&
+             Exec(db,
+                  "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
+                  "STARTTOD, ENDTOD) VALUES('CS', ?, ?, 'Generated collection', '', ?, ?, ?, ?)",
+                  {kLibrary, name, systemName, release, HostTimestamp(end - 3600), HostTimestamp(end)}, error);
+    }
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
     if (ok)
         return Exec(db, "COMMIT", {}, error);

@@ -4,6 +4,8 @@
 
 #include "HostSqlErrors.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <algorithm>
 
 using namespace hostsqlparse;
@@ -389,9 +391,17 @@ bool HostSqlParser::TableFunction(int end, Items& items)
     while (joined && items.back().text == QLatin1String("JOIN") && items.size() > joinWords &&
            joinKinds.contains(items[items.size() - 1 - joinWords].text.toUpper()))
         ++joinWords;
+    // The one earlier FROM item's correlation: the join's condition names the arguments'
+    // columns through it, since the function's own columns are no arguments.
+    QString earlierCorrelation;
     if (lateral && joined && fromItem >= 0 && static_cast<int>(items.size() - joinWords) > fromItem + 1)
     {
         Items earlier(items.begin() + fromItem + 1, items.end() - static_cast<std::ptrdiff_t>(joinWords));
+        bool single = earlier.back().text.startsWith(QLatin1String("AS "));
+        for (const auto& item : earlier)
+            single = single && item.text != QLatin1String(",") && item.text != QLatin1String("JOIN");
+        if (single)
+            earlierCorrelation = earlier.back().text.mid(3);
         call.lateralFrom = Join(earlier);
         call.lateralWith = m_cteText;
         call.lateralArgsTable = QStringLiteral("temp.\"hostsim_tf_%1_args\"").arg(m_tableFunctions);
@@ -411,10 +421,17 @@ bool HostSqlParser::TableFunction(int end, Items& items)
         QString correlation = items.back().text.startsWith(QLatin1String("AS ")) ? items.back().text.mid(3) : tempTable;
         QString on;
         for (size_t a = 0; a < arguments.size(); ++a)
+        {
+            static const QRegularExpression bareColumn(QStringLiteral("^(\"[A-Za-z0-9_$#@]+\"|[A-Za-z_][A-Za-z0-9_$#@]*)$"));
+            const QString argument = !earlierCorrelation.isEmpty() && !arguments[a].isLiteral &&
+                                             bareColumn.match(arguments[a].sqliteText).hasMatch()
+                                         ? earlierCorrelation + QLatin1Char('.') + arguments[a].sqliteText
+                                         : arguments[a].sqliteText;
             on += QStringLiteral("%1\"hostsim_a%2\" IS (%3)")
                       .arg(a == 0 ? QString() : QStringLiteral(" AND "))
                       .arg(a + 1)
-                      .arg(arguments[a].sqliteText);
+                      .arg(argument);
+        }
         // The rows filled for this row's arguments; the arguments are no columns of the call.
         QString condition = QStringLiteral("ON (%1.rowid IN (SELECT \"hostsim_row\" FROM %2 WHERE %3))")
                                 .arg(correlation, argsTable, on.isEmpty() ? QStringLiteral("1") : on);

@@ -1,4 +1,5 @@
 #include "JobDatabase.h"
+#include "CollectorCatalog.h"
 #include "AsciiText.h"
 
 #include "CatalogueFunctions.h"
@@ -619,6 +620,18 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return false;
     if (!FillTableFunctions(statement, error))
         return false;
+    // The collector's information view answers from its state as it is now.
+    for (const HostTableRef& table : statement.tables)
+        if (BareTable(Std(table.sqliteName)) == "QSYS2/CS_INFO")
+        {
+            std::string failure;
+            if (!CollectorCatalog::RefreshInfo(m_db, m_store, failure))
+            {
+                error = HostError("58004", -901, "SQL0901", "SQL system error.");
+                return false;
+            }
+            break;
+        }
     NoteStatementTables(statement);
     // Noted before the query starts: a write while its cursor reads would hold the job's
     // write lock until the cursor ends. Inside a unit that only reads the note would make

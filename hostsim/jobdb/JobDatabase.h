@@ -159,6 +159,11 @@ private:
     bool BuildCollectionsDatabase(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
+    // One library's system collections: library, limit, unused, release, no-cache flag,
+    // sort (SystemCollectionRoutines.cpp).
+    bool ListSystemCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
 bool IsRoutineObjectName(const std::string& name);
 // The text without its leading and trailing blanks.
 std::string TrimmedBlanks(const std::string& text);
+// "COL [ASC|DESC], ..." over a list's own columns as an ORDER BY clause ("" for a blank
+// sort); false for anything else, so that the text cannot reach the statement.
+bool SortClause(const std::string& given, const std::set<std::string>& columns, std::string& clause);
 // Expression columns take their type from the first value that is not NULL.
 void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::Value>& cells);
 } // namespace jobdb

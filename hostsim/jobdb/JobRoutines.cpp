@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sstream>
 
 namespace
 {
@@ -36,6 +37,28 @@ bool IsRoutineObjectName(const std::string& name)
         const bool first = (c >= 'A' && c <= 'Z') || c == '$' || c == '@' || c == '#';
         if (!first && (i == 0 || !((c >= '0' && c <= '9') || c == '_')))
             return false;
+    }
+    return true;
+}
+
+bool SortClause(const std::string& given, const std::set<std::string>& columns, std::string& clause)
+{
+    clause.clear();
+    if (given.find_first_not_of(' ') == std::string::npos)
+        return true;
+    std::stringstream items(AsciiUpper(given));
+    std::string item;
+    while (std::getline(items, item, ','))
+    {
+        std::stringstream words(item);
+        std::string column;
+        std::string direction;
+        std::string extra;
+        words >> column >> direction >> extra;
+        if (column.empty() || !extra.empty() || !columns.count(column) ||
+            !(direction.empty() || direction == "ASC" || direction == "DESC"))
+            return false;
+        clause += (clause.empty() ? " ORDER BY \"" : ", \"") + column + "\"" + (direction.empty() ? "" : " " + direction);
     }
     return true;
 }
@@ -72,6 +95,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVENDM", 3, "GV", &JobDatabase::EndMonitor},
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
+        {"QZKMCSGRIA", 6, "CS", &JobDatabase::ListSystemCollections, true},
     };
     return routines;
 }

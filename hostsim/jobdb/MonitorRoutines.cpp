@@ -45,31 +45,6 @@ const std::set<std::string>& ListColumns()
     return columns;
 }
 
-// "COL [ASC|DESC], ..." as an ORDER BY clause of the list's own columns; false for
-// anything else, so that the text cannot reach the statement.
-bool SortClause(const std::string& given, std::string& clause)
-{
-    clause.clear();
-    // A blank sort keeps the monitors in the order they were made.
-    if (given.find_first_not_of(' ') == std::string::npos)
-        return true;
-    std::stringstream items(AsciiUpper(given));
-    std::string item;
-    while (std::getline(items, item, ','))
-    {
-        std::stringstream words(item);
-        std::string column;
-        std::string direction;
-        std::string extra;
-        words >> column >> direction >> extra;
-        if (column.empty() || !extra.empty() || !ListColumns().count(column) ||
-            !(direction.empty() || direction == "ASC" || direction == "DESC"))
-            return false;
-        clause += (clause.empty() ? " ORDER BY \"" : ", \"") + column + "\"" + (direction.empty() ? "" : " " + direction);
-    }
-    return true;
-}
-
 struct JobState
 {
     std::string status;       // *ACTIVE, *OUTQ, *JOBQ ...; "" for no such job
@@ -166,7 +141,8 @@ bool JobDatabase::ListMonitors(const NativeRoutine& routine, const HostSqlResult
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
     std::string order;
-    if (!SortClause(values[0], order))
+    // A blank sort keeps the monitors in the order they were made.
+    if (!jobdb::SortClause(values[0], ListColumns(), order))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9898 - Sort " + values[0] + " not valid.");
         return false;

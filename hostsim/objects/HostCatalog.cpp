@@ -1,4 +1,5 @@
 #include "HostCatalog.h"
+#include "CollectorCatalog.h"
 
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
@@ -52,6 +53,9 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "SYSSCHEMAS", "VIEW", "QSYS2/SYSSCHEMAS"},
     {"SYSKVD", "SYSDUMMY1", "TABLE", "SYSKVD/SYSDUMMY1"},
     {"QSYS2", "COLLECTION_SERVICES_INFO", "VIEW", "QSYS2/COLLECTION_SERVICES_INFO"},
+    // Made and kept by CollectorCatalog.
+    {"QSYS2", "CS_INFO", "VIEW", "QSYS2/CS_INFO"},
+    {"QUSRSYS", "QAPMCCCNTB", "TABLE", "QUSRSYS/QAPMCCCNTB"},
     {"QSYS2", "MESSAGE_FILE_DATA", "TABLE", "QSYS2/MESSAGE_FILE_DATA"},
 };
 
@@ -135,7 +139,8 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 bool CreateSchema(sqlite3* db, std::string& error)
 {
     if (!HostSqlExec(db, kCatalogSchema, error) || !HostMembers::CreateSchema(db, error) ||
-        !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error))
+        !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
+        !CollectorCatalog::CreateTables(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

@@ -1,6 +1,7 @@
 // QZRUCLSP: procedures of service programs called like programs. The procedures the
 // host has: the collector's attributes (retrieve and change), the attributes of its
 // management collection objects, and readlink of the integrated file system.
+#include "CollectorCatalog.h"
 #include "CollectorFormats.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
@@ -327,8 +328,7 @@ CommandOutcome CallProcedure(ProgramCall& call)
 }
 
 // QPMCCRBD (kind, error code, owner): rebuilds the catalogue of one kind of collections
-// of an owner. This host's catalogue is read from the collections themselves each time,
-// so once the request is checked there is nothing stale left to rebuild.
+// of an owner from the objects and members that exist now.
 CommandOutcome RebuildCollectionCatalog(ProgramCall& call)
 {
     if (call.Count() != 3)
@@ -340,6 +340,9 @@ CommandOutcome RebuildCollectionCatalog(ProgramCall& call)
     const std::string owner = call.Text(2, 0, 10);
     if (owner != "*ALL" && !call.Store().ProfileExists(owner))
         return call.Error(1, "CPF2204", {owner});
+    std::string failure;
+    if (!call.Job().db || !CollectorCatalog::Rebuild(call.Job().db, call.Store(), kind, failure))
+        return call.Error(1, "CPF9898", {"Collection catalogue not rebuilt: " + failure});
     return {};
 }
 } // namespace

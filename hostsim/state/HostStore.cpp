@@ -1,4 +1,6 @@
 #include "HostStore.h"
+#include "CollectorCatalog.h"
+#include "DemoManagementCollections.h"
 #include "AsciiText.h"
 #include "HostSqlTranslator.h"
 #include "ServerJobAttributes.h"
@@ -230,9 +232,23 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                                        : QDateTime::currentSecsSinceEpoch(),
                                                        error))
         return false;
-    return options.demoCachedLibraries < 1 ||
-           DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),
-                                         options.release, options.demoNow, error);
+    if (options.demoSeed && !DemoManagementCollections::Generate(state.db, libraries.db, options.demoNow, error))
+        return false;
+    if (options.demoCachedLibraries > 0 &&
+        !DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),
+                                       options.release, options.demoNow, error))
+        return false;
+    if (options.demoSystemCollections > 0 &&
+        !DemoCachedLibraries::GenerateSystemCollections(libraries.db, options.demoSystemCollections,
+                                                        AsciiUpper(options.systemName), options.release,
+                                                        options.demoNow, error))
+        return false;
+    // The collector's catalogue as it stands once the host is made.
+    HostStore made;
+    made.m_directory = options.directory;
+    made.m_systemName = AsciiUpper(options.systemName);
+    made.m_release = options.release;
+    return CollectorCatalog::RebuildAll(libraries.db, made, error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)

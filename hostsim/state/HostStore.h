@@ -40,6 +40,8 @@ struct HostCreateOptions
     int64_t demoNow = 0;
     // From 1: this many more libraries, each with one cached system collection.
     int demoCachedLibraries = 0;
+    // From 1: library CSMANY holds this many system collections.
+    int demoSystemCollections = 0;
     // The job-wait and trace server libraries (ROVADEZ, QZKMGV) are installed beside
     // QZKMGUI, each with its code's release data area.
     bool allServerLibraries = false;

@@ -166,6 +166,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     const std::vector<std::string> goldenOne = {
         "QAPEXDFN|2",
         "QAPGMDESCS|4", // the server library's reference table
+        "QAPMCCCNTB|10", // the collector's catalogue: three objects, seven collection files
         "QAPMCONF|474",
         "QAPMDISK|11056",
         "QAPMHBKTD|2",
@@ -214,6 +215,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     const std::vector<std::string> goldenTwo = {
         "QAPEXDFN|2",
         "QAPGMDESCS|4", // the server library's reference table
+        "QAPMCCCNTB|10", // the collector's catalogue: three objects, seven collection files
         "QAPMCONF|474",
         "QAPMDISK|10696",
         "QAPMHBKTD|2",

@@ -131,6 +131,9 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--demo-rows") << QString::number(m_options.demoRows);
     if (m_options.demoCachedLibraries > 0)
         createArguments << QStringLiteral("--demo-cached-libraries") << QString::number(m_options.demoCachedLibraries);
+    if (m_options.demoSystemCollections > 0)
+        createArguments << QStringLiteral("--demo-system-collections")
+                        << QString::number(m_options.demoSystemCollections);
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())
@@ -141,7 +144,8 @@ bool HostSimFixture::Start(QString* error)
     // far longer when many suites create theirs at once, so the bound only catches a hang
     // (ten minutes, a second more per 10,000 rows and 20 ms more per cached library).
     const int createMs = 600000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000)) +
-                         std::min(m_options.demoCachedLibraries, 100000) * 20;
+                         std::min(m_options.demoCachedLibraries, 100000) * 20 +
+                         std::min(m_options.demoSystemCollections, 100000) * 20;
     const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
     SpawnedProcess creator;
     QString startError;

@@ -22,7 +22,7 @@ TEST(SysCollInstall, TheComponentsFoldersAndFlagsComeFromItsMakers)
     args.system = "SIMHOST";
     args.library = "QPFRDATA";
     args.collection = "Q001000000";
-    for (FolderRole role : {FolderRole::Collection, FolderRole::ActiveCollection})
+    for (FolderRole role : {FolderRole::CollectionFolder, FolderRole::ActiveCollection})
     {
         std::unique_ptr<CFolder> made(CFolderMakers::Make(role, "CS", args));
         auto* collection = dynamic_cast<CFolderZYVCol*>(made.get());
