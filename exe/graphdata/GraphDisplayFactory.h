@@ -43,6 +43,11 @@ public:
                                      : (GetComponentFlags() & ~SRG_CF_EXCHANGE_XY));
     }
     bool IsHorizontal() const { return Exchanged(); }
+    void GetLabelPlacement(BOOL& horizontal, BOOL& vertical) const
+    {
+        horizontal = m_bLabelsHorizontal;
+        vertical = m_bLabelsVertical;
+    }
 };
 
 // A display of the program: the kit's display with the marks the creator feeds it.

@@ -71,7 +71,7 @@ void CVantrelGraphNewDataManager::BuildGanttChart(IGraphViewHost* view, SRGraph*
         {
             const CString label = GetShortXLabel(k);
             chart->SetHeader(2 * (k - 1), label, 1);
-            chart->SetAnnotation(k - 1, 0, CString(static_cast<int>(label.GetLength() * 1.7), ' '));
+            chart->SetAnnotation(k - 1, 0, CString(' ', static_cast<int>(label.GetLength() * 1.7)));
         }
         double segmentStart = startDate;
         for (size_t p = 0; p < fields; ++p)
