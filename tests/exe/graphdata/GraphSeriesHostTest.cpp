@@ -4,6 +4,7 @@
 #include "GraphHostSuite.h"
 
 #include "NumberText.h"
+#include "SituationCatalog.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
@@ -224,4 +225,44 @@ TEST_F(GraphSeriesHostTest, SelectionKeysAndMemberBreaks)
     EXPECT_EQ(rows, (std::vector<int>{2, 3, 4, 5}));
     ASSERT_TRUE(m.GetSelectedRange(rows));
     EXPECT_EQ(rows, (std::vector<int>{2, 5}));
+}
+
+TEST_F(GraphSeriesHostTest, SituationRowsAreKeyedByIntervalEndAndNamedFromTheGlobalList)
+{
+    const std::string flags3 = std::string(2, '0') + "1" + std::string(67, '0');
+    const std::string flags1and3 = "101" + std::string(67, '0');
+    ASSERT_TRUE(EnsureTable(
+        "GSIT", {"CREATE TABLE QGPL/GSIT (INTNUM INTEGER, INTENDSTR VARCHAR(26), SITID VARCHAR(4), SITFLAGS "
+                 "VARCHAR(80), SITSTRTIME VARCHAR(26), SITENDTIME VARCHAR(26), V INTEGER)",
+                 CString("INSERT INTO QGPL/GSIT VALUES (1, 'T1', '1', '', 'S1', '', 5), (2, 'T2', 'X', '") +
+                     flags3.c_str() + "', '', '', 6), (3, 'T3', 'X', '" + std::string(60, '1').c_str() +
+                     "', '', '', 7), (4, 'T4', 'X', '" + flags1and3.c_str() + "', '', '', 8), (5, 'T5', '', '', '', "
+                     "'', 9)"}));
+    const CString sql = "SELECT INTNUM, INTENDSTR, SITID, SITFLAGS, SITSTRTIME, SITENDTIME, V FROM QGPL/GSIT ORDER BY "
+                        "INTNUM";
+    ASSERT_FALSE(LoadSituations().empty()) << "the maker's catalogues beside the program";
+
+    auto all = Open(sql, "VBAR", "INTNUM", "V");
+    ASSERT_TRUE(all->manager->BuildSeries(all->view.get(), 1));
+    CSituationRecord record;
+    ASSERT_TRUE(all->manager->GetSituation("T1", record));
+    EXPECT_EQ(record.m_strID, "CS1");
+    EXPECT_EQ(record.m_strName, "CPU utilization above 90 percent");
+    EXPECT_EQ(record.m_strColor, "255,0,0");
+    EXPECT_EQ(record.m_strStartTime, "S1");
+    // A row in several situations: red with every situation shown, its flags listed.
+    ASSERT_TRUE(all->manager->GetSituation("T4", record));
+    EXPECT_EQ(record.m_vecFlaggedIDs, (std::vector<CString>{"1", "3"}));
+    // Flags under 70 characters are ignored; a row without a situation adds none.
+    ASSERT_TRUE(all->manager->GetSituation("T3", record));
+    EXPECT_TRUE(record.m_vecFlaggedIDs.empty());
+    EXPECT_FALSE(all->manager->GetSituation("T5", record));
+
+    auto third = Open(sql, "VBAR", "INTNUM", "V", "", -1,
+                      [](CVantrelGraphDefinition& graph) { graph.m_iSelectedSituation = 3; });
+    ASSERT_TRUE(third->manager->BuildSeries(third->view.get(), 1));
+    ASSERT_TRUE(third->manager->GetSituation("T2", record));
+    EXPECT_EQ(record.m_strID, "CS3") << "an X row with selected 3 takes the key of situation 3";
+    EXPECT_EQ(record.m_vecFlaggedIDs, std::vector<CString>{"3"});
+    EXPECT_FALSE(third->manager->GetSituation("T1", record)) << "another situation's row has no end time";
 }
