@@ -368,7 +368,12 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
     if (!graph->m_bFlattened)
         for (CGraphField& field : graph->m_vecY1Fields)
             field.m_bHasData = 0;
-    PrepareCache(m_iFirstRecord, std::min<long>(m_iLastRecord + 1, GetRecordCount()));
+    // A page that would take the cache past MaxCacheSize keeps only the page's rows, so that
+    // paging through a long result holds at most MaxCacheSize and one page.
+    const long pageEnd = std::min<long>(m_iLastRecord + 1, GetRecordCount());
+    if (GetCachedRowCount() + (pageEnd - m_iFirstRecord) > MaxCacheSize)
+        FreeCacheRows(m_iFirstRecord, pageEnd);
+    PrepareCache(m_iFirstRecord, pageEnd);
 
     if (!graph->m_vecY1Fields.empty() && graph->m_vecY1Fields.front().m_strName.Left(6) == "<<FNNN" &&
         m_iFirstRecord == 0)

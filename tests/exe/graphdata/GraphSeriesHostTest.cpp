@@ -266,3 +266,29 @@ TEST_F(GraphSeriesHostTest, SituationRowsAreKeyedByIntervalEndAndNamedFromTheGlo
     EXPECT_EQ(record.m_vecFlaggedIDs, std::vector<CString>{"3"});
     EXPECT_FALSE(third->manager->GetSituation("T1", record)) << "another situation's row has no end time";
 }
+
+TEST_F(GraphSeriesHostTest, PagingThroughAHundredThousandIntervalsKeepsTheCacheBounded)
+{
+    ASSERT_TRUE(EnsureTable(
+        "GWALK", {"CREATE TABLE QGPL/GWALK (N INTEGER, INTENDSTR VARCHAR(32), V1 INTEGER, V2 INTEGER)",
+                  "INSERT INTO QGPL/GWALK SELECT N, 'E' || N, N, N - (N / 13) * 13 FROM (SELECT P.D + 10 * Q.D + 100 * "
+                  "R.D + 1000 * S.D + 10000 * T.D AS N FROM QGPL/GDIGITS P, QGPL/GDIGITS Q, QGPL/GDIGITS R, "
+                  "QGPL/GDIGITS S, QGPL/GDIGITS T) X"}));
+    auto g = Open("SELECT N, INTENDSTR, V1, V2 FROM QGPL/GWALK ORDER BY N", "VBAR", "INTENDSTR", "V1,V2", "", 288);
+    ASSERT_EQ(g->manager->GetBarCount(), 100000);
+    // One page is 289 rows: its bars and the first record of the next page.
+    const int bound = CVirtualDataManager::MaxCacheSize + 289;
+    int pages = 0;
+    int peak = 0;
+    for (int first = 1; first <= 100000; first += 288, ++pages)
+    {
+        ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), first)) << first;
+        ASSERT_EQ(g->manager->GetXLabel(1), "E" + IntToString(first - 1)) << first;
+        ASSERT_EQ(g->manager->GetY1Value(0, 1), first - 1.0);
+        peak = std::max(peak, g->manager->GetCachedRowCount());
+        ASSERT_LE(g->manager->GetCachedRowCount(), bound) << "page " << pages;
+    }
+    EXPECT_EQ(pages, 348);
+    EXPECT_GT(peak, CVirtualDataManager::MaxCacheSize) << "the walk reached the trimming";
+    EXPECT_EQ(g->manager->m_iLastRow, 100000);
+}
