@@ -368,12 +368,16 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
     if (!graph->m_bFlattened)
         for (CGraphField& field : graph->m_vecY1Fields)
             field.m_bHasData = 0;
-    // A page that would take the cache past MaxCacheSize keeps only the page's rows, so that
-    // paging through a long result holds at most MaxCacheSize and one page.
+    // The page is read in whole row sets, so that the next page's fetch starts where this one
+    // stopped. A fetch that would take the cache past MaxCacheSize keeps only the page's rows
+    // first, so paging through a long result holds at most MaxCacheSize and one fetch.
     const long pageEnd = std::min<long>(m_iLastRecord + 1, GetRecordCount());
-    if (GetCachedRowCount() + (pageEnd - m_iFirstRecord) > MaxCacheSize)
+    const long rowSet = std::max(1, TextToInt(m_strRowSetSizeHalvos));
+    const long fetchEnd =
+        std::min<long>(m_iFirstRecord + (pageEnd - m_iFirstRecord + rowSet - 1) / rowSet * rowSet, GetRecordCount());
+    if (GetCachedRowCount() + (fetchEnd - m_iFirstRecord) > MaxCacheSize)
         FreeCacheRows(m_iFirstRecord, pageEnd);
-    PrepareCache(m_iFirstRecord, pageEnd);
+    PrepareCache(m_iFirstRecord, std::max(pageEnd, fetchEnd));
 
     if (!graph->m_vecY1Fields.empty() && graph->m_vecY1Fields.front().m_strName.Left(6) == "<<FNNN" &&
         m_iFirstRecord == 0)
@@ -391,7 +395,6 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
     ResolveFieldColumns();
     const int scaling = TextToInt(graph->m_strY1Scaling);
     const bool scaled = !graph->m_strY1Scaling.IsEmpty() && scaling != 0;
-    const int intEnd = FindColumn("INTENDSTR");
     const int timeInt = FindColumn("TIMEINT");
     const int widthColumn = graph->m_strXWidthFieldName.IsEmpty() ? -1 : FindColumn(graph->m_strXWidthFieldName);
     const int memberColumn = FindColumn("MBRNAME");
@@ -414,6 +417,12 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
             ++bar;
             continue;
         }
+        // The record's cells straight from its cached row.
+        const CCachedRow& row = cached->second;
+        auto text = [&row](int column)
+        { return column >= 0 && static_cast<size_t>(column) < row.size() ? CString(row.View(static_cast<size_t>(column)).toString()) : CString(); };
+        auto number = [&row](int column)
+        { return column >= 0 && static_cast<size_t>(column) < row.size() ? TextViewToDouble(row.View(static_cast<size_t>(column))) : 0.0; };
         CString label;
         for (size_t x = 0; x < graph->m_vecXFields.size(); ++x)
         {
@@ -428,27 +437,26 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
             {
                 if (m_bUseVarWidths)
                 {
-                    label = GetCachedValue(record, field.m_iFieldDefIndex);
+                    label = text(field.m_iFieldDefIndex);
                     break;
                 }
-                label += GetCachedValue(record, timeInt >= 0 ? timeInt : field.m_iFieldDefIndex);
+                label += text(timeInt >= 0 ? timeInt : field.m_iFieldDefIndex);
             }
             else
-                label += GetCachedValue(record, field.m_iFieldDefIndex);
+                label += text(field.m_iFieldDefIndex);
             if (x + 1 < graph->m_vecXFields.size())
                 label += graph->m_strXFieldSeparator;
         }
-        (void)intEnd;
         if (keyColumn >= 0)
         {
             if (!HandleFlattenedRecord(record, bar, label, previousLabel, sum, y1Max, y1Min, y2Max, y2Min, keyColumn))
                 return FALSE;
             previousLabel = label;
         }
-        const CString widthText = m_bUseVarWidths && widthColumn >= 0 ? GetCachedValue(record, widthColumn) : CString();
+        const CString widthText = m_bUseVarWidths && widthColumn >= 0 ? text(widthColumn) : CString();
         if (memberColumn >= 0)
         {
-            const CString member = GetCachedValue(record, memberColumn);
+            const CString member = text(memberColumn);
             if (previousMember.IsEmpty())
                 previousMember = member;
             if (member != previousMember)
@@ -459,7 +467,7 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
         }
         if (situations)
             HandleSituationRow(record);
-        const CString intervalText = m_bNormalize && deltaColumn >= 0 ? GetCachedValue(record, deltaColumn) : CString();
+        const CString intervalText = m_bNormalize && deltaColumn >= 0 ? text(deltaColumn) : CString();
         if (!graph->m_bFlattened)
         {
             for (size_t i = 0; i < graph->m_vecY1Fields.size(); ++i)
@@ -473,7 +481,7 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
                         return FailBuild(MissingField("Primary Y-axis", field.m_strName));
                     break;
                 }
-                double value = TextToDouble(GetCachedValue(record, field.m_iFieldDefIndex));
+                double value = number(field.m_iFieldDefIndex);
                 if (value != 0 || compare)
                 {
                     field.m_bHasData = TRUE;
@@ -504,9 +512,8 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
                             return FailBuild(MissingField("Secondary Y-axis", field.m_strName));
                         continue;
                     }
-                    const CString text = GetCachedValue(record, field.m_iFieldDefIndex);
-                    const double value = TextToDouble(text);
-                    if (value != 0 || compare || (text == "0" && field.m_strName == "AFSCORE"))
+                    const double value = number(field.m_iFieldDefIndex);
+                    if (value != 0 || compare || (field.m_strName == "AFSCORE" && text(field.m_iFieldDefIndex) == "0"))
                         field.m_bHasData = TRUE;
                     SetY2Value(bar, static_cast<int>(j), value, CString(), -1);
                     y2Max = std::max(y2Max, value);

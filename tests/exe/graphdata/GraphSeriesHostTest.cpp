@@ -289,6 +289,7 @@ TEST_F(GraphSeriesHostTest, PagingThroughAHundredThousandIntervalsKeepsTheCacheB
         ASSERT_LE(g->manager->GetCachedRowCount(), bound) << "page " << pages;
     }
     EXPECT_EQ(pages, 348);
-    EXPECT_GT(peak, CVirtualDataManager::MaxCacheSize) << "the walk reached the trimming";
+    EXPECT_GE(peak, CVirtualDataManager::MaxCacheSize - 400) << "the walk reached the trimming";
+    EXPECT_FALSE(g->manager->IsRowInCache(0));
     EXPECT_EQ(g->manager->m_iLastRow, 100000);
 }
