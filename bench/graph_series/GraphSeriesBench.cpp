@@ -4,6 +4,7 @@
 // manager's own connection, in one run. Prints "ratio <x>" (manager / plain); each side
 // takes its best of three runs.
 #include "BenchFolders.h"
+#include "HostBenchRun.h"
 #include "GraphTestDoubles.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
@@ -154,51 +155,31 @@ int main(int argc, char** argv)
     const BenchFolders folders;
     if (!folders.IsReady())
         return 2;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int rc = 1;
-    {
-        QApplication application(argc, argv);
-        platform::InitializeMessageCore();
-        HostSimFixture host;
-        QString error;
-        const bool started = host.Start(&error);
-        OdbcConnection odbc;
-        if (!started)
-            std::fprintf(stderr, "graph_series: %s\n", error.toLocal8Bit().constData());
-        else if (!SQL_SUCCEEDED(odbc.Connect(host.DefaultConnectionString())) || !FillHost(odbc))
-            std::fprintf(stderr, "graph_series: host set-up failed: %s\n", odbc.Diag().text.c_str());
-        else
-        {
-            CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-            LoadClientJobOptions();
-            SqlTestAppWnd app(CString(host.User()), CString(host.Password()));
-            const CString system(host.Settings().systemName);
-            double plain = 1e9;
-            double manager = 1e9;
-            bool ok = true;
-            for (int run = 0; run < 3 && ok; ++run)
-            {
-                double plainSum = 0;
-                double managerSum = 0;
-                SQLHDBC dbc = SQL_NULL_HDBC;
-                const double m = ManagerPages(system, managerSum, dbc);
-                // The manager's connection stays in the connection map for the plain loop.
-                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
-                ok = p > 0 && m > 0 && std::abs(plainSum - managerSum) <= 1e-6 * std::abs(plainSum);
-                if (!ok)
-                    std::fprintf(stderr, "graph_series: sums %.3f and %.3f\n", plainSum, managerSum);
-                plain = std::min(plain, p);
-                manager = std::min(manager, m);
-            }
-            CVantrelDBConnectionMap::DisconnectAll(system);
-            if (ok)
-            {
-                std::printf("rows %ld columns 7 bars-per-page %d\n", kRows, kBarsPerPage);
-                std::printf("plain %.3f s\nmanager %.3f s\n", plain, manager);
-                std::printf("ratio %.2f\n", manager / plain);
-                rc = 0;
-            }
-        }
-    }
-    return rc;
+    return RunHostBench(argc, argv, "graph_series", FillHost,
+                        [](const CString& system)
+                        {
+                            double plain = 1e9;
+                            double manager = 1e9;
+                            for (int run = 0; run < 3; ++run)
+                            {
+                                double plainSum = 0;
+                                double managerSum = 0;
+                                // The manager's connection stays in the connection map for the plain loop.
+                                SQLHDBC dbc = SQL_NULL_HDBC;
+                                const double m = ManagerPages(system, managerSum, dbc);
+                                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
+                                if (p <= 0 || m <= 0 || std::abs(plainSum - managerSum) > 1e-6 * std::abs(plainSum))
+                                {
+                                    std::fprintf(stderr, "graph_series: failed or differ: %.3f and %.3f\n", plainSum,
+                                                 managerSum);
+                                    return 1;
+                                }
+                                plain = std::min(plain, p);
+                                manager = std::min(manager, m);
+                            }
+                            std::printf("rows %ld columns 7 bars-per-page %d\n", kRows, kBarsPerPage);
+                            std::printf("plain %.3f s\nmanager %.3f s\n", plain, manager);
+                            std::printf("ratio %.2f\n", manager / plain);
+                            return 0;
+                        });
 }

@@ -5,6 +5,7 @@
 // The plain loop reads the manager's own connection, so that both sides ask the same
 // server job and the figure is the client's data path.
 #include "BenchFolders.h"
+#include "HostBenchRun.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCConnection.h"
@@ -162,53 +163,32 @@ int main(int argc, char** argv)
     const BenchFolders folders;
     if (!folders.IsReady())
         return 2;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int rc = 1;
-    {
-        QApplication application(argc, argv);
-        platform::InitializeMessageCore();
-        HostSimFixture host;
-        QString error;
-        const bool started = host.Start(&error);
-        // After the start: the driver manager reads where the driver is once.
-        OdbcConnection odbc;
-        if (!started)
-            std::fprintf(stderr, "row_cache: %s\n", error.toLocal8Bit().constData());
-        else if (!SQL_SUCCEEDED(odbc.Connect(host.DefaultConnectionString())) || !FillHost(odbc))
-            std::fprintf(stderr, "row_cache: host set-up failed: %s\n", odbc.Diag().text.c_str());
-        else
-        {
-            // The password goes in the connection string: this run has no sign-on cache.
-            CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-            LoadClientJobOptions();
-            SqlTestAppWnd app(CString(host.User()), CString(host.Password()));
-            const CString system(host.Settings().systemName);
-            double plain = 1e9;
-            double manager = 1e9;
-            long long plainSum = 0;
-            long long managerSum = 0;
-            bool ok = true;
-            for (int run = 0; run < 7 && ok; ++run)
-            {
-                // The manager's connection stays in the connection map for the plain loop.
-                SQLHDBC dbc = SQL_NULL_HDBC;
-                const double m = ManagerFetch(system, managerSum, dbc);
-                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
-                ok = p > 0 && m > 0 && plainSum == managerSum;
-                plain = std::min(plain, p);
-                manager = std::min(manager, m);
-            }
-            CVantrelDBConnectionMap::DisconnectAll(system);
-            if (!ok)
-                std::fprintf(stderr, "row_cache: the fetches failed or differ\n");
-            else
-            {
-                std::printf("rows %ld columns 10 row-set %d\n", kRows, kRowSet);
-                std::printf("plain %.3f s\nmanager %.3f s\n", plain, manager);
-                std::printf("ratio %.2f\n", manager / plain);
-                rc = 0;
-            }
-        }
-    }
-    return rc;
+    return RunHostBench(argc, argv, "row_cache", FillHost,
+                        [](const CString& system)
+                        {
+                            double plain = 1e9;
+                            double manager = 1e9;
+                            long long plainSum = 0;
+                            long long managerSum = 0;
+                            bool ok = true;
+                            for (int run = 0; run < 7 && ok; ++run)
+                            {
+                                // The manager's connection stays in the connection map for the plain loop.
+                                SQLHDBC dbc = SQL_NULL_HDBC;
+                                const double m = ManagerFetch(system, managerSum, dbc);
+                                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
+                                ok = p > 0 && m > 0 && plainSum == managerSum;
+                                plain = std::min(plain, p);
+                                manager = std::min(manager, m);
+                            }
+                            if (!ok)
+                            {
+                                std::fprintf(stderr, "row_cache: the fetches failed or differ\n");
+                                return 1;
+                            }
+                            std::printf("rows %ld columns 10 row-set %d\n", kRows, kRowSet);
+                            std::printf("plain %.3f s\nmanager %.3f s\n", plain, manager);
+                            std::printf("ratio %.2f\n", manager / plain);
+                            return 0;
+                        });
 }
