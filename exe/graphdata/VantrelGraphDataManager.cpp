@@ -442,12 +442,17 @@ void CVantrelGraphDataManager::ResolveFieldColumns()
 BOOL CVantrelGraphDataManager::FailBuild(const CString& text)
 {
     m_strBuildError = text;
+    EmptyPage();
+    return FALSE;
+}
+
+void CVantrelGraphDataManager::EmptyPage()
+{
     m_lBarCount = 0;
     m_iFirstRow = 1;
     m_iLastRow = 0;
     m_iFirstRecord = 0;
     m_iLastRecord = 0;
-    return FALSE;
 }
 
 CString CVantrelGraphDataManager::GetFieldText(int bar, const CString& columnName)

@@ -77,6 +77,8 @@ public:
     void ResetSeries();
     void ResolveFieldColumns();
     BOOL FailBuild(const CString& text);
+    // No bars: bar count 0 and an empty page window.
+    void EmptyPage();
     void SetBarsPerPage(int n);
     CVantrelGraphDefinition* GetGraphDefinition() const;
     BOOL IsHorizontal() const;

@@ -60,15 +60,6 @@ void CVantrelGraphNewDataManager::DeleteSeriesStyles()
     m_vecY2Styles.clear();
 }
 
-void CVantrelGraphNewDataManager::EmptyPage()
-{
-    m_lBarCount = 0;
-    m_iFirstRow = 1;
-    m_iLastRow = 0;
-    m_iFirstRecord = 0;
-    m_iLastRecord = 0;
-}
-
 void CVantrelGraphNewDataManager::SetY1ValueByKey(int bar, const CString& valueText, const CString& /*secondText*/,
                                                   int wholeValue, const CString& key, BOOL useWholeValue, int column)
 {
@@ -80,6 +71,14 @@ void CVantrelGraphNewDataManager::SetY1ValueByKey(int bar, const CString& valueT
     if (!useWholeValue && graph->m_iValueDivisor > 1)
         value /= graph->m_iValueDivisor;
     SetY1Value(bar, found < 0 ? 0 : found, value);
+}
+
+bool CVantrelGraphNewDataManager::FailMissingColumn(const CGraphField& field, const char* axis)
+{
+    if (field.m_strName.IsEmpty())
+        return true;
+    FailBuild(MissingField(axis, field.m_strName));
+    return false;
 }
 
 bool CVantrelGraphNewDataManager::PageWindow(int requestedFirstRow, int barsPerPage)
@@ -185,11 +184,11 @@ bool CVantrelGraphNewDataManager::HandleFlattenedRecord(long record, int& bar, c
     const std::vector<CGraphField> y1Templates = graph->m_vecFlattenedY1Fields;
     for (const CGraphField& t : y1Templates)
     {
+        // A template without its column would plot the previous template's value.
         if (t.m_iFieldDefIndex < 0)
         {
-            // A template without its column would plot the previous template's value.
-            if (!t.m_strName.IsEmpty())
-                return FailBuild(MissingField("Primary Y-axis", t.m_strName)) != FALSE;
+            if (!FailMissingColumn(t, "Primary Y-axis"))
+                return false;
             continue;
         }
         const CString valueText = GetCachedValue(record, t.m_iFieldDefIndex);
@@ -222,8 +221,8 @@ bool CVantrelGraphNewDataManager::HandleFlattenedRecord(long record, int& bar, c
             const CGraphField& t = y2Templates[u];
             if (t.m_iFieldDefIndex < 0)
             {
-                if (!t.m_strName.IsEmpty())
-                    return FailBuild(MissingField("Secondary Y-axis", t.m_strName)) != FALSE;
+                if (!FailMissingColumn(t, "Secondary Y-axis"))
+                    return false;
                 continue;
             }
             const double value = TextToDouble(GetCachedValue(record, t.m_iFieldDefIndex));
@@ -248,8 +247,8 @@ bool CVantrelGraphNewDataManager::HandleFlattenedRecord(long record, int& bar, c
                 const CGraphField& field = graph->m_vecY2Fields[j];
                 if (field.m_iFieldDefIndex < 0)
                 {
-                    if (!field.m_strName.IsEmpty())
-                        return FailBuild(MissingField("Secondary Y-axis", field.m_strName)) != FALSE;
+                    if (!FailMissingColumn(field, "Secondary Y-axis"))
+                        return false;
                     continue;
                 }
                 const double value = TextToDouble(GetCachedValue(record, field.m_iFieldDefIndex));

@@ -44,7 +44,6 @@ public:
     SRGraphStyle m_styleThreshold;
 
 private:
-    void EmptyPage();
     // Step helpers of BuildSeries (VantrelGraphSeries.cpp).
     void BuildDynamicFColumns();
     void PrepareFlattened();
@@ -52,6 +51,8 @@ private:
     bool HandleFlattenedRecord(long record, int& bar, const CString& label, CString& previousLabel, double& sum,
                                double& y1Max, double& y1Min, double& y2Max, double& y2Min, int keyColumn);
     void HandleSituationRow(long record);
+    // An unnamed field without its column is skipped (true); a named one fails the build.
+    bool FailMissingColumn(const CGraphField& field, const char* axis);
     // Styling of BuildGraph (VantrelGraphChart.cpp).
     struct StyleContext
     {
