@@ -4,6 +4,7 @@
 #include "GraphHostSuite.h"
 
 #include "NumberText.h"
+#include "ReportWindowClasses.h"
 #include "SituationCatalog.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -144,6 +145,14 @@ TEST_F(GraphSeriesHostTest, AFlattenedPoolGraphKeepsEveryBarPastAThousand)
                    "INSERT INTO QGPL/GPOOLS SELECT (N - 1) * 3 + PL.D, N, PL.D, N * 10 + PL.D FROM (SELECT P.D + 10 * "
                    "Q.D + 100 * R.D + 1000 * S.D AS N FROM QGPL/GDIGITS P, QGPL/GDIGITS Q, QGPL/GDIGITS R, "
                    "QGPL/GDIGITS S) X, QGPL/GDIGITS PL WHERE N BETWEEN 1 AND 1440 AND PL.D BETWEEN 1 AND 3"}));
+    // The group-start query runs on a copy made in the class of the report's component.
+    int copies = 0;
+    RegisterDefinitionCopier("CZYVDataDefinition",
+                             [&copies](CVantrelQueryDefinition* source)
+                             {
+                                 ++copies;
+                                 return new CVantrelQueryDefinition(source);
+                             });
     auto g = Open("SELECT ROW_NUM, INTNUM, POOL, PODBF FROM QGPL/GPOOLS ORDER BY ROW_NUM", "STACKVBAR", "INTNUM",
                   "PODBF", "", 288,
                   [](CVantrelGraphDefinition& graph)
@@ -153,6 +162,8 @@ TEST_F(GraphSeriesHostTest, AFlattenedPoolGraphKeepsEveryBarPastAThousand)
                   });
     ASSERT_EQ(g->manager->GetBarCount(), 1440) << g->manager->GetMessageLog().ToStdString();
     EXPECT_EQ(g->manager->GetGroupStartRow(1300), 3901);
+    RegisterDefinitionCopier("CZYVDataDefinition", nullptr);
+    EXPECT_EQ(copies, 1);
 
     ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1201));
     EXPECT_EQ(g->manager->m_iFirstRow, 1201);
@@ -169,6 +180,18 @@ TEST_F(GraphSeriesHostTest, AFlattenedPoolGraphKeepsEveryBarPastAThousand)
         EXPECT_EQ(g->manager->GetY1Value(series, 240), 1440 * 10.0 + TextToDouble(row[0]));
     }
     EXPECT_EQ(g->manager->GetXLabel(1).Trim(), "1201");
+
+    // A primary template without its column fails the build as a secondary one does.
+    auto missing = Open("SELECT ROW_NUM, INTNUM, POOL, PODBF FROM QGPL/GPOOLS ORDER BY ROW_NUM", "STACKVBAR",
+                        "INTNUM", "PODBF,NOPE", "", 288,
+                        [](CVantrelGraphDefinition& graph)
+                        {
+                            graph.m_bFlattened = TRUE;
+                            graph.m_strStackedField = "POOL";
+                        });
+    EXPECT_FALSE(missing->manager->BuildSeries(missing->view.get(), 1));
+    EXPECT_EQ(missing->manager->m_strBuildError,
+              "Graph definition error: Primary Y-axis field 'NOPE' does not exist in the current SQL statement.");
 }
 
 TEST(GraphGroupStartStatement, SplitsWithPartsAndScripts)
