@@ -46,6 +46,8 @@ public:
 
     // The chart and the displays of the last full build.
     virtual SRGraph* GetGraph() = 0;
+    // Forgets the displays of the last build; the chart's components stay, the manager
+    // takes out and deletes the ones it added.
     virtual void ResetChartState() = 0;
     virtual void TakeDisplays(CGraphCompoundDisplayBase* compound, CGraphDisplayBase* primary,
                               CGraphDisplayBase* secondary) = 0;

@@ -176,6 +176,33 @@ TEST_F(GraphChartHostTest, BordersFollowTheFieldsTheBarCountAndTheLegendSelectio
     EXPECT_EQ(few->view->m_graph.GetGroupStyle(0)->GetFrameWidth(), 3);
 }
 
+TEST_F(GraphChartHostTest, TheLightFormRestylesTheShownChartOnly)
+{
+    auto g = Built("VBAR", 20, "A,B");
+    g->manager->BuildGraph(g->view.get(), FALSE, FALSE);
+    const size_t components = g->view->m_graph.GetComponentList().size();
+    CGraphDisplayBase* primary = g->view->m_pPrimary;
+    m_factory.m_calls.clear();
+    g->graph->m_vecY1Fields[1].m_strColor = "1,2,3";
+    g->view->m_bTableShown = true;
+    g->view->m_iTableFirst = 4;
+    g->view->m_iTableLast = 9;
+    g->manager->BuildGraph(g->view.get(), FALSE, TRUE);
+    EXPECT_EQ(g->view->m_graph.GetGroupStyle(1)->GetFillColor(), RGB(1, 2, 3));
+    EXPECT_EQ(g->view->m_pPrimary, primary) << "the displays stay";
+    EXPECT_EQ(g->view->m_graph.GetComponentList().size(), components);
+    auto* display = dynamic_cast<RecordingDisplay*>(primary);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->m_iTableFirst, 4);
+    EXPECT_EQ(display->m_iTableLast, 9);
+    EXPECT_EQ(std::count(m_factory.m_calls.begin(), m_factory.m_calls.end(), "CreateDisplay"), 0);
+    EXPECT_EQ(g->view->m_graph.GetValue(3, 1), 8.0) << "the values stay";
+
+    // A full build again replaces the displays it added, not more.
+    g->manager->BuildGraph(g->view.get(), FALSE, FALSE);
+    EXPECT_EQ(g->view->m_graph.GetComponentList().size(), components);
+}
+
 TEST_F(GraphChartHostTest, WithoutAFactoryOrALegendNothingIsDrawn)
 {
     auto g = Built("VBAR", 20);
