@@ -16,6 +16,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+
+// One statement on the connection; false with its first diagnostic on stderr.
+inline bool RunBenchStatement(OdbcConnection& odbc, const std::string& sql, const char* name)
+{
+    OdbcStatement statement(odbc.dbc);
+    if (SQL_SUCCEEDED(statement.Exec(sql)))
+        return true;
+    std::fprintf(stderr, "%s: %s: %s\n", name, sql.c_str(), statement.Diag().text.c_str());
+    return false;
+}
+
+// QGPL/DIGITS with the digits 0 to 9, the source of the tables made by INSERT ... SELECT.
+inline bool MakeDigitsTable(OdbcConnection& odbc, const char* name)
+{
+    if (!RunBenchStatement(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)", name))
+        return false;
+    for (int d = 0; d < 10; ++d)
+        if (!RunBenchStatement(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")", name))
+            return false;
+    return true;
+}
 
 inline int RunHostBench(int argc, char** argv, const char* name, const std::function<bool(OdbcConnection&)>& fill,
                         const std::function<int(const CString& system)>& body)

@@ -4,8 +4,8 @@
 // manager's own connection, in one run. Prints "ratio <x>" (manager / plain); each side
 // takes its best of three runs.
 #include "BenchFolders.h"
-#include "HostBenchRun.h"
 #include "GraphTestDoubles.h"
+#include "HostBenchRun.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCConnection.h"
@@ -36,22 +36,14 @@ volatile double g_sink = 0;
 
 bool Run(OdbcConnection& odbc, const std::string& sql)
 {
-    OdbcStatement statement(odbc.dbc);
-    if (SQL_SUCCEEDED(statement.Exec(sql)))
-        return true;
-    std::fprintf(stderr, "graph_series: %s: %s\n", sql.c_str(), statement.Diag().text.c_str());
-    return false;
+    return RunBenchStatement(odbc, sql, "graph_series");
 }
 
-// The intervals, one a minute from midnight, made on the host from a table of digits.
+// The intervals, made on the host from the table of digits.
 bool FillHost(OdbcConnection& odbc)
 {
-    if (!Run(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)"))
-        return false;
-    for (int d = 0; d < 10; ++d)
-        if (!Run(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")"))
-            return false;
-    return Run(odbc, "CREATE TABLE QGPL/INTERVALS (N INTEGER, INTENDSTR VARCHAR(32), V1 INTEGER, V2 INTEGER, V3 "
+    return MakeDigitsTable(odbc, "graph_series") &&
+           Run(odbc, "CREATE TABLE QGPL/INTERVALS (N INTEGER, INTENDSTR VARCHAR(32), V1 INTEGER, V2 INTEGER, V3 "
                      "DOUBLE, V4 DOUBLE, V5 INTEGER, V6 DOUBLE)") &&
            Run(odbc, "INSERT INTO QGPL/INTERVALS SELECT N, '2026-01-05-10.00.00.' || (100000 + N), N - (N / 97) * 97, "
                      "N * 3, N * 0.5, N / 7.0, N - (N / 13) * 13, N * 1.25 FROM (SELECT P.D + 10 * Q.D + 100 * R.D + "

@@ -33,25 +33,16 @@ constexpr const char* kSelect = "SELECT * FROM QGPL/BENCH";
 // Where the plain loop's reads of the numeric cells go, so that they are not left out.
 volatile long long g_cellSink = 0;
 
-// One statement on the connection; false with its first diagnostic on stderr.
 bool Run(OdbcConnection& odbc, const std::string& sql)
 {
-    OdbcStatement statement(odbc.dbc);
-    if (SQL_SUCCEEDED(statement.Exec(sql)))
-        return true;
-    std::fprintf(stderr, "row_cache: %s: %s\n", sql.c_str(), statement.Diag().text.c_str());
-    return false;
+    return RunBenchStatement(odbc, sql, "row_cache");
 }
 
 // Ten columns of integers, reals and texts, made on the host from a table of digits.
 bool FillHost(OdbcConnection& odbc)
 {
-    if (!Run(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)"))
-        return false;
-    for (int d = 0; d < 10; ++d)
-        if (!Run(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")"))
-            return false;
-    return Run(odbc, "CREATE TABLE QGPL/BENCH (ID INTEGER, A INTEGER, B INTEGER, C DOUBLE, D DOUBLE, E VARCHAR(20), "
+    return MakeDigitsTable(odbc, "row_cache") &&
+           Run(odbc, "CREATE TABLE QGPL/BENCH (ID INTEGER, A INTEGER, B INTEGER, C DOUBLE, D DOUBLE, E VARCHAR(20), "
                      "F VARCHAR(20), G VARCHAR(20), H INTEGER, I DOUBLE)") &&
            Run(odbc, "INSERT INTO QGPL/BENCH SELECT N, N - (N / 97) * 97, N * 3, N * 0.5, N / 7.0, 'text a ' || N, "
                      "'text b ' || N, 'text c ' || N, -N, N * 1.25 FROM (SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * "

@@ -313,7 +313,9 @@ void CVantrelGraphNewDataManager::BuildGraph(IGraphViewHost* view, BOOL emptyCha
         }
         for (int b = 1; b <= context.bars; ++b)
         {
-            chart->SetValue(b - 1, series, field.m_bHidden == 1 ? 0.0 : GetY1Value(static_cast<int>(&field - graph->m_vecY1Fields.data()), b));
+            chart->SetValue(
+                b - 1, series,
+                field.m_bHidden == 1 ? 0.0 : GetY1Value(static_cast<int>(&field - graph->m_vecY1Fields.data()), b));
             if (first)
             {
                 if (m_bUseVarWidths)

@@ -34,8 +34,10 @@ CVantrelGraphDataManager::CVantrelGraphDataManager(CVantrelQueryDefinition* defi
     m_bEnableWidgets = CVantrelPreferences::GetInt("EnableWidgets", 1);
     m_strWidgetSize = CVantrelPreferences::GetString("WidgetSize", "10");
     m_iGDIHandleQuota = static_cast<int>(GetGDIProcessHandleQuota());
-    m_iBarsPerPageHorz = TextToInt(CVantrelPreferences::GetString(generating ? "RGBarsPerPageHorz" : "BarsPerPageHorz", "20"));
-    m_iBarsPerPageVert = TextToInt(CVantrelPreferences::GetString(generating ? "RGBarsPerPageVert" : "BarsPerPageVert", "288"));
+    m_iBarsPerPageHorz =
+        TextToInt(CVantrelPreferences::GetString(generating ? "RGBarsPerPageHorz" : "BarsPerPageHorz", "20"));
+    m_iBarsPerPageVert =
+        TextToInt(CVantrelPreferences::GetString(generating ? "RGBarsPerPageVert" : "BarsPerPageVert", "288"));
     SetBarsPerPage(0);
 }
 
@@ -118,8 +120,7 @@ void CVantrelGraphDataManager::Initialize()
         CalculateFlattenedPositions();
     if (!CODBCDataManager::Initialize(1, 1))
     {
-        Log("CVantrelGraphDataManager::Initialize() failed within CODBCDataManager::Initialize", LOG_ERROR,
-            kFunction);
+        Log("CVantrelGraphDataManager::Initialize() failed within CODBCDataManager::Initialize", LOG_ERROR, kFunction);
         return;
     }
     if (!m_bUseVarWidths)
@@ -239,9 +240,9 @@ void CVantrelGraphDataManager::CalculateFlattenedPositions()
         m_pGroupDefinition->SetSQL(statement);
         m_pGroupDefinition->m_strSQL = statement;
         CODBCConnection* connection = CVantrelDBConnectionMap::GetConnection(m_pGroupDefinition->GetSystemName(), 0);
-        m_pGroupDataManager = std::make_unique<CODBCDataManager>(m_pGroupDefinition.get(), owner, FALSE,
-                                                                 m_iDataSourceKind, CString(), FALSE, TRUE, nullptr,
-                                                                 connection, FALSE);
+        m_pGroupDataManager =
+            std::make_unique<CODBCDataManager>(m_pGroupDefinition.get(), owner, FALSE, m_iDataSourceKind, CString(),
+                                               FALSE, TRUE, nullptr, connection, FALSE);
         // Every group: a bar limit would drop the bars after it.
         ran = m_pGroupDataManager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1) != FALSE;
     }
@@ -309,8 +310,8 @@ double CVantrelGraphDataManager::GetXValue(int bar) const
     return bar >= 1 && bar < static_cast<int>(m_vecXValues.size()) ? m_vecXValues[static_cast<size_t>(bar - 1)] : 0.0;
 }
 
-double CVantrelGraphDataManager::SeriesValue(const std::vector<std::unique_ptr<std::vector<double>>>& series,
-                                             int index, int bar)
+double CVantrelGraphDataManager::SeriesValue(const std::vector<std::unique_ptr<std::vector<double>>>& series, int index,
+                                             int bar)
 {
     if (index < 0 || index >= static_cast<int>(series.size()) || !series[static_cast<size_t>(index)])
         return 0.0;
@@ -332,8 +333,8 @@ std::vector<double>* CVantrelGraphDataManager::SeriesArray(std::vector<std::uniq
                                                            int index)
 {
     while (static_cast<int>(series.size()) <= index)
-        series.push_back(std::make_unique<std::vector<double>>(
-            static_cast<size_t>(std::max(0, m_iLastRow - m_iFirstRow + 2)), 0.0));
+        series.push_back(
+            std::make_unique<std::vector<double>>(static_cast<size_t>(std::max(0, m_iLastRow - m_iFirstRow + 2)), 0.0));
     return series[static_cast<size_t>(index)].get();
 }
 

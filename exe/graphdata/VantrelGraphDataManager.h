@@ -38,10 +38,10 @@ public:
     // Runs the report's SQL for the graph; failures are logged.
     virtual void Initialize();
     // Record Quick View (VantrelGraphQuickView.cpp).
-    virtual void ShowQuickView(CListCtrl* list, int set, int point, int axis, int reserved, BOOL bX, BOOL bY1,
+    virtual void ShowQuickView(CListCtrl* list, int set, int point, int axis, int reserved, BOOL bX, BOOL bY1, BOOL bY2,
+                               BOOL bFlyover, BOOL bOthers);
+    virtual void FillQuickView(CListCtrl* list, CVantrelGraphDataManager* manager, int set, int axis, BOOL bX, BOOL bY1,
                                BOOL bY2, BOOL bFlyover, BOOL bOthers);
-    virtual void FillQuickView(CListCtrl* list, CVantrelGraphDataManager* manager, int set, int axis, BOOL bX,
-                               BOOL bY1, BOOL bY2, BOOL bFlyover, BOOL bOthers);
     virtual BOOL BuildSeries(IGraphViewHost* view, int requestedFirstRow) = 0;
     virtual void BuildGraph(IGraphViewHost* view, BOOL emptyChart, BOOL stylesOnly) = 0;
 

@@ -4,12 +4,12 @@
 #include "FieldDefCriteria.h"
 #include "GraphPalettes.h"
 #include "GraphViewHost.h"
-#include "WindowRouting.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
 
 #include <algorithm>
 
@@ -419,9 +419,17 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
         // The record's cells straight from its cached row.
         const CCachedRow& row = cached->second;
         auto text = [&row](int column)
-        { return column >= 0 && static_cast<size_t>(column) < row.size() ? CString(row.View(static_cast<size_t>(column)).toString()) : CString(); };
+        {
+            return column >= 0 && static_cast<size_t>(column) < row.size()
+                       ? CString(row.View(static_cast<size_t>(column)).toString())
+                       : CString();
+        };
         auto number = [&row](int column)
-        { return column >= 0 && static_cast<size_t>(column) < row.size() ? TextViewToDouble(row.View(static_cast<size_t>(column))) : 0.0; };
+        {
+            return column >= 0 && static_cast<size_t>(column) < row.size()
+                       ? TextViewToDouble(row.View(static_cast<size_t>(column)))
+                       : 0.0;
+        };
         CString label;
         for (size_t x = 0; x < graph->m_vecXFields.size(); ++x)
         {
@@ -550,11 +558,13 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
         graph->m_strY1ScaleMax = graph->m_strY2ScaleMax = FormatDouble(maximum, 3);
         graph->m_strY1ScaleMin = graph->m_strY2ScaleMin = FormatDouble(minimum, 3);
     }
-    graph->m_iY1FieldsWithData = static_cast<int>(
-        std::count_if(graph->m_vecY1Fields.begin(), graph->m_vecY1Fields.end(), [](const CGraphField& f) { return f.m_bHasData != 0; }));
+    graph->m_iY1FieldsWithData =
+        static_cast<int>(std::count_if(graph->m_vecY1Fields.begin(), graph->m_vecY1Fields.end(),
+                                       [](const CGraphField& f) { return f.m_bHasData != 0; }));
     if (!graph->m_vecY2Fields.empty() && !graph->m_vecY2Fields.front().m_bHasData)
         graph->m_vecY2Fields.front().m_bHasData = TRUE;
-    graph->m_iY2FieldsWithData = static_cast<int>(
-        std::count_if(graph->m_vecY2Fields.begin(), graph->m_vecY2Fields.end(), [](const CGraphField& f) { return f.m_bHasData != 0; }));
+    graph->m_iY2FieldsWithData =
+        static_cast<int>(std::count_if(graph->m_vecY2Fields.begin(), graph->m_vecY2Fields.end(),
+                                       [](const CGraphField& f) { return f.m_bHasData != 0; }));
     return TRUE;
 }

@@ -6,8 +6,8 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
 
-void CVantrelGraphDataManager::ShowQuickView(CListCtrl* list, int set, int point, int axis, int /*reserved*/,
-                                             BOOL bX, BOOL bY1, BOOL bY2, BOOL bFlyover, BOOL bOthers)
+void CVantrelGraphDataManager::ShowQuickView(CListCtrl* list, int set, int point, int axis, int /*reserved*/, BOOL bX,
+                                             BOOL bY1, BOOL bY2, BOOL bFlyover, BOOL bOthers)
 {
     m_lCurrentRow = BarToRecord(point);
     FillQuickView(list, this, set, axis, bX, bY1, bY2, bFlyover, bOthers);

@@ -22,11 +22,12 @@ protected:
     void MakeChartTable()
     {
         ASSERT_TRUE(EnsureTable(
-            "GCHART", {"CREATE TABLE QGPL/GCHART (INTNUM INTEGER, DTETIM VARCHAR(40), A INTEGER, B INTEGER, C "
-                       "INTEGER, W INTEGER)",
-                       "INSERT INTO QGPL/GCHART SELECT N, 'I' || N, N, 2 * N, 3 * N, N - (N / 7) * 7 FROM (SELECT P.D + "
-                       "10 * Q.D + 100 * R.D AS N FROM QGPL/GDIGITS P, QGPL/GDIGITS Q, QGPL/GDIGITS R) X WHERE N "
-                       "BETWEEN 1 AND 400"}));
+            "GCHART",
+            {"CREATE TABLE QGPL/GCHART (INTNUM INTEGER, DTETIM VARCHAR(40), A INTEGER, B INTEGER, C "
+             "INTEGER, W INTEGER)",
+             "INSERT INTO QGPL/GCHART SELECT N, 'I' || N, N, 2 * N, 3 * N, N - (N / 7) * 7 FROM (SELECT P.D + "
+             "10 * Q.D + 100 * R.D AS N FROM QGPL/GDIGITS P, QGPL/GDIGITS Q, QGPL/GDIGITS R) X WHERE N "
+             "BETWEEN 1 AND 400"}));
     }
     std::unique_ptr<Graph> Built(const CString& type, int bars, const CString& y1 = "A,B,C", const CString& y2 = "",
                                  std::function<void(CVantrelGraphDefinition&)> shape = nullptr)
@@ -166,7 +167,8 @@ TEST_F(GraphChartHostTest, BordersFollowTheFieldsTheBarCountAndTheLegendSelectio
     EXPECT_EQ(selected->GetFrameWidth(), 2);
 
     // At 20 bars the border code's colour and width hold.
-    auto few = Built("VBAR", 20, "A", "", [](CVantrelGraphDefinition& graph)
+    auto few = Built("VBAR", 20, "A", "",
+                     [](CVantrelGraphDefinition& graph)
                      {
                          graph.m_vecY1Fields[0].m_iBorderColor = 2;
                          graph.m_vecY1Fields[0].m_iBorderWidth = 3;

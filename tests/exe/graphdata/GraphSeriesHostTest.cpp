@@ -46,13 +46,13 @@ TEST_F(GraphSeriesHostTest, PagesFollowTheBarsPerPageOverAFortyFiveRowReport)
         const char* type;
         int barsPerPage, requested, firstRow, lastRow, firstRecord, lastRecord;
     };
-    for (const Case& c : {Case{"VBAR", 20, 21, 21, 40, 20, 40}, Case{"VBAR", 20, 41, 41, 45, 40, 45},
-                          Case{"VBAR", 20, 1, 1, 20, 0, 20}, Case{"VBAR", 100, 30, 1, 45, 0, 45},
-                          Case{"HBAR", 20, 21, 21, 40, 20, 40}})
+    for (const Case& c :
+         {Case{"VBAR", 20, 21, 21, 40, 20, 40}, Case{"VBAR", 20, 41, 41, 45, 40, 45}, Case{"VBAR", 20, 1, 1, 20, 0, 20},
+          Case{"VBAR", 100, 30, 1, 45, 0, 45}, Case{"HBAR", 20, 21, 21, 40, 20, 40}})
     {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.requested));
-        auto g = Open("SELECT INTNUM, DTETIM, V FROM QGPL/GT45 ORDER BY INTNUM", c.type, "DTETIM", "V", "",
-                      c.barsPerPage);
+        auto g =
+            Open("SELECT INTNUM, DTETIM, V FROM QGPL/GT45 ORDER BY INTNUM", c.type, "DTETIM", "V", "", c.barsPerPage);
         ASSERT_EQ(g->manager->GetBarCount(), 45) << g->manager->GetMessageLog().ToStdString();
         ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), c.requested));
         EXPECT_EQ(g->manager->m_iFirstRow, c.firstRow);
@@ -95,8 +95,8 @@ TEST_F(GraphSeriesHostTest, CpuByIntervalOverTheRunningCollectionPlotsTheMembers
     EXPECT_EQ(g->graph->m_iY1FieldsWithData, 2);
 
     // A page without one value keeps one tiny value for the chart to scale by.
-    auto zero = Open("SELECT INTNUM, DTETIM, SYSPTU * 0 AS SYSPTU FROM " + alias + " ORDER BY INTNUM", "LINE",
-                     "DTETIM", "SYSPTU");
+    auto zero = Open("SELECT INTNUM, DTETIM, SYSPTU * 0 AS SYSPTU FROM " + alias + " ORDER BY INTNUM", "LINE", "DTETIM",
+                     "SYSPTU");
     ASSERT_TRUE(zero->manager->BuildSeries(zero->view.get(), 1));
     EXPECT_EQ(zero->manager->GetY1Value(0, 1), 1e-15);
     EXPECT_EQ(zero->manager->GetY1Value(0, 2), 0.0);
@@ -113,7 +113,8 @@ TEST_F(GraphSeriesHostTest, MissingFieldsAndBadTextsFailOrReadAsZero)
         const char* error;
     };
     for (const Case& c :
-         {Case{"NOPE", "V", "", "Graph definition error: X-axis field 'NOPE' does not exist in the current SQL statement."},
+         {Case{"NOPE", "V", "",
+               "Graph definition error: X-axis field 'NOPE' does not exist in the current SQL statement."},
           Case{"DTETIM", "NOPE", "",
                "Graph definition error: Primary Y-axis field 'NOPE' does not exist in the current SQL statement."},
           Case{"DTETIM", "V", "NOPE",
@@ -132,7 +133,11 @@ TEST_F(GraphSeriesHostTest, MissingFieldsAndBadTextsFailOrReadAsZero)
     EXPECT_EQ(g->manager->GetY1Value(1, 3), 30.0);
     // A report text without a SELECT counts no bars and builds nothing.
     auto none = Open("VALUES 1", "VBAR", "INTNUM", "V", "", -1,
-                     [](CVantrelGraphDefinition& graph) { graph.m_bFlattened = TRUE; graph.m_strStackedField = "K"; });
+                     [](CVantrelGraphDefinition& graph)
+                     {
+                         graph.m_bFlattened = TRUE;
+                         graph.m_strStackedField = "K";
+                     });
     EXPECT_EQ(none->manager->GetBarCount(), 0);
     EXPECT_FALSE(none->manager->BuildSeries(none->view.get(), 1));
 }
@@ -182,8 +187,8 @@ TEST_F(GraphSeriesHostTest, AFlattenedPoolGraphKeepsEveryBarPastAThousand)
     EXPECT_EQ(g->manager->GetXLabel(1).Trim(), "1201");
 
     // A primary template without its column fails the build as a secondary one does.
-    auto missing = Open("SELECT ROW_NUM, INTNUM, POOL, PODBF FROM QGPL/GPOOLS ORDER BY ROW_NUM", "STACKVBAR",
-                        "INTNUM", "PODBF,NOPE", "", 288,
+    auto missing = Open("SELECT ROW_NUM, INTNUM, POOL, PODBF FROM QGPL/GPOOLS ORDER BY ROW_NUM", "STACKVBAR", "INTNUM",
+                        "PODBF,NOPE", "", 288,
                         [](CVantrelGraphDefinition& graph)
                         {
                             graph.m_bFlattened = TRUE;
@@ -259,7 +264,8 @@ TEST_F(GraphSeriesHostTest, SituationRowsAreKeyedByIntervalEndAndNamedFromTheGlo
                  "VARCHAR(80), SITSTRTIME VARCHAR(26), SITENDTIME VARCHAR(26), V INTEGER)",
                  CString("INSERT INTO QGPL/GSIT VALUES (1, 'T1', '1', '', 'S1', '', 5), (2, 'T2', 'X', '") +
                      flags3.c_str() + "', '', '', 6), (3, 'T3', 'X', '" + std::string(60, '1').c_str() +
-                     "', '', '', 7), (4, 'T4', 'X', '" + flags1and3.c_str() + "', '', '', 8), (5, 'T5', '', '', '', "
+                     "', '', '', 7), (4, 'T4', 'X', '" + flags1and3.c_str() +
+                     "', '', '', 8), (5, 'T5', '', '', '', "
                      "'', 9)"}));
     const CString sql = "SELECT INTNUM, INTENDSTR, SITID, SITFLAGS, SITSTRTIME, SITENDTIME, V FROM QGPL/GSIT ORDER BY "
                         "INTNUM";
