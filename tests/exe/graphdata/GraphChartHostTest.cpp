@@ -7,7 +7,9 @@
 #include "CWnd.h"
 #include "Gdi.h"
 #include "MessageRouting.h"
+#include "ReportCatalog.h"
 #include "SRGraph.h"
+#include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
@@ -347,4 +349,61 @@ TEST_F(GraphChartHostTest, QuickViewListsTheSelectedRowsWithTheClickedSeriesFirs
     EXPECT_EQ(list.GetItemText(3, 0), "  *Clicked* Desc B");
     EXPECT_EQ(list.GetItemText(3, 3).Trim(), "26");
     EXPECT_EQ(list.GetItemText(4, 0), "  Desc A");
+}
+
+TEST_F(GraphChartHostTest, TheCataloguesThreadWaitGanttDrawsOverADemoCollection)
+{
+    CSqlDataManagerFactory::Install();
+    LookupRows report;
+    LookupRows graph;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_VK", "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = 41",
+                                                10, report));
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
+        "LOCAL_VANTREL_VK", "SELECT XFIELDS, Y1FIELDS, GRAPHTYPE FROM QAZKMGPH WHERE GRAPHID = 4", 10, graph));
+    ASSERT_EQ(report.rows.size(), 1u);
+    ASSERT_EQ(graph.rows.size(), 1u);
+    // The collection's files under aliases of the test's, as the report's QTEMP aliases are.
+    const auto members = Rows("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = 'QAPYVKSTS' AND "
+                              "TABLE_SCHEMA = 'VKDATA1' ORDER BY 1");
+    ASSERT_FALSE(members.empty());
+    CString sql = report.Value(0, "SQLSTMT");
+    for (const char* file : {"QAPYVKSTS", "QAPYVKINTI", "QAPYVKTDE"})
+    {
+        const CString alias = "QGPL/G" + CString(file);
+        ASSERT_TRUE(EnsureTable(alias, {"CREATE ALIAS " + alias + " FOR VKDATA1/" + file + "(" + members[0][0] + ")"}));
+        sql.Replace("QTEMP/" + CString(file) + "_<<LIBNAME>>_<<MBRNAME>>", alias);
+    }
+    auto g = Open(sql, graph.Value(0, "GRAPHTYPE"), graph.Value(0, "XFIELDS"), graph.Value(0, "Y1FIELDS"), "", 20);
+    ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1)) << g->manager->m_strBuildError.ToStdString();
+    const int bars = g->manager->GetPageBarCount();
+    ASSERT_GT(bars, 1);
+    g->manager->m_iBarOffset = 1;
+    g->manager->BuildGraph(g->view.get(), FALSE, FALSE);
+    ASSERT_TRUE(g->manager->m_strBuildError.IsEmpty()) << g->manager->m_strBuildError.ToStdString();
+    const SRGraph& chart = g->view->m_graph;
+    const int start = g->manager->FindColumn("MINDTETIM");
+    const int end = g->manager->FindColumn("MAXDTETIM");
+    for (int k = 1; k <= bars; ++k)
+    {
+        // Bar k of the horizontal page is record bars - k; its segments run from its start
+        // one after another and stop within its time.
+        const long record = bars - k;
+        double first = 0;
+        double last = 0;
+        ASSERT_TRUE(HostTimestampToDate(g->manager->GetCachedValue(record, start).Trim(), first)) << k;
+        ASSERT_TRUE(HostTimestampToDate(g->manager->GetCachedValue(record, end).Trim(), last)) << k;
+        double previous = first;
+        int segments = 0;
+        for (int p = 0; p < 4; ++p)
+        {
+            if (chart.IsNull(p, 2 * (k - 1)))
+                continue;
+            ++segments;
+            EXPECT_NEAR(chart.GetValue(p, 2 * (k - 1)), previous, 1e-9) << k << " " << p;
+            previous = chart.GetValue(p, 2 * (k - 1) + 1);
+        }
+        EXPECT_GT(segments, 0) << k;
+        EXPECT_LE(previous, last + 1.0 / 86400 + 1e-9) << k;
+    }
+    EXPECT_EQ(chart.GetHeader(0), g->manager->GetShortXLabel(1));
 }
