@@ -5,6 +5,7 @@
 // The plain loop reads the manager's own connection, so that both sides ask the same
 // server job and the figure is the client's data path.
 #include "BenchFolders.h"
+#include "HostBenchRun.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCConnection.h"
@@ -32,25 +33,16 @@ constexpr const char* kSelect = "SELECT * FROM QGPL/BENCH";
 // Where the plain loop's reads of the numeric cells go, so that they are not left out.
 volatile long long g_cellSink = 0;
 
-// One statement on the connection; false with its first diagnostic on stderr.
 bool Run(OdbcConnection& odbc, const std::string& sql)
 {
-    OdbcStatement statement(odbc.dbc);
-    if (SQL_SUCCEEDED(statement.Exec(sql)))
-        return true;
-    std::fprintf(stderr, "row_cache: %s: %s\n", sql.c_str(), statement.Diag().text.c_str());
-    return false;
+    return RunBenchStatement(odbc, sql, "row_cache");
 }
 
 // Ten columns of integers, reals and texts, made on the host from a table of digits.
 bool FillHost(OdbcConnection& odbc)
 {
-    if (!Run(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)"))
-        return false;
-    for (int d = 0; d < 10; ++d)
-        if (!Run(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")"))
-            return false;
-    return Run(odbc, "CREATE TABLE QGPL/BENCH (ID INTEGER, A INTEGER, B INTEGER, C DOUBLE, D DOUBLE, E VARCHAR(20), "
+    return MakeDigitsTable(odbc, "row_cache") &&
+           Run(odbc, "CREATE TABLE QGPL/BENCH (ID INTEGER, A INTEGER, B INTEGER, C DOUBLE, D DOUBLE, E VARCHAR(20), "
                      "F VARCHAR(20), G VARCHAR(20), H INTEGER, I DOUBLE)") &&
            Run(odbc, "INSERT INTO QGPL/BENCH SELECT N, N - (N / 97) * 97, N * 3, N * 0.5, N / 7.0, 'text a ' || N, "
                      "'text b ' || N, 'text c ' || N, -N, N * 1.25 FROM (SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * "
@@ -162,53 +154,32 @@ int main(int argc, char** argv)
     const BenchFolders folders;
     if (!folders.IsReady())
         return 2;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int rc = 1;
-    {
-        QApplication application(argc, argv);
-        platform::InitializeMessageCore();
-        HostSimFixture host;
-        QString error;
-        const bool started = host.Start(&error);
-        // After the start: the driver manager reads where the driver is once.
-        OdbcConnection odbc;
-        if (!started)
-            std::fprintf(stderr, "row_cache: %s\n", error.toLocal8Bit().constData());
-        else if (!SQL_SUCCEEDED(odbc.Connect(host.DefaultConnectionString())) || !FillHost(odbc))
-            std::fprintf(stderr, "row_cache: host set-up failed: %s\n", odbc.Diag().text.c_str());
-        else
-        {
-            // The password goes in the connection string: this run has no sign-on cache.
-            CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-            LoadClientJobOptions();
-            SqlTestAppWnd app(CString(host.User()), CString(host.Password()));
-            const CString system(host.Settings().systemName);
-            double plain = 1e9;
-            double manager = 1e9;
-            long long plainSum = 0;
-            long long managerSum = 0;
-            bool ok = true;
-            for (int run = 0; run < 7 && ok; ++run)
-            {
-                // The manager's connection stays in the connection map for the plain loop.
-                SQLHDBC dbc = SQL_NULL_HDBC;
-                const double m = ManagerFetch(system, managerSum, dbc);
-                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
-                ok = p > 0 && m > 0 && plainSum == managerSum;
-                plain = std::min(plain, p);
-                manager = std::min(manager, m);
-            }
-            CVantrelDBConnectionMap::DisconnectAll(system);
-            if (!ok)
-                std::fprintf(stderr, "row_cache: the fetches failed or differ\n");
-            else
-            {
-                std::printf("rows %ld columns 10 row-set %d\n", kRows, kRowSet);
-                std::printf("plain %.3f s\nmanager %.3f s\n", plain, manager);
-                std::printf("ratio %.2f\n", manager / plain);
-                rc = 0;
-            }
-        }
-    }
-    return rc;
+    return RunHostBench(argc, argv, "row_cache", FillHost,
+                        [](const CString& system)
+                        {
+                            double plain = 1e9;
+                            double manager = 1e9;
+                            long long plainSum = 0;
+                            long long managerSum = 0;
+                            bool ok = true;
+                            for (int run = 0; run < 7 && ok; ++run)
+                            {
+                                // The manager's connection stays in the connection map for the plain loop.
+                                SQLHDBC dbc = SQL_NULL_HDBC;
+                                const double m = ManagerFetch(system, managerSum, dbc);
+                                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
+                                ok = p > 0 && m > 0 && plainSum == managerSum;
+                                plain = std::min(plain, p);
+                                manager = std::min(manager, m);
+                            }
+                            if (!ok)
+                            {
+                                std::fprintf(stderr, "row_cache: the fetches failed or differ\n");
+                                return 1;
+                            }
+                            std::printf("rows %ld columns 10 row-set %d\n", kRows, kRowSet);
+                            std::printf("plain %.3f s\nmanager %.3f s\n", plain, manager);
+                            std::printf("ratio %.2f\n", manager / plain);
+                            return 0;
+                        });
 }

@@ -114,7 +114,19 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
          || char(13) || char(10) || '<<GENJOBFILTERING>> AND TRIM(QMI.JBNAME) LIKE ''<<GENJOBNAME>>%'''
          || char(13) || char(10) || 'ORDER BY QMI.JBCPU DESC FETCH FIRST 200 ROWS ONLY',
      'Busiest intervals of a generic job', 'Busiest intervals of a generic job', 'The intervals in which the jobs of a generic job name used the most processor time; without a name, those of every job.',
-     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI');
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 41, 0, '2',
+     'SELECT JBNAME, SUM(JBCPU) AS JBCPU, MIN(DTETIM) AS MINDTETIM, MAX(DTETIM) AS MAXDTETIM FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME ORDER BY 2 DESC FETCH FIRST 20 ROWS ONLY',
+     'Job ranking by CPU', 'Job ranking by CPU', 'The twenty job names with the most processor time, with the first and last interval each was seen in.',
+     '2026-01-05-10.00.00.000000', 5, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'POOL', 42, 0, '4',
+     'SELECT ROW_NUMBER() OVER (ORDER BY INTNUM, POOL) AS ROW_NUM, INTNUM, DTETIM, POOL, PODBF FROM QTEMP/QAPMPOOLB_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM, POOL',
+     'Database faults stacked by pool', 'Database faults stacked by pool', 'The database faults of every interval, one stacked part per memory pool.',
+     '2026-01-05-10.00.00.000000', 6, '', 0, 710, 0, NULL, 'QAPMPOOLB'),
+    ('CS', 'SUM', 'SYS', 43, 0, '1',
+     'SELECT INTNUM, DTETIM, SYSPTU, INTSEC * 1000 * SYSNPRC AS DELTATIME FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM',
+     'CPU share of the interval', 'CPU share of the interval', 'Processor time used as a share of the processor time the interval offered.',
+     '2026-01-05-10.00.00.000000', 8, '', 0, 710, 0, NULL, 'QAPMSYSTEM');
 
 INSERT INTO QAZKMALTSQL VALUES
     (1, 'Processor time only', 'INTNUM, DTETIM, SYSPTU', 710, 0),
@@ -140,7 +152,27 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
      'OBJNAME', 'JBCPU', 'OBJVALUE,INTERVALS', 'BAR'),
     ('CS', 30, 'Disk operations by <<OBJTYPE>>', 'Disk operations by <<OBJTYPE>>', 'Reads and writes of the disks, grouped.',
      'SUM', 'DISK', 18, '3', 2, 'QAPMDISK', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '<<OBJTYPE>>',
-     'Operations', 'OBJNAME', 'DSRDS,DSWRTS', 'OBJVALUE,UNITS', 'BAR');
+     'Operations', 'OBJNAME', 'DSRDS,DSWRTS', 'OBJVALUE,UNITS', 'BAR'),
+    ('CS', 5, 'Job ranking by CPU', 'Job ranking by CPU', 'The busiest job names, longest bar first.', 'SUM',
+     'JOBS', 41, '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, NULL, 'Job name',
+     'Milliseconds', 'JBNAME', 'JBCPU', 'MINDTETIM,MAXDTETIM', 'HBAR'),
+    ('CS', 7, 'Work by job type', 'Work by job type', 'Each job type''s share of the processor time.', 'SUM', 'JOBS',
+     4, '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Job type', 'Milliseconds',
+     'JBTYPE', 'JBCPU', 'JOBROWS', 'PIE'),
+    ('CS', 9, 'Disk reads and writes', 'Disk reads and writes', 'Reads as bars with the writes as a line.', 'SUM',
+     'DISK', 7, '3', 0, 'QAPMDISK', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
+     'Reads', 'DTETIM', 'DSRDS', 'INTNUM', 'VBAR');
+UPDATE QAZKMGPH SET Y2FIELDS = 'DSWRTS', Y2TITLE = 'Writes' WHERE SIDCOMP = 'CS' AND GRAPHID = 9;
+
+INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
+    FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS, FLYOVERS,
+    GRAPHTYPE, STACKEDFIELD, FORCENORM) VALUES
+    ('CS', 6, 'Database faults stacked by pool', 'Database faults stacked by pool', 'Faults of every pool, stacked.',
+     'SUM', 'POOL', 42, '4', 0, 'QAPMPOOLB', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Interval end',
+     'Faults', 'DTETIM', 'PODBF', 'INTNUM', 'STACKVBAR', 'POOL', 0),
+    ('CS', 8, 'CPU share of the interval', 'CPU share of the interval', 'Processor time as a share of the interval.',
+     'SUM', 'SYS', 43, '1', 0, 'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Interval end',
+     'Percent', 'DTETIM', 'SYSPTU', 'INTNUM', 'AREA', '', 1);
 
 -- The groupings the jobs and disk graphs offer, each an alternate of its graph.
 INSERT INTO QAZKMALTGPH(ALTGPHID, ALTID, MINVRM, MAXVRM, SQRYVER, PARM1, PARM1VAL) VALUES

@@ -1,5 +1,7 @@
 #include "TextHelpers.h"
 
+#include <charconv>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
 #include <QtCore/QRegularExpression>
@@ -233,6 +235,36 @@ double TextToDouble(CString text)
 {
     text.Remove(',');
     return std::atof(text.GetString());
+}
+
+double TextViewToDouble(QStringView text)
+{
+    char buffer[64];
+    size_t n = 0;
+    for (const QChar c : text)
+    {
+        if (c == u',')
+            continue;
+        // A character beyond ASCII ends the number as it ends atof's reading.
+        if (c.unicode() > 0x7F || n + 1 >= sizeof(buffer))
+            break;
+        buffer[n++] = static_cast<char>(c.unicode());
+    }
+    if (n + 1 >= sizeof(buffer))
+        return TextToDouble(CString(text.toString()));
+    buffer[n] = '\0';
+    // Decimal texts read as atof reads them, without its locale work; anything else (hex
+    // forms) goes to atof itself.
+    const char* begin = buffer;
+    while (*begin == ' ' || *begin == '\t')
+        ++begin;
+    if (*begin == '+' && begin[1] != '-')
+        ++begin;
+    double value = 0;
+    const auto [end, error] = std::from_chars(begin, buffer + n, value);
+    if (error == std::errc() && !(end - begin == 1 && *begin == '0' && (*end == 'x' || *end == 'X')))
+        return value;
+    return std::atof(buffer);
 }
 
 int TextToLong(const CString& text)

@@ -50,6 +50,8 @@ void ConvertHtmlEntities(CString& text, bool toHtml);
 // when nothing fits). TextToInt and TextToDouble first remove every ",".
 int TextToInt(CString text);
 double TextToDouble(CString text);
+// The same for a view of cached text, without copying it.
+double TextViewToDouble(QStringView text);
 int TextToLong(const CString& text);
 LONGLONG TextToInt64(const CString& text);
 // Upper-case hexadecimal digits without prefix; "" for a negative value.

@@ -115,6 +115,15 @@ TEST(TextHelpers, NumbersAreReadAsTheCLibraryReadsThem)
     EXPECT_EQ(TextToInt("  -12abc"), -12);
     EXPECT_EQ(TextToInt("abc"), 0);
     EXPECT_DOUBLE_EQ(TextToDouble("1,234.5"), 1234.5);
+    // A view reads exactly as the text does.
+    for (const char* text : {"1,234.5", "  -12.75abc", "+3e2", "abc", "", "0.1", "123456789012345678901234567890",
+                             "0x1A", "+-5", "7\xc3\xa9", "   ", "1e400", "-0.000000123"})
+    {
+        const CString cstring(text);
+        const QString view = cstring.Q();
+        EXPECT_EQ(TextViewToDouble(view), TextToDouble(cstring)) << text;
+    }
+    EXPECT_EQ(TextViewToDouble(QString(70, '1')), TextToDouble(CString('1', 70)));
     EXPECT_EQ(TextToLong("1,234"), 1);
     EXPECT_EQ(TextToInt64("9000000000,1"), 9000000000LL);
     EXPECT_EQ(IntToHexText(255), "FF");

@@ -446,7 +446,7 @@ TEST_F(CollectionMenuHostTest, TreeSectionsListTheCollectionsCatalogueAndNameThe
     for (int i = 0; i < pools->GetChildCount(); ++i)
         if (auto* report = dynamic_cast<CFolderVantrelReport*>(pools->GetChild(i)))
             poolReports.push_back(report->GetEntry().m_strReportID);
-    EXPECT_EQ(poolReports, std::vector<CString>{"8"});
+    EXPECT_EQ(poolReports, (std::vector<CString>{"8", "42"}));
 
     // The wait bucket of the section names its reports: a report named after it, in the
     // catalogue list the section reads.

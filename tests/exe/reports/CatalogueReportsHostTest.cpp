@@ -34,8 +34,8 @@ struct CollectionKind
     size_t graphs;
 };
 const CollectionKind kKinds[] = {
-    {"CS", "QPFRDATA", "QAPMCONF", 12, 4},
-    {"VK", "VKDATA1", "QAPYVKRUNI", 6, 2},
+    {"CS", "QPFRDATA", "QAPMCONF", 15, 9},
+    {"VK", "VKDATA1", "QAPYVKRUNI", 7, 3},
     {"QX", "QXDISK", "QAPYQXOBJR", 4, 1}, // a *ALL collection: the object reports need its trace files
     {"GV", "PEXDATA", "QAYPERUNI", 4, 1},
 };

@@ -102,7 +102,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 22u);
+    ASSERT_EQ(first->size(), 25u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -124,7 +124,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 22u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 25u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, FailedLookupIsNotKeptAnEmptyOneIs)
@@ -239,7 +239,7 @@ TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlus
 {
     CReportCatalogFilter filter = Filter("CS");
     const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
-    ASSERT_EQ(graphs->size(), 20u) << "four plain graphs and the alternates of the grouped jobs and disks graphs";
+    ASSERT_EQ(graphs->size(), 25u) << "nine plain graphs and the alternates of the grouped jobs and disks graphs";
     const CReportCatalogEntry* second = CReportCatalog::FindReportCatalogEntryByGraph("12", graphs.get(), "");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_strGraphID, "10");
@@ -280,7 +280,7 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     definition.m_ReportRecord.m_strReportOSVRM = "750";
     CMenu menu;
     menu.CreatePopupMenu();
-    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 22);
+    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 43);
     auto text = [](const CMenu& m, int position)
     {
         CString value;

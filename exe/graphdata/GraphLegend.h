@@ -1,0 +1,18 @@
+#pragma once
+// What the graph data managers need of the legend pane beside a graph.
+#include "Win32Types.h"
+
+class IGraphViewHost;
+
+class IGraphLegend
+{
+public:
+    virtual ~IGraphLegend() = default;
+    // The colour of the n-th field selected in the legend (n from 1).
+    virtual COLORREF GetSelOrderColor(int n) const = 0;
+    virtual void RedrawLegend() = 0;
+    // The graph view the legend belongs to.
+    virtual IGraphViewHost* GetGraphViewHost() = 0;
+    // Empties the value texts of the legend's open filter dialog.
+    virtual void ClearFilterValues() = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Graph data managers over tables made on a demo host, with the test view host, its
+// legend and the recording display factory.
+#include "GraphTestDoubles.h"
+#include "HostTestSupport.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+
+#include <memory>
+#include <vector>
+
+class GraphHostSuite : public HostSqlSuite
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    struct Graph
+    {
+        std::unique_ptr<CVantrelQueryDefinition> report;
+        std::unique_ptr<CVantrelGraphDefinition> graph;
+        std::unique_ptr<CVantrelGraphNewDataManager> manager;
+        std::unique_ptr<TestGraphViewHost> view;
+        ~Graph();
+    };
+    // The report runs and its bars are counted; fields are comma-separated names.
+    std::unique_ptr<Graph> Open(const CString& sql, const CString& type, const CString& x, const CString& y1,
+                                const CString& y2 = CString(), int barsPerPage = -1,
+                                std::function<void(CVantrelGraphDefinition&)> shape = nullptr);
+    // Runs a statement that returns no rows.
+    bool Exec(const CString& sql);
+    // Every row of a query as its cells' texts.
+    std::vector<std::vector<CString>> Rows(const CString& sql);
+    // Tables of the suite: QGPL/GDIGITS (0..9) and the ones the tests make once.
+    bool EnsureTable(const CString& name, const std::vector<CString>& statements);
+
+    RecordingDisplayFactory m_factory;
+};
