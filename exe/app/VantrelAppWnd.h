@@ -594,7 +594,7 @@ public:
     void FollowFolderSelection(const FolderSelection& folder) override;
     // The system becomes the current one; the panes follow it unless the component is a
     // partition's (10, 14).
-    void SetCurrentSystem(const CString& system, const FolderSelection* folder, int componentType);
+    void SetCurrentSystem(const CString& system, const FolderSelection* folder, int componentType) override;
     CString GetCurrentSystem() const { return m_strSystem; }
     // Large or small pane icons by the "Icons" preference and the screen's resolution.
     void UpdatePaneIcons(BOOL flag);

@@ -97,6 +97,10 @@ public:
     virtual void ForgetConnectionInfo(const CString& /*system*/) {}
     // The explorer's selection changed: the main window shows the pane that fits the folder.
     virtual void FollowFolderSelection(const FolderSelection& /*folder*/) {}
+    // The explorer's selection stands for the system (its folder, when known, and component type).
+    virtual void SetCurrentSystem(const CString& /*system*/, const FolderSelection* /*folder*/, int /*componentType*/)
+    {
+    }
 
     // Collection menus.
     // The report context menu from the menu resource (plainMenuId while no data viewer is

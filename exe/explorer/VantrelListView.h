@@ -1,0 +1,120 @@
+#pragma once
+// The explorer list on the right of every component window: an owner-data list whose rows
+// are the children of one folder. The folder decides columns, texts and capabilities; the
+// list keeps the rows (borrowed from the tree, never deleted here), tracks the selection,
+// keeps the main window and the frame on the selected system and refuses commands while it
+// is busy. User-interface thread only.
+#include "ExplorerListHooks.h"
+#include "FolderField.h"
+#include "FolderListView.h"
+#include "VirtualListView.h"
+
+#include <vector>
+
+class CFolder;
+class CVantrelTreeView;
+
+class CVantrelListView : public CVirtualListView, public IFolderListView, public IExplorerListHooks
+{
+    DECLARE_DYNCREATE(CVantrelListView)
+public:
+    static constexpr int kViewType = 3;
+    static constexpr UINT kListMenuId = 6367;
+
+    CVantrelListView();
+    ~CVantrelListView() override;
+
+    // The folder behind the row (-1: the first selected); none while the list is busy or
+    // the row's record is not loaded. Copies the folder's system into the list's.
+    CFolder* GetFolderAt(int row);
+    // Rebuilds the rows from the folder's children.
+    void ShowFolder(CFolder* folder, BOOL resetDataManager);
+    void UpdateCommandFlags();
+    virtual void RefreshCommandState();
+    // Tells the main window and the frame which system, collection and library the
+    // selection stands for; the system.
+    CString SyncCurrentSystem();
+    void SetFilling(BOOL filling);
+    BOOL IsFilling() const { return IsLoading(); }
+    BOOL IsStopFilling() const { return IsCloseWhenLoaded(); }
+    virtual void DisplaySelectedProperties();
+    CFolder* GetCurrentFolder() const;
+    int GetFirstPagedRow() const { return m_iFirstPagedRow; }
+    int GetComponentType() const { return m_iComponentType; }
+    // The tree beside the list in its frame; none without one.
+    CVantrelTreeView* GetTreeView() const;
+
+    // CVirtualList
+    BOOL IsListBusy() const override;
+    // A header click: a paged folder runs its statement again in the column's order,
+    // other rows sort in memory; Alt+click is the base's.
+    BOOL ListColumnClick(int column, BOOL ascending = TRUE) override;
+    void ViewRefresh() override;
+    void OnViewRefreshCommand();
+    bool ListCellText(int row, int column, QString& text) override;
+    bool ListCellView(int row, int column, QStringView& text) override;
+    // The text of a cell as the list shows it: the row's folder value; empty while filling.
+    virtual CString GetCellDisplayText(int row, int column);
+
+    // CVirtualListView
+    IExplorerListHooks* GetExplorerHooks() override { return this; }
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    CString GetBookmark(CString& description) override;
+    UINT GetContextMenuId() const override { return kListMenuId; }
+    void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+    // IFolderListView
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_vecRows; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_vecFields; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    void SetListSortColumn(int column) override { SetSortColumn(column); }
+    void InvalidateList() override;
+    int GetTopVisibleRow() override { return GetTopRow(); }
+    int GetLastVisibleRow() override { return GetBottomRow(); }
+    void GetSelectedFolders(std::vector<CFolder*>& folders) override;
+    void UpdateCommandState() override { RefreshCommandState(); }
+
+    // IExplorerListHooks
+    SortRoute SortShownFolder(int column, bool ascending, CString& resultColumn) override;
+
+    // Command-state flags of the first selected row.
+    BOOL m_bCanOpen = TRUE;
+    BOOL m_bCanCopyMove = FALSE;
+    BOOL m_bCanDelete = FALSE;
+    BOOL m_bCanRename = FALSE;
+    BOOL m_bCanClear = FALSE;
+    BOOL m_bCanEditFields = FALSE;
+    BOOL m_bHasProperties = FALSE;
+    BOOL m_bHasBookmark = FALSE;
+
+    std::vector<CString> m_vecCollections;
+    std::vector<CString> m_vecAnalysisOutputs;
+    CString m_strCombinedStart;
+    CString m_strCombinedEnd;
+    CString m_strDefinitionName;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    int OnCreate(LPCREATESTRUCT create);
+    void OnDestroy();
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnRButtonDown(UINT flags, CPoint point);
+    LRESULT OnShowRootFolder(WPARAM wParam, LPARAM lParam);
+
+private:
+    // The tree's root folder into the list; FALSE while the tree has none.
+    BOOL ShowTreeRoot();
+
+    const std::vector<int>* m_pIconIds = nullptr;
+    std::vector<CFolder*> m_vecRows;
+    CFolder* m_pCurrentFolder = nullptr;
+    // The component document carries no connection text: it stays empty.
+    CString m_strConnection;
+    int m_iComponentType = 1;
+    int m_iFirstPagedRow = -1;
+    std::vector<CFolderField> m_vecFields;
+    CString m_strCellText;
+};

@@ -1,0 +1,180 @@
+// The explorer list's rows as the window shows them: cell texts from the row's folder (or
+// the paged folder's row cache), row icons, sorting by a header click and the refresh.
+#include "VantrelListView.h"
+
+#include "BusyGuard.h"
+#include "CListCtrl.h"
+#include "Folder.h"
+#include "ODBCDataManager.h"
+#include "VantrelTreeView.h"
+
+#include <QtGui/QGuiApplication>
+
+#include <algorithm>
+
+namespace
+{
+// Numbers compare as numbers, other texts without regard to case.
+bool RowTextLess(const CString& a, const CString& b)
+{
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.Q().trimmed().remove(',').toDouble(&aNumber);
+    const double y = b.Q().trimmed().remove(',').toDouble(&bNumber);
+    if (aNumber && bNumber)
+        return x < y;
+    return a.CompareNoCase(b) < 0;
+}
+} // namespace
+
+CString CVantrelListView::GetCellDisplayText(int row, int column)
+{
+    if (IsLoading() || row < 0 || column < 0)
+        return CString();
+    if (row < static_cast<int>(m_vecRows.size()))
+        if (CFolder* folder = m_vecRows[static_cast<size_t>(row)]; CFolder::IsValidFolder(folder))
+            return column < folder->GetValueCount() ? folder->GetValue(column) : CString();
+    // An unmade row of a paged folder reads its record from the folder's row cache.
+    CFolder* shown = GetCurrentFolder();
+    if (m_iFirstPagedRow < 0 || row < m_iFirstPagedRow || !shown)
+        return CString();
+    CODBCDataManager* manager = shown->GetDataManager();
+    if (!manager || manager->IsRunning() || manager->m_bFetching.load() || manager->m_bFilling.load())
+        return CString();
+    const auto found = manager->m_mapRowCache.find(row - m_iFirstPagedRow);
+    if (found == manager->m_mapRowCache.end() || static_cast<size_t>(column) >= found->second.size())
+        return CString();
+    return CString(found->second.View(static_cast<size_t>(column)).toString());
+}
+
+bool CVantrelListView::ListCellText(int row, int column, QString& text)
+{
+    text = GetCellDisplayText(row, column).Q();
+    return true;
+}
+
+bool CVantrelListView::ListCellView(int row, int column, QStringView& text)
+{
+    m_strCellText = GetCellDisplayText(row, column);
+    text = m_strCellText.Q();
+    return true;
+}
+
+void CVantrelListView::DrawItem(LPDRAWITEMSTRUCT item)
+{
+    // The row's folder gives its icon; none while the rows are rebuilt.
+    const int forced = m_nForcedImage;
+    if (item && !IsLoading())
+    {
+        const int row = static_cast<int>(item->itemID);
+        if (row >= 0 && row < static_cast<int>(m_vecRows.size()))
+            if (CFolder* folder = m_vecRows[static_cast<size_t>(row)]; CFolder::IsValidFolder(folder))
+                m_nForcedImage = folder->GetListImage();
+    }
+    CVirtualList::DrawItem(item);
+    m_nForcedImage = forced;
+}
+
+IExplorerListHooks::SortRoute CVantrelListView::SortShownFolder(int column, bool ascending, CString& resultColumn)
+{
+    CFolder* shown = GetCurrentFolder();
+    if (m_vecRows.empty() || !shown)
+        return SortRoute::NoFolders;
+    if (!shown->IsVirtualList())
+        return SortRoute::LocalSort;
+    shown->SetSortColumnByIndex(column);
+    shown->SetSortAscending(ascending ? TRUE : FALSE);
+    resultColumn = shown->GetSortColumn();
+    shown->DeleteChildren();
+    return SortRoute::FolderSort;
+}
+
+BOOL CVantrelListView::ListColumnClick(int column, BOOL ascending)
+{
+    if (!IsValid() || IsListBusy())
+        return FALSE;
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier))
+        return CVirtualListView::ListColumnClick(column, ascending);
+    if (column < 0 || column >= GetListCtrl().GetColumnCount())
+        return FALSE;
+    // A second click on the same column reverses the order.
+    const BOOL order = column == m_nLastSortColumn ? !m_bLastSortAscending : ascending;
+    m_nLastSortColumn = column;
+    m_bLastSortAscending = order;
+    CString resultColumn;
+    switch (SortShownFolder(column, order != FALSE, resultColumn))
+    {
+    case SortRoute::NoFolders:
+        return FALSE;
+    case SortRoute::FolderSort:
+    {
+        CFolder* shown = GetCurrentFolder();
+        ShowFolder(shown, TRUE);
+        SetSortColumn(column);
+        return TRUE;
+    }
+    case SortRoute::LocalSort:
+        break;
+    }
+    m_bSortingNow = TRUE;
+    const auto key = [column](const CFolder* folder)
+    { return folder && column < folder->GetValueCount() ? folder->GetValue(column) : CString(); };
+    std::stable_sort(m_vecRows.begin(), m_vecRows.end(),
+                     [&](const CFolder* a, const CFolder* b)
+                     { return order ? RowTextLess(key(a), key(b)) : RowTextLess(key(b), key(a)); });
+    m_bSortingNow = FALSE;
+    SetSortColumn(column);
+    GetListCtrl().Invalidate();
+    return TRUE;
+}
+
+void CVantrelListView::OnViewRefreshCommand()
+{
+    if (RefuseWhenBusy("CVantrelListView::OnViewRefresh"))
+        return;
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    ViewRefresh();
+}
+
+void CVantrelListView::ViewRefresh()
+{
+    BeginFill();
+    CFolder* first = m_vecRows.empty() ? nullptr : m_vecRows.front();
+    if (!CFolder::IsValidFolder(first))
+        first = nullptr;
+    if (CVantrelTreeView* tree = GetTreeView())
+    {
+        if (first)
+        {
+            if (CFolder* parent = first->GetParent(); parent && parent->GetTreeItem())
+            {
+                tree->SelectItem(parent->GetTreeItem());
+                tree->RefreshSelected();
+                return;
+            }
+        }
+        else if (tree->GetSelectedFolder() || tree->GetRootFolder())
+        {
+            tree->RefreshSelected();
+            return;
+        }
+    }
+    CFolder* parent = nullptr;
+    for (CFolder* row : m_vecRows)
+        if (CFolder::IsValidFolder(row))
+        {
+            parent = row->GetParent();
+            break;
+        }
+    if (!parent)
+    {
+        EndFill(FALSE);
+        return;
+    }
+    parent->DeleteChildren();
+    ShowFolder(parent, TRUE);
+    m_bSkipRestore = FALSE;
+    if (CVantrelTreeView* tree = GetTreeView())
+        tree->OnUpdate(this, 0, parent);
+    EndFill(TRUE);
+}

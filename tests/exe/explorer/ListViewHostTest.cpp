@@ -1,0 +1,179 @@
+// The explorer list in the system-collection component's window of a real main window on
+// a demo host: the installed pair, the root's children as rows, a tree click filling the
+// list, a library row click following the frame and main window, a close while filling.
+#include "ActiveExplorerLink.h"
+#include "AppHostSuite.h"
+#include "ExplorerViewClasses.h"
+#include "ExplorerViews.h"
+#include "Folder.h"
+#include "FolderLib.h"
+#include "ListCtrlView.h"
+#include "PumpUntil.h"
+#include "TestComponentCS.h"
+#include "TreeViews.h"
+#include "VantrelListView.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class ListViewHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        m_component = std::make_unique<TestCSLibrariesList>(kSystem);
+        RegisterSplitterChildWindowClass();
+        // As the program starts: the tree's pairs, then the explorer list wins the list slot.
+        InstallTreeViews();
+        InstallExplorerViews();
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CVantrelTreeView*>(m_frame->GetLeftPane());
+        m_list = dynamic_cast<CVantrelListView*>(m_frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_NE(m_list, nullptr);
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 300, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return ListWidget()->viewport()->width() > 300; }));
+    }
+    void TearDown() override
+    {
+        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
+            m_frame->DestroyWindow();
+        for (int type = 0; type <= 24; ++type)
+            if (IsExplorerComponentType(type))
+                RegisterExplorerViewClasses(type, nullptr, nullptr);
+        m_component.reset();
+        AppHostSuite::TearDown();
+    }
+
+    ListCtrlView* ListWidget() { return dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget()); }
+    QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    CString Cell(int row, int column)
+    {
+        return CString(ListWidget()->model()->index(row, column).data().toString());
+    }
+    std::vector<CString> FirstColumn()
+    {
+        std::vector<CString> texts;
+        for (int row = 0; row < m_list->GetListCtrl().GetItemCount(); ++row)
+            texts.push_back(Cell(row, 0));
+        return texts;
+    }
+    static std::vector<CString> ChildNames(CFolder* folder)
+    {
+        std::vector<CString> names;
+        for (int i = 0; folder && i < folder->GetChildCount(); ++i)
+            if (CFolder* child = folder->GetChild(i))
+                names.push_back(child->GetValue(0));
+        return names;
+    }
+    void ClickTreeItem(HTREEITEM item)
+    {
+        CRect label;
+        ASSERT_TRUE(m_tree->GetTreeCtrl().GetItemRect(item, label, TRUE));
+        const QPoint at =
+            TreeWidget()->viewport()->mapFrom(TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y));
+        QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, {}, at);
+    }
+    QPoint RowCentre(int row) { return ListWidget()->visualRect(ListWidget()->model()->index(row, 0)).center(); }
+    HTREEITEM LibrariesItem()
+    {
+        CTreeCtrl& tree = m_tree->GetTreeCtrl();
+        for (HTREEITEM item = tree.GetChildItem(m_tree->GetRootItem()); item; item = tree.GetNextSiblingItem(item))
+            if (tree.GetItemText(item).Find("Libraries") == 0)
+                return item;
+        return nullptr;
+    }
+
+    std::unique_ptr<TestCSLibrariesList> m_component;
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelTreeView* m_tree = nullptr;
+    CVantrelListView* m_list = nullptr;
+};
+} // namespace
+
+TEST_F(ListViewHostTest, TheInstalledListSitsBesideTheTreeAndListsTheRootsChildren)
+{
+    const CExplorerViewClasses classes = FindExplorerViewClasses(TestComponentCS::kComponentType);
+    EXPECT_EQ(classes.pTreeView, RUNTIME_CLASS(CVantrelTreeView));
+    EXPECT_EQ(classes.pListView, RUNTIME_CLASS(CVantrelListView));
+    EXPECT_EQ(m_frame->m_wndSplitter.GetPane(0, 0), static_cast<CWnd*>(m_tree));
+    EXPECT_EQ(m_frame->m_wndSplitter.GetPane(0, 1), static_cast<CWnd*>(m_list));
+
+    CFolder* root = m_tree->GetRootFolder();
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetListCtrl().GetItemCount() > 0; }));
+    const std::vector<CString> expected = ChildNames(root);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(FirstColumn(), expected);
+    EXPECT_EQ(m_list->GetFolderArray().size(), expected.size());
+    EXPECT_EQ(m_list->GetFolderAt(0), root->GetChild(0));
+    EXPECT_EQ(m_list->GetFolderAt(-1), nullptr) << "nothing selected";
+    EXPECT_EQ(m_list->GetFolderAt(static_cast<int>(expected.size())), nullptr) << "past the rows";
+}
+
+TEST_F(ListViewHostTest, ATreeClickFillsTheListAndALibraryRowClickSetsTheFrameAndTheMainWindowsSystem)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = LibrariesItem();
+    ASSERT_NE(libraries, nullptr);
+    ClickTreeItem(libraries);
+    CFolder* folder = m_tree->GetFolderFromItem(libraries);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == folder; }));
+    EXPECT_EQ(FirstColumn(), ChildNames(folder));
+    int row = -1;
+    for (int i = 0; i < static_cast<int>(m_list->GetFolderArray().size()); ++i)
+        if (auto* library = dynamic_cast<CFolderLib*>(m_list->GetFolderArray()[static_cast<size_t>(i)]);
+            library && library->GetLibraryName() == "MIXEDLIB")
+            row = i;
+    ASSERT_GE(row, 0) << "the demo host's libraries are the rows";
+
+    m_frame->m_strLibrary.Empty();
+    m_window->m_strSystem.Empty();
+    QTest::mouseClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(row));
+    EXPECT_EQ(m_list->GetFolderAt(-1), m_list->GetFolderArray()[static_cast<size_t>(row)]);
+    EXPECT_EQ(m_frame->m_strLibrary, "MIXEDLIB");
+    EXPECT_EQ(m_frame->m_strSystem.CompareNoCase(kSystem), 0) << m_frame->m_strSystem.GetString();
+    EXPECT_EQ(m_window->m_strSystem.CompareNoCase(kSystem), 0) << m_window->m_strSystem.GetString();
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+}
+
+TEST_F(ListViewHostTest, CellsAreEmptyAndRowsUnreachableWhileFillingAndACloseWaitsForTheFill)
+{
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetListCtrl().GetItemCount() > 0; }));
+    m_tree->RegisterActiveViews();
+    ASSERT_NE(GetActiveExplorer(), nullptr);
+    ASSERT_FALSE(Cell(0, 0).IsEmpty());
+
+    m_list->SetFilling(TRUE);
+    EXPECT_TRUE(Cell(0, 0).IsEmpty());
+    EXPECT_EQ(m_list->GetFolderAt(0), nullptr);
+    const HWND frame = m_frame->GetSafeHwnd();
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(IsWindow(frame)) << "the frame stays while the list fills";
+    EXPECT_TRUE(m_list->IsStopFilling());
+
+    m_list->SetFilling(FALSE);
+    EXPECT_FALSE(m_list->IsStopFilling());
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(frame); })) << "the frame closes once the fill ends";
+    m_frame = nullptr;
+    EXPECT_EQ(GetActiveExplorer(), nullptr);
+}
