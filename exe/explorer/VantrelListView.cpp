@@ -24,10 +24,14 @@ IMPLEMENT_DYNCREATE(CVantrelListView, CVirtualListView)
 BEGIN_MESSAGE_MAP(CVantrelListView, CVirtualListView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
 ON_WM_KEYUP()
 ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEWHEEL()
 ON_MESSAGE(WM_VANTREL_EXPLORER_SHOW_ROOT, OnShowRootFolder)
+ON_MESSAGE(WM_VANTREL_LIST_REFRESH_REQUEST, OnRefreshRequest)
 END_MESSAGE_MAP()
 
 namespace
@@ -317,6 +321,12 @@ BOOL CVantrelListView::ShowTreeRoot()
     return TRUE;
 }
 
+LRESULT CVantrelListView::OnRefreshRequest(WPARAM, LPARAM)
+{
+    OnViewRefreshCommand();
+    return 0;
+}
+
 LRESULT CVantrelListView::OnShowRootFolder(WPARAM, LPARAM)
 {
     if (!IsValid() || GetCurrentFolder())
@@ -368,26 +378,4 @@ CString CVantrelListView::GetBookmark(CString& description)
         return CString();
     CFolder* folder = GetFolderAt(-1);
     return folder ? folder->GetViewInfo(description) : CString();
-}
-
-void CVantrelListView::OnLButtonUp(UINT flags, CPoint point)
-{
-    CVirtualListView::OnLButtonUp(flags, point);
-    UpdateCommandFlags();
-    SyncCurrentSystem();
-    if (CVantrelTreeView* tree = GetTreeView())
-        tree->RegisterActiveViews();
-}
-
-void CVantrelListView::OnKeyUp(UINT key, UINT repeat, UINT flags)
-{
-    CVirtualListView::OnKeyUp(key, repeat, flags);
-    UpdateCommandFlags();
-    SyncCurrentSystem();
-}
-
-void CVantrelListView::OnRButtonDown(UINT flags, CPoint point)
-{
-    CVirtualListView::OnRButtonDown(flags, point);
-    UpdateCommandFlags();
 }

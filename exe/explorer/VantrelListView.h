@@ -9,6 +9,7 @@
 #include "FolderListView.h"
 #include "VirtualListView.h"
 
+#include <functional>
 #include <vector>
 
 class CFolder;
@@ -41,13 +42,25 @@ public:
     CFolder* GetCurrentFolder() const;
     int GetFirstPagedRow() const { return m_iFirstPagedRow; }
     int GetComponentType() const { return m_iComponentType; }
+    // Opens the first selected folder in the list (and the tree).
+    void OpenSelectedFolder();
+    // A paged folder lists its children again in the column's order (a second click on
+    // its sort column reverses it); other rows sort in memory. Whether it sorted.
+    BOOL SortExplorerByColumn(int column, BOOL ascending);
+    // Tables (kind 0), graphs (1) and the merged kinds of the selection in a data viewer
+    // (index -1: the one the preferences choose), through the registered opener.
+    using TableOpener = std::function<void(CVantrelListView& list, int kind, int index)>;
+    static void SetTableOpener(TableOpener opener);
+    static bool HasTableOpener();
+    virtual void OpenMergedTables(int kind, int index);
+    // Commands the list handles itself and the rules that enable them.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // The tree beside the list in its frame; none without one.
     CVantrelTreeView* GetTreeView() const;
 
     // CVirtualList
     BOOL IsListBusy() const override;
-    // A header click: a paged folder runs its statement again in the column's order,
-    // other rows sort in memory; Alt+click is the base's.
+    // A header click goes to SortExplorerByColumn; Alt+click, or a refusal, to the base.
     BOOL ListColumnClick(int column, BOOL ascending = TRUE) override;
     void ViewRefresh() override;
     void OnViewRefreshCommand();
@@ -99,12 +112,17 @@ protected:
     DECLARE_MESSAGE_MAP()
     int OnCreate(LPCREATESTRUCT create);
     void OnDestroy();
+    void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
     void OnRButtonDown(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     LRESULT OnShowRootFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshRequest(WPARAM wParam, LPARAM lParam);
 
 private:
+    void OpenFolderInList(CFolder* folder);
     // The tree's root folder into the list; FALSE while the tree has none.
     BOOL ShowTreeRoot();
 

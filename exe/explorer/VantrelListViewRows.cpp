@@ -8,24 +8,7 @@
 #include "ODBCDataManager.h"
 #include "VantrelTreeView.h"
 
-#include <QtGui/QGuiApplication>
 
-#include <algorithm>
-
-namespace
-{
-// Numbers compare as numbers, other texts without regard to case.
-bool RowTextLess(const CString& a, const CString& b)
-{
-    bool aNumber = false;
-    bool bNumber = false;
-    const double x = a.Q().trimmed().remove(',').toDouble(&aNumber);
-    const double y = b.Q().trimmed().remove(',').toDouble(&bNumber);
-    if (aNumber && bNumber)
-        return x < y;
-    return a.CompareNoCase(b) < 0;
-}
-} // namespace
 
 CString CVantrelListView::GetCellDisplayText(int row, int column)
 {
@@ -87,45 +70,6 @@ IExplorerListHooks::SortRoute CVantrelListView::SortShownFolder(int column, bool
     resultColumn = shown->GetSortColumn();
     shown->DeleteChildren();
     return SortRoute::FolderSort;
-}
-
-BOOL CVantrelListView::ListColumnClick(int column, BOOL ascending)
-{
-    if (!IsValid() || IsListBusy())
-        return FALSE;
-    if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier))
-        return CVirtualListView::ListColumnClick(column, ascending);
-    if (column < 0 || column >= GetListCtrl().GetColumnCount())
-        return FALSE;
-    // A second click on the same column reverses the order.
-    const BOOL order = column == m_nLastSortColumn ? !m_bLastSortAscending : ascending;
-    m_nLastSortColumn = column;
-    m_bLastSortAscending = order;
-    CString resultColumn;
-    switch (SortShownFolder(column, order != FALSE, resultColumn))
-    {
-    case SortRoute::NoFolders:
-        return FALSE;
-    case SortRoute::FolderSort:
-    {
-        CFolder* shown = GetCurrentFolder();
-        ShowFolder(shown, TRUE);
-        SetSortColumn(column);
-        return TRUE;
-    }
-    case SortRoute::LocalSort:
-        break;
-    }
-    m_bSortingNow = TRUE;
-    const auto key = [column](const CFolder* folder)
-    { return folder && column < folder->GetValueCount() ? folder->GetValue(column) : CString(); };
-    std::stable_sort(m_vecRows.begin(), m_vecRows.end(),
-                     [&](const CFolder* a, const CFolder* b)
-                     { return order ? RowTextLess(key(a), key(b)) : RowTextLess(key(b), key(a)); });
-    m_bSortingNow = FALSE;
-    SetSortColumn(column);
-    GetListCtrl().Invalidate();
-    return TRUE;
 }
 
 void CVantrelListView::OnViewRefreshCommand()

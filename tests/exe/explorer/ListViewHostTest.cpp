@@ -14,9 +14,14 @@
 #include "VantrelListView.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
+#include "VantrelQueryDefinition.h"
+#include "MessageCore.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTreeWidget>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -176,4 +181,90 @@ TEST_F(ListViewHostTest, CellsAreEmptyAndRowsUnreachableWhileFillingAndACloseWai
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(frame); })) << "the frame closes once the fill ends";
     m_frame = nullptr;
     EXPECT_EQ(GetActiveExplorer(), nullptr);
+}
+
+namespace
+{
+// The list's sort state as the Libraries folder's statement shows it.
+CString LastStatement(CFolder* folder)
+{
+    CVantrelQueryDefinition* definition = folder ? folder->GetQueryDefinition() : nullptr;
+    return definition ? definition->m_strSQL : CString();
+}
+} // namespace
+
+TEST_F(ListViewHostTest, ADoubleClickOpensTheRowsFolderAndWhileFillingShowsTheBusyText)
+{
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetListCtrl().GetItemCount() > 0; }));
+    int row = -1;
+    for (int i = 0; i < static_cast<int>(m_list->GetFolderArray().size()); ++i)
+        if (m_list->GetFolderArray()[static_cast<size_t>(i)]->GetValue(0).Find("Libraries") == 0)
+            row = i;
+    ASSERT_GE(row, 0);
+    CFolder* libraries = m_list->GetFolderArray()[static_cast<size_t>(row)];
+
+    m_list->SetFilling(TRUE);
+    QTest::mouseDClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(row));
+    m_list->SetFilling(FALSE);
+    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelListView::OnLButtonDblClk"))
+        << Logged().right(800).toStdString();
+    EXPECT_NE(m_list->GetCurrentFolder(), libraries) << "nothing opened while filling";
+
+    QTest::mouseDClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(row));
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries; }));
+    EXPECT_EQ(FirstColumn(), ChildNames(libraries));
+    EXPECT_EQ(m_tree->GetSelectedFolder(), libraries) << "the tree follows the opened folder";
+}
+
+TEST_F(ListViewHostTest, HeaderClicksRunTheFoldersStatementInTheColumnsOrderAndAltClickGoesToTheBase)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM item = LibrariesItem();
+    ASSERT_NE(item, nullptr);
+    ClickTreeItem(item);
+    CFolder* libraries = m_tree->GetFolderFromItem(item);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries && !m_list->GetFolderArray().empty(); }));
+    ASSERT_TRUE(libraries->IsVirtualList());
+    const std::vector<CString> ascending = FirstColumn();
+    ASSERT_GT(ascending.size(), 2u);
+    QHeaderView* header = ListWidget()->horizontalHeader();
+    auto headerPoint = [&](int column)
+    { return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2); };
+
+    struct Step
+    {
+        const char* what;
+        bool descending;
+    };
+    // The folder lists by its key ascending: a click on that column reverses, the next restores.
+    const Step steps[] = {{"first click", true}, {"second click", false}};
+    for (const Step& step : steps)
+    {
+        const int before = StatementsRun();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, headerPoint(0));
+        CFolder* shown = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                shown = m_list->GetCurrentFolder();
+                return shown && !m_list->IsFilling() && m_list->GetFolderArray().size() == ascending.size() &&
+                       StatementsRun() > before;
+            }))
+            << step.what;
+        const CString sql = LastStatement(shown);
+        EXPECT_NE(sql.Find(step.descending ? "order by LIB DESC" : "order by LIB "), -1) << step.what << ": " << sql.GetString();
+        std::vector<CString> expected = ascending;
+        if (step.descending)
+            std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(FirstColumn(), expected) << step.what;
+    }
+
+    // With Alt held the base hides the column instead of sorting.
+    const int before = StatementsRun();
+    const int columns = m_list->GetListCtrl().GetColumnCount();
+    ASSERT_GT(columns, 1);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::AltModifier, headerPoint(1));
+    platform::PumpEvents(nullptr, 50);
+    EXPECT_EQ(StatementsRun(), before) << "no statement ran";
+    EXPECT_EQ(m_list->GetListCtrl().GetColumnWidth(1), 0) << "the base hid the column";
 }
