@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class QIODevice;
+
 class CFolder;
 class CVantrelTreeView;
 
@@ -64,10 +66,16 @@ public:
     BOOL ListColumnClick(int column, BOOL ascending = TRUE) override;
     void ViewRefresh() override;
     void OnViewRefreshCommand();
+    BOOL OnNotifyOwnerData(NMHDR* header, LRESULT* result) override;
+    CString GetRowLine(int row, int first, int last, BOOL single) const override;
+    BOOL WriteAllRows(QIODevice& file) override;
+    // Every record of the shown paged folder into its cache, its rows made to match;
+    // FALSE for a folder that does not page or a failed fetch (shown).
+    BOOL FetchAll();
     bool ListCellText(int row, int column, QString& text) override;
     bool ListCellView(int row, int column, QStringView& text) override;
     // The text of a cell as the list shows it: the row's folder value; empty while filling.
-    virtual CString GetCellDisplayText(int row, int column);
+    virtual CString GetCellDisplayText(int row, int column) const;
 
     // CVirtualListView
     IExplorerListHooks* GetExplorerHooks() override { return this; }
@@ -123,6 +131,8 @@ protected:
 
 private:
     void OpenFolderInList(CFolder* folder);
+    // The rows of a paged folder again from its children, after it took in new records.
+    void SyncRowsFromFolder();
     // The tree's root folder into the list; FALSE while the tree has none.
     BOOL ShowTreeRoot();
 

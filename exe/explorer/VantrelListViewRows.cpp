@@ -10,7 +10,7 @@
 
 
 
-CString CVantrelListView::GetCellDisplayText(int row, int column)
+CString CVantrelListView::GetCellDisplayText(int row, int column) const
 {
     if (IsLoading() || row < 0 || column < 0)
         return CString();

@@ -129,13 +129,14 @@ public:
     // ---- Copy and export (VirtualListCopy.cpp) ----
     // Lines in the list's copy options; -1 means the first or the last column.
     CString GetHeadingLine(int nFirst, int nLast) const;
-    CString GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const;
+    virtual CString GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const;
     void GetAllRowsText(CString& text, QIODevice* pFile, BOOL bHeadings);
     void GetSelectedRowsText(CString& text, QIODevice* pFile, BOOL bHeadings, int nColumn);
     void GetRowsAsHTML(CString& text, BOOL bAllRows, BOOL bHeadings, int nColumn);
     void GetBlockText(CString& text, QIODevice* pFile, int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
     void GetBlockAsHTML(CString& text, int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
-    void WriteAllRows(QIODevice& file);
+    // FALSE when the rows could not be had: the export then keeps no file.
+    virtual BOOL WriteAllRows(QIODevice& file);
     // Format 1 plain text, else the registered HTML format; "" for any other.
     CString GetClipboardText(UINT nFormat, BOOL bSelectionOnly);
     // The selection (-1 keeps a block selection) or every row as text and HTML on the
