@@ -97,6 +97,8 @@ BOOL CVantrelListView::OnNotifyOwnerData(NMHDR* header, LRESULT* result)
             }
         if (missing)
         {
+            // The folder takes in the block that starts where the hint's rows start.
+            manager->m_lCurrentRow = first;
             SetFilling(TRUE);
             shown->LoadNewRows();
             SyncRowsFromFolder();
@@ -179,7 +181,8 @@ BOOL CVantrelListView::FetchAll()
     CODBCDataManager* manager = shown->GetDataManager();
     if (!manager)
         return FALSE;
-    const BOOL fetched = manager->RetrieveAllRecordsIntoCache(FALSE, 0, FALSE, FALSE, TRUE, 100000);
+    // Without its no-limit flag the manager would stop at its default row limit.
+    const BOOL fetched = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, 100000);
     if (!manager->HasConnection())
         return FALSE;
     if (!manager->m_bCancelRequested.load() && fetched)

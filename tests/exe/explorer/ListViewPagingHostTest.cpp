@@ -1,9 +1,11 @@
-// The explorer list over a paged folder of many rows: the "Libraries" folder of a host with
-// 50,000 cached libraries. Paints ask only for the visible cells, a scroll far down fetches
-// that window once, the cache stays bounded, and export of all rows fetches every record.
+// The explorer list over a paged folder of a million host rows: paints ask only for the
+// visible cells, a scroll to the end fetches that window once and a repeated paint nothing,
+// the cache stays bounded, an unfetched row has no folder; the export of all rows of a
+// 50,000-row folder fetches every record with one statement and writes each row.
 #include "ExplorerHostSuite.h"
 
 #include "ODBCDataManager.h"
+#include "Util.h"
 #include "VirtualDataManager.h"
 
 #include <QtCore/QFile>
@@ -14,9 +16,68 @@
 
 namespace
 {
-constexpr int kCachedLibraries = 50000;
+constexpr int kMillion = 1000000;
+constexpr int kExportRows = 50000;
 
-// The host's protocol calls so far (statements and fetches).
+// A folder that pages the host's numbers table: its children are made only for the rows
+// the list's cache windows bring in, and it counts the values the list asks of them.
+class NumbersFolder : public CFolder
+{
+public:
+    NumbersFolder(const CString& system, int rows) : CFolder(nullptr, system), m_iRows(rows)
+    {
+        m_iFolderType = 12;
+        SetValue(0, "Numbers");
+    }
+    bool IsExplorable() override { return true; }
+    bool IsVirtualList() const override { return true; }
+    CString GetNameColumnCaption() const override { return "Number"; }
+    CString GetKeyColumn() const override { return "N"; }
+    BOOL BuildList() override
+    {
+        return RetrievePagedList(CString::Formatted("SELECT N FROM QGPL/BIG WHERE N < %d ORDER BY N", m_iRows), 100);
+    }
+    int LoadNewRows() override
+    {
+        int first = 0;
+        int count = 0;
+        CODBCDataManager* manager = GetDataManager();
+        if (!PrepareFetch(first, count, 0))
+            return FALSE;
+        ++m_iLoads;
+        for (int row = first; row < first + count && row < manager->GetRecordCount(); ++row)
+        {
+            if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[row])
+                continue;
+            const auto found = manager->m_mapRowCache.find(row);
+            if (found == manager->m_mapRowCache.end() || found->second.size() < 1)
+                continue;
+            AddChild(new Number(this, m_strSystem, CString(found->second.View(0).toString())), row);
+        }
+        return CFolder::LoadNewRows();
+    }
+
+    class Number : public CFolder
+    {
+    public:
+        Number(CFolder* parent, const CString& system, const CString& value) : CFolder(parent, system)
+        {
+            m_iFolderType = 12;
+            SetValue(0, value);
+        }
+        BOOL BuildList() override { return TRUE; }
+        CString GetValue(int index) const override
+        {
+            ++s_values;
+            return CFolder::GetValue(index);
+        }
+        static inline int s_values = 0;
+    };
+
+    int m_iRows;
+    int m_iLoads = 0;
+};
+
 class ListViewPagingHostTest : public ExplorerHostSuite
 {
 protected:
@@ -24,20 +85,47 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 7;
-        options.demoCachedLibraries = kCachedLibraries;
         StartHost(options);
     }
     void SetUp() override
     {
         ExplorerHostSuite::SetUp();
-        ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-        const HTREEITEM item = LibrariesItem();
-        ASSERT_NE(item, nullptr);
-        ClickTreeItem(item);
-        m_libraries = m_tree->GetFolderFromItem(item);
-        ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == m_libraries && !m_list->IsFilling(); }));
-        ASSERT_EQ(m_list->GetFirstPagedRow(), 0) << "the libraries folder pages";
-        m_manager = m_libraries->GetDataManager();
+        if (s_bTablesMade)
+            return;
+        // The numbers table through the list's own connection.
+        CUtil* util = m_list->GetUtil(kSystem, TestComponentCS::kComponentType);
+        auto* manager = util ? dynamic_cast<CODBCDataManager*>(util->GetODBCDataManager()) : nullptr;
+        ASSERT_NE(manager, nullptr);
+        std::vector<CString> statements = {"CREATE TABLE QGPL/DIGITS (D INTEGER)"};
+        for (int d = 0; d < 10; ++d)
+            statements.push_back(CString::Formatted("INSERT INTO QGPL/DIGITS VALUES(%d)", d));
+        statements.push_back("CREATE TABLE QGPL/BIG (N INTEGER)");
+        statements.push_back("INSERT INTO QGPL/BIG SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D + "
+                             "100000 * G.D FROM QGPL/DIGITS A, QGPL/DIGITS B, QGPL/DIGITS C, QGPL/DIGITS E, "
+                             "QGPL/DIGITS F, QGPL/DIGITS G");
+        for (const CString& sql : statements)
+            ASSERT_TRUE(manager->ExecuteSQLStatement(sql, FALSE)) << sql.GetString() << ": "
+                                                                   << manager->GetMessageLog().ToStdString();
+        s_bTablesMade = true;
+    }
+    void TearDown() override
+    {
+        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_numbers.reset();
+        ExplorerHostSuite::TearDown();
+    }
+    void Show(int rows)
+    {
+        m_numbers = std::make_unique<NumbersFolder>(kSystem, rows);
+        m_numbers->SetComponentType(TestComponentCS::kComponentType, "Halvos");
+        m_numbers->SetListView(m_list);
+        m_list->OnUpdate(nullptr, 0, m_numbers.get());
+        ASSERT_EQ(m_list->GetCurrentFolder(), m_numbers.get());
+        ASSERT_EQ(m_list->GetFirstPagedRow(), 0);
+        ASSERT_EQ(Rows(), rows);
+        m_manager = m_numbers->GetDataManager();
         ASSERT_NE(m_manager, nullptr);
     }
     long Calls()
@@ -50,78 +138,83 @@ protected:
         return calls;
     }
     int Rows() { return m_list->GetListCtrl().GetItemCount(); }
+    int MadeRows()
+    {
+        int made = 0;
+        for (CFolder* folder : m_list->GetFolderArray())
+            made += folder ? 1 : 0;
+        return made;
+    }
 
-    CFolder* m_libraries = nullptr;
+    std::unique_ptr<NumbersFolder> m_numbers;
     CODBCDataManager* m_manager = nullptr;
+    static inline bool s_bTablesMade = false;
 };
 } // namespace
 
-TEST_F(ListViewPagingHostTest, AScrollFarDownFetchesItsWindowOnceAndTheCacheStaysBounded)
+TEST_F(ListViewPagingHostTest, AMillionRowsPageInByTheVisibleWindowAndARepeatedPaintFetchesNothing)
 {
-    ASSERT_GE(Rows(), kCachedLibraries);
-    const int far = Rows() - 10;
+    Show(kMillion);
+    ListWidget()->viewport()->repaint();
+    const int visible = ListWidget()->PageRows();
+    EXPECT_LE(MadeRows(), 300) << "only the first windows have folders";
+
+    // A paint asks the values of the visible cells only.
+    NumbersFolder::Number::s_values = 0;
+    ListWidget()->viewport()->repaint();
+    EXPECT_GT(NumbersFolder::Number::s_values, 0);
+    EXPECT_LE(NumbersFolder::Number::s_values, (visible + 1) * m_list->GetListCtrl().GetColumnCount());
+
+    const int far = 999990;
     EXPECT_EQ(m_list->GetFolderAt(far), nullptr) << "an unfetched row has no folder";
-    EXPECT_TRUE(Cell(far, 0).IsEmpty()) << "nor any text";
-
     const long before = Calls();
-    ListWidget()->verticalScrollBar()->setValue(ListWidget()->verticalScrollBar()->maximum());
-    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray()[static_cast<size_t>(far)] != nullptr; }))
-        << "the window of the scrolled-to rows came in";
-    const long fetched = Calls() - before;
-    EXPECT_GT(fetched, 0);
+    const int loads = m_numbers->m_iLoads;
+    ListWidget()->verticalScrollBar()->setValue(far);
+    ListWidget()->viewport()->repaint();
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray()[static_cast<size_t>(far)] != nullptr; }));
+    EXPECT_GT(Calls(), before) << "the window was fetched";
+    EXPECT_EQ(m_numbers->m_iLoads, loads + 1) << "once";
+    EXPECT_EQ(Cell(far, 0), CString::Formatted("%d", far));
     EXPECT_NE(m_list->GetFolderAt(far), nullptr);
-    EXPECT_FALSE(Cell(far, 0).IsEmpty());
 
-    // Repaints of the same rows ask the host nothing.
     const long after = Calls();
     for (int i = 0; i < 3; ++i)
-    {
         ListWidget()->viewport()->repaint();
-        platform::PumpEvents(nullptr, 20);
-    }
-    EXPECT_EQ(Calls(), after);
-    EXPECT_LE(m_manager->GetCachedRowCount(),
-              CVirtualDataManager::MaxCacheSize + m_list->GetBottomRow() - m_list->GetTopRow() + 1 + 200)
-        << "the cache keeps at most its size and one window";
+    EXPECT_EQ(Calls(), after) << "a repeated hint fetches nothing";
+    EXPECT_EQ(m_numbers->m_iLoads, loads + 1);
+    EXPECT_LE(m_manager->GetCachedRowCount(), CVirtualDataManager::MaxCacheSize + 200 + visible)
+        << "the cache keeps its size and one window";
+
+    // While a fill runs, cells read empty.
+    m_list->SetFilling(TRUE);
+    EXPECT_TRUE(Cell(far, 0).IsEmpty());
+    m_list->SetFilling(FALSE);
 }
 
-TEST_F(ListViewPagingHostTest, CellsAreAskedOnlyForTheVisibleRowsOfAPaint)
+TEST_F(ListViewPagingHostTest, ExportOfAllRowsFetchesEveryRecordWithOneStatementAndWritesEachRow)
 {
-    // Every row's folder is a library: a paint that asked beyond the visible rows would make
-    // folders (or texts) for them; only the painted window may hold made rows.
-    ListWidget()->viewport()->repaint();
-    const int top = m_list->GetTopRow();
-    const int bottom = m_list->GetBottomRow();
-    int made = 0;
-    for (CFolder* folder : m_list->GetFolderArray())
-        made += folder ? 1 : 0;
-    EXPECT_LT(made, kCachedLibraries / 10) << "rows " << top << ".." << bottom;
-    EXPECT_NE(m_list->GetFolderAt(top), nullptr);
-}
-
-TEST_F(ListViewPagingHostTest, ExportOfAllRowsFetchesEveryRecordOnceAndWritesEachRow)
-{
+    Show(kExportRows);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const CString path = CString(dir.filePath("libraries.csv"));
-    const long before = Calls();
-    const int statementsBefore = StatementsRun();
+    const CString path = CString(dir.filePath("numbers.csv"));
+    ASSERT_EQ(Control("counter reset"), "ok");
     ASSERT_TRUE(m_list->ExportToFile(path, FALSE));
-    EXPECT_EQ(StatementsRun() - statementsBefore, 1) << "one statement fetched every record";
-    EXPECT_GT(Calls(), before);
+    const QString log = QString::fromStdString(Control("statements"));
+    EXPECT_EQ(log.count(QStringLiteral("\nSELECT N FROM QGPL/BIG")) + (log.startsWith("SELECT N FROM QGPL/BIG") ? 1 : 0), 1)
+        << "one run fetched every record: " << log.toStdString();
     QFile file(path.Q());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    int lines = 0;
-    int named = 0;
+    std::vector<int> numbers;
     while (!file.atEnd())
     {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.isEmpty())
-            continue;
-        ++lines;
-        named += line.contains("CACHE") ? 1 : 0;
+        bool number = false;
+        // "'n'," : the cell quoted as text, then the cell end.
+        QByteArray cell = file.readLine().trimmed().split(',').first();
+        const int value = cell.replace('\'', "").toInt(&number);
+        if (number)
+            numbers.push_back(value);
     }
-    // The heading and one line per library.
-    EXPECT_GE(lines, Rows());
-    EXPECT_GE(named, kCachedLibraries);
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(kExportRows));
+    EXPECT_EQ(numbers.front(), 0);
+    EXPECT_EQ(numbers.back(), kExportRows - 1);
 }
