@@ -10,3 +10,5 @@ constexpr UINT WM_VANTREL_LIST_REFRESH_REQUEST = WM_USER + 104; // 1128
 
 // Takes the first selected row's folder, so that the list's system follows the selection.
 constexpr UINT ID_LIST_TAKE_SELECTION = 37277;
+// A new data viewer for the list's system.
+constexpr UINT ID_LIST_NEW_DATA_VIEWER = 57000;

@@ -1,6 +1,8 @@
 #include "ExplorerViews.h"
 
 #include "ExplorerViewClasses.h"
+#include "VantrelMFCTabCtrl.h"
+#include "VantrelSplitterChildWnd.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
@@ -13,6 +15,14 @@ constexpr int kLastComponentType = 24;
 
 void InstallExplorerViews()
 {
+    // A click on an explorer window's tab: the frame and the main window follow its list.
+    CVantrelMFCTabCtrl::ExplorerTabClicked().Set(
+        [](CWnd* window)
+        {
+            if (auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(window))
+                if (auto* list = dynamic_cast<CVantrelListView*>(frame->GetRightPane()))
+                    list->SyncCurrentSystem();
+        });
     for (int type = 0; type <= kLastComponentType; ++type)
     {
         if (!IsExplorerComponentType(type))

@@ -303,7 +303,6 @@ void CVantrelListView::OnInitialUpdate()
         if (!ShowTreeRoot())
             PostMessage(WM_VANTREL_EXPLORER_SHOW_ROOT);
     }
-    SetError("Drag and drop from File Explorer to IFS folders enabled.", 1);
     m_bSkipRestore = FALSE;
 }
 

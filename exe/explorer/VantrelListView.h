@@ -15,6 +15,7 @@
 class QIODevice;
 
 class CFolder;
+class CVantrelSplitterChildWnd;
 class CVantrelTreeView;
 
 class CVantrelListView : public CVirtualListView, public IFolderListView, public IExplorerListHooks
@@ -57,6 +58,16 @@ public:
     virtual void OpenMergedTables(int kind, int index);
     // Commands the list handles itself and the rules that enable them.
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // The list's splitter frame; none in other frames.
+    CVantrelSplitterChildWnd* GetSplitterFrame() const;
+    // The library of a library or collection folder (none: the first selected); else empty.
+    CString GetLibraryName(CFolder* folder = nullptr);
+    // The main window refreshes this pair when a queued host command has finished.
+    void SetActiveViews();
+    // 33460: the selected folder's bookmark, or the focused pane's.
+    virtual void OnExplorerCopyBookmark();
+    // 57000: a new data viewer for the list's system.
+    virtual void OpenDataViewer();
     // The tree beside the list in its frame; none without one.
     CVantrelTreeView* GetTreeView() const;
 

@@ -27,6 +27,8 @@ const CommandRow kCommandRows[] = {
      { list.SortExplorerByColumn(list.m_nHeaderItemAtRightClick, FALSE); }},
     {ID_LIST_VIEW_REFRESH, [](CVantrelListView& list) { list.OnViewRefreshCommand(); }},
     {ID_LIST_TAKE_SELECTION, [](CVantrelListView& list) { list.GetFolderAt(-1); }},
+    {ID_COPY_BOOKMARK, [](CVantrelListView& list) { list.OnExplorerCopyBookmark(); }},
+    {ID_LIST_NEW_DATA_VIEWER, [](CVantrelListView& list) { list.OpenDataViewer(); }},
 };
 
 enum class Enabling

@@ -4,16 +4,29 @@
 #include "ExplorerHostSuite.h"
 
 #include "ActiveExplorerLink.h"
+#include "CCmdUI.h"
+#include "ExplorerIds.h"
+#include "FolderTestSupport.h"
+#include "ListCommandIds.h"
+#include "QueueMessages.h"
+#include "SheetIds.h"
+#include "Bookmarks.h"
+#include "UiIds.h"
+#include "Util.h"
 #include "FolderLib.h"
 #include "MessageCore.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -182,4 +195,179 @@ TEST_F(ListViewHostTest, HeaderClicksRunTheFoldersStatementInTheColumnsOrderAndA
     platform::PumpEvents(nullptr, 50);
     EXPECT_EQ(StatementsRun(), before) << "no statement ran";
     EXPECT_EQ(m_list->GetListCtrl().GetColumnWidth(1), 0) << "the base hid the column";
+}
+
+namespace
+{
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL on) override { m_iEnabled = on ? 1 : 0; }
+    int m_iEnabled = -1;
+};
+
+int CommandState(CVantrelListView& list, UINT id)
+{
+    RecordingCmdUI ui;
+    ui.m_nID = id;
+    list.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    return ui.m_iEnabled;
+}
+
+// A folder of test rows that the list may open.
+class RowsFolder : public TestFolder
+{
+public:
+    using TestFolder::TestFolder;
+    bool IsExplorable() override { return true; }
+};
+
+QStringList FileLines(const CString& path)
+{
+    QFile file(path.Q());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+} // namespace
+
+TEST_F(ListViewHostTest, CommandsAreEnabledByTheRowsFlagsAndTheBusyState)
+{
+    struct Case
+    {
+        const char* when;
+        UINT id;
+        BOOL bookmark;
+        BOOL busy;
+        int enabled;
+    };
+    const Case cases[] = {
+        {"bookmark flag off", ID_COPY_BOOKMARK, FALSE, FALSE, 0},
+        {"bookmark flag on", ID_COPY_BOOKMARK, TRUE, FALSE, 1},
+        {"bookmark while busy", ID_COPY_BOOKMARK, TRUE, TRUE, 1},
+        {"copy idle", ID_EDIT_COPY, FALSE, FALSE, 1},
+        {"copy while busy", ID_EDIT_COPY, FALSE, TRUE, 0},
+        {"refresh while busy", ID_LIST_VIEW_REFRESH, FALSE, TRUE, 1},
+    };
+    for (const Case& c : cases)
+    {
+        m_list->m_bHasBookmark = c.bookmark;
+        m_list->SetBusy(c.busy, FALSE);
+        EXPECT_EQ(CommandState(*m_list, c.id), c.enabled) << c.when;
+        m_list->SetBusy(FALSE, FALSE);
+    }
+}
+
+TEST_F(ListViewHostTest, CopyBookmarkSavesTheSelectedFoldersBookmarkFileNamedByTheWindow)
+{
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetListCtrl().GetItemCount() > 0; }));
+    QTest::mouseClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+    ASSERT_NE(m_list->GetFolderAt(-1), nullptr);
+    CString description;
+    const CString viewInfo = m_list->GetBookmark(description);
+    ASSERT_FALSE(viewInfo.IsEmpty());
+    CString title;
+    m_frame->GetWindowText(title);
+    m_list->SendMessage(WM_COMMAND, ID_COPY_BOOKMARK, 0);
+    const QDir bookmarks(GetBookmarksFolder().Q());
+    const QStringList files = bookmarks.entryList({QStringLiteral("Bookmark_*.txt")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << bookmarks.path().toStdString();
+    QFile file(bookmarks.filePath(files.front()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(viewInfo.Q())) << files.front().toStdString();
+}
+
+TEST_F(ListViewHostTest, RowLinesTakeTheFoldersValuesAndDropCommasOnlyAcrossSeveralColumns)
+{
+    RowsFolder root(nullptr, kSystem, 12, "Rows");
+    root.m_childNames = {"a,b", "<c>"};
+    root.SetListView(m_list);
+    m_list->OnUpdate(nullptr, 0, &root);
+    ASSERT_EQ(m_list->GetFolderArray().size(), 2u);
+    m_list->GetFolderArray()[0]->SetValue(1, "d,e");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case
+    {
+        const char* file;
+        int row;
+        int first;
+        int last;
+        const char* contains;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"rows.csv", 0, -1, -1, "ab", "a,b"},
+        {"rows.csv", 0, -1, -1, "de", "d,e"},
+        {"rows.csv", 0, 0, 0, "a,b", nullptr},
+        {"rows.html", 1, -1, -1, "&lt;c&gt;", "<c>"},
+    };
+    for (const Case& c : cases)
+    {
+        const CString path = CString(dir.filePath(c.file));
+        ASSERT_TRUE(m_list->ExportToFile(path, FALSE)) << c.file;
+        const CString line = m_list->GetRowLine(c.row, c.first, c.last, FALSE);
+        EXPECT_NE(line.Find(c.contains), -1) << c.file << " " << line.GetString();
+        if (c.absent)
+        {
+            EXPECT_EQ(line.Find(c.absent), -1) << c.file << " " << line.GetString();
+            EXPECT_TRUE(FileLines(path).join("\n").contains(c.contains)) << c.file;
+        }
+        EXPECT_EQ(line.Find("[x]"), -1);
+        EXPECT_EQ(line.Find("[  ]"), -1);
+    }
+    m_list->OnUpdate(nullptr, 0, m_tree->GetRootFolder());
+}
+
+TEST_F(ListViewHostTest, ACellLongerThanTheControlsBufferEndsInAnEllipsisInsideIt)
+{
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetListCtrl().GetItemCount() > 0; }));
+    CFolder* folder = m_list->GetFolderArray()[0];
+    const CString saved = folder->GetValue(0);
+    folder->SetValue(0, CString(QString(300, QChar('x'))));
+    struct Case
+    {
+        int room;
+        const char* expected;
+    };
+    const Case cases[] = {{8, "xxxx..."}, {4, "..."}, {2, "."}};
+    for (const Case& c : cases)
+    {
+        char buffer[16];
+        std::memset(buffer, '#', sizeof buffer);
+        NMLVDISPINFO info{};
+        info.hdr.code = LVN_GETDISPINFO;
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = 0;
+        info.item.iSubItem = 0;
+        info.item.pszText = buffer;
+        info.item.cchTextMax = c.room;
+        LRESULT result = 1;
+        ASSERT_TRUE(m_list->OnNotifyOwnerData(&info.hdr, &result));
+        EXPECT_STREQ(buffer, c.expected) << c.room;
+        EXPECT_EQ(buffer[c.room], '#') << "nothing written past the buffer";
+    }
+    folder->SetValue(0, saved);
+}
+
+TEST_F(ListViewHostTest, AQueueEndRefreshesTheListThroughTheActiveExplorer)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM item = LibrariesItem();
+    ClickTreeItem(item);
+    CFolder* libraries = m_tree->GetFolderFromItem(item);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries && !m_list->GetFolderArray().empty(); }));
+    m_list->SetActiveViews();
+    ASSERT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+    const size_t rows = m_list->GetFolderArray().size();
+    const int statements = StatementsRun();
+    m_window->PostMessage(WM_VANTREL_QUEUE_ENDED, 0, 0);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return StatementsRun() > statements && !m_list->IsFilling() && m_list->GetCurrentFolder() == libraries &&
+                   m_list->GetFolderArray().size() == rows;
+        }))
+        << "the list shows the rebuilt children";
+    EXPECT_EQ(FirstColumn(), ChildNames(libraries));
 }
