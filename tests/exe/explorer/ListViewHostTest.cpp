@@ -13,6 +13,7 @@
 #include "Bookmarks.h"
 #include "UiIds.h"
 #include "Util.h"
+#include "VantrelPreferences.h"
 #include "FolderLib.h"
 #include "MessageCore.h"
 #include "VantrelQueryDefinition.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 
@@ -370,4 +372,30 @@ TEST_F(ListViewHostTest, AQueueEndRefreshesTheListThroughTheActiveExplorer)
         }))
         << "the list shows the rebuilt children";
     EXPECT_EQ(FirstColumn(), ChildNames(libraries));
+}
+
+TEST_F(ListViewHostTest, AHeaderRightClickWithoutTheColumnMenuSortsThatColumnDescending)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM item = LibrariesItem();
+    ClickTreeItem(item);
+    CFolder* libraries = m_tree->GetFolderFromItem(item);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries && !m_list->GetFolderArray().empty(); }));
+    CVantrelPreferences::SetInt("ShowColumnMenu", 0, TRUE);
+    QHeaderView* header = ListWidget()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
+    const int before = StatementsRun();
+    QCursor::setPos(header->viewport()->mapToGlobal(at));
+    QTest::mouseMove(header->viewport(), at);
+    QTest::mouseClick(header->viewport(), Qt::RightButton, {}, at);
+    CFolder* shown = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            shown = m_list->GetCurrentFolder();
+            return shown && !m_list->IsFilling() && StatementsRun() > before;
+        }));
+    const CString sql = LastStatement(shown);
+    EXPECT_NE(sql.Find("order by LIB DESC"), -1) << sql.GetString();
+    CVantrelPreferences::SetInt("ShowColumnMenu", 1, TRUE);
 }
