@@ -7,7 +7,6 @@
 #include "CopyOptions.h"
 #include "Folder.h"
 #include "ODBCDataManager.h"
-#include "RowCopyFormat.h"
 #include "ThreadHelpers.h"
 
 #include <QtCore/QByteArray>
@@ -139,12 +138,6 @@ CString CVantrelListView::GetRowLine(int row, int first, int last, BOOL single) 
     CListCtrl* list = GetListWindow();
     if (!list)
         return CString();
-    CRowCopyFormat format(m_copyOptions);
-    std::vector<CRowCopyFormat::Column> columns;
-    int pixelsPerInch = 96;
-    GetCopyLayout(columns, pixelsPerInch);
-    format.SetColumns(std::move(columns), pixelsPerInch);
-    format.m_bSkipEmptyRows = TRUE;
     const int count = list->GetColumnCount();
     const int from = std::max(first, 0);
     const int to = last < 0 || last >= count ? count - 1 : last;
@@ -158,7 +151,7 @@ CString CVantrelListView::GetRowLine(int row, int first, int last, BOOL single) 
             cell.Replace(",", "");
         cells.push_back(cell);
     }
-    return format.BuildRow(cells, first, last, single != FALSE);
+    return BuildRowLine(cells, first, last, single);
 }
 
 BOOL CVantrelListView::WriteAllRows(QIODevice& file)

@@ -130,6 +130,8 @@ public:
     // Lines in the list's copy options; -1 means the first or the last column.
     CString GetHeadingLine(int nFirst, int nLast) const;
     virtual CString GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const;
+    // The cells as one line in the list's copy options and column layout.
+    CString BuildRowLine(const std::vector<CString>& cells, int nFirst, int nLast, BOOL bSingle) const;
     void GetAllRowsText(CString& text, QIODevice* pFile, BOOL bHeadings);
     void GetSelectedRowsText(CString& text, QIODevice* pFile, BOOL bHeadings, int nColumn);
     void GetRowsAsHTML(CString& text, BOOL bAllRows, BOOL bHeadings, int nColumn);

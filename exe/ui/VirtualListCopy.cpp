@@ -90,17 +90,22 @@ CString CVirtualList::GetHeadingLine(int nFirst, int nLast) const
     return format.BuildHeading(headings, nFirst, nLast);
 }
 
-CString CVirtualList::GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const
+CString CVirtualList::BuildRowLine(const std::vector<CString>& cells, int nFirst, int nLast, BOOL bSingle) const
 {
-    CListCtrl* list = GetListWindow();
-    if (!list)
-        return CString();
     CRowCopyFormat format(m_copyOptions);
     std::vector<CRowCopyFormat::Column> columns;
     int pixelsPerInch = 96;
     GetCopyLayout(columns, pixelsPerInch);
     format.SetColumns(std::move(columns), pixelsPerInch);
     format.m_bSkipEmptyRows = TRUE;
+    return format.BuildRow(cells, nFirst, nLast, bSingle != FALSE);
+}
+
+CString CVirtualList::GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return CString();
     std::vector<CString> cells;
     for (int column = 0; column < list->GetColumnCount(); ++column)
         cells.push_back(list->GetItemText(nRow, column));
@@ -112,7 +117,7 @@ CString CVirtualList::GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) 
         else if (IsRowUnchecked(nRow))
             cells[0] = "[  ]";
     }
-    return format.BuildRow(cells, nFirst, nLast, bSingle != FALSE);
+    return BuildRowLine(cells, nFirst, nLast, bSingle);
 }
 
 void CVirtualList::GetAllRowsText(CString& text, QIODevice* pFile, BOOL bHeadings)

@@ -83,6 +83,20 @@ protected:
         QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, {}, at);
     }
     QPoint RowCentre(int row) { return ListWidget()->visualRect(ListWidget()->model()->index(row, 0)).center(); }
+    // A click on the tree's "Libraries" folder, until the list shows its children.
+    CFolder* OpenLibraries()
+    {
+        if (!m_frame->SelectFirstTreeItem())
+            return nullptr;
+        const HTREEITEM item = LibrariesItem();
+        if (!item)
+            return nullptr;
+        ClickTreeItem(item);
+        CFolder* libraries = m_tree->GetFolderFromItem(item);
+        const bool shown = PumpUntil([&]
+                                     { return m_list->GetCurrentFolder() == libraries && !m_list->IsFilling(); });
+        return shown ? libraries : nullptr;
+    }
     HTREEITEM LibrariesItem()
     {
         CTreeCtrl& tree = m_tree->GetTreeCtrl();

@@ -148,12 +148,9 @@ TEST_F(ListViewHostTest, ADoubleClickOpensTheRowsFolderAndWhileFillingShowsTheBu
 
 TEST_F(ListViewHostTest, HeaderClicksRunTheFoldersStatementInTheColumnsOrderAndAltClickGoesToTheBase)
 {
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM item = LibrariesItem();
-    ASSERT_NE(item, nullptr);
-    ClickTreeItem(item);
-    CFolder* libraries = m_tree->GetFolderFromItem(item);
-    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries && !m_list->GetFolderArray().empty(); }));
+    CFolder* libraries = OpenLibraries();
+    ASSERT_NE(libraries, nullptr);
+    ASSERT_FALSE(m_list->GetFolderArray().empty());
     ASSERT_TRUE(libraries->IsVirtualList());
     const std::vector<CString> ascending = FirstColumn();
     ASSERT_GT(ascending.size(), 2u);
@@ -354,11 +351,9 @@ TEST_F(ListViewHostTest, ACellLongerThanTheControlsBufferEndsInAnEllipsisInsideI
 
 TEST_F(ListViewHostTest, AQueueEndRefreshesTheListThroughTheActiveExplorer)
 {
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM item = LibrariesItem();
-    ClickTreeItem(item);
-    CFolder* libraries = m_tree->GetFolderFromItem(item);
-    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries && !m_list->GetFolderArray().empty(); }));
+    CFolder* libraries = OpenLibraries();
+    ASSERT_NE(libraries, nullptr);
+    ASSERT_FALSE(m_list->GetFolderArray().empty());
     m_list->SetActiveViews();
     ASSERT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
     const size_t rows = m_list->GetFolderArray().size();
@@ -376,11 +371,9 @@ TEST_F(ListViewHostTest, AQueueEndRefreshesTheListThroughTheActiveExplorer)
 
 TEST_F(ListViewHostTest, AHeaderRightClickWithoutTheColumnMenuSortsThatColumnDescending)
 {
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM item = LibrariesItem();
-    ClickTreeItem(item);
-    CFolder* libraries = m_tree->GetFolderFromItem(item);
-    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries && !m_list->GetFolderArray().empty(); }));
+    CFolder* libraries = OpenLibraries();
+    ASSERT_NE(libraries, nullptr);
+    ASSERT_FALSE(m_list->GetFolderArray().empty());
     CVantrelPreferences::SetInt("ShowColumnMenu", 0, TRUE);
     QHeaderView* header = ListWidget()->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
