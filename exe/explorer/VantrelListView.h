@@ -95,6 +95,8 @@ public:
     CString GetBookmark(CString& description) override;
     UINT GetContextMenuId() const override { return kListMenuId; }
     void DrawItem(LPDRAWITEMSTRUCT item) override;
+    // Collection and library rows explain their status, analyses and an old library's age.
+    CString GetCellTipText(BOOL withHeading) override;
 
     // IFolderListView
     IVantrelWindow* GetFolderViewWindow() override { return this; }

@@ -1,10 +1,14 @@
 // The explorer list's rows as the window shows them: cell texts from the row's folder (or
-// the paged folder's row cache), row icons, sorting by a header click and the refresh.
+// the paged folder's row cache), row icons, the tips of collection and library rows and
+// the refresh.
 #include "VantrelListView.h"
 
 #include "BusyGuard.h"
 #include "CListCtrl.h"
+#include "ExplorerTips.h"
 #include "Folder.h"
+#include "FolderCollection.h"
+#include "FolderLib.h"
 #include "ODBCDataManager.h"
 #include "VantrelTreeView.h"
 
@@ -121,4 +125,40 @@ void CVantrelListView::ViewRefresh()
     if (CVantrelTreeView* tree = GetTreeView())
         tree->OnUpdate(this, 0, parent);
     EndFill(TRUE);
+}
+
+CString CVantrelListView::GetCellTipText(BOOL withHeading)
+{
+    if (!IsValid() || IsBusy() || m_bSkipRestore || m_bPaintSuppressed)
+        return CString();
+    int column = -1;
+    const int row = CellAtPoint(m_ptMouse, nullptr, &column);
+    if (row < 0 || column < 0 || row >= static_cast<int>(m_vecRows.size()))
+        return CVirtualListView::GetCellTipText(withHeading);
+    CFolder* folder = m_vecRows[static_cast<size_t>(row)];
+    if (!CFolder::IsValidFolder(folder))
+        return CString();
+    const CString name = column < static_cast<int>(m_vecFields.size())
+                             ? CString(m_vecFields[static_cast<size_t>(column)].m_strColumn).MakeUpper()
+                             : CString();
+    CString tip;
+    if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
+    {
+        if (name == "STATUS")
+            tip = collection->GetStatusWarnings();
+        else if (name == "ANALYSES")
+            tip = collection->GetAnalysesText();
+    }
+    else if (auto* library = dynamic_cast<CFolderLib*>(folder))
+    {
+        if (name == "STATUS")
+            tip = library->GetStatusTip();
+        else if (name == "ANALYSES")
+            tip = library->GetAnalysesTip();
+        else if (library->m_bOld && (column == 0 || name == "LIBSTATUS" || name == "AGE"))
+            tip = LibraryAgeText(folder->GetValueByName("AGE").Q().trimmed().toInt());
+    }
+    if (tip.IsEmpty())
+        return CVirtualListView::GetCellTipText(withHeading);
+    return withHeading ? GetCellDisplayText(row, column) + ": " + tip : tip;
 }

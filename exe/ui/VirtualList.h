@@ -234,7 +234,7 @@ public:
     // Timer 3860: the tip of the cell under the mouse, tracking beside it.
     void ShowCellTip();
     void HideTips();
-    CString GetCellTipText(BOOL bWithHeading);
+    virtual CString GetCellTipText(BOOL bWithHeading);
     CVantrelToolTipCtrl* GetTipWindow() const { return m_pTipWindow.get(); }
     // The status tip of the cell under the mouse, on one line.
     void UpdateStatusTip();

@@ -2,6 +2,7 @@
 // A component window of the test system-collection component on a real main window, with
 // the program's tree and explorer list installed, and helpers that drive it by real events.
 #include "AppHostSuite.h"
+#include "VantrelAppWnd.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
@@ -44,6 +45,9 @@ protected:
     }
     void TearDown() override
     {
+        // The connections the window's opening precreates are made on a worker: the host
+        // and the driver stay until it has ended.
+        PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
         if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
             m_frame->DestroyWindow();
         for (int type = 0; type <= 24; ++type)

@@ -392,3 +392,21 @@ TEST_F(ListViewHostTest, AHeaderRightClickWithoutTheColumnMenuSortsThatColumnDes
     EXPECT_NE(sql.Find("order by LIB DESC"), -1) << sql.GetString();
     CVantrelPreferences::SetInt("ShowColumnMenu", 1, TRUE);
 }
+
+TEST_F(ListViewHostTest, TheTipOfAnOldLibrarysNameExplainsItsAge)
+{
+    CFolder* libraries = OpenLibraries();
+    ASSERT_NE(libraries, nullptr);
+    int row = -1;
+    for (int i = 0; i < static_cast<int>(m_list->GetFolderArray().size()) && row < 0; ++i)
+        if (dynamic_cast<CFolderLib*>(m_list->GetFolderArray()[static_cast<size_t>(i)]))
+            row = i;
+    ASSERT_GE(row, 0);
+    auto* library = dynamic_cast<CFolderLib*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
+    library->m_bOld = true;
+    library->SetValueByName("AGE", "13");
+    QTest::mouseMove(ListWidget()->viewport(), RowCentre(row));
+    EXPECT_EQ(m_list->GetCellTipText(FALSE), "Data is 1 years, 1 months old");
+    library->m_bOld = false;
+    EXPECT_NE(m_list->GetCellTipText(FALSE), "Data is 1 years, 1 months old") << "a library that is not old";
+}

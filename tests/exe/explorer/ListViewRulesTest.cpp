@@ -1,6 +1,7 @@
 // What a double click on an explorer row does, over folder doubles whose capabilities a
 // table sets: the first applicable rule wins, graphs and tables need a system and an opener.
 #include "ExplorerDoubleClick.h"
+#include "ExplorerTips.h"
 #include "FolderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +63,22 @@ TEST(ExplorerDoubleClick, TheFirstCapabilityInOrderDecidesAndGraphsOrTablesNeedA
         CapableFolder folder(c.system, c.traits);
         EXPECT_EQ(ChooseDoubleClickAction(DoubleClickTraitsOf(folder, c.opener)), c.expected) << c.what;
     }
+}
+
+TEST(ExplorerTips, AnOldLibrarysAgeReadsInYearsAndMonths)
+{
+    struct Case
+    {
+        int months;
+        const char* text;
+    };
+    const Case cases[] = {
+        {6, "Data is at least 1 year old"},
+        {12, "Data is at least 1 year old"},
+        {13, "Data is 1 years, 1 months old"},
+        {24, "Data is 2 years old"},
+        {31, "Data is 2 years, 7 months old"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LibraryAgeText(c.months), c.text) << c.months;
 }
