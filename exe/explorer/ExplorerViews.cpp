@@ -1,5 +1,37 @@
 #include "ExplorerViews.h"
 
+#include "ExplorerViewClasses.h"
+#include "VantrelMFCTabCtrl.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelListView.h"
+#include "VantrelTreeView.h"
+#include "VirtualListView.h"
+
+namespace
+{
+// Every component type whose window shows a tree and a list.
+constexpr int kLastComponentType = 24;
+} // namespace
+
 void InstallExplorerViews()
 {
+    // A click on an explorer window's tab: the frame and the main window follow its list.
+    CVantrelMFCTabCtrl::ExplorerTabClicked().Set(
+        [](CWnd* window)
+        {
+            if (auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(window))
+                if (auto* list = dynamic_cast<CVantrelListView*>(frame->GetRightPane()))
+                    list->SyncCurrentSystem();
+        });
+    for (int type = 0; type <= kLastComponentType; ++type)
+    {
+        if (!IsExplorerComponentType(type))
+            continue;
+        const CExplorerViewClasses current = FindExplorerViewClasses(type);
+        // A list of the type's own stays; the plain owner-data list the tree put there gives way.
+        if (current.pListView && current.pListView != RUNTIME_CLASS(CVirtualListView))
+            continue;
+        RegisterExplorerViewClasses(type, current.pTreeView ? current.pTreeView : RUNTIME_CLASS(CVantrelTreeView),
+                                    RUNTIME_CLASS(CVantrelListView));
+    }
 }

@@ -129,13 +129,16 @@ public:
     // ---- Copy and export (VirtualListCopy.cpp) ----
     // Lines in the list's copy options; -1 means the first or the last column.
     CString GetHeadingLine(int nFirst, int nLast) const;
-    CString GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const;
+    virtual CString GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const;
+    // The cells as one line in the list's copy options and column layout.
+    CString BuildRowLine(const std::vector<CString>& cells, int nFirst, int nLast, BOOL bSingle) const;
     void GetAllRowsText(CString& text, QIODevice* pFile, BOOL bHeadings);
     void GetSelectedRowsText(CString& text, QIODevice* pFile, BOOL bHeadings, int nColumn);
     void GetRowsAsHTML(CString& text, BOOL bAllRows, BOOL bHeadings, int nColumn);
     void GetBlockText(CString& text, QIODevice* pFile, int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
     void GetBlockAsHTML(CString& text, int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
-    void WriteAllRows(QIODevice& file);
+    // FALSE when the rows could not be had: the export then keeps no file.
+    virtual BOOL WriteAllRows(QIODevice& file);
     // Format 1 plain text, else the registered HTML format; "" for any other.
     CString GetClipboardText(UINT nFormat, BOOL bSelectionOnly);
     // The selection (-1 keeps a block selection) or every row as text and HTML on the
@@ -231,7 +234,7 @@ public:
     // Timer 3860: the tip of the cell under the mouse, tracking beside it.
     void ShowCellTip();
     void HideTips();
-    CString GetCellTipText(BOOL bWithHeading);
+    virtual CString GetCellTipText(BOOL bWithHeading);
     CVantrelToolTipCtrl* GetTipWindow() const { return m_pTipWindow.get(); }
     // The status tip of the cell under the mouse, on one line.
     void UpdateStatusTip();

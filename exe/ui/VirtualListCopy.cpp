@@ -90,17 +90,22 @@ CString CVirtualList::GetHeadingLine(int nFirst, int nLast) const
     return format.BuildHeading(headings, nFirst, nLast);
 }
 
-CString CVirtualList::GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const
+CString CVirtualList::BuildRowLine(const std::vector<CString>& cells, int nFirst, int nLast, BOOL bSingle) const
 {
-    CListCtrl* list = GetListWindow();
-    if (!list)
-        return CString();
     CRowCopyFormat format(m_copyOptions);
     std::vector<CRowCopyFormat::Column> columns;
     int pixelsPerInch = 96;
     GetCopyLayout(columns, pixelsPerInch);
     format.SetColumns(std::move(columns), pixelsPerInch);
     format.m_bSkipEmptyRows = TRUE;
+    return format.BuildRow(cells, nFirst, nLast, bSingle != FALSE);
+}
+
+CString CVirtualList::GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return CString();
     std::vector<CString> cells;
     for (int column = 0; column < list->GetColumnCount(); ++column)
         cells.push_back(list->GetItemText(nRow, column));
@@ -112,7 +117,7 @@ CString CVirtualList::GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) 
         else if (IsRowUnchecked(nRow))
             cells[0] = "[  ]";
     }
-    return format.BuildRow(cells, nFirst, nLast, bSingle != FALSE);
+    return BuildRowLine(cells, nFirst, nLast, bSingle);
 }
 
 void CVirtualList::GetAllRowsText(CString& text, QIODevice* pFile, BOOL bHeadings)
@@ -254,11 +259,11 @@ void CVirtualList::GetBlockAsHTML(CString& text, int nFirstCol, int nFirstRow, i
     GetBlockText(text, nullptr, nFirstCol, nFirstRow, nLastCol, nLastRow);
 }
 
-void CVirtualList::WriteAllRows(QIODevice& file)
+BOOL CVirtualList::WriteAllRows(QIODevice& file)
 {
     CListCtrl* list = GetListWindow();
     if (!list)
-        return;
+        return FALSE;
     CThousandsOff thousands;
     if (auto* manager = dynamic_cast<CODBCDataManager*>(GetDataManager()))
     {
@@ -268,11 +273,12 @@ void CVirtualList::WriteAllRows(QIODevice& file)
         manager->m_copyFormat.m_strTrailer.Empty();
         manager->SetListWnd(dynamic_cast<IVantrelWindow*>(this));
         manager->ShowProgress(&file, "export");
-        return;
+        return TRUE;
     }
     WriteLine(&file, GetHeadingLine(-1, -1));
     for (int row = 0; row < list->GetItemCount(); ++row)
         WriteLine(&file, GetRowLine(row, -1, -1, FALSE));
+    return TRUE;
 }
 
 CString CVirtualList::GetClipboardText(UINT nFormat, BOOL bSelectionOnly)
@@ -448,11 +454,16 @@ BOOL CVirtualList::ExportToFile(const CString& strPath, BOOL bSelectionOnly)
     }
     bool written = WriteAnsiText(file, head) != FALSE;
     CString text;
-    if (!bSelectionOnly)
-        WriteAllRows(file);
-    else if (m_bBlockSelection)
+    if (!bSelectionOnly && !WriteAllRows(file))
+    {
+        // The rows could not be had; the list has said why.
+        file.cancelWriting();
+        m_bExporting = FALSE;
+        return FALSE;
+    }
+    if (bSelectionOnly && m_bBlockSelection)
         GetBlockText(text, &file, m_nBlockFirstColumn, m_nBlockFirstRow, m_nBlockLastColumn, m_nBlockLastRow);
-    else
+    else if (bSelectionOnly)
         GetSelectedRowsText(text, &file, TRUE, -1);
     CString tail = html ? GetHTMLTableTag(FALSE, FALSE, TRUE, FALSE) : CString();
     tail += m_copyOptions.m_strDocumentEnd;

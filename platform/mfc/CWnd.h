@@ -156,6 +156,8 @@ public:
     BOOL IsIconic() const;
     BOOL IsZoomed() const;
     BOOL EnableWindow(BOOL enable = TRUE);
+    // Local files dropped on the window arrive as WM_DROPFILES (DropFiles.h).
+    void DragAcceptFiles(BOOL accept = TRUE);
     BOOL IsWindowEnabled() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();

@@ -80,6 +80,7 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE", "the first QEvent::Resize or QEvent::Move the program did not ask for"},
     {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE", "250 ms after the last such event"},
     {WM_MOUSELEAVE, "WM_MOUSELEAVE", "QEvent::Leave, once per TrackMouseEvent(TME_LEAVE)"},
+    {WM_DROPFILES, "WM_DROPFILES", "QEvent::Drop of local files on a window that accepts them (DragAcceptFiles)"},
     // Frameless top-level windows (no WS_CAPTION) only.
     {WM_NCHITTEST, "WM_NCHITTEST", "QEvent::MouseButtonPress, QEvent::MouseMove of a frameless window"},
     {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN", "QEvent::MouseButtonPress outside the client area"},

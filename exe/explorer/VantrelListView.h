@@ -1,0 +1,161 @@
+#pragma once
+// The explorer list on the right of every component window: an owner-data list whose rows
+// are the children of one folder. The folder decides columns, texts and capabilities; the
+// list keeps the rows (borrowed from the tree, never deleted here), tracks the selection,
+// keeps the main window and the frame on the selected system and refuses commands while it
+// is busy. User-interface thread only.
+#include "ExplorerListHooks.h"
+#include "FolderField.h"
+#include "FolderListView.h"
+#include "VirtualListView.h"
+
+#include <functional>
+#include <vector>
+
+class QIODevice;
+
+class CFolder;
+class CVantrelSplitterChildWnd;
+class CVantrelTreeView;
+
+class CVantrelListView : public CVirtualListView, public IFolderListView, public IExplorerListHooks
+{
+    DECLARE_DYNCREATE(CVantrelListView)
+public:
+    static constexpr int kViewType = 3;
+    static constexpr UINT kListMenuId = 6367;
+
+    CVantrelListView();
+    ~CVantrelListView() override;
+
+    // The folder behind the row (-1: the first selected); none while the list is busy or
+    // the row's record is not loaded. Copies the folder's system into the list's.
+    CFolder* GetFolderAt(int row);
+    // Rebuilds the rows from the folder's children.
+    void ShowFolder(CFolder* folder, BOOL resetDataManager);
+    void UpdateCommandFlags();
+    virtual void RefreshCommandState();
+    // Tells the main window and the frame which system, collection and library the
+    // selection stands for; the system.
+    CString SyncCurrentSystem();
+    void SetFilling(BOOL filling);
+    BOOL IsFilling() const { return IsLoading(); }
+    BOOL IsStopFilling() const { return IsCloseWhenLoaded(); }
+    virtual void DisplaySelectedProperties();
+    CFolder* GetCurrentFolder() const;
+    int GetFirstPagedRow() const { return m_iFirstPagedRow; }
+    int GetComponentType() const { return m_iComponentType; }
+    // Opens the first selected folder in the list (and the tree).
+    void OpenSelectedFolder();
+    // A paged folder lists its children again in the column's order (a second click on
+    // its sort column reverses it); other rows sort in memory. Whether it sorted.
+    BOOL SortExplorerByColumn(int column, BOOL ascending);
+    // Tables (kind 0), graphs (1) and the merged kinds of the selection in a data viewer
+    // (index -1: the one the preferences choose), through the registered opener.
+    using TableOpener = std::function<void(CVantrelListView& list, int kind, int index)>;
+    static void SetTableOpener(TableOpener opener);
+    static bool HasTableOpener();
+    virtual void OpenMergedTables(int kind, int index);
+    // Commands the list handles itself and the rules that enable them.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // The list's splitter frame; none in other frames.
+    CVantrelSplitterChildWnd* GetSplitterFrame() const;
+    // The library of a library or collection folder (none: the first selected); else empty.
+    CString GetLibraryName(CFolder* folder = nullptr);
+    // The main window refreshes this pair when a queued host command has finished.
+    void SetActiveViews();
+    // 33460: the selected folder's bookmark, or the focused pane's.
+    virtual void OnExplorerCopyBookmark();
+    // 57000: a new data viewer for the list's system.
+    virtual void OpenDataViewer();
+    // The tree beside the list in its frame; none without one.
+    CVantrelTreeView* GetTreeView() const;
+
+    // CVirtualList
+    BOOL IsListBusy() const override;
+    // A header click goes to SortExplorerByColumn; Alt+click, or a refusal, to the base.
+    BOOL ListColumnClick(int column, BOOL ascending = TRUE) override;
+    void ViewRefresh() override;
+    void OnViewRefreshCommand();
+    BOOL OnNotifyOwnerData(NMHDR* header, LRESULT* result) override;
+    CString GetRowLine(int row, int first, int last, BOOL single) const override;
+    BOOL WriteAllRows(QIODevice& file) override;
+    // Every record of the shown paged folder into its cache, its rows made to match;
+    // FALSE for a folder that does not page or a failed fetch (shown).
+    BOOL FetchAll();
+    bool ListCellText(int row, int column, QString& text) override;
+    bool ListCellView(int row, int column, QStringView& text) override;
+    // The text of a cell as the list shows it: the row's folder value; empty while filling.
+    virtual CString GetCellDisplayText(int row, int column) const;
+
+    // CVirtualListView
+    IExplorerListHooks* GetExplorerHooks() override { return this; }
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    CString GetBookmark(CString& description) override;
+    UINT GetContextMenuId() const override { return kListMenuId; }
+    void DrawItem(LPDRAWITEMSTRUCT item) override;
+    // Collection and library rows explain their status, analyses and an old library's age.
+    CString GetCellTipText(BOOL withHeading) override;
+
+    // IFolderListView
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_vecRows; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_vecFields; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    void SetListSortColumn(int column) override { SetSortColumn(column); }
+    void InvalidateList() override;
+    int GetTopVisibleRow() override { return GetTopRow(); }
+    int GetLastVisibleRow() override { return GetBottomRow(); }
+    void GetSelectedFolders(std::vector<CFolder*>& folders) override;
+    void UpdateCommandState() override { RefreshCommandState(); }
+
+    // IExplorerListHooks
+    SortRoute SortShownFolder(int column, bool ascending, CString& resultColumn) override;
+
+    // Command-state flags of the first selected row.
+    BOOL m_bCanOpen = TRUE;
+    BOOL m_bCanCopyMove = FALSE;
+    BOOL m_bCanDelete = FALSE;
+    BOOL m_bCanRename = FALSE;
+    BOOL m_bCanClear = FALSE;
+    BOOL m_bCanEditFields = FALSE;
+    BOOL m_bHasProperties = FALSE;
+    BOOL m_bHasBookmark = FALSE;
+
+    std::vector<CString> m_vecCollections;
+    std::vector<CString> m_vecAnalysisOutputs;
+    CString m_strCombinedStart;
+    CString m_strCombinedEnd;
+    CString m_strDefinitionName;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    int OnCreate(LPCREATESTRUCT create);
+    void OnDestroy();
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnRButtonDown(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    LRESULT OnShowRootFolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshRequest(WPARAM wParam, LPARAM lParam);
+
+private:
+    void OpenFolderInList(CFolder* folder);
+    // The rows of a paged folder again from its children, after it took in new records.
+    void SyncRowsFromFolder();
+    // The tree's root folder into the list; FALSE while the tree has none.
+    BOOL ShowTreeRoot();
+
+    const std::vector<int>* m_pIconIds = nullptr;
+    std::vector<CFolder*> m_vecRows;
+    CFolder* m_pCurrentFolder = nullptr;
+    // The component document carries no connection text: it stays empty.
+    CString m_strConnection;
+    int m_iComponentType = 1;
+    int m_iFirstPagedRow = -1;
+    std::vector<CFolderField> m_vecFields;
+    CString m_strCellText;
+};

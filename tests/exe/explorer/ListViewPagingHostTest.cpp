@@ -1,0 +1,220 @@
+// The explorer list over a paged folder of a million host rows: paints ask only for the
+// visible cells, a scroll to the end fetches that window once and a repeated paint nothing,
+// the cache stays bounded, an unfetched row has no folder; the export of all rows of a
+// 50,000-row folder fetches every record with one statement and writes each row.
+#include "ExplorerHostSuite.h"
+
+#include "ODBCDataManager.h"
+#include "Util.h"
+#include "VirtualDataManager.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QScrollBar>
+
+#include <sstream>
+
+namespace
+{
+constexpr int kMillion = 1000000;
+constexpr int kExportRows = 50000;
+
+// A folder that pages the host's numbers table: its children are made only for the rows
+// the list's cache windows bring in, and it counts the values the list asks of them.
+class NumbersFolder : public CFolder
+{
+public:
+    NumbersFolder(const CString& system, int rows) : CFolder(nullptr, system), m_iRows(rows)
+    {
+        m_iFolderType = 12;
+        SetValue(0, "Numbers");
+    }
+    bool IsExplorable() override { return true; }
+    bool IsVirtualList() const override { return true; }
+    CString GetNameColumnCaption() const override { return "Number"; }
+    CString GetKeyColumn() const override { return "N"; }
+    BOOL BuildList() override
+    {
+        return RetrievePagedList(CString::Formatted("SELECT N FROM QGPL/BIG WHERE N < %d ORDER BY N", m_iRows), 100);
+    }
+    int LoadNewRows() override
+    {
+        int first = 0;
+        int count = 0;
+        CODBCDataManager* manager = GetDataManager();
+        if (!PrepareFetch(first, count, 0))
+            return FALSE;
+        ++m_iLoads;
+        for (int row = first; row < first + count && row < manager->GetRecordCount(); ++row)
+        {
+            if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[row])
+                continue;
+            const auto found = manager->m_mapRowCache.find(row);
+            if (found == manager->m_mapRowCache.end() || found->second.size() < 1)
+                continue;
+            AddChild(new Number(this, m_strSystem, CString(found->second.View(0).toString())), row);
+        }
+        return CFolder::LoadNewRows();
+    }
+
+    class Number : public CFolder
+    {
+    public:
+        Number(CFolder* parent, const CString& system, const CString& value) : CFolder(parent, system)
+        {
+            m_iFolderType = 12;
+            SetValue(0, value);
+        }
+        BOOL BuildList() override { return TRUE; }
+        CString GetValue(int index) const override
+        {
+            ++s_values;
+            return CFolder::GetValue(index);
+        }
+        static inline int s_values = 0;
+    };
+
+    int m_iRows;
+    int m_iLoads = 0;
+};
+
+class ListViewPagingHostTest : public ExplorerHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        ExplorerHostSuite::SetUp();
+        if (s_bTablesMade)
+            return;
+        // The numbers table through the list's own connection.
+        CUtil* util = m_list->GetUtil(kSystem, TestComponentCS::kComponentType);
+        auto* manager = util ? dynamic_cast<CODBCDataManager*>(util->GetODBCDataManager()) : nullptr;
+        ASSERT_NE(manager, nullptr);
+        std::vector<CString> statements = {"CREATE TABLE QGPL/DIGITS (D INTEGER)"};
+        for (int d = 0; d < 10; ++d)
+            statements.push_back(CString::Formatted("INSERT INTO QGPL/DIGITS VALUES(%d)", d));
+        statements.push_back("CREATE TABLE QGPL/BIG (N INTEGER)");
+        statements.push_back("INSERT INTO QGPL/BIG SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D + "
+                             "100000 * G.D FROM QGPL/DIGITS A, QGPL/DIGITS B, QGPL/DIGITS C, QGPL/DIGITS E, "
+                             "QGPL/DIGITS F, QGPL/DIGITS G");
+        for (const CString& sql : statements)
+            ASSERT_TRUE(manager->ExecuteSQLStatement(sql, FALSE)) << sql.GetString() << ": "
+                                                                   << manager->GetMessageLog().ToStdString();
+        s_bTablesMade = true;
+    }
+    void TearDown() override
+    {
+        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_numbers.reset();
+        ExplorerHostSuite::TearDown();
+    }
+    void Show(int rows)
+    {
+        m_numbers = std::make_unique<NumbersFolder>(kSystem, rows);
+        m_numbers->SetComponentType(TestComponentCS::kComponentType, "Halvos");
+        m_numbers->SetListView(m_list);
+        m_list->OnUpdate(nullptr, 0, m_numbers.get());
+        ASSERT_EQ(m_list->GetCurrentFolder(), m_numbers.get());
+        ASSERT_EQ(m_list->GetFirstPagedRow(), 0);
+        ASSERT_EQ(Rows(), rows);
+        m_manager = m_numbers->GetDataManager();
+        ASSERT_NE(m_manager, nullptr);
+    }
+    long Calls()
+    {
+        std::istringstream counter(Control("counter"));
+        std::string word;
+        long statements = 0;
+        long calls = 0;
+        counter >> word >> statements >> word >> calls;
+        return calls;
+    }
+    int Rows() { return m_list->GetListCtrl().GetItemCount(); }
+    int MadeRows()
+    {
+        int made = 0;
+        for (CFolder* folder : m_list->GetFolderArray())
+            made += folder ? 1 : 0;
+        return made;
+    }
+
+    std::unique_ptr<NumbersFolder> m_numbers;
+    CODBCDataManager* m_manager = nullptr;
+    static inline bool s_bTablesMade = false;
+};
+} // namespace
+
+TEST_F(ListViewPagingHostTest, AMillionRowsPageInByTheVisibleWindowAndARepeatedPaintFetchesNothing)
+{
+    Show(kMillion);
+    ListWidget()->viewport()->repaint();
+    const int visible = ListWidget()->PageRows();
+    EXPECT_LE(MadeRows(), 300) << "only the first windows have folders";
+
+    // A paint asks the values of the visible cells only.
+    NumbersFolder::Number::s_values = 0;
+    ListWidget()->viewport()->repaint();
+    EXPECT_GT(NumbersFolder::Number::s_values, 0);
+    EXPECT_LE(NumbersFolder::Number::s_values, (visible + 1) * m_list->GetListCtrl().GetColumnCount());
+
+    const int far = 999990;
+    EXPECT_EQ(m_list->GetFolderAt(far), nullptr) << "an unfetched row has no folder";
+    const long before = Calls();
+    const int loads = m_numbers->m_iLoads;
+    ListWidget()->verticalScrollBar()->setValue(far);
+    ListWidget()->viewport()->repaint();
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray()[static_cast<size_t>(far)] != nullptr; }));
+    EXPECT_GT(Calls(), before) << "the window was fetched";
+    EXPECT_EQ(m_numbers->m_iLoads, loads + 1) << "once";
+    EXPECT_EQ(Cell(far, 0), CString::Formatted("%d", far));
+    EXPECT_NE(m_list->GetFolderAt(far), nullptr);
+
+    const long after = Calls();
+    for (int i = 0; i < 3; ++i)
+        ListWidget()->viewport()->repaint();
+    EXPECT_EQ(Calls(), after) << "a repeated hint fetches nothing";
+    EXPECT_EQ(m_numbers->m_iLoads, loads + 1);
+    EXPECT_LE(m_manager->GetCachedRowCount(), CVirtualDataManager::MaxCacheSize + 200 + visible)
+        << "the cache keeps its size and one window";
+
+    // While a fill runs, cells read empty.
+    m_list->SetFilling(TRUE);
+    EXPECT_TRUE(Cell(far, 0).IsEmpty());
+    m_list->SetFilling(FALSE);
+}
+
+TEST_F(ListViewPagingHostTest, ExportOfAllRowsFetchesEveryRecordWithOneStatementAndWritesEachRow)
+{
+    Show(kExportRows);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CString path = CString(dir.filePath("numbers.csv"));
+    ASSERT_EQ(Control("counter reset"), "ok");
+    ASSERT_TRUE(m_list->ExportToFile(path, FALSE));
+    const QString log = QString::fromStdString(Control("statements"));
+    EXPECT_EQ(log.count(QStringLiteral("\nSELECT N FROM QGPL/BIG")) + (log.startsWith("SELECT N FROM QGPL/BIG") ? 1 : 0), 1)
+        << "one run fetched every record: " << log.toStdString();
+    QFile file(path.Q());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<int> numbers;
+    while (!file.atEnd())
+    {
+        bool number = false;
+        // "'n'," : the cell quoted as text, then the cell end.
+        QByteArray cell = file.readLine().trimmed().split(',').first();
+        const int value = cell.replace('\'', "").toInt(&number);
+        if (number)
+            numbers.push_back(value);
+    }
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(kExportRows));
+    EXPECT_EQ(numbers.front(), 0);
+    EXPECT_EQ(numbers.back(), kExportRows - 1);
+}
