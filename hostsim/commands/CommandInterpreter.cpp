@@ -215,6 +215,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
         {"CLRLIB", &CommandInterpreter::Clrlib},
         {"CPYLIB", &CommandInterpreter::Cpylib},
+        {"STRPFRCOL", &CommandInterpreter::Strpfrcol},
+        {"ENDPFRCOL", &CommandInterpreter::Endpfrcol},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
@@ -245,6 +247,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         HOSTSIM_LOG(Info, "command does not parse: " + error, "CommandInterpreter::Run");
         return EscapeOutcome("CPF0006", {});
     }
+    if (auto product = RunProductCommand(command))
+        return *product;
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))

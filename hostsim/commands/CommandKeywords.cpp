@@ -59,6 +59,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT"}, {}}},
         {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CLRLIB", {{"LIB"}, {}}},
+        {"STRPFRCOL", {{"COLPRF", "CYCCOL"}, {}}},
+        {"ENDPFRCOL", {{"FRCCOLEND"}, {}}},
         {"CPYLIB", {{"FROMLIB", "TOLIB", "CRTLIB"}, {}}},
         {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
         {"CALL", {{"PGM", "PARM"}, {}}},
