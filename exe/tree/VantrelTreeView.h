@@ -108,6 +108,28 @@ public:
     virtual void OnFolderDelete();
     virtual void NotifyFolderAdded(CFolder* folder);
 
+    // Command families (Tree*Commands.cpp).
+    // The collector's control on the current system.
+    void OnStartCS();
+    void OnEndCS();
+    void OnEndCS2();
+    void OnCycleCS();
+    void RunCollectorCommand(UINT id);
+    // Monitors: hold, or release a monitor whose status is exactly "Held".
+    void OnHoldMonitor();
+    static CString BuildMonitorHoldCommand(const CString& system, const CString& collector, const CString& monitor,
+                                           const CString& status, CString& completion);
+    // Libraries and objects.
+    void OnClear();
+    // Caches of the workbench and the server.
+    void OnClearCache();
+    void OnClearColumnCache();
+    void OnClearServerCache();
+    void OnClearServerCache2();
+    void ClearServerCache(BOOL allTypesOnRoot, const char* handlerName);
+    // The two DELETE statements of the server's collections cache for the folder.
+    static std::vector<CString> BuildServerCacheDeletes(CFolder& folder, BOOL allTypesOnRoot, CString& completion);
+
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // Command handlers of the table.
     void OnAutoResizeColumns();

@@ -1,0 +1,104 @@
+// The caches the tree clears: the workbench's own and its field selections through the
+// main frame, and the server's collections cache of QUSRSYS by folder.
+#include "TreeCommandFamilies.h"
+
+#include "BusyGuard.h"
+#include "Folder.h"
+#include "FolderLib.h"
+#include "FolderMonitor.h"
+#include "FolderRoot.h"
+#include "MainFrm.h"
+#include "RemoteDBCommand.h"
+#include "VantrelTreeView.h"
+#include "Quoting.h"
+#include "WindowRouting.h"
+
+namespace
+{
+constexpr int kServerCacheRelease = 720;
+
+const TreeFamilyCommand kCacheRows[] = {
+    {33225, 33225, [](CVantrelTreeView& tree, UINT) { tree.OnClearCache(); }},
+    {37228, 37228, [](CVantrelTreeView& tree, UINT) { tree.OnClearColumnCache(); }},
+    {37366, 37366, [](CVantrelTreeView& tree, UINT) { tree.OnClearServerCache(); }},
+    {37434, 37434, [](CVantrelTreeView& tree, UINT) { tree.OnClearServerCache2(); }},
+};
+} // namespace
+
+std::span<const TreeFamilyCommand> CacheCommands()
+{
+    return kCacheRows;
+}
+
+std::vector<CString> CVantrelTreeView::BuildServerCacheDeletes(CFolder& folder, BOOL allTypesOnRoot,
+                                                               CString& completion)
+{
+    CString type = folder.GetDocument().m_strComponentCode;
+    CString library;
+    completion = "Table cleared successfully";
+    if (dynamic_cast<CFolderRoot*>(&folder))
+    {
+        if (allTypesOnRoot)
+            type.Empty();
+    }
+    else if (auto* lib = dynamic_cast<CFolderLib*>(&folder))
+        library = lib->GetLibraryName();
+    else if (auto* monitor = dynamic_cast<CFolderMonitor*>(&folder))
+        library = monitor->m_strMonitorLibrary;
+    CString condition = " WHERE 1=1 ";
+    if (!library.IsEmpty())
+    {
+        condition = " WHERE LIBNAME = " + SqlLiteral(library);
+        completion += " for library " + library;
+    }
+    if (!type.IsEmpty())
+        condition += " AND COLTYPE = " + SqlLiteral(type);
+    return {"DELETE FROM QUSRSYS/QAZKMLIBS" + condition, "DELETE FROM QUSRSYS/QAZKMCOLS" + condition};
+}
+
+void CVantrelTreeView::ClearServerCache(BOOL allTypesOnRoot, const char* handlerName)
+{
+    if (!BeginCommand(handlerName))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder || TreeCommands::ReleaseNumber(folder->GetServerVRM()) < kServerCacheRelease)
+    {
+        MsgBox(this, "This option only applies to systems running Halvos 7.2 or higher",
+               MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    CString completion;
+    for (const CString& statement : BuildServerCacheDeletes(*folder, allTypesOnRoot, completion))
+        CRemoteDBCommand::AddCommand(m_strSystemName, statement, completion, CRemoteDBCommand::kQueueConnection,
+                                     FALSE);
+    TreeCommands::StartSqlCommands(*this);
+}
+
+void CVantrelTreeView::OnClearServerCache()
+{
+    ClearServerCache(TRUE, "CVantrelTreeView::OnClearServerCache");
+}
+
+void CVantrelTreeView::OnClearServerCache2()
+{
+    ClearServerCache(FALSE, "CVantrelTreeView::OnClearServerCache2");
+}
+
+void CVantrelTreeView::OnClearCache()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearCache"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->ClearGUICache();
+}
+
+void CVantrelTreeView::OnClearColumnCache()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearColumnCache"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->RestoreFieldSelections();
+}

@@ -1,0 +1,328 @@
+// The tree's command families in the system-collection component's window of a real main
+// window on a demo host: the exact commands and statements each handler queues for each
+// answer, read from the real queues, and what the host holds after their workers ran.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "ExplorerViewClasses.h"
+#include "Folder.h"
+#include "FolderListView.h"
+#include "FolderLib.h"
+#include "FolderMonitor.h"
+#include "FolderSubRoot.h"
+#include "MonitorResourceIds.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
+#include "RightClick.h"
+#include "TestComponentCS.h"
+#include "TreeCommandIds.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
+#include "VirtualListView.h"
+
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The explorer list beside the tree: only what the tree needs of it.
+class CommandsFolderList : public CVirtualListView, public IFolderListView
+{
+    DECLARE_DYNCREATE(CommandsFolderList)
+public:
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    int GetLastVisibleRow() override { return 30; }
+
+    std::vector<CFolder*> m_folders;
+    std::vector<CFolderField> m_descriptors;
+};
+IMPLEMENT_DYNCREATE(CommandsFolderList, CVirtualListView)
+
+// What a handler queued: the command or statement and its completion text.
+struct Queued
+{
+    CString command;
+    CString completion;
+    bool operator==(const Queued&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Queued& queued)
+{
+    return out << "[" << queued.command.GetString() << " | " << queued.completion.GetString() << "]";
+}
+
+class TreeCommandsHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+        CRemoteDBCommand::Clear();
+        m_component = std::make_unique<TestCSLibrariesList>(kSystem);
+        RegisterSplitterChildWindowClass();
+        ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(CVantrelTreeView),
+                                                RUNTIME_CLASS(CommandsFolderList)));
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CVantrelTreeView*>(m_frame->GetLeftPane());
+        ASSERT_NE(m_tree, nullptr);
+        m_frame->MoveWindow(0, 0, 900, 600);
+        ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        CRemoteDBCommand::Clear();
+        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
+            m_frame->DestroyWindow();
+        RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+        m_component.reset();
+        AppHostSuite::TearDown();
+    }
+
+    CTreeCtrl& Tree() { return m_tree->GetTreeCtrl(); }
+    QTreeWidget* Widget() { return qobject_cast<QTreeWidget*>(Tree().GetWidget()); }
+    HTREEITEM Child(HTREEITEM parent, const CString& prefix)
+    {
+        Tree().Expand(parent, TVE_EXPAND);
+        for (HTREEITEM item = Tree().GetChildItem(parent); item; item = Tree().GetNextSiblingItem(item))
+            if (Tree().GetItemText(item).Find(prefix) == 0)
+                return item;
+        return nullptr;
+    }
+    HTREEITEM Monitor(const CString& name)
+    {
+        const HTREEITEM monitors = Child(m_tree->GetRootItem(), "Monitors");
+        return monitors ? Child(monitors, name) : nullptr;
+    }
+    // Runs the command on the selected item as the menu sends it, answering its question.
+    void Command(UINT id, int answer)
+    {
+        m_window->m_iAnswer = answer;
+        m_window->m_questions.clear();
+        m_tree->SendMessage(WM_COMMAND, id, 0);
+    }
+    static std::vector<Queued> RemoteQueue()
+    {
+        std::vector<Queued> queued;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            queued.push_back({CRemoteCommand::GetCommandInfoAt(i).m_strCommand,
+                              CRemoteCommand::GetCommandInfoAt(i).m_strExpectedResult});
+        return queued;
+    }
+    static std::vector<Queued> SqlQueue()
+    {
+        std::vector<Queued> queued;
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            queued.push_back({CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand,
+                              CRemoteDBCommand::GetCommandInfoAt(i).m_strExpectedResult});
+        return queued;
+    }
+    // The handler started the worker: every queued record completes without the test
+    // starting it, and each succeeded.
+    static void ExpectRemoteQueueRan()
+    {
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteCommand::GetCommandCount();
+                return !CRemoteCommand::m_bRunning && count > 0 &&
+                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+            },
+            60000));
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
+                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
+    }
+    static void ExpectSqlQueueRan()
+    {
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteDBCommand::GetCommandCount();
+                return !CRemoteDBCommand::m_bRunning && count > 0 &&
+                       !CRemoteDBCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+            },
+            60000));
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+                << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand << ": "
+                << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText;
+    }
+    static CString Lookup(const CString& sql, const char* column)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 100, nullptr, rows) || rows.rows.empty())
+            return "<none>";
+        return rows.Value(0, column).Trim();
+    }
+    static int Count(const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, nullptr, rows)) << sql.GetString();
+        return rows.rows.empty() ? -1 : std::atoi(rows.Value(0, "N").GetString());
+    }
+
+    std::unique_ptr<TestCSLibrariesList> m_component;
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelTreeView* m_tree = nullptr;
+};
+} // namespace
+
+TEST_F(TreeCommandsHostTest, CollectionServicesCommandsQueueTheirCommandOnlyAfterAnExplicitYes)
+{
+    struct Case
+    {
+        UINT id;
+        const char* question;
+        Queued queued;
+    };
+    const Case cases[] = {
+        {33539, "If Collection Services is not active, it will be started.  Continue?",
+         {"STRPFRCOL COLPRF(*CFG) CYCCOL(*NO)", "Collection services started"}},
+        {33540,
+         "If Collection Services is running the current collection will end and no new data will be collected.  "
+         "Continue?",
+         {"ENDPFRCOL FRCCOLEND(*NO)", "Collection services ended"}},
+        {37574,
+         "If Collection Services is running the current collection will end (FORCED) and no new data will be "
+         "collected.  Continue?",
+         {"ENDPFRCOL FRCCOLEND(*YES)", "Collection services ended"}},
+        {33537,
+         "If Collection Services is running the current collection will end and a new collection will be started.  "
+         "Continue?",
+         {"STRPFRCOL COLPRF(*CFG) CYCCOL(*YES)", "Collection services cycled"}},
+    };
+    // Nothing selected: the question is still asked and the command goes to the view's system.
+    Tree().SelectItem(nullptr);
+    for (const Case& c : cases)
+    {
+        for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+        {
+            Command(c.id, refusal);
+            EXPECT_EQ(m_window->m_questions, std::vector<CString>{c.question}) << c.id;
+            EXPECT_TRUE(RemoteQueue().empty()) << c.id << " answered " << refusal;
+        }
+    }
+    for (const Case& c : cases)
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        Command(c.id, ID_MESSAGE_BAR_YES);
+        EXPECT_EQ(RemoteQueue(), std::vector<Queued>{c.queued}) << c.id;
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strSystem.CompareNoCase(kSystem), 0);
+    }
+}
+
+TEST_F(TreeCommandsHostTest, CyclingCollectionServicesGivesANewCurrentCollectionAndTheForcedEndNone)
+{
+    const CString current = "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO";
+    const CString before = Lookup(current, "CURCOL");
+    ASSERT_NE(before, "<none>");
+
+    Command(33537, ID_MESSAGE_BAR_YES);
+    ExpectRemoteQueueRan();
+    const CString cycled = Lookup(current, "CURCOL");
+    EXPECT_NE(cycled, before);
+    EXPECT_NE(cycled, "<none>");
+
+    CRemoteCommandQueue::Install().Clear();
+    Command(37574, ID_MESSAGE_BAR_YES);
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Lookup(current, "CURCOL"), "<none>");
+
+    // Unanswered, the start is not queued and the collector stays ended.
+    CRemoteCommandQueue::Install().Clear();
+    Command(33539, 1);
+    EXPECT_TRUE(RemoteQueue().empty());
+    EXPECT_EQ(Lookup(current, "CURCOL"), "<none>");
+    Command(33539, ID_MESSAGE_BAR_YES);
+    ExpectRemoteQueueRan();
+    EXPECT_NE(Lookup(current, "CURCOL"), "<none>");
+}
+
+TEST_F(TreeCommandsHostTest, HoldingTheJobWaitMonitorShowsHeldInTheNextListAndReleasingItActive)
+{
+    HTREEITEM item = Monitor("M");
+    ASSERT_NE(item, nullptr);
+    auto* monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_EQ(monitor->GetRecord().m_strStatusText.Left(8), "Active -");
+
+    // The hold, chosen from the monitor's context menu after a real right click.
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_MONITOR_HOLD, &states);
+    RightClickThroughWindow(Widget()->viewport(),
+                            Widget()->viewport()->mapFrom(Widget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+    EXPECT_TRUE(states.enabled[ID_MONITOR_HOLD]);
+    ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandCount() > 0; }, 10000));
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"ROVADEZ/HLDVKMON MONITOR(M) ", "Monitor held successfully"}}));
+    ExpectRemoteQueueRan();
+
+    CRemoteCommandQueue::Install().Clear();
+    Tree().Expand(Tree().GetParentItem(item), TVE_COLLAPSE);
+    item = Monitor("M");
+    ASSERT_NE(item, nullptr);
+    monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->GetRecord().m_strStatusText, "Held");
+
+    Tree().SelectItem(item);
+    Command(ID_MONITOR_HOLD, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"ROVADEZ/RLSVKMON MONITOR(M) ", "Monitor released successfully"}}));
+    ExpectRemoteQueueRan();
+    Tree().Expand(Tree().GetParentItem(item), TVE_COLLAPSE);
+    item = Monitor("M");
+    ASSERT_NE(item, nullptr);
+    monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->GetRecord().m_strStatusText.Left(8), "Active -");
+}
+
+TEST(TreeMonitorHoldCommand, TheStatusComparesExactlyAndAGVHoldIsASubmittedJob)
+{
+    struct Case
+    {
+        const char* collector;
+        const char* status;
+        const char* command;
+        const char* completion;
+    };
+    const Case cases[] = {
+        {"VK", "Active - DLYW", "ROVADEZ/HLDVKMON MONITOR(MON1) ", "Monitor held successfully"},
+        {"QX", "HELD", "ROVADEZ/HLDQXMON MONITOR(MON1) ", "Monitor held successfully"},
+        {"CS", "held", "ROVADEZ/HLDCSMON MONITOR(MON1) ", "Monitor held successfully"},
+        {"VK", "Held", "ROVADEZ/RLSVKMON MONITOR(MON1) ", "Monitor released successfully"},
+        {"GV", "Held", "ROVADEZ/RLSGVMON MONITOR(MON1) ", "Monitor released successfully"},
+        {"GV", "Ended",
+         "QSYS/SBMJOB CMD(CALL PGM(ROVADEZ/QZKMHLDGVM) PARM('MON1') ) JOB(QENDGVM) ALWMLTTHD(*YES) ",
+         "Monitor held successfully"},
+    };
+    for (const Case& c : cases)
+    {
+        CString completion;
+        EXPECT_EQ(CVantrelTreeView::BuildMonitorHoldCommand("NOASPSYS", c.collector, "MON1", c.status, completion),
+                  c.command)
+            << c.collector << " " << c.status;
+        EXPECT_EQ(completion, c.completion);
+    }
+}
