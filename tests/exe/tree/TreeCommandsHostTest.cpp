@@ -81,6 +81,9 @@ protected:
         m_tree = dynamic_cast<CVantrelTreeView*>(m_frame->GetLeftPane());
         ASSERT_NE(m_tree, nullptr);
         m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->height() > 300; }));
         ASSERT_TRUE(m_frame->SelectFirstTreeItem());
     }
     void TearDown() override
@@ -104,6 +107,16 @@ protected:
             if (Tree().GetItemText(item).Find(prefix) == 0)
                 return item;
         return nullptr;
+    }
+    // The monitor's item after the monitors were listed afresh.
+    HTREEITEM RelistedMonitor(const CString& name)
+    {
+        const HTREEITEM monitors = Child(m_tree->GetRootItem(), "Monitors");
+        if (!monitors)
+            return nullptr;
+        Tree().SelectItem(monitors);
+        EXPECT_TRUE(m_tree->RefreshSelected());
+        return Child(monitors, name);
     }
     HTREEITEM Monitor(const CString& name)
     {
@@ -266,20 +279,20 @@ TEST_F(TreeCommandsHostTest, HoldingTheJobWaitMonitorShowsHeldInTheNextListAndRe
     ASSERT_EQ(monitor->GetRecord().m_strStatusText.Left(8), "Active -");
 
     // The hold, chosen from the monitor's context menu after a real right click.
+    Tree().EnsureVisible(item);
     CRect label;
     ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
     PopupItemStates states;
     ChooseFromNextPopup(ID_MONITOR_HOLD, &states);
     RightClickThroughWindow(Widget()->viewport(),
                             Widget()->viewport()->mapFrom(Widget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
-    EXPECT_TRUE(states.enabled[ID_MONITOR_HOLD]);
+    EXPECT_TRUE(states.enabled[ID_MONITOR_HOLD]) << states.enabled.size() << " items; " << [&] { std::string all; for (auto& [id, on] : states.enabled) all += std::to_string(id) + (on ? "+ " : "- "); return all; }();
     ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandCount() > 0; }, 10000));
     EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"ROVADEZ/HLDVKMON MONITOR(M) ", "Monitor held successfully"}}));
     ExpectRemoteQueueRan();
 
     CRemoteCommandQueue::Install().Clear();
-    Tree().Expand(Tree().GetParentItem(item), TVE_COLLAPSE);
-    item = Monitor("M");
+    item = RelistedMonitor("M");
     ASSERT_NE(item, nullptr);
     monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
     ASSERT_NE(monitor, nullptr);
@@ -290,8 +303,7 @@ TEST_F(TreeCommandsHostTest, HoldingTheJobWaitMonitorShowsHeldInTheNextListAndRe
     EXPECT_EQ(RemoteQueue(),
               (std::vector<Queued>{{"ROVADEZ/RLSVKMON MONITOR(M) ", "Monitor released successfully"}}));
     ExpectRemoteQueueRan();
-    Tree().Expand(Tree().GetParentItem(item), TVE_COLLAPSE);
-    item = Monitor("M");
+    item = RelistedMonitor("M");
     ASSERT_NE(item, nullptr);
     monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
     ASSERT_NE(monitor, nullptr);
