@@ -338,3 +338,73 @@ TEST(TreeMonitorHoldCommand, TheStatusComparesExactlyAndAGVHoldIsASubmittedJob)
         EXPECT_EQ(completion, c.completion);
     }
 }
+
+TEST_F(TreeCommandsHostTest, TheServerCacheClearDeletesByFolderRootAndComponent)
+{
+    const CString libs = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMLIBS";
+    const CString cols = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS";
+    ASSERT_GT(Count(cols + " WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA'"), 0);
+    ASSERT_GT(Count(cols + " WHERE COLTYPE = 'CS' AND LIBNAME <> 'QPFRDATA'"), 0);
+    ASSERT_GT(Count(cols + " WHERE COLTYPE <> 'CS'"), 0);
+
+    // A library folder: only that library's entries.
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    Command(37366, ID_MESSAGE_BAR_NO);
+    const char* forLibrary = "Table cleared successfully for library QPFRDATA";
+    EXPECT_EQ(SqlQueue(), (std::vector<Queued>{
+                              {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS'", forLibrary},
+                              {"DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS'", forLibrary},
+                          }));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(cols + " WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS'"), 0);
+    EXPECT_GT(Count(cols + " WHERE COLTYPE = 'CS'"), 0);
+
+    // The variant on the root: the component's entries only.
+    CRemoteDBCommand::Clear();
+    Tree().SelectItem(m_tree->GetRootItem());
+    Command(37434, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(SqlQueue(), (std::vector<Queued>{
+                              {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE 1=1  AND COLTYPE = 'CS'", "Table cleared successfully"},
+                              {"DELETE FROM QUSRSYS/QAZKMCOLS WHERE 1=1  AND COLTYPE = 'CS'", "Table cleared successfully"},
+                          }));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(cols + " WHERE COLTYPE = 'CS'"), 0);
+    EXPECT_GT(Count(cols), 0);
+
+    // The root: every collection type.
+    CRemoteDBCommand::Clear();
+    Command(37366, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(SqlQueue(), (std::vector<Queued>{
+                              {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE 1=1 ", "Table cleared successfully"},
+                              {"DELETE FROM QUSRSYS/QAZKMCOLS WHERE 1=1 ", "Table cleared successfully"},
+                          }));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(cols), 0);
+    EXPECT_EQ(Count(libs), 0);
+}
+
+TEST_F(TreeCommandsHostTest, ClearAsksAndOnlyAYesEmptiesTheLibrary)
+{
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Newcols");
+    ASSERT_NE(library, nullptr);
+    const CString objects = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NEWCOLS'";
+    const int before = Count(objects);
+    ASSERT_GT(before, 0);
+    for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+    {
+        Tree().SelectItem(library);
+        Command(ID_TREE_CLEAR, refusal);
+        EXPECT_EQ(m_window->m_questions, std::vector<CString>{"Are you sure you wish to clear the selected library?"});
+        EXPECT_TRUE(RemoteQueue().empty()) << refusal;
+    }
+    EXPECT_EQ(Count(objects), before);
+
+    Tree().SelectItem(library);
+    Command(ID_TREE_CLEAR, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/CLRLIB LIB(NEWCOLS)", "Cleared library 'NEWCOLS'"}}));
+    EXPECT_EQ(Tree().GetSelectedItem(), m_tree->GetRootItem()) << "the root is selected again";
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Count(objects), 0);
+}
