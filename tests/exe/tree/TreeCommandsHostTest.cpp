@@ -17,6 +17,7 @@
 #include "RightClick.h"
 #include "TestComponentCS.h"
 #include "TreeCommandIds.h"
+#include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
@@ -104,7 +105,7 @@ protected:
     {
         Tree().Expand(parent, TVE_EXPAND);
         for (HTREEITEM item = Tree().GetChildItem(parent); item; item = Tree().GetNextSiblingItem(item))
-            if (Tree().GetItemText(item).Find(prefix) == 0)
+            if (Tree().GetItemText(item).Left(prefix.GetLength()).CompareNoCase(prefix) == 0)
                 return item;
         return nullptr;
     }
@@ -407,4 +408,31 @@ TEST_F(TreeCommandsHostTest, ClearAsksAndOnlyAYesEmptiesTheLibrary)
     EXPECT_EQ(Tree().GetSelectedItem(), m_tree->GetRootItem()) << "the root is selected again";
     ExpectRemoteQueueRan();
     EXPECT_EQ(Count(objects), 0);
+}
+
+TEST_F(TreeCommandsHostTest, HoldingTheTraceMonitorSubmitsItsHoldJobInTheConnectionsAspGroup)
+{
+    ASSERT_EQ(Control("asp 33 IASP1"), "ok");
+    CVantrelPreferences::SetConnectionString(kSystem, "ASPGroup", "IASP1", FALSE);
+    HTREEITEM item = Monitor("Gvmon");
+    ASSERT_NE(item, nullptr);
+    Tree().SelectItem(item);
+    Command(ID_MONITOR_HOLD, ID_MESSAGE_BAR_NO);
+    CVantrelPreferences::SetConnectionString(kSystem, "ASPGroup", "", FALSE);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/SBMJOB CMD(CALL PGM(ROVADEZ/QZKMHLDGVM) PARM('GVMON') ) "
+                                                   "JOB(QENDGVM) ALWMLTTHD(*YES)  INLASPGRP(IASP1) ",
+                                                   "Monitor held successfully"}}));
+    ExpectRemoteQueueRan();
+    // The monitor is held once the submitted job ran.
+    CString status;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const HTREEITEM relisted = RelistedMonitor("Gvmon");
+            auto* monitor = relisted ? dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(relisted)) : nullptr;
+            status = monitor ? monitor->GetRecord().m_strStatusText : CString();
+            return status == "Held";
+        },
+        30000))
+        << status;
 }
