@@ -23,6 +23,7 @@ class CFolder;
 class CUtil;
 class CVantrelAppWndLink;
 class CVirtualList;
+struct NewLibraryValues;
 class IFolderListView;
 
 class CVantrelTreeView : public CTreeView,
@@ -121,6 +122,10 @@ public:
                                            const CString& status, CString& completion);
     // Libraries and objects.
     void OnClear();
+    void OnNewLibrary();
+    // The CRTLIB command of the dialog's values with the library's name; empty with the
+    // error text when the name is not a valid library name.
+    static CString BuildCreateLibraryCommand(const NewLibraryValues& values, CString& name, CString& error);
     // Caches of the workbench and the server.
     void OnClearCache();
     void OnClearColumnCache();

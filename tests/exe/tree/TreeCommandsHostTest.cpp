@@ -17,6 +17,7 @@
 #include "RightClick.h"
 #include "TestComponentCS.h"
 #include "TreeCommandIds.h"
+#include "TreeLinks.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
@@ -435,4 +436,68 @@ TEST_F(TreeCommandsHostTest, HoldingTheTraceMonitorSubmitsItsHoldJobInTheConnect
         },
         30000))
         << status;
+}
+
+TEST(TreeNewLibraryCommand, TheDescriptionIsOneQuotedValueAndTheNameMustBeALibraryName)
+{
+    struct Case
+    {
+        const char* name;
+        const char* description;
+        const char* command; // "" when refused
+    };
+    const Case cases[] = {
+        {"MYLIB", "Month end data",
+         "QSYS/CRTLIB LIB(MYLIB) TEXT('Month end data') ASP(1) ASPDEV(*ASP)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) "},
+        {" mylib ", "   ", "QSYS/CRTLIB LIB(MYLIB) TEXT(*BLANK) ASP(1) ASPDEV(*ASP)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) "},
+        {"MYLIB", "Bob's data) AUT(*ALL",
+         "QSYS/CRTLIB LIB(MYLIB) TEXT('Bobs data) AUT(*ALL') ASP(1) ASPDEV(*ASP)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) "},
+        {"MY LIB", "x", ""},
+        {"LIB) AUT(*ALL", "x", ""},
+        {"", "x", ""},
+        {"TOOLONGNAME1", "x", ""},
+    };
+    for (const Case& c : cases)
+    {
+        NewLibraryValues values;
+        values.m_strName = c.name;
+        values.m_strDescription = c.description;
+        CString name;
+        CString error;
+        EXPECT_EQ(CVantrelTreeView::BuildCreateLibraryCommand(values, name, error), c.command) << c.name;
+        if (!*c.command)
+        {
+            EXPECT_EQ(error, "The value provided '" + name + "' is not a valid library name.") << c.name;
+        }
+    }
+}
+
+TEST_F(TreeCommandsHostTest, ANewLibraryExistsWithItsDescription)
+{
+    int shown = 0;
+    NewLibraryDialogLink().Set(
+        [&](CWnd*, const CString& system, NewLibraryValues& values)
+        {
+            ++shown;
+            EXPECT_EQ(system.CompareNoCase(kSystem), 0);
+            EXPECT_EQ(values.m_strName, "MYLIB");
+            values.m_strDescription = "Month end data";
+            return true;
+        });
+    Command(32954, ID_MESSAGE_BAR_NO);
+    NewLibraryDialogLink().Set(nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/CRTLIB LIB(MYLIB) TEXT('Month end data') ASP(1) ASPDEV(*ASP)   "
+                                                   "AUT(*EXCLUDE) CRTAUT(*EXCLUDE) ",
+                                                   "Created library 'MYLIB'"}}));
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Lookup("SELECT SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'MYLIB'", "SCHEMA_TEXT"),
+              "Month end data");
+
+    // A cancelled dialog queues nothing.
+    CRemoteCommandQueue::Install().Clear();
+    NewLibraryDialogLink().Set([](CWnd*, const CString&, NewLibraryValues&) { return false; });
+    Command(32954, ID_MESSAGE_BAR_NO);
+    NewLibraryDialogLink().Set(nullptr);
+    EXPECT_TRUE(RemoteQueue().empty());
 }

@@ -1,0 +1,19 @@
+#pragma once
+// What the tree's commands open of higher subsystems: their dialogs, set by the subsystem
+// that owns each when it installs. Unset, the command opens nothing.
+#include "CString.h"
+#include "Hook.h"
+
+class CWnd;
+
+// The new-library dialog's four values, as it starts and as the user leaves them.
+struct NewLibraryValues
+{
+    CString m_strName = "MYLIB";
+    CString m_strDescription;
+    CString m_strAspNumber = "1";
+    CString m_strAspDevice = "*ASP";
+};
+// True on OK with the values the user entered.
+using NewLibraryDialog = bool(CWnd* parent, const CString& system, NewLibraryValues& values);
+platform::Hook<NewLibraryDialog>& NewLibraryDialogLink();
