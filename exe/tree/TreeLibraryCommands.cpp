@@ -16,6 +16,8 @@
 
 namespace
 {
+constexpr int kLibraryNameLength = 10;
+
 const TreeFamilyCommand kLibraryRows[] = {
     {ID_TREE_CLEAR, ID_TREE_CLEAR, [](CVantrelTreeView& tree, UINT) { tree.OnClear(); }},
     {32954, 32954, [](CVantrelTreeView& tree, UINT) { tree.OnNewLibrary(); }},
@@ -51,7 +53,7 @@ CString CVantrelTreeView::BuildCreateLibraryCommand(const NewLibraryValues& valu
     name = values.m_strName;
     name.Trim();
     name.MakeUpper();
-    if (!IsValidObjectName(name, false))
+    if (!IsValidObjectName(name, false) || name.GetLength() > kLibraryNameLength)
     {
         error = "The value provided '" + name + "' is not a valid library name.";
         return CString();
