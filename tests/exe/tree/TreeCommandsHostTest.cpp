@@ -16,6 +16,7 @@
 #include "RemoteDBCommand.h"
 #include "RightClick.h"
 #include "TestComponentCS.h"
+#include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
 #include "TreeLinks.h"
 #include "VantrelPreferences.h"
@@ -500,4 +501,11 @@ TEST_F(TreeCommandsHostTest, ANewLibraryExistsWithItsDescription)
     Command(32954, ID_MESSAGE_BAR_NO);
     NewLibraryDialogLink().Set(nullptr);
     EXPECT_TRUE(RemoteQueue().empty());
+}
+
+TEST(TreeCommandRelease, ReleaseTextsThatAreNotNumbersCountAsZero)
+{
+    const std::pair<const char*, int> cases[] = {{"720", 720}, {" 750 ", 750}, {"", 0}, {"V7R2", 0}, {"7.2", 0}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(TreeCommands::ReleaseNumber(text), number) << text;
 }
