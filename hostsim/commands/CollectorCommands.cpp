@@ -1,9 +1,14 @@
-// The always-on collector's start and end, and the product's monitor hold and release
-// commands of library ROVADEZ: each changes the collector's or the monitor table's state.
+// The always-on collector's start and end, the product's monitor hold and release
+// commands of library ROVADEZ, and a subsystem's end with its jobs: each changes the
+// collector's, the monitor table's or the job table's state.
 #include "CommandInterpreter.h"
 
 #include "HostClock.h"
+#include "HostBytes.h"
 #include "HostCollector.h"
+#include "HostJobControl.h"
+#include "HostObjectTable.h"
+#include "HostStore.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostSql.h"
@@ -142,4 +147,54 @@ std::optional<CommandOutcome> CommandInterpreter::RunProductCommand(const ClComm
         if (keyword != "MONITOR")
             return ParameterError("CPD0043", {keyword});
     return MonitorHold(command, collector, verb == "HLD");
+}
+
+CommandOutcome CommandInterpreter::Endsbs(const ClCommand& command)
+{
+    const std::string name = command.Value("SBS", 0);
+    if (name.empty())
+        return ParameterError("CPD0074", {"SBS"});
+    if (!IsValidName(name))
+        return ParameterError("CPD0071", {name, "SBS"});
+    std::string option = command.Value("OPTION", 1);
+    if (option.empty())
+        option = "*CNTRLD";
+    if (option != "*CNTRLD" && option != "*IMMED")
+        return ParameterError("CPD0071", {option, "OPTION"});
+    const std::string delayText = command.Value("DELAY", 2);
+    if (!delayText.empty() && delayText != "*NOLIMIT" &&
+        (delayText.find_first_not_of("0123456789") != std::string::npos || std::atoi(delayText.c_str()) < 1))
+        return ParameterError("CPD0071", {delayText, "DELAY"});
+    const std::string endOption = command.Value("ENDSBSOPT");
+    if (!endOption.empty() && endOption != "*DFT" && endOption != "*NOJOBLOG" && endOption != "*CHGPTY" &&
+        endOption != "*CHGTSL")
+        return ParameterError("CPD0071", {endOption, "ENDSBSOPT"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF1054", {name});
+    HostStore& store = *m_job.store;
+    std::string library;
+    for (const HostSubsystem& subsystem : HostObjectTable::Subsystems(store))
+        if (subsystem.name == name && subsystem.active)
+            library = subsystem.library;
+    if (library.empty())
+        return EscapeOutcome("CPF1054", {name});
+    // Its jobs end with it; the job running the command only when it is one of them, last.
+    std::string qualifiedSubsystem = name;
+    qualifiedSubsystem.resize(10, ' ');
+    qualifiedSubsystem += library;
+    const bool immediate = option == "*IMMED";
+    const int delay = delayText.empty() || delayText == "*NOLIMIT" ? 30 : std::atoi(delayText.c_str());
+    HostJobControl* control = store.JobControl();
+    for (const HostJobRecord& job : HostJobTable::List(store))
+    {
+        if (job.status != "*ACTIVE" || HostBytes::TrimRight(job.subsystem) != HostBytes::TrimRight(qualifiedSubsystem) ||
+            job.Qualified() == m_job.Qualified())
+            continue;
+        const bool ended = control && (job.type == "B" ? control->EndBatchJob(job.Qualified(), immediate, delay)
+                                                       : control->EndServerJob(job.Qualified(), "ended by ENDSBS"));
+        if (!ended)
+            HostJobTable::End(store, job.Qualified(), 0, "Job ended by ENDSBS " + name + ".\n");
+    }
+    HostObjectTable::SetSubsystemActive(store, library, name, false);
+    return Completed("CPC1055", {name});
 }

@@ -217,6 +217,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CPYLIB", &CommandInterpreter::Cpylib},
         {"STRPFRCOL", &CommandInterpreter::Strpfrcol},
         {"ENDPFRCOL", &CommandInterpreter::Endpfrcol},
+        {"ENDSBS", &CommandInterpreter::Endsbs},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

@@ -142,6 +142,7 @@ private:
     CommandOutcome Strpfrcol(const ClCommand& command);
     CommandOutcome Endpfrcol(const ClCommand& command);
     CommandOutcome MonitorHold(const ClCommand& command, const std::string& collector, bool hold);
+    CommandOutcome Endsbs(const ClCommand& command);
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).

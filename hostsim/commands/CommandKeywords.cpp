@@ -61,6 +61,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CLRLIB", {{"LIB"}, {}}},
         {"STRPFRCOL", {{"COLPRF", "CYCCOL"}, {}}},
         {"ENDPFRCOL", {{"FRCCOLEND"}, {}}},
+        {"ENDSBS", {{"SBS", "OPTION", "DELAY", "ENDSBSOPT"}, {}}},
         {"CPYLIB", {{"FROMLIB", "TOLIB", "CRTLIB"}, {}}},
         {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
         {"CALL", {{"PGM", "PARM"}, {}}},

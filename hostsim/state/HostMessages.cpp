@@ -102,6 +102,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF3303", 40, "File &1 not found in job &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPC3306", 0, "Spooled file &1 deleted.", {{"*CHAR", 10}}},
         {"CPF3309", 40, "No files named &1 are active.", {{"*CHAR", 10}}},
+        {"CPF1054", 40, "No subsystem &1 active.", {{"*CHAR", 10}}},
+        {"CPC1055", 0, "Subsystem &1 ending.", {{"*CHAR", 10}}},
         {"CPC0A41", 0, "Collection Services started collection &1 in &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPC0A42", 0, "Collection Services ended.", {}},
         {"CPC0A43", 0, "Collection Services cycled to collection &1 in &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},

@@ -3,6 +3,8 @@
 #include "CommandInterpreter.h"
 #include "HostCollector.h"
 #include "HostJob.h"
+#include "HostJobTable.h"
+#include "HostObjectTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -155,4 +157,27 @@ TEST_F(CollectorCommandsTest, HoldingAMonitorMarksItHeldAndItsJobHeldUntilReleas
     ASSERT_TRUE(outcome.ok) << outcome.text;
     EXPECT_EQ(Text(status, "M"), "A");
     EXPECT_EQ(Run("ROVADEZ/RLSVKMON MONITOR(M)").messageId, "CPF0A49");
+}
+
+TEST_F(CollectorCommandsTest, EndingASubsystemEndsItAndItsJobs)
+{
+    const auto monitorJob = [&] { return HostJobTable::Find(m_store, "QZKMVKMON", "QSECOFR", "000101"); };
+    ASSERT_TRUE(monitorJob());
+    ASSERT_EQ(monitorJob()->status, "*ACTIVE");
+    ASSERT_TRUE(Run("STRSBS SBSD(QZKMGUI/QZKMSBS)").ok);
+
+    for (const char* command : {"ENDSBS SBS(QZKMSBS) OPTION(*SOON)", "ENDSBS SBS(QZKMSBS) DELAY(0)",
+                                "ENDSBS SBS(QZKMSBS) ENDSBSOPT(*ALL)", "ENDSBS SBS(NOSUCHSBS)"})
+        EXPECT_FALSE(Run(command).ok) << command;
+    EXPECT_EQ(monitorJob()->status, "*ACTIVE");
+
+    const CommandOutcome outcome = Run("QSYS/ENDSBS SBS(QZKMSBS) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT)");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_NE(monitorJob()->status, "*ACTIVE");
+    bool active = true;
+    for (const HostSubsystem& subsystem : HostObjectTable::Subsystems(m_store))
+        if (subsystem.name == "QZKMSBS")
+            active = subsystem.active;
+    EXPECT_FALSE(active);
+    EXPECT_EQ(Run("ENDSBS SBS(QZKMSBS) OPTION(*IMMED)").messageId, "CPF1054");
 }
