@@ -5,3 +5,9 @@ platform::Hook<NewLibraryDialog>& NewLibraryDialogLink()
     static platform::Hook<NewLibraryDialog> link;
     return link;
 }
+
+platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink()
+{
+    static platform::Hook<EndSubsystemDialog> link;
+    return link;
+}

@@ -17,3 +17,8 @@ struct NewLibraryValues
 // True on OK with the values the user entered.
 using NewLibraryDialog = bool(CWnd* parent, const CString& system, NewLibraryValues& values);
 platform::Hook<NewLibraryDialog>& NewLibraryDialogLink();
+
+// The end-subsystem dialog for the subsystem: true on OK with its ENDSBS command, the
+// subsystem written "<<NAME>>" wherever it goes.
+using EndSubsystemDialog = bool(CWnd* parent, const CString& system, const CString& subsystem, CString& command);
+platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink();

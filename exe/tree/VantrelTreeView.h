@@ -126,6 +126,14 @@ public:
     // The CRTLIB command of the dialog's values with the library's name; empty with the
     // error text when the name is not a valid library name.
     static CString BuildCreateLibraryCommand(const NewLibraryValues& values, CString& name, CString& error);
+    // Live work: jobs, job queues and subsystems.
+    void OnDisplayJobLog();
+    void OnEndJobImmed();
+    void OnHold();
+    void OnRelease();
+    void OnStartSubsystem();
+    void OnEndSubsystem();
+    void OnBrowseJVMs();
     // Caches of the workbench and the server.
     void OnClearCache();
     void OnClearColumnCache();

@@ -6,6 +6,7 @@
 #include "ExplorerViewClasses.h"
 #include "Folder.h"
 #include "FolderListView.h"
+#include "FolderKinds.h"
 #include "FolderLib.h"
 #include "FolderMonitor.h"
 #include "FolderSubRoot.h"
@@ -508,4 +509,163 @@ TEST(TreeCommandRelease, ReleaseTextsThatAreNotNumbersCountAsZero)
     const std::pair<const char*, int> cases[] = {{"720", 720}, {" 750 ", 750}, {"", 0}, {"V7R2", 0}, {"7.2", 0}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(TreeCommands::ReleaseNumber(text), number) << text;
+}
+
+namespace
+{
+// Folders of live work as their subsystem's folders would act: each queues its command.
+class TestSubsystemFolder : public CFolder, public ISubsystemFolder
+{
+public:
+    TestSubsystemFolder(CFolder* parent, const CString& library, const CString& name)
+        : CFolder(parent, parent->GetSystem()), m_strSubsystemLibrary(library), m_strName(name)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetSubsystemName() override { return " " + m_strName.Mid(0, 3).MakeLower() + m_strName.Mid(3) + " "; }
+    BOOL StartSubsystem() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/STRSBS SBSD(" + m_strSubsystemLibrary + "/" + m_strName + ")",
+                                   "Subsystem " + m_strName + " started");
+        return TRUE;
+    }
+    CString m_strSubsystemLibrary;
+    CString m_strName;
+};
+
+class TestJobFolder : public CFolder, public IJobFolder, public IJobQueueFolder
+{
+public:
+    TestJobFolder(CFolder* parent, const CString& qualified) : CFolder(parent, parent->GetSystem()), m_strJob(qualified)
+    {
+        SetValue(0, qualified.Left(10));
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetJobName() override { return m_strJob; }
+    BOOL EndJobImmediately() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/ENDJOB JOB(" + m_strJob + ") OPTION(*IMMED)", "Job ended");
+        return TRUE;
+    }
+    BOOL HoldJobQueue() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/HLDJOBQ JOBQ(QGPL/QZKMVK)", "Job queue held");
+        return TRUE;
+    }
+    BOOL ReleaseJobQueue() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/RLSJOBQ JOBQ(QGPL/QZKMVK)", "Job queue released");
+        return TRUE;
+    }
+    CString m_strJob;
+};
+
+class TreeJobCommandsHostTest : public TreeCommandsHostTest
+{
+protected:
+    template <class Folder, class... Args> HTREEITEM AddFolder(Args&&... args)
+    {
+        auto* folder = new Folder(m_tree->GetRootFolder(), std::forward<Args>(args)...);
+        m_tree->GetRootFolder()->AddChild(folder, -1);
+        m_tree->OnUpdate(nullptr, 0, folder);
+        return folder->GetTreeItem();
+    }
+    bool Shown(const CString& text)
+    {
+        const std::vector<CString> shown = m_window->GetMessageBarTexts();
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    }
+};
+} // namespace
+
+TEST_F(TreeJobCommandsHostTest, EndingASubsystemEndsItAndItsJobsOnTheHost)
+{
+    const HTREEITEM item = AddFolder<TestSubsystemFolder>("QZKMGUI", "QZKMSBS");
+    ASSERT_NE(item, nullptr);
+    Tree().SelectItem(item);
+    Command(33424, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"QSYS/STRSBS SBSD(QZKMGUI/QZKMSBS)", "Subsystem QZKMSBS started"}}));
+    ExpectRemoteQueueRan();
+
+    // Every "<<NAME>>" of the dialog's command is the trimmed, upper-cased subsystem.
+    CRemoteCommandQueue::Install().Clear();
+    CString asked;
+    EndSubsystemDialogLink().Set(
+        [&](CWnd*, const CString&, const CString& subsystem, CString& command)
+        {
+            asked = subsystem;
+            command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) /<<NAME>>";
+            return true;
+        });
+    Tree().SelectItem(item);
+    Command(33425, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(asked, "QZKMSBS");
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/ENDSBS SBS(QZKMSBS) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) "
+                                                   "/QZKMSBS",
+                                                   "Ending of subsystem QZKMSBS in progress"}}));
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+
+    CRemoteCommandQueue::Install().Clear();
+    EndSubsystemDialogLink().Set(
+        [](CWnd*, const CString&, const CString&, CString& command)
+        {
+            command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) ";
+            return true;
+        });
+    Tree().SelectItem(item);
+    Command(33425, ID_MESSAGE_BAR_NO);
+    EndSubsystemDialogLink().Set(nullptr);
+    ExpectRemoteQueueRan();
+    // The subsystem has ended, and the monitor jobs that ran in it with it.
+    EXPECT_NE(Run("QSYS/ENDSBS SBS(QZKMSBS)"), 0);
+    const HTREEITEM monitor = RelistedMonitor("M");
+    ASSERT_NE(monitor, nullptr);
+    auto* folder = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(monitor));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetRecord().m_strStatusText, "Ended");
+}
+
+TEST_F(TreeJobCommandsHostTest, JobCommandsActOnlyOnTheirFoldersAndEndAJobOnlyAfterYes)
+{
+    // The job log needs a 26-character job: the root gives none.
+    Tree().SelectItem(m_tree->GetRootItem());
+    Command(33070, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(Shown("Unable to determine active job information"));
+
+    const HTREEITEM job = AddFolder<TestJobFolder>("QZKMVKMON QSECOFR   000101");
+    ASSERT_NE(job, nullptr);
+    for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+    {
+        Tree().SelectItem(job);
+        Command(37085, refusal);
+        EXPECT_EQ(m_window->m_questions,
+                  std::vector<CString>{"The selected job will be ended immediately.  Continue?"});
+        EXPECT_TRUE(RemoteQueue().empty());
+    }
+    Tree().SelectItem(job);
+    Command(37085, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"QSYS/ENDJOB JOB(QZKMVKMON QSECOFR   000101) OPTION(*IMMED)", "Job ended"}}));
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+
+    // Hold and release reach the job queue folder's operations; the host holds and releases it.
+    CRemoteCommandQueue::Install().Clear();
+    Tree().SelectItem(job);
+    Command(37382, ID_MESSAGE_BAR_NO);
+    Tree().SelectItem(job);
+    Command(37383, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/HLDJOBQ JOBQ(QGPL/QZKMVK)", "Job queue held"},
+                                                  {"QSYS/RLSJOBQ JOBQ(QGPL/QZKMVK)", "Job queue released"}}));
+    ExpectRemoteQueueRan();
+
+    // Folders of another kind: nothing is queued.
+    CRemoteCommandQueue::Install().Clear();
+    for (const UINT id : {37085u, 37382u, 37383u, 33424u, 33425u})
+    {
+        Tree().SelectItem(m_tree->GetRootItem());
+        Command(id, ID_MESSAGE_BAR_YES);
+    }
+    EXPECT_TRUE(RemoteQueue().empty());
 }
