@@ -669,3 +669,9 @@ TEST_F(TreeJobCommandsHostTest, JobCommandsActOnlyOnTheirFoldersAndEndAJobOnlyAf
     }
     EXPECT_TRUE(RemoteQueue().empty());
 }
+
+TEST_F(TreeJobCommandsHostTest, TheWorkbenchCacheClearRunsOnTheTreesMainWindow)
+{
+    Command(33225, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(Shown("GUI cache cleared"));
+}
