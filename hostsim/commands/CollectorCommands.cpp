@@ -15,15 +15,13 @@
 
 namespace
 {
-// The current collection as the catalogue view shows it; an empty name when none runs.
+// The current collection as the catalogue view shows it: its one row holds nulls while
+// none runs.
 bool SetCurrentCollection(sqlite3* db, const std::string& library, const std::string& name)
 {
-    if (!HostSql(db, "DELETE FROM \"QSYS2/COLLECTION_SERVICES_INFO\"").Run())
-        return false;
-    if (name.empty())
-        return true;
-    return HostSql(db, "INSERT INTO \"QSYS2/COLLECTION_SERVICES_INFO\"(CURCOL_LIB, CURCOL) VALUES(?, ?)")
-        .Bind(1, library)
+    return HostSql(db, "UPDATE \"QSYS2/COLLECTION_SERVICES_INFO\" SET CURCOL_LIB = NULLIF(?, ''), "
+                       "CURCOL = NULLIF(?, '')")
+        .Bind(1, name.empty() ? std::string() : library)
         .Bind(2, name)
         .Run();
 }

@@ -91,7 +91,7 @@ TEST_F(CollectorCommandsTest, CyclingStartsANewCurrentCollectionAndEndingLeavesN
     outcome = Run("ENDPFRCOL FRCCOLEND(*YES)");
     ASSERT_TRUE(outcome.ok) << outcome.text;
     EXPECT_FALSE(Active());
-    EXPECT_EQ(CurrentCollection(), "<none>");
+    EXPECT_EQ(CurrentCollection(), "");
 
     // Ending it again is the host's escape; starting makes a current collection again.
     outcome = Run("ENDPFRCOL FRCCOLEND(*NO)");

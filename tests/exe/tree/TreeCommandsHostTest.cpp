@@ -251,27 +251,27 @@ TEST_F(TreeCommandsHostTest, CyclingCollectionServicesGivesANewCurrentCollection
 {
     const CString current = "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO";
     const CString before = Lookup(current, "CURCOL");
-    ASSERT_NE(before, "<none>");
+    ASSERT_NE(before, "");
 
     Command(33537, ID_MESSAGE_BAR_YES);
     ExpectRemoteQueueRan();
     const CString cycled = Lookup(current, "CURCOL");
     EXPECT_NE(cycled, before);
-    EXPECT_NE(cycled, "<none>");
+    EXPECT_NE(cycled, "");
 
     CRemoteCommandQueue::Install().Clear();
     Command(37574, ID_MESSAGE_BAR_YES);
     ExpectRemoteQueueRan();
-    EXPECT_EQ(Lookup(current, "CURCOL"), "<none>");
+    EXPECT_EQ(Lookup(current, "CURCOL"), "");
 
     // Unanswered, the start is not queued and the collector stays ended.
     CRemoteCommandQueue::Install().Clear();
     Command(33539, 1);
     EXPECT_TRUE(RemoteQueue().empty());
-    EXPECT_EQ(Lookup(current, "CURCOL"), "<none>");
+    EXPECT_EQ(Lookup(current, "CURCOL"), "");
     Command(33539, ID_MESSAGE_BAR_YES);
     ExpectRemoteQueueRan();
-    EXPECT_NE(Lookup(current, "CURCOL"), "<none>");
+    EXPECT_NE(Lookup(current, "CURCOL"), "");
 }
 
 TEST_F(TreeCommandsHostTest, HoldingTheJobWaitMonitorShowsHeldInTheNextListAndReleasingItActive)
