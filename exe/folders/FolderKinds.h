@@ -32,3 +32,13 @@ public:
     virtual BOOL HoldJobQueue() = 0;
     virtual BOOL ReleaseJobQueue() = 0;
 };
+
+// The SQL performance services folder of a host.
+class IIndexAdvisorFolder
+{
+public:
+    virtual ~IIndexAdvisorFolder() = default;
+    // Queues the delete of the index advisor's rows of QSYS2/SYSIXADV (a library's only,
+    // or every row for an empty one) and starts the SQL worker.
+    virtual void ClearIndexAdvisor(const CString& library) = 0;
+};

@@ -1,11 +1,17 @@
 // The caches the tree clears: the workbench's own and its field selections through the
-// main frame, and the server's collections cache of QUSRSYS by folder.
+// main frame, the server's collections cache of QUSRSYS by folder, and the host's index
+// advisor, all of it or one library's.
 #include "TreeCommandFamilies.h"
 
+#include "AppLog.h"
 #include "BusyGuard.h"
 #include "Folder.h"
 #include "FolderLib.h"
+#include "FolderKinds.h"
 #include "FolderMonitor.h"
+#include "HostNames.h"
+#include "TextHelpers.h"
+#include "VantrelInputDlg.h"
 #include "FolderRoot.h"
 #include "MainFrm.h"
 #include "RemoteDBCommand.h"
@@ -16,12 +22,23 @@
 namespace
 {
 constexpr int kServerCacheRelease = 720;
+constexpr int kAdvisorLibraryInputLength = 50;
+
+// Removing every advised index loses the advisor's history: only an explicit Yes does.
+bool ConsentsToClearAllAdvisedIndexes(CVantrelTreeView& tree)
+{
+    return TreeCommands::Consents(tree,
+                                  "All advised indexes will be removed from table QSYS2/SYSIXADV.  Continue?",
+                                  "Clear advised indexes?");
+}
 
 const TreeFamilyCommand kCacheRows[] = {
     {33225, 33225, [](CVantrelTreeView& tree, UINT) { tree.OnClearCache(); }},
     {37228, 37228, [](CVantrelTreeView& tree, UINT) { tree.OnClearColumnCache(); }},
     {37366, 37366, [](CVantrelTreeView& tree, UINT) { tree.OnClearServerCache(); }},
     {37434, 37434, [](CVantrelTreeView& tree, UINT) { tree.OnClearServerCache2(); }},
+    {37349, 37349, [](CVantrelTreeView& tree, UINT) { tree.OnClearIndexAdvisor(); }},
+    {37350, 37350, [](CVantrelTreeView& tree, UINT) { tree.OnClearIndexAdvisorLib(); }},
 };
 } // namespace
 
@@ -101,4 +118,48 @@ void CVantrelTreeView::OnClearColumnCache()
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
         frame->RestoreFieldSelections();
+}
+
+void CVantrelTreeView::OnClearIndexAdvisor()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearIndexAdvisor"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder());
+    if (folder && ConsentsToClearAllAdvisedIndexes(*this))
+        folder->ClearIndexAdvisor(CString());
+}
+
+void CVantrelTreeView::OnClearIndexAdvisorLib()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearIndexAdvisorLib"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder());
+    if (!folder)
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelTreeView::OnClearIndexAdvisorLib");
+    CVantrelInputDlg input("Clear advised indexes for library", "Library name:",
+                           "This option will remove all advised indexes from the index advisor system table "
+                           "QSYS2/SYSIXADV that apply to the library indicated.",
+                           CString(), this, 0, TRUE, FALSE, kAdvisorLibraryInputLength);
+    if (input.DoModal() != IDOK)
+        return;
+    CString library = input.m_strValue;
+    TrimUpper(library);
+    // An empty library would remove every advised index: that needs the question's Yes.
+    if (library.IsEmpty())
+    {
+        if (ConsentsToClearAllAdvisedIndexes(*this))
+            folder->ClearIndexAdvisor(CString());
+        return;
+    }
+    if (!TreeCommands::IsValidLibraryName(library))
+    {
+        MsgBox(this, "The value provided '" + library + "' is not a valid library name.", MB_OK | MB_ICONERROR,
+               "Library invalid");
+        return;
+    }
+    folder->ClearIndexAdvisor(library);
 }

@@ -5,6 +5,7 @@
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
 #include "CoreMessages.h"
+#include "HostNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,5 +54,10 @@ int ReleaseNumber(const CString& release)
     if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
         return 0;
     return std::atoi(text.c_str());
+}
+bool IsValidLibraryName(const CString& name)
+{
+    constexpr int kLibraryNameLength = 10;
+    return IsValidObjectName(name, false) && name.GetLength() <= kLibraryNameLength;
 }
 } // namespace TreeCommands

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr int kLibraryNameLength = 10;
 
 const TreeFamilyCommand kLibraryRows[] = {
     {ID_TREE_CLEAR, ID_TREE_CLEAR, [](CVantrelTreeView& tree, UINT) { tree.OnClear(); }},
@@ -53,7 +52,7 @@ CString CVantrelTreeView::BuildCreateLibraryCommand(const NewLibraryValues& valu
     name = values.m_strName;
     name.Trim();
     name.MakeUpper();
-    if (!IsValidObjectName(name, false) || name.GetLength() > kLibraryNameLength)
+    if (!TreeCommands::IsValidLibraryName(name))
     {
         error = "The value provided '" + name + "' is not a valid library name.";
         return CString();

@@ -140,6 +140,8 @@ public:
     void OnClearServerCache();
     void OnClearServerCache2();
     void ClearServerCache(BOOL allTypesOnRoot, const char* handlerName);
+    void OnClearIndexAdvisor();
+    void OnClearIndexAdvisorLib();
     // The two DELETE statements of the server's collections cache for the folder.
     static std::vector<CString> BuildServerCacheDeletes(CFolder& folder, BOOL allTypesOnRoot, CString& completion);
 

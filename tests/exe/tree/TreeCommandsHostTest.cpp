@@ -20,11 +20,17 @@
 #include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
 #include "TreeLinks.h"
+#include "Quoting.h"
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
 
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -674,4 +680,99 @@ TEST_F(TreeJobCommandsHostTest, TheWorkbenchCacheClearRunsOnTheTreesMainWindow)
 {
     Command(33225, ID_MESSAGE_BAR_NO);
     EXPECT_TRUE(Shown("GUI cache cleared"));
+}
+
+namespace
+{
+// The SQL performance services folder as its subsystem would clear the advisor.
+class TestIndexAdvisorFolder : public CFolder, public IIndexAdvisorFolder
+{
+public:
+    explicit TestIndexAdvisorFolder(CFolder* parent) : CFolder(parent, parent->GetSystem()) { SetValue(0, "SQL"); }
+    BOOL BuildList() override { return TRUE; }
+    void ClearIndexAdvisor(const CString& library) override
+    {
+        m_cleared.push_back(library);
+        CRemoteDBCommand::AddCommand(GetSystem(),
+                                     "DELETE FROM QSYS2/SYSIXADV" +
+                                         (library.IsEmpty() ? CString() : " WHERE TABLE_SCHEMA = " + SqlLiteral(library)),
+                                     "Table updated successfully", CRemoteDBCommand::kQueueConnection, FALSE);
+        CRemoteDBCommand::StartThread();
+    }
+    std::vector<CString> m_cleared;
+};
+
+// Types the text into the next input dialog and presses OK, as a user would; its title.
+void AnswerNextInput(const CString& text, CString* title)
+{
+    QTimer::singleShot(0,
+                       [text, title]
+                       {
+                           CVantrelInputDlg* input = nullptr;
+                           PumpUntil(
+                               [&]
+                               {
+                                   for (QWidget* widget : QApplication::topLevelWidgets())
+                                       if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                           dialog && widget->isVisible() && dialog->m_bInitDone)
+                                           input = dialog;
+                                   return input != nullptr;
+                               },
+                               30000);
+                           if (!input)
+                               return;
+                           input->GetWindowText(*title);
+                           input->SetDlgItemText(IDC_VALUE, text);
+                           QWidget* ok = input->GetDlgItem(IDOK)->GetWidget();
+                           QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                       });
+}
+} // namespace
+
+TEST_F(TreeJobCommandsHostTest, TheIndexAdvisorClearTakesOneValidLibraryOrAsksBeforeClearingAll)
+{
+    const CString all = "SELECT COUNT(*) AS N FROM QSYS2/SYSIXADV";
+    const CString system = all + " WHERE TABLE_SCHEMA = 'QPFRDATA'";
+    ASSERT_GT(Count(system), 0);
+    ASSERT_GT(Count(all), Count(system));
+    auto* folder = new TestIndexAdvisorFolder(m_tree->GetRootFolder());
+    m_tree->GetRootFolder()->AddChild(folder, -1);
+    m_tree->OnUpdate(nullptr, 0, folder);
+    const HTREEITEM item = folder->GetTreeItem();
+    ASSERT_NE(item, nullptr);
+
+    // A library typed in lower case with blanks: that schema's rows only.
+    CString title;
+    Tree().SelectItem(item);
+    AnswerNextInput(" qpfrdata ", &title);
+    Command(37350, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(title.Find("Clear advised indexes for library"), 0) << title;
+    EXPECT_EQ(folder->m_cleared, std::vector<CString>{"QPFRDATA"});
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(system), 0);
+    EXPECT_GT(Count(all), 0);
+
+    // A name that is not a library's is refused; an empty one asks, and No clears nothing.
+    Tree().SelectItem(item);
+    AnswerNextInput("BAD'LIB", &title);
+    Command(37350, ID_MESSAGE_BAR_YES);
+    EXPECT_TRUE(Shown("The value provided 'BAD'LIB' is not a valid library name."));
+    for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+    {
+        Tree().SelectItem(item);
+        AnswerNextInput("", &title);
+        Command(37350, refusal);
+        EXPECT_EQ(m_window->m_questions,
+                  std::vector<CString>{"All advised indexes will be removed from table QSYS2/SYSIXADV.  Continue?"});
+        Tree().SelectItem(item);
+        Command(37349, refusal);
+    }
+    EXPECT_EQ(folder->m_cleared.size(), 1u);
+    EXPECT_GT(Count(all), 0);
+
+    Tree().SelectItem(item);
+    Command(37349, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(folder->m_cleared, (std::vector<CString>{"QPFRDATA", ""}));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(all), 0);
 }
