@@ -10,6 +10,7 @@
 #include "FolderLib.h"
 #include "FolderMonitor.h"
 #include "FolderSubRoot.h"
+#include "InputDialogAnswer.h"
 #include "MonitorResourceIds.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -21,16 +22,11 @@
 #include "TreeCommandIds.h"
 #include "TreeLinks.h"
 #include "Quoting.h"
-#include "UiResourceIds.h"
-#include "VantrelInputDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
 
-#include <QtCore/QTimer>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -702,31 +698,6 @@ public:
     std::vector<CString> m_cleared;
 };
 
-// Types the text into the next input dialog and presses OK, as a user would; its title.
-void AnswerNextInput(const CString& text, CString* title)
-{
-    QTimer::singleShot(0,
-                       [text, title]
-                       {
-                           CVantrelInputDlg* input = nullptr;
-                           PumpUntil(
-                               [&]
-                               {
-                                   for (QWidget* widget : QApplication::topLevelWidgets())
-                                       if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
-                                           dialog && widget->isVisible() && dialog->m_bInitDone)
-                                           input = dialog;
-                                   return input != nullptr;
-                               },
-                               30000);
-                           if (!input)
-                               return;
-                           input->GetWindowText(*title);
-                           input->SetDlgItemText(IDC_VALUE, text);
-                           QWidget* ok = input->GetDlgItem(IDOK)->GetWidget();
-                           QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
-                       });
-}
 } // namespace
 
 TEST_F(TreeJobCommandsHostTest, TheIndexAdvisorClearTakesOneValidLibraryOrAsksBeforeClearingAll)
@@ -744,7 +715,7 @@ TEST_F(TreeJobCommandsHostTest, TheIndexAdvisorClearTakesOneValidLibraryOrAsksBe
     // A library typed in lower case with blanks: that schema's rows only.
     CString title;
     Tree().SelectItem(item);
-    AnswerNextInput(" qpfrdata ", &title);
+    AnswerNextInputDialog(" qpfrdata ", &title);
     Command(37350, ID_MESSAGE_BAR_NO);
     EXPECT_EQ(title.Find("Clear advised indexes for library"), 0) << title;
     EXPECT_EQ(folder->m_cleared, std::vector<CString>{"QPFRDATA"});
@@ -754,13 +725,13 @@ TEST_F(TreeJobCommandsHostTest, TheIndexAdvisorClearTakesOneValidLibraryOrAsksBe
 
     // A name that is not a library's is refused; an empty one asks, and No clears nothing.
     Tree().SelectItem(item);
-    AnswerNextInput("BAD'LIB", &title);
+    AnswerNextInputDialog("BAD'LIB", &title);
     Command(37350, ID_MESSAGE_BAR_YES);
     EXPECT_TRUE(Shown("The value provided 'BAD'LIB' is not a valid library name."));
     for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
     {
         Tree().SelectItem(item);
-        AnswerNextInput("", &title);
+        AnswerNextInputDialog("", &title);
         Command(37350, refusal);
         EXPECT_EQ(m_window->m_questions,
                   std::vector<CString>{"All advised indexes will be removed from table QSYS2/SYSIXADV.  Continue?"});
