@@ -22,6 +22,7 @@ std::span<const TreeFamilyCommand> MonitorCommands();
 std::span<const TreeFamilyCommand> LibraryCommands();
 std::span<const TreeFamilyCommand> CacheCommands();
 std::span<const TreeFamilyCommand> JobCommands();
+std::span<const TreeFamilyCommand> CollectionStartCommands();
 
 // The first family row that holds the id; null when none does.
 const TreeFamilyCommand* FindTreeFamilyCommand(UINT id);

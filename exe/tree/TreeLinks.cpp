@@ -11,3 +11,9 @@ platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink()
     static platform::Hook<EndSubsystemDialog> link;
     return link;
 }
+
+platform::Hook<StartVKCollectionWizard>& StartVKCollectionWizardLink()
+{
+    static platform::Hook<StartVKCollectionWizard> link;
+    return link;
+}

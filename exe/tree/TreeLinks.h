@@ -22,3 +22,9 @@ platform::Hook<NewLibraryDialog>& NewLibraryDialogLink();
 // subsystem written "<<NAME>>" wherever it goes.
 using EndSubsystemDialog = bool(CWnd* parent, const CString& system, const CString& subsystem, CString& command);
 platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink();
+
+// The job-wait collector's start wizard for the system, library and definition, opened in
+// the main window: true when it opened.
+using StartVKCollectionWizard = bool(CWnd* view, const CString& system, const CString& library,
+                                     const CString& definition);
+platform::Hook<StartVKCollectionWizard>& StartVKCollectionWizardLink();

@@ -116,6 +116,8 @@ public:
     void OnEndCS2();
     void OnCycleCS();
     void RunCollectorCommand(UINT id);
+    // A job-wait collection through the collector's start wizard, after the host checks.
+    void OnStartVKCollection();
     // Monitors: hold, or release a monitor whose status is exactly "Held".
     void OnHoldMonitor();
     static CString BuildMonitorHoldCommand(const CString& system, const CString& collector, const CString& monitor,
@@ -170,6 +172,8 @@ public:
     CString m_strRootText;
     CString m_strSystemName;
     CString m_strUserName;
+    // The collector definition the job-wait start wizard starts from.
+    CString m_strDefinitionName;
     int m_iComponentType = 11;
     CString m_strLastFolderTitle;
     CString m_strAgeText;

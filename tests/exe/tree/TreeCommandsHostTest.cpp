@@ -747,3 +747,29 @@ TEST_F(TreeJobCommandsHostTest, TheIndexAdvisorClearTakesOneValidLibraryOrAsksBe
     ExpectSqlQueueRan();
     EXPECT_EQ(Count(all), 0);
 }
+
+TEST_F(TreeJobCommandsHostTest, StartingAJobWaitCollectionStopsAtTheMainWindowsAuthorityCheck)
+{
+    std::vector<CString> opened;
+    StartVKCollectionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& library, const CString&)
+        {
+            opened.push_back(system + "/" + library);
+            return true;
+        });
+    Tree().SelectItem(nullptr);
+    const auto seen = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_NO); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].m_strMessage.Find("The user TESTUSER lacks the required authorities needed to run Vorsker."), 0)
+        << seen[0].m_strMessage;
+    EXPECT_TRUE(opened.empty());
+
+    // With the collector's function usage the checks pass and the wizard opens for the root's system.
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    const auto after = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_NO); });
+    StartVKCollectionWizardLink().Set(nullptr);
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER denied"), "ok");
+    EXPECT_TRUE(after.empty()) << after.front().m_strMessage;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].CompareNoCase(CString(kSystem) + "/"), 0) << opened[0];
+}
