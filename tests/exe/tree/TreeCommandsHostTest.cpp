@@ -764,9 +764,15 @@ TEST_F(TreeJobCommandsHostTest, StartingAJobWaitCollectionStopsAtTheMainWindowsA
         << seen[0].m_strMessage;
     EXPECT_TRUE(opened.empty());
 
-    // With the collector's function usage the checks pass and the wizard opens for the root's system.
+    // With the collector's function usage the authority check passes; the fix check asks
+    // whether to go on without the fix lists, and its Yes opens the wizard for the root's system.
     ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
-    const auto after = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_NO); });
+    const auto refused = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_NO); });
+    EXPECT_TRUE(refused.empty());
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions[0].Find("Check PTFs failed for Vorsker"), 0) << m_window->m_questions[0];
+    EXPECT_TRUE(opened.empty());
+    const auto after = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_YES); });
     StartVKCollectionWizardLink().Set(nullptr);
     ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER denied"), "ok");
     EXPECT_TRUE(after.empty()) << after.front().m_strMessage;
