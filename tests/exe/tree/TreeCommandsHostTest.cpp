@@ -27,6 +27,8 @@
 #include "VantrelTreeView.h"
 #include "VirtualListView.h"
 
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -778,4 +780,30 @@ TEST_F(TreeJobCommandsHostTest, StartingAJobWaitCollectionStopsAtTheMainWindowsA
     EXPECT_TRUE(after.empty()) << after.front().m_strMessage;
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].CompareNoCase(CString(kSystem) + "/"), 0) << opened[0];
+}
+
+TEST_F(TreeCommandsHostTest, CyclingCollectionServicesFromTheLibrariesMenuGivesANewCurrentCollection)
+{
+    const CString current = "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO";
+    const CString before = Lookup(current, "CURCOL");
+    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+    ASSERT_NE(libraries, nullptr);
+    Tree().EnsureVisible(libraries);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(libraries, label, TRUE));
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    PopupItemStates states;
+    ChooseFromNextPopup(33537, &states);
+    RightClickThroughWindow(Widget()->viewport(), Widget()->viewport()->mapFrom(
+                                                      Widget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+    // The menu's command and its question run from the events that follow the click.
+    ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandCount() > 0; }, 30000));
+    EXPECT_TRUE(states.enabled[33537]);
+    ASSERT_FALSE(m_window->m_questions.empty());
+    EXPECT_EQ(m_window->m_questions.back(), "If Collection Services is running the current collection will end and a "
+                                            "new collection will be started.  Continue?");
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"STRPFRCOL COLPRF(*CFG) CYCCOL(*YES)", "Collection services cycled"}}));
+    ExpectRemoteQueueRan();
+    EXPECT_NE(Lookup(current, "CURCOL"), before);
 }
