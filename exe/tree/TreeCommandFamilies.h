@@ -23,6 +23,7 @@ std::span<const TreeFamilyCommand> LibraryCommands();
 std::span<const TreeFamilyCommand> CacheCommands();
 std::span<const TreeFamilyCommand> JobCommands();
 std::span<const TreeFamilyCommand> CollectionStartCommands();
+std::span<const TreeFamilyCommand> LockCommands();
 
 // The first family row that holds the id; null when none does.
 const TreeFamilyCommand* FindTreeFamilyCommand(UINT id);

@@ -128,6 +128,10 @@ public:
     // The CRTLIB command of the dialog's values with the library's name; empty with the
     // error text when the name is not a valid library name.
     static CString BuildCreateLibraryCommand(const NewLibraryValues& values, CString& name, CString& error);
+    // The main window's object-locks pane for a library or a collection.
+    void OnLibraryLocks();
+    void OnAllObjectLocks();
+    void OnQAZKMLocks();
     // Live work: jobs, job queues and subsystems.
     void OnDisplayJobLog();
     void OnEndJobImmed();

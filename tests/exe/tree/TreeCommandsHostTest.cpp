@@ -3,6 +3,7 @@
 // answer, read from the real queues, and what the host holds after their workers ran.
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
+#include "ConnectionListHost.h"
 #include "ExplorerViewClasses.h"
 #include "Folder.h"
 #include "FolderListView.h"
@@ -806,4 +807,46 @@ TEST_F(TreeCommandsHostTest, CyclingCollectionServicesFromTheLibrariesMenuGivesA
               (std::vector<Queued>{{"STRPFRCOL COLPRF(*CFG) CYCCOL(*YES)", "Collection services cycled"}}));
     ExpectRemoteQueueRan();
     EXPECT_NE(Lookup(current, "CURCOL"), before);
+}
+
+namespace
+{
+// The main window's panes as a double: the requests it was asked to open.
+class RecordingPaneHost : public IConnectionListHost
+{
+public:
+    BOOL OpenSystemPane(const SystemPaneRequest& request) override
+    {
+        m_requests.push_back(request.m_strLibrary + " " + request.m_strObject + " " + request.m_strType +
+                             (request.m_kind == SystemPaneKind::Locks ? " library" : ""));
+        return TRUE;
+    }
+    std::vector<CString> m_requests;
+};
+} // namespace
+
+TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibrary)
+{
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    RecordingPaneHost panes;
+    SetConnectionListHost(&panes);
+    struct Case
+    {
+        HTREEITEM item;
+        UINT id;
+    };
+    // A library's own lock and its objects' locks; the product's files only of a collection.
+    const Case cases[] = {{library, 37600},
+                          {library, 37601},
+                          {library, 37602},
+                          {m_tree->GetRootItem(), 37600},
+                          {m_tree->GetRootItem(), 37601}};
+    for (const Case& c : cases)
+    {
+        Tree().SelectItem(c.item);
+        Command(c.id, ID_MESSAGE_BAR_NO);
+    }
+    SetConnectionListHost(m_window.get());
+    EXPECT_EQ(panes.m_requests, (std::vector<CString>{"QPFRDATA   library", "QPFRDATA *ALL *ALL"}));
 }
