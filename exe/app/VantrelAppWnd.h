@@ -115,7 +115,7 @@ public:
     // TRUE when the product's subsystem and job queue of QZKMGUI/QZKMJOBQ exist on the
     // session's host and the subsystem runs (started when the user agrees); else FALSE
     // with the reason in the error line.
-    BOOL CheckSubsystemActive(CVantrelRPC* session);
+    BOOL CheckSubsystemActive(CVantrelRPC* session) override;
     void ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber)
     {
         CHostSignon::ConfigureSSL(system, systemObject, connectionNumber);
@@ -259,14 +259,14 @@ public:
     // The client download worker (its parameter the build number), which the host checks register.
     static void SetClientDownloadProc(AFX_THREADPROC procedure);
 
-    BOOL CheckQXAuthorities(CVantrelRPC* session) { return m_HostChecks.CheckQXAuthorities(session); }
-    BOOL CheckVKAuthorities(CVantrelRPC* session) { return m_HostChecks.CheckVKAuthorities(session); }
-    BOOL CheckGVAuthorities(CVantrelRPC* session) { return m_HostChecks.CheckGVAuthorities(session); }
-    BOOL CheckPTFs(CVantrelRPC* session, int type, CString* result, BOOL quiet, CString listName)
+    BOOL CheckQXAuthorities(CVantrelRPC* session) override { return m_HostChecks.CheckQXAuthorities(session); }
+    BOOL CheckVKAuthorities(CVantrelRPC* session) override { return m_HostChecks.CheckVKAuthorities(session); }
+    BOOL CheckGVAuthorities(CVantrelRPC* session) override { return m_HostChecks.CheckGVAuthorities(session); }
+    BOOL CheckPTFs(CVantrelRPC* session, int type, CString* result, BOOL quiet, CString listName) override
     {
         return m_HostChecks.CheckPTFs(session, type, result, quiet, listName);
     }
-    BOOL CheckCollectionPTFs(CVantrelRPC* session) { return m_HostChecks.CheckCollectionPTFs(session); }
+    BOOL CheckCollectionPTFs(CVantrelRPC* session) override { return m_HostChecks.CheckCollectionPTFs(session); }
     BOOL CheckVKServerLibrary(const CString& system, const CString& user, CString* status, CString* second)
     {
         return m_HostChecks.CheckVKServerLibrary(system, user, status, second);

@@ -730,7 +730,8 @@ BOOL CVantrelAppWnd::OpenSystemPane(const SystemPaneRequest& request)
         return WorkWithLibraryLocks(request.m_strLibrary, system);
     case SystemPaneKind::ObjectLocks:
     case SystemPaneKind::UserProfileLocks:
-        return WorkWithObjectLocks(request.m_strLibrary, request.m_strObject, request.m_strType, CString(), system);
+        return WorkWithObjectLocks(request.m_strLibrary, request.m_strObject, request.m_strType, request.m_strMember,
+                                   system);
     case SystemPaneKind::IFS:
     case SystemPaneKind::Links:
         return WorkWithLinks(request.m_strObject, system);

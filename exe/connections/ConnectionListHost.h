@@ -30,6 +30,7 @@ struct SystemPaneRequest
     CString m_strLibrary;
     CString m_strObject;
     CString m_strType;
+    CString m_strMember; // object locks: the member, empty for the whole object
     CString m_strFilter; // table filter, job name
     CString m_strStatus; // job status
     CString m_strExtra;  // extra SQL condition

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CMenu;
+class CVantrelRPC;
 class CWnd;
 
 // Taskbar progress states.
@@ -101,6 +102,19 @@ public:
     virtual void SetCurrentSystem(const CString& /*system*/, const FolderSelection* /*folder*/, int /*componentType*/)
     {
     }
+
+    // The main window's host checks on the session's host: TRUE when the check passes,
+    // else FALSE with the check's own message shown; FALSE while no main window checks.
+    virtual BOOL CheckVKAuthorities(CVantrelRPC* /*session*/) { return FALSE; }
+    virtual BOOL CheckQXAuthorities(CVantrelRPC* /*session*/) { return FALSE; }
+    virtual BOOL CheckGVAuthorities(CVantrelRPC* /*session*/) { return FALSE; }
+    virtual BOOL CheckCollectionPTFs(CVantrelRPC* /*session*/) { return FALSE; }
+    virtual BOOL CheckPTFs(CVantrelRPC* /*session*/, int /*type*/, CString* /*result*/, BOOL /*quiet*/,
+                           CString /*listName*/)
+    {
+        return FALSE;
+    }
+    virtual BOOL CheckSubsystemActive(CVantrelRPC* /*session*/) { return FALSE; }
 
     // Collection menus.
     // The report context menu from the menu resource (plainMenuId while no data viewer is

@@ -25,6 +25,7 @@ class CUtil;
 class CVantrelAppWndLink;
 class CVantrelToolTipCtrl;
 class CVirtualList;
+struct NewLibraryValues;
 class IFolderListView;
 
 class CVantrelTreeView : public CTreeView,
@@ -113,6 +114,48 @@ public:
     virtual void OnFolderDelete();
     virtual void NotifyFolderAdded(CFolder* folder);
 
+    // Command families (Tree*Commands.cpp).
+    // The collector's control on the current system.
+    void OnStartCS();
+    void OnEndCS();
+    void OnEndCS2();
+    void OnCycleCS();
+    void RunCollectorCommand(UINT id);
+    // A job-wait collection through the collector's start wizard, after the host checks.
+    void OnStartVKCollection();
+    // Monitors: hold, or release a monitor whose status is exactly "Held".
+    void OnHoldMonitor();
+    static CString BuildMonitorHoldCommand(const CString& system, const CString& collector, const CString& monitor,
+                                           const CString& status, CString& completion);
+    // Libraries and objects.
+    void OnClear();
+    void OnNewLibrary();
+    // The CRTLIB command of the dialog's values with the library's name; empty with the
+    // error text when the name is not a valid library name.
+    static CString BuildCreateLibraryCommand(const NewLibraryValues& values, CString& name, CString& error);
+    // The main window's object-locks pane for a library or a collection.
+    void OnLibraryLocks();
+    void OnAllObjectLocks();
+    void OnQAZKMLocks();
+    // Live work: jobs, job queues and subsystems.
+    void OnDisplayJobLog();
+    void OnEndJobImmed();
+    void OnHold();
+    void OnRelease();
+    void OnStartSubsystem();
+    void OnEndSubsystem();
+    void OnBrowseJVMs();
+    // Caches of the workbench and the server.
+    void OnClearCache();
+    void OnClearColumnCache();
+    void OnClearServerCache();
+    void OnClearServerCache2();
+    void ClearServerCache(BOOL allTypesOnRoot, const char* handlerName);
+    void OnClearIndexAdvisor();
+    void OnClearIndexAdvisorLib();
+    // The two DELETE statements of the server's collections cache for the folder.
+    static std::vector<CString> BuildServerCacheDeletes(CFolder& folder, BOOL allTypesOnRoot, CString& completion);
+
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // Command handlers of the table.
     void OnAutoResizeColumns();
@@ -179,6 +222,8 @@ public:
     CString m_strRootText;
     CString m_strSystemName;
     CString m_strUserName;
+    // The collector definition the job-wait start wizard starts from.
+    CString m_strDefinitionName;
     int m_iComponentType = 11;
     CString m_strLastFolderTitle;
     CString m_strAgeText;

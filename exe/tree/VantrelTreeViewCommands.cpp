@@ -6,6 +6,7 @@
 #include "CCmdUI.h"
 #include "Folder.h"
 #include "MessageMap.h"
+#include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
 #include "VantrelClipboard.h"
 #include "Util.h"
@@ -154,6 +155,12 @@ BOOL CVantrelTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
         {
             if (!handlerInfo)
                 row->run(*this, id);
+            return TRUE;
+        }
+        if (const TreeFamilyCommand* family = FindTreeFamilyCommand(id))
+        {
+            if (!handlerInfo)
+                family->run(*this, id);
             return TRUE;
         }
     }

@@ -55,23 +55,29 @@ void CVantrelTreeView::OnRightClick(NMHDR*, LRESULT* result)
     HideTip();
     if (!IsValid() || !BeginCommand("CVantrelTreeView::OnRightClick"))
         return;
-    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    CPoint point(cursor);
-    GetTreeCtrl().ScreenToClient(&point);
-    const HTREEITEM item = GetTreeCtrl().HitTest(point);
-    if (!item)
-        return;
-    SelectItem(item);
-    CFolder* folder = GetFolderFromItem(item);
-    if (!folder)
-        return;
-    SyncFrameToSelection();
-    CacheFlags(folder, TRUE);
-    if (CVantrelAppWndLink* app = AppWnd())
-        app->FollowFolderSelection(folder->MakeFolderSelection());
-    folder->BuildPopupMenu(this, TRUE, ID_TREE_REFRESH);
+    CFolder* folder = nullptr;
+    {
+        CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        CPoint point(cursor);
+        GetTreeCtrl().ScreenToClient(&point);
+        const HTREEITEM item = GetTreeCtrl().HitTest(point);
+        if (!item)
+            return;
+        SelectItem(item);
+        folder = GetFolderFromItem(item);
+        if (!folder)
+            return;
+        SyncFrameToSelection();
+        CacheFlags(folder, TRUE);
+        if (CVantrelAppWndLink* app = AppWnd())
+            app->FollowFolderSelection(folder->MakeFolderSelection());
+    }
+    // The chosen command runs inside the menu's call: the tree is no longer busy by then,
+    // else every command of the menu would be refused as the interface in use.
+    if (CFolder::IsValidFolder(folder))
+        folder->BuildPopupMenu(this, TRUE, ID_TREE_REFRESH);
 }
 
 void CVantrelTreeView::OnCustomDraw(NMHDR* header, LRESULT* result)

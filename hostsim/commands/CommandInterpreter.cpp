@@ -215,6 +215,9 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
         {"CLRLIB", &CommandInterpreter::Clrlib},
         {"CPYLIB", &CommandInterpreter::Cpylib},
+        {"STRPFRCOL", &CommandInterpreter::Strpfrcol},
+        {"ENDPFRCOL", &CommandInterpreter::Endpfrcol},
+        {"ENDSBS", &CommandInterpreter::Endsbs},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
@@ -248,6 +251,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     // The one command of a server library: there only while that library is installed.
     if (command.library == "ROVADEZ" && command.name == "ENDCSMON" && HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return Endcsmon(command);
+    if (auto product = RunProductCommand(command))
+        return *product;
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))

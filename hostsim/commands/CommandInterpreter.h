@@ -139,6 +139,14 @@ private:
     // Job schedule entries (ScheduleCommands.cpp).
     CommandOutcome Addjobscde(const ClCommand& command);
     CommandOutcome Rmvjobscde(const ClCommand& command);
+    // The always-on collector, and the monitor commands of the product's library
+    // (CollectorCommands.cpp).
+    CommandOutcome Strpfrcol(const ClCommand& command);
+    CommandOutcome Endpfrcol(const ClCommand& command);
+    CommandOutcome MonitorHold(const ClCommand& command, const std::string& collector, bool hold);
+    CommandOutcome Endsbs(const ClCommand& command);
+    // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
+    std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.

@@ -53,7 +53,21 @@ bool Add(sqlite3* db, const std::string& library, const DemoCollection& collecti
                               {altered, altered, library, name}, error))
             return false;
         HostCatalog::SetComment(db, library, name, "", "COMMENT", run.comment);
+        // The analysis queries over the table have asked for an index on the job.
+        if (!RunDemoStatement(db,
+                              "INSERT INTO \"QSYS2/SYSIXADV\"(TABLE_NAME, TABLE_SCHEMA, SYSTEM_TABLE_NAME, "
+                              "SYSTEM_TABLE_SCHEMA, KEY_COLUMNS_ADVISED, TIMES_ADVISED, INDEX_TYPE, LAST_ADVISED) "
+                              "VALUES(?, ?, substr(?, 1, 10), ?, 'JBNAME, JBUSER, JBNBR', 3, 'RADIX', "
+                              "datetime(?, 'unixepoch'))",
+                              {name, library, name, library, altered}, error))
+            return false;
     }
-    return true;
+    // The collections cache's lookups by library have asked for an index too.
+    return RunDemoStatement(db,
+                            "INSERT INTO \"QSYS2/SYSIXADV\"(TABLE_NAME, TABLE_SCHEMA, SYSTEM_TABLE_NAME, "
+                            "SYSTEM_TABLE_SCHEMA, KEY_COLUMNS_ADVISED, TIMES_ADVISED, INDEX_TYPE, LAST_ADVISED) "
+                            "VALUES('QAZKMCOLS', 'QUSRSYS', 'QAZKMCOLS', 'QUSRSYS', 'LIBNAME, COLTYPE', 12, 'RADIX', "
+                            "datetime(?, 'unixepoch'))",
+                            {std::to_string(collection.end)}, error);
 }
 } // namespace DemoRunTables

@@ -70,6 +70,9 @@ JobState FindJobState(HostStore& store, const std::string& qualified)
                             state.status = job.Text(0);
                             if (state.status == "*ACTIVE")
                                 state.activeStatus = job.Text(1);
+                            // A held monitor's job waits held: the list reports it as held.
+                            if (state.activeStatus == "HLD")
+                                state.status = "*HELD";
                         }
                         return true;
                     });

@@ -127,33 +127,6 @@ const std::vector<CatalogueView>& Views()
          "(SELECT k.*, p.name AS column_name FROM hostsim_constraints k, pragma_table_info(k.sqlite_table) p WHERE "
          "k.kind = 'PRIMARY KEY' AND p.pk > 0 UNION ALL SELECT k.*, x.name FROM hostsim_constraints k, "
          "pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE') c"},
-        // The index advisor's advice: SQLite plans the host's queries here, so nothing is advised.
-        {"QSYS2/SYSIXADV",
-         {
-             {"TABLE_NAME", "VARCHAR(128)", "''"},
-             {"TABLE_SCHEMA", "VARCHAR(128)", "''"},
-             {"SYSTEM_TABLE_NAME", "CHAR(10)", "''"},
-             {"PARTITION_NAME", "VARCHAR(128)", "''"},
-             {"KEY_COLUMNS_ADVISED", "VARCHAR(16000)", "''"},
-             {"LEADING_COLUMN_KEYS", "VARCHAR(16000)", "''"},
-             {"INDEX_TYPE", "CHAR(14)", "''"},
-             {"LAST_ADVISED", "TIMESTAMP", "NULL"},
-             {"TIMES_ADVISED", "BIGINT", "0"},
-             {"ESTIMATED_CREATION_TIME", "INTEGER", "0"},
-             {"REASON_ADVISED", "CHAR(2)", "''"},
-             {"LOGICAL_PAGE_SIZE", "INTEGER", "0"},
-             {"MOST_EXPENSIVE_QUERY", "INTEGER", "0"},
-             {"AVERAGE_QUERY_ESTIMATE", "INTEGER", "0"},
-             {"AVERAGE_QUERY_ESTIMATE_MICRO", "BIGINT", "0"},
-             {"TABLE_SIZE", "BIGINT", "0"},
-             {"NLSS_TABLE_NAME", "CHAR(10)", "''"},
-             {"NLSS_TABLE_SCHEMA", "CHAR(10)", "''"},
-             {"MTI_USED", "BIGINT", "0"},
-             {"MTI_CREATED", "INTEGER", "0"},
-             {"LAST_MTI_USED", "TIMESTAMP", "NULL"},
-             {"LEADKEYS", "INTEGER", "0"},
-         },
-         "(SELECT 1) z WHERE 0"},
         // Records of the dependent files: DBFTDP 'D' a data dependency (index, logical file), 'V' a view.
         {"QSYS/QADBFDEP",
          {

@@ -36,6 +36,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterSqlCheckPrograms(built);
         RegisterCacheBatteryProgram(built);
         RegisterToolsPrograms(built);
+        RegisterMonitorPrograms(built);
         return built;
     }();
     return table;

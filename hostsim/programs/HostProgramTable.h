@@ -78,3 +78,4 @@ void RegisterSaveFilePrograms(HostProgramTable& table);      // what save files 
 void RegisterCacheBatteryProgram(HostProgramTable& table);   // the cache battery report QSMBTTCC
 void RegisterSchedulePrograms(HostProgramTable& table);    // job schedule entries
 void RegisterToolsPrograms(HostProgramTable& table);         // the support tools of QZGTOOLS
+void RegisterMonitorPrograms(HostProgramTable& table);       // ROVADEZ's monitor programs

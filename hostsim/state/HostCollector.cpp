@@ -109,4 +109,67 @@ std::optional<HostManagementCollection> FindCollection(HostStore& store, const s
         });
     return found;
 }
+
+bool EndCurrentCollection(HostStore& store, const std::string& ended)
+{
+    bool wasActive = false;
+    const bool stored = store.WithState(
+        true,
+        [&](sqlite3* db)
+        {
+            HostSql active(db, "SELECT value FROM collector WHERE name = 'ACTIVE'");
+            wasActive = active.Step() && active.Text(0) == "1";
+            if (!wasActive)
+                return true;
+            return HostSql(db, "UPDATE management_collections SET active = 0, ended = ? WHERE active = 1")
+                       .Bind(1, ended)
+                       .Run() &&
+                   HostSql(db, "INSERT OR REPLACE INTO collector(name, value) VALUES('ACTIVE', '0')").Run();
+        });
+    return stored && wasActive;
+}
+
+std::string StartCollection(HostStore& store, const QDateTime& started)
+{
+    std::string name;
+    const bool stored = store.WithState(
+        true,
+        [&](sqlite3* db)
+        {
+            std::map<std::string, std::string> values;
+            HostSql settings(db, "SELECT name, value FROM collector");
+            while (settings.Step())
+                values[settings.Text(0)] = settings.Text(1);
+            const std::string library = values["LIBRARY"].empty() ? "QPFRDATA" : values["LIBRARY"];
+            QDateTime at = started;
+            for (int tries = 0; tries < 1440 && name.empty(); ++tries, at = at.addSecs(60))
+            {
+                const std::string candidate =
+                    "Q" + at.toString("yy").toStdString() +
+                    QString::number(at.date().dayOfYear()).rightJustified(3, '0').toStdString() +
+                    at.toString("HHmm").toStdString();
+                HostSql taken(db, "SELECT 1 FROM management_collections WHERE library = ? AND name = ?");
+                if (!taken.Bind(1, library).Bind(2, candidate).Step())
+                    name = candidate;
+            }
+            const std::string stamp = started.toString("yyyyMMddHHmmss").toStdString();
+            const int interval = std::atoi(values["INTERVAL"].c_str());
+            const int retention = std::atoi(values["RETENTION"].c_str());
+            return !name.empty() &&
+                   HostSql(db, "INSERT INTO management_collections(library, name, started, ended, interval, retention, "
+                               "size_kb, active) VALUES(?, ?, ?, '', ?, ?, 0, 1)")
+                       .Bind(1, library)
+                       .Bind(2, name)
+                       .Bind(3, stamp)
+                       .Bind(4, interval > 0 ? interval : 900)
+                       .Bind(5, retention > 0 ? retention : 24)
+                       .Run() &&
+                   HostSql(db, "INSERT OR REPLACE INTO collector(name, value) VALUES('ACTIVE', '1'), ('OBJECT', ?), "
+                               "('STARTED', ?)")
+                       .Bind(1, name)
+                       .Bind(2, stamp)
+                       .Run();
+        });
+    return stored ? name : std::string();
+}
 } // namespace HostCollector

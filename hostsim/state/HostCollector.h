@@ -1,6 +1,8 @@
 #pragma once
 // The host's always-on performance collector in the state file: its settings, its data
 // categories and the management collection objects (*MGTCOL) it writes.
+#include <QtCore/QDateTime>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -59,4 +61,10 @@ bool Change(HostStore& store, const std::map<std::string, std::string>& values,
             const std::vector<HostCollectorCategory>* categories);
 std::optional<HostManagementCollection> FindCollection(HostStore& store, const std::string& library,
                                                        const std::string& name);
+// The collector's current *MGTCOL ended (time YYYYMMDDHHMMSS) and the collector marked
+// not active; false when it was not active.
+bool EndCurrentCollection(HostStore& store, const std::string& ended);
+// A new current *MGTCOL in the collector's library, named Qyydddhhmm after the start time
+// (the next free minute when taken): the collector active on it. The new name, "" on failure.
+std::string StartCollection(HostStore& store, const QDateTime& started);
 } // namespace HostCollector

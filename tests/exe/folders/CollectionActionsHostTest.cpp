@@ -10,6 +10,7 @@
 #include "SqlDataManagerFactory.h"
 #include "StoredProcedureMgrLink.h"
 #include "TestComponentCS.h"
+#include "InputDialogAnswer.h"
 #include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
 
@@ -72,31 +73,7 @@ protected:
         }
         return names;
     }
-    // Types the text into the input dialog once it is up and presses OK, as a user would.
-    static void AnswerInput(const char* text, CString* title)
-    {
-        QTimer::singleShot(0,
-                           [text, title]
-                           {
-                               CVantrelInputDlg* input = nullptr;
-                               PumpUntil(
-                                   [&]
-                                   {
-                                       for (QWidget* widget : QApplication::topLevelWidgets())
-                                           if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
-                                               dialog && widget->isVisible() && dialog->m_bInitDone)
-                                               input = dialog;
-                                       return input != nullptr;
-                                   },
-                                   30000);
-                               if (!input)
-                                   return;
-                               input->GetWindowText(*title);
-                               input->SetDlgItemText(IDC_VALUE, text);
-                               QWidget* ok = input->GetDlgItem(IDOK)->GetWidget();
-                               QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
-                           });
-    }
+    static void AnswerInput(const char* text, CString* title) { AnswerNextInputDialog(text, title); }
     void RunSqlQueue()
     {
         const int last = CRemoteDBCommand::GetCommandCount() - 1;

@@ -1,0 +1,44 @@
+#pragma once
+// Folder kinds of higher subsystems that lower ones act on, each as the one interface the
+// actions need; the subsystem's folder class implements it next to CFolder.
+#include "CString.h"
+#include "Win32Types.h"
+
+// A row of a live job list.
+class IJobFolder
+{
+public:
+    virtual ~IJobFolder() = default;
+    // Queues the job's ENDJOB ... OPTION(*IMMED); TRUE when queued.
+    virtual BOOL EndJobImmediately() = 0;
+};
+
+// A subsystem of the host.
+class ISubsystemFolder
+{
+public:
+    virtual ~ISubsystemFolder() = default;
+    virtual CString GetSubsystemName() = 0;
+    // Queues the subsystem's STRSBS; TRUE when queued.
+    virtual BOOL StartSubsystem() = 0;
+};
+
+// A job queue of the host.
+class IJobQueueFolder
+{
+public:
+    virtual ~IJobQueueFolder() = default;
+    // Queue the job queue's HLDJOBQ or RLSJOBQ; TRUE when queued.
+    virtual BOOL HoldJobQueue() = 0;
+    virtual BOOL ReleaseJobQueue() = 0;
+};
+
+// The SQL performance services folder of a host.
+class IIndexAdvisorFolder
+{
+public:
+    virtual ~IIndexAdvisorFolder() = default;
+    // Queues the delete of the index advisor's rows of QSYS2/SYSIXADV (a library's only,
+    // or every row for an empty one) and starts the SQL worker.
+    virtual void ClearIndexAdvisor(const CString& library) = 0;
+};

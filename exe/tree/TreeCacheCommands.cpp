@@ -1,0 +1,165 @@
+// The caches the tree clears: the workbench's own and its field selections through the
+// main frame, the server's collections cache of QUSRSYS by folder, and the host's index
+// advisor, all of it or one library's.
+#include "TreeCommandFamilies.h"
+
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "Folder.h"
+#include "FolderLib.h"
+#include "FolderKinds.h"
+#include "FolderMonitor.h"
+#include "HostNames.h"
+#include "TextHelpers.h"
+#include "VantrelInputDlg.h"
+#include "FolderRoot.h"
+#include "MainFrm.h"
+#include "RemoteDBCommand.h"
+#include "VantrelTreeView.h"
+#include "Quoting.h"
+#include "WindowRouting.h"
+
+namespace
+{
+constexpr int kServerCacheRelease = 720;
+constexpr int kAdvisorLibraryInputLength = 50;
+
+// Removing every advised index loses the advisor's history: only an explicit Yes does.
+bool ConsentsToClearAllAdvisedIndexes(CVantrelTreeView& tree)
+{
+    return TreeCommands::Consents(tree,
+                                  "All advised indexes will be removed from table QSYS2/SYSIXADV.  Continue?",
+                                  "Clear advised indexes?");
+}
+
+const TreeFamilyCommand kCacheRows[] = {
+    {33225, 33225, [](CVantrelTreeView& tree, UINT) { tree.OnClearCache(); }},
+    {37228, 37228, [](CVantrelTreeView& tree, UINT) { tree.OnClearColumnCache(); }},
+    {37366, 37366, [](CVantrelTreeView& tree, UINT) { tree.OnClearServerCache(); }},
+    {37434, 37434, [](CVantrelTreeView& tree, UINT) { tree.OnClearServerCache2(); }},
+    {37349, 37349, [](CVantrelTreeView& tree, UINT) { tree.OnClearIndexAdvisor(); }},
+    {37350, 37350, [](CVantrelTreeView& tree, UINT) { tree.OnClearIndexAdvisorLib(); }},
+};
+} // namespace
+
+std::span<const TreeFamilyCommand> CacheCommands()
+{
+    return kCacheRows;
+}
+
+std::vector<CString> CVantrelTreeView::BuildServerCacheDeletes(CFolder& folder, BOOL allTypesOnRoot,
+                                                               CString& completion)
+{
+    CString type = folder.GetDocument().m_strComponentCode;
+    CString library;
+    completion = "Table cleared successfully";
+    if (dynamic_cast<CFolderRoot*>(&folder))
+    {
+        if (allTypesOnRoot)
+            type.Empty();
+    }
+    else if (auto* lib = dynamic_cast<CFolderLib*>(&folder))
+        library = lib->GetLibraryName();
+    else if (auto* monitor = dynamic_cast<CFolderMonitor*>(&folder))
+        library = monitor->m_strMonitorLibrary;
+    CString condition = " WHERE 1=1 ";
+    if (!library.IsEmpty())
+    {
+        condition = " WHERE LIBNAME = " + SqlLiteral(library);
+        completion += " for library " + library;
+    }
+    if (!type.IsEmpty())
+        condition += " AND COLTYPE = " + SqlLiteral(type);
+    return {"DELETE FROM QUSRSYS/QAZKMLIBS" + condition, "DELETE FROM QUSRSYS/QAZKMCOLS" + condition};
+}
+
+void CVantrelTreeView::ClearServerCache(BOOL allTypesOnRoot, const char* handlerName)
+{
+    if (!BeginCommand(handlerName))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder || TreeCommands::ReleaseNumber(folder->GetServerVRM()) < kServerCacheRelease)
+    {
+        MsgBox(this, "This option only applies to systems running Halvos 7.2 or higher",
+               MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    CString completion;
+    for (const CString& statement : BuildServerCacheDeletes(*folder, allTypesOnRoot, completion))
+        CRemoteDBCommand::AddCommand(m_strSystemName, statement, completion, CRemoteDBCommand::kQueueConnection,
+                                     FALSE);
+    TreeCommands::StartSqlCommands(*this);
+}
+
+void CVantrelTreeView::OnClearServerCache()
+{
+    ClearServerCache(TRUE, "CVantrelTreeView::OnClearServerCache");
+}
+
+void CVantrelTreeView::OnClearServerCache2()
+{
+    ClearServerCache(FALSE, "CVantrelTreeView::OnClearServerCache2");
+}
+
+void CVantrelTreeView::OnClearCache()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearCache"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->ClearGUICache();
+}
+
+void CVantrelTreeView::OnClearColumnCache()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearColumnCache"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->RestoreFieldSelections();
+}
+
+void CVantrelTreeView::OnClearIndexAdvisor()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearIndexAdvisor"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder());
+    if (folder && ConsentsToClearAllAdvisedIndexes(*this))
+        folder->ClearIndexAdvisor(CString());
+}
+
+void CVantrelTreeView::OnClearIndexAdvisorLib()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClearIndexAdvisorLib"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder());
+    if (!folder)
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelTreeView::OnClearIndexAdvisorLib");
+    CVantrelInputDlg input("Clear advised indexes for library", "Library name:",
+                           "This option will remove all advised indexes from the index advisor system table "
+                           "QSYS2/SYSIXADV that apply to the library indicated.",
+                           CString(), this, 0, TRUE, FALSE, kAdvisorLibraryInputLength);
+    if (input.DoModal() != IDOK)
+        return;
+    CString library = input.m_strValue;
+    TrimUpper(library);
+    // An empty library would remove every advised index: that needs the question's Yes.
+    if (library.IsEmpty())
+    {
+        if (ConsentsToClearAllAdvisedIndexes(*this))
+            folder->ClearIndexAdvisor(CString());
+        return;
+    }
+    if (!TreeCommands::IsValidLibraryName(library))
+    {
+        MsgBox(this, "The value provided '" + library + "' is not a valid library name.", MB_OK | MB_ICONERROR,
+               "Library invalid");
+        return;
+    }
+    folder->ClearIndexAdvisor(library);
+}

@@ -1,0 +1,52 @@
+// Starting a job-wait collection from the tree: the main window's authority and fix checks
+// on the folder's host, then the collector's start wizard.
+#include "TreeCommandFamilies.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "BusyGuard.h"
+#include "FolderLib.h"
+#include "TreeLinks.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelTreeView.h"
+
+namespace
+{
+constexpr int kCollectionLibraryFolder = 48;
+
+const TreeFamilyCommand kCollectionStartRows[] = {
+    {32936, 32936, [](CVantrelTreeView& tree, UINT) { tree.OnStartVKCollection(); }},
+};
+} // namespace
+
+std::span<const TreeFamilyCommand> CollectionStartCommands()
+{
+    return kCollectionStartRows;
+}
+
+void CVantrelTreeView::OnStartVKCollection()
+{
+    if (!BeginCommand("CVantrelTreeView::OnStartVKCollection"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
+    CFolder* folder = item ? GetFolderFromItem(item) : GetRootFolder();
+    if (!folder)
+        return;
+    m_strSystemName = folder->GetSystem();
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString error;
+    CVantrelRPC* session = app ? CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0) : nullptr;
+    if (!session)
+        return;
+    CString library;
+    if (auto* lib = dynamic_cast<CFolderLib*>(folder); lib && folder->GetFolderType() == kCollectionLibraryFolder)
+        library = lib->GetLibraryName();
+    // Each check shows its own message when it fails.
+    if (!app->CheckVKAuthorities(session) || !app->CheckCollectionPTFs(session))
+        return;
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelTreeView::OnStartVKCollection");
+    if (const auto wizard = StartVKCollectionWizardLink().Get())
+        wizard(this, m_strSystemName, library, m_strDefinitionName);
+}

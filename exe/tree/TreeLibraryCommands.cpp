@@ -1,0 +1,91 @@
+// Library commands of the tree: a new library from its dialog, and clearing the selected
+// library or object through its folder, only after the user's explicit Yes.
+#include "TreeCommandFamilies.h"
+
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "FolderLib.h"
+#include "HostNames.h"
+#include "Quoting.h"
+#include "RemoteCommand.h"
+#include "TextHelpers.h"
+#include "TreeCommandIds.h"
+#include "TreeLinks.h"
+#include "VantrelTreeView.h"
+#include "WindowRouting.h"
+
+namespace
+{
+
+const TreeFamilyCommand kLibraryRows[] = {
+    {ID_TREE_CLEAR, ID_TREE_CLEAR, [](CVantrelTreeView& tree, UINT) { tree.OnClear(); }},
+    {32954, 32954, [](CVantrelTreeView& tree, UINT) { tree.OnNewLibrary(); }},
+};
+} // namespace
+
+std::span<const TreeFamilyCommand> LibraryCommands()
+{
+    return kLibraryRows;
+}
+
+void CVantrelTreeView::OnClear()
+{
+    if (!BeginCommand("CVantrelTreeView::OnClear"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    const CString kind = dynamic_cast<CFolderLib*>(folder) ? "library" : "object";
+    // Clearing deletes every object: an unanswered question clears nothing.
+    if (!TreeCommands::Consents(*this, "Are you sure you wish to clear the selected " + kind + "?",
+                                "Clear " + kind + "?"))
+        return;
+    if (!folder->Clear())
+        return;
+    SelectRoot(FALSE);
+    TreeCommands::StartRemoteCommands(*this);
+}
+
+CString CVantrelTreeView::BuildCreateLibraryCommand(const NewLibraryValues& values, CString& name, CString& error)
+{
+    name = values.m_strName;
+    name.Trim();
+    name.MakeUpper();
+    if (!TreeCommands::IsValidLibraryName(name))
+    {
+        error = "The value provided '" + name + "' is not a valid library name.";
+        return CString();
+    }
+    // A description of several words is one quoted value; apostrophes never reach the host.
+    CString description = RemoveApostrophes(values.m_strDescription);
+    description.TrimRight();
+    description = description.IsEmpty() ? CString("*BLANK") : ClQuotedValue(description);
+    return "QSYS/CRTLIB LIB(" + name + ") TEXT(" + description + ") " + "ASP(" + ClWord(values.m_strAspNumber) +
+           ") ASPDEV(" + ClWord(values.m_strAspDevice) + ") " + "  AUT(*EXCLUDE) CRTAUT(*EXCLUDE) ";
+}
+
+void CVantrelTreeView::OnNewLibrary()
+{
+    if (!BeginCommand("CVantrelTreeView::OnNewLibrary"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    GetSelectedFolder();
+    const auto dialog = NewLibraryDialogLink().Get();
+    if (!dialog)
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnNewLibrary");
+    NewLibraryValues values;
+    if (!dialog(this, m_strSystemName, values))
+        return;
+    CString name;
+    CString error;
+    const CString command = BuildCreateLibraryCommand(values, name, error);
+    if (command.IsEmpty())
+    {
+        MsgBox(this, error, MB_OK | MB_ICONERROR, "Library invalid");
+        return;
+    }
+    CRemoteCommand::AddCommand(m_strSystemName, command, "Created library '" + name + "'");
+    TreeCommands::StartRemoteCommands(*this);
+}

@@ -1,0 +1,59 @@
+// Holding and releasing a collection monitor from the tree: the product's monitor commands
+// of library ROVADEZ, a GV monitor's hold as a submitted job.
+#include "TreeCommandFamilies.h"
+
+#include "BusyGuard.h"
+#include "FolderMonitor.h"
+#include "HostNames.h"
+#include "RemoteCommand.h"
+#include "VantrelTreeView.h"
+
+namespace
+{
+const char* const kMonitorLibrary = "ROVADEZ";
+
+const TreeFamilyCommand kMonitorRows[] = {
+    {33143, 33143, [](CVantrelTreeView& tree, UINT) { tree.OnHoldMonitor(); }},
+};
+} // namespace
+
+std::span<const TreeFamilyCommand> MonitorCommands()
+{
+    return kMonitorRows;
+}
+
+CString CVantrelTreeView::BuildMonitorHoldCommand(const CString& system, const CString& collector,
+                                                  const CString& monitor, const CString& status, CString& completion)
+{
+    // Only "Held" exactly is held: any other status text holds the monitor again.
+    if (status == "Held")
+    {
+        completion = "Monitor released successfully";
+        return CString(kMonitorLibrary) + "/RLS" + collector + "MON MONITOR(" + monitor + ") ";
+    }
+    completion = "Monitor held successfully";
+    if (collector != "GV")
+        return CString(kMonitorLibrary) + "/HLD" + collector + "MON MONITOR(" + monitor + ") ";
+    CString command = "QSYS/SBMJOB CMD(CALL PGM(ROVADEZ/QZKMHLDGVM) PARM('" + monitor +
+                      "') ) JOB(QENDGVM) ALWMLTTHD(*YES) ";
+    if (const CString group = GetSystemASPGroup(system); !group.IsEmpty())
+        command += " INLASPGRP(" + group + ") ";
+    return command;
+}
+
+void CVantrelTreeView::OnHoldMonitor()
+{
+    if (!BeginCommand("CVantrelTreeView::OnHoldMonitor"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
+    if (!monitor)
+        return;
+    const MonitorRecord& record = monitor->GetRecord();
+    CString completion;
+    const CString command =
+        BuildMonitorHoldCommand(m_strSystemName, record.m_strCollector, record.m_strMonitor,
+                                record.m_strStatusText, completion);
+    CRemoteCommand::AddCommand(m_strSystemName, command, completion);
+    TreeCommands::StartRemoteCommands(*this);
+}

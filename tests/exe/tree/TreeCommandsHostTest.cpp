@@ -1,0 +1,852 @@
+// The tree's command families in the system-collection component's window of a real main
+// window on a demo host: the exact commands and statements each handler queues for each
+// answer, read from the real queues, and what the host holds after their workers ran.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "ConnectionListHost.h"
+#include "ExplorerViewClasses.h"
+#include "Folder.h"
+#include "FolderListView.h"
+#include "FolderKinds.h"
+#include "FolderLib.h"
+#include "FolderMonitor.h"
+#include "FolderSubRoot.h"
+#include "InputDialogAnswer.h"
+#include "MonitorResourceIds.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
+#include "RightClick.h"
+#include "TestComponentCS.h"
+#include "TreeCommandFamilies.h"
+#include "TreeCommandIds.h"
+#include "TreeLinks.h"
+#include "Quoting.h"
+#include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
+#include "VirtualListView.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The explorer list beside the tree: only what the tree needs of it.
+class CommandsFolderList : public CVirtualListView, public IFolderListView
+{
+    DECLARE_DYNCREATE(CommandsFolderList)
+public:
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    int GetLastVisibleRow() override { return 30; }
+
+    std::vector<CFolder*> m_folders;
+    std::vector<CFolderField> m_descriptors;
+};
+IMPLEMENT_DYNCREATE(CommandsFolderList, CVirtualListView)
+
+// What a handler queued: the command or statement and its completion text.
+struct Queued
+{
+    CString command;
+    CString completion;
+    bool operator==(const Queued&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Queued& queued)
+{
+    return out << "[" << queued.command.GetString() << " | " << queued.completion.GetString() << "]";
+}
+
+class TreeCommandsHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+        CRemoteDBCommand::Clear();
+        m_component = std::make_unique<TestCSLibrariesList>(kSystem);
+        RegisterSplitterChildWindowClass();
+        ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(CVantrelTreeView),
+                                                RUNTIME_CLASS(CommandsFolderList)));
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CVantrelTreeView*>(m_frame->GetLeftPane());
+        ASSERT_NE(m_tree, nullptr);
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->height() > 300; }));
+        ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        CRemoteDBCommand::Clear();
+        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
+            m_frame->DestroyWindow();
+        RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+        m_component.reset();
+        AppHostSuite::TearDown();
+    }
+
+    CTreeCtrl& Tree() { return m_tree->GetTreeCtrl(); }
+    QTreeWidget* Widget() { return qobject_cast<QTreeWidget*>(Tree().GetWidget()); }
+    HTREEITEM Child(HTREEITEM parent, const CString& prefix)
+    {
+        Tree().Expand(parent, TVE_EXPAND);
+        for (HTREEITEM item = Tree().GetChildItem(parent); item; item = Tree().GetNextSiblingItem(item))
+            if (Tree().GetItemText(item).Left(prefix.GetLength()).CompareNoCase(prefix) == 0)
+                return item;
+        return nullptr;
+    }
+    // The monitor's item after the monitors were listed afresh.
+    HTREEITEM RelistedMonitor(const CString& name)
+    {
+        const HTREEITEM monitors = Child(m_tree->GetRootItem(), "Monitors");
+        if (!monitors)
+            return nullptr;
+        Tree().SelectItem(monitors);
+        EXPECT_TRUE(m_tree->RefreshSelected());
+        return Child(monitors, name);
+    }
+    HTREEITEM Monitor(const CString& name)
+    {
+        const HTREEITEM monitors = Child(m_tree->GetRootItem(), "Monitors");
+        return monitors ? Child(monitors, name) : nullptr;
+    }
+    // Runs the command on the selected item as the menu sends it, answering its question.
+    void Command(UINT id, int answer)
+    {
+        m_window->m_iAnswer = answer;
+        m_window->m_questions.clear();
+        m_tree->SendMessage(WM_COMMAND, id, 0);
+    }
+    static std::vector<Queued> RemoteQueue()
+    {
+        std::vector<Queued> queued;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            queued.push_back({CRemoteCommand::GetCommandInfoAt(i).m_strCommand,
+                              CRemoteCommand::GetCommandInfoAt(i).m_strExpectedResult});
+        return queued;
+    }
+    static std::vector<Queued> SqlQueue()
+    {
+        std::vector<Queued> queued;
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            queued.push_back({CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand,
+                              CRemoteDBCommand::GetCommandInfoAt(i).m_strExpectedResult});
+        return queued;
+    }
+    // The handler started the worker: every queued record completes without the test
+    // starting it, and each succeeded.
+    static void ExpectRemoteQueueRan()
+    {
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteCommand::GetCommandCount();
+                return !CRemoteCommand::m_bRunning && count > 0 &&
+                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+            },
+            60000));
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
+                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
+    }
+    static void ExpectSqlQueueRan()
+    {
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteDBCommand::GetCommandCount();
+                return !CRemoteDBCommand::m_bRunning && count > 0 &&
+                       !CRemoteDBCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+            },
+            60000));
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+                << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand << ": "
+                << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText;
+    }
+    static CString Lookup(const CString& sql, const char* column)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 100, nullptr, rows) || rows.rows.empty())
+            return "<none>";
+        return rows.Value(0, column).Trim();
+    }
+    static int Count(const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, nullptr, rows)) << sql.GetString();
+        return rows.rows.empty() ? -1 : std::atoi(rows.Value(0, "N").GetString());
+    }
+
+    std::unique_ptr<TestCSLibrariesList> m_component;
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelTreeView* m_tree = nullptr;
+};
+} // namespace
+
+TEST_F(TreeCommandsHostTest, CollectionServicesCommandsQueueTheirCommandOnlyAfterAnExplicitYes)
+{
+    struct Case
+    {
+        UINT id;
+        const char* question;
+        Queued queued;
+    };
+    const Case cases[] = {
+        {33539, "If Collection Services is not active, it will be started.  Continue?",
+         {"STRPFRCOL COLPRF(*CFG) CYCCOL(*NO)", "Collection services started"}},
+        {33540,
+         "If Collection Services is running the current collection will end and no new data will be collected.  "
+         "Continue?",
+         {"ENDPFRCOL FRCCOLEND(*NO)", "Collection services ended"}},
+        {37574,
+         "If Collection Services is running the current collection will end (FORCED) and no new data will be "
+         "collected.  Continue?",
+         {"ENDPFRCOL FRCCOLEND(*YES)", "Collection services ended"}},
+        {33537,
+         "If Collection Services is running the current collection will end and a new collection will be started.  "
+         "Continue?",
+         {"STRPFRCOL COLPRF(*CFG) CYCCOL(*YES)", "Collection services cycled"}},
+    };
+    // Nothing selected: the question is still asked and the command goes to the view's system.
+    Tree().SelectItem(nullptr);
+    for (const Case& c : cases)
+    {
+        for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+        {
+            Command(c.id, refusal);
+            EXPECT_EQ(m_window->m_questions, std::vector<CString>{c.question}) << c.id;
+            EXPECT_TRUE(RemoteQueue().empty()) << c.id << " answered " << refusal;
+        }
+    }
+    for (const Case& c : cases)
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        Command(c.id, ID_MESSAGE_BAR_YES);
+        EXPECT_EQ(RemoteQueue(), std::vector<Queued>{c.queued}) << c.id;
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strSystem.CompareNoCase(kSystem), 0);
+    }
+}
+
+TEST_F(TreeCommandsHostTest, CyclingCollectionServicesGivesANewCurrentCollectionAndTheForcedEndNone)
+{
+    const CString current = "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO";
+    const CString before = Lookup(current, "CURCOL");
+    ASSERT_NE(before, "");
+
+    Command(33537, ID_MESSAGE_BAR_YES);
+    ExpectRemoteQueueRan();
+    const CString cycled = Lookup(current, "CURCOL");
+    EXPECT_NE(cycled, before);
+    EXPECT_NE(cycled, "");
+
+    CRemoteCommandQueue::Install().Clear();
+    Command(37574, ID_MESSAGE_BAR_YES);
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Lookup(current, "CURCOL"), "");
+
+    // Unanswered, the start is not queued and the collector stays ended.
+    CRemoteCommandQueue::Install().Clear();
+    Command(33539, 1);
+    EXPECT_TRUE(RemoteQueue().empty());
+    EXPECT_EQ(Lookup(current, "CURCOL"), "");
+    Command(33539, ID_MESSAGE_BAR_YES);
+    ExpectRemoteQueueRan();
+    EXPECT_NE(Lookup(current, "CURCOL"), "");
+}
+
+TEST_F(TreeCommandsHostTest, HoldingTheJobWaitMonitorShowsHeldInTheNextListAndReleasingItActive)
+{
+    HTREEITEM item = Monitor("M");
+    ASSERT_NE(item, nullptr);
+    auto* monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_EQ(monitor->GetRecord().m_strStatusText.Left(8), "Active -");
+
+    // The hold, chosen from the monitor's context menu after a real right click.
+    Tree().EnsureVisible(item);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_MONITOR_HOLD, &states);
+    RightClickThroughWindow(Widget()->viewport(),
+                            Widget()->viewport()->mapFrom(Widget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+    EXPECT_TRUE(states.enabled[ID_MONITOR_HOLD]) << states.enabled.size() << " items; " << [&] { std::string all; for (auto& [id, on] : states.enabled) all += std::to_string(id) + (on ? "+ " : "- "); return all; }();
+    ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandCount() > 0; }, 10000));
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"ROVADEZ/HLDVKMON MONITOR(M) ", "Monitor held successfully"}}));
+    ExpectRemoteQueueRan();
+
+    CRemoteCommandQueue::Install().Clear();
+    item = RelistedMonitor("M");
+    ASSERT_NE(item, nullptr);
+    monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->GetRecord().m_strStatusText, "Held");
+
+    Tree().SelectItem(item);
+    Command(ID_MONITOR_HOLD, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"ROVADEZ/RLSVKMON MONITOR(M) ", "Monitor released successfully"}}));
+    ExpectRemoteQueueRan();
+    item = RelistedMonitor("M");
+    ASSERT_NE(item, nullptr);
+    monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->GetRecord().m_strStatusText.Left(8), "Active -");
+}
+
+TEST(TreeMonitorHoldCommand, TheStatusComparesExactlyAndAGVHoldIsASubmittedJob)
+{
+    struct Case
+    {
+        const char* collector;
+        const char* status;
+        const char* command;
+        const char* completion;
+    };
+    const Case cases[] = {
+        {"VK", "Active - DLYW", "ROVADEZ/HLDVKMON MONITOR(MON1) ", "Monitor held successfully"},
+        {"QX", "HELD", "ROVADEZ/HLDQXMON MONITOR(MON1) ", "Monitor held successfully"},
+        {"CS", "held", "ROVADEZ/HLDCSMON MONITOR(MON1) ", "Monitor held successfully"},
+        {"VK", "Held", "ROVADEZ/RLSVKMON MONITOR(MON1) ", "Monitor released successfully"},
+        {"GV", "Held", "ROVADEZ/RLSGVMON MONITOR(MON1) ", "Monitor released successfully"},
+        {"GV", "Ended",
+         "QSYS/SBMJOB CMD(CALL PGM(ROVADEZ/QZKMHLDGVM) PARM('MON1') ) JOB(QENDGVM) ALWMLTTHD(*YES) ",
+         "Monitor held successfully"},
+    };
+    for (const Case& c : cases)
+    {
+        CString completion;
+        EXPECT_EQ(CVantrelTreeView::BuildMonitorHoldCommand("NOASPSYS", c.collector, "MON1", c.status, completion),
+                  c.command)
+            << c.collector << " " << c.status;
+        EXPECT_EQ(completion, c.completion);
+    }
+}
+
+TEST_F(TreeCommandsHostTest, TheServerCacheClearDeletesByFolderRootAndComponent)
+{
+    const CString libs = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMLIBS";
+    const CString cols = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS";
+    ASSERT_GT(Count(cols + " WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA'"), 0);
+    ASSERT_GT(Count(cols + " WHERE COLTYPE = 'CS' AND LIBNAME <> 'QPFRDATA'"), 0);
+    ASSERT_GT(Count(cols + " WHERE COLTYPE <> 'CS'"), 0);
+
+    // A library folder: only that library's entries.
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    Command(37366, ID_MESSAGE_BAR_NO);
+    const char* forLibrary = "Table cleared successfully for library QPFRDATA";
+    EXPECT_EQ(SqlQueue(), (std::vector<Queued>{
+                              {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS'", forLibrary},
+                              {"DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS'", forLibrary},
+                          }));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(cols + " WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS'"), 0);
+    EXPECT_GT(Count(cols + " WHERE COLTYPE = 'CS'"), 0);
+
+    // The variant on the root: the component's entries only.
+    CRemoteDBCommand::Clear();
+    Tree().SelectItem(m_tree->GetRootItem());
+    Command(37434, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(SqlQueue(), (std::vector<Queued>{
+                              {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE 1=1  AND COLTYPE = 'CS'", "Table cleared successfully"},
+                              {"DELETE FROM QUSRSYS/QAZKMCOLS WHERE 1=1  AND COLTYPE = 'CS'", "Table cleared successfully"},
+                          }));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(cols + " WHERE COLTYPE = 'CS'"), 0);
+    EXPECT_GT(Count(cols), 0);
+
+    // The root: every collection type.
+    CRemoteDBCommand::Clear();
+    Command(37366, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(SqlQueue(), (std::vector<Queued>{
+                              {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE 1=1 ", "Table cleared successfully"},
+                              {"DELETE FROM QUSRSYS/QAZKMCOLS WHERE 1=1 ", "Table cleared successfully"},
+                          }));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(cols), 0);
+    EXPECT_EQ(Count(libs), 0);
+}
+
+TEST_F(TreeCommandsHostTest, ClearAsksAndOnlyAYesEmptiesTheLibrary)
+{
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Newcols");
+    ASSERT_NE(library, nullptr);
+    const CString objects = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NEWCOLS'";
+    const int before = Count(objects);
+    ASSERT_GT(before, 0);
+    for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+    {
+        Tree().SelectItem(library);
+        Command(ID_TREE_CLEAR, refusal);
+        EXPECT_EQ(m_window->m_questions, std::vector<CString>{"Are you sure you wish to clear the selected library?"});
+        EXPECT_TRUE(RemoteQueue().empty()) << refusal;
+    }
+    EXPECT_EQ(Count(objects), before);
+
+    Tree().SelectItem(library);
+    Command(ID_TREE_CLEAR, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/CLRLIB LIB(NEWCOLS)", "Cleared library 'NEWCOLS'"}}));
+    EXPECT_EQ(Tree().GetSelectedItem(), m_tree->GetRootItem()) << "the root is selected again";
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Count(objects), 0);
+}
+
+TEST_F(TreeCommandsHostTest, HoldingTheTraceMonitorSubmitsItsHoldJobInTheConnectionsAspGroup)
+{
+    ASSERT_EQ(Control("asp 33 IASP1"), "ok");
+    CVantrelPreferences::SetConnectionString(kSystem, "ASPGroup", "IASP1", FALSE);
+    HTREEITEM item = Monitor("Gvmon");
+    ASSERT_NE(item, nullptr);
+    Tree().SelectItem(item);
+    Command(ID_MONITOR_HOLD, ID_MESSAGE_BAR_NO);
+    CVantrelPreferences::SetConnectionString(kSystem, "ASPGroup", "", FALSE);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/SBMJOB CMD(CALL PGM(ROVADEZ/QZKMHLDGVM) PARM('GVMON') ) "
+                                                   "JOB(QENDGVM) ALWMLTTHD(*YES)  INLASPGRP(IASP1) ",
+                                                   "Monitor held successfully"}}));
+    ExpectRemoteQueueRan();
+    // The monitor is held once the submitted job ran.
+    CString status;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const HTREEITEM relisted = RelistedMonitor("Gvmon");
+            auto* monitor = relisted ? dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(relisted)) : nullptr;
+            status = monitor ? monitor->GetRecord().m_strStatusText : CString();
+            return status == "Held";
+        },
+        30000))
+        << status;
+}
+
+TEST(TreeNewLibraryCommand, TheDescriptionIsOneQuotedValueAndTheNameMustBeALibraryName)
+{
+    struct Case
+    {
+        const char* name;
+        const char* description;
+        const char* command; // "" when refused
+    };
+    const Case cases[] = {
+        {"MYLIB", "Month end data",
+         "QSYS/CRTLIB LIB(MYLIB) TEXT('Month end data') ASP(1) ASPDEV(*ASP)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) "},
+        {" mylib ", "   ", "QSYS/CRTLIB LIB(MYLIB) TEXT(*BLANK) ASP(1) ASPDEV(*ASP)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) "},
+        {"MYLIB", "Bob's data) AUT(*ALL",
+         "QSYS/CRTLIB LIB(MYLIB) TEXT('Bobs data) AUT(*ALL') ASP(1) ASPDEV(*ASP)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) "},
+        {"MY LIB", "x", ""},
+        {"LIB) AUT(*ALL", "x", ""},
+        {"", "x", ""},
+        {"TOOLONGNAME1", "x", ""},
+    };
+    for (const Case& c : cases)
+    {
+        NewLibraryValues values;
+        values.m_strName = c.name;
+        values.m_strDescription = c.description;
+        CString name;
+        CString error;
+        EXPECT_EQ(CVantrelTreeView::BuildCreateLibraryCommand(values, name, error), c.command) << c.name;
+        if (!*c.command)
+        {
+            EXPECT_EQ(error, "The value provided '" + name + "' is not a valid library name.") << c.name;
+        }
+    }
+}
+
+TEST_F(TreeCommandsHostTest, ANewLibraryExistsWithItsDescription)
+{
+    int shown = 0;
+    NewLibraryDialogLink().Set(
+        [&](CWnd*, const CString& system, NewLibraryValues& values)
+        {
+            ++shown;
+            EXPECT_EQ(system.CompareNoCase(kSystem), 0);
+            EXPECT_EQ(values.m_strName, "MYLIB");
+            values.m_strDescription = "Month end data";
+            return true;
+        });
+    Command(32954, ID_MESSAGE_BAR_NO);
+    NewLibraryDialogLink().Set(nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/CRTLIB LIB(MYLIB) TEXT('Month end data') ASP(1) ASPDEV(*ASP)   "
+                                                   "AUT(*EXCLUDE) CRTAUT(*EXCLUDE) ",
+                                                   "Created library 'MYLIB'"}}));
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Lookup("SELECT SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'MYLIB'", "SCHEMA_TEXT"),
+              "Month end data");
+
+    // A cancelled dialog queues nothing.
+    CRemoteCommandQueue::Install().Clear();
+    NewLibraryDialogLink().Set([](CWnd*, const CString&, NewLibraryValues&) { return false; });
+    Command(32954, ID_MESSAGE_BAR_NO);
+    NewLibraryDialogLink().Set(nullptr);
+    EXPECT_TRUE(RemoteQueue().empty());
+}
+
+TEST(TreeCommandRelease, ReleaseTextsThatAreNotNumbersCountAsZero)
+{
+    const std::pair<const char*, int> cases[] = {{"720", 720}, {" 750 ", 750}, {"", 0}, {"V7R2", 0}, {"7.2", 0}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(TreeCommands::ReleaseNumber(text), number) << text;
+}
+
+namespace
+{
+// Folders of live work as their subsystem's folders would act: each queues its command.
+class TestSubsystemFolder : public CFolder, public ISubsystemFolder
+{
+public:
+    TestSubsystemFolder(CFolder* parent, const CString& library, const CString& name)
+        : CFolder(parent, parent->GetSystem()), m_strSubsystemLibrary(library), m_strName(name)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetSubsystemName() override { return " " + m_strName.Mid(0, 3).MakeLower() + m_strName.Mid(3) + " "; }
+    BOOL StartSubsystem() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/STRSBS SBSD(" + m_strSubsystemLibrary + "/" + m_strName + ")",
+                                   "Subsystem " + m_strName + " started");
+        return TRUE;
+    }
+    CString m_strSubsystemLibrary;
+    CString m_strName;
+};
+
+class TestJobFolder : public CFolder, public IJobFolder, public IJobQueueFolder
+{
+public:
+    TestJobFolder(CFolder* parent, const CString& qualified) : CFolder(parent, parent->GetSystem()), m_strJob(qualified)
+    {
+        SetValue(0, qualified.Left(10));
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetJobName() override { return m_strJob; }
+    BOOL EndJobImmediately() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/ENDJOB JOB(" + m_strJob + ") OPTION(*IMMED)", "Job ended");
+        return TRUE;
+    }
+    BOOL HoldJobQueue() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/HLDJOBQ JOBQ(QGPL/QZKMVK)", "Job queue held");
+        return TRUE;
+    }
+    BOOL ReleaseJobQueue() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/RLSJOBQ JOBQ(QGPL/QZKMVK)", "Job queue released");
+        return TRUE;
+    }
+    CString m_strJob;
+};
+
+class TreeJobCommandsHostTest : public TreeCommandsHostTest
+{
+protected:
+    template <class Folder, class... Args> HTREEITEM AddFolder(Args&&... args)
+    {
+        auto* folder = new Folder(m_tree->GetRootFolder(), std::forward<Args>(args)...);
+        m_tree->GetRootFolder()->AddChild(folder, -1);
+        m_tree->OnUpdate(nullptr, 0, folder);
+        return folder->GetTreeItem();
+    }
+    bool Shown(const CString& text)
+    {
+        const std::vector<CString> shown = m_window->GetMessageBarTexts();
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    }
+};
+} // namespace
+
+TEST_F(TreeJobCommandsHostTest, EndingASubsystemEndsItAndItsJobsOnTheHost)
+{
+    const HTREEITEM item = AddFolder<TestSubsystemFolder>("QZKMGUI", "QZKMSBS");
+    ASSERT_NE(item, nullptr);
+    Tree().SelectItem(item);
+    Command(33424, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"QSYS/STRSBS SBSD(QZKMGUI/QZKMSBS)", "Subsystem QZKMSBS started"}}));
+    ExpectRemoteQueueRan();
+
+    // Every "<<NAME>>" of the dialog's command is the trimmed, upper-cased subsystem.
+    CRemoteCommandQueue::Install().Clear();
+    CString asked;
+    EndSubsystemDialogLink().Set(
+        [&](CWnd*, const CString&, const CString& subsystem, CString& command)
+        {
+            asked = subsystem;
+            command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) /<<NAME>>";
+            return true;
+        });
+    Tree().SelectItem(item);
+    Command(33425, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(asked, "QZKMSBS");
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/ENDSBS SBS(QZKMSBS) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) "
+                                                   "/QZKMSBS",
+                                                   "Ending of subsystem QZKMSBS in progress"}}));
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+
+    CRemoteCommandQueue::Install().Clear();
+    EndSubsystemDialogLink().Set(
+        [](CWnd*, const CString&, const CString&, CString& command)
+        {
+            command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) ";
+            return true;
+        });
+    Tree().SelectItem(item);
+    Command(33425, ID_MESSAGE_BAR_NO);
+    EndSubsystemDialogLink().Set(nullptr);
+    ExpectRemoteQueueRan();
+    // The subsystem has ended, and the monitor jobs that ran in it with it.
+    EXPECT_NE(Run("QSYS/ENDSBS SBS(QZKMSBS)"), 0);
+    const HTREEITEM monitor = RelistedMonitor("M");
+    ASSERT_NE(monitor, nullptr);
+    auto* folder = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(monitor));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetRecord().m_strStatusText, "Ended");
+}
+
+TEST_F(TreeJobCommandsHostTest, JobCommandsActOnlyOnTheirFoldersAndEndAJobOnlyAfterYes)
+{
+    // The job log needs a 26-character job: the root gives none.
+    Tree().SelectItem(m_tree->GetRootItem());
+    Command(33070, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(Shown("Unable to determine active job information"));
+
+    const HTREEITEM job = AddFolder<TestJobFolder>("QZKMVKMON QSECOFR   000101");
+    ASSERT_NE(job, nullptr);
+    for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+    {
+        Tree().SelectItem(job);
+        Command(37085, refusal);
+        EXPECT_EQ(m_window->m_questions,
+                  std::vector<CString>{"The selected job will be ended immediately.  Continue?"});
+        EXPECT_TRUE(RemoteQueue().empty());
+    }
+    Tree().SelectItem(job);
+    Command(37085, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"QSYS/ENDJOB JOB(QZKMVKMON QSECOFR   000101) OPTION(*IMMED)", "Job ended"}}));
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+
+    // Hold and release reach the job queue folder's operations; the host holds and releases it.
+    CRemoteCommandQueue::Install().Clear();
+    Tree().SelectItem(job);
+    Command(37382, ID_MESSAGE_BAR_NO);
+    Tree().SelectItem(job);
+    Command(37383, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/HLDJOBQ JOBQ(QGPL/QZKMVK)", "Job queue held"},
+                                                  {"QSYS/RLSJOBQ JOBQ(QGPL/QZKMVK)", "Job queue released"}}));
+    ExpectRemoteQueueRan();
+
+    // Folders of another kind: nothing is queued.
+    CRemoteCommandQueue::Install().Clear();
+    for (const UINT id : {37085u, 37382u, 37383u, 33424u, 33425u})
+    {
+        Tree().SelectItem(m_tree->GetRootItem());
+        Command(id, ID_MESSAGE_BAR_YES);
+    }
+    EXPECT_TRUE(RemoteQueue().empty());
+}
+
+TEST_F(TreeJobCommandsHostTest, TheWorkbenchCacheClearRunsOnTheTreesMainWindow)
+{
+    Command(33225, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(Shown("GUI cache cleared"));
+}
+
+namespace
+{
+// The SQL performance services folder as its subsystem would clear the advisor.
+class TestIndexAdvisorFolder : public CFolder, public IIndexAdvisorFolder
+{
+public:
+    explicit TestIndexAdvisorFolder(CFolder* parent) : CFolder(parent, parent->GetSystem()) { SetValue(0, "SQL"); }
+    BOOL BuildList() override { return TRUE; }
+    void ClearIndexAdvisor(const CString& library) override
+    {
+        m_cleared.push_back(library);
+        CRemoteDBCommand::AddCommand(GetSystem(),
+                                     "DELETE FROM QSYS2/SYSIXADV" +
+                                         (library.IsEmpty() ? CString() : " WHERE TABLE_SCHEMA = " + SqlLiteral(library)),
+                                     "Table updated successfully", CRemoteDBCommand::kQueueConnection, FALSE);
+        CRemoteDBCommand::StartThread();
+    }
+    std::vector<CString> m_cleared;
+};
+
+} // namespace
+
+TEST_F(TreeJobCommandsHostTest, TheIndexAdvisorClearTakesOneValidLibraryOrAsksBeforeClearingAll)
+{
+    const CString all = "SELECT COUNT(*) AS N FROM QSYS2/SYSIXADV";
+    const CString system = all + " WHERE TABLE_SCHEMA = 'QPFRDATA'";
+    ASSERT_GT(Count(system), 0);
+    ASSERT_GT(Count(all), Count(system));
+    auto* folder = new TestIndexAdvisorFolder(m_tree->GetRootFolder());
+    m_tree->GetRootFolder()->AddChild(folder, -1);
+    m_tree->OnUpdate(nullptr, 0, folder);
+    const HTREEITEM item = folder->GetTreeItem();
+    ASSERT_NE(item, nullptr);
+
+    // A library typed in lower case with blanks: that schema's rows only.
+    CString title;
+    Tree().SelectItem(item);
+    AnswerNextInputDialog(" qpfrdata ", &title);
+    Command(37350, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(title.Find("Clear advised indexes for library"), 0) << title;
+    EXPECT_EQ(folder->m_cleared, std::vector<CString>{"QPFRDATA"});
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(system), 0);
+    EXPECT_GT(Count(all), 0);
+
+    // A name that is not a library's is refused; an empty one asks, and No clears nothing.
+    Tree().SelectItem(item);
+    AnswerNextInputDialog("BAD'LIB", &title);
+    Command(37350, ID_MESSAGE_BAR_YES);
+    EXPECT_TRUE(Shown("The value provided 'BAD'LIB' is not a valid library name."));
+    for (const int refusal : {ID_MESSAGE_BAR_NO, 1})
+    {
+        Tree().SelectItem(item);
+        AnswerNextInputDialog("", &title);
+        Command(37350, refusal);
+        EXPECT_EQ(m_window->m_questions,
+                  std::vector<CString>{"All advised indexes will be removed from table QSYS2/SYSIXADV.  Continue?"});
+        Tree().SelectItem(item);
+        Command(37349, refusal);
+    }
+    EXPECT_EQ(folder->m_cleared.size(), 1u);
+    EXPECT_GT(Count(all), 0);
+
+    Tree().SelectItem(item);
+    Command(37349, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(folder->m_cleared, (std::vector<CString>{"QPFRDATA", ""}));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(all), 0);
+}
+
+TEST_F(TreeJobCommandsHostTest, StartingAJobWaitCollectionStopsAtTheMainWindowsAuthorityCheck)
+{
+    std::vector<CString> opened;
+    StartVKCollectionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& library, const CString&)
+        {
+            opened.push_back(system + "/" + library);
+            return true;
+        });
+    Tree().SelectItem(nullptr);
+    const auto seen = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_NO); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].m_strMessage.Find("The user TESTUSER lacks the required authorities needed to run Vorsker."), 0)
+        << seen[0].m_strMessage;
+    EXPECT_TRUE(opened.empty());
+
+    // With the collector's function usage the authority check passes; the fix check asks
+    // whether to go on without the fix lists, and its Yes opens the wizard for the root's system.
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    const auto refused = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_NO); });
+    EXPECT_TRUE(refused.empty());
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions[0].Find("Check PTFs failed for Vorsker"), 0) << m_window->m_questions[0];
+    EXPECT_TRUE(opened.empty());
+    const auto after = AnswerDialogs(IDOK, [&] { Command(32936, ID_MESSAGE_BAR_YES); });
+    StartVKCollectionWizardLink().Set(nullptr);
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER denied"), "ok");
+    EXPECT_TRUE(after.empty()) << after.front().m_strMessage;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].CompareNoCase(CString(kSystem) + "/"), 0) << opened[0];
+}
+
+TEST_F(TreeCommandsHostTest, CyclingCollectionServicesFromTheLibrariesMenuGivesANewCurrentCollection)
+{
+    const CString current = "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO";
+    const CString before = Lookup(current, "CURCOL");
+    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+    ASSERT_NE(libraries, nullptr);
+    Tree().EnsureVisible(libraries);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(libraries, label, TRUE));
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    PopupItemStates states;
+    ChooseFromNextPopup(33537, &states);
+    RightClickThroughWindow(Widget()->viewport(), Widget()->viewport()->mapFrom(
+                                                      Widget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+    // The menu's command and its question run from the events that follow the click.
+    ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandCount() > 0; }, 30000));
+    EXPECT_TRUE(states.enabled[33537]);
+    ASSERT_FALSE(m_window->m_questions.empty());
+    EXPECT_EQ(m_window->m_questions.back(), "If Collection Services is running the current collection will end and a "
+                                            "new collection will be started.  Continue?");
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<Queued>{{"STRPFRCOL COLPRF(*CFG) CYCCOL(*YES)", "Collection services cycled"}}));
+    ExpectRemoteQueueRan();
+    EXPECT_NE(Lookup(current, "CURCOL"), before);
+}
+
+namespace
+{
+// The main window's panes as a double: the requests it was asked to open.
+class RecordingPaneHost : public IConnectionListHost
+{
+public:
+    BOOL OpenSystemPane(const SystemPaneRequest& request) override
+    {
+        m_requests.push_back(request.m_strLibrary + " " + request.m_strObject + " " + request.m_strType +
+                             (request.m_kind == SystemPaneKind::Locks ? " library" : ""));
+        return TRUE;
+    }
+    std::vector<CString> m_requests;
+};
+} // namespace
+
+TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibrary)
+{
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    RecordingPaneHost panes;
+    SetConnectionListHost(&panes);
+    struct Case
+    {
+        HTREEITEM item;
+        UINT id;
+    };
+    // A library's own lock and its objects' locks; the product's files only of a collection.
+    const Case cases[] = {{library, 37600},
+                          {library, 37601},
+                          {library, 37602},
+                          {m_tree->GetRootItem(), 37600},
+                          {m_tree->GetRootItem(), 37601}};
+    for (const Case& c : cases)
+    {
+        Tree().SelectItem(c.item);
+        Command(c.id, ID_MESSAGE_BAR_NO);
+    }
+    SetConnectionListHost(m_window.get());
+    EXPECT_EQ(panes.m_requests, (std::vector<CString>{"QPFRDATA   library", "QPFRDATA *ALL *ALL"}));
+}

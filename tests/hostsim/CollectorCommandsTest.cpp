@@ -1,0 +1,183 @@
+// The always-on collector's STRPFRCOL and ENDPFRCOL and the product's monitor hold and
+// release commands, on a demo host of the test's own: what each leaves in the host's state.
+#include "CommandInterpreter.h"
+#include "HostCollector.h"
+#include "HostJob.h"
+#include "HostJobTable.h"
+#include "HostObjectTable.h"
+#include "HostSql.h"
+#include "HostStore.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class CollectorCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        const std::string directory = m_folder.path().toStdString() + "/host";
+        std::string error;
+        HostCreateOptions create{directory, "COLSYS", "TUSER", "tpassword"};
+        create.lightHashing = true;
+        create.demoSeed = 7;
+        create.demoRows = 20;
+        create.allServerLibraries = true;
+        ASSERT_TRUE(HostStore::Create(create, error)) << error;
+        ASSERT_TRUE(m_store.Open(directory, error)) << error;
+        m_job.store = &m_store;
+        m_job.name = "QZRCSRVS  ";
+        m_job.user = "QUSER     ";
+        m_job.currentUser = "TUSER     ";
+        m_job.number = "100001";
+        m_job.db = m_store.OpenLibraries(error);
+        ASSERT_NE(m_job.db, nullptr) << error;
+    }
+    void TearDown() override { sqlite3_close(m_job.db); }
+
+    CommandOutcome Run(const std::string& text)
+    {
+        CommandInterpreter interpreter(m_job);
+        return interpreter.Run(text);
+    }
+    std::string Text(const char* sql, const std::string& bound = std::string())
+    {
+        HostSql row(m_job.db, sql);
+        if (!bound.empty())
+            row.Bind(1, bound);
+        return row.Step() ? row.Text(0) : std::string("<none>");
+    }
+    std::string CurrentCollection() { return Text("SELECT CURCOL FROM \"QSYS2/COLLECTION_SERVICES_INFO\""); }
+    bool Active() { return HostCollector::Settings(m_store).Text("ACTIVE") == "1"; }
+
+    QTemporaryDir m_folder;
+    HostStore m_store;
+    HostJob m_job;
+};
+} // namespace
+
+TEST_F(CollectorCommandsTest, CyclingStartsANewCurrentCollectionAndEndingLeavesNone)
+{
+    ASSERT_TRUE(Active());
+    const std::string first = HostCollector::Settings(m_store).Text("OBJECT");
+
+    // Starting a running collector changes nothing.
+    CommandOutcome outcome = Run("STRPFRCOL COLPRF(*CFG) CYCCOL(*NO)");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_EQ(HostCollector::Settings(m_store).Text("OBJECT"), first);
+
+    outcome = Run("STRPFRCOL COLPRF(*CFG) CYCCOL(*YES)");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    const std::string cycled = HostCollector::Settings(m_store).Text("OBJECT");
+    EXPECT_NE(cycled, first);
+    EXPECT_EQ(CurrentCollection(), cycled);
+    const auto ended = HostCollector::FindCollection(m_store, "QPFRDATA", first);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended->active);
+    EXPECT_FALSE(ended->ended.empty());
+    ASSERT_TRUE(HostCollector::FindCollection(m_store, "QPFRDATA", cycled));
+    EXPECT_TRUE(HostCollector::FindCollection(m_store, "QPFRDATA", cycled)->active);
+
+    // A second cycle in the same minute still gets a collection of its own.
+    ASSERT_TRUE(Run("STRPFRCOL CYCCOL(*YES)").ok);
+    EXPECT_NE(HostCollector::Settings(m_store).Text("OBJECT"), cycled);
+
+    outcome = Run("ENDPFRCOL FRCCOLEND(*YES)");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_FALSE(Active());
+    EXPECT_EQ(CurrentCollection(), "");
+
+    // Ending it again is the host's escape; starting makes a current collection again.
+    outcome = Run("ENDPFRCOL FRCCOLEND(*NO)");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.messageId, "CPF0A44");
+    ASSERT_TRUE(Run("STRPFRCOL COLPRF(*CFG) CYCCOL(*NO)").ok);
+    EXPECT_TRUE(Active());
+    EXPECT_EQ(CurrentCollection(), HostCollector::Settings(m_store).Text("OBJECT"));
+}
+
+TEST_F(CollectorCommandsTest, BadValuesAreRefusedAndChangeNothing)
+{
+    const std::string before = HostCollector::Settings(m_store).Text("OBJECT");
+    for (const char* command : {"STRPFRCOL CYCCOL(*MAYBE)", "STRPFRCOL COLPRF(NOPROFILE)", "ENDPFRCOL FRCCOLEND(2)",
+                                "ENDPFRCOL DELAY(10)"})
+    {
+        const CommandOutcome outcome = Run(command);
+        EXPECT_FALSE(outcome.ok) << command;
+    }
+    EXPECT_TRUE(Active());
+    EXPECT_EQ(HostCollector::Settings(m_store).Text("OBJECT"), before);
+}
+
+TEST_F(CollectorCommandsTest, HoldingAMonitorMarksItHeldAndItsJobHeldUntilReleased)
+{
+    const char* status = "SELECT STATUS FROM \"QUSRSYS/QAZKMMON\" WHERE COLTYPE = 'VK' AND MONITOR = ?";
+    const char* wait = "SELECT state FROM job_wait_states WHERE number = '000101'";
+    ASSERT_EQ(Text(status, "M"), "A");
+
+    CommandOutcome outcome = Run("ROVADEZ/HLDVKMON MONITOR(M) ");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_EQ(Text(status, "M"), "H");
+    std::string held;
+    m_store.WithState(false,
+                      [&](sqlite3* db)
+                      {
+                          HostSql row(db, wait);
+                          held = row.Step() ? row.Text(0) : "";
+                          return true;
+                      });
+    EXPECT_EQ(held, "HLD");
+
+    struct Case
+    {
+        const char* command;
+        const char* escape;
+    };
+    const Case refused[] = {
+        {"ROVADEZ/HLDVKMON MONITOR(M)", "CPF0A48"},     // held already
+        {"ROVADEZ/RLSVKMON MONITOR(NOSUCH)", "CPF9898"}, // no such monitor
+        {"ROVADEZ/RLSQXMON MONITOR(M)", "CPF9898"},      // M is a job-wait monitor
+        {"ROVADEZ/HLDXXMON MONITOR(M)", "CPF0006"},      // no such command
+        {"QGPL/HLDVKMON MONITOR(M)", "CPF0006"},         // not the product's library
+    };
+    for (const Case& c : refused)
+    {
+        outcome = Run(c.command);
+        EXPECT_FALSE(outcome.ok) << c.command;
+        EXPECT_EQ(outcome.messageId, c.escape) << c.command;
+    }
+
+    outcome = Run("ROVADEZ/RLSVKMON MONITOR(M) ");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_EQ(Text(status, "M"), "A");
+    EXPECT_EQ(Run("ROVADEZ/RLSVKMON MONITOR(M)").messageId, "CPF0A49");
+}
+
+TEST_F(CollectorCommandsTest, EndingASubsystemEndsItAndItsJobs)
+{
+    const auto monitorJob = [&] { return HostJobTable::Find(m_store, "QZKMVKMON", "QSECOFR", "000101"); };
+    ASSERT_TRUE(monitorJob());
+    ASSERT_EQ(monitorJob()->status, "*ACTIVE");
+    ASSERT_TRUE(Run("STRSBS SBSD(QZKMGUI/QZKMSBS)").ok);
+
+    for (const char* command : {"ENDSBS SBS(QZKMSBS) OPTION(*SOON)", "ENDSBS SBS(QZKMSBS) DELAY(0)",
+                                "ENDSBS SBS(QZKMSBS) ENDSBSOPT(*ALL)", "ENDSBS SBS(NOSUCHSBS)"})
+        EXPECT_FALSE(Run(command).ok) << command;
+    EXPECT_EQ(monitorJob()->status, "*ACTIVE");
+
+    const CommandOutcome outcome = Run("QSYS/ENDSBS SBS(QZKMSBS) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT)");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_NE(monitorJob()->status, "*ACTIVE");
+    bool active = true;
+    for (const HostSubsystem& subsystem : HostObjectTable::Subsystems(m_store))
+        if (subsystem.name == "QZKMSBS")
+            active = subsystem.active;
+    EXPECT_FALSE(active);
+    EXPECT_EQ(Run("ENDSBS SBS(QZKMSBS) OPTION(*IMMED)").messageId, "CPF1054");
+}
