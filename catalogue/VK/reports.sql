@@ -46,7 +46,7 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'SELECT <<ALTFIELDLIST>> FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> S GROUP BY S.INTERVAL ORDER BY S.INTERVAL',
      'Wait counts or times by interval', 'Wait counts or times by interval', 'The waits of all threads by interval, as counts or as times (the chosen field list).',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '1,2', 'QAPYVKSTS'),
-    ('VK', 'SUM', 'THREADS', 41, 0, '2',
+    ('VK', 'SUM', 'THREADS', 43, 0, '2',
      'SELECT S.TASKCOUNT, MAX(T.TDEJOBNAME) AS TDEJOBNAME, MIN(I.INTSTART) AS MINDTETIM, MAX(I.INTEND) AS MAXDTETIM, SUM(CASE WHEN S.BUCKET = 1 THEN S.WAITTIME ELSE 0 END) / 1000000.0 AS CPUSECS, SUM(CASE WHEN S.BUCKET = 2 THEN S.WAITTIME ELSE 0 END) / 1000000.0 AS CPUQSECS, SUM(CASE WHEN S.BUCKET IN (16, 17) THEN S.WAITTIME ELSE 0 END) / 1000000.0 AS LOCKSECS, SUM(CASE WHEN S.BUCKET NOT IN (1, 2, 16, 17) THEN S.WAITTIME ELSE 0 END) / 1000000.0 AS OTHERSECS FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> S JOIN QTEMP/QAPYVKINTI_<<LIBNAME>>_<<MBRNAME>> I ON I.INTERVAL = S.INTERVAL LEFT OUTER JOIN QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> T ON T.INTERVAL = S.INTERVAL AND T.TASKCOUNT = S.TASKCOUNT GROUP BY S.TASKCOUNT ORDER BY SUM(S.WAITTIME) DESC FETCH FIRST 20 ROWS ONLY',
      'Thread waits over time', 'Thread waits over time', 'The twenty threads and tasks that waited longest, each from its first to its last interval, cut into their time on a processor, queued for one, in locks and in other waits.',
      '2026-01-05-10.00.00.000000', 4, '', 0, 710, 0, NULL, 'QAPYVKSTS');
@@ -67,5 +67,5 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
      '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Current user', 'Microseconds', 'CURRUP', 'WAITTIME',
      'THREADS,WAITCOUNT', 'BAR'),
     ('VK', 4, 'Thread waits over time', 'Thread waits over time', 'Each thread''s time from its first to its last interval.',
-     'SUM', 'THREADS', 41, '2', 0, 'QAPYVKSTS', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Time', 'Thread',
+     'SUM', 'THREADS', 43, '2', 0, 'QAPYVKSTS', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Time', 'Thread',
      'TDEJOBNAME', 'CPUSECS,CPUQSECS,LOCKSECS,OTHERSECS', 'TASKCOUNT', 'GANTT');

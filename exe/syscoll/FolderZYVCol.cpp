@@ -148,7 +148,7 @@ void CFolderZYVCol::SetDefinitionParameters(CVantrelQueryDefinition* definition)
     own->m_bRMember = member.Left(1) == "R" && TextToInt(member.Mid(1)) > 0 ? TRUE : FALSE;
 }
 
-const CWaitBucketTable* CFolderZYVCol::GetWaitBuckets()
+const CWaitBucketList* CFolderZYVCol::GetWaitBuckets()
 {
     if (m_pWaitBuckets)
         return m_pWaitBuckets;
@@ -159,7 +159,7 @@ const CWaitBucketTable* CFolderZYVCol::GetWaitBuckets()
             release = known;
             break;
         }
-    m_pWaitBuckets = ::GetWaitBuckets(m_strSystem, release, GetOwnerWindow());
+    m_pWaitBuckets = ::GetWaitBuckets(release, GetOwnerWindow());
     return m_pWaitBuckets;
 }
 

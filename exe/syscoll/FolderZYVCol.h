@@ -8,7 +8,7 @@
 
 class CFolderZYVColFlags;
 class CZYVDataDefinition;
-struct CWaitBucketTable;
+struct CWaitBucketList;
 
 class CFolderZYVCol : public CFolderCollection
 {
@@ -73,13 +73,14 @@ public:
     bool IsZYVSummarized() const;
     CZYVColInfo& GetCollectionInfo() { return m_colInfo; }
     // The wait-bucket table of the collection's release (720 when none is known), kept.
-    const CWaitBucketTable* GetWaitBuckets();
+    const CWaitBucketList* GetWaitBuckets();
     CFolderZYVColFlags* GetZYVFlags() const;
+    static std::unique_ptr<CFolderZYVColFlags> MakeZYVFlags();
     // The library and member the flags are computed for ("LIB/MBR" names both).
     void GetFlagsTarget(CString& library, CString& collection) const;
 
     CZYVColInfo m_colInfo;
-    const CWaitBucketTable* m_pWaitBuckets = nullptr;
+    const CWaitBucketList* m_pWaitBuckets = nullptr;
     CString m_strProcessorType;
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "AppLog.h"
 #include "CodeLookups.h"
+#include "FolderMakers.h"
 #include "FolderZYVColFlags.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
@@ -39,11 +40,23 @@ CString CFolderZYVCol::QueryFlags(const CString& sql, const std::vector<CString>
     return flags.TrimRight();
 }
 
+// The registered decoder of system-collection flags, or a plain one.
+std::unique_ptr<CFolderZYVColFlags> CFolderZYVCol::MakeZYVFlags()
+{
+    std::unique_ptr<CFolderCollectionFlags> made = CFolderMakers::MakeFlags("CS");
+    if (auto* own = dynamic_cast<CFolderZYVColFlags*>(made.get()))
+    {
+        made.release();
+        return std::unique_ptr<CFolderZYVColFlags>(own);
+    }
+    return std::make_unique<CFolderZYVColFlags>();
+}
+
 CString CFolderZYVCol::GetStatusText(const CString& flags, const CString& release, int updateTable,
                                      const CString& releaseText)
 {
     if (!GetZYVFlags())
-        SetFlagsObject(new CFolderZYVColFlags());
+        SetFlagsObject(MakeZYVFlags().release());
     CFolderZYVColFlags* record = GetZYVFlags();
     if (!flags.IsEmpty())
         m_strFlagsText = flags;
@@ -97,7 +110,7 @@ void CFolderZYVCol::RefreshFlags(const CString& flags, bool force)
                                           GetOwnerWindow());
         }
         if (!GetZYVFlags())
-            SetFlagsObject(new CFolderZYVColFlags());
+            SetFlagsObject(MakeZYVFlags().release());
     }
     CFolderCollection::RefreshFlags(value);
 }

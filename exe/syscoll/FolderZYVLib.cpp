@@ -1,11 +1,14 @@
 #include "FolderZYVLib.h"
 
+#include "FolderZYVCol.h"
+
 #include "AppWndLink.h"
 #include "ConfirmPrompt.h"
 #include "CoreMessages.h"
 #include "FolderCollection.h"
 #include "FolderCollectionFlags.h"
 #include "FolderMakers.h"
+#include "FolderZYVCol.h"
 #include "FolderZYVSubRoot.h"
 #include "ODBCDataManager.h"
 #include "RemoteDBCommand.h"
@@ -21,6 +24,15 @@ IMPLEMENT_DYNAMIC(CFolderZYVLib, CFolderLib)
 
 namespace
 {
+// The routine's "V7R5M0" as the folders' "750"; other texts stay as they are.
+CString ThreeDigitRelease(const CString& text)
+{
+    if (text.GetLength() == 6 && text[0] == QLatin1Char('V') && text[2] == QLatin1Char('R') &&
+        text[4] == QLatin1Char('M'))
+        return text.Mid(1, 1) + text.Mid(3, 1) + text.Mid(5, 1);
+    return text;
+}
+
 constexpr int kBlockRows = 200;
 constexpr int kNoCacheRelease = 720;
 
@@ -246,6 +258,15 @@ BOOL CFolderZYVLib::BuildCollections()
         CFolderCollection* collection = MakeSystemCollection(this, m_strSystem, m_strLibName, name, active);
         collection->SetValue(0, name);
         AddChild(collection, -1);
+        if (auto* own = dynamic_cast<CFolderZYVCol*>(collection))
+        {
+            own->SetCollectionRow(CFolderZYVCol::kListed, description, flags, ThreeDigitRelease(release), fileLevel,
+                                  field("INTERVALSIZE"), start, end, field("SYSTNAME"), field("PTYPE"), false,
+                                  field("DAYOFWEEK"));
+            own->SetValueByName("INTERVALS", intervals);
+            continue;
+        }
+        // A plain collection folder takes the row's values one by one.
         collection->SetRunValues(CString(), start, end, CString(), "0", description, CString(), field("SYSTNAME"),
                                  CString());
         collection->SetReleaseLevels(release, field("DBVRM"));

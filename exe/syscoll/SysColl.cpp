@@ -44,7 +44,7 @@ void InstallCollectionFolders()
     auto collection = [](const FolderMakeArgs& args) -> CFolder*
     {
         const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
-        return new CFolderZYVCol(args.parent, args.library, args.collection, system, false);
+        return new CFolderZYVCol(args.parent, args.library, args.collection, system, args.active);
     };
     CFolderMakers::Register(FolderRole::CollectionFolder, "CS", collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, "CS", collection);

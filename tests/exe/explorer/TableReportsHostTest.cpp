@@ -102,7 +102,8 @@ TEST_F(TableReportsHostTest, MergedTableHoldsEveryRowWithItsLabels)
     {
         const size_t end = std::min(tables.find(';', start), tables.size());
         const std::string name = tables.substr(start, end - start);
-        if (name.find('_') == name.rfind('_'))
+        // LIKE's "_" also matches the summary files' "B_" and the like: the prefix itself counts.
+        if (name.rfind("QAZKMCSJ_", 0) == 0 && name.find('_') == name.rfind('_'))
             summaries.push_back(name);
         start = end + 1;
     }

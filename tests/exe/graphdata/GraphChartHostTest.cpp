@@ -356,7 +356,7 @@ TEST_F(GraphChartHostTest, TheCataloguesThreadWaitGanttDrawsOverADemoCollection)
     CSqlDataManagerFactory::Install();
     LookupRows report;
     LookupRows graph;
-    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_VK", "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = 41",
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_VK", "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = 43",
                                                 10, report));
     ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
         "LOCAL_VANTREL_VK", "SELECT XFIELDS, Y1FIELDS, GRAPHTYPE FROM QAZKMGPH WHERE GRAPHID = 4", 10, graph));

@@ -10,6 +10,8 @@
 #include "FolderMakers.h"
 #include "FolderTestSupport.h"
 #include "FolderZYV.h"
+#include "FolderZYVColFlags.h"
+#include "FolderZYVHstCol.h"
 #include "FolderZYVLib.h"
 #include "FolderZYVSubRoot.h"
 #include "PumpUntil.h"
@@ -29,12 +31,12 @@
 namespace
 {
 // The collector's flags decoder as the partition hint reads it: partition data missing.
-class NoPartitionDataFlags : public CFolderCollectionFlags
+class NoPartitionDataFlags : public CFolderZYVColFlags
 {
 public:
     CString GetStatusText() override
     {
-        const CString text = CFolderCollectionFlags::GetStatusText();
+        const CString text = CFolderZYVColFlags::GetStatusText();
         m_strMissingFiles = "QAPMLPARH, ";
         return text;
     }
@@ -157,17 +159,22 @@ TEST_F(SysCollFoldersHostTest, TheRootHoldsBothSubRootsThenTheStandardChildrenAn
 {
     EXPECT_EQ(m_root->GetFolderType(), 260);
     EXPECT_EQ(m_root->GetMenuId(), 4928u);
-    ASSERT_GE(m_root->GetChildCount(), 3);
+    // The libraries, the graph-history libraries of the host (a V7R5M0 one), the objects.
+    ASSERT_GE(m_root->GetChildCount(), 5);
     auto* libraries = dynamic_cast<CFolderZYVSubRoot*>(m_root->GetChild(0));
-    auto* objects = dynamic_cast<CFolderZYVSubRoot*>(m_root->GetChild(1));
-    ASSERT_TRUE(libraries && objects);
+    auto* first = dynamic_cast<CFolderZYVHstCol*>(m_root->GetChild(1));
+    auto* second = dynamic_cast<CFolderZYVHstCol*>(m_root->GetChild(2));
+    auto* objects = dynamic_cast<CFolderZYVSubRoot*>(m_root->GetChild(3));
+    ASSERT_TRUE(libraries && first && second && objects);
+    EXPECT_EQ(first->GetLibrary(), "HIST2");
+    EXPECT_EQ(second->GetLibrary(), "QPFRHIST");
     EXPECT_EQ(libraries->GetFolderType(), CFolderSubRoot::kLibraries);
     EXPECT_EQ(libraries->GetMenuId(), 4921u);
     EXPECT_EQ(objects->GetFolderType(), 2);
     EXPECT_EQ(objects->GetValue(0).Left(10), "CS objects");
     EXPECT_EQ(objects->GetMenuId(), 4922u);
     EXPECT_EQ(objects->GetKeyColumn(), "OBJNAME");
-    for (int i = 2; i < m_root->GetChildCount(); ++i)
+    for (int i = 4; i < m_root->GetChildCount(); ++i)
         EXPECT_EQ(dynamic_cast<CFolderZYVSubRoot*>(m_root->GetChild(i)), nullptr) << "standard child " << i;
 
     CString title;
@@ -207,7 +214,7 @@ TEST_F(SysCollFoldersHostTest, TheCollectorsLibraryListsItsCollectionsNewestFirs
     std::vector<CString> sorted = listed;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, members);
-    EXPECT_EQ(collections.front()->GetValueByName("STATUS"), "Active");
+    EXPECT_EQ(collections.front()->GetValueByName("STATUS").Left(9), "Active - ");
 
     // A library elsewhere has no active collection, even with an open end.
     CFolderZYVLib* history = Library("CSHIST");
