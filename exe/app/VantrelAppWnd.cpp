@@ -23,6 +23,7 @@
 #include "ReportMenuIds.h"
 #include "Screen.h"
 #include "SignonPrompt.h"
+#include "SqlMessages.h"
 #include "SyncObjects.h"
 #include "SystemCache.h"
 #include "ThreadHelpers.h"
@@ -61,6 +62,7 @@ ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_MESSAGE(WM_VANTREL_KEEPALIVE_DONE, OnKeepAliveDone)
 ON_MESSAGE(WM_VANTREL_LOGFLUSH_DONE, OnLogFlushDone)
+ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
 ON_MESSAGE(WM_VANTREL_NEW_CLIENT, OnNewClientAvailable)
 ON_MESSAGE(WM_VANTREL_QUEUE_ENDED, OnCommandQueueDone)
 ON_WM_DESTROY()

@@ -181,6 +181,8 @@ public:
     void SetKeepAliveTimer(BOOL periodic);
     LRESULT OnKeepAliveDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnLogFlushDone(WPARAM wParam, LPARAM lParam);
+    // A report's error position reaching the main window has no SQL editor to go to.
+    LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
     // Sets the shut-down event, cancels the pulse's statement and waits for the window's
     // workers; before any connection closes.
     void JoinWorkers();

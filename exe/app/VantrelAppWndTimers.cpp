@@ -14,6 +14,7 @@
 #include "OptionalLock.h"
 #include "ProcessWatcherLink.h"
 #include "ShutdownEvent.h"
+#include "SqlMessages.h"
 #include "ThreadHelpers.h"
 #include "VantrelApp.h"
 #include "VantrelDBConnectionMap.h"
@@ -297,6 +298,12 @@ LRESULT CVantrelAppWnd::OnKeepAliveDone(WPARAM, LPARAM)
     if (m_hKeepAliveThread)
         CloseHandle(m_hKeepAliveThread);
     m_hKeepAliveThread = nullptr;
+    return 0;
+}
+
+LRESULT CVantrelAppWnd::OnSQLErrorPosition(WPARAM, LPARAM lParam)
+{
+    delete reinterpret_cast<CSQLErrorRecord*>(lParam);
     return 0;
 }
 

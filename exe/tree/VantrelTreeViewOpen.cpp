@@ -261,6 +261,12 @@ void CVantrelTreeView::OnUpdate(CView*, LPARAM, CObject* hintObject)
         !(folder->GetTreeItem() && m_mapItemToFolder.count(folder->GetTreeItem())))
         inserted = InsertFolderItem(folder, parentItem) != nullptr;
     GetTreeCtrl().Expand(parentItem, TVE_EXPAND);
+    // The expansion can rebuild the parent's children, this folder among them.
+    if (!CFolder::IsValidFolder(folder))
+    {
+        RedrawTreeAndList();
+        return;
+    }
     if (HTREEITEM item = folder->GetTreeItem(); item && m_mapItemToFolder.count(item))
     {
         SelectItem(item);

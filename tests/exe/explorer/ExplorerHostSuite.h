@@ -86,7 +86,13 @@ protected:
             TreeWidget()->viewport()->mapFrom(TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y));
         QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, {}, at);
     }
-    QPoint RowCentre(int row) { return ListWidget()->visualRect(ListWidget()->model()->index(row, 0)).center(); }
+    // The row's centre once the view has laid the row out (a slow start can click before).
+    QPoint RowCentre(int row)
+    {
+        const QModelIndex index = ListWidget()->model()->index(row, 0);
+        PumpUntil([&] { return !ListWidget()->visualRect(index).isEmpty(); });
+        return ListWidget()->visualRect(index).center();
+    }
     // A click on the tree's "Libraries" folder, until the list shows its children.
     CFolder* OpenLibraries()
     {

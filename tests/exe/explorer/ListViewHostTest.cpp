@@ -140,8 +140,13 @@ TEST_F(ListViewHostTest, ADoubleClickOpensTheRowsFolderAndWhileFillingShowsTheBu
         << Logged().right(800).toStdString();
     EXPECT_NE(m_list->GetCurrentFolder(), libraries) << "nothing opened while filling";
 
+    // A fill the list started meanwhile ends first, or the next double click is refused too.
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy(); }));
+    const qsizetype refusals = Logged().count("Interface already in use.CVantrelListView::OnLButtonDblClk");
     QTest::mouseDClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(row));
-    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries; }));
+    const bool opened = PumpUntil([&] { return m_list->GetCurrentFolder() == libraries; });
+    EXPECT_EQ(Logged().count("Interface already in use.CVantrelListView::OnLButtonDblClk"), refusals);
+    ASSERT_TRUE(opened);
     EXPECT_EQ(FirstColumn(), ChildNames(libraries));
     EXPECT_EQ(m_tree->GetSelectedFolder(), libraries) << "the tree follows the opened folder";
 }

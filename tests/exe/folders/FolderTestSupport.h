@@ -5,6 +5,7 @@
 #include "Folder.h"
 #include "FolderListView.h"
 #include "FolderTreeView.h"
+#include "SqlMessages.h"
 #include "TestWindow.h"
 #include "VantrelWindow.h"
 
@@ -45,6 +46,16 @@ public:
 class TestListView : public TestViewWindow, public IFolderListView
 {
 public:
+    // A failed statement's error position is the list's to free, as the program's lists do.
+    TestListView()
+    {
+        onMessage = [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_VANTREL_SQL_ERROR_POSITION)
+                delete reinterpret_cast<CSQLErrorRecord*>(lParam);
+            return 0;
+        };
+    }
     IVantrelWindow* GetFolderViewWindow() override { return this; }
     std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
     std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }

@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_tree);
+        RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
         CRemoteDBCommand::Clear();
         TreeHostSuite::TearDown();
     }
