@@ -117,6 +117,8 @@ public:
     // Command handlers of the table.
     void OnAutoResizeColumns();
     void CancelListSQL();
+    // The four report-menu ranges, each with its first id.
+    void OnOpenCatalogReport(UINT id, UINT base);
     void OnCopyBookmark();
     void OnCopyWindow();
 
@@ -125,6 +127,12 @@ public:
     void EndMonitor(BOOL immediate);
     // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
     CString GetTreeText(UINT format);
+
+    // Catalogue report or graph number command id - base id for the selected collection,
+    // library or product report, posted to a Data Viewer frame (TreeReports.cpp); 0.
+    virtual int OpenReportFromCatalog(int commandId, int baseId, int viewerOption, BOOL quiet);
+    // The collections of the last catalogue report, as library/name.
+    std::vector<CString> m_vecCollections;
 
     // Opening and pane commands (TreePaneCommands.cpp).
     static bool IsPaneCommand(UINT id);

@@ -83,6 +83,11 @@ const CommandRow kCommandRows[] = {
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
     {CVantrelTreeView::kEditReportFolderCommand, CVantrelTreeView::kEditReportFolderCommand,
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
+    // The report menus: user reports, user graphs, summary graphs, summary reports.
+    {25000, 26999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 25000); }},
+    {27000, 28999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 27000); }},
+    {40000, 48999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 40000); }},
+    {49000, 55999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 49000); }},
     {ID_TREE_END_MONITOR, ID_TREE_END_MONITOR, [](CVantrelTreeView& tree, UINT) { tree.EndMonitor(FALSE); }},
     {ID_TREE_END_MONITOR_IMMEDIATE, ID_TREE_END_MONITOR_IMMEDIATE,
      [](CVantrelTreeView& tree, UINT) { tree.EndMonitor(TRUE); }},
@@ -225,6 +230,14 @@ void CVantrelTreeView::OnAutoResizeColumns()
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     if (auto* list = dynamic_cast<CVirtualListView*>(GetListView()))
         list->OnAutoResizeColumns();
+}
+
+void CVantrelTreeView::OnOpenCatalogReport(UINT id, UINT base)
+{
+    if (!BeginCommand("CVantrelTreeView::OnOpenCatalogReport"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    OpenReportFromCatalog(static_cast<int>(id), static_cast<int>(base), -1, FALSE);
 }
 
 void CVantrelTreeView::CancelListSQL()

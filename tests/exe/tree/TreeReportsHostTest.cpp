@@ -1,0 +1,114 @@
+// Catalogue reports and graphs from the tree's report menus on a demo collection: the
+// command's range names the catalogue, the entry goes to the main window's Data Viewer
+// choice as one open-report message, a missing entry says so and opens nothing.
+#include "TreeHostSuite.h"
+
+#include "CodeLookups.h"
+#include "MessageCore.h"
+#include "FolderCollection.h"
+#include "GraphDefinitions.h"
+#include "ReportDefinitionLink.h"
+#include "ReportCatalog.h"
+#include "ReportDefinitionServices.h"
+#include "SqlDataManagerFactory.h"
+#include "VantrelQueryDefinition.h"
+
+#include <memory>
+
+namespace
+{
+struct TakenReport
+{
+    CString graphId;
+    CString reportId;
+    bool graphMode = false;
+    int menuId = 0;
+    std::vector<CString> collections;
+};
+
+class TreeReportsHostTest : public TreeHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TreeHostSuite::SetUpTestSuite();
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        TreeHostSuite::SetUp();
+        InstallReportDefinitions();
+        CReportCatalog::Install();
+        InstallGraphDefinitions();
+        CFolderCollection::FreeMenuCache();
+        m_window->m_reportTaker = [this](CVantrelQueryDefinition* definition)
+        {
+            m_taken.push_back({definition->m_ReportRecord.m_strGraphID, definition->m_ReportRecord.m_strReportID,
+                               definition->m_bGraphMode, definition->m_iMenuID, definition->m_vecOfCollections});
+            DisposeReportDefinition(definition);
+        };
+    }
+    void TearDown() override
+    {
+        m_window->m_reportTaker = nullptr;
+        CFolderCollection::FreeMenuCache();
+        SetReportDefinitionLink(nullptr);
+        SetGraphDefinitionLink(nullptr);
+        TreeHostSuite::TearDown();
+    }
+
+    // The demo's QPFRDATA collection with run tables under "Libraries", selected as a click would.
+    CFolderCollection* SelectCollection()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem,
+            "SELECT MAX(COLNAME) AS V FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND COLNAME IN (SELECT "
+            "SUBSTR(TABLE_NAME, 10, 10) FROM QSYS2/SYSTABLES WHERE TABLE_NAME LIKE 'QAZKMCSJ%')",
+            {}, 1, m_tree, rows));
+        CString name = rows.rows.empty() ? CString() : rows.Value(0, "V");
+        name.Trim();
+        EXPECT_FALSE(name.IsEmpty()) << "the demo's collection with run tables";
+        EXPECT_TRUE(m_frame->SelectFirstTreeItem());
+        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+        CFolder* parent = m_tree->GetFolderFromItem(Libraries());
+        auto* collection = new TestCSCollection(parent, "QPFRDATA", name);
+        parent->AddChild(collection, -1);
+        m_tree->OnUpdate(nullptr, 0, collection);
+        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+        EXPECT_EQ(m_tree->GetSelectedFolder(), collection);
+        return collection;
+    }
+    void Command(UINT id) { m_tree->SendMessage(WM_COMMAND, id, 0); }
+
+    std::vector<TakenReport> m_taken;
+};
+} // namespace
+
+TEST_F(TreeReportsHostTest, SummaryGraphSevenReachesTheDataViewerAsOneReportOfThatGraphForTheCollection)
+{
+    CFolderCollection* collection = SelectCollection();
+    ASSERT_NE(collection, nullptr);
+    Command(40007);
+    ASSERT_TRUE(PumpUntil([&] { return !m_taken.empty(); }, 30000)) << Logged().toStdString();
+    platform::ProcessPendingEvents();
+    ASSERT_EQ(m_taken.size(), 1u) << "one open-report message";
+    EXPECT_EQ(m_taken[0].graphId, "7");
+    EXPECT_TRUE(m_taken[0].graphMode);
+    EXPECT_EQ(m_taken[0].menuId, 40007);
+    EXPECT_EQ(m_taken[0].collections,
+              (std::vector<CString>{"QPFRDATA/" + collection->m_strCollectionName}));
+    ASSERT_EQ(m_window->m_viewerRequests.size(), 1u);
+    EXPECT_EQ(m_window->m_viewerRequests[0], CString(kSystem) + ",-1,QPFRDATA," + collection->m_strCollectionName);
+}
+
+TEST_F(TreeReportsHostTest, AnEntryTheCatalogueLacksOpensNothingAndSaysSo)
+{
+    ASSERT_NE(SelectCollection(), nullptr);
+    Command(48999);
+    platform::ProcessPendingEvents();
+    EXPECT_TRUE(m_taken.empty());
+    EXPECT_TRUE(m_window->m_viewerRequests.empty());
+    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(),
+              "The selected report could not be located in the reports database.");
+}
