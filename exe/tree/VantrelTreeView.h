@@ -20,6 +20,7 @@
 
 class CCmdUI;
 class CFolder;
+class CFolderBaseMember;
 class CFolderMonitor;
 class CUtil;
 class CVantrelAppWndLink;
@@ -127,6 +128,11 @@ public:
     void EndMonitor(BOOL immediate);
     // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
     CString GetTreeText(UINT format);
+
+    // Download of the selected source member (TreeDownloads.cpp), opened in the text
+    // editor with the flag; other folders say the download is not available.
+    void DownloadHelper(BOOL open);
+    BOOL DownloadMember(CFolderBaseMember& member, BOOL open);
 
     // Catalogue report or graph number command id - base id for the selected collection,
     // library or product report, posted to a Data Viewer frame (TreeReports.cpp); 0.

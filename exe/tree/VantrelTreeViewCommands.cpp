@@ -83,6 +83,9 @@ const CommandRow kCommandRows[] = {
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
     {CVantrelTreeView::kEditReportFolderCommand, CVantrelTreeView::kEditReportFolderCommand,
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
+    {ID_TREE_DOWNLOAD, ID_TREE_DOWNLOAD, [](CVantrelTreeView& tree, UINT) { tree.DownloadHelper(FALSE); }},
+    {ID_TREE_DOWNLOAD_AND_OPEN, ID_TREE_DOWNLOAD_AND_OPEN,
+     [](CVantrelTreeView& tree, UINT) { tree.DownloadHelper(TRUE); }},
     // The report menus: user reports, user graphs, summary graphs, summary reports.
     {25000, 26999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 25000); }},
     {27000, 28999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 27000); }},

@@ -1,0 +1,151 @@
+// Downloads of source members from the tree on a demo host: every line of the member
+// reaches the local file, only SRCDTA, in sequence order; with the open flag the text
+// editor program gets the path; other folders and bad names are refused.
+#include "TreeHostSuite.h"
+
+#include "ChildProcess.h"
+#include "CodeLookups.h"
+#include "FolderBaseMember.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+#include "Workstation.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace
+{
+class TreeDownloadsHostTest : public TreeHostSuite
+{
+protected:
+    // A member folder under "Libraries", selected as a click would.
+    CFolderBaseMember* SelectMember(const char* library, const char* file, const char* member, const char* type)
+    {
+        EXPECT_TRUE(m_frame->SelectFirstTreeItem());
+        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+        CFolder* parent = m_tree->GetFolderFromItem(Libraries());
+        auto* folder = new CFolderBaseMember(parent, kSystem, library, file, member, type);
+        parent->AddChild(folder, -1);
+        m_tree->OnUpdate(nullptr, 0, folder);
+        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+        EXPECT_EQ(m_tree->GetSelectedFolder(), folder);
+        return folder;
+    }
+    static QStringList FileLines(const CString& path)
+    {
+        QFile file(path.GetString());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QString text = QString::fromUtf8(file.readAll());
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+    static CString LocalPath(const char* name) { return CVantrelPaths::JoinPath(GetAppDataDir(), name); }
+    void Command(UINT id) { m_tree->SendMessage(WM_COMMAND, id, 0); }
+};
+} // namespace
+
+TEST_F(TreeDownloadsHostTest, AMemberOfTwelveThousandLinesGivesAFileOfEveryLineInSequenceOrder)
+{
+    ASSERT_EQ(Run("QSYS/CRTSRCPF FILE(USERLIB/BIGSRC) RCDLEN(112) MBR(BIG)"), 0);
+    ASSERT_EQ(Run("QSYS/CHGPFM FILE(USERLIB/BIGSRC) MBR(BIG) SRCTYPE(CLLE)"), 0);
+    // Inserted last line first, numbered 0.01 up (SRCSEQ holds at most 9999.99): the file
+    // follows SRCSEQ, not the insert order.
+    constexpr int kLines = 12000;
+    for (int first = kLines; first > 0; first -= 500)
+    {
+        CString values;
+        for (int line = first; line > first - 500; --line)
+            values += CString::Formatted("%s(%d.%02d, 261229, 'LINE %05d')", values.IsEmpty() ? "" : ", ", line / 100,
+                                         line % 100, line);
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "INSERT INTO USERLIB/BIGSRC VALUES " + values, m_tree, false))
+            << m_window->GetErrorText();
+    }
+    LookupRows type;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SOURCE_TYPE FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = "
+                                            "'USERLIB' AND TABLE_NAME = 'BIGSRC'",
+                                            {}, 10, m_tree, type));
+    ASSERT_EQ(type.rows.size(), 1u);
+    EXPECT_EQ(type.Value(0, "SOURCE_TYPE"), "CLLE") << "the host keeps the member's source type";
+
+    SelectMember("USERLIB", "BIGSRC", "BIG", "CLLE");
+    Command(ID_TREE_DOWNLOAD);
+    const CString path = LocalPath("BIGSRC_BIG.CLLE");
+    const QStringList lines = FileLines(path);
+    ASSERT_EQ(lines.size(), kLines) << "no line limit";
+    EXPECT_EQ(lines.front().trimmed(), "LINE 00001");
+    EXPECT_EQ(lines.back().trimmed(), "LINE 12000");
+    EXPECT_EQ(m_window->GetErrorText(), "Downloaded " + path);
+    EXPECT_EQ(Run("QSYS/DLTF FILE(USERLIB/BIGSRC)"), 0);
+}
+
+TEST_F(TreeDownloadsHostTest, TheDemosSourceMembersDownloadAndOpenInTheTextEditor)
+{
+    QTemporaryDir folder;
+    const QString record = folder.filePath(QStringLiteral("runs.txt"));
+    qputenv("VANTREL_PROCTOOL_RECORD", record.toUtf8());
+    CVantrelPreferences::SetString("TextEditorPath", CString(ProgramPath(QStringLiteral("vantrel_proctool"))), FALSE);
+    struct Case
+    {
+        const char* file;
+        const char* member;
+        const char* type;
+        const char* firstLine;
+        int lines;
+    } const cases[] = {
+        {"QCLSRC", "STARTAPP", "CLLE", "PGM", 7},
+        {"QRPGLESRC", "ORDERS", "RPGLE", "**free", 10},
+        {"QRPGLESRC", "ORDERSD", "DSPF", "A                                      DSPSIZ(24 80 *DS3)", 5},
+        // The old RPG type reads every column; only SRCDTA reaches the file.
+        {"QRPGLESRC", "ORDERS", "RPG", "**free", 10},
+    };
+    QStringList opened;
+    for (const Case& c : cases)
+    {
+        SelectMember("USERLIB", c.file, c.member, c.type);
+        Command(ID_TREE_DOWNLOAD_AND_OPEN);
+        const CString path = LocalPath((CString(c.file) + "_" + c.member + "." + c.type).GetString());
+        const QStringList lines = FileLines(path);
+        ASSERT_EQ(lines.size(), c.lines) << c.member << " " << c.type;
+        EXPECT_EQ(lines.front().trimmed(), c.firstLine) << c.member;
+        EXPECT_EQ(m_window->GetErrorText(), "Opened " + path + " in notepad") << c.member;
+        opened << QString(path.GetString());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return ProcToolRuns(record).size() >= opened.size(); }, 30000));
+    QStringList paths;
+    for (const QStringList& run : ProcToolRuns(record))
+        paths << run.mid(1);
+    qunsetenv("VANTREL_PROCTOOL_RECORD");
+    CVantrelPreferences::SetString("TextEditorPath", CString(), FALSE);
+    paths.sort();
+    opened.sort();
+    EXPECT_EQ(paths, opened);
+}
+
+TEST_F(TreeDownloadsHostTest, OtherFoldersMissingMembersAndNamesThatAreNotHostNamesAreRefused)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    Command(ID_TREE_DOWNLOAD);
+    EXPECT_EQ(m_window->GetErrorText(), "Download option is not available for the selected folder(s).");
+
+    struct Case
+    {
+        const char* member;
+        const char* localName;
+    } const cases[] = {
+        {"NOSUCHMBR", "QCLSRC_NOSUCHMBR.CLLE"},
+        {"X) ; DROP", "QCLSRC_X) ; DROP.CLLE"},
+    };
+    for (const Case& c : cases)
+    {
+        SelectMember("USERLIB", "QCLSRC", c.member, "CLLE");
+        m_window->SetErrorText(CString());
+        Command(ID_TREE_DOWNLOAD);
+        EXPECT_EQ(m_window->GetErrorText().Find("Error - Failed to download "), 0) << c.member;
+        EXPECT_FALSE(QFile::exists(LocalPath(c.localName).GetString())) << c.member;
+    }
+}
