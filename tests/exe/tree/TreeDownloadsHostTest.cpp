@@ -149,3 +149,39 @@ TEST_F(TreeDownloadsHostTest, OtherFoldersMissingMembersAndNamesThatAreNotHostNa
         EXPECT_FALSE(QFile::exists(LocalPath(c.localName).GetString())) << c.member;
     }
 }
+
+TEST_F(TreeDownloadsHostTest, TheHostMakesSourceFilesWithoutMembersByDefaultAndRefusesBadOnes)
+{
+    struct Case
+    {
+        const char* command;
+        bool done;
+    } const cases[] = {
+        {"QSYS/CRTSRCPF FILE(USERLIB/NEWSRC) TEXT('New source')", true},
+        {"QSYS/CRTSRCPF FILE(USERLIB/NEWSRC)", false},      // exists
+        {"QSYS/CRTSRCPF FILE(USERLIB/TINYSRC) RCDLEN(12)", false}, // no room for a line
+        {"QSYS/CRTSRCPF FILE(NOSUCHLIB/QCLSRC)", false},
+        {"QSYS/ADDPFM FILE(USERLIB/NEWSRC) MBR(A) SRCTYPE(C++)", false},
+        {"QSYS/ADDPFM FILE(USERLIB/NEWSRC) MBR(A) SRCTYPE(CLLE)", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(c.command) == 0, c.done) << c.command;
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT TABLE_PARTITION, SOURCE_TYPE FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                            "TABLE_SCHEMA = 'USERLIB' AND TABLE_NAME = 'NEWSRC'",
+                                            {}, 10, m_tree, rows));
+    ASSERT_EQ(rows.rows.size(), 1u) << "no member until one is added";
+    EXPECT_EQ(rows.Value(0, "TABLE_PARTITION"), "A");
+    EXPECT_EQ(rows.Value(0, "SOURCE_TYPE"), "CLLE");
+    LookupRows columns;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COLUMN_NAME, LENGTH FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = "
+                                            "'USERLIB' AND TABLE_NAME = 'NEWSRC' ORDER BY ORDINAL_POSITION",
+                                            {}, 10, m_tree, columns));
+    ASSERT_EQ(columns.rows.size(), 3u);
+    EXPECT_EQ(columns.Value(0, "COLUMN_NAME"), "SRCSEQ");
+    EXPECT_EQ(columns.Value(2, "COLUMN_NAME"), "SRCDTA");
+    EXPECT_EQ(columns.Value(2, "LENGTH"), "80") << "the default record of 92 less 12";
+    EXPECT_EQ(Run("QSYS/DLTF FILE(USERLIB/NEWSRC)"), 0);
+}
