@@ -9,3 +9,12 @@ CFolderBaseMember::CFolderBaseMember(CFolder* parent, const CString& system, con
 {
     SetValue(0, member);
 }
+
+IMPLEMENT_DYNAMIC(CFolderBaseSpoolFile, CFolder)
+
+CFolderBaseSpoolFile::CFolderBaseSpoolFile(CFolder* parent, const CString& system, const CString& file,
+                                           const CString& number, const CString& job)
+    : CFolder(parent, system), m_strSpoolFile(file), m_strSpoolNumber(number), m_strQualifiedJob(job)
+{
+    SetValue(0, file);
+}

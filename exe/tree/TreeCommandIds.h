@@ -33,6 +33,9 @@ constexpr UINT ID_TREE_COPY_WINDOW = 37839;
 constexpr UINT ID_TREE_COPY_SCREEN = 38127;
 constexpr UINT ID_TREE_SAVE_TO_KB = 37474;
 // Helpers for the selected folder; the monitor menus' own ids and texts.
+constexpr UINT ID_TREE_COPY_SPOOL_TO_PC = 33642;
+constexpr UINT ID_TREE_COPY_SPOOL_TO_STREAM = 33640;
+constexpr UINT ID_TREE_COPY_SPOOL_TO_DATABASE = 33641;
 constexpr UINT ID_TREE_DOWNLOAD = 37423;
 constexpr UINT ID_TREE_DOWNLOAD_AND_OPEN = 37424;
 constexpr UINT ID_TREE_END_MONITOR = 33141;           // "&End monitor"

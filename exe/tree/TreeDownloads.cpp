@@ -1,5 +1,6 @@
-// Downloads of the tree's selected source member: every line of the member into the
-// program's data folder, opened in the text editor when asked.
+// Downloads and copies of the tree's selected host object: a source member's every line
+// into the program's data folder, opened in the text editor when asked; a spooled file
+// through the copy-spooled-file dialog.
 #include "VantrelTreeView.h"
 
 #include "AppLog.h"
@@ -9,6 +10,7 @@
 #include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "ProgramRunner.h"
+#include "Util.h"
 #include "VantrelClipboard.h"
 #include "VantrelPaths.h"
 #include "VantrelQueryDefinition.h"
@@ -25,10 +27,33 @@ void CVantrelTreeView::DownloadHelper(BOOL open)
         ShowMessage("Nothing selected", 0);
         return;
     }
-    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
+    if (auto* spool = dynamic_cast<CFolderBaseSpoolFile*>(folder))
+        RunSpoolFileCopy(*spool, open ? 3 : 4);
+    else if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
         DownloadMember(*member, open);
     else
         ShowMessage("Download option is not available for the selected folder(s).", 0);
+}
+
+void CVantrelTreeView::CopySpoolFile(int mode)
+{
+    if (!BeginCommand("CVantrelTreeView::CopySpoolFile"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    // The dialog copies spooled files only.
+    if (auto* spool = dynamic_cast<CFolderBaseSpoolFile*>(folder))
+        RunSpoolFileCopy(*spool, mode);
+}
+
+BOOL CVantrelTreeView::RunSpoolFileCopy(CFolderBaseSpoolFile& spool, int mode)
+{
+    RegisterActiveViews();
+    const std::vector<CFolderBaseSpoolFile*> files{&spool};
+    CUtil util(m_strSystemName, m_iComponentType, this);
+    return util.CopySpoolFile(files, mode);
 }
 
 BOOL CVantrelTreeView::DownloadMember(CFolderBaseMember& member, BOOL open)

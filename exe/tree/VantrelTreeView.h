@@ -21,6 +21,7 @@
 class CCmdUI;
 class CFolder;
 class CFolderBaseMember;
+class CFolderBaseSpoolFile;
 class CFolderMonitor;
 class CUtil;
 class CVantrelAppWndLink;
@@ -133,6 +134,10 @@ public:
     // editor with the flag; other folders say the download is not available.
     void DownloadHelper(BOOL open);
     BOOL DownloadMember(CFolderBaseMember& member, BOOL open);
+    // The copy-spooled-file dialog for the selected spooled file in the mode: 0 to a PC
+    // file, 1 a stream file, 2 a database file (3 and 4 are the download's).
+    void CopySpoolFile(int mode);
+    BOOL RunSpoolFileCopy(CFolderBaseSpoolFile& spool, int mode);
 
     // Catalogue report or graph number command id - base id for the selected collection,
     // library or product report, posted to a Data Viewer frame (TreeReports.cpp); 0.

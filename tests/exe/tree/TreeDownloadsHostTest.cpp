@@ -6,6 +6,7 @@
 #include "ChildProcess.h"
 #include "CodeLookups.h"
 #include "FolderBaseMember.h"
+#include "HostFileLink.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "Workstation.h"
@@ -184,4 +185,54 @@ TEST_F(TreeDownloadsHostTest, TheHostMakesSourceFilesWithoutMembersByDefaultAndR
     EXPECT_EQ(columns.Value(2, "COLUMN_NAME"), "SRCDTA");
     EXPECT_EQ(columns.Value(2, "LENGTH"), "80") << "the default record of 92 less 12";
     EXPECT_EQ(Run("QSYS/DLTF FILE(USERLIB/NEWSRC)"), 0);
+}
+
+TEST_F(TreeDownloadsHostTest, SpooledFilesGoToTheCopyDialogInTheCommandsModeAndTheDownloadsModesWithoutABusyRefusal)
+{
+    struct Call
+    {
+        CString system;
+        CString file;
+        int mode;
+        bool toTree;
+    };
+    std::vector<Call> calls;
+    SetCopySpoolFileDialog(
+        [&](const CString& system, const std::vector<CFolderBaseSpoolFile*>& files, int mode, IVantrelWindow* parent)
+        {
+            calls.push_back({system, files.size() == 1 ? files[0]->m_strSpoolFile : CString(), mode,
+                             parent == static_cast<IVantrelWindow*>(m_tree)});
+            return static_cast<INT_PTR>(IDOK);
+        });
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    CFolder* parent = m_tree->GetFolderFromItem(Libraries());
+    Command(ID_TREE_COPY_SPOOL_TO_PC);
+    EXPECT_TRUE(calls.empty()) << "a library is no spooled file";
+    auto* spool = new CFolderBaseSpoolFile(parent, kSystem, "QPJOBLOG", "1", "000102/QSECOFR/QZKMVKMON");
+    parent->AddChild(spool, -1);
+    m_tree->OnUpdate(nullptr, 0, spool);
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    ASSERT_EQ(m_tree->GetSelectedFolder(), spool);
+    const struct
+    {
+        UINT command;
+        int mode;
+    } cases[] = {{ID_TREE_COPY_SPOOL_TO_PC, 0},
+                 {ID_TREE_COPY_SPOOL_TO_STREAM, 1},
+                 {ID_TREE_COPY_SPOOL_TO_DATABASE, 2},
+                 {ID_TREE_DOWNLOAD_AND_OPEN, 3},
+                 {ID_TREE_DOWNLOAD, 4}};
+    for (const auto& c : cases)
+        Command(c.command);
+    SetCopySpoolFileDialog(nullptr);
+    ASSERT_EQ(calls.size(), std::size(cases));
+    for (size_t i = 0; i < calls.size(); ++i)
+    {
+        EXPECT_EQ(calls[i].mode, cases[i].mode) << cases[i].command;
+        EXPECT_EQ(calls[i].file, "QPJOBLOG");
+        EXPECT_EQ(calls[i].system.CompareNoCase(kSystem), 0);
+        EXPECT_TRUE(calls[i].toTree);
+    }
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree)) << "the tree waits for the copy's end";
 }
