@@ -139,6 +139,11 @@ public:
     void CopySpoolFile(int mode);
     BOOL RunSpoolFileCopy(CFolderBaseSpoolFile& spool, int mode);
 
+    // Copy or move of the selected collection, and its transfer of that kind (0 to 4),
+    // through the dialogs of TreeLinks.h (TreeCollectionTransfers.cpp).
+    void CopyMoveHelper(BOOL move);
+    void TransferData(int kind);
+
     // Catalogue report or graph number command id - base id for the selected collection,
     // library or product report, posted to a Data Viewer frame (TreeReports.cpp); 0.
     virtual int OpenReportFromCatalog(int commandId, int baseId, int viewerOption, BOOL quiet);

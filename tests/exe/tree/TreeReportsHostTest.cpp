@@ -1,6 +1,7 @@
 // Catalogue reports and graphs from the tree's report menus on a demo collection: the
 // command's range names the catalogue, the entry goes to the main window's Data Viewer
-// choice as one open-report message, a missing entry says so and opens nothing.
+// choice as one open-report message, a missing entry says so and opens nothing. Copies,
+// moves and transfers of the collection go through their dialogs.
 #include "TreeHostSuite.h"
 
 #include "CodeLookups.h"
@@ -11,6 +12,8 @@
 #include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
+#include "TreeLinks.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <memory>
@@ -24,6 +27,18 @@ struct TakenReport
     bool graphMode = false;
     int menuId = 0;
     std::vector<CString> collections;
+};
+
+// A collection that records the copies and moves asked of it.
+class RecordingCollection : public TestCSCollection
+{
+public:
+    using TestCSCollection::TestCSCollection;
+    void CopyCollection(const CString& library, const CString& collection, int mode, int flag) override
+    {
+        m_copies.push_back(library + "/" + collection + CString::Formatted(" %d %d", mode, flag));
+    }
+    std::vector<CString> m_copies;
 };
 
 class TreeReportsHostTest : public TreeHostSuite
@@ -58,7 +73,7 @@ protected:
     }
 
     // The demo's QPFRDATA collection with run tables under "Libraries", selected as a click would.
-    CFolderCollection* SelectCollection()
+    RecordingCollection* SelectCollection()
     {
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(
@@ -72,7 +87,7 @@ protected:
         EXPECT_TRUE(m_frame->SelectFirstTreeItem());
         EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
         CFolder* parent = m_tree->GetFolderFromItem(Libraries());
-        auto* collection = new TestCSCollection(parent, "QPFRDATA", name);
+        auto* collection = new RecordingCollection(parent, "QPFRDATA", name);
         parent->AddChild(collection, -1);
         m_tree->OnUpdate(nullptr, 0, collection);
         EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
@@ -111,4 +126,52 @@ TEST_F(TreeReportsHostTest, AnEntryTheCatalogueLacksOpensNothingAndSaysSo)
     EXPECT_TRUE(m_window->m_viewerRequests.empty());
     EXPECT_EQ(m_window->GetMsgBar().GetMessageText(),
               "The selected report could not be located in the reports database.");
+}
+
+TEST_F(TreeReportsHostTest, CopyMoveAndTransferGoThroughTheirDialogsAndATransferToAnFtpDisabledSystemOpensNone)
+{
+    RecordingCollection* collection = SelectCollection();
+    ASSERT_NE(collection, nullptr);
+    std::vector<CopyCollectionRequest> copies;
+    INT_PTR copyAnswer = IDCANCEL;
+    SetCopyCollectionDialog(
+        [&](const CopyCollectionRequest& request, CopyCollectionChoice& choice)
+        {
+            copies.push_back(request);
+            choice = {"CSHIST", request.value, 1};
+            return copyAnswer;
+        });
+    Command(ID_TREE_COPY_COLLECTION);
+    copyAnswer = IDOK;
+    Command(ID_TREE_MOVE_COLLECTION);
+    SetCopyCollectionDialog(nullptr);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_FALSE(copies[0].move);
+    EXPECT_TRUE(copies[1].move);
+    EXPECT_EQ(copies[1].folders, std::vector<CFolder*>{collection});
+    EXPECT_EQ(collection->m_copies, std::vector<CString>{"CSHIST/" + collection->m_strCollectionName + " 1 1"})
+        << "a cancelled copy does nothing";
+
+    std::vector<int> kinds;
+    SetTransferCollectionDialog(
+        [&](const CString&, const std::vector<CFolder*>& folders, CImageList*, CVantrelTreeView* tree, int, int mode,
+            int kind)
+        {
+            EXPECT_EQ(folders, std::vector<CFolder*>{collection});
+            EXPECT_EQ(tree, m_tree);
+            EXPECT_EQ(mode, 1);
+            kinds.push_back(kind);
+            return static_cast<INT_PTR>(IDCANCEL);
+        });
+    for (UINT id : kTreeTransferCommands)
+        Command(id);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4}));
+    CVantrelPreferences::SetConnectionFTPMethod(kSystem, 4, FALSE);
+    Command(kTreeTransferCommands[1]);
+    CVantrelPreferences::SetConnectionFTPMethod(kSystem, 0, FALSE);
+    SetTransferCollectionDialog(nullptr);
+    EXPECT_EQ(kinds.size(), 5u) << "no dialog while FTP is disabled";
+    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(),
+              "FTP use has been disabled to this system within Vantrel.  Edit the connection and set the Transfer "
+              "Method to another in order to use this feature.");
 }
