@@ -21,12 +21,9 @@ void CVantrelTreeView::DownloadHelper(BOOL open)
     if (!BeginCommand("CVantrelTreeView::DownloadHelper"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    CFolder* folder = GetSelectedFolder();
+    CFolder* folder = GetSelectedFolderOrSay();
     if (!folder)
-    {
-        ShowMessage("Nothing selected", 0);
         return;
-    }
     if (auto* spool = dynamic_cast<CFolderBaseSpoolFile*>(folder))
         RunSpoolFileCopy(*spool, open ? 3 : 4);
     else if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))

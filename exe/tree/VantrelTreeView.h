@@ -78,6 +78,8 @@ public:
     // Lookups.
     CFolder* GetFolderFromItem(HTREEITEM item);
     CFolder* GetSelectedFolder();
+    // The selected folder; null after "Nothing selected" in the message line.
+    CFolder* GetSelectedFolderOrSay();
     CFolder* GetRootFolder() const;
     void SetRootFolder(CFolder* root);
     HTREEITEM GetRootItem() const { return m_hRootItem; }
