@@ -141,6 +141,13 @@ public:
     void CopySpoolFile(int mode);
     BOOL RunSpoolFileCopy(CFolderBaseSpoolFile& spool, int mode);
 
+    // The list's data manager reconnected when its connection is lost or its cursor
+    // invalid; a new Data Viewer for the tree's system; the component window's picture
+    // on the clipboard (TreeWindowCommands.cpp).
+    virtual void OnReconnect();
+    virtual void OnNewDataViewer();
+    void OnCopyTreeScreen();
+
     // Copy or move of the selected collection, and its transfer of that kind (0 to 4),
     // through the dialogs of TreeLinks.h (TreeCollectionTransfers.cpp).
     void CopyMoveHelper(BOOL move);
