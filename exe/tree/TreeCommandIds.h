@@ -34,6 +34,7 @@ constexpr UINT ID_TREE_COPY_SCREEN = 38127;
 constexpr UINT ID_TREE_SAVE_TO_KB = 37474;
 // Helpers for the selected folder; the monitor menus' own ids and texts.
 constexpr UINT ID_TREE_NEW_DATA_VIEWER = 57000;
+constexpr UINT ID_TREE_OPEN_IMPORT_FILE = 37194;
 constexpr UINT ID_TREE_COPY_COLLECTION = 33039;
 constexpr UINT ID_TREE_MOVE_COLLECTION = 38320;
 constexpr UINT kTreeTransferCommands[] = {37008, 37007, 33481, 37003, 37004}; // kinds 0 to 4

@@ -7,6 +7,7 @@
 #include "BusyGuard.h"
 #include "DocumentOpener.h"
 #include "FolderBaseMember.h"
+#include "FolderCollection.h"
 #include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "ProgramRunner.h"
@@ -15,6 +16,11 @@
 #include "VantrelPaths.h"
 #include "VantrelQueryDefinition.h"
 #include "Workstation.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <algorithm>
 
 void CVantrelTreeView::DownloadHelper(BOOL open)
 {
@@ -107,4 +113,42 @@ BOOL CVantrelTreeView::DownloadMember(CFolderBaseMember& member, BOOL open)
     else
         ShowMessage("Error - Failed to open " + path, 0);
     return TRUE;
+}
+
+CString CVantrelTreeView::GetImportFileCopy(int open)
+{
+    auto* collection = dynamic_cast<CFolderCollection*>(GetSelectedFolder());
+    if (!collection)
+        return CString();
+    CString source = collection->GetValueByName("IMPORTFILE");
+    source.Trim();
+    if (source.Left(1) != "/")
+        return CString();
+    // The local name is the path's last part; one that names a folder is refused.
+    const int cut = std::max(source.ReverseFind('\\'), source.ReverseFind('/'));
+    const CString name = source.Mid(cut + 1);
+    if (name.IsEmpty() || name == "." || name == "..")
+        return CString();
+    const CString folder = GetTempDir();
+    QDir().mkpath(folder.Q());
+    const CString local = CVantrelPaths::JoinPath(folder, name);
+    const CString system = collection->GetSystemName().IsEmpty() ? m_strSystemName : collection->GetSystemName();
+    CUtil util(system, m_iComponentType, this);
+    // Written at once through SQL, or queued as a file get for larger files.
+    if (!util.CopyIFSFileToPC(system, source, local))
+    {
+        ShowMessage("Error - Failed to download " + source, 0);
+        return CString();
+    }
+    if (open == 1 && QFile::exists(local.Q()) && !ShellOpen(GetSafeHwnd(), local))
+        ShowMessage("Error - Failed to open " + local, 0);
+    return local;
+}
+
+void CVantrelTreeView::OnOpenImportFile()
+{
+    if (!BeginCommand("CVantrelTreeView::OnOpenImportFile"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    GetImportFileCopy(1);
 }

@@ -139,6 +139,10 @@ public:
     // The copy-spooled-file dialog for the selected spooled file in the mode: 0 to a PC
     // file, 1 a stream file, 2 a database file (3 and 4 are the download's).
     void CopySpoolFile(int mode);
+    // The selected collection's import source file ("IMPORTFILE", a host path) fetched
+    // into the temporary folder, opened when open is 1; the local path, "" when none.
+    CString GetImportFileCopy(int open);
+    void OnOpenImportFile();
     BOOL RunSpoolFileCopy(CFolderBaseSpoolFile& spool, int mode);
 
     // The list's data manager reconnected when its connection is lost or its cursor

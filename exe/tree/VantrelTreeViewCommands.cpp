@@ -83,6 +83,7 @@ const CommandRow kCommandRows[] = {
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
     {CVantrelTreeView::kEditReportFolderCommand, CVantrelTreeView::kEditReportFolderCommand,
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
+    {ID_TREE_OPEN_IMPORT_FILE, ID_TREE_OPEN_IMPORT_FILE, [](CVantrelTreeView& tree, UINT) { tree.OnOpenImportFile(); }},
     {ID_TREE_RECONNECT, ID_TREE_RECONNECT, [](CVantrelTreeView& tree, UINT) { tree.OnReconnect(); }},
     {ID_TREE_NEW_DATA_VIEWER, ID_TREE_NEW_DATA_VIEWER, [](CVantrelTreeView& tree, UINT) { tree.OnNewDataViewer(); }},
     {ID_TREE_COPY_SCREEN, ID_TREE_COPY_SCREEN, [](CVantrelTreeView& tree, UINT) { tree.OnCopyTreeScreen(); }},

@@ -7,10 +7,14 @@
 #include "CodeLookups.h"
 #include "FolderBaseMember.h"
 #include "HostFileLink.h"
+#include "Shell.h"
+#include "SqlDataManagerFactory.h"
+#include "TestComponentCS.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "Workstation.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -19,6 +23,12 @@ namespace
 class TreeDownloadsHostTest : public TreeHostSuite
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        TreeHostSuite::SetUpTestSuite();
+        // The host file system's reads run as ad-hoc queries.
+        CSqlDataManagerFactory::Install();
+    }
     // A member folder under "Libraries", selected as a click would.
     CFolderBaseMember* SelectMember(const char* library, const char* file, const char* member, const char* type)
     {
@@ -235,4 +245,47 @@ TEST_F(TreeDownloadsHostTest, SpooledFilesGoToTheCopyDialogInTheCommandsModeAndT
         EXPECT_TRUE(calls[i].toTree);
     }
     EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree)) << "the tree waits for the copy's end";
+}
+
+TEST_F(TreeDownloadsHostTest, TheImportedFileIsFetchedIntoTheTemporaryFolderUnderItsOwnNameOnlyFromAHostPath)
+{
+    std::vector<std::string> opened;
+    platform::SetDesktopOpener([&](const std::string& target) -> DWORD
+                               {
+                                   opened.push_back(target);
+                                   return 0;
+                               });
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    CFolder* parent = m_tree->GetFolderFromItem(Libraries());
+    // The collection's import source as the collections listing records it.
+    const auto index = parent->m_pFieldIndex;
+    parent->m_pFieldIndex = std::make_shared<FolderFieldIndex>(FolderFieldIndex{{"IMPORTFILE", 3}});
+    auto* collection = new TestCSCollection(parent, "QPFRDATA", "IMPORTED");
+    parent->AddChild(collection, -1);
+    m_tree->OnUpdate(nullptr, 0, collection);
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    ASSERT_EQ(m_tree->GetSelectedFolder(), collection);
+
+    const struct
+    {
+        const char* value;
+        const char* localName;
+    } cases[] = {
+        {"/QKVD/imports/jobs.csv", "jobs.csv"},
+        {"/QKVD/imports\\win.csv", "win.csv"},
+        {"C:\\imports\\jobs.csv", nullptr}, // not a host path
+        {"/QKVD/imports/..", nullptr},        // names a folder
+        {"/QKVD/imports/", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        collection->SetValue(3, c.value);
+        EXPECT_EQ(m_tree->GetImportFileCopy(0),
+                  c.localName ? CVantrelPaths::JoinPath(GetTempDir(), c.localName) : CString())
+            << c.value;
+    }
+    EXPECT_TRUE(opened.empty()) << "nothing opens without the flag";
+    platform::SetDesktopOpener(nullptr);
+    parent->m_pFieldIndex = index;
 }
