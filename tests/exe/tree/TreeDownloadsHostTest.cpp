@@ -29,18 +29,10 @@ protected:
         // The host file system's reads run as ad-hoc queries.
         CSqlDataManagerFactory::Install();
     }
-    // A member folder under "Libraries", selected as a click would.
     CFolderBaseMember* SelectMember(const char* library, const char* file, const char* member, const char* type)
     {
-        EXPECT_TRUE(m_frame->SelectFirstTreeItem());
-        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-        CFolder* parent = m_tree->GetFolderFromItem(Libraries());
-        auto* folder = new CFolderBaseMember(parent, kSystem, library, file, member, type);
-        parent->AddChild(folder, -1);
-        m_tree->OnUpdate(nullptr, 0, folder);
-        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-        EXPECT_EQ(m_tree->GetSelectedFolder(), folder);
-        return folder;
+        return AddUnderLibraries([&](CFolder* parent)
+                                 { return new CFolderBaseMember(parent, kSystem, library, file, member, type); });
     }
     static QStringList FileLines(const CString& path)
     {
@@ -215,15 +207,12 @@ TEST_F(TreeDownloadsHostTest, SpooledFilesGoToTheCopyDialogInTheCommandsModeAndT
             return static_cast<INT_PTR>(IDOK);
         });
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-    CFolder* parent = m_tree->GetFolderFromItem(Libraries());
     Command(ID_TREE_COPY_SPOOL_TO_PC);
     EXPECT_TRUE(calls.empty()) << "a library is no spooled file";
-    auto* spool = new CFolderBaseSpoolFile(parent, kSystem, "QPJOBLOG", "1", "000102/QSECOFR/QZKMVKMON");
-    parent->AddChild(spool, -1);
-    m_tree->OnUpdate(nullptr, 0, spool);
-    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-    ASSERT_EQ(m_tree->GetSelectedFolder(), spool);
+    ASSERT_NE(AddUnderLibraries([](CFolder* parent)
+                                { return new CFolderBaseSpoolFile(parent, kSystem, "QPJOBLOG", "1",
+                                                                  "000102/QSECOFR/QZKMVKMON"); }),
+              nullptr);
     const struct
     {
         UINT command;
@@ -255,17 +244,13 @@ TEST_F(TreeDownloadsHostTest, TheImportedFileIsFetchedIntoTheTemporaryFolderUnde
                                    opened.push_back(target);
                                    return 0;
                                });
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-    CFolder* parent = m_tree->GetFolderFromItem(Libraries());
+    TestCSCollection* collection =
+        AddUnderLibraries([](CFolder* parent) { return new TestCSCollection(parent, "QPFRDATA", "IMPORTED"); });
+    ASSERT_NE(collection, nullptr);
     // The collection's import source as the collections listing records it.
+    CFolder* parent = collection->GetParent();
     const auto index = parent->m_pFieldIndex;
     parent->m_pFieldIndex = std::make_shared<FolderFieldIndex>(FolderFieldIndex{{"IMPORTFILE", 3}});
-    auto* collection = new TestCSCollection(parent, "QPFRDATA", "IMPORTED");
-    parent->AddChild(collection, -1);
-    m_tree->OnUpdate(nullptr, 0, collection);
-    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-    ASSERT_EQ(m_tree->GetSelectedFolder(), collection);
 
     const struct
     {

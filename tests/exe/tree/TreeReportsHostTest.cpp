@@ -84,15 +84,7 @@ protected:
         CString name = rows.rows.empty() ? CString() : rows.Value(0, "V");
         name.Trim();
         EXPECT_FALSE(name.IsEmpty()) << "the demo's collection with run tables";
-        EXPECT_TRUE(m_frame->SelectFirstTreeItem());
-        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-        CFolder* parent = m_tree->GetFolderFromItem(Libraries());
-        auto* collection = new RecordingCollection(parent, "QPFRDATA", name);
-        parent->AddChild(collection, -1);
-        m_tree->OnUpdate(nullptr, 0, collection);
-        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
-        EXPECT_EQ(m_tree->GetSelectedFolder(), collection);
-        return collection;
+        return AddUnderLibraries([&](CFolder* parent) { return new RecordingCollection(parent, "QPFRDATA", name); });
     }
     void Command(UINT id) { m_tree->SendMessage(WM_COMMAND, id, 0); }
 
