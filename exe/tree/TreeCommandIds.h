@@ -33,6 +33,16 @@ constexpr UINT ID_TREE_COPY_WINDOW = 37839;
 constexpr UINT ID_TREE_COPY_SCREEN = 38127;
 constexpr UINT ID_TREE_SAVE_TO_KB = 37474;
 // Helpers for the selected folder; the monitor menus' own ids and texts.
+constexpr UINT ID_TREE_NEW_DATA_VIEWER = 57000;
+constexpr UINT ID_TREE_OPEN_IMPORT_FILE = 37194;
+constexpr UINT ID_TREE_COPY_COLLECTION = 33039;
+constexpr UINT ID_TREE_MOVE_COLLECTION = 38320;
+constexpr UINT kTreeTransferCommands[] = {37008, 37007, 33481, 37003, 37004}; // kinds 0 to 4
+constexpr UINT ID_TREE_COPY_SPOOL_TO_PC = 33642;
+constexpr UINT ID_TREE_COPY_SPOOL_TO_STREAM = 33640;
+constexpr UINT ID_TREE_COPY_SPOOL_TO_DATABASE = 33641;
+constexpr UINT ID_TREE_DOWNLOAD = 37423;
+constexpr UINT ID_TREE_DOWNLOAD_AND_OPEN = 37424;
 constexpr UINT ID_TREE_END_MONITOR = 33141;           // "&End monitor"
 constexpr UINT ID_TREE_END_MONITOR_IMMEDIATE = 33142; // "End monitor &immediately"
 constexpr UINT ID_TREE_VIEW_DEFINITION = 37584;

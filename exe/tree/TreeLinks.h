@@ -1,9 +1,16 @@
 #pragma once
 // What the tree's commands open of higher subsystems: their dialogs, set by the subsystem
-// that owns each when it installs. Unset, the command opens nothing.
+// that owns each when it installs. Unset, the command opens nothing or says it is not there yet.
 #include "CString.h"
 #include "Hook.h"
+#include "Win32Types.h"
 
+#include <functional>
+#include <vector>
+
+class CFolder;
+class CImageList;
+class CVantrelTreeView;
 class CWnd;
 
 // The new-library dialog's four values, as it starts and as the user leaves them.
@@ -28,3 +35,33 @@ platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink();
 using StartVKCollectionWizard = bool(CWnd* view, const CString& system, const CString& library,
                                      const CString& definition);
 platform::Hook<StartVKCollectionWizard>& StartVKCollectionWizardLink();
+
+// The copy or move of a collection to a library and the save-file transfer of collections.
+struct CopyCollectionRequest
+{
+    CString name;
+    std::vector<CFolder*> folders;
+    CImageList* images = nullptr;
+    CVantrelTreeView* tree = nullptr;
+    CString value;
+    BOOL move = FALSE;
+};
+// What the copy dialog chose on OK.
+struct CopyCollectionChoice
+{
+    CString library;
+    CString collection;
+    int option = 0;
+};
+// Modal; IDOK with the choice filled, else IDCANCEL.
+using CopyCollectionDialog = std::function<INT_PTR(const CopyCollectionRequest& request, CopyCollectionChoice& choice)>;
+void SetCopyCollectionDialog(CopyCollectionDialog dialog);
+CopyCollectionDialog GetCopyCollectionDialog();
+
+// Modal over the system's collection folders in the mode (0 save file, 1 transfer) and
+// kind; IDOK when it queued its commands on the remote command queue.
+using TransferCollectionDialog =
+    std::function<INT_PTR(const CString& system, const std::vector<CFolder*>& folders, CImageList* images,
+                          CVantrelTreeView* tree, int componentType, int mode, int kind)>;
+void SetTransferCollectionDialog(TransferCollectionDialog dialog);
+TransferCollectionDialog GetTransferCollectionDialog();

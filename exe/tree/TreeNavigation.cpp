@@ -182,6 +182,8 @@ void CVantrelTreeView::RefreshLibraries(int folderType, int mode, const CString&
         std::vector<CString> none;
         if (byList && rows)
             rows->OpenMultiCollectionReport(static_cast<int>(graph + kGraphCommandBase), kGraphIdBase, -1, FALSE, none);
+        else if (!byList)
+            OpenReportFromCatalog(static_cast<int>(graph + kGraphCommandBase), kGraphIdBase, -1, FALSE);
     };
     const auto finish = [&](bool redraw)
     {
@@ -215,7 +217,10 @@ void CVantrelTreeView::RefreshLibraries(int folderType, int mode, const CString&
             ShowMessage("A collection must be selected in order to open a graph bookmark", 0);
             return;
         }
-        SendCommandTo(this, command);
+        if (graph)
+            openGraph(false);
+        else
+            SendCommandTo(this, command);
         return;
     }
 
@@ -250,8 +255,8 @@ void CVantrelTreeView::RefreshLibraries(int folderType, int mode, const CString&
                     SelectItem(third->GetTreeItem());
                 RedrawTreeAndList();
                 PeekAndPump();
-                if (graph && listFocused)
-                    openGraph(true);
+                if (graph)
+                    openGraph(listFocused);
                 else
                     SendCommandTo(listFocused ? GetListView() : static_cast<CWnd*>(this), command);
                 return;

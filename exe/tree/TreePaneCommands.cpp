@@ -74,12 +74,9 @@ void CVantrelTreeView::OnViewDfn()
     if (!BeginCommand("CVantrelTreeView::OnViewDfn"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    CFolder* folder = GetSelectedFolder();
+    CFolder* folder = GetSelectedFolderOrSay();
     if (!folder)
-    {
-        ShowMessage("Nothing selected", 0);
         return;
-    }
     if (dynamic_cast<CFolderMonitor*>(folder))
         folder->DisplayProperties(this);
     else

@@ -274,6 +274,14 @@ CWnd* CVantrelTreeView::GetTreeSplitterFrame() const
     return dynamic_cast<CVantrelSplitterChildWnd*>(GetParentFrame());
 }
 
+CFolder* CVantrelTreeView::GetSelectedFolderOrSay()
+{
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        ShowMessage("Nothing selected", 0);
+    return folder;
+}
+
 void CVantrelTreeView::ShowMessage(const CString& text, int kind)
 {
     if (CMainFrameLink* frame = GetMainFrame())

@@ -20,6 +20,8 @@
 
 class CCmdUI;
 class CFolder;
+class CFolderBaseMember;
+class CFolderBaseSpoolFile;
 class CFolderMonitor;
 class CUtil;
 class CVantrelAppWndLink;
@@ -77,6 +79,8 @@ public:
     // Lookups.
     CFolder* GetFolderFromItem(HTREEITEM item);
     CFolder* GetSelectedFolder();
+    // The selected folder; null after "Nothing selected" in the message line.
+    CFolder* GetSelectedFolderOrSay();
     CFolder* GetRootFolder() const;
     void SetRootFolder(CFolder* root);
     HTREEITEM GetRootItem() const { return m_hRootItem; }
@@ -160,6 +164,8 @@ public:
     // Command handlers of the table.
     void OnAutoResizeColumns();
     void CancelListSQL();
+    // The four report-menu ranges, each with its first id.
+    void OnOpenCatalogReport(UINT id, UINT base);
     void OnCopyBookmark();
     void OnCopyWindow();
 
@@ -168,6 +174,37 @@ public:
     void EndMonitor(BOOL immediate);
     // The visible items as plain text (CF_TEXT) or an HTML table ("HTML Format"); "" else.
     CString GetTreeText(UINT format);
+
+    // Download of the selected source member (TreeDownloads.cpp), opened in the text
+    // editor with the flag; other folders say the download is not available.
+    void DownloadHelper(BOOL open);
+    BOOL DownloadMember(CFolderBaseMember& member, BOOL open);
+    // The copy-spooled-file dialog for the selected spooled file in the mode: 0 to a PC
+    // file, 1 a stream file, 2 a database file (3 and 4 are the download's).
+    void CopySpoolFile(int mode);
+    // The selected collection's import source file ("IMPORTFILE", a host path) fetched
+    // into the temporary folder, opened when open is 1; the local path, "" when none.
+    CString GetImportFileCopy(int open);
+    void OnOpenImportFile();
+    BOOL RunSpoolFileCopy(CFolderBaseSpoolFile& spool, int mode);
+
+    // The list's data manager reconnected when its connection is lost or its cursor
+    // invalid; a new Data Viewer for the tree's system; the component window's picture
+    // on the clipboard (TreeWindowCommands.cpp).
+    virtual void OnReconnect();
+    virtual void OnNewDataViewer();
+    void OnCopyTreeScreen();
+
+    // Copy or move of the selected collection, and its transfer of that kind (0 to 4),
+    // through the dialogs of TreeLinks.h (TreeCollectionTransfers.cpp).
+    void CopyMoveHelper(BOOL move);
+    void TransferData(int kind);
+
+    // Catalogue report or graph number command id - base id for the selected collection,
+    // library or product report, posted to a Data Viewer frame (TreeReports.cpp); 0.
+    virtual int OpenReportFromCatalog(int commandId, int baseId, int viewerOption, BOOL quiet);
+    // The collections of the last catalogue report, as library/name.
+    std::vector<CString> m_vecCollections;
 
     // Opening and pane commands (TreePaneCommands.cpp).
     static bool IsPaneCommand(UINT id);

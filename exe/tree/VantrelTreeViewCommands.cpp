@@ -84,6 +84,30 @@ const CommandRow kCommandRows[] = {
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
     {CVantrelTreeView::kEditReportFolderCommand, CVantrelTreeView::kEditReportFolderCommand,
      [](CVantrelTreeView& tree, UINT id) { tree.OnPlaceholderCommand(id); }},
+    {ID_TREE_OPEN_IMPORT_FILE, ID_TREE_OPEN_IMPORT_FILE, [](CVantrelTreeView& tree, UINT) { tree.OnOpenImportFile(); }},
+    {ID_TREE_RECONNECT, ID_TREE_RECONNECT, [](CVantrelTreeView& tree, UINT) { tree.OnReconnect(); }},
+    {ID_TREE_NEW_DATA_VIEWER, ID_TREE_NEW_DATA_VIEWER, [](CVantrelTreeView& tree, UINT) { tree.OnNewDataViewer(); }},
+    {ID_TREE_COPY_SCREEN, ID_TREE_COPY_SCREEN, [](CVantrelTreeView& tree, UINT) { tree.OnCopyTreeScreen(); }},
+    {ID_TREE_COPY_COLLECTION, ID_TREE_COPY_COLLECTION, [](CVantrelTreeView& tree, UINT) { tree.CopyMoveHelper(FALSE); }},
+    {ID_TREE_MOVE_COLLECTION, ID_TREE_MOVE_COLLECTION, [](CVantrelTreeView& tree, UINT) { tree.CopyMoveHelper(TRUE); }},
+    {37008, 37008, [](CVantrelTreeView& tree, UINT) { tree.TransferData(0); }},
+    {37007, 37007, [](CVantrelTreeView& tree, UINT) { tree.TransferData(1); }},
+    {33481, 33481, [](CVantrelTreeView& tree, UINT) { tree.TransferData(2); }},
+    {37003, 37003, [](CVantrelTreeView& tree, UINT) { tree.TransferData(3); }},
+    {37004, 37004, [](CVantrelTreeView& tree, UINT) { tree.TransferData(4); }},
+    {ID_TREE_COPY_SPOOL_TO_PC, ID_TREE_COPY_SPOOL_TO_PC, [](CVantrelTreeView& tree, UINT) { tree.CopySpoolFile(0); }},
+    {ID_TREE_COPY_SPOOL_TO_STREAM, ID_TREE_COPY_SPOOL_TO_STREAM,
+     [](CVantrelTreeView& tree, UINT) { tree.CopySpoolFile(1); }},
+    {ID_TREE_COPY_SPOOL_TO_DATABASE, ID_TREE_COPY_SPOOL_TO_DATABASE,
+     [](CVantrelTreeView& tree, UINT) { tree.CopySpoolFile(2); }},
+    {ID_TREE_DOWNLOAD, ID_TREE_DOWNLOAD, [](CVantrelTreeView& tree, UINT) { tree.DownloadHelper(FALSE); }},
+    {ID_TREE_DOWNLOAD_AND_OPEN, ID_TREE_DOWNLOAD_AND_OPEN,
+     [](CVantrelTreeView& tree, UINT) { tree.DownloadHelper(TRUE); }},
+    // The report menus: user reports, user graphs, summary graphs, summary reports.
+    {25000, 26999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 25000); }},
+    {27000, 28999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 27000); }},
+    {40000, 48999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 40000); }},
+    {49000, 55999, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCatalogReport(id, 49000); }},
     {ID_TREE_END_MONITOR, ID_TREE_END_MONITOR, [](CVantrelTreeView& tree, UINT) { tree.EndMonitor(FALSE); }},
     {ID_TREE_END_MONITOR_IMMEDIATE, ID_TREE_END_MONITOR_IMMEDIATE,
      [](CVantrelTreeView& tree, UINT) { tree.EndMonitor(TRUE); }},
@@ -232,6 +256,14 @@ void CVantrelTreeView::OnAutoResizeColumns()
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     if (auto* list = dynamic_cast<CVirtualListView*>(GetListView()))
         list->OnAutoResizeColumns();
+}
+
+void CVantrelTreeView::OnOpenCatalogReport(UINT id, UINT base)
+{
+    if (!BeginCommand("CVantrelTreeView::OnOpenCatalogReport"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    OpenReportFromCatalog(static_cast<int>(id), static_cast<int>(base), -1, FALSE);
 }
 
 void CVantrelTreeView::CancelListSQL()

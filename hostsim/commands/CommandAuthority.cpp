@@ -29,6 +29,7 @@ const std::map<std::string, std::vector<Target>>& Targets()
         {"DLTLIB", {{"LIB", 0, "*LIB"}}},
         {"DLTF", {{"FILE", 0, "*FILE"}}},
         {"CRTPF", {{"FILE", 0, "+"}}},
+        {"CRTSRCPF", {{"FILE", 0, "+"}}},
         {"ADDPFM", {{"FILE", 0, "*FILE"}}},
         {"RMVM", {{"FILE", 0, "*FILE"}}},
         {"RNMM", {{"FILE", 0, "*FILE"}}},

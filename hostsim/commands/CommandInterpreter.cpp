@@ -184,6 +184,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTDTAARA", &CommandInterpreter::Dltdtaara},
         {"DSPLNK", &CommandInterpreter::Dsplnk},
         {"CRTPF", &CommandInterpreter::Crtpf},
+        {"CRTSRCPF", &CommandInterpreter::Crtsrcpf},
         {"CPYSPLF", &CommandInterpreter::Cpysplf},
         {"DLTF", &CommandInterpreter::Dltf},
         {"ADDPFM", &CommandInterpreter::Addpfm},

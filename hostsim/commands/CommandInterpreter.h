@@ -77,6 +77,8 @@ private:
     // Links and database files (FileCommands.cpp).
     CommandOutcome Dsplnk(const ClCommand& command);
     CommandOutcome Crtpf(const ClCommand& command);
+    CommandOutcome Crtsrcpf(const ClCommand& command);
+    CommandOutcome CreatePhysicalFile(const ClCommand& command, bool source);
     CommandOutcome Cpysplf(const ClCommand& command);
     CommandOutcome Dltf(const ClCommand& command);
     // Members of physical files (MemberCommands.cpp).

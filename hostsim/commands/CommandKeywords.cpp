@@ -19,13 +19,14 @@ struct KeywordRules
 const std::map<std::string, KeywordRules>& Rules()
 {
     static const std::map<std::string, KeywordRules> rules = {
-        {"ADDPFM", {{"FILE", "MBR", "TEXT"}, {}}},
-        {"CHGPFM", {{"FILE", "MBR", "TEXT", "UNIT"}, {{"SRCTYPE", "*SAME"}, {"EXPDATE", "*SAME"}, {"SHARE", "*SAME"}}}},
+        {"ADDPFM", {{"FILE", "MBR", "TEXT", "SRCTYPE"}, {}}},
+        {"CHGPFM", {{"FILE", "MBR", "TEXT", "UNIT", "SRCTYPE"}, {{"EXPDATE", "*SAME"}, {"SHARE", "*SAME"}}}},
         {"RMVM", {{"FILE", "MBR"}, {}}},
         {"RNMM", {{"FILE", "MBR", "NEWMBR"}, {}}},
         {"DLTF", {{"FILE"}, {}}},
         // No size limit and no level check on this host's files.
         {"CRTPF", {{"FILE", "RCDLEN", "MBR", "MAXMBRS", "TEXT"}, {{"SIZE", "*NOMAX"}, {"LVLCHK", "*NO"}}}},
+        {"CRTSRCPF", {{"FILE", "RCDLEN", "MBR", "MAXMBRS", "TEXT"}, {{"SIZE", "*NOMAX"}, {"LVLCHK", "*NO"}}}},
         {"CRTDTAARA", {{"DTAARA", "TYPE", "LEN", "VALUE", "TEXT"}, {}}},
         {"CHGDTAARA", {{"DTAARA", "VALUE"}, {}}},
         {"DLTDTAARA", {{"DTAARA"}, {}}},

@@ -1,5 +1,5 @@
 // The commands on links of the integrated file system and on database files: DSPLNK,
-// CRTPF of program-described files, CPYSPLF into one and DLTF.
+// CRTPF of program-described files, CRTSRCPF of source files, CPYSPLF into one and DLTF.
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
@@ -56,6 +56,18 @@ CommandOutcome CommandInterpreter::Dsplnk(const ClCommand& command)
 
 CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
 {
+    return CreatePhysicalFile(command, false);
+}
+
+// A source file's records: sequence number, date and the line, which takes the record
+// length less the twelve bytes of the other two.
+CommandOutcome CommandInterpreter::Crtsrcpf(const ClCommand& command)
+{
+    return CreatePhysicalFile(command, true);
+}
+
+CommandOutcome CommandInterpreter::CreatePhysicalFile(const ClCommand& command, bool source)
+{
     const ClQualifiedName name = ParseQualifiedName(command.Value("FILE", 0));
     if (name.name.empty())
         return ParameterError("CPD0074", {"FILE"});
@@ -64,20 +76,26 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
     const std::string library = name.library == "*LIBL" || name.library == "*CURLIB" ? "QGPL" : name.library;
     if (!IsValidName(library))
         return ParameterError("CPD0071", {library, "FILE"});
-    const std::string lengthText = command.Value("RCDLEN");
+    std::string lengthText = command.Value("RCDLEN");
+    if (lengthText.empty() && source)
+        lengthText = "92";
     const int length = std::atoi(lengthText.c_str());
     if (lengthText.empty())
         return ParameterError("CPD0074", {"RCDLEN"});
-    if (lengthText.find_first_not_of("0123456789") != std::string::npos || length < 1 || length > kLongestRecord)
+    if (lengthText.find_first_not_of("0123456789") != std::string::npos || length < (source ? 13 : 1) ||
+        length > kLongestRecord)
         return ParameterError("CPD0071", {lengthText, "RCDLEN"});
-    // The first member: *FILE names it as the file, *NONE makes a file without members.
+    // The first member: *FILE names it as the file, *NONE makes a file without members
+    // (a source file's default).
     std::string member = command.Value("MBR");
-    if (member.empty() || member == "*FILE")
+    if (member.empty())
+        member = source ? "*NONE" : "*FILE";
+    if (member == "*FILE")
         member = name.name;
     if (member != "*NONE" && !IsValidName(member))
         return ParameterError("CPD0071", {member, "MBR"});
     const std::string maximumText = command.Value("MAXMBRS");
-    int maximum = 1;
+    int maximum = source ? 0 : 1;
     if (maximumText == "*NOMAX")
         maximum = 0;
     else if (!maximumText.empty())
@@ -94,18 +112,17 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
     // A program-described file has one field, named as the file, as long as its record.
     const std::string table = HostCatalog::TableNameFor(library, name.name);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    const std::string columns =
+        source ? HostMembers::SourceFileColumns(length)
+               : HostCatalog::QuoteIdentifier(name.name) + " CHAR(" + std::to_string(length) + ") NOT NULL DEFAULT '" +
+                     std::string(static_cast<size_t>(length), ' ') + "' COLLATE HOSTTEXT";
     std::string error;
-    if (!HostSqlExec(m_job.db,
-                     ("CREATE TABLE " + reference + "(" + HostCatalog::QuoteIdentifier(name.name) + " CHAR(" +
-                      std::to_string(length) + ") NOT NULL DEFAULT '" + std::string(static_cast<size_t>(length), ' ') +
-                      "' COLLATE HOSTTEXT)")
-                         .c_str(),
-                     error) ||
+    if (!HostSqlExec(m_job.db, ("CREATE TABLE " + reference + "(" + columns + ")").c_str(), error) ||
         !HostCatalog::AddObject(m_job.db, {library, name.name, "", "TABLE", reference, table}, error))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9898", {error})});
     HostCatalog::SetOwner(m_job.db, library, name.name, HostBytes::TrimRight(m_job.ActingUser()));
-    const std::string text = command.Value("TEXT");
-    HostCatalog::SetText(m_job.db, library, name.name, "", text);
+    const std::string description = command.Value("TEXT");
+    HostCatalog::SetText(m_job.db, library, name.name, "", description);
     HostMembers::SetMaxMembers(m_job.db, library, name.name, maximum);
     if (const auto first = HostMembers::Find(m_job.db, library, name.name, "*FIRST"))
     {
@@ -114,7 +131,7 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
         else
         {
             HostMembers::Rename(m_job.db, *first, member);
-            HostMembers::SetText(m_job.db, *first, text);
+            HostMembers::SetText(m_job.db, *first, description);
         }
     }
     return Completed("CPC7301", {name.name, library});

@@ -1,4 +1,5 @@
-// The commands on members of physical files: ADDPFM, RMVM, RNMM and CHGPFM.
+// The commands on members of physical files: ADDPFM, RMVM, RNMM and CHGPFM (text, media and
+// source type).
 #include "CommandInterpreter.h"
 
 #include "HostCatalog.h"
@@ -49,8 +50,13 @@ CommandOutcome CommandInterpreter::Addpfm(const ClCommand& command)
     if (maximum > 0 && static_cast<int>(HostMembers::List(m_job.db, library, name).size()) >= maximum)
         return EscapeOutcome("CPF7306", {member, name, library}, {Diagnostic("CPF3213", {name})});
     std::string error;
+    const std::string type = command.Value("SRCTYPE");
+    if (!type.empty() && type != "*NONE" && !IsValidName(type))
+        return ParameterError("CPD0071", {type, "SRCTYPE"});
     if (!HostMembers::Add(m_job.db, file.entry, member, command.Value("TEXT"), error))
         return EscapeOutcome("CPF7306", {member, name, library}, {Diagnostic("CPF9898", {error})});
+    if (const auto added = HostMembers::Find(m_job.db, library, name, member); added && type != "*NONE")
+        HostMembers::SetSourceType(m_job.db, *added, type);
     return Completed("CPC7305", {member, name, library});
 }
 
@@ -136,8 +142,13 @@ CommandOutcome CommandInterpreter::Chgpfm(const ClCommand& command)
     const std::string unit = command.Value("UNIT");
     if (!unit.empty() && unit != "*SAME" && unit != "*ANY" && unit != "*SSD")
         return ParameterError("CPD0071", {unit, "UNIT"});
+    const std::string type = command.Value("SRCTYPE");
+    if (!type.empty() && type != "*SAME" && type != "*NONE" && !IsValidName(type))
+        return ParameterError("CPD0071", {type, "SRCTYPE"});
     if (unit == "*ANY" || unit == "*SSD")
         HostMembers::SetMediaPreference(m_job.db, *found, unit == "*SSD" ? 255 : 0);
+    if (!type.empty() && type != "*SAME")
+        HostMembers::SetSourceType(m_job.db, *found, type == "*NONE" ? std::string() : type);
     if (const ClValue* text = command.Find("TEXT"))
         HostMembers::SetText(m_job.db, *found, text->First() == "*BLANK" ? std::string() : text->First());
     return Completed("CPC7303", {found->name, file.entry.name, file.library});

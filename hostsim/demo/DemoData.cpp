@@ -5,6 +5,7 @@
 #include "DemoRows.h"
 #include "DemoRunTables.h"
 #include "DemoSituations.h"
+#include "DemoSourceFiles.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
@@ -458,6 +459,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
             for (size_t k = 0; k < std::min<size_t>(2, systemCollections.size()); ++k)
                 if (!AddAnalysisOutput(db, library.name, systemCollections[k], error))
                     return false;
+        if (std::string(library.name) == "USERLIB" && !DemoSourceFiles::Add(db, library.name, options.now, error))
+            return false;
         if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }

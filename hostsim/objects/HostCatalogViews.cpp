@@ -211,6 +211,8 @@ const std::vector<CatalogueView>& Views()
              {"RANDOM_READS", "BIGINT", "0"},
              {"MEDIA_PREFERENCE", "SMALLINT",
               "coalesce((SELECT x.preference FROM hostsim_member_media x WHERE x.sqlite_table = m.sqlite_table), 0)"},
+             {"SOURCE_TYPE", "VARCHAR(10)",
+              "(SELECT x.source_type FROM hostsim_member_source x WHERE x.sqlite_table = m.sqlite_table)"},
          },
          kMemberFrom},
         {"QSYS2/SYSTABLESTAT",

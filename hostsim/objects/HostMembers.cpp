@@ -23,6 +23,7 @@ CREATE TABLE IF NOT EXISTS hostsim_members(library TEXT NOT NULL, file TEXT NOT 
 CREATE TABLE IF NOT EXISTS hostsim_member_limits(library TEXT NOT NULL, file TEXT NOT NULL,
     max_members INTEGER NOT NULL, PRIMARY KEY(library, file));
 CREATE TABLE IF NOT EXISTS hostsim_member_media(sqlite_table TEXT PRIMARY KEY, preference INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS hostsim_member_source(sqlite_table TEXT PRIMARY KEY, source_type TEXT NOT NULL);
 )SQL";
 
 const char* const kColumns = "library, file, member, sqlite_table, text, created, changed, used, days_used, opens, "
@@ -247,6 +248,7 @@ bool Remove(sqlite3* db, const HostMember& member, std::string& error)
     if (!HostSqlExec(db, sql.c_str(), error))
         return false;
     HostSql(db, "DELETE FROM hostsim_member_media WHERE sqlite_table = ?").Bind(1, member.sqliteTable).Run();
+    HostSql(db, "DELETE FROM hostsim_member_source WHERE sqlite_table = ?").Bind(1, member.sqliteTable).Run();
     HostSql forget(db, "DELETE FROM hostsim_members WHERE sqlite_table = ?");
     forget.Bind(1, member.sqliteTable);
     return forget.Run();
@@ -261,6 +263,31 @@ void SetMediaPreference(sqlite3* db, const HostMember& member, int preference)
             .Bind(1, member.sqliteTable)
             .Bind(2, static_cast<int64_t>(preference))
             .Run();
+}
+
+std::string SourceFileColumns(int recordLength)
+{
+    const size_t length = static_cast<size_t>(recordLength > 12 ? recordLength - 12 : 1);
+    return "SRCSEQ NUMERIC(6,2) NOT NULL DEFAULT 0, SRCDAT NUMERIC(6,0) NOT NULL DEFAULT 0, SRCDTA CHAR(" +
+           std::to_string(length) + ") NOT NULL DEFAULT '" + std::string(length, ' ') + "' COLLATE HOSTTEXT";
+}
+
+void SetSourceType(sqlite3* db, const HostMember& member, const std::string& type)
+{
+    if (type.empty())
+        HostSql(db, "DELETE FROM hostsim_member_source WHERE sqlite_table = ?").Bind(1, member.sqliteTable).Run();
+    else
+        HostSql(db, "INSERT OR REPLACE INTO hostsim_member_source(sqlite_table, source_type) VALUES(?, ?)")
+            .Bind(1, member.sqliteTable)
+            .Bind(2, type)
+            .Run();
+}
+
+std::string SourceType(sqlite3* db, const HostMember& member)
+{
+    HostSql read(db, "SELECT source_type FROM hostsim_member_source WHERE sqlite_table = ?");
+    read.Bind(1, member.sqliteTable);
+    return read.Step() ? read.Text(0) : std::string();
 }
 
 bool Rename(sqlite3* db, const HostMember& member, const std::string& newName)

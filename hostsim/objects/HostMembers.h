@@ -51,6 +51,12 @@ bool Rename(sqlite3* db, const HostMember& member, const std::string& newName);
 void SetText(sqlite3* db, const HostMember& member, const std::string& text);
 // The member's storage media preference (CHGPFM UNIT): 0 none (*ANY), 255 solid-state (*SSD).
 void SetMediaPreference(sqlite3* db, const HostMember& member, int preference);
+// The columns of a source file of that record length: SRCSEQ, SRCDAT and SRCDTA, which
+// takes the record length less 12.
+std::string SourceFileColumns(int recordLength);
+// A source member's type (CLLE, RPGLE, DSPF, ...); "" clears it. "" when it has none.
+void SetSourceType(sqlite3* db, const HostMember& member, const std::string& type);
+std::string SourceType(sqlite3* db, const HostMember& member);
 // Forgets every member of the file and drops the member tables other than the file's own.
 bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file, std::string& error);
 // A read of the member's table: last used, days used and the open and read counters;

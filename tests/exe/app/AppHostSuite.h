@@ -31,6 +31,27 @@ public:
     ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error, CString& details,
                                                int method, BOOL quiet, BOOL partition) override;
     std::function<ConnectionInfoPtr(const CString& system)> m_transferTest;
+
+    // When set, reports go to the window itself and their definitions to this hook (which
+    // owns them) instead of a Data Viewer; the viewer choice's system, number, library
+    // and collection are kept.
+    std::function<void(CVantrelQueryDefinition*)> m_reportTaker;
+    std::vector<CString> m_viewerRequests;
+    CMainFrameLink* GetDataViewerForReport(const CString& system, int number, const CString& key,
+                                           const CString& library, const CString& collection, int mode) override
+    {
+        if (!m_reportTaker)
+            return CVantrelAppWnd::GetDataViewerForReport(system, number, key, library, collection, mode);
+        m_viewerRequests.push_back(system + CString::Formatted(",%d,", number) + library + "," + collection);
+        return this;
+    }
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override
+    {
+        if (!m_reportTaker)
+            return CVantrelAppWnd::CreateReportWindow(definition);
+        m_reportTaker(definition);
+        return nullptr;
+    }
 };
 
 class AppHostSuite : public CoreTest

@@ -385,3 +385,25 @@ TEST_F(TreeHelpersHostTest, TheFramesHtmlReportHoldsTheComponentWindowsCaptureWi
     const CString image = CVantrelWindowCapture::JpegPathOf(CVantrelPaths::JoinPath(GetAppDataDir(), "TreeRepCompView.bmp"));
     EXPECT_TRUE(QFileInfo::exists(image.Q())) << image.GetString();
 }
+
+TEST_F(TreeHelpersHostTest, CopyScreenReconnectAndNewDataViewerAnswerFromTheWindowAndTheListsConnection)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    QGuiApplication::clipboard()->clear();
+    Command(ID_TREE_COPY_SCREEN);
+    const QImage image = QGuiApplication::clipboard()->image();
+    CRect frame;
+    m_frame->GetWindowRect(frame);
+    ASSERT_FALSE(image.isNull()) << "the component window's picture";
+    EXPECT_EQ(image.width(), frame.Width());
+    EXPECT_EQ(image.height(), frame.Height());
+
+    // The recording list has run no statement: no data manager to reconnect.
+    m_window->SetErrorText(CString());
+    Command(ID_TREE_RECONNECT);
+    EXPECT_EQ(m_window->GetErrorText(), "No connection");
+    // This main window keeps no Data Viewers.
+    m_window->SetErrorText(CString());
+    Command(ID_TREE_NEW_DATA_VIEWER);
+    EXPECT_EQ(m_window->GetErrorText(), "Unable to open a Data Viewer");
+}

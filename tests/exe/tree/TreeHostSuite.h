@@ -120,6 +120,21 @@ protected:
         return nullptr;
     }
 
+    // A folder made under "Libraries" and selected as the tree's update after an add
+    // selects it; null when the selection did not move to it.
+    template <typename Make> auto AddUnderLibraries(Make make) -> decltype(make(static_cast<CFolder*>(nullptr)))
+    {
+        EXPECT_TRUE(m_frame->SelectFirstTreeItem());
+        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+        CFolder* parent = m_tree->GetFolderFromItem(Libraries());
+        auto* folder = make(parent);
+        parent->AddChild(folder, -1);
+        m_tree->OnUpdate(nullptr, 0, folder);
+        EXPECT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+        EXPECT_EQ(m_tree->GetSelectedFolder(), folder);
+        return m_tree->GetSelectedFolder() == folder ? folder : nullptr;
+    }
+
     std::unique_ptr<TestCSLibrariesList> m_component;
     CVantrelSplitterChildWnd* m_frame = nullptr;
     CVantrelTreeView* m_tree = nullptr;

@@ -1,0 +1,33 @@
+#pragma once
+// Host objects as the host object explorer lists them: a source member (library, file,
+// member and source type) and a spooled file (file, number, job). The tree downloads
+// them.
+#include "Folder.h"
+
+class CFolderBaseMember : public CFolder
+{
+    DECLARE_DYNAMIC(CFolderBaseMember)
+public:
+    CFolderBaseMember(CFolder* parent, const CString& system, const CString& library, const CString& file,
+                      const CString& member, const CString& sourceType);
+    BOOL BuildList() override { return TRUE; }
+
+    CString m_strLibName;
+    CString m_strFileName;
+    CString m_strMemberName;
+    CString m_strSourceType;
+};
+
+class CFolderBaseSpoolFile : public CFolder
+{
+    DECLARE_DYNAMIC(CFolderBaseSpoolFile)
+public:
+    CFolderBaseSpoolFile(CFolder* parent, const CString& system, const CString& file, const CString& number,
+                         const CString& job);
+    BOOL BuildList() override { return TRUE; }
+
+    CString m_strSpoolFile;
+    CString m_strSpoolNumber;
+    // number/user/name
+    CString m_strQualifiedJob;
+};
