@@ -1,0 +1,107 @@
+#pragma once
+// The plot of one graph: the kit's display with the program's bars, stacks, strata and
+// Gantt bars, and the marks of time breaks, the data list's table position and situations.
+#include "GraphDisplayFactory.h"
+#include "GraphLabelHost.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CVantrelSRGraphDisplay : public CGraphDisplayBase
+{
+public:
+    // Report graphs: the manager's page and the view's data list.
+    CVantrelSRGraphDisplay(CVantrelGraphDefinition* definition, IGraphDisplayData* data, IGraphLabelHost* view);
+    // CSV graphs: no manager, no data list.
+    CVantrelSRGraphDisplay(CVantrelGraphDefinition* definition, IGraphLabelHost* csvView);
+    ~CVantrelSRGraphDisplay() override;
+
+    void ClearIntervals() override;
+    void AddInterval(const CString& text, std::int64_t lengthMicroseconds) override;
+    bool IntervalsAscending() const override;
+    void AddTimeBreak(double index) override;
+    void AddSituation(const CString& key, const CSituationRecord& record) override;
+    void SetGanttRange(double minimum, double maximum) override;
+    void SetTablePosition(int first, int last) override;
+
+    bool FindSituation(const CString& key, CSituationRecord& record) const;
+    void ComputeSpan();
+    std::int64_t GetSpan() const { return m_i64Span; }
+
+    void DrawForeground() override;
+    void DrawLabels() override;
+    void DrawVBarData() override;
+    void DrawStrataVBarData() override;
+    void DrawStrataHBarData() override;
+    void DrawStackHBarData() override;
+    void DrawStackVBarData() override;
+    void DrawGanttData() override;
+    virtual void DrawStackVBarsEven();
+    virtual void DrawStackVBarsByTime();
+
+    int GetGroupLabelFontSize() const { return m_iGroupLabelFontSize; }
+    int GetSituationsPerBar() const { return m_iSituationsPerBar; }
+    BOOL GetContrastSituations() const { return m_bContrastSituations; }
+    BOOL GetUseHatchings() const { return m_bUseHatchings; }
+    double GetTablePosFirst() const { return m_dTablePosFirst; }
+    double GetTablePosLast() const { return m_dTablePosLast; }
+    int GetDrawRow() const { return m_iDrawRow; }
+    const std::vector<CString>& GetIntervalTexts() const { return m_arrIntervalText; }
+    // Indexes the last builds skipped because the interval arrays did not hold them.
+    int GetSkippedIndexCount() const { return m_nSkippedIndexes; }
+
+    // A GraphFontSize text as a point size: "Auto" and texts that give no positive number are 11.
+    static int FontSizeFromText(const CString& text);
+
+protected:
+    bool IsGantt() const;
+    bool TableShown();
+    // Value origin and pixels per value unit of the value scale.
+    double Origin() const;
+    double PixelsPerUnit(bool vertical) const;
+    double BarSize(double slot, bool horizontal) const;
+    bool DepthVariant(std::initializer_list<int> majors) const;
+    // The plot after the depth shift of the depth variants among the majors; option is DrawBar's.
+    CRect DepthPlot(std::initializer_list<int> majors, int& option) const;
+    SRGraphStyle* ItemStyle(int index, int group);
+    // The interval length or text at an index, false (logged once per build) when outside.
+    bool IntervalAt(int index, CString& text, std::int64_t& length);
+    void MarkLine(CPoint from, CPoint to, SRGraphStyle& style);
+    void DrawSituationMark(const CSituationRecord& record, int left, int right, int bottom, int index, bool even);
+    int HorizontalRow(int index) const;
+
+private:
+    void ReadPreferences(bool fullConstructor);
+
+    int m_iDrawRow = -1;
+    CVantrelGraphDefinition* m_pDefinition = nullptr;
+    IGraphDisplayData* m_pDataManager = nullptr;
+    IGraphLabelHost* m_pGraphView = nullptr;
+    IGraphLabelHost* m_pCSVGraphView = nullptr;
+    CString m_strSpanFirst;
+    CString m_strSpanLast;
+    std::int64_t m_i64Span = 0;
+    std::vector<CString> m_arrIntervalText;
+    std::vector<std::int64_t> m_arrIntervalLength;
+    std::map<double, bool> m_mapTimeBreaks;
+    std::map<CString, CSituationRecord> m_mapSituations;
+    double m_dTablePosFirst = -1.0;
+    double m_dTablePosLast = -1.0;
+    int m_iRowOffset = 0;
+    SRGraphStyle m_styleTimeBreak;
+    SRGraphStyle m_styleTablePos;
+    SRGraphStyle m_styleSituation;
+    double m_dGanttMin = 0;
+    double m_dGanttMax = 0;
+    BOOL m_bHasSituations = FALSE;
+    BOOL m_bContrastSituations = FALSE;
+    int m_iSituationsPerBar = 1;
+    BOOL m_bUseHatchings = FALSE;
+    int m_iGroupLabelFontSize = 11;
+    int m_iValueLabelFontSize = 11;
+    int m_iMarkWidth = 0;
+    int m_nSkippedIndexes = 0;
+    bool m_bSkipLogged = false;
+};
