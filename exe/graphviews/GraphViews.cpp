@@ -8,8 +8,6 @@
 #include <map>
 #include <memory>
 
-int CVantrelSRGraphCompoundDisplay::s_iTitleMargin = 0;
-
 namespace
 {
 // The view host of a report graph as its displays read it.

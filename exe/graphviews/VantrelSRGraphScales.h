@@ -38,10 +38,18 @@ private:
 class CVantrelSRGraphCompoundDisplay : public CGraphCompoundDisplayBase
 {
 public:
-    // Room kept for the axis titles, shared by every compound display.
-    static void SetTitleMargin(int margin) { s_iTitleMargin = margin; }
+    // Reads the title margin (percent, "TitleMargin", 80) for every compound display.
+    CVantrelSRGraphCompoundDisplay();
     static int GetTitleMargin() { return s_iTitleMargin; }
 
+    // The kit's layout, then the plot keeps the title margin's share of its margins to
+    // the window and the titles stand at the plot's or the window's edges.
+    void LayoutAxes() override;
+    // The plot (left, top, right, bottom) on entry, moved by a margin below 100.
+    static CRect MarginPlot(const CRect& plot, const CRect& window, int margin, bool exchanged, int yaLabelWidth,
+                            int ybLabelWidth, int xbLabelHeight);
+
 private:
+    void PlaceTitles(const CRect& plot, const CRect& window);
     static int s_iTitleMargin;
 };
