@@ -15,14 +15,40 @@ private:
     IGraphLabelHost* m_pView;
 };
 
+class CVantrelTimestamp;
+
+// Time labels: a step from a table that fits one label per text line of the axis, a
+// format that fits the step, calendar months and years for steps of 30 days and more.
 class CVantrelSRDateScale : public CGraphDateScaleBase
 {
 public:
-    explicit CVantrelSRDateScale(IGraphLabelHost* view = nullptr) : m_pView(view) {}
+    // Reads "XAxisDates" (1: time labels show their date).
+    explicit CVantrelSRDateScale(IGraphLabelHost* view = nullptr);
     IGraphLabelHost* GetView() const { return m_pView; }
+
+    using CGraphDateScaleBase::SetMaxDate;
+    using CGraphDateScaleBase::SetMinDate;
+    virtual void SetMaxDate(const CVantrelTimestamp& timestamp);
+    virtual void SetMinDate(const CVantrelTimestamp& timestamp);
+
+    void CreateLabels() override;
+
+    // The step (days) for a span over a number of label places; a resolution other than
+    // 0 and 0.1 is the step itself.
+    static double ChooseStep(double span, int places, double resolution);
+    CString ChooseFormat(double step) const;
+    // The text of a time label: the format, with the fraction of the second before " AM"
+    // or " PM" when the step is below one second.
+    static CString TimeText(double date, const CString& format, double step);
+    // The height of a text line in the scale's font on the context drawn on (1 without one).
+    int LineHeight();
+
+protected:
+    SRGraphLabel* MakeLabel() override;
 
 private:
     IGraphLabelHost* m_pView;
+    BOOL m_bXAxisDates = TRUE;
 };
 
 class CVantrelSRIndexScale : public SRGIndexScale

@@ -45,6 +45,11 @@ TEST(GraphDisplayFeeding, IntervalsFillGapsAndCheckTheirOrder)
     display.ClearIntervals();
     EXPECT_TRUE(display.GetIntervalTexts().empty());
     EXPECT_TRUE(display.IntervalsAscending());
+    // The hour repeated when daylight saving ends.
+    for (const char* text : {"2026-10-25-02.30.00.000000", "2026-10-25-02.45.00.000000", "2026-10-25-02.00.00.000000",
+                             "2026-10-25-02.15.00.000000"})
+        display.AddInterval(text, 900000000);
+    EXPECT_FALSE(display.IntervalsAscending());
 }
 
 TEST(GraphDisplayFeeding, SituationsCountOnlyWithTheirFlagOrAnXCode)
