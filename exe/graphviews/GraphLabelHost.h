@@ -16,6 +16,8 @@ public:
     // Label numbers a find matched and which of them is the current one (-1 for none).
     virtual const std::vector<int>& GetFoundLabels() const = 0;
     virtual int GetFindPosition() const = 0;
-    // Each label text drawn, in drawing order, for the find.
+    // The label texts drawn, in drawing order, for the find; the view empties the list
+    // when a drawing starts.
+    virtual int GetDrawnLabelCount() const = 0;
     virtual void AddDrawnLabelText(int number, const CString& text) = 0;
 };

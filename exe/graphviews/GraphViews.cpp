@@ -19,6 +19,7 @@ public:
     BOOL GetShownTableRows(int& first, int& last) override { return m_pHost && m_pHost->GetTableRange(first, last); }
     const std::vector<int>& GetFoundLabels() const override { return m_found; }
     int GetFindPosition() const override { return -1; }
+    int GetDrawnLabelCount() const override { return 0; }
     void AddDrawnLabelText(int, const CString&) override {}
 
 private:

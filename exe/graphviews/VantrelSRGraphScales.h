@@ -4,15 +4,28 @@
 #include "GraphDisplayFactory.h"
 #include "GraphLabelHost.h"
 
+// An axis label bound to its view: hit by its outline, marked when a find matched it,
+// and drawn as up to three lines centred in the view when its text has line breaks.
 class CVantrelSRGraphLabel : public SRGraphLabel
 {
 public:
+    static constexpr int kOutlineKind = 2000;
+    static constexpr int kIndexOutlineKind = 1000;
+
     explicit CVantrelSRGraphLabel(IGraphLabelHost* view = nullptr) : m_pView(view) {}
-    void SetView(IGraphLabelHost* view) { m_pView = view; }
     IGraphLabelHost* GetView() const { return m_pView; }
+    void SetOutlineKind(int kind) { m_iOutlineKind = kind; }
+    int GetOutlineKind() const { return m_iOutlineKind; }
+    void SetLabelNumber(int number) { m_iLabelNumber = number; }
+    int GetLabelNumber() const { return m_iLabelNumber; }
+
+    void Draw(CDC* dc, CWnd* window) override;
+    void DrawForeground() override;
 
 private:
     IGraphLabelHost* m_pView;
+    int m_iOutlineKind = kOutlineKind;
+    int m_iLabelNumber = 0;
 };
 
 class CVantrelTimestamp;
@@ -51,11 +64,17 @@ private:
     BOOL m_bXAxisDates = TRUE;
 };
 
+// Index labels: the kit's steps, each label numbered by its place with outline kind 1000;
+// one point gives two labels at the axis start.
 class CVantrelSRIndexScale : public SRGIndexScale
 {
 public:
     explicit CVantrelSRIndexScale(IGraphLabelHost* view = nullptr) : m_pView(view) {}
     IGraphLabelHost* GetView() const { return m_pView; }
+    void CreateLabels() override;
+
+protected:
+    SRGraphLabel* MakeLabel() override { return new CVantrelSRGraphLabel(m_pView); }
 
 private:
     IGraphLabelHost* m_pView;

@@ -41,7 +41,7 @@ public:
 class TestLabelHost : public IGraphLabelHost
 {
 public:
-    BOOL IsWindowReady() const override { return TRUE; }
+    BOOL IsWindowReady() const override { return m_bWindow; }
     BOOL GetShownTableRows(int& first, int& last) override
     {
         first = m_iFirst;
@@ -50,8 +50,10 @@ public:
     }
     const std::vector<int>& GetFoundLabels() const override { return m_found; }
     int GetFindPosition() const override { return m_iFindPosition; }
+    int GetDrawnLabelCount() const override { return static_cast<int>(m_drawn.size()); }
     void AddDrawnLabelText(int, const CString& text) override { m_drawn.push_back(text); }
 
+    BOOL m_bWindow = TRUE;
     BOOL m_bShown = FALSE;
     int m_iFirst = -1;
     int m_iLast = -1;
