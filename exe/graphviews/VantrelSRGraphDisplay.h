@@ -41,6 +41,20 @@ public:
     virtual void DrawStackVBarsEven();
     virtual void DrawStackVBarsByTime();
 
+    // Fills and frames.
+    void FillPoly(POINT* points, int count, SRGraphStyle* style, int fillKind = 0) override;
+    void FillRgn(CRgn* region, SRGraphStyle* style, int extra = 0, int fillKind = 0) override;
+    void FramePoly(POINT* points, int count, SRGraphStyle* style, int frameKind = 0) override;
+    CPen* GetCustomPenStyle(CPen*& pen) override;
+    virtual void FillHatchedRect(CRgn* region, SRGraphStyle* style, int extra, int fillKind, int left, int top,
+                                 int right, int bottom);
+    // The fill kind in the primary numbering: 0 none, 1 automatic, 2 solid, 3 to 5
+    // gradients, 6 bitmap, 7 image file, 8 and above hatched.
+    static int FillKindOf(const SRGraphStyle* style, int fillKind);
+    // The pattern of a group: its Y1 field's, else the group + 1.
+    int PatternOfGroup(int group) const;
+    static constexpr int kHighlightPenStyle = 65538;
+
     int GetGroupLabelFontSize() const { return m_iGroupLabelFontSize; }
     int GetSituationsPerBar() const { return m_iSituationsPerBar; }
     BOOL GetContrastSituations() const { return m_bContrastSituations; }
@@ -72,6 +86,11 @@ protected:
     void DrawSituationMark(const CSituationRecord& record, int left, int right, int bottom, int index, bool even);
     int HorizontalRow(int index) const;
 
+    CPen* StyledPen(SRGraphStyle* style, int group, int kind) override;
+    void StyledLineDone(int kind) override;
+    void FillArea(CRect rect, SRGraphStyle* style, int kind, CRgn* region);
+    CPen* HighlightPen();
+
 private:
     void ReadPreferences(bool fullConstructor);
 
@@ -87,6 +106,10 @@ private:
     std::vector<std::int64_t> m_arrIntervalLength;
     std::map<double, bool> m_mapTimeBreaks;
     std::map<CString, CSituationRecord> m_mapSituations;
+    std::map<CString, std::unique_ptr<CPen>> m_gdiCache;
+    std::unique_ptr<CPen> m_customPen;
+    BOOL m_bImageCached = FALSE;
+    CString m_strCachedImage;
     double m_dTablePosFirst = -1.0;
     double m_dTablePosLast = -1.0;
     int m_iRowOffset = 0;

@@ -273,6 +273,7 @@ void SRGraphDisplay::DrawStyledLine(CPoint from, CPoint to, SRGraphStyle* style,
     m_pDC->LineTo(to.x, to.y);
     m_pDC->SelectObject(old);
     m_pDC->SetBkMode(oldMode);
+    StyledLineDone(lineKind);
 }
 
 void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphStyle* style, int group, int kind)
@@ -310,6 +311,7 @@ void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphS
         m_pDC->Polyline(points, count);
     m_pDC->SelectObject(old);
     m_pDC->SetBkMode(oldMode);
+    StyledLineDone(lineKind);
 }
 
 SRGLineLayout SRGraphDisplay::LineLayout(int group) const

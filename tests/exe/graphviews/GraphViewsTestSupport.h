@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <map>
+#include <set>
 #include <vector>
 
 class TestDisplayData : public IGraphDisplayData
@@ -22,7 +23,7 @@ public:
     int GetFirstRecord() const override { return m_iFirstRecord; }
     int GetFirstRow() const override { return m_iFirstRow; }
     BOOL HasSituations() const override { return m_bSituations; }
-    BOOL IsRowMarked(double) const override { return FALSE; }
+    BOOL IsRowMarked(double row) const override { return m_markedRows.count(static_cast<int>(row)) > 0; }
     CString GetIntervalEnd(long record) override
     {
         auto found = m_intervalEnds.find(record);
@@ -36,6 +37,7 @@ public:
     int m_iFirstRow = 1;
     BOOL m_bSituations = FALSE;
     std::map<long, CString> m_intervalEnds;
+    std::set<int> m_markedRows;
 };
 
 class TestLabelHost : public IGraphLabelHost
