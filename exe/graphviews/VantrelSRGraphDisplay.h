@@ -40,6 +40,10 @@ public:
     void DrawGanttData() override;
     virtual void DrawStackVBarsEven();
     virtual void DrawStackVBarsByTime();
+    void DrawAreaData() override;
+    void DrawMixedData() override;
+    virtual void DrawMixedByTime();
+    virtual void DrawMixedEven();
 
     // Fills and frames.
     void FillPoly(POINT* points, int count, SRGraphStyle* style, int fillKind = 0) override;
@@ -85,6 +89,10 @@ protected:
     void MarkLine(CPoint from, CPoint to, SRGraphStyle& style);
     void DrawSituationMark(const CSituationRecord& record, int left, int right, int bottom, int index, bool even);
     int HorizontalRow(int index) const;
+    // The zero line inside a range across 0, else the plot bottom.
+    int AreaBaseLine() const;
+    // One item of a mixed series: a line from the previous point with its marker, or a bar.
+    void MixedPoint(int group, int index, CPoint point, CPoint& previous, bool& first, const CRect& bar, bool marker);
 
     CPen* StyledPen(SRGraphStyle* style, int group, int kind) override;
     void StyledLineDone(int kind) override;
