@@ -73,3 +73,25 @@ TEST_F(Areas, MixedSeriesDrawLinesWithMarkersOrBarsByStyle)
         red += without.pixel(200, y) == qRgb(200, 0, 0);
     EXPECT_EQ(red, 0);
 }
+
+TEST_F(Areas, LinesKeepTheKitsDirectRunsThroughTheProgramsPenChoice)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(1);
+    std::vector<double> values(200000);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<double>(i % 97);
+    // Two runs of two or more points and a lone point between two nulls.
+    values[1000] = std::nan("");
+    values[1002] = std::nan("");
+    chart.Fill({values});
+    display->SetFixedRange(0, 96);
+    SRGraphStyle pen;
+    pen.SetFrameKind(4);
+    pen.SetFrameWidth(1);
+    pen.SetFrameColor(RGB(0, 0, 255));
+    chart.graph.SetStyle(0, 0, -1, -1, &pen);
+    chart.Draw();
+    EXPECT_EQ(display->GetDirectLineCount(), 2);
+}
