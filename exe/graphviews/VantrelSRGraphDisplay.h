@@ -41,6 +41,10 @@ public:
     virtual void DrawStackVBarsEven();
     virtual void DrawStackVBarsByTime();
     void DrawAreaData() override;
+    void DrawPieSlices() override;
+    void DrawPieLabels() override;
+    // A pie label's text by the style's label mode.
+    static CString PieLabelText(int mode, const CString& text, double value, double percent);
     void DrawMixedData() override;
     virtual void DrawMixedByTime();
     virtual void DrawMixedEven();
@@ -89,6 +93,30 @@ protected:
     void MarkLine(CPoint from, CPoint to, SRGraphStyle& style);
     void DrawSituationMark(const CSituationRecord& record, int left, int right, int bottom, int index, bool even);
     int HorizontalRow(int index) const;
+    struct PieSlice
+    {
+        int group = 0;
+        int index = 0;
+        double value = 0;
+        double start = 0;
+        double end = 0;
+        int explode = 0;
+        double dx = 0;
+        double dy = 0;
+    };
+    struct PieGeometry
+    {
+        double r = 0;
+        double ry = 0;
+        double d = 0;
+        int cx = 0;
+        int cy = 0;
+        double total = 0;
+        std::vector<PieSlice> slices;
+    };
+    // Radius, tilt, depth, centre and the slices of the scope (labels take no tilt but
+    // on subtype 13).
+    PieGeometry PieLayout(bool forLabels) const;
     // The zero line inside a range across 0, else the plot bottom.
     int AreaBaseLine() const;
     // One item of a mixed series: a line from the previous point with its marker, or a bar.
