@@ -3,6 +3,7 @@
 // point random walk (one point a second), 60 visible ranges (full, 10 % panning, zoom
 // down to 0.1 %), each frame drawn by both into the same 1920 x 1080 image, interleaved.
 #include "CDC.h"
+#include "ChartRanges.h"
 #include "SRGDecimalScale.h"
 #include "SRGraph.h"
 #include "VantrelGraphDefinition.h"
@@ -30,30 +31,11 @@ constexpr double kSecond = 1.0 / 86400;
 
 using Clock = std::chrono::steady_clock;
 
-struct Range
-{
-    double first;
-    double last;
-};
+using Range = ChartRange;
 
 std::vector<Range> Ranges()
 {
-    std::vector<Range> ranges;
-    const double n = kPoints - 1;
-    for (int i = 0; i < 20; ++i)
-        ranges.push_back({0, n});
-    for (int i = 0; i < 20; ++i)
-    {
-        const double first = std::floor(n * 0.9 * i / 19.0);
-        ranges.push_back({first, first + std::floor(n * 0.1)});
-    }
-    for (int i = 0; i < 20; ++i)
-    {
-        const double span = std::floor(n * 0.1 * std::pow(0.01, i / 19.0));
-        const double centre = n * 0.5;
-        ranges.push_back({std::floor(centre - span / 2), std::floor(centre - span / 2) + span});
-    }
-    return ranges;
+    return ChartRanges(kPoints);
 }
 
 // One chart: a compound with a line display, a date scale below and values on the left.

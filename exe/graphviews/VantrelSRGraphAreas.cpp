@@ -38,12 +38,8 @@ int CVantrelSRGraphDisplay::AreaBaseLine() const
 
 void CVantrelSRGraphDisplay::DrawAreaData()
 {
-    const CScale& scale = ValueScale();
-    if (!m_pParent || (scale.GetMin() == 0 && scale.GetMax() == 0) || GetIndexCount() <= 0)
-    {
-        DrawEmptyGraph();
+    if (!HasValuesToDraw())
         return;
-    }
     std::vector<SRGSortEntry> order;
     for (int group = GetMinGroup(); group <= GetMaxGroup(); ++group)
         order.push_back({m_pParent->GetGroupSummary(group, GetMinIndex(), GetMaxIndex()), group, 0});
@@ -158,14 +154,6 @@ void CVantrelSRGraphDisplay::DrawMixedByTime()
         DrawEmptyGraph();
         return;
     }
-    const bool ends = m_pDefinition && CString(m_pDefinition->m_strXFieldName).MakeUpper().Find("END") >= 0;
-    std::int64_t firstShift = 0;
-    {
-        CString text;
-        std::int64_t length = 0;
-        if (ends && IntervalAt(GetMinIndex(), text, length))
-            firstShift = length;
-    }
     const int base = AreaBaseLine();
     const double perUnit = PixelsPerUnit(true);
     for (int group = GetMinGroup(); group <= GetMaxGroup(); ++group)
@@ -173,21 +161,13 @@ void CVantrelSRGraphDisplay::DrawMixedByTime()
         SetCurrentGroup(group);
         CPoint previous;
         bool first = true;
-        int previousRight = 0;
+        int previousRight = INT_MIN;
         for (int index = GetMinIndex(); index <= GetMaxIndex(); ++index)
         {
-            CString text;
-            std::int64_t length = 0;
-            if (!IntervalAt(index, text, length))
+            int left = 0;
+            int right = 0;
+            if (!IntervalColumns(index, m_rcPlot.Width(), previousRight, left, right))
                 continue;
-            std::int64_t start = TimestampDiffMicroseconds(m_strSpanFirst, text) + firstShift;
-            if (ends)
-                start -= length;
-            int left = static_cast<int>(static_cast<double>(start) / m_i64Span * m_rcPlot.Width());
-            const int right = static_cast<int>(static_cast<double>(start + length) / m_i64Span * m_rcPlot.Width());
-            if (left < previousRight)
-                left = previousRight + 1;
-            previousRight = right;
             if (index >= m_pParent->GetPointCount(group))
                 continue;
             bool isNull = false;

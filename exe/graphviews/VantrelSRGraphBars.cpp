@@ -22,6 +22,15 @@ int Truncated(double value)
 }
 } // namespace
 
+bool CVantrelSRGraphDisplay::HasValuesToDraw()
+{
+    const CScale& scale = ValueScale();
+    if (m_pParent && !(scale.GetMin() == 0 && scale.GetMax() == 0) && GetIndexCount() > 0)
+        return true;
+    DrawEmptyGraph();
+    return false;
+}
+
 double CVantrelSRGraphDisplay::Origin() const
 {
     const double minimum = ValueScale().GetMin();
@@ -156,12 +165,9 @@ double StrataSentinel(const CScale& scale, bool log)
 
 void CVantrelSRGraphDisplay::DrawStrataVBarData()
 {
-    const CScale& scale = ValueScale();
-    if (!m_pParent || (scale.GetMin() == 0 && scale.GetMax() == 0) || GetIndexCount() <= 0)
-    {
-        DrawEmptyGraph();
+    if (!HasValuesToDraw())
         return;
-    }
+    const CScale& scale = ValueScale();
     int option = 0;
     const CRect plot = DepthPlot({11, 13, 20, 21}, option);
     const int indexes = GetIndexCount();
@@ -232,12 +238,9 @@ void CVantrelSRGraphDisplay::DrawStrataHBarData()
 
 void CVantrelSRGraphDisplay::DrawStackHBarData()
 {
-    const CScale& scale = ValueScale();
-    if (!m_pParent || (scale.GetMin() == 0 && scale.GetMax() == 0) || GetIndexCount() <= 0)
-    {
-        DrawEmptyGraph();
+    if (!HasValuesToDraw())
         return;
-    }
+    const CScale& scale = ValueScale();
     int option = 0;
     const CRect plot = DepthPlot({16}, option);
     const int indexes = GetIndexCount();
@@ -302,12 +305,9 @@ void CVantrelSRGraphDisplay::DrawSituationMark(const CSituationRecord& record, i
 
 void CVantrelSRGraphDisplay::DrawStackVBarsEven()
 {
-    const CScale& scale = ValueScale();
-    if (!m_pParent || (scale.GetMin() == 0 && scale.GetMax() == 0) || GetIndexCount() <= 0)
-    {
-        DrawEmptyGraph();
+    if (!HasValuesToDraw())
         return;
-    }
+    const CScale& scale = ValueScale();
     int option = 0;
     const CRect plot = DepthPlot({11, 13}, option);
     const bool tableShown = TableShown();
@@ -379,14 +379,37 @@ void CVantrelSRGraphDisplay::DrawStackVBarsEven()
     }
 }
 
+bool CVantrelSRGraphDisplay::IntervalColumns(int index, int width, int& previousRight, int& left, int& right)
+{
+    CString text;
+    std::int64_t length = 0;
+    if (m_i64Span <= 0 || !IntervalAt(index, text, length))
+        return false;
+    // Texts are interval ends when the first X field names one: the span starts at the
+    // first interval's start.
+    const bool ends = m_pDefinition && CString(m_pDefinition->m_strXFieldName).MakeUpper().Find("END") >= 0;
+    std::int64_t start = TimestampDiffMicroseconds(m_strSpanFirst, text);
+    if (ends)
+    {
+        CString firstText;
+        std::int64_t firstLength = 0;
+        if (IntervalAt(GetMinIndex(), firstText, firstLength))
+            start += firstLength;
+        start -= length;
+    }
+    left = Truncated(static_cast<double>(start) / m_i64Span * width);
+    right = Truncated(static_cast<double>(start + length) / m_i64Span * width);
+    if (previousRight != INT_MIN && left < previousRight)
+        left = previousRight + 1;
+    previousRight = right;
+    return true;
+}
+
 void CVantrelSRGraphDisplay::DrawStackVBarsByTime()
 {
-    const CScale& scale = ValueScale();
-    if (!m_pParent || (scale.GetMin() == 0 && scale.GetMax() == 0) || GetIndexCount() <= 0)
-    {
-        DrawEmptyGraph();
+    if (!HasValuesToDraw())
         return;
-    }
+    const CScale& scale = ValueScale();
     ComputeSpan();
     if (m_i64Span <= 0)
     {
@@ -396,35 +419,18 @@ void CVantrelSRGraphDisplay::DrawStackVBarsByTime()
     int option = 0;
     const CRect plot = DepthPlot({11, 13}, option);
     const double perUnit = scale.Span() > 0 ? plot.Height() / scale.Span() : 0;
-    const bool ends = m_pDefinition && CString(m_pDefinition->m_strXFieldName).MakeUpper().Find("END") >= 0;
     const bool hideBreaks = m_pDefinition && m_pDefinition->m_bHideTimeBreaks;
     const bool log = HasStyle(SRG_DS_LOG);
-    // The span starts at the first interval's start.
-    CString spanStart = m_strSpanFirst;
-    std::int64_t firstShift = 0;
-    {
-        CString text;
-        std::int64_t length = 0;
-        if (ends && IntervalAt(GetMinIndex(), text, length))
-            firstShift = length;
-    }
     int previousRight = INT_MIN;
     for (int f = 0; f < GetIndexCount(); ++f)
     {
         const int index = GetMinIndex() + f;
-        CString text;
-        std::int64_t length = 0;
-        if (!IntervalAt(index, text, length))
+        int left = 0;
+        int right = 0;
+        if (!IntervalColumns(index, plot.Width(), previousRight, left, right))
             continue;
-        std::int64_t start = TimestampDiffMicroseconds(spanStart, text) + firstShift;
-        if (ends)
-            start -= length;
-        const std::int64_t end = start + length;
-        int left = plot.left + Truncated(static_cast<double>(start) / m_i64Span * plot.Width());
-        if (previousRight != INT_MIN && left < previousRight)
-            left = previousRight + 1;
-        const int right = plot.left + Truncated(static_cast<double>(end) / m_i64Span * plot.Width());
-        previousRight = right;
+        left += plot.left;
+        right += plot.left;
         m_styleTimeBreak.SetFrameWidth(1);
         if (!hideBreaks && m_mapTimeBreaks.count(index))
             MarkLine(CPoint(right + 1, 0), CPoint(right + 1, plot.bottom), m_styleTimeBreak);

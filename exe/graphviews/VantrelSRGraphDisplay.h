@@ -93,6 +93,11 @@ protected:
     void MarkLine(CPoint from, CPoint to, SRGraphStyle& style);
     void DrawSituationMark(const CSituationRecord& record, int left, int right, int bottom, int index, bool even);
     int HorizontalRow(int index) const;
+    // False, with the empty graph drawn, without data or with a value scale of 0 to 0.
+    bool HasValuesToDraw();
+    // An interval's columns from the plot's left in the span of ComputeSpan; a start
+    // inside the previous bar (previousRight, INT_MIN for none) moves past its right.
+    bool IntervalColumns(int index, int width, int& previousRight, int& left, int& right);
     struct PieSlice
     {
         int group = 0;
