@@ -134,9 +134,18 @@ void CVantrelSRGraphDisplay::DrawVBarData()
 
 namespace
 {
-// One bar's bands: entries per group, with the base sentinel (group -1), sorted.
-std::vector<SRGSortEntry> StrataEntries(SRGraph& graph, int index, int firstGroup, int groups, double origin,
-                                        double sentinel)
+struct StrataBand
+{
+    double low;
+    double high;
+    int group;
+    int position;
+};
+
+// One bar's bands: the groups' values and the base sentinel sorted (ties keep group
+// order); below the base a band shows its lower entry's group, from it up its upper one's.
+std::vector<StrataBand> StrataBands(SRGraph& graph, int index, int firstGroup, int groups, double origin,
+                                    double sentinel)
 {
     std::vector<SRGSortEntry> entries;
     entries.reserve(static_cast<size_t>(groups) + 1);
@@ -148,7 +157,17 @@ std::vector<SRGSortEntry> StrataEntries(SRGraph& graph, int index, int firstGrou
     }
     entries.push_back({sentinel, -1, index});
     SRGraphDisplay::SortAscending(entries);
-    return entries;
+    std::vector<StrataBand> bands;
+    bool aboveBase = false;
+    for (size_t k = 0; k + 1 < entries.size(); ++k)
+    {
+        if (entries[k].group < 0)
+            aboveBase = true;
+        const int group = aboveBase ? entries[k + 1].group : entries[k].group;
+        if (group >= 0)
+            bands.push_back({entries[k].value, entries[k + 1].value, group, static_cast<int>(k)});
+    }
+    return bands;
 }
 
 double StrataSentinel(const CScale& scale, bool log)
@@ -178,20 +197,14 @@ void CVantrelSRGraphDisplay::DrawStrataVBarData()
     for (int i = 0; i < indexes; ++i)
     {
         const int index = GetMinIndex() + i;
-        const auto entries = StrataEntries(*m_pParent, index, GetMinGroup(), GetGroupCount(), Origin(), sentinel);
-        bool aboveBase = false;
-        for (size_t k = 0; k + 1 < entries.size(); ++k)
+        for (const StrataBand& band : StrataBands(*m_pParent, index, GetMinGroup(), GetGroupCount(), Origin(), sentinel))
         {
-            if (entries[k].group < 0)
-                aboveBase = true;
-            const int group = aboveBase ? entries[k + 1].group : entries[k].group;
-            if (group < 0)
-                continue;
+            const int group = band.group;
             const int left = Truncated(i * slot + plot.left + slot / 2 - barWidth / 2);
             const int right = Truncated(left + barWidth);
-            const int low = Rounded(plot.bottom - entries[k].value * perUnit);
-            const int high = Rounded(plot.bottom - entries[k + 1].value * perUnit);
-            SetCurrentGroup(GetMinGroup() + static_cast<int>(k));
+            const int low = Rounded(plot.bottom - band.low * perUnit);
+            const int high = Rounded(plot.bottom - band.high * perUnit);
+            SetCurrentGroup(GetMinGroup() + band.position);
             m_iDrawRow = index;
             DrawBar(CRect(left, high, right, low), group, index, ItemStyle(index, group), option);
         }
@@ -216,20 +229,14 @@ void CVantrelSRGraphDisplay::DrawStrataHBarData()
     for (int i = 0; i < indexes; ++i)
     {
         const int index = GetMinIndex() + i;
-        const auto entries = StrataEntries(*m_pParent, index, GetMinGroup(), GetGroupCount(), Origin(), sentinel);
         const int bottom = Truncated(plot.bottom - (i * slot + slot / 2 - barHeight / 2));
         const int top = Truncated(bottom - barHeight);
-        bool aboveBase = false;
-        for (size_t k = 0; k + 1 < entries.size(); ++k)
+        for (const StrataBand& band : StrataBands(*m_pParent, index, GetMinGroup(), GetGroupCount(), Origin(), sentinel))
         {
-            if (entries[k].group < 0)
-                aboveBase = true;
-            const int group = aboveBase ? entries[k + 1].group : entries[k].group;
-            if (group < 0)
-                continue;
-            const int left = Rounded(plot.left + entries[k].value * perUnit);
-            const int right = Rounded(plot.left + entries[k + 1].value * perUnit);
-            SetCurrentGroup(GetMinGroup() + static_cast<int>(k));
+            const int group = band.group;
+            const int left = Rounded(plot.left + band.low * perUnit);
+            const int right = Rounded(plot.left + band.high * perUnit);
+            SetCurrentGroup(GetMinGroup() + band.position);
             m_iDrawRow = HorizontalRow(index);
             DrawBar(CRect(left, top, right, bottom), group, index, ItemStyle(index, group), option);
         }
