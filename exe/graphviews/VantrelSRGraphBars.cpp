@@ -526,3 +526,50 @@ void CVantrelSRGraphDisplay::DrawGanttData()
         }
     }
 }
+
+void CVantrelSRGraphDisplay::PrepareDisplay()
+{
+    SRGraphDisplay::PrepareDisplay();
+    const int subtype = GetChartSubtype();
+    if (subtype == 11 || subtype == 12)
+        PrepareStackedScale();
+}
+
+void CVantrelSRGraphDisplay::PrepareStackedScale()
+{
+    if (!m_pParent)
+        return;
+    CScale scale;
+    for (int index = GetMinIndex(); index <= GetMaxIndex(); ++index)
+    {
+        double positive = 0;
+        double negative = 0;
+        for (int group = GetMinGroup(); group <= GetMaxGroup(); ++group)
+        {
+            bool isNull = false;
+            const double value = m_pParent->GetValue(index, group, &isNull);
+            if (isNull)
+                continue;
+            if (value >= 0)
+                scale.Range(positive += value);
+            else
+                scale.Range(negative += value);
+        }
+    }
+    if (!scale.IsEmpty() && scale.GetMax() < 0)
+        scale.SetMax(-scale.GetMax());
+    const bool ranged = GetMaxRangeY() > GetMinRangeY();
+    if (HasStyle(SRG_DS_EXTEND_RANGE) && ranged)
+    {
+        if (HasStyle(SRG_DS_FIXED_RANGE))
+        {
+            scale.Range(GetMinRangeY());
+            scale.Range(GetMaxRangeY());
+        }
+    }
+    else if (HasStyle(SRG_DS_FIXED_RANGE) && ranged)
+        scale.Set(GetMinRangeY(), GetMaxRangeY());
+    if (scale.IsEmpty())
+        scale.Set(0, 0);
+    SetScaleY(scale);
+}

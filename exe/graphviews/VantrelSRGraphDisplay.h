@@ -41,6 +41,9 @@ public:
     virtual void DrawStackVBarsEven();
     virtual void DrawStackVBarsByTime();
     void DrawAreaData() override;
+    // Stacked charts take their value scale from the partial sums.
+    void PrepareDisplay() override;
+    void PrepareStackedScale() override;
     void DrawPieSlices() override;
     void DrawPieLabels() override;
     // A pie label's text by the style's label mode.

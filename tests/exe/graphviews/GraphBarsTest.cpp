@@ -268,3 +268,30 @@ TEST_F(Bars, KitDispatchReachesThePiesFallbackAndTheDepthVariants)
         EXPECT_EQ(image.pixel(150, 108) == Rgb(kColors[0]), c.depthFace);
     }
 }
+
+TEST_F(Bars, StackedScalesHoldThePartialSums)
+{
+    struct Case
+    {
+        std::vector<std::vector<double>> values;
+        bool fixed;
+        double minimum, maximum;
+    };
+    const Case cases[] = {
+        {{{10, 20}, {30, 40}, {5, 5}}, false, 10, 65},
+        {{{10, -20}, {30, -40}}, false, -60, 40},
+        {{{10, 20}, {30, 40}}, true, 0, 100},
+    };
+    for (const Case& c : cases)
+    {
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        DisplayChart chart(display);
+        display->SetGraphStyle(11);
+        if (c.fixed)
+            display->SetFixedRange(0, 100);
+        chart.Fill(c.values);
+        chart.Draw();
+        EXPECT_EQ(display->GetScaleY().GetMin(), c.minimum);
+        EXPECT_EQ(display->GetScaleY().GetMax(), c.maximum);
+    }
+}
