@@ -26,6 +26,7 @@
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
 #include "ExplorerViews.h"
+#include "GraphViews.h"
 #include "JobWait.h"
 #include "SysColl.h"
 #include "VantrelDBConnectionMap.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[])
     InstallExplorerViews();
     InstallJobWait();
     InstallSysColl();
+    InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())
         return 1;

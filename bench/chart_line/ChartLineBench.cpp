@@ -6,6 +6,7 @@
 // The first 20 frames show one range, which the kit lays out once; ratio_moving is the
 // ratio over the 40 frames whose range changes from the last.
 #include "CDC.h"
+#include "ChartRanges.h"
 #include "SRGraph.h"
 #include "SRGraphDisplay.h"
 
@@ -55,31 +56,11 @@ std::vector<double> RandomWalk(int count, unsigned seed)
     return values;
 }
 
-struct Range
-{
-    double first;
-    double last;
-};
+using Range = ChartRange;
 
-// Full range, a 10 % window panning across, then zooming in to 0.1 % of the points.
 std::vector<Range> Ranges()
 {
-    std::vector<Range> ranges;
-    const double n = kPoints - 1;
-    for (int i = 0; i < 20; ++i)
-        ranges.push_back({0, n});
-    for (int i = 0; i < 20; ++i)
-    {
-        const double first = std::floor(n * 0.9 * i / 19.0);
-        ranges.push_back({first, first + std::floor(n * 0.1)});
-    }
-    for (int i = 0; i < 20; ++i)
-    {
-        const double span = std::floor(n * 0.1 * std::pow(0.01, i / 19.0));
-        const double centre = n * 0.5;
-        ranges.push_back({std::floor(centre - span / 2), std::floor(centre - span / 2) + span});
-    }
-    return ranges;
+    return ChartRanges(kPoints);
 }
 
 // The share of the plot's columns that hold a series pixel.

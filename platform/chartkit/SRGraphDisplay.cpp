@@ -28,10 +28,22 @@ void SRGraphDisplay::DrawData()
 {
     const int major = GetChartMajor();
     const int subtype = GetChartSubtype();
-    if (major != 1)
+    // The overlay (2/25) and Gantt (25/30) codes name the same routines as major 1; the
+    // pie's bar fallback is 2/3; the depth variants dispatch by subtype as major 1.
+    if (major == 2 && subtype == 3)
+    {
+        DrawVBarData();
+        return;
+    }
+    const bool bySubtype = major == 1 || major == 11 || major == 13 || major == 16 || major == 20 || major == 21 ||
+                           major == 22 || (major == 2 && subtype == 25) || (major == 25 && subtype == 30);
+    if (!bySubtype)
         return;
     switch (subtype)
     {
+    case 30:
+        DrawGanttData();
+        break;
     case 1:
         DrawLineData();
         break;
@@ -261,6 +273,7 @@ void SRGraphDisplay::DrawStyledLine(CPoint from, CPoint to, SRGraphStyle* style,
     m_pDC->LineTo(to.x, to.y);
     m_pDC->SelectObject(old);
     m_pDC->SetBkMode(oldMode);
+    StyledLineDone(lineKind);
 }
 
 void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphStyle* style, int group, int kind)
@@ -298,6 +311,7 @@ void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphS
         m_pDC->Polyline(points, count);
     m_pDC->SelectObject(old);
     m_pDC->SetBkMode(oldMode);
+    StyledLineDone(lineKind);
 }
 
 SRGLineLayout SRGraphDisplay::LineLayout(int group) const

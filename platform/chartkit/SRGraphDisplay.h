@@ -78,8 +78,10 @@ public:
     SRGLineLayout LineLayout(int group) const;
 
 protected:
-    // The pen of a line kind, or null for no line.
-    CPen* StyledPen(SRGraphStyle* style, int group, int kind);
+    // The pen of a line kind, or null for no line; StyledLineDone follows every line drawn
+    // with a pen of it.
+    virtual CPen* StyledPen(SRGraphStyle* style, int group, int kind);
+    virtual void StyledLineDone(int) {}
     // Lays both label blocks out in two passes, moving the plot's edges (the classic
     // chart: indexes along the bottom, values on the left; YX exchanges them).
     void LayoutLabels(bool exchanged);

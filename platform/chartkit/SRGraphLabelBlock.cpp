@@ -42,7 +42,7 @@ SRGraphLabel* SRGraphLabelBlock::LabelAt(int index)
     SRGraphLabel* label = GetLabel(index);
     if (!label)
     {
-        label = new SRGraphLabel;
+        label = MakeLabel();
         AddLabel(label);
     }
     label->SetParent(m_pParent);

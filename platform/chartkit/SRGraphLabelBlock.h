@@ -66,8 +66,10 @@ public:
 
 protected:
     bool IsVertical() const { return std::abs(m_ptEnd.y - m_ptStart.y) > std::abs(m_ptEnd.x - m_ptStart.x); }
-    // A label in the block's font and colour, reused from the list or added to it.
+    // A label in the block's font and colour, reused from the list or added to it (made
+    // by MakeLabel).
     SRGraphLabel* LabelAt(int index);
+    virtual SRGraphLabel* MakeLabel() { return new SRGraphLabel; }
     CPoint AnchorAt(double fraction) const;
 
     CPoint m_ptStart;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the factory of the program's graph displays, scales and labels.
+void InstallGraphViews();

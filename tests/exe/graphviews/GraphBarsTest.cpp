@@ -1,0 +1,297 @@
+#include "GraphViewsTestSupport.h"
+#include "VantrelPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr COLORREF kColors[] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 220)};
+
+// Columns of a row that hold the colour.
+std::vector<int> ColumnsOf(const QImage& image, int y, QRgb color)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == color)
+            columns.push_back(x);
+    return columns;
+}
+
+struct Bars : ::testing::Test
+{
+    CVantrelGraphDefinition definition;
+    TestDisplayData data;
+    TestLabelHost view;
+};
+} // namespace
+
+TEST_F(Bars, GroupedBarsFillTheirRectangleOnAFixedRange)
+{
+    struct Case
+    {
+        double minimum, maximum;
+        std::vector<std::vector<double>> values;
+    };
+    const Case cases[] = {
+        {0, 100, {{10, 20, 30, 40}, {50, 60, 70, 80}, {90, 100, 5, 55}}},
+        // Maximum below 0: the bars hang from the plot top.
+        {-100, -10, {{-20, -30, -40, -50}, {-60, -70, -80, -90}, {-15, -25, -35, -45}}},
+    };
+    for (const Case& c : cases)
+    {
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        DisplayChart chart(display, CRect(10, 10, 370, 190));
+        display->SetGraphStyle(3);
+        display->SetFixedRange(c.minimum, c.maximum);
+        chart.Fill(c.values);
+        for (int g = 0; g < 3; ++g)
+            chart.GroupColor(g, kColors[g]);
+        const QImage image = chart.Draw();
+        const CRect plot = display->GetPlotRect();
+        const double slot = plot.Width() / 4.0;
+        const double bar = plot.Width() / 12.0 / 1.1;
+        const double perUnit = plot.Height() / (c.maximum - c.minimum);
+        const double base = c.maximum > 0 ? plot.bottom - (0 - c.minimum) * perUnit : plot.top;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 3; ++j)
+            {
+                SCOPED_TRACE(testing::Message() << "max " << c.maximum << " index " << i << " group " << j);
+                const int left = static_cast<int>(i * slot + slot / 2 - 3 * bar / 2 + j * bar + plot.left);
+                const int right = static_cast<int>(left + bar);
+                const int top = static_cast<int>(plot.bottom - (c.values[j][i] - c.minimum) * perUnit + 0.5);
+                const int bottom = static_cast<int>(base + 0.5);
+                const int x = (left + right) / 2;
+                const int upper = std::min(top, bottom);
+                const int lower = std::max(top, bottom);
+                EXPECT_EQ(image.pixel(x, upper), Rgb(kColors[j]));
+                EXPECT_EQ(image.pixel(x, lower - 1), Rgb(kColors[j]));
+                EXPECT_NE(image.pixel(x, upper - 1), Rgb(kColors[j]));
+                EXPECT_EQ(image.pixel(left, (upper + lower) / 2), Rgb(kColors[j]));
+            }
+    }
+}
+
+TEST_F(Bars, StrataBarsChangeColourAtEachValue)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(37);
+    display->SetFixedRange(0, 100);
+    // Group 1 below group 0; ties keep group order.
+    chart.Fill({{60}, {30}, {90}});
+    for (int g = 0; g < 3; ++g)
+        chart.GroupColor(g, kColors[g]);
+    const QImage image = chart.Draw();
+    const int x = 200;
+    auto y = [](double value) { return static_cast<int>(200 - value * 2 + 0.5); };
+    EXPECT_EQ(image.pixel(x, y(30) + 1), Rgb(kColors[1]));
+    EXPECT_EQ(image.pixel(x, y(30) - 1), Rgb(kColors[0]));
+    EXPECT_EQ(image.pixel(x, y(60) + 1), Rgb(kColors[0]));
+    EXPECT_EQ(image.pixel(x, y(60) - 1), Rgb(kColors[2]));
+    EXPECT_EQ(image.pixel(x, y(90) + 1), Rgb(kColors[2]));
+    EXPECT_EQ(image.pixel(x, y(90) - 2), kWhite);
+}
+
+TEST_F(Bars, HorizontalStrataStartAtTheBottom)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(38);
+    display->SetFixedRange(0, 100);
+    chart.Fill({{50, 0}});
+    chart.GroupColor(0, kColors[0]);
+    const QImage image = chart.Draw();
+    // Index 0 in the lower half, up to the value's column.
+    EXPECT_EQ(image.pixel(100, 150), Rgb(kColors[0]));
+    EXPECT_EQ(image.pixel(100, 50), kWhite);
+    EXPECT_EQ(image.pixel(202, 150), kWhite);
+}
+
+TEST_F(Bars, StackedEvenBarsDrawBreaksTablePositionsAndSituations)
+{
+    CVantrelPreferences::SetInt("SituationsPerBar", 2, TRUE, HKEY_CURRENT_USER, CString());
+    data.m_bSituations = TRUE;
+    view.m_bShown = TRUE;
+    view.m_iFirst = 1;
+    view.m_iLast = 3;
+    CSituationRecord situation;
+    situation.m_strID = "CS1";
+    situation.m_strName = "flag";
+    situation.m_strColor = "255, 128, 0";
+    data.m_intervalEnds[2] = "2026-01-05-10.15.00.000000";
+    for (bool hide : {false, true})
+    {
+        SCOPED_TRACE(hide ? "breaks hidden" : "breaks shown");
+        definition.m_bHideTimeBreaks = hide;
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        ASSERT_EQ(display->GetSituationsPerBar(), 2);
+        // Slots of 22 px, bars of 20 px: 1..21, 23..43, 45..65, 67..87.
+        DisplayChart chart(display, CRect(0, 0, 88, 200));
+        display->SetGraphStyle(11);
+        display->SetFixedRange(0, 100);
+        chart.Fill({{10, 10, 10, 10}, {10, 10, 10, 10}});
+        chart.GroupColor(0, kColors[0]);
+        chart.GroupColor(1, kColors[1]);
+        display->AddTimeBreak(0);
+        display->AddSituation("2026-01-05-10.15.00.000000", situation);
+        const QImage image = chart.Draw();
+        const int y = 50;
+        const auto breakColumns = ColumnsOf(image, 1, qRgb(0, 0, 0));
+        if (hide)
+            EXPECT_TRUE(breakColumns.empty());
+        else
+            EXPECT_EQ(breakColumns, std::vector<int>{22});
+        // Table position 1 (first record 1): bar 1's left + 1.
+        EXPECT_EQ(ColumnsOf(image, y, qRgb(0, 0, 192)), (std::vector<int>{24, 68}));
+        // The situation of bar 2 (row 2 + 0 + 1 - 1): W = 23 halved to 11.
+        const auto mark = ColumnsOf(image, y, qRgb(255, 128, 0));
+        ASSERT_FALSE(mark.empty());
+        EXPECT_EQ(mark.front(), 45);
+        EXPECT_EQ(mark.back() - mark.front() + 1, 11);
+        SRGraphPosition hit;
+        ASSERT_TRUE(chart.graph.HitTest(CPoint(55, 20), hit)) << chart.graph.GetRegistrationCount();
+        EXPECT_EQ(hit.group, 2);
+        EXPECT_EQ(hit.index, 2);
+    }
+    CVantrelPreferences::SetInt("SituationsPerBar", 1, TRUE, HKEY_CURRENT_USER, CString());
+}
+
+TEST_F(Bars, NegativeValueOnAStackAboveZeroDrawsNothing)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(11);
+    display->SetFixedRange(0, 100);
+    chart.Fill({{50}, {-20}, {25}});
+    for (int g = 0; g < 3; ++g)
+        chart.GroupColor(g, kColors[g]);
+    const QImage image = chart.Draw();
+    EXPECT_TRUE(ColumnsOf(image, 150, Rgb(kColors[1])).empty());
+    // The third group stacks straight on the first: 50..75.
+    EXPECT_EQ(image.pixel(200, 100 - 2), Rgb(kColors[2]));
+    EXPECT_EQ(image.pixel(200, 100 + 2), Rgb(kColors[0]));
+    EXPECT_EQ(image.pixel(200, 50 + 2), Rgb(kColors[2]));
+    EXPECT_EQ(image.pixel(200, 50 - 2), kWhite);
+}
+
+TEST_F(Bars, VariableWidthFollowsTheIntervals)
+{
+    data.m_bVarWidths = TRUE;
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(11);
+    display->SetFixedRange(0, 100);
+    // 10, 20 and 10 minutes; the third starts 5 minutes inside the second.
+    display->AddInterval("2026-01-05-10.00.00.000000", 600000000);
+    display->AddInterval("2026-01-05-10.10.00.000000", 1200000000);
+    display->AddInterval("2026-01-05-10.25.00.000000", 600000000);
+    chart.Fill({{50, 50, 50}});
+    chart.GroupColor(0, kColors[0]);
+    const QImage image = chart.Draw();
+    EXPECT_EQ(display->GetSpan(), 35LL * 60 * 1000000);
+    const auto columns = ColumnsOf(image, 150, Rgb(kColors[0]));
+    ASSERT_FALSE(columns.empty());
+    // 35 minutes over 400 px: ends at 114 and 342; the third starts at 343.
+    const int first = 0;
+    const int firstEnd = static_cast<int>(10.0 / 35 * 400);
+    const int secondEnd = static_cast<int>(30.0 / 35 * 400);
+    EXPECT_EQ(columns.front(), first);
+    EXPECT_EQ(image.pixel(firstEnd + 1, 150), Rgb(kColors[0]));
+    EXPECT_EQ(image.pixel(secondEnd + 1, 150), Rgb(kColors[0]));
+    EXPECT_EQ(display->GetSkippedIndexCount(), 0);
+}
+
+TEST_F(Bars, IndexesOutsideTheIntervalsAreSkipped)
+{
+    data.m_bVarWidths = TRUE;
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(11);
+    display->SetFixedRange(0, 100);
+    display->AddInterval("2026-01-05-10.00.00.000000", 600000000);
+    display->AddInterval("2026-01-05-10.10.00.000000", 600000000);
+    chart.Fill({{50, 50, 50, 50}});
+    chart.GroupColor(0, kColors[0]);
+    chart.Draw();
+    // The span needs the last index's interval: nothing is drawn, nothing throws.
+    EXPECT_GT(display->GetSkippedIndexCount(), 0);
+}
+
+TEST_F(Bars, GanttSegmentsEndAtTheirTimesAndSwapHalvesWhenReversed)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetChartType(25, 30);
+    display->SetGanttRange(0, 100);
+    // One row: start 25, end 75; a second row reversed: start 80, end 20.
+    chart.Fill({{25}, {75}, {80}, {20}});
+    for (int g = 0; g < 4; ++g)
+        chart.GroupColor(g, kColors[g % 3]);
+    const QImage image = chart.Draw();
+    // Row 0 at the bottom half.
+    EXPECT_EQ(image.pixel(101, 150), Rgb(kColors[0]));
+    EXPECT_EQ(image.pixel(99, 150), kWhite);
+    EXPECT_EQ(image.pixel(299, 150), Rgb(kColors[0]));
+    EXPECT_EQ(image.pixel(301, 150), kWhite);
+    SRGraphPosition hit;
+    ASSERT_TRUE(chart.graph.HitTest(CPoint(120, 150), hit));
+    EXPECT_EQ(hit.group, 0);
+    ASSERT_TRUE(chart.graph.HitTest(CPoint(280, 150), hit));
+    EXPECT_EQ(hit.group, 1);
+    ASSERT_TRUE(chart.graph.HitTest(CPoint(100, 50), hit));
+    EXPECT_EQ(hit.group, 3);
+    ASSERT_TRUE(chart.graph.HitTest(CPoint(300, 50), hit));
+    EXPECT_EQ(hit.group, 2);
+}
+
+TEST_F(Bars, KitDispatchReachesThePiesFallbackAndTheDepthVariants)
+{
+    struct Case
+    {
+        int major, subtype;
+        bool depthFace;
+    };
+    for (const Case c : {Case{2, 3, false}, Case{11, 3, true}})
+    {
+        SCOPED_TRACE(c.major);
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        DisplayChart chart(display, CRect(0, 20, 380, 200));
+        display->SetChartType(c.major, c.subtype);
+        display->SetFixedRange(0, 100);
+        chart.Fill({{50}});
+        chart.GroupColor(0, kColors[0]);
+        const QImage image = chart.Draw();
+        EXPECT_EQ(image.pixel(150, 170), Rgb(kColors[0]));
+        // The top face lies over the front face (its top at 110 without depth, 115 with).
+        EXPECT_EQ(image.pixel(150, 108) == Rgb(kColors[0]), c.depthFace);
+    }
+}
+
+TEST_F(Bars, StackedScalesHoldThePartialSums)
+{
+    struct Case
+    {
+        std::vector<std::vector<double>> values;
+        bool fixed;
+        double minimum, maximum;
+    };
+    const Case cases[] = {
+        {{{10, 20}, {30, 40}, {5, 5}}, false, 10, 65},
+        {{{10, -20}, {30, -40}}, false, -60, 40},
+        {{{10, 20}, {30, 40}}, true, 0, 100},
+    };
+    for (const Case& c : cases)
+    {
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        DisplayChart chart(display);
+        display->SetGraphStyle(11);
+        if (c.fixed)
+            display->SetFixedRange(0, 100);
+        chart.Fill(c.values);
+        chart.Draw();
+        EXPECT_EQ(display->GetScaleY().GetMin(), c.minimum);
+        EXPECT_EQ(display->GetScaleY().GetMax(), c.maximum);
+    }
+}

@@ -1,0 +1,146 @@
+#include "CDC.h"
+#include "VantrelPreferences.h"
+#include "VantrelSRGraphScales.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace
+{
+constexpr double kSecondDays = 1.0 / 86400;
+
+// The scale laid out along a horizontal axis with room for `places` text lines.
+std::vector<CString> LayOut(CVantrelSRDateScale& scale, const CString& first, const CString& last, int places,
+                            std::vector<int>* xs = nullptr)
+{
+    QImage image(4000, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    scale.SetFontSize(10);
+    scale.SetDateRange(first, last);
+    // Measure the line height on this device, then set the axis length.
+    scale.Layout(&dc, nullptr);
+    scale.DrawingUsing(&dc, nullptr);
+    const int height = scale.LineHeight();
+    scale.SetStartPos(CPoint(10, 50));
+    scale.SetEndPos(CPoint(10 + places * height, 50));
+    scale.Layout(&dc, nullptr);
+    std::vector<CString> texts;
+    for (int i = 0; i < scale.GetLabelCount(); ++i)
+    {
+        texts.push_back(scale.GetLabel(i)->GetAnnotation());
+        if (xs)
+            xs->push_back(scale.GetLabel(i)->GetTextPosition().x);
+    }
+    return texts;
+}
+} // namespace
+
+TEST(GraphDateScale, StepAndFormatFitTheAxis)
+{
+    struct Case
+    {
+        double span;
+        int places;
+        double step;
+        const char* format;
+    };
+    const Case cases[] = {
+        {600 * kSecondDays, 25, 0.0003472222222221, "  %b %d %I:%M:%S %p -  "},
+        // 30 s a slot lies just above the stored 30-second entry: one minute.
+        {30 * 20 * kSecondDays, 20, 0.0006944444444444, "  %b %d %I:%M:%S %p -  "},
+        {2.0 / 24 * 10, 10, 0.125, "  %b %d %I:%M %p -  "},
+        {300, 12, 30, "  %x -     "},
+        {3000, 2, 1825, "  %m - %Y -     "},
+        {1e6, 1, 3650, "  %m - %Y -     "},
+        {1e-13, 100, 1.157407407407e-14, "  %b %d %I:%M:%S %p -  "},
+    };
+    CVantrelSRDateScale scale;
+    for (const Case& c : cases)
+    {
+        const double step = CVantrelSRDateScale::ChooseStep(c.span, c.places, 0);
+        EXPECT_DOUBLE_EQ(step, c.step) << c.span << " over " << c.places;
+        EXPECT_EQ(scale.ChooseFormat(step), c.format) << c.span;
+    }
+    EXPECT_DOUBLE_EQ(CVantrelSRDateScale::ChooseStep(1, 10, 0.5), 0.5);
+    CVantrelPreferences::SetInt("XAxisDates", 0, TRUE);
+    CVantrelSRDateScale timesOnly;
+    EXPECT_EQ(timesOnly.ChooseFormat(0.0003472222222221), "  %I:%M:%S %p -  ");
+    CVantrelPreferences::SetInt("XAxisDates", 1, TRUE);
+}
+
+TEST(GraphDateScale, FractionsOfTheSecondGoBeforeTheMeridiem)
+{
+    SRGDateFields fields;
+    fields.year = 2026;
+    fields.month = 1;
+    fields.day = 5;
+    fields.hour = 10;
+    fields.minute = 15;
+    fields.second = 30;
+    fields.fraction = 0.25;
+    const double date = SRGDateScale::DateFromFields(fields);
+    EXPECT_EQ(CVantrelSRDateScale::TimeText(date, "  %I:%M:%S %p -  ", 0.1 * kSecondDays),
+              "  10:15:30.250 AM -  ");
+    EXPECT_EQ(CVantrelSRDateScale::TimeText(date, "  %I:%M:%S %p -  ", 1e-8), "  10:15:30.250000 AM -  ");
+    EXPECT_EQ(CVantrelSRDateScale::TimeText(date, "  %I:%M:%S %p -  ", kSecondDays), "  10:15:30 AM -  ");
+}
+
+TEST(GraphDateScale, TimeLabelsRunFromTheStartAndEndAtTheRangeEnd)
+{
+    CVantrelSRDateScale scale;
+    std::vector<int> xs;
+    const auto texts = LayOut(scale, "2026-01-05-10.00.00.000000", "2026-01-05-10.10.00.000000", 25, &xs);
+    ASSERT_EQ(texts.size(), 21u);
+    EXPECT_EQ(texts.front(), "  Jan 05 10:00:00 AM -  ");
+    EXPECT_EQ(texts[1], "  Jan 05 10:00:30 AM -  ");
+    EXPECT_EQ(texts.back(), "  Jan 05 10:10:00 AM -  ");
+    EXPECT_EQ(xs.front(), 10);
+    EXPECT_GT(xs.back(), xs[xs.size() - 2]);
+    // Every label is this scale's own kind; a shorter range drops the surplus.
+    EXPECT_NE(dynamic_cast<CVantrelSRGraphLabel*>(scale.GetLabel(20)), nullptr);
+    SRGraphLabel* kept = scale.GetLabel(0);
+    LayOut(scale, "2026-01-05-10.00.00.000000", "2026-01-05-10.01.00.000000", 25);
+    EXPECT_LT(scale.GetLabelCount(), 21);
+    EXPECT_EQ(scale.GetLabel(0), kept);
+}
+
+TEST(GraphDateScale, CalendarStepsLabelMonthStarts)
+{
+    CVantrelSRDateScale scale;
+    const auto texts = LayOut(scale, "2026-01-10-00.00.00.000000", "2026-11-06-00.00.00.000000", 12);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts.front(), "  01/10/26 -     ");
+    EXPECT_EQ(texts[1], "  02/01/26 -     ");
+    EXPECT_EQ(texts.back(), "  11/06/26 -     ");
+}
+
+TEST(GraphDateScale, NoRangeGivesNoLabels)
+{
+    CVantrelSRDateScale scale;
+    EXPECT_TRUE(LayOut(scale, "All", "2026-01-05-10.10.00.000000", 25).empty());
+}
+
+TEST(GraphDateScale, DaylightSavingChangeKeepsEveryHour)
+{
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    CVantrelSRDateScale scale;
+    const auto texts = LayOut(scale, "2026-03-29-00.00.00.000000", "2026-03-29-04.00.00.000000", 5);
+    const std::vector<CString> hours = {"  Mar 29 12:00:00 AM -  ", "  Mar 29 01:00:00 AM -  ",
+                                        "  Mar 29 02:00:00 AM -  ", "  Mar 29 03:00:00 AM -  ",
+                                        "  Mar 29 04:00:00 AM -  "};
+    EXPECT_EQ(texts, hours);
+    if (previous)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}

@@ -1,0 +1,85 @@
+#include "GraphViewsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr COLORREF kPieColors[] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 220)};
+
+struct Pies : ::testing::Test
+{
+    CVantrelGraphDefinition definition;
+    TestDisplayData data;
+    TestLabelHost view;
+};
+} // namespace
+
+TEST_F(Pies, SlicesShowTheirColourAtTheirMiddleAndDepthBelow)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 400), 400, 400);
+    display->SetGraphStyle(13);
+    display->SetPieTilt(30);
+    display->SetLabelSetting(0);
+    chart.Fill({{50}, {30}, {20}});
+    for (int g = 0; g < 3; ++g)
+        chart.GroupColor(g, kPieColors[g]);
+    const QImage image = chart.Draw();
+    const double r = 400 * 0.8 * 0.5;
+    const double ry = std::sin(30 * 3.1415926 / 180) * r;
+    const double d = std::cos(30 * 3.1415926 / 180) * ry * 0.5;
+    const int cx = 200;
+    const int cy = static_cast<int>(200 - d / 2);
+    double start = 0;
+    for (int g = 0; g < 3; ++g)
+    {
+        const double sweep = 6.2831852 * std::vector<double>{0.5, 0.3, 0.2}[g];
+        const double mid = start + sweep / 2;
+        start += sweep;
+        const int x = static_cast<int>(cx + std::cos(mid) * r * 0.6);
+        const int y = static_cast<int>(cy + std::sin(mid) * ry * 0.6);
+        EXPECT_EQ(image.pixel(x, y), Rgb(kPieColors[g])) << "group " << g;
+    }
+    // Below the front of the top face (angle 90 degrees, inside the first slice): its side.
+    EXPECT_EQ(image.pixel(cx, static_cast<int>(cy + ry + d / 2)), Rgb(kPieColors[0]));
+    EXPECT_EQ(image.pixel(cx, static_cast<int>(cy + ry + d + 4)), kWhite);
+    SRGraphPosition hit;
+    ASSERT_TRUE(chart.graph.HitTest(CPoint(cx - 20, cy - 20), hit));
+    EXPECT_EQ(hit.group, 1);
+}
+
+TEST_F(Pies, OneItemIsAFullDiscAndANegativeValueTurnsToBars)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 400), 400, 400);
+    display->SetGraphStyle(4);
+    chart.Fill({{7}});
+    chart.GroupColor(0, kPieColors[2]);
+    const QImage disc = chart.Draw();
+    for (double angle : {0.3, 1.9, 3.5, 5.1})
+        EXPECT_EQ(disc.pixel(static_cast<int>(200 + std::cos(angle) * 100), static_cast<int>(200 + std::sin(angle) * 100)),
+                  Rgb(kPieColors[2]))
+            << angle;
+
+    auto* negative = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart bars(negative, CRect(0, 0, 400, 400), 400, 400);
+    negative->SetGraphStyle(13);
+    bars.Fill({{-5, 10}});
+    bars.Draw();
+    EXPECT_EQ(negative->GetChartMajor(), 2);
+    EXPECT_EQ(negative->GetChartSubtype(), 3);
+}
+
+TEST(PieLabels, TextFollowsTheLabelMode)
+{
+    struct Case
+    {
+        int mode;
+        const char* text;
+    };
+    for (const Case c : {Case{0, ""}, Case{2, "12.500000"}, Case{3, "25.00%"}, Case{5, "CPU"},
+                         Case{7, "CPU=12.500000 (25.00%)"}, Case{1, "12.5 (25.00%)"}})
+        EXPECT_EQ(CVantrelSRGraphDisplay::PieLabelText(c.mode, "CPU", 12.5, 25), c.text) << c.mode;
+}
