@@ -47,6 +47,7 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('WOOBJTYP', 'Object type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('WAITERS', 'Waiters', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('CURRWTDUR', 'Current wait (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('CURWAITD', 'Current wait (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('UNIT', 'Disk unit', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('READS', 'Reads', '0,0,255', 'Blues', '2', '1', '1', '0', '0', 'NONE', ''),
     ('WRITES', 'Writes', '255,0,0', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
@@ -120,5 +121,5 @@ INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESI
      'SELECT DISTINCT JBNAME, JBUSER FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> ORDER BY JBNAME',
      'Jobs of the collection', '0', '1'),
     ('<<BUCKETNUM>>', 'Wait bucket number',
-     'SELECT DISTINCT BUCKET FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> ORDER BY BUCKET',
+     'SELECT DISTINCT CURWAIT AS BUCKET FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE CURWAIT > 0 ORDER BY BUCKET',
      'Wait buckets of the collection', '1', '1');

@@ -18,6 +18,10 @@ struct DemoDataOptions
     int64_t now = 0;
     // From 1: the newest system collection of QPFRDATA holds exactly this many job rows.
     int64_t jobRows = 0;
+    // From 1 both: the newest job-wait collection of VKDATA1 holds this many intervals of this
+    // many threads and tasks.
+    int jobWaitIntervals = 0;
+    int jobWaitThreads = 0;
 };
 
 namespace DemoData
