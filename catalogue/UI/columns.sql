@@ -47,7 +47,6 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('WOOBJTYP', 'Object type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('WAITERS', 'Waiters', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('CURRWTDUR', 'Current wait (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('CURWAITD', 'Current wait (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('UNIT', 'Disk unit', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('READS', 'Reads', '0,0,255', 'Blues', '2', '1', '1', '0', '0', 'NONE', ''),
     ('WRITES', 'Writes', '255,0,0', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),

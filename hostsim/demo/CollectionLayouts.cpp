@@ -289,6 +289,8 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"LICWO", "CHAR(16)", "wait object address"},
         {"BLOCKBCKT", "SMALLINT", "blocking wait bucket"},
         {"BLOCKENUM", "SMALLINT", "blocking enumeration"},
+        {"CURRWTDUR", "BIGINT", "current wait duration, microseconds"},
+        {"THRDSTATUS", "CHAR(1)", "thread status"},
         {"HTASKCNT", "BIGINT", "task count of the holder of the wait object, 0 when none"},
         {"HTASKNAME", "CHAR(32)", "holder's job key or task name"},
         {"HTHREADID", "CHAR(8) FOR BIT DATA", "holder's thread identifier"},

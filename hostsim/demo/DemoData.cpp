@@ -394,6 +394,11 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 
 namespace DemoData
 {
+bool EnsureCollectionFile(sqlite3* db, const std::string& library, const char* file, std::string& error)
+{
+    return EnsureFile(db, library, file, error);
+}
+
 bool Generate(sqlite3* db, const DemoDataOptions& given, std::string& error)
 {
     DemoDataOptions options = given;

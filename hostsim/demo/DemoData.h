@@ -27,4 +27,7 @@ struct DemoDataOptions
 namespace DemoData
 {
 bool Generate(sqlite3* db, const DemoDataOptions& options, std::string& error);
+// A collector file of the library, made from its layout with its texts and no member,
+// unless the library has it.
+bool EnsureCollectionFile(sqlite3* db, const std::string& library, const char* file, std::string& error);
 } // namespace DemoData

@@ -214,6 +214,8 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                                              std::to_string(t % 10))},
                        {"BLOCKBCKT", int64_t{thread.waitBucket}},
                        {"BLOCKENUM", int64_t{300 + thread.waitBucket}},
+                       {"CURRWTDUR", thread.waitBucket == 1 ? int64_t{0} : waited},
+                       {"THRDSTATUS", std::string(thread.waitBucket == 1 ? "A" : "W")},
                        {"HTASKCNT", held ? thread.holder : int64_t{0}},
                        {"HTASKNAME", holder ? holder->jobKey : std::string()},
                        {"HTHREADID", Bytes8(holder ? static_cast<uint64_t>(holder->threadNumber) : 0)},

@@ -69,6 +69,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVDLTM", 1, "GV", &JobDatabase::DeleteMonitor},
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
+        {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},
     };
     return routines;
 }
