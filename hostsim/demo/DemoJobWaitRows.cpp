@@ -42,9 +42,10 @@ std::string Bytes8(uint64_t value)
     return bytes;
 }
 
+// Addresses, offsets and filler of the stacks have no zero byte and none above 0x7F.
 uint64_t StartOf(int procedure)
 {
-    return 0x8000000000100000ULL + static_cast<uint64_t>(procedure) * 0x10000;
+    return 0x7A11223344002020ULL + (static_cast<uint64_t>(0x10 + procedure) << 16);
 }
 
 std::string JobKey(const std::string& name, const std::string& user, const std::string& number)
@@ -117,18 +118,18 @@ std::string StackBytes(const std::vector<int>& levels)
     for (size_t i = 0; i < levels.size(); ++i)
     {
         const int procedure = levels[i];
-        const uint64_t offset = 0x40 + 0x10 * static_cast<uint64_t>(i % 8);
-        stack += Bytes8(StartOf(procedure) + offset);           // +0 instruction address
-        stack += Bytes8(offset).substr(4);                       // +8 offset in the procedure
-        stack += std::string(12, '\0');                          // +12 reserved
-        stack += Bytes8(StartOf(procedure) | 0x0000FF0000000000); // +24 TBT address
+        const uint64_t offset = 0x01 + 0x04 * static_cast<uint64_t>(i % 8);
+        stack += Bytes8(StartOf(procedure) + offset);       // +0 instruction address
+        stack += Bytes8(0x0101010100ULL + offset).substr(4); // +8 offset in the procedure
+        stack += std::string(12, '\x40');                  // +12 reserved
+        stack += TbtAddress(procedure);                      // +24 TBT address
     }
     return stack;
 }
 
 std::string TbtAddress(int procedure)
 {
-    return Bytes8(StartOf(procedure) | 0x0000FF0000000000);
+    return Bytes8(StartOf(procedure) + 0x0100000000000000ULL);
 }
 
 bool Write(RowWriter& out, const std::string& file, const DemoCollection& collection)
@@ -143,7 +144,7 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                             {"MODNAME", std::string(kProcedures[p].module)},
                             {"PROCNAME", std::string(kProcedures[p].name)},
                             {"PROCSTRADR", Bytes8(StartOf(p))},
-                            {"PROCENDADR", Bytes8(StartOf(p) + 0xFFFF)}}))
+                            {"PROCENDADR", Bytes8(StartOf(p) + 0x5F5F)}}))
                 return false;
         return true;
     }

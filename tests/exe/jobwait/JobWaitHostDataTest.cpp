@@ -8,7 +8,9 @@
 #include "HostReceivers.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
+#include "NLevelStackSummary.h"
 #include "OdbcTestHelpers.h"
+#include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
 #include "SplitParameters.h"
 #include "StoredProcedureMgrLink.h"
@@ -18,6 +20,7 @@
 #include <QtTest/QTest>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,9 +86,93 @@ protected:
         return names;
     }
 
+    // The catalogue's statement of a job-wait report over this connection's aliases of the collection.
+    std::string CatalogueStatement(const CString& category, const CString& id)
+    {
+        if (!m_aliases)
+        {
+            EXPECT_EQ(Exec("CALL QZKMGUI/QZKMVKCRTA('VKDATA1', '" + m_member.ToStdString() + "')"), "");
+        }
+        m_aliases = true;
+        CVorskDataDefinition definition(m_window.get());
+        definition.SetReportOSVRM("750");
+        CReportCatalogFilter filter = definition.GetReportCatalogFilter();
+        filter.m_strCategory = category;
+        filter.m_strReportID = id;
+        const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+        EXPECT_FALSE(entries->empty()) << id.ToStdString();
+        CString sql = entries->empty() ? CString() : entries->front()->m_strSQL;
+        sql.Replace("<<LIBNAME>>", "VKDATA1");
+        sql.Replace("<<MBRNAME>>", m_member);
+        return sql.ToStdString();
+    }
+    std::string Table(const char* file) { return "QTEMP/" + std::string(file) + "_VKDATA1_" + m_member.ToStdString(); }
+
     OdbcConnection m_sql;
     CString m_member;
+    bool m_aliases = false;
 };
+
+// Level i's TBT address in a stack's hexadecimal text: bytes 25-32 of its 32.
+std::string LevelAddress(const std::string& hex, int level)
+{
+    const size_t at = static_cast<size_t>(level - 1) * 64 + 48;
+    return at + 16 <= hex.size() ? hex.substr(at, 16) : std::string();
+}
+
+TEST_F(JobWaitHostDataTest, TheSummarysLevelKeysAreEachLevelsTbtAddressAndResolveInTheProcedureFile)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CatalogueStatement("CS1", "52");
+    const OdbcRows stacks =
+        FetchRows(m_sql.dbc, "SELECT TASKCOUNT, INTERVAL, CHAR(HEX(STACK)) FROM " + Table("QAPYVKSTK"));
+    ASSERT_FALSE(stacks.empty());
+    ASSERT_NE(stacks[0][0].rfind("error", 0), 0u) << stacks[0][0];
+    std::set<std::string> procedures;
+    for (const auto& row : FetchRows(m_sql.dbc, "SELECT CHAR(HEX(TBTADDR)), TRIM(MODEL) FROM " + Table("QAPYVKPROC")))
+        procedures.insert(row[0]), procedures.insert("model " + row[1]);
+    EXPECT_TRUE(procedures.count("model LIC") && procedures.count("model PASE"));
+
+    // The 25 levels' keys the summary reads are the levels' bytes 25-32, and each resolves.
+    const NLevelStackPieces pieces = BuildNLevelStackPieces(25);
+    const OdbcRows keys = FetchRows(m_sql.dbc, "SELECT CHAR(HEX(STACK)), " + pieces.selection.ToStdString() +
+                                                   " FROM " + Table("QAPYVKSTK") + " WHERE TASKCOUNT = 1005");
+    ASSERT_FALSE(keys.empty());
+    ASSERT_EQ(keys[0].size(), 1u + 3 * 25) << keys[0][0];
+    for (int level = 1; level <= 25; ++level)
+    {
+        SCOPED_TRACE(level);
+        const std::string expected = LevelAddress(keys[0][0], level);
+        ASSERT_FALSE(expected.empty()) << "the deep stack has 25 levels";
+        EXPECT_EQ(keys[0][static_cast<size_t>(1 + 3 * (level - 1))], expected);
+        EXPECT_TRUE(procedures.count(expected)) << expected;
+    }
+}
+
+TEST_F(JobWaitHostDataTest, HolderReportsOfAHeldThreadReturnOnlyTheHoldersRows)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CatalogueStatement("DTL", "40");
+    const OdbcRows held = FetchRows(m_sql.dbc, "SELECT DISTINCT HTASKCNT, HTASKNAME FROM " + Table("QAPYVKTDE") +
+                                                   " WHERE HTASKCNT > 0");
+    ASSERT_EQ(held.size(), 1u) << "one thread is held by another";
+    const std::string holder = held[0][0];
+    const std::string intervals =
+        Value("SELECT COUNT(*) FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder);
+    EXPECT_EQ(Value("SELECT TDEJOBNAME FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder +
+                    " FETCH FIRST 1 ROWS ONLY"),
+              held[0][1]);
+    for (const char* id : {"40", "42"})
+    {
+        SCOPED_TRACE(id);
+        std::string sql = CatalogueStatement("DTL", id);
+        sql.replace(sql.find("<<TASKCOUNT>>"), 13, holder);
+        const OdbcRows rows = FetchRows(m_sql.dbc, sql);
+        EXPECT_EQ(std::to_string(rows.size()), intervals);
+        for (const auto& row : rows)
+            EXPECT_EQ(row[1], held[0][1]) << "interval " << row[0];
+    }
+}
 
 TEST_F(JobWaitHostDataTest, TheSplitMakesOneMemberPerPartWithItsIntervalsInEveryFile)
 {
