@@ -13,6 +13,7 @@
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
 #include "SplitParameters.h"
+#include "StackSearchPattern.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "VorskDataDefinition.h"
@@ -120,7 +121,7 @@ std::string LevelAddress(const std::string& hex, int level)
     return at + 16 <= hex.size() ? hex.substr(at, 16) : std::string();
 }
 
-TEST_F(JobWaitHostDataTest, TheSummarysLevelKeysAreEachLevelsTbtAddressAndResolveInTheProcedureFile)
+TEST_F(JobWaitHostDataTest, StacksResolveLevelByLevelAndThePatternFindsExactlyTheThreadsHoldingBothLevels)
 {
     ASSERT_FALSE(m_member.IsEmpty());
     CatalogueStatement("CS1", "52");
@@ -147,6 +148,35 @@ TEST_F(JobWaitHostDataTest, TheSummarysLevelKeysAreEachLevelsTbtAddressAndResolv
         EXPECT_EQ(keys[0][static_cast<size_t>(1 + 3 * (level - 1))], expected);
         EXPECT_TRUE(procedures.count(expected)) << expected;
     }
+
+    // Levels 3 and 6 of one thread's stack: every stack that holds both addresses three
+    // levels apart, at any depth, and no other.
+    std::string first;
+    for (const auto& row : stacks)
+        if (row[0] == "1000")
+            first = row[2];
+    ASSERT_FALSE(LevelAddress(first, 6).empty());
+    const std::string third = LevelAddress(first, 3);
+    const std::string sixth = LevelAddress(first, 6);
+    std::set<std::pair<std::string, std::string>> expected;
+    for (const auto& row : stacks)
+        for (int level = 1; !LevelAddress(row[2], level + 3).empty(); ++level)
+            if (LevelAddress(row[2], level) == third && LevelAddress(row[2], level + 3) == sixth)
+                expected.insert({row[0], row[1]});
+    CString pattern;
+    ASSERT_EQ(BuildStackSearchPattern({CString(("003" + third).c_str()), CString(("006" + sixth).c_str())}, pattern),
+              StackPatternResult::Built);
+    std::string sql = CatalogueStatement("CS1", "50");
+    sql.replace(sql.find("<<STACKSEARCH>>"), 15, pattern.ToStdString());
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& row : FetchRows(m_sql.dbc, sql))
+    {
+        ASSERT_EQ(row.size(), 3u) << row[0];
+        found.insert({row[0], row[1]});
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(found, expected);
+    EXPECT_LT(expected.size(), stacks.size()) << "some stacks lack the pair";
 }
 
 TEST_F(JobWaitHostDataTest, HolderReportsOfAHeldThreadReturnOnlyTheHoldersRows)
