@@ -1,6 +1,7 @@
 // halvos-sim: makes and serves a simulated Halvos host.
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
 //                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
+//                     [--demo-job-wait INTERVALSxTHREADS]
 //                     [--demo-cached-libraries N] [--demo-system-collections N] [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
@@ -33,6 +34,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
+                         "                  [--demo-job-wait INTERVALSxTHREADS]\n"
                          "                  [--demo-cached-libraries N] [--demo-system-collections N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -116,6 +118,21 @@ int main(int argc, char** argv)
             if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || rows < 1 || rows > 100000000LL)
                 return Usage();
             create.demoRows = rows;
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-job-wait"))
+        {
+            // The newest job-wait collection of VKDATA1: N intervals of M threads and tasks.
+            const std::string& text = options["--demo-job-wait"];
+            int intervals = 0;
+            int threads = 0;
+            char rest = 0;
+            if (std::sscanf(text.c_str(), "%dx%d%c", &intervals, &threads, &rest) != 2 || intervals < 1 ||
+                intervals > 100000 || threads < 1 || threads > 100000)
+                return Usage();
+            create.demoJobWaitIntervals = intervals;
+            create.demoJobWaitThreads = threads;
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

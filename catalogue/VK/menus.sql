@@ -25,7 +25,7 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'Holder of a summarised collection', 'Holder of a summarised collection', 'The holder by interval, summarised.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPYVKTDE'),
     ('VK', 'CS1', '1', 50, 0, '2',
-     'SELECT TASKCOUNT, INTERVAL, RRN(S) AS STACK_RRN FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>> S WHERE <<STACKSEARCH>>',
+     'SELECT TASKCOUNT, INTERVAL, RRN(S) AS STACK_RRN FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>> S WHERE STACK LIKE <<STACKSEARCH>>',
      'Threads with the selected call levels', 'Threads with the selected call levels', 'Every thread whose stack holds the selected levels that far apart.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPYVKSTK'),
     ('VK', 'CS1', 'TBT', 51, 0, '2',

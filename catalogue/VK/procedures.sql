@@ -37,3 +37,15 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
     TABLENAME, SQRYVER2) VALUES
     ('QZKMJSXVK', 11, 0, 1, 710, 0, '', '', '', 32, 'Job summary index', 'Job Summary reports index by job', '', '', '0',
      'Job summary index of <<LIBNAME>>/<<MBRNAME>> made', '0', 'INDEX_NAME LIKE ''QAZKMVKJX%''', '', '0', '', '1');
+
+-- The split of a job-wait collection: the intervals from..to of every file of the collection
+-- become the members of a new collection in the target library; *YES first makes the files.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMVKSPT1', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMVKSPT1 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN TOLIB CHAR(10), '
+         || 'IN TOMBR CHAR(10), IN RESERVED1 CHAR(10), IN VRM CHAR(6), IN FROMINT INTEGER, IN TOINT INTEGER, '
+         || 'IN RESERVED2 INTEGER, IN CRTFILES CHAR(4)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKSPT1''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMVKSPT1', NULL, '', 'Split a job-wait collection', '', '', '0',
+     'Split of collection successful', '0', '');

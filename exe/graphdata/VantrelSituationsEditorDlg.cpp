@@ -59,7 +59,12 @@ CString RandomColor()
 CString CVantrelSituationsEditorDlg::ThreadsStatement(const CString& sql)
 {
     return "SELECT A.*, (SELECT DISTINCT CASE WHEN TDETYPE = 'T' THEN CONCAT(TRIM(strip(TRIM(substr(TDEJOBNAME, 1, "
-           "16)), t, X'00')), CONCAT(': ', CHAR(TASKCOUNT))) ELSE CONCAT(TRIM(SUBSTR(TDEJOBNAME, 1, 10)), CONCAT(' / "
+           "16)), t, X'00')), CONCAT(': ', CHAR(TASKCOUNT))) "
+           // A 32-character key holds the name in 16; the older 26-character key in 10.
+           "WHEN LENGTH(TDEJOBNAME) = 32 THEN CONCAT(TRIM(SUBSTR(TDEJOBNAME, 1, 16)), CONCAT(' / "
+           "', CONCAT(TRIM(SUBSTR(TDEJOBNAME, 17, 10)), CONCAT(' / ', CONCAT(TRIM(SUBSTR(TDEJOBNAME, 27, 6)), "
+           "CONCAT(': ', SUBSTR(CHAR(HEX(THREADID)), 9, 8))))))) "
+           "ELSE CONCAT(TRIM(SUBSTR(TDEJOBNAME, 1, 10)), CONCAT(' / "
            "', CONCAT(TRIM(SUBSTR(TDEJOBNAME, 11, 10)), CONCAT(' / ', CONCAT(TRIM(SUBSTR(TDEJOBNAME, 21, 6)), "
            "CONCAT(': ', SUBSTR(CHAR(HEX(THREADID)), 9, 8))))))) END AS JTTHREAD FROM "
            "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE A.TASKCOUNT = TASKCOUNT) AS JTTHREAD FROM (" +

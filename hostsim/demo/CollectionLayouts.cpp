@@ -67,6 +67,27 @@ Columns Buckets(const char* prefix, const char* meaning)
     return columns;
 }
 
+// QTIMEnn and QCOUNTnn of the 32 wait buckets, each pair side by side.
+Columns Pairs()
+{
+    static std::deque<std::string> texts;
+    Columns columns;
+    for (int bucket = 1; bucket <= 32; ++bucket)
+        for (const char* prefix : {"QTIME", "QCOUNT"})
+        {
+            char name[16];
+            char described[64];
+            std::snprintf(name, sizeof name, "%s%02d", prefix, bucket);
+            std::snprintf(described, sizeof described, prefix[1] == 'T' ? "bucket %d wait time, microseconds"
+                                                                         : "bucket %d waits", bucket);
+            texts.emplace_back(name);
+            const char* storedName = texts.back().c_str();
+            texts.emplace_back(described);
+            columns.push_back({storedName, "BIGINT", texts.back().c_str()});
+        }
+    return columns;
+}
+
 Columns Join(std::initializer_list<Columns> runs)
 {
     Columns columns;
@@ -241,39 +262,65 @@ const std::vector<CollectionFileLayout> kFiles = {
         kIntervalTimes,
         Columns{
             {"INTDUR", "BIGINT", "duration, microseconds"},
+            {"ISTARTTOD", "TIMESTAMP", "interval start, time of day"},
+            {"IENDTOD", "TIMESTAMP", "interval end, time of day"},
         }
     })},
     {"QAPYVKTDE", "VK", {
         {"INTERVAL", "INTEGER", "interval number"},
         {"TASKCOUNT", "BIGINT", "task count of the thread or task"},
+        {"ITASKCOUNT", "BIGINT", "task count of the job's initial thread; a task's own"},
         {"TDETYPE", "CHAR(1)", "P job (primary thread), S secondary thread, T system task"},
-        {"TDEJOBNAME", "CHAR(28)", "qualified job"},
-        {"THREADID", "CHAR(16)", "thread identifier"},
+        {"TDEJOBNAME", "CHAR(32)", "job name in 16, user in 10, number in 6; a task's name"},
+        {"THREADID", "CHAR(8) FOR BIT DATA", "thread identifier; zeros for a task"},
+        {"POOL", "SMALLINT", "memory pool"},
+        {"PRIORITY", "SMALLINT", "current priority"},
+        {"ORIGPRI", "SMALLINT", "original priority"},
+        {"TDESTATUS", "CHAR(1)", "A active, I ineligible, W waiting, E ended"},
+        {"TDEUSECS", "BIGINT", "processor time so far, microseconds"},
+        {"DELTACPU", "BIGINT", "processor time of the interval, microseconds"},
+        {"CURRSTATE", "CHAR(1)", "R running, D dispatchable, W waiting"},
+        {"CURRUP", "CHAR(10)", "current user profile, blank for a task"},
+        {"CURWAIT", "SMALLINT", "current wait bucket, 0 when not waiting"},
+        {"CURWAITD", "BIGINT", "current wait duration, microseconds"},
         {"WOOBJNAM", "CHAR(30)", "wait object name"},
         {"WOOBJLIB", "CHAR(30)", "wait object library"},
         {"WOOBJTYP", "CHAR(4)", "wait object type, hexadecimal"},
+        {"WOSEGTYP", "CHAR(4)", "wait segment type, hexadecimal"},
         {"LICWOHNDL", "CHAR(16)", "wait object handle"},
+        {"LICWO", "CHAR(16)", "wait object address"},
         {"BLOCKBCKT", "SMALLINT", "blocking wait bucket"},
         {"BLOCKENUM", "SMALLINT", "blocking enumeration"},
-        {"LICWO", "CHAR(16)", "wait object address"},
         {"CURRWTDUR", "BIGINT", "current wait duration, microseconds"},
         {"THRDSTATUS", "CHAR(1)", "thread status"},
-        {"CURRUP", "CHAR(10)", "current user profile, blank for a task"},
+        {"HTASKCNT", "BIGINT", "task count of the holder of the wait object, 0 when none"},
+        {"HTASKNAME", "CHAR(32)", "holder's job key or task name"},
+        {"HTHREADID", "CHAR(8) FOR BIT DATA", "holder's thread identifier"},
+        {"TMPSTGALC", "BIGINT", "temporary storage allocated in the interval, pages"},
+        {"TMPSTGDLC", "BIGINT", "temporary storage released in the interval, pages"},
+        {"TMPSTGNET", "BIGINT", "temporary storage held, pages"},
+        {"TRESERVE13", "CHAR(8) FOR BIT DATA", "hash of the running statement's plan"},
+        {"TRESERVE14", "BIGINT", "plan identifier of the running statement"},
     }},
     {"QAPYVKSTS", "VK", Join({
         kTaskKeys,
-        Columns{
-            {"BUCKET", "SMALLINT", "wait bucket"},
-            {"WAITCOUNT", "BIGINT", "waits"},
-            {"WAITTIME", "BIGINT", "wait time, microseconds"},
-        }
+        Pairs()
     })},
     {"QAPYVKSTK", "VK", Join({
         kTaskKeys,
         Columns{
-            {"STACK", "VARCHAR(2048) FOR BIT DATA", "call levels, 32 bytes each"},
+            {"STACK", "VARCHAR(4096) FOR BIT DATA", "call levels, 32 bytes each: address, offset, reserved, TBT address at +24"},
         }
     })},
+    {"QAPYVKPROC", "VK", {
+        {"TBTADDR", "CHAR(8) FOR BIT DATA", "address of the procedure's table entry"},
+        {"MODEL", "CHAR(4)", "LIC, PASE, ILE or OPM"},
+        {"PGMNAM", "CHAR(30)", "program or service program"},
+        {"MODNAME", "CHAR(30)", "module"},
+        {"PROCNAME", "VARCHAR(256)", "procedure"},
+        {"PROCSTRADR", "CHAR(8) FOR BIT DATA", "first address of the procedure"},
+        {"PROCENDADR", "CHAR(8) FOR BIT DATA", "last address of the procedure"},
+    }},
     {"QAPYVKSQL", "VK", Join({
         kTaskKeys,
         Columns{
@@ -282,12 +329,24 @@ const std::vector<CollectionFileLayout> kFiles = {
     })},
     {"QAPYVKPRC", "VK", {
         {"INTERVAL", "INTEGER", "interval number"},
-        {"PROCID", "SMALLINT", "processor"},
-        {"PRCUTIL", "DECIMAL(5,2)", "utilisation, percent"},
+        {"TASKCOUNT", "BIGINT", "task count of the job's initial thread"},
+        {"JOBSBS", "CHAR(10)", "subsystem"},
+        {"JOBFNCTN", "CHAR(10)", "function the job runs"},
+        {"JOBSTATUS", "CHAR(4)", "job status"},
+        {"CLIENTJOBN", "CHAR(26)", "client job served, blank when none"},
+        {"CLIENTTHD", "CHAR(8) FOR BIT DATA", "client thread served"},
+        {"CURNUMACTG", "INTEGER", "activation groups"},
+        {"CURNUMACT", "INTEGER", "program activations"},
     }},
     {"QAPYVKSYS", "VK", {
         {"INTERVAL", "INTEGER", "interval number"},
-        {"CPUUTIL", "DECIMAL(5,2)", "system processor utilisation, percent"},
+        {"INTUSECS", "BIGINT", "interval, microseconds"},
+        {"JSTOTAL", "BIGINT", "processor time used, microseconds"},
+        {"JSCFGAV", "DECIMAL(7,2)", "configured processors available"},
+        {"JSUNCAV", "DECIMAL(7,2)", "uncapped processors available"},
+        {"JSCPC", "DECIMAL(7,2)", "processor capacity, processor units"},
+        {"ASELTDECNT", "INTEGER", "active threads and tasks"},
+        {"SYSTDECNT", "INTEGER", "threads and tasks of the system"},
     }},
     {"QAPYQXRUNI", "QX", Join({
         kRunKeys,
@@ -420,6 +479,7 @@ std::string FileText(const std::string& file)
         {"QAPYVKTDE", "Job-wait collection task data"},
         {"QAPYVKSTS", "Job-wait collection task status"},
         {"QAPYVKSTK", "Job-wait collection call stacks"},
+        {"QAPYVKPROC", "Job-wait collection procedures of the call stacks"},
         {"QAPYVKSQL", "Job-wait collection SQL statements"},
         {"QAPYVKPRC", "Job-wait collection processor data"},
         {"QAPYVKSYS", "Job-wait collection system data"},

@@ -43,7 +43,8 @@ const CollectionKind kSystem{"CS",
 const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
-    {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKPRC", "QAPYVKSYS"},
+    {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKPROC", "QAPYVKSQL", "QAPYVKPRC",
+     "QAPYVKSYS"},
     &DemoSituations::PlantJobWait};
 const CollectionKind kDisk{
     "QX",
@@ -407,6 +408,12 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 // the run ends with the last of them.
                 if (kind == &kJobWait || kind == &kDisk)
                     collection.intervals = std::min(collection.intervals, DemoRows::kMostIntervalRows);
+                if (kind == &kJobWait && library.situations && i == 0 && options.jobWaitIntervals > 0 &&
+                    options.jobWaitThreads > 0)
+                {
+                    collection.intervals = options.jobWaitIntervals;
+                    collection.threads = options.jobWaitThreads;
+                }
                 collection.start =
                     collection.end - static_cast<int64_t>(collection.intervals) * collection.intervalSeconds;
                 collection.release = CollectionRelease(options.release, ageDays, random);
@@ -476,6 +483,11 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 
 namespace DemoData
 {
+bool EnsureCollectionFile(sqlite3* db, const std::string& library, const char* file, std::string& error)
+{
+    return EnsureFile(db, library, file, error);
+}
+
 bool Generate(sqlite3* db, const DemoDataOptions& given, std::string& error)
 {
     DemoDataOptions options = given;

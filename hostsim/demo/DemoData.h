@@ -18,9 +18,16 @@ struct DemoDataOptions
     int64_t now = 0;
     // From 1: the newest system collection of QPFRDATA holds exactly this many job rows.
     int64_t jobRows = 0;
+    // From 1 both: the newest job-wait collection of VKDATA1 holds this many intervals of this
+    // many threads and tasks.
+    int jobWaitIntervals = 0;
+    int jobWaitThreads = 0;
 };
 
 namespace DemoData
 {
 bool Generate(sqlite3* db, const DemoDataOptions& options, std::string& error);
+// A collector file of the library, made from its layout with its texts and no member,
+// unless the library has it.
+bool EnsureCollectionFile(sqlite3* db, const std::string& library, const char* file, std::string& error);
 } // namespace DemoData

@@ -1,3 +1,4 @@
+#include "DemoJobWaitRows.h"
 #include "DemoRowModel.h"
 
 using namespace DemoRowModel;
@@ -5,7 +6,7 @@ using namespace DemoRowModel;
 namespace
 {
 
-// Job-wait and disk interval files: a row per interval (and per unit or thread).
+// Disk interval files: a row per interval (and per unit or thread).
 bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollection& collection)
 {
     const int intervals = std::min(collection.intervals, DemoRows::kMostIntervalRows);
@@ -19,57 +20,10 @@ bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollec
                          static_cast<uint64_t>(interval));
         };
         std::vector<Row> rows;
-        if (file == "QAPYVKINTI" || file == "QAPYQXINTI")
+        if (file == "QAPYQXINTI")
             rows.push_back({{"INTERVAL", int64_t{interval}},
                             {"INTSTART", TimestampOf(start)},
-                            {"INTEND", TimestampOf(end)},
-                            {"INTDUR", int64_t{collection.intervalSeconds} * 1000000}});
-        else if (file == "QAPYVKTDE" || file == "QAPYVKSTS")
-            for (int t = 0; t < 10; ++t)
-            {
-                if (file == "QAPYVKTDE")
-                    rows.push_back(
-                        {{"INTERVAL", int64_t{interval}},
-                         {"TASKCOUNT", int64_t{1000 + t}},
-                         {"TDETYPE", std::string(t < 8 ? "P" : "T")},
-                         // A job's thread: the qualified job name, number and all; a task: its name.
-                         {"TDEJOBNAME", t < 8 ? "QZDASOINITQUSER     41" + std::to_string(2000 + t * 17)
-                                              : std::string("SMPOOLMGR") + std::to_string(t)},
-                         {"THREADID", std::string("000000000000000") + std::to_string(t % 10)},
-                         {"WOOBJNAM", std::string(t % 3 == 0 ? "ORDERS" : "")},
-                         {"WOOBJLIB", std::string(t % 3 == 0 ? "APPLIB" : "")},
-                         {"WOOBJTYP", std::string(t % 3 == 0 ? "0D50" : "")},
-                         // The object's handle and address in hexadecimal; none but a lock's.
-                         {"LICWOHNDL", std::string(t % 3 == 0 ? "80000000A3F10000" : "0000000000000000")},
-                         {"LICWO", std::string(t % 3 == 0 ? "C0032A1F00904000" : "0000000000000000")},
-                         {"BLOCKBCKT", int64_t{t % 3 == 0 ? 7 : 5}},
-                         {"BLOCKENUM", int64_t{300 + t}},
-                         {"CURRWTDUR", static_cast<int64_t>(level * 20000 * noise(static_cast<uint64_t>(t)))},
-                         {"THRDSTATUS", std::string("W")},
-                         {"CURRUP", t < 8 ? "USER" + std::to_string(1 + t % 5) : std::string()}});
-                else
-                    for (int b : {1, 5, 7})
-                        rows.push_back(
-                            {{"INTERVAL", int64_t{interval}},
-                             {"TASKCOUNT", int64_t{1000 + t}},
-                             {"BUCKET", int64_t{b}},
-                             {"WAITCOUNT", static_cast<int64_t>(1 + 40 * level * noise(static_cast<uint64_t>(b)))},
-                             {"WAITTIME", static_cast<int64_t>(200000 * level * noise(static_cast<uint64_t>(b + t)))}});
-            }
-        else if (file == "QAPYVKPRC")
-            for (int p = 0; p < kProcessors; ++p)
-                rows.push_back({{"INTERVAL", int64_t{interval}},
-                                {"PROCID", int64_t{p}},
-                                {"PRCUTIL", std::round(std::min(99.0, 80.0 * level * (0.8 + 0.4 * noise(p))))}});
-        else if (file == "QAPYVKSYS")
-            rows.push_back({{"INTERVAL", int64_t{interval}}, {"CPUUTIL", std::round(std::min(99.0, 75.0 * level))}});
-        else if (file == "QAPYVKSTK" && interval <= 5)
-            rows.push_back(
-                {{"INTERVAL", int64_t{interval}}, {"TASKCOUNT", int64_t{1000}}, {"STACK", std::string(64, '\x01')}});
-        else if (file == "QAPYVKSQL" && interval <= 5)
-            rows.push_back({{"INTERVAL", int64_t{interval}},
-                            {"TASKCOUNT", int64_t{1001}},
-                            {"STMTTEXT", std::string("SELECT * FROM APPLIB/ORDERS WHERE ORDNBR = ?")}});
+                            {"INTEND", TimestampOf(end)}});
         else if (file == "QAPYQXSTAT" || file == "QAPYQXTRC")
             for (int u = 1; u <= kDiskUnits; ++u)
             {
@@ -134,6 +88,8 @@ bool Fill(sqlite3* db, const std::string& file, const std::string& table, const 
     const auto writer = Writers().find(file);
     if (writer != Writers().end())
         ok = writer->second(out, collection);
+    else if (file.rfind("QAPYVK", 0) == 0)
+        ok = DemoJobWaitRows::Write(out, file, collection);
     else if (file == "QAPYQXHDWR" || file == "QAPYQXOBJR" || file == "QAPYQXPGMR" || file == "QAPYQXTDER")
         ok = WriteListFile(out, file);
     else

@@ -20,6 +20,7 @@ struct DemoCollection
     int intervalSeconds = 900;
     int intervals = 96;
     int jobs = 40;
+    int threads = 10; // of a job-wait collection
     int64_t jobRows = 0; // from 1: the job file holds exactly this many rows
     bool running = false;
     bool lacksCritical = false;

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <vector>
@@ -76,10 +77,16 @@ bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection&
     }
     const std::string waits = member->SqliteName();
     const std::vector<int64_t> intervals = PlantValues(db, "SELECT DISTINCT INTERVAL FROM " + waits + " ORDER BY 1");
-    const std::vector<int64_t> tasks = PlantValues(db, "SELECT DISTINCT TASKCOUNT FROM " + waits + " ORDER BY 1");
-    if (intervals.size() < 20 || tasks.empty())
+    // Tasks seen in every interval: a planted wait finds its row.
+    const std::vector<int64_t> tasks = PlantValues(
+        db, "SELECT TASKCOUNT FROM " + waits + " GROUP BY TASKCOUNT HAVING COUNT(*) = " +
+                std::to_string(intervals.size()) + " ORDER BY 1");
+    // A collection made to a size of fewer intervals has no room for them.
+    if (intervals.size() < 20)
+        return true;
+    if (tasks.empty())
     {
-        error = "too few intervals to plant situations in " + collection.name;
+        error = "no task of every interval to plant situations in " + collection.name;
         return false;
     }
     std::string analysis;
@@ -98,13 +105,14 @@ bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection&
         for (const int64_t interval : chosen)
         {
             const std::string total = std::to_string(s.threshold + 250000 + static_cast<int64_t>(random() % 900000));
-            const std::vector<std::string> row = {std::to_string(interval), std::to_string(task),
-                                                  std::to_string(s.bucket), total};
-            if (!RunDemoStatement(db, "INSERT INTO " + waits + "(INTERVAL, TASKCOUNT, BUCKET, WAITCOUNT, WAITTIME) "
-                          "VALUES(?, ?, ?, 40, ?)",
-                      row, error) ||
+            char bucket[3];
+            std::snprintf(bucket, sizeof bucket, "%02d", s.bucket);
+            const std::vector<std::string> row = {total, std::to_string(interval), std::to_string(task)};
+            if (!RunDemoStatement(db, "UPDATE " + waits + " SET QTIME" + bucket + " = ?, QCOUNT" + bucket +
+                                          " = 40 WHERE INTERVAL = ? AND TASKCOUNT = ?",
+                                  row, error) ||
                 !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, TASKCOUNT, TOTAL) VALUES(?, ?, ?, ?)",
-                      {std::to_string(s.id), row[0], row[1], total}, error))
+                      {std::to_string(s.id), row[1], row[2], total}, error))
                 return false;
         }
     }

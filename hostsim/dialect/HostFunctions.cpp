@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace hostfn
 {
@@ -119,6 +120,101 @@ const Registration kFunctions[] = {
 } // namespace
 } // namespace hostfn
 
+namespace
+{
+// LIKE as the host runs it: on binary data byte by byte, on text one character at a time
+// with ASCII letters matched in either case; '%' any run, '_' one, an escape before either.
+size_t CharacterLength(const unsigned char* text, size_t at, size_t size, bool binary)
+{
+    size_t length = 1;
+    if (!binary && text[at] >= 0xC0)
+        while (at + length < size && (text[at + length] & 0xC0) == 0x80)
+            ++length;
+    return length;
+}
+
+bool SameCharacter(const unsigned char* a, size_t aLength, const unsigned char* b, size_t bLength, bool binary)
+{
+    if (aLength != bLength)
+        return false;
+    if (binary || aLength > 1)
+        return std::memcmp(a, b, aLength) == 0;
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+    return lower(*a) == lower(*b);
+}
+
+bool LikeMatch(const unsigned char* pattern, size_t patternSize, const unsigned char* value, size_t valueSize,
+               int escape, bool binary)
+{
+    size_t p = 0;
+    size_t v = 0;
+    size_t starP = std::string::npos;
+    size_t starV = 0;
+    while (v < valueSize)
+    {
+        if (p < patternSize && pattern[p] == '%' && escape != '%')
+        {
+            starP = ++p;
+            starV = v;
+            continue;
+        }
+        if (p < patternSize)
+        {
+            bool literal = false;
+            size_t at = p;
+            if (escape >= 0 && pattern[p] == escape && p + 1 < patternSize)
+                literal = true, ++at;
+            const size_t patternLength = CharacterLength(pattern, at, patternSize, binary);
+            const size_t valueLength = CharacterLength(value, v, valueSize, binary);
+            if ((!literal && pattern[at] == '_') ||
+                SameCharacter(pattern + at, patternLength, value + v, valueLength, binary))
+            {
+                p = at + patternLength;
+                v += valueLength;
+                continue;
+            }
+        }
+        if (starP == std::string::npos)
+            return false;
+        p = starP;
+        starV += CharacterLength(value, starV, valueSize, binary);
+        v = starV;
+    }
+    while (p < patternSize && pattern[p] == '%')
+        ++p;
+    return p == patternSize;
+}
+
+void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+    const bool binary = sqlite3_value_type(argv[0]) == SQLITE_BLOB || sqlite3_value_type(argv[1]) == SQLITE_BLOB;
+    auto bytes = [binary](sqlite3_value* value) {
+        const void* data = binary ? sqlite3_value_blob(value) : static_cast<const void*>(sqlite3_value_text(value));
+        return static_cast<const unsigned char*>(data);
+    };
+    const unsigned char* pattern = bytes(argv[0]);
+    const size_t patternSize = static_cast<size_t>(sqlite3_value_bytes(argv[0]));
+    const unsigned char* value = bytes(argv[1]);
+    const size_t valueSize = static_cast<size_t>(sqlite3_value_bytes(argv[1]));
+    int escape = -1;
+    if (argc == 3)
+    {
+        const unsigned char* text = sqlite3_value_text(argv[2]);
+        if (!text || sqlite3_value_bytes(argv[2]) != 1)
+            return sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+        escape = text[0];
+    }
+    static const unsigned char empty = 0;
+    sqlite3_result_int(context, LikeMatch(pattern ? pattern : &empty, pattern ? patternSize : 0,
+                                          value ? value : &empty, value ? valueSize : 0, escape, binary)
+                                    ? 1
+                                    : 0);
+}
+} // namespace
+
 bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environment)
 {
     if (!db)
@@ -138,6 +234,10 @@ bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environme
             }
         }
     }
+    for (int n = 2; n <= 3; ++n)
+        if (sqlite3_create_function_v2(db, "like", n, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction,
+                                       nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
     if (!RegisterDurationFunctions(db) || !RegisterHostCollation(db) || !RegisterListAggregate(db))
     {
         VANTREL_LOG(CString(QStringLiteral("Cannot register the duration functions: %1")

@@ -154,6 +154,12 @@ private:
     bool RenameCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                           const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                           wire::ErrorReply& error);
+    // A job-wait collection's intervals from..to made a collection of their own: library,
+    // collection, target library, new name, (unused), release, from, to, (unused), "*YES"
+    // to make the files in the target first (SplitCollectionRoutine.cpp).
+    bool SplitCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                         const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                         wire::ErrorReply& error);
     // The collections cache rows of a component made afresh from the members of its
     // collector's file in every library: component, file.
     bool BuildCollectionsDatabase(const NativeRoutine& routine, const HostSqlResult& statement,

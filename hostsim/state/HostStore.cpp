@@ -222,7 +222,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                 return false;
     if (options.demoSeed && !DemoData::Generate(libraries.db,
                                                 {*options.demoSeed, AsciiUpper(options.systemName), options.release,
-                                                 options.demoNow, options.demoRows},
+                                                 options.demoNow, options.demoRows, options.demoJobWaitIntervals,
+                                                 options.demoJobWaitThreads},
                                                 error))
         return false;
     if (options.demoSeed && !DemoMonitors::Generate(state.db, libraries.db, options.demoNow, error))

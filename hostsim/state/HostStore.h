@@ -36,6 +36,9 @@ struct HostCreateOptions
     std::optional<uint32_t> demoSeed = std::nullopt;
     // From 1: the running demo collection's job file holds exactly this many rows.
     int64_t demoRows = 0;
+    // From 1 both: the newest job-wait demo collection's intervals and threads.
+    int demoJobWaitIntervals = 0;
+    int demoJobWaitThreads = 0;
     // The demo data's clock, seconds since 1970; 0: now.
     int64_t demoNow = 0;
     // From 1: this many more libraries, each with one cached system collection.

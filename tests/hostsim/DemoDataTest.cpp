@@ -193,13 +193,14 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYQXTDER|10",
         "QAPYQXTRC|192",
         "QAPYVKINTI|220",
-        "QAPYVKPRC|880",
+        "QAPYVKPRC|1320",
+        "QAPYVKPROC|24",
         "QAPYVKRUNI|2",
         "QAPYVKSQL|10",
-        "QAPYVKSTK|10",
-        "QAPYVKSTS|6671", // with the planted job-wait situations
+        "QAPYVKSTK|94",
+        "QAPYVKSTS|2194", // planted situations change rows, add none
         "QAPYVKSYS|220",
-        "QAPYVKTDE|2200",
+        "QAPYVKTDE|2194",
         "QAYPEDASD|200",
         "QAYPERUNI|1",
         "QAYPETIDX|300",
@@ -242,13 +243,14 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYQXTDER|10",
         "QAPYQXTRC|240",
         "QAPYVKINTI|480",
-        "QAPYVKPRC|1920",
+        "QAPYVKPRC|2880",
+        "QAPYVKPROC|48",
         "QAPYVKRUNI|4",
         "QAPYVKSQL|20",
-        "QAPYVKSTK|20",
-        "QAPYVKSTS|14454", // with the planted job-wait situations
+        "QAPYVKSTK|188",
+        "QAPYVKSTS|4788", // planted situations change rows, add none
         "QAPYVKSYS|480",
-        "QAPYVKTDE|4800",
+        "QAPYVKTDE|4788",
         "QAYPEDASD|200",
         "QAYPERUNI|1",
         "QAYPETIDX|300",
@@ -450,3 +452,41 @@ TEST(DemoData, CachedLibrariesCountTheirRowsLikeAnyFile)
     EXPECT_EQ(value(counts), "1/1");
     sqlite3_close(db);
 }
+
+namespace
+{
+// The size option: the newest job-wait collection of VKDATA1 holds N intervals of M threads
+// and tasks, its late thread missing from the first three.
+TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
+{
+    QTemporaryDir folder;
+    HostCreateOptions options{folder.path().toStdString() + "/sized", "DEMO", "DUSER", "dpassword"};
+    options.lightHashing = true;
+    options.demoSeed = 1;
+    options.demoJobWaitIntervals = 7;
+    options.demoJobWaitThreads = 25;
+    std::string error;
+    ASSERT_TRUE(HostStore::Create(options, error)) << error;
+    Libraries libraries(options.directory);
+    const std::vector<std::string> sized = libraries.Rows(
+        "SELECT member FROM hostsim_members WHERE library = 'VKDATA1' AND file = 'QAPYVKINTI' AND row_count = 7");
+    ASSERT_EQ(sized.size(), 1u);
+    const struct
+    {
+        const char* file;
+        int rows;
+    } files[] = {
+        {"QAPYVKTDE", 25 * 7 - 3}, // the late thread
+        {"QAPYVKSTS", 25 * 7 - 3},
+        {"QAPYVKSYS", 7},
+        {"QAPYVKPRC", 21 * 7}, // jobs' initial threads: 6 of the busy ten and the 15 added
+        {"QAPYVKSTK", 25 * 5 - 3},
+    };
+    for (const auto& f : files)
+        EXPECT_EQ(libraries.Rows(std::string("SELECT row_count FROM hostsim_members WHERE library = 'VKDATA1' AND "
+                                             "file = '") +
+                                 f.file + "' AND member = '" + sized[0] + "'"),
+                  std::vector<std::string>{std::to_string(f.rows)})
+            << f.file;
+}
+} // namespace

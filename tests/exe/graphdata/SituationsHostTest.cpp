@@ -216,8 +216,8 @@ TEST_F(SituationsHostTest, HitsNameTheirJobAndThreadOrTheirTask)
     const CString busy = BusyCollection("VKDATA1", "QAPYVKSTS", "QAZKMVKANL_DTL_").member;
     ASSERT_FALSE(busy.IsEmpty());
     // A job's thread: "name / user / number: thread"; a system task: its name and task count.
-    const QRegularExpression thread(QStringLiteral("^QZDASOINIT / QUSER / 41\\d{4}: [0-9A-F]{8}$"));
-    const QRegularExpression task(QStringLiteral("^SMPOOLMGR[89]: +100[89]$"));
+    const QRegularExpression thread(QStringLiteral("^[A-Z0-9]+ / [A-Z0-9]+ / \\d{6}: [0-9A-F]{8}$"));
+    const QRegularExpression task(QStringLiteral("^(SMPOOLMGR|DBL3-IO-0001): +100[89]$"));
     int threads = 0;
     for (const MakersSituation& s : MakersSituations("VK"))
     {

@@ -108,7 +108,7 @@ TEST_F(VorskDrillDownTest, CallStackReports)
     m_definition.m_arrStackSelection = {"003AAAA", "006BBBB"};
     m_definition.RunCallStackReport(6050);
     ASSERT_EQ(m_opened.size(), 3u);
-    EXPECT_GE(m_opened[2]->m_strSQL.Find("WHERE '%' || x'AAAA' ||"), 0);
+    EXPECT_GE(m_opened[2]->m_strSQL.Find("WHERE STACK LIKE '%' || x'AAAA' ||"), 0);
     const size_t messages = m_app->Texts().size();
     m_definition.m_arrStackSelection = {"001AAAA", "040BBBB"};
     m_definition.RunCallStackReport(6050);

@@ -1,0 +1,293 @@
+// The job-wait collector's files of one demo collection: a busy host of server jobs with
+// secondary threads, a job holding a record another waits on, a batch job on a journal,
+// an interactive session in PASE, system tasks, and a thread that starts late.
+#include "DemoJobWaitRows.h"
+
+#include "DemoRowModel.h"
+
+using namespace DemoRowModel;
+
+namespace
+{
+struct Procedure
+{
+    const char* model;
+    const char* program;
+    const char* module;
+    const char* name;
+};
+
+// The procedures the stacks' levels resolve to, by index.
+const Procedure kProcedures[] = {
+    {"LIC", "", "", "RmslLockManager::waitForLock"},
+    {"LIC", "", "", "DbPageFaultHandler::read"},
+    {"LIC", "", "", "JournalEntry::send"},
+    {"PASE", "libc.a", "shr.o", "pthread_cond_wait"},
+    {"ILE", "QSQROUTE", "QSQROUTE", "SqlRoute"},
+    {"ILE", "QDBGETM", "QDBGETM", "DbGetRecord"},
+    {"ILE", "ORDPGM", "ORDMOD", "UpdateOrder"},
+    {"ILE", "ORDPGM", "ORDMOD", "main"},
+    {"OPM", "QCMD", "", "QCMD"},
+    {"ILE", "QZDASOINIT", "QZDASOINIT", "ServeRequest"},
+    {"LIC", "", "", "TaskDispatcher::idle"},
+    {"ILE", "JRNPGM", "JRNMOD", "WriteJournal"},
+};
+constexpr int kProcedureCount = static_cast<int>(sizeof kProcedures / sizeof *kProcedures);
+
+std::string Bytes8(uint64_t value)
+{
+    std::string bytes(8, '\0');
+    for (int i = 7; i >= 0; --i, value >>= 8)
+        bytes[static_cast<size_t>(i)] = static_cast<char>(value & 0xFF);
+    return bytes;
+}
+
+// Addresses, offsets and filler of the stacks have no zero byte and none above 0x7F.
+uint64_t StartOf(int procedure)
+{
+    return 0x7A11223344002020ULL + (static_cast<uint64_t>(0x10 + procedure) << 16);
+}
+
+std::string JobKey(const std::string& name, const std::string& user, const std::string& number)
+{
+    std::string key = name;
+    key.resize(16, ' ');
+    std::string padded = user;
+    padded.resize(10, ' ');
+    return key + padded + number;
+}
+
+std::vector<int> Repeat(std::vector<int> levels, int procedure, int times, std::vector<int> tail)
+{
+    levels.insert(levels.end(), static_cast<size_t>(times), procedure);
+    levels.insert(levels.end(), tail.begin(), tail.end());
+    return levels;
+}
+
+std::vector<DemoJobWaitThread> BusyThreads()
+{
+    const DemoWaitObject orders{"ORDERS", "APPLIB", "0D50", "0001"};
+    const DemoWaitObject journal{"APPJRN", "APPLIB", "0901", "0004"};
+    const DemoWaitObject queue{"ORDQ", "APPLIB", "0A01", "0002"};
+    std::vector<DemoJobWaitThread> threads = {
+        {1000, 1000, "P", JobKey("QZDASOINIT", "QUSER", "041234"), 1, "APPUSER1", 2, 20, 20, 1, 7, 0,
+         {1, 5, 4, 9, 6, 7, 8}, orders},
+        {1001, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 2, "APPUSER1", 2, 20, 20, 1, 28, 0,
+         {3, 4, 9, 8}, queue},
+        // Starts in the fourth interval.
+        {1002, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 3, "APPUSER1", 2, 20, 20, 4, 5, 0,
+         {1, 5, 4, 9, 8}},
+        // Holds the order record the next job waits on.
+        {1003, 1003, "P", JobKey("ORDENTRY", "USER1", "041300"), 1, "USER1", 3, 20, 20, 1, 1, 0, {5, 6, 7, 8}},
+        {1004, 1004, "P", JobKey("ORDENTRY", "USER2", "041301"), 1, "USER2", 3, 20, 20, 1, 16, 1003,
+         {0, 6, 7, 8}, orders},
+        // A deep stack: the update recurses.
+        {1005, 1005, "P", JobKey("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 0,
+         Repeat({2, 11}, 6, 22, {7, 8}), journal},
+        {1006, 1006, "P", JobKey("QZDASOINIT", "QUSER", "041235"), 1, "APPUSER2", 2, 20, 20, 1, 7, 0,
+         {1, 5, 4, 9, 6, 7, 8}},
+        {1007, 1007, "P", JobKey("QPADEV0001", "USER3", "041500"), 1, "USER3", 3, 20, 10, 1, 2, 0, {3, 7, 8}},
+        {1008, 1008, "T", "SMPOOLMGR", 0, "", 1, 0, 0, 1, 30, 0, {10}},
+        {1009, 1009, "T", "DBL3-IO-0001", 0, "", 1, 9, 9, 1, 5, 0, {1, 10}},
+    };
+    return threads;
+}
+} // namespace
+
+namespace DemoJobWaitRows
+{
+std::vector<DemoJobWaitThread> Threads(const DemoCollection& collection)
+{
+    std::vector<DemoJobWaitThread> threads = BusyThreads();
+    const int wanted = collection.threads;
+    if (wanted < static_cast<int>(threads.size()))
+        threads.resize(static_cast<size_t>(std::max(wanted, 0)));
+    for (int k = static_cast<int>(threads.size()); k < wanted; ++k)
+    {
+        char number[16];
+        std::snprintf(number, sizeof number, "%06d", 42000 + k);
+        threads.push_back({1000 + k, 1000 + k, "P", JobKey("QZDASOINIT", "QUSER", number), 1,
+                           "APPUSER" + std::to_string(1 + k % 5), 2, 20, 20, 1, 7, 0, {1, 5, 4, 9, 8}});
+    }
+    return threads;
+}
+
+std::string StackBytes(const std::vector<int>& levels)
+{
+    std::string stack;
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        const int procedure = levels[i];
+        const uint64_t offset = 0x01 + 0x04 * static_cast<uint64_t>(i % 8);
+        stack += Bytes8(StartOf(procedure) + offset);       // +0 instruction address
+        stack += Bytes8(0x0101010100ULL + offset).substr(4); // +8 offset in the procedure
+        stack += std::string(12, '\x40');                  // +12 reserved
+        stack += TbtAddress(procedure);                      // +24 TBT address
+    }
+    return stack;
+}
+
+std::string TbtAddress(int procedure)
+{
+    return Bytes8(StartOf(procedure) + 0x0100000000000000ULL);
+}
+
+bool Write(RowWriter& out, const std::string& file, const DemoCollection& collection)
+{
+    const std::vector<DemoJobWaitThread> threads = Threads(collection);
+    if (file == "QAPYVKPROC")
+    {
+        for (int p = 0; p < kProcedureCount; ++p)
+            if (!out.Write({{"TBTADDR", TbtAddress(p)},
+                            {"MODEL", std::string(kProcedures[p].model)},
+                            {"PGMNAM", std::string(kProcedures[p].program)},
+                            {"MODNAME", std::string(kProcedures[p].module)},
+                            {"PROCNAME", std::string(kProcedures[p].name)},
+                            {"PROCSTRADR", Bytes8(StartOf(p))},
+                            {"PROCENDADR", Bytes8(StartOf(p) + 0x5F5F)}}))
+                return false;
+        return true;
+    }
+    for (int interval = 1; interval <= collection.intervals; ++interval)
+    {
+        const int64_t start = collection.start + static_cast<int64_t>(interval - 1) * collection.intervalSeconds;
+        const int64_t end = start + collection.intervalSeconds;
+        const int64_t micros = int64_t{collection.intervalSeconds} * 1000000;
+        const double level = InteractiveLevel(HourOf(collection, interval));
+        auto noise = [&](uint64_t a) {
+            return Noise(collection.seed, static_cast<uint64_t>(collection.ordinal), a, static_cast<uint64_t>(interval));
+        };
+        if (file == "QAPYVKINTI")
+        {
+            if (!out.Write({{"INTERVAL", int64_t{interval}},
+                            {"INTSTART", TimestampOf(start)},
+                            {"INTEND", TimestampOf(end)},
+                            {"INTDUR", micros},
+                            {"ISTARTTOD", TimestampOf(start)},
+                            {"IENDTOD", TimestampOf(end)}}))
+                return false;
+            continue;
+        }
+        int64_t cpuTotal = 0;
+        int present = 0;
+        for (size_t t = 0; t < threads.size(); ++t)
+        {
+            const DemoJobWaitThread& thread = threads[t];
+            if (interval < thread.firstInterval)
+                continue;
+            ++present;
+            const auto salt = static_cast<uint64_t>(thread.taskCount);
+            const int64_t cpu = static_cast<int64_t>(micros / 200 * level * noise(salt));
+            cpuTotal += cpu;
+            const int64_t waited = static_cast<int64_t>(1500000 * level * noise(salt + 7));
+            Row row;
+            if (file == "QAPYVKTDE")
+            {
+                const bool held = thread.holder != 0;
+                const DemoJobWaitThread* holder = nullptr;
+                for (const DemoJobWaitThread& other : threads)
+                    if (other.taskCount == thread.holder)
+                        holder = &other;
+                const bool sql = thread.jobKey.rfind("QZDASOINIT", 0) == 0;
+                row = {{"INTERVAL", int64_t{interval}},
+                       {"TASKCOUNT", thread.taskCount},
+                       {"ITASKCOUNT", thread.initialTask},
+                       {"TDETYPE", thread.type},
+                       {"TDEJOBNAME", thread.jobKey},
+                       {"THREADID", Bytes8(static_cast<uint64_t>(thread.threadNumber))},
+                       {"POOL", int64_t{thread.pool}},
+                       {"PRIORITY", int64_t{thread.priority}},
+                       {"ORIGPRI", int64_t{thread.originalPriority}},
+                       {"TDESTATUS", std::string(thread.waitBucket == 1 ? "A" : "W")},
+                       {"TDEUSECS", cpu * interval},
+                       {"DELTACPU", cpu},
+                       {"CURRSTATE", std::string(thread.waitBucket == 1 ? "R" : "W")},
+                       {"CURRUP", thread.user},
+                       {"CURWAIT", int64_t{thread.waitBucket == 1 ? 0 : thread.waitBucket}},
+                       {"CURWAITD", thread.waitBucket == 1 ? int64_t{0} : waited},
+                       {"WOOBJNAM", thread.object.name},
+                       {"WOOBJLIB", thread.object.library},
+                       {"WOOBJTYP", thread.object.type},
+                       {"WOSEGTYP", thread.object.segment},
+                       {"LICWOHNDL", std::string(thread.object.name.empty() ? "0000000000000000" : "80000000A3F1000" +
+                                                 std::to_string(t % 10))},
+                       {"LICWO", std::string(thread.object.name.empty() ? "0000000000000000" : "C0032A1F0090400" +
+                                             std::to_string(t % 10))},
+                       {"BLOCKBCKT", int64_t{thread.waitBucket}},
+                       {"BLOCKENUM", int64_t{300 + thread.waitBucket}},
+                       {"CURRWTDUR", thread.waitBucket == 1 ? int64_t{0} : waited},
+                       {"THRDSTATUS", std::string(thread.waitBucket == 1 ? "A" : "W")},
+                       {"HTASKCNT", held ? thread.holder : int64_t{0}},
+                       {"HTASKNAME", holder ? holder->jobKey : std::string()},
+                       {"HTHREADID", Bytes8(holder ? static_cast<uint64_t>(holder->threadNumber) : 0)},
+                       {"TMPSTGALC", static_cast<int64_t>(400 * noise(salt + 11))},
+                       {"TMPSTGDLC", static_cast<int64_t>(380 * noise(salt + 13))},
+                       {"TMPSTGNET", int64_t{2000} + static_cast<int64_t>(t) * 150},
+                       {"TRESERVE13", sql ? Bytes8(0x5A17C0DE00000000ULL + salt) : std::string(8, '\0')},
+                       {"TRESERVE14", sql ? int64_t{700000} + thread.taskCount : int64_t{0}}};
+            }
+            else if (file == "QAPYVKSTS")
+            {
+                row = {{"INTERVAL", int64_t{interval}}, {"TASKCOUNT", thread.taskCount}};
+                static const char* const times[] = {
+                    "QTIME01", "QTIME02", "QTIME03", "QTIME04", "QTIME05", "QTIME06", "QTIME07", "QTIME08",
+                    "QTIME09", "QTIME10", "QTIME11", "QTIME12", "QTIME13", "QTIME14", "QTIME15", "QTIME16",
+                    "QTIME17", "QTIME18", "QTIME19", "QTIME20", "QTIME21", "QTIME22", "QTIME23", "QTIME24",
+                    "QTIME25", "QTIME26", "QTIME27", "QTIME28", "QTIME29", "QTIME30", "QTIME31", "QTIME32"};
+                static const char* const counts[] = {
+                    "QCOUNT01", "QCOUNT02", "QCOUNT03", "QCOUNT04", "QCOUNT05", "QCOUNT06", "QCOUNT07", "QCOUNT08",
+                    "QCOUNT09", "QCOUNT10", "QCOUNT11", "QCOUNT12", "QCOUNT13", "QCOUNT14", "QCOUNT15", "QCOUNT16",
+                    "QCOUNT17", "QCOUNT18", "QCOUNT19", "QCOUNT20", "QCOUNT21", "QCOUNT22", "QCOUNT23", "QCOUNT24",
+                    "QCOUNT25", "QCOUNT26", "QCOUNT27", "QCOUNT28", "QCOUNT29", "QCOUNT30", "QCOUNT31", "QCOUNT32"};
+                for (int b = 1; b <= kBuckets; ++b)
+                {
+                    // Processor time in 1, queuing in 2, page faults in 5 and the thread's own wait.
+                    int64_t time = 0;
+                    if (b == 1)
+                        time = cpu;
+                    else if (b == 2 || b == 5)
+                        time = static_cast<int64_t>(200000 * level * noise(salt + static_cast<uint64_t>(b)));
+                    else if (b == thread.waitBucket)
+                        time = waited;
+                    row[times[b - 1]] = time;
+                    row[counts[b - 1]] = time == 0 ? int64_t{0} : 1 + time / 25000;
+                }
+            }
+            else if (file == "QAPYVKSTK" && interval <= 5)
+                row = {{"INTERVAL", int64_t{interval}}, {"TASKCOUNT", thread.taskCount},
+                       {"STACK", StackBytes(thread.stack)}};
+            else if (file == "QAPYVKSQL" && interval <= 5 && thread.taskCount == 1001)
+                row = {{"INTERVAL", int64_t{interval}},
+                       {"TASKCOUNT", thread.taskCount},
+                       {"STMTTEXT", std::string("SELECT * FROM APPLIB/ORDERS WHERE ORDNBR = ?")}};
+            else if (file == "QAPYVKPRC" && thread.type == "P")
+            {
+                const bool server = thread.jobKey.rfind("QZDASOINIT", 0) == 0;
+                const bool batch = thread.jobKey.rfind("NIGHTBATCH", 0) == 0;
+                row = {{"INTERVAL", int64_t{interval}},
+                       {"TASKCOUNT", thread.taskCount},
+                       {"JOBSBS", std::string(server ? "QUSRWRK" : batch ? "QBATCH" : "QINTER")},
+                       {"JOBFNCTN", std::string(server ? "QZDASOINIT" : batch ? "ORDPGM" : "ORDMENU")},
+                       {"JOBSTATUS", std::string(thread.holder ? "LCKW" : thread.waitBucket == 11 ? "JRNW" : "RUN")},
+                       {"CLIENTJOBN", std::string(server ? "QPADEV0001USER3     041500" : "")},
+                       {"CLIENTTHD", Bytes8(server ? 1 : 0)},
+                       {"CURNUMACTG", int64_t{3} + static_cast<int64_t>(t % 4)},
+                       {"CURNUMACT", int64_t{12} + static_cast<int64_t>(t % 7)}};
+            }
+            if (!row.empty() && !out.Write(row))
+                return false;
+        }
+        if (file == "QAPYVKSYS" &&
+            !out.Write({{"INTERVAL", int64_t{interval}},
+                        {"INTUSECS", micros},
+                        {"JSTOTAL", cpuTotal},
+                        {"JSCFGAV", double{kProcessors}},
+                        {"JSUNCAV", double{kProcessors}},
+                        {"JSCPC", 2.5},
+                        {"ASELTDECNT", int64_t{present}},
+                        {"SYSTDECNT", int64_t{present} + 240}}))
+            return false;
+    }
+    return true;
+}
+} // namespace DemoJobWaitRows
