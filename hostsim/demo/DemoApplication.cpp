@@ -89,11 +89,15 @@ bool AddOrders(sqlite3* db, std::string& error)
 
 bool AddSource(sqlite3* db, std::string& error)
 {
-    if (!AddFile(db, "QRPGLESRC", "TABLE", "CREATE TABLE @(SRCSEQ DECIMAL(6, 2), SRCDAT DECIMAL(6, 0), SRCDTA CHAR(80))",
+    // The demo's other source members may have made the file already, without a member of its
+    // own name.
+    const bool existed = HostCatalog::Find(db, "USERLIB", "QRPGLESRC", "").has_value();
+    if (!existed &&
+        !AddFile(db, "QRPGLESRC", "TABLE", "CREATE TABLE @(SRCSEQ DECIMAL(6, 2), SRCDAT DECIMAL(6, 0), SRCDTA CHAR(80))",
                  "Application source", error))
         return false;
     const auto file = HostCatalog::Find(db, "USERLIB", "QRPGLESRC", "");
-    bool first = true;
+    bool first = !existed;
     for (const SourceMember& member : SourceMembers())
     {
         // The file came with a member of its own name: the first source member takes it.
