@@ -36,14 +36,22 @@ BOOL CZYVPageSystem::Refresh()
 {
     if (const BOOL result = CColPage::Refresh(); !result)
         return result;
-    CZYVColInfo* info = GetColInfo();
-    if (!info)
-    {
-        SetError(kNoColInfo, 0, 0, 0, FALSE, FALSE);
-        return TRUE;
-    }
-    info->FillConfigurationList(&m_list);
+    FillFromRecord();
     return TRUE;
+}
+
+BOOL CZYVPageSystem::DoInit()
+{
+    FillFromRecord();
+    return CColPage::DoInit();
+}
+
+void CZYVPageSystem::FillFromRecord()
+{
+    if (CZYVColInfo* info = GetColInfo())
+        info->FillConfigurationList(&m_list);
+    else
+        SetError(kNoColInfo, 0, 0, 0, FALSE, FALSE);
 }
 
 CString CZYVPageSystem::DocumentationAddress(const CString& release)

@@ -21,7 +21,9 @@ public:
     explicit CZYVPageSystem(CVantrelQueryDefinition* pDefinition);
 
     UINT GetTemplateID() const override { return kTemplate; }
+    // The refresh cycle's step, and the first fill when the page is initialised.
     BOOL Refresh() override;
+    BOOL DoInit() override;
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnQAPMCONFDocumentation();
 
@@ -37,4 +39,6 @@ protected:
 
 private:
     CZYVColInfo* GetColInfo() const;
+    // Fills the list from the sheet's record; the message bar says so when there is none.
+    void FillFromRecord();
 };
