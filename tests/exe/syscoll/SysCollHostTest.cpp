@@ -413,6 +413,21 @@ TEST_F(SysCollHostTest, AGraphHistoryWithoutItsDiskSummaryFallsBackAndListsOnThe
     EXPECT_EQ(folder.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1, 2))");
 }
 
+TEST_F(SysCollHostTest, AGraphHistoryWhoseDiskSummaryVersionIsNoNumberFallsBack)
+{
+    // INT() of the version fails on the host: the library falls back to the first versions.
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO HIST2/QAPMHMDSK(SMDATE, SMDBDD, SMDSKU) VALUES('2026-01-05-00.00.00.000000', 'ABC', 1)", m_window.get()));
+    HistoryParent root(kSystem, m_window.get());
+    CFolderZYVHstCol folder(&root, "HIST2");
+    folder.SetOwnerWindow(m_window.get());
+    root.Bind(folder);
+    folder.Populate();
+    EXPECT_EQ(folder.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1, 2))");
+    EXPECT_EQ(folder.GetChildCount(), 0);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM HIST2/QAPMHMDSK", m_window.get()));
+}
+
 TEST_F(SysCollHostTest, ASystemCollectionReportWithItsOwnParametersRunsOnTheHost)
 {
     struct Case

@@ -5,6 +5,7 @@
 #include "SysCollHostSuite.h"
 
 #include "AppPropertySheet.h"
+#include "AppWndTestSupport.h"
 #include "CollectionPropertiesSheet.h"
 #include "DocumentOpener.h"
 #include "FolderTestSupport.h"
@@ -229,5 +230,72 @@ TEST_F(SysCollPropertiesHostTest, SystemPageWithoutARecordSaysSoAndListsNothing)
     Click(sheet->m_page, IDC_ZYV_QAPMCONF_DOC);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_opened.empty());
+}
+TEST_F(SysCollPropertiesHostTest, TheFolderOpensTheCollectionsPropertiesSheetOnTheMainWindow)
+{
+    CCollectionPropertiesSheet::Install();
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    const DemoCollectionRow newest = NewestOf("QPFRDATA");
+    auto folder = Folder(newest);
+    EXPECT_EQ(folder->DisplayProperties(m_window.get()), 0);
+    SheetMap& opened = *folder->GetOpenSheets();
+    ASSERT_EQ(opened.size(), 1u);
+    auto* sheet = dynamic_cast<CZYVPropertiesSheet*>(opened.begin()->second);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_pDefinition->GetLibraryName(), newest.library);
+    EXPECT_EQ(sheet->m_pDefinition->GetMemberName(), newest.name);
+    EXPECT_EQ(sheet->m_pOwnerFolder, folder.get());
+    EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+    for (const auto& [handle, open] : SheetMap(opened))
+        if (IsWindow(handle))
+            open->DestroyWindow();
+    QCoreApplication::processEvents();
+    ProgramTestApp().m_pMainWnd = nullptr;
+}
+
+TEST_F(SysCollPropertiesHostTest, ACopiedFolderKeepsItsCollectionFlagsAndFilter)
+{
+    const DemoCollectionRow summarised = SummarisedCollection();
+    struct Case
+    {
+        const char* name;
+        bool sourceLoaded;
+        const char* copiedType; // the host is read only for what the source did not know
+    } cases[] = {{"loaded source", true, ""}, {"unloaded source", false, "41G"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto folder = Folder(summarised);
+        folder->m_strProcessorType = "P10";
+        folder->SetReleaseLevels("740", "740");
+        folder->GetStatusText(summarised.flags, "740", FALSE, CString());
+        folder->m_strVRMText = "V7R4M0";
+        if (c.sourceLoaded)
+        {
+            ASSERT_TRUE(folder->m_colInfo.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+        }
+        const CString filter = folder->GetReportVersionFilter();
+        ASSERT_FALSE(filter.IsEmpty());
+
+        CFolderZYVCol copy(*folder);
+        EXPECT_EQ(copy.GetReportVersionFilter(), filter);
+        ASSERT_NE(copy.GetZYVFlags(), nullptr);
+        EXPECT_NE(copy.GetZYVFlags(), folder->GetZYVFlags()) << "the copy has a record of its own";
+        EXPECT_EQ(copy.GetZYVFlags()->GetReportVersions(), folder->GetZYVFlags()->GetReportVersions());
+        EXPECT_EQ(copy.m_strProcessorType, "P10");
+        const CZYVColInfo& from = folder->m_colInfo;
+        const CZYVColInfo& info = copy.m_colInfo;
+        EXPECT_EQ(info.m_strLibrary, summarised.library);
+        EXPECT_EQ(info.m_strMember, summarised.name);
+        if (c.sourceLoaded)
+        {
+            EXPECT_EQ(info.m_strRelease, from.m_strRelease);
+            EXPECT_EQ(info.m_strStart, from.m_strStart);
+            EXPECT_EQ(info.m_strEnd, from.m_strEnd);
+            EXPECT_EQ(info.m_strIntervalMinutes, from.m_strIntervalMinutes);
+            EXPECT_EQ(info.m_strSystemName, from.m_strSystemName);
+        }
+        EXPECT_EQ(info.m_strType, c.copiedType);
+    }
 }
 } // namespace
