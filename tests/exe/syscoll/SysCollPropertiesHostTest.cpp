@@ -15,9 +15,11 @@
 #include "SysCollResourceIds.h"
 #include "VantrelPreferences.h"
 #include "ZYVColInfoSheet.h"
+#include "ZYVCollectionSheet.h"
 #include "ZYVPageSystem.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -233,19 +235,31 @@ TEST_F(SysCollPropertiesHostTest, SystemPageWithoutARecordSaysSoAndListsNothing)
 }
 TEST_F(SysCollPropertiesHostTest, TheFolderOpensTheCollectionsPropertiesSheetOnTheMainWindow)
 {
-    CCollectionPropertiesSheet::Install();
+    CZYVCollectionSheet::Install();
     ProgramTestApp().m_pMainWnd = m_window.get();
     const DemoCollectionRow newest = NewestOf("QPFRDATA");
     auto folder = Folder(newest);
     EXPECT_EQ(folder->DisplayProperties(m_window.get()), 0);
     SheetMap& opened = *folder->GetOpenSheets();
     ASSERT_EQ(opened.size(), 1u);
-    auto* sheet = dynamic_cast<CZYVPropertiesSheet*>(opened.begin()->second);
+    auto* sheet = dynamic_cast<CZYVCollectionSheet*>(opened.begin()->second);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->m_pDefinition->GetLibraryName(), newest.library);
     EXPECT_EQ(sheet->m_pDefinition->GetMemberName(), newest.name);
     EXPECT_EQ(sheet->m_pOwnerFolder, folder.get());
     EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+    // The System page, chosen by a click on its tab, lists the collection's configuration.
+    ASSERT_EQ(sheet->GetPageCount(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageSituations.m_bInitDone; }, 20000));
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    auto* bar = qobject_cast<QTabBar*>(tabs->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->tabText(1), "System");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageSystem.m_list.GetItemCount() > 0; }, 20000));
+    EXPECT_EQ(sheet->m_pageSystem.m_list.GetItemText(0, 0), "System name");
+    EXPECT_EQ(sheet->m_pageSystem.m_list.GetItemText(0, 1), "SIMHOST");
     for (const auto& [handle, open] : SheetMap(opened))
         if (IsWindow(handle))
             open->DestroyWindow();
