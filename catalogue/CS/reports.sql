@@ -201,3 +201,37 @@ INSERT INTO QAZKMDD(SPARENTCAT, SPARENTCATSUB, SQRYCAT, SQRYCATSUB, SGRAPH, MENU
     ('SUM', 'JOBS', 'SUM', 'SYS', '0', 'Intervals of the job', '0', '1', 0, 0, 'IN_JBNAME', 0, 710, 0, 1),
     ('SUM', 'SYS', 'SUM', 'JOBS', '0', 'Jobs of the interval', '0', '1', 0, 0, 'INTNUM', 0, 710, 0, 2),
     ('SUM', 'DISK', 'SUM', 'DISK', '0', 'Intervals of the disk unit', '0', '1', 0, 0, 'DSARM, !DSRDS', 0, 710, 0, 3);
+
+-- Reports filled from the system-collection definition: the disk-type expression, the ASP
+-- chosen, the collection's processor capacity, one task's element and the wait bucket of
+-- the page-fault ranking.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
+    ('CS', 'SUM', 'DISK', 44, 0, '3',
+     'SELECT DSARM, DSASP, DSTYPE, <<DSTYPEDESCS>> AS DSKTYPE, MAX(DSCAP) AS DSCAP FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>>'
+         || char(13) || char(10) || 'WHERE TRIM(DSASP) = ''<<DSASP>>'''
+         || char(13) || char(10) || 'GROUP BY DSARM, DSASP, DSTYPE ORDER BY DSARM',
+     'Disk units of ASP <<DSASP>> by type', 'Disk units by type', 'The disk units of the chosen ASP with the kind of drive their unit type names.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMDISK'),
+    ('CS', 'SUM', 'SYS', 45, 0, '1',
+     'SELECT INTNUM, DTETIM, SYSPTU, <<CPC>> AS CPC, ROUND(SYSPTU / (INTSEC * 10.0 * <<CPC>>), 2) AS CPCPCT FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM',
+     'Processor capacity used', 'Processor capacity used', 'Processor time used as a share of the cores assigned to the partition.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
+    ('CS', 'SUM', 'JOBS', 46, 0, '2',
+     'SELECT INTNUM, DTETIM, JBNAME, JBUSER, JBNBR, JBCPU, JBDBR FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> WHERE HEX(JBTDE) = <<TASKCOUNT>> ORDER BY INTNUM',
+     'Intervals of <job/task/thread>', 'Intervals of the task', 'Processor time and database reads of one task in every interval.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 47, 0, '2',
+     'SELECT INTNUM, DTETIM, JWCURB, JWCURT FROM QTEMP/QAPMJOBWT_<<LIBNAME>>_<<MBRNAME>> WHERE HEX(JWTDE) = <<TASKCOUNT>> ORDER BY INTNUM',
+     'Current waits of <<JOBDESC>>', 'Current waits of the task', 'The wait bucket and wait time one task was in at the end of every interval.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBWT'),
+    ('CS', 'SUM', 'JOBS', 48, 0, '2',
+     'SELECT M.JBNAME, M.JBUSER, M.JBNBR, SUM(W.JWTM<<BUCKETNUM>>) AS BKTTIME, SUM(W.JWCT<<BUCKETNUM>>) AS BKTCOUNT FROM QTEMP/QAPMJOBWT_<<LIBNAME>>_<<MBRNAME>> W JOIN QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> M ON M.INTNUM = W.INTNUM AND M.JBTDE = W.JWTDE GROUP BY M.JBNAME, M.JBUSER, M.JBNBR ORDER BY 4 DESC FETCH FIRST 20 ROWS ONLY',
+     'Disk page faults rankings', 'Disk page faults rankings', 'The twenty jobs that waited longest on disk page faults.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBWT'),
+    ('CS', 'SUM', 'JOBS', 49, 0, '2',
+     'WITH QAZKMCSAJ AS (SELECT JBNAME, JBUSER, JBNBR, SUM(JBCPU) AS JBCPU, SUM(JBDBR) AS JBDBR FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME, JBUSER, JBNBR)'
+         || char(13) || char(10) || '--ENDWITH' || char(13) || char(10) ||
+         'SELECT JBNAME, JBUSER, JBNBR, JBCPU, JBDBR FROM QAZKMCSAJ ORDER BY JBCPU DESC',
+     'Job analysis', 'Job analysis', 'Every job of the collection with its processor time and database reads, the busiest first.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAZKMCSAJ');

@@ -120,7 +120,14 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('CURRUP', 'Current user', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('THREADS', 'Threads', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('TASKCOUNT', 'Task count', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('LIBRARY', 'Library', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+    ('LIBRARY', 'Library', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('DSKTYPE', 'Drive kind', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('CPC', 'Assigned cores', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('CPCPCT', 'Capacity used (%)', '255,128,0', 'Oranges', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('JWCURB', 'Current wait bucket', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('JWCURT', 'Current wait time (ms)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('BKTTIME', 'Wait time (us)', '255,0,0', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('BKTCOUNT', 'Wait count', '', '', '1', '0', '1', '0', '0', 'NONE', '');
 
 -- Labels and browse statements of the parameters an analyst may change.
 INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESINGLE) VALUES

@@ -1,12 +1,16 @@
 #include "FolderZYVCol.h"
 
+#include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "CMenu.h"
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderZYVColFlags.h"
 #include "FolderZYVSection.h"
+#include "MainFrameLink.h"
 #include "NumberText.h"
 #include "ReportDefinitionLink.h"
+#include "SheetFactories.h"
 #include "SysCollResourceIds.h"
 #include "TextHelpers.h"
 #include "WaitBuckets.h"
@@ -309,4 +313,28 @@ void CFolderZYVCol::PrepareIntervalDefinition(CVantrelQueryDefinition* definitio
         definition->SetNumberOfRows(1);
     else if (const int intervals = TextToInt(GetValueByName("INTERVALS")); intervals > 0)
         ApplyTimeRangeGrouping(intervals, definition);
+}
+
+int CFolderZYVCol::DisplayProperties(IVantrelWindow* window)
+{
+    std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderZYVCol::DisplayProperties");
+    const TypedSheetFactory factory = GetTypedSheetFactory("CZYVPropertiesSheet");
+    if (!factory)
+        return 0;
+    SheetRequest request;
+    request.m_strSystem = m_strSystem;
+    request.m_pDefinition = definition.get();
+    request.m_pDataManager = GetDataManager();
+    IVantrelWindow* parent = window ? window : GetOwnerWindow();
+    std::unique_ptr<CAppPropertySheet> sheet(
+        factory(parent ? CWnd::FromHandle(parent->GetWindowHandle()) : nullptr, request));
+    if (!sheet)
+        return 0;
+    sheet->m_pOwnerFolder = this;
+    sheet->m_bOwnerManaged = TRUE;
+    CMainFrameLink* frame = GetMainFrame();
+    if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
+        sheet.release();
+    return 0;
 }

@@ -36,6 +36,8 @@ public:
     UINT GetMenuId() override;
     BOOL BuildList() override;
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+    // Opens the collection's properties sheet as a view of the folder's main frame.
+    int DisplayProperties(IVantrelWindow* window) override;
 
     // ---- CFolderCollection ----
     int GetActiveFolderType(bool active) const override { return active ? kActiveMgtCol : kMgtCol; }

@@ -12,6 +12,7 @@
 #include "ReportWindowClasses.h"
 #include "SysCollIds.h"
 #include "VirtualListView.h"
+#include "ZYVCollectionSheet.h"
 #include "ZYVDataDefinition.h"
 #include "ZYVDataManager.h"
 #include "ZYVTreeView.h"
@@ -79,4 +80,5 @@ void InstallSysColl()
     InstallDefinitions();
     InstallCollectionFolders();
     InstallRootAndTree();
+    CZYVCollectionSheet::Install();
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CVirtualListCtrl;
 class IVantrelWindow;
 
 class CZYVColInfo
@@ -39,6 +40,9 @@ public:
 
     // The configuration rows "description,value,key" of the System page.
     void BuildConfigurationRows(std::vector<CString>* rows);
+    // Shows the configuration rows in the list: columns "Description", "Value" and "GKEY";
+    // rows with an empty value are left out, headings and separators stay.
+    void FillConfigurationList(CVirtualListCtrl* list);
 
     CString m_strSystem;
     CString m_strLibrary;

@@ -6,8 +6,10 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
+#include "RedrawLock.h"
 #include "TextHelpers.h"
 #include "VantrelRPCMgr.h"
+#include "VirtualListCtrl.h"
 #include "ZYVDataDefinition.h"
 
 
@@ -171,4 +173,45 @@ void CZYVColInfo::BuildConfigurationRows(std::vector<CString>* rows)
     add(" System usage count," + m_strUsageCount + ",US");
     add(" PM agent data created," + m_strPMAgentData + ",XP");
     add(" Summary data created," + m_strSummaryData + ",XS");
+}
+
+void CZYVColInfo::FillConfigurationList(CVirtualListCtrl* list)
+{
+    if (!list || !list->GetSafeHwnd())
+        return;
+    list->BeginWaitCursor();
+    {
+        CRedrawLock lock(list);
+        list->DeleteAllItems();
+        while (list->CListCtrl::GetColumnCount() > 0)
+            list->DeleteColumn(0);
+        list->Init(list->GetParent());
+        list->InsertColumn(0, "Description");
+        list->InsertColumn(1, "Value");
+        list->InsertColumn(2, "GKEY");
+        std::vector<CString> rows;
+        BuildConfigurationRows(&rows);
+        int item = 0;
+        for (const CString& configured : rows)
+        {
+            // The blank keeps headings and separators: their value is that one blank.
+            const CString row = configured + " ";
+            const int comma = row.Find(',');
+            if (comma < 0)
+                continue;
+            CString description = row.Left(comma);
+            const CString rest = row.Mid(comma + 1);
+            const int keyComma = rest.ReverseFind(',');
+            CString value = keyComma < 0 ? rest : rest.Left(keyComma);
+            CString key = keyComma < 0 ? CString() : rest.Mid(keyComma + 1);
+            if (value.IsEmpty())
+                continue;
+            list->InsertItem(item, description.TrimRight().GetString());
+            list->SetItemText(item, 1, value.TrimRight().GetString());
+            if (!key.TrimRight().IsEmpty())
+                list->SetItemText(item, 2, key.GetString());
+            ++item;
+        }
+    }
+    list->EndWaitCursor();
 }

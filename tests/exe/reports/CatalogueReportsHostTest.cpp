@@ -14,6 +14,8 @@
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
+#include "ZYVColInfo.h"
+#include "ZYVDataDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ struct CollectionKind
     size_t graphs;
 };
 const CollectionKind kKinds[] = {
-    {"CS", "QPFRDATA", "QAPMCONF", 15, 9},
+    {"CS", "QPFRDATA", "QAPMCONF", 21, 9},
     {"VK", "VKDATA1", "QAPYVKRUNI", 7, 3},
     {"QX", "QXDISK", "QAPYQXOBJR", 4, 1}, // a *ALL collection: the object reports need its trace files
     {"GV", "PEXDATA", "QAYPERUNI", 4, 1},
@@ -99,6 +101,53 @@ protected:
         return members.empty() ? CString() : members.front();
     }
 
+    // The definition a report of the kind runs under: a system collection's own, with the
+    // collection's assigned cores and its busiest task, as its folder and job list give them.
+    std::unique_ptr<CVantrelQueryDefinition> MakeDefinition(const char* code, const CString& library,
+                                                            const CString& member)
+    {
+        std::unique_ptr<CVantrelQueryDefinition> d;
+        if (CString(code) == "CS")
+        {
+            auto own = std::make_unique<CZYVDataDefinition>(kSystem, library, CString(), member);
+            CZYVColInfo info(m_window.get(), kSystem, library, member);
+            if (info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true))
+                own->m_strCPC = info.m_strAssignedCores;
+            const auto task = BusiestTask(library, member);
+            if (task.size() == 4)
+            {
+                own->SetTDE(task[0]);
+                own->m_strJobInfo = PadOrTruncate(task[1], 10) + " " + PadOrTruncate(task[2], 10) + " " + task[3];
+            }
+            d = std::move(own);
+        }
+        else
+            d = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
+        d->m_iComponentType = GetComponentType(code);
+        d->m_strLibraryName = d->m_strCollectionLib = library;
+        d->m_strMemberName = d->m_strCollectionName = member;
+        return d;
+    }
+
+    // The element (in hexadecimal), name, user and number of the collection's busiest task.
+    std::vector<CString> BusiestTask(const CString& library, const CString& member)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.m_iComponentType = GetComponentType("CS");
+        d.m_strLibraryName = d.m_strCollectionLib = library;
+        d.m_strMemberName = d.m_strCollectionName = member;
+        d.SetSQL("SELECT HEX(JBTDE) AS TDE, JBNAME, JBUSER, JBNBR FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> "
+                 "ORDER BY JBCPU DESC FETCH FIRST 1 ROWS ONLY");
+        d.PrepareDefinition();
+        LookupRows rows;
+        CString log;
+        std::vector<CString> task;
+        if (Run(d, rows, log) && !rows.rows.empty())
+            for (const char* column : {"TDE", "JBNAME", "JBUSER", "JBNBR"})
+                task.push_back(CString(rows.Value(0, column)).Trim());
+        return task;
+    }
+
     // The rows of a statement that reads no collection.
     bool RunSql(const CString& sql, LookupRows& rows, CString& log)
     {
@@ -145,10 +194,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
             for (const auto& entry : *list)
             {
                 const CString name = CString(kind.code) + " report " + entry->m_strReportID + " at " + release;
-                CVantrelQueryDefinition d(kSystem, "", "", "");
-                d.m_iComponentType = GetComponentType(kind.code);
-                d.m_strLibraryName = d.m_strCollectionLib = kind.library;
-                d.m_strMemberName = d.m_strCollectionName = member;
+                const std::unique_ptr<CVantrelQueryDefinition> owned = MakeDefinition(kind.code, kind.library, member);
+                CVantrelQueryDefinition& d = *owned;
                 d.SetReportRecord(entry.get());
                 d.SetSQL(entry->m_strSQL);
                 // The wait bucket a report asks for, as its prompt would give it.
@@ -167,6 +214,15 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 }
                 d.PrepareDefinition();
                 EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << name.ToStdString() << ": " << d.m_strSQL.ToStdString();
+                if (CString(kind.code) == "CS")
+                {
+                    const CString title = d.FormatTitle(entry->m_strStoredTitle, nullptr);
+                    EXPECT_EQ(title.Find("<"), -1) << name.ToStdString() << ": " << title.ToStdString();
+                    if (d.m_strReportDesc.Find("Disk page faults rankings") >= 0)
+                    {
+                        EXPECT_EQ(d.GetParameterValue("<<BUCKETNUM>>"), "05");
+                    }
+                }
                 LookupRows rows;
                 CString log;
                 ASSERT_TRUE(Run(d, rows, log)) << name.ToStdString() << ": " << log.ToStdString();
@@ -433,10 +489,9 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
             }
             const std::string name =
                 statement.name + " over " + collection.library.ToStdString() + "/" + collection.member.ToStdString();
-            CVantrelQueryDefinition d(kSystem, "", "", "");
-            d.m_iComponentType = GetComponentType(statement.code);
-            d.m_strLibraryName = d.m_strCollectionLib = collection.library;
-            d.m_strMemberName = d.m_strCollectionName = collection.member;
+            const std::unique_ptr<CVantrelQueryDefinition> owned =
+                MakeDefinition(statement.code, collection.library, collection.member);
+            CVantrelQueryDefinition& d = *owned;
             d.SetReportRecord(&statement.record);
             d.SetSQL(statement.sql);
             if (multiple)
@@ -452,7 +507,7 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
         }
     }
     // Every kind's statements, the groupings of the jobs and disk graphs among them.
-    EXPECT_GE(statementsOf["CS"], 40);
+    EXPECT_GE(statementsOf["CS"], 46);
     EXPECT_GE(statementsOf["VK"], 10);
     EXPECT_GE(statementsOf["QX"], 4);
     EXPECT_GE(statementsOf["GV"], 4);

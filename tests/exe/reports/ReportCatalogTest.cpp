@@ -102,7 +102,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 25u);
+    ASSERT_EQ(first->size(), 31u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -124,7 +124,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 25u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 31u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, FailedLookupIsNotKeptAnEmptyOneIs)
@@ -280,7 +280,7 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     definition.m_ReportRecord.m_strReportOSVRM = "750";
     CMenu menu;
     menu.CreatePopupMenu();
-    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 43);
+    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 49);
     auto text = [](const CMenu& m, int position)
     {
         CString value;
@@ -295,11 +295,12 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     EXPECT_EQ(menu.GetMenuItemID(4), 49009u);
     const CMenu* disk = menu.GetSubMenu(2);
     ASSERT_NE(disk, nullptr);
-    ASSERT_EQ(disk->GetMenuItemCount(), 5);
+    ASSERT_EQ(disk->GetMenuItemCount(), 6);
     EXPECT_EQ(disk->GetMenuItemID(0), 49006u);
-    EXPECT_EQ(text(*disk, 4), "Memory pools");
-    ASSERT_NE(disk->GetSubMenu(4), nullptr);
-    EXPECT_EQ(disk->GetSubMenu(4)->GetMenuItemID(0), 49008u);
+    EXPECT_EQ(text(*disk, 4), "Disk units by type");
+    EXPECT_EQ(text(*disk, 5), "Memory pools");
+    ASSERT_NE(disk->GetSubMenu(5), nullptr);
+    EXPECT_EQ(disk->GetSubMenu(5)->GetMenuItemID(0), 49008u);
 }
 
 TEST_F(ReportCatalogTest, DrillDownRowsNameExistingCategories)

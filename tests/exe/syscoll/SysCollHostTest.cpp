@@ -413,6 +413,24 @@ TEST_F(SysCollHostTest, AGraphHistoryWithoutItsDiskSummaryFallsBackAndListsOnThe
     EXPECT_EQ(folder.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1, 2))");
 }
 
+TEST_F(SysCollHostTest, AGraphHistoryWhoseDiskSummaryVersionIsNoNumberFallsBack)
+{
+    // INT() of the version fails on the host: the library falls back to the first versions.
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO QPFRHIST/QAPMHMDSK(SMDATE, SMDBDD, SMDSKU) VALUES('2026-01-05-00.00.00.000000', 'ABC', 1)",
+        m_window.get()));
+    HistoryParent root(kSystem, m_window.get());
+    CFolderZYVHstCol folder(&root, "QPFRHIST");
+    folder.SetOwnerWindow(m_window.get());
+    root.Bind(folder);
+    folder.Populate();
+    const CString filter = folder.GetReportVersionFilter();
+    const int children = folder.GetChildCount();
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QPFRHIST/QAPMHMDSK WHERE SMDBDD = 'ABC'", m_window.get()));
+    EXPECT_EQ(filter, " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1, 2))");
+    EXPECT_EQ(children, 0);
+}
+
 TEST_F(SysCollHostTest, ASystemCollectionReportWithItsOwnParametersRunsOnTheHost)
 {
     struct Case
