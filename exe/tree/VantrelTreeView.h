@@ -296,6 +296,9 @@ private:
     void InsertRootItem();
     HTREEITEM InsertFolderItem(CFolder* folder, HTREEITEM parent);
     void InsertChildFolders(CFolder* folder);
+    bool HasMappedItem(CFolder* folder) const;
+    bool HasMappedChildItem(HTREEITEM item);
+    static bool IsLoadedChild(CFolder* parent, CFolder* folder);
     void WarnAfterTreeOpen(CFolder* folder);
     CVantrelAppWndLink* AppWnd() const;
     // Selects, expands and rebuilds the folder's item; FALSE without one.

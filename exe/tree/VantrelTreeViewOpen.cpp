@@ -19,6 +19,7 @@
 #include "VirtualList.h"
 
 #include <algorithm>
+#include <optional>
 
 // Sets a folder's being-opened mark for a scope; every way out clears it.
 class TreeOpeningMark
@@ -90,6 +91,29 @@ HTREEITEM CVantrelTreeView::InsertFolderItem(CFolder* folder, HTREEITEM parent)
         m_mapItemToFolder[item] = folder;
     }
     return item;
+}
+
+bool CVantrelTreeView::HasMappedItem(CFolder* folder) const
+{
+    const HTREEITEM item = folder->GetTreeItem();
+    return item && m_mapItemToFolder.count(item);
+}
+
+bool CVantrelTreeView::HasMappedChildItem(HTREEITEM item)
+{
+    CTreeCtrl& tree = GetTreeCtrl();
+    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
+        if (m_mapItemToFolder.count(child))
+            return true;
+    return false;
+}
+
+bool CVantrelTreeView::IsLoadedChild(CFolder* parent, CFolder* folder)
+{
+    for (int i = 0; i < parent->GetChildCount(); ++i)
+        if (parent->GetChild(i) == folder)
+            return true;
+    return false;
 }
 
 void CVantrelTreeView::InsertChildFolders(CFolder* folder)
@@ -257,11 +281,25 @@ void CVantrelTreeView::OnUpdate(CView*, LPARAM, CObject* hintObject)
     const CString title = folder->GetListTitle();
     bool inserted = false;
     const HTREEITEM parentItem = parent->GetTreeItem();
-    if (parentItem && m_mapItemToFolder.count(parentItem) &&
-        !(folder->GetTreeItem() && m_mapItemToFolder.count(folder->GetTreeItem())))
-        inserted = InsertFolderItem(folder, parentItem) != nullptr;
-    GetTreeCtrl().Expand(parentItem, TVE_EXPAND);
-    // The expansion can rebuild the parent's children, this folder among them.
+    if (parentItem && m_mapItemToFolder.count(parentItem) && !HasMappedItem(folder))
+    {
+        // A parent whose child items were never built gets items for all its loaded
+        // children, so the tree shows the folder among its siblings.
+        if (parent != folder && !HasMappedChildItem(parentItem) && IsLoadedChild(parent, folder))
+            InsertChildFolders(parent);
+        if (!HasMappedItem(folder))
+            InsertFolderItem(folder, parentItem);
+        inserted = HasMappedItem(folder);
+    }
+    {
+        // The parent's children are the rows the folder was opened from: the first
+        // expansion of the parent's item must not rebuild them, which would delete the
+        // folder being shown.
+        std::optional<TreeOpeningMark> parentMark;
+        if (parent != folder)
+            parentMark.emplace(*this, parent);
+        GetTreeCtrl().Expand(parentItem, TVE_EXPAND);
+    }
     if (!CFolder::IsValidFolder(folder))
     {
         RedrawTreeAndList();

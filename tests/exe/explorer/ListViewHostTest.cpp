@@ -132,6 +132,10 @@ TEST_F(ListViewHostTest, ADoubleClickOpensTheRowsFolderAndWhileFillingShowsTheBu
             row = i;
     ASSERT_GE(row, 0);
     CFolder* libraries = m_list->GetFolderArray()[static_cast<size_t>(row)];
+    std::vector<CString> explorableRows;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (CFolder::IsValidFolder(folder) && folder->IsExplorable())
+            explorableRows.push_back(folder->GetValue(0));
 
     m_list->SetFilling(TRUE);
     QTest::mouseDClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(row));
@@ -149,6 +153,11 @@ TEST_F(ListViewHostTest, ADoubleClickOpensTheRowsFolderAndWhileFillingShowsTheBu
     ASSERT_TRUE(opened);
     EXPECT_EQ(FirstColumn(), ChildNames(libraries));
     EXPECT_EQ(m_tree->GetSelectedFolder(), libraries) << "the tree follows the opened folder";
+    std::vector<CString> treeItems;
+    CTreeCtrl& tree = m_tree->GetTreeCtrl();
+    for (HTREEITEM item = tree.GetChildItem(m_tree->GetRootItem()); item; item = tree.GetNextSiblingItem(item))
+        treeItems.push_back(tree.GetItemText(item));
+    EXPECT_EQ(treeItems, explorableRows) << "the tree shows the folder among the rows it was opened from";
 }
 
 TEST_F(ListViewHostTest, HeaderClicksRunTheFoldersStatementInTheColumnsOrderAndAltClickGoesToTheBase)
