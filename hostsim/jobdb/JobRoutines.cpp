@@ -96,6 +96,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
         {"QZKMCSGRIA", 6, "CS", &JobDatabase::ListSystemCollections, true},
+        {"QZKMVKGRIA", 5, "VK", &JobDatabase::ListJobWaitCollections, true},
     };
     return routines;
 }
