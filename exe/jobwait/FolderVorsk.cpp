@@ -13,6 +13,13 @@
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CFolderVorsk, CFolderCollection)
+IMPLEMENT_DYNAMIC(CFolderVorskSection, CFolderSection)
+
+CFolderVorskSection::CFolderVorskSection(CFolder* parent, int folderType, int sectionKind)
+    : CFolderSection(parent, folderType, sectionKind)
+{
+    InitFieldDefinitions();
+}
 
 namespace
 {
@@ -66,6 +73,16 @@ BOOL CFolderVorsk::BuildList()
     AddOutputFilesSection();
     AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
+}
+
+CFolder* CFolderVorsk::CreateSectionFolder(CFolder* parent)
+{
+    return new CFolderVorskSection(parent, CFolderSection::kReportSection, CFolderSection::kReportKind);
+}
+
+void CFolderVorsk::AddSection(int folderType, int sectionKind)
+{
+    AddChild(new CFolderVorskSection(this, folderType, sectionKind), -1);
 }
 
 CString CFolderVorsk::DisplayJob(const CString& qualified)

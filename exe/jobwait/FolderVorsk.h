@@ -3,6 +3,7 @@
 // list, its flags text kept with the host's cache, and its children (the analysis tables
 // of the collection, the report sections, the output files and the user-defined reports).
 #include "FolderCollection.h"
+#include "FolderSection.h"
 
 class CFolderVorskFlags;
 
@@ -22,6 +23,8 @@ public:
     CString GetStatusText(const CString& flags, const CString& release, int updateTable,
                           const CString& versions) override;
     bool UpdateFlags(const CString& flags) override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
+    void AddSection(int folderType, int sectionKind) override;
 
     // The collection's row from the library's list, in the list's order.
     void SetCollectionValues(const CString& start, const CString& end, const CString& callJob, const CString& interval,
@@ -44,4 +47,13 @@ public:
     CString m_strStartCommand;
     CString m_strStatus;
     bool m_bDataTypeKnown = false;
+};
+
+// A section under a job-wait collection or library: the product reports of one catalogue
+// section, the output files or the user-defined reports.
+class CFolderVorskSection : public CFolderSection
+{
+    DECLARE_DYNAMIC(CFolderVorskSection)
+public:
+    CFolderVorskSection(CFolder* parent, int folderType, int sectionKind);
 };
