@@ -18,6 +18,9 @@ public:
     CFolderVorskLib(CFolder* parent, const LibraryListEntry& row);
     ~CFolderVorskLib() override;
 
+    // Every collection is read at once and the cursor closed: the list holds the folders
+    // themselves rather than paging rows of the data manager.
+    bool IsVirtualList() const override { return false; }
     CString GetColumnSetVersion() const override { return "VKLib_24_10_10"; }
     FolderFieldList* GetFieldDefinitions() override;
     BOOL BuildList() override;
