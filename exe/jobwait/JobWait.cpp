@@ -2,14 +2,48 @@
 
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
+#include "ExplorerViewClasses.h"
 #include "FolderMakers.h"
+#include "FolderVorsk.h"
+#include "FolderVorskLib.h"
+#include "FolderVorsker.h"
 #include "FolderVorskFlags.h"
 #include "ReportWindowClasses.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
+#include "VorskTreeView.h"
+#include "VirtualListView.h"
+
+namespace
+{
+// The component root, its library folders and collection folders, and the tree view.
+void InstallFolders()
+{
+    CFolderMakers::Register(FolderRole::ComponentRoot, "VK",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderVorsker(args.parent, args.system); });
+    CFolderMakers::Register(FolderRole::LibraryFolder, "VK",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return args.row ? new CFolderVorskLib(args.parent, *args.row) : nullptr; });
+    auto collection = [](const FolderMakeArgs& args) -> CFolder*
+    {
+        const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
+        auto* folder = new CFolderVorsk(args.parent, args.library, args.collection, system, CString());
+        if (args.active)
+            folder->SetActive(true);
+        return folder;
+    };
+    CFolderMakers::Register(FolderRole::CollectionFolder, "VK", collection);
+    CFolderMakers::Register(FolderRole::ActiveCollection, "VK", collection);
+    const CExplorerViewClasses current = FindExplorerViewClasses(CVorskDataDefinition::kComponentType);
+    RegisterExplorerViewClasses(CVorskDataDefinition::kComponentType, RUNTIME_CLASS(CVorskTreeView),
+                                current.pListView ? current.pListView : RUNTIME_CLASS(CVirtualListView));
+}
+} // namespace
 
 void InstallJobWait()
 {
+    InstallFolders();
     CFolderMakers::RegisterFlags("VK", [] { return std::make_unique<CFolderVorskFlags>(); });
     RegisterDefinitionCopier("CVorskDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*

@@ -175,6 +175,9 @@ void CVantrelTreeView::OpenFolder(CFolder* folder, BOOL resetList, BOOL notifyLi
         if (!CFolder::IsValidFolder(folder))
             return;
         SelectItem(item);
+        // Selecting may expand the parent's item, which rebuilds the parent's children.
+        if (!CFolder::IsValidFolder(folder))
+            return;
         const int image = FolderImage(folder);
         GetTreeCtrl().SetItemImage(item, image, image);
         if (folder->IsExplorable())

@@ -274,7 +274,21 @@ const std::map<std::string, Writer>& Writers()
                                {"STRCMD", "STRPJWCOL COL(" + collection.name + ") INTERVAL(" +
                                               std::to_string(collection.intervalSeconds * 1000) + ")"},
                                {"DFNCMD", std::string("*NONE")},
-                               {"INTERVAL", int64_t{collection.intervalSeconds} * 1000}});
+                               {"INTERVAL", int64_t{collection.intervalSeconds} * 1000},
+                               {"COLLDESC", collection.description},
+                               {"COLLSIZE", int64_t{collection.intervals} * collection.jobs * 6},
+                               {"COLLSTAT", std::string(collection.running ? "R" : "E")},
+                               {"CRITSTAT", std::string(collection.ordinal % 2 == 0 ? "C" : "S")},
+                               {"ENDRSN", std::string(collection.running ? "" : "5")},
+                               {"TDERCDCNT", int64_t{collection.jobs}},
+                               {"SYSTNAME", collection.systemName},
+                               {"SYSTSERIAL", std::string("78B4420")},
+                               {"SYSTTYPE", std::string("9105")},
+                               {"SYSTMODEL", std::string("22A")},
+                               {"NUMPROC", int64_t{8}},
+                               {"CYCUSEC", int64_t{3900}},
+                               {"DBVRM", collection.release},
+                               {"PTYPE", std::string("POWER10")}});
          }},
         {"QAPYQXRUNI",
          [](RowWriter& out, const DemoCollection& collection)

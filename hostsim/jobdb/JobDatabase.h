@@ -170,6 +170,11 @@ private:
     bool ListSystemCollections(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // The job-wait collections of a library or library pattern: library, limit, description
+    // filter, no-cache flag, sort (JobWaitRoutines.cpp).
+    bool ListJobWaitCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -1,0 +1,59 @@
+#pragma once
+// The folder of one job-wait collection: its row values and status from the collection
+// list, its flags text kept with the host's cache, and its children (the analysis tables
+// of the collection, the report sections, the output files and the user-defined reports).
+#include "FolderCollection.h"
+#include "FolderSection.h"
+
+class CFolderVorskFlags;
+
+class CFolderVorsk : public CFolderCollection
+{
+    DECLARE_DYNAMIC(CFolderVorsk)
+public:
+    static constexpr int kFolderType = 232;
+    static constexpr int kActiveFolderType = 231;
+    static constexpr int kConvertedFolderType = 233;
+
+    CFolderVorsk(CFolder* parent, const CString& library, const CString& collection, const CString& system,
+                 const CString& callJob);
+
+    BOOL BuildList() override;
+    int GetActiveFolderType(bool active) const override { return active ? kActiveFolderType : kFolderType; }
+    CString GetStatusText(const CString& flags, const CString& release, int updateTable,
+                          const CString& versions) override;
+    bool UpdateFlags(const CString& flags) override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
+    void AddSection(int folderType, int sectionKind) override;
+
+    // The collection's row from the library's list, in the list's order.
+    void SetCollectionValues(const CString& start, const CString& end, const CString& callJob, const CString& interval,
+                             const CString& records, const CString& size, const CString& collectorStatus,
+                             const CString& dataType, const CString& endReason, const CString& description,
+                             const CString& reserved, const CString& systemName, const CString& serial,
+                             const CString& intervalSetting, const CString& processorType, const CString& jobStatus,
+                             const CString& dayOfWeek);
+
+    // "QPMJWCOL  QSYS      123456" as "Qpmjwcol / Qsys / 123456"; other texts stay.
+    static CString DisplayJob(const CString& qualified);
+    static CString EndReasonText(const CString& code);
+    // The status text's prefix for a collector status code; "E" and the others give none.
+    static CString CollectorStatusPrefix(const CString& code);
+    static CString DataTypeText(const CString& code);
+
+    CString m_strCallJob;
+    CString m_strIntervalSetting;
+    CString m_strDefinitionCommand;
+    CString m_strStartCommand;
+    CString m_strStatus;
+    bool m_bDataTypeKnown = false;
+};
+
+// A section under a job-wait collection or library: the product reports of one catalogue
+// section, the output files or the user-defined reports.
+class CFolderVorskSection : public CFolderSection
+{
+    DECLARE_DYNAMIC(CFolderVorskSection)
+public:
+    CFolderVorskSection(CFolder* parent, int folderType, int sectionKind);
+};

@@ -1,0 +1,244 @@
+#include "FolderVorskLib.h"
+
+#include "AppWndLink.h"
+#include "FolderCollectionFlags.h"
+#include "FolderMakers.h"
+#include "FolderVorsk.h"
+#include "FolderVorsker.h"
+#include "HostNames.h"
+#include "ODBCDataManager.h"
+#include "Quoting.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <map>
+
+IMPLEMENT_DYNAMIC(CFolderVorskLib, CFolderLib)
+
+namespace
+{
+const std::shared_ptr<FolderFieldList>& CollectionFields()
+{
+    static const std::shared_ptr<FolderFieldList> fields = []
+    {
+        auto list = std::make_shared<FolderFieldList>();
+        struct Column
+        {
+            const char* column;
+            const char* caption;
+            bool number;
+        };
+        const Column columns[] = {{"IDLESINCOL", "Summarized?", false},
+                                  {"STATUS", "Status", false},
+                                  {"ENDRSN", "Ending reason", false},
+                                  {"DBVRM", "DB VRM", false},
+                                  {"DAYOFWEEK", "Day", false},
+                                  {"STARTTOD", "Start time", false},
+                                  {"ENDTOD", "End time", false},
+                                  {"SYSTNAME", "LPAR", false},
+                                  {"COLLDESC", "Description", false},
+                                  {"ANALYSES", "Data ready", false},
+                                  {"COLLSIZE", "Collection size (MB)", true},
+                                  {"OSVRM", "LPAR VRM", false},
+                                  {"INTERVAL", "Last interval collected", true},
+                                  {"TDERCDCNT", "Active threads", true},
+                                  {"PTYPE", "Frestel type", false},
+                                  {"CALLJOB", "Job creating collection", false},
+                                  {"DATATYPE", "Collection type", false},
+                                  {"LIBNAME", "Library name", false}};
+        for (const Column& c : columns)
+            list->emplace_back(c.column, c.caption, c.number ? TRUE : FALSE, CString(),
+                               CString(c.column) == "LIBNAME" ? FALSE : TRUE);
+        return list;
+    }();
+    return fields;
+}
+
+const std::shared_ptr<FolderFieldIndex>& CollectionFieldIndex()
+{
+    static const std::shared_ptr<FolderFieldIndex> index = []
+    {
+        auto places = std::make_shared<FolderFieldIndex>();
+        const FolderFieldList& fields = *CollectionFields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
+        (*places)["SRLNBR"] = static_cast<int>(fields.size()) + 1;
+        return places;
+    }();
+    return index;
+}
+} // namespace
+
+CFolderVorskLib::CFolderVorskLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
+{
+    m_pLibraryFlags = CFolderMakers::MakeFlags("VK");
+    if (m_pLibraryFlags)
+        m_pLibraryFlags->SetFlags(row.m_strTexts[13], row.m_strTexts[8], CString());
+    m_pFieldDefs = CollectionFields();
+    m_pFieldIndex = CollectionFieldIndex();
+}
+
+CFolderVorskLib::~CFolderVorskLib() = default;
+
+FolderFieldList* CFolderVorskLib::GetFieldDefinitions()
+{
+    return CollectionFields().get();
+}
+
+BOOL CFolderVorskLib::BuildList()
+{
+    CFolderLib::BuildList();
+    AddChild(new CFolderVorskerSubRoot(this, CFolderSubRoot::kSQLTables, m_strLibName), -1);
+    AddChild(new CFolderVorskerSubRoot(this, CFolderSubRoot::kJobSummary, m_strLibName), -1);
+    m_iLeadingChildren = GetChildCount();
+    return BuildCollections();
+}
+
+CString CFolderVorskLib::GetReportVersionFilter()
+{
+    m_strReportVersionFilter.Empty();
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* collection = dynamic_cast<CFolderVorsk*>(GetChild(i)))
+        {
+            m_strReportVersionFilter = collection->GetReportVersionFilter();
+            break;
+        }
+    return m_strReportVersionFilter;
+}
+
+CString CFolderVorskLib::BuildCollectionsStatement(int limit) const
+{
+    CString library = m_strLibName;
+    library.Replace("'", "''");
+    CString filter = m_strCollectionFilter;
+    filter.Replace("'", "''");
+    CString order = const_cast<CFolderVorskLib*>(this)->GetOrderBy();
+    order.Replace("'", "''");
+    return "CALL QZKMGUI" + m_strQualifier + "QZKMVKGRIA('" + library + "', " + CString::Formatted("%d", limit) +
+           ", '" + filter + "', " + (m_bNoCache ? "1" : "0") + ", '" + order + "')";
+}
+
+bool CFolderVorskLib::PassesMemberFilter(const CString& member, const CString& filter)
+{
+    if (filter == "*ALL" || filter.Left(1) == "*")
+        return true;
+    const int star = filter.Find('*');
+    if (star > 0)
+        return member.Left(star) == filter.Left(star);
+    return member == filter;
+}
+
+CString CFolderVorskLib::ReleaseText(const CString& osvrm, const CString& hostRelease)
+{
+    if (osvrm.GetLength() == 6)
+        return osvrm.Mid(1, 1) + osvrm.Mid(3, 1) + osvrm.Mid(5, 1);
+    return hostRelease;
+}
+
+CString CFolderVorskLib::IntervalSetting(const CString& startCommand, const CString& definitionCommand)
+{
+    if (startCommand.IsEmpty() || definitionCommand.IsEmpty())
+        return CString();
+    CString value = GetCommandKeywordValue(startCommand, "COLITV");
+    if (value == "*DFN")
+        value = GetCommandKeywordValue(definitionCommand, "COLITV");
+    return value == "*NODELAY" ? CString("-1") : value;
+}
+
+BOOL CFolderVorskLib::BuildCollections()
+{
+    m_strRangeStart.Empty();
+    m_strRangeEnd.Empty();
+    CVantrelQueryDefinition* definition = GetQueryDefinition();
+    CODBCDataManager* manager = GetDataManager();
+    if (!definition || !manager || IsSQLRunning() || !GetAppWnd() || m_vecValues.empty())
+        return FALSE;
+    const int limit = TextToInt(CVantrelPreferences::GetString("MaxCollectionsVK", "500"));
+    const CString hostRelease = GetServerVRM();
+    const CString filter = CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strColn_VK_" + m_strSystem, "*ALL");
+    manager->m_iExplicitRowSetSize = kBlockRows;
+    definition->SetSQL(BuildCollectionsStatement(limit));
+    definition->SetReportDesc(GetListTitle());
+    const BOOL ran = manager->RetrieveAllRecordsIntoCache(FALSE, limit, FALSE, FALSE, FALSE, -1);
+    if (!manager->HasConnection())
+        return FALSE;
+    if (TextToInt(hostRelease) >= kNoCacheRelease && (!ran || manager->GetRecordCount() <= 0))
+        m_bNoCache = TRUE;
+    if (!ran || manager->m_bStop)
+    {
+        manager->LogMsg(
+            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
+            0, 2);
+        manager->CloseCursor();
+        return FALSE;
+    }
+    std::map<CString, int> columns;
+    for (size_t i = 0; i < manager->m_vecColumnNames.size(); ++i)
+    {
+        CString name = manager->m_vecColumnNames[i];
+        columns.emplace(name.MakeUpper(), static_cast<int>(i));
+    }
+    auto field = [manager, &columns](const char* column)
+    {
+        CString value;
+        const auto found = columns.find(column);
+        if (found != columns.end())
+            manager->GetCachedText(found->second, value, manager->m_lCurrentRow);
+        value.TrimRight();
+        return value;
+    };
+    for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
+    {
+        if (manager->m_bStop)
+        {
+            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
+                                               manager->GetLastErrorText().GetString()),
+                            0, 2);
+            break;
+        }
+        const CString member = field("MBRNAME");
+        if (!PassesMemberFilter(member, filter))
+            continue;
+        const CString library = field("LIBNAME");
+        if (library.IsEmpty() || member.IsEmpty())
+        {
+            m_bNoCache = TRUE;
+            manager->LogMsg("CFolderVorskLib::BuildCollections: " + m_strSystem + " " + GetListTitle() +
+                                " unexpected no data returned, aborting: " + manager->GetLastErrorText(),
+                            0, 2);
+            break;
+        }
+        const CString start = field("STARTTOD");
+        const CString end = field("ENDTOD");
+        if (m_strRangeStart.IsEmpty() || m_strRangeStart > start)
+            m_strRangeStart = start;
+        if (m_strRangeEnd.IsEmpty() || m_strRangeEnd < end)
+            m_strRangeEnd = end;
+        ApplyAge(m_strRangeEnd);
+        CString size = field("COLLSIZE");
+        const CString interval = field("INTERVAL");
+        if (TextToDouble(size) == 0 && TextToInt(interval) > 0)
+            size = "< 1";
+        const CString callJob = field("CALLJOB");
+        auto* collection = new CFolderVorsk(this, library, member, m_strSystem, callJob);
+        collection->SetReleaseLevels(ReleaseText(field("OSVRM"), hostRelease), field("DBVRM"));
+        collection->GetStatusText(field("FLAGS"), CString(), 0, CString());
+        collection->SetCollectionValues(start, end, callJob, interval, field("TDERCDCNT"), size, field("COLLSTAT"),
+                                        field("CRITSTAT"), field("ENDRSN"), field("COLLDESC"), CString(),
+                                        field("SYSTNAME"), field("SYSTSERIAL"),
+                                        IntervalSetting(field("STRCMD"), field("DFNCMD")), field("PTYPE"),
+                                        field("JOBSTATUS"), field("DAYOFWEEK"));
+        collection->SetValueByName("OSVRM", field("OSVRM"));
+        collection->SetValueByName("DBVRM", field("DBVRM"));
+        collection->m_strDefinitionCommand = field("DFNCMD");
+        collection->m_strStartCommand = field("STRCMD");
+        AddChild(collection, -1);
+    }
+    if (limit > 0 && GetChildCount() - m_iLeadingChildren >= limit)
+        ShowLimitInName(limit);
+    manager->CloseCursor();
+    if (m_bOld)
+        manager->LogMsg(CString::Formatted("Library %s contains old data", m_strLibName.GetString()), 0, 2);
+    return TRUE;
+}

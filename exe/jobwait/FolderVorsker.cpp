@@ -1,0 +1,37 @@
+#include "FolderVorsker.h"
+
+#include "ComponentTypes.h"
+#include "FolderVorskLib.h"
+#include "VorskDataDefinition.h"
+
+IMPLEMENT_DYNAMIC(CFolderVorsker, CFolderRoot)
+IMPLEMENT_DYNAMIC(CFolderVorskerSubRoot, CFolderSubRoot)
+
+CFolderVorsker::CFolderVorsker(CFolder* parent, const CString& name)
+    : CFolderRoot(parent, name, CVorskDataDefinition::kComponentType)
+{
+    SetFolderType(kFolderType);
+}
+
+CString CFolderVorsker::GetViewInfo(CString& title)
+{
+    title = GetComponentName(CVorskDataDefinition::kComponentType) + " - " + m_strSystem;
+    return "type=CFolderVorsker,sys=" + m_strSystem + ",comp=" + m_doc.m_strComponentCode;
+}
+
+BOOL CFolderVorsker::BuildList()
+{
+    AddChild(new CFolderVorskerSubRoot(this, CFolderSubRoot::kLibraries, CString()), -1);
+    return AddStandardChildren();
+}
+
+CFolderVorskerSubRoot::CFolderVorskerSubRoot(CFolder* parent, int folderType, const CString& library)
+    : CFolderSubRoot(parent, folderType, TRUE, library)
+{
+}
+
+CFolder* CFolderVorskerSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
+{
+    return new CFolderVorskLib(this, row);
+}
+

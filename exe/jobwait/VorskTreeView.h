@@ -1,0 +1,11 @@
+#pragma once
+// The explorer tree of the job-wait component: the navigation tree over the component's
+// own root folder.
+#include "VantrelTreeView.h"
+
+class CVorskTreeView : public CVantrelTreeView
+{
+    DECLARE_DYNCREATE(CVorskTreeView)
+public:
+    void OnInitialUpdate() override;
+};

@@ -1,0 +1,233 @@
+// The job-wait folders on the demo host: the component root, the libraries that hold
+// job-wait collections, a library's collections with the host's run information, the
+// member filter and the limit, and a collection's children.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "FolderMakers.h"
+#include "FolderSection.h"
+#include "FolderSubRoot.h"
+#include "FolderTestSupport.h"
+#include "FolderVorsk.h"
+#include "FolderVorskLib.h"
+#include "FolderVorsker.h"
+#include "JobWait.h"
+#include "NumberText.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "SqlDataManagerFactory.h"
+#include "TextHelpers.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class JobWaitFoldersHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        InstallJobWait();
+        CRemoteDBCommand::Clear();
+        CVantrelPreferences::SetString("MaxCollectionsVK", "500", TRUE);
+        SetMemberFilter("*ALL");
+        m_util = std::make_unique<CUtil>(kSystem, 1, &m_view);
+        m_view.m_pUtil = m_util.get();
+        m_view.m_iLast = 50;
+        m_root = std::make_unique<CFolderVorsker>(nullptr, kSystem);
+        m_root->SetListView(&m_view);
+        m_root->SetTreeView(&m_tree);
+        m_root->Populate();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+        CRemoteDBCommand::Clear();
+        SetMemberFilter("*ALL");
+        m_root.reset();
+        m_view.m_pUtil = nullptr;
+        m_util.reset();
+        AppHostSuite::TearDown();
+    }
+
+    static void SetMemberFilter(const char* filter)
+    {
+        CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_VK_") + kSystem, filter, TRUE);
+    }
+    CFolderVorskerSubRoot* Libraries()
+    {
+        auto* libraries = dynamic_cast<CFolderVorskerSubRoot*>(m_root->GetChild(0));
+        if (!libraries)
+            return nullptr;
+        libraries->SetListView(&m_view);
+        libraries->SetTreeView(&m_tree);
+        libraries->Populate();
+        return libraries;
+    }
+    CFolderVorskLib* Library(const char* name)
+    {
+        CFolderVorskerSubRoot* libraries = Libraries();
+        for (int i = 0; libraries && i < libraries->GetChildCount(); ++i)
+            if (auto* library = dynamic_cast<CFolderVorskLib*>(libraries->GetChild(i));
+                library && library->GetLibraryName() == name)
+            {
+                library->SetListView(&m_view);
+                library->SetTreeView(&m_tree);
+                return library;
+            }
+        return nullptr;
+    }
+    static std::vector<CFolderVorsk*> Collections(CFolder& folder)
+    {
+        std::vector<CFolderVorsk*> found;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            if (auto* collection = dynamic_cast<CFolderVorsk*>(folder.GetChild(i)))
+                found.push_back(collection);
+        return found;
+    }
+    static void Refresh(CFolder& folder)
+    {
+        folder.m_bChildrenLoaded = FALSE;
+        folder.Populate();
+    }
+    // The collection's run-information row, read through an alias over its member.
+    static LookupRows RunInformation(const CString& library, const CString& member)
+    {
+        const CString alias = "QGPL/VKR" + member.Right(6);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR " + library + "/QAPYVKRUNI(" + member + ")", nullptr));
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT COLLDESC, COLLSIZE, COLLSTAT, ENDRSN, TDERCDCNT, SYSTNAME, "
+                                                "PTYPE, CRITSTAT, OSVRM FROM " + alias,
+                                                {}, 10, nullptr, rows));
+        return rows;
+    }
+
+    TestListView m_view;
+    TestTreeView m_tree;
+    std::unique_ptr<CUtil> m_util;
+    std::unique_ptr<CFolderVorsker> m_root;
+};
+} // namespace
+
+TEST_F(JobWaitFoldersHostTest, TheRootListsTheJobWaitLibrariesOnlyAndWritesItsBookmark)
+{
+    EXPECT_EQ(m_root->GetFolderType(), CFolderVorsker::kFolderType);
+    CString title;
+    EXPECT_EQ(m_root->GetViewInfo(title), CString("type=CFolderVorsker,sys=") + kSystem + ",comp=VK");
+    CFolderVorskerSubRoot* libraries = Libraries();
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_EQ(libraries->GetFolderType(), CFolderSubRoot::kLibraries);
+    std::vector<CString> names;
+    for (int i = 0; i < libraries->GetChildCount(); ++i)
+        if (auto* library = dynamic_cast<CFolderVorskLib*>(libraries->GetChild(i)))
+            names.push_back(library->GetLibraryName());
+    EXPECT_NE(std::find(names.begin(), names.end(), CString("VKDATA1")), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), CString("MIXEDLIB")), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), CString("QUSRSYS")), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), CString("QPFRDATA")), names.end());
+}
+
+TEST_F(JobWaitFoldersHostTest, ALibraryListsItsCollectionsNewestFirstWithTheHostsRunInformation)
+{
+    CFolderVorskLib* library = Library("VKDATA1");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    ASSERT_GE(library->GetChildCount(), 3);
+    EXPECT_EQ(library->GetChild(0)->GetFolderType(), CFolderSubRoot::kSQLTables);
+    EXPECT_EQ(library->GetChild(1)->GetFolderType(), CFolderSubRoot::kJobSummary);
+    const std::vector<CFolderVorsk*> collections = Collections(*library);
+    ASSERT_FALSE(collections.empty());
+    EXPECT_EQ(static_cast<int>(collections.size()), library->GetChildCount() - 2);
+    for (size_t i = 1; i < collections.size(); ++i)
+        EXPECT_GE(collections[i - 1]->GetValueByName("STARTTOD"), collections[i]->GetValueByName("STARTTOD"));
+    for (CFolderVorsk* collection : collections)
+    {
+        SCOPED_TRACE(collection->m_strCollectionName.GetString());
+        const LookupRows run = RunInformation("VKDATA1", collection->m_strCollectionName);
+        ASSERT_EQ(run.rows.size(), 1u);
+        EXPECT_EQ(collection->GetValueByName("LIBNAME"), "VKDATA1");
+        EXPECT_EQ(collection->GetValueByName("COLLDESC"), run.Value(0, "COLLDESC").Trim());
+        EXPECT_EQ(collection->GetValueByName("COLLSIZE"), FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
+        EXPECT_EQ(collection->GetValueByName("SYSTNAME"), run.Value(0, "SYSTNAME").Trim());
+        EXPECT_EQ(collection->GetValueByName("PTYPE"), run.Value(0, "PTYPE").Trim());
+        EXPECT_EQ(collection->GetValueByName("DATATYPE"),
+                  CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
+        EXPECT_EQ(collection->m_strVRM, CFolderVorskLib::ReleaseText(run.Value(0, "OSVRM").Trim(), CString()));
+        if (run.Value(0, "COLLSTAT").Trim() == "E")
+        {
+            EXPECT_EQ(collection->GetValueByName("ENDRSN"), CFolderVorsk::EndReasonText(run.Value(0, "ENDRSN").Trim()));
+            EXPECT_EQ(collection->GetValueByName("TDERCDCNT"), "");
+        }
+        // The collecting job in display form.
+        const CString job = collection->GetValueByName("CALLJOB");
+        EXPECT_EQ(job.Left(18), "Qpmjwcol / Qsys / ") << job.GetString();
+        EXPECT_EQ(job.GetLength(), 24);
+        EXPECT_FALSE(collection->GetValueByName("STATUS").IsEmpty());
+        EXPECT_EQ(collection->GetFolderType(), CFolderVorsk::kFolderType);
+    }
+}
+
+TEST_F(JobWaitFoldersHostTest, TheMemberFilterAndTheLimitNarrowTheList)
+{
+    CFolderVorskLib* library = Library("VKDATA1");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    ASSERT_FALSE(Collections(*library).empty());
+    const CString name = Collections(*library).front()->m_strCollectionName;
+    const struct
+    {
+        CString filter;
+        size_t listed;
+    } cases[] = {{name, 1}, {name.Left(2) + "*", 1}, {"*X", 1}, {"A" + name, 0}, {"ZZ*", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.filter.GetString());
+        SetMemberFilter(c.filter.GetString());
+        Refresh(*library);
+        EXPECT_EQ(Collections(*library).size(), c.listed);
+    }
+
+    SetMemberFilter("*ALL");
+    CVantrelPreferences::SetString("MaxCollectionsVK", "1", TRUE);
+    Refresh(*library);
+    EXPECT_EQ(Collections(*library).size(), 1u);
+    EXPECT_NE(library->GetValue(0).Find("1"), -1) << library->GetValue(0).GetString();
+}
+
+TEST_F(JobWaitFoldersHostTest, ACollectionHoldsItsTablesTheReportSectionsOutputFilesAndUserReports)
+{
+    CFolderVorskLib* library = Library("VKDATA1");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    const std::vector<CFolderVorsk*> collections = Collections(*library);
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    collection->SetListView(&m_view);
+    collection->SetTreeView(&m_tree);
+    collection->Populate();
+    ASSERT_GE(collection->GetChildCount(), 4);
+    auto* tables = dynamic_cast<CFolderSubRoot*>(collection->GetChild(0));
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(tables->GetFolderType(), CFolderSubRoot::kSQLTables);
+    int sections = 0;
+    for (int i = 1; i < collection->GetChildCount(); ++i)
+        if (dynamic_cast<CFolderSection*>(collection->GetChild(i)))
+            ++sections;
+    EXPECT_GE(sections, 3) << "SUM sections, output files and user-defined reports";
+    EXPECT_EQ(collection->GetChild(collection->GetChildCount() - 1)->GetFolderType(), CFolderSection::kUserReports);
+}
