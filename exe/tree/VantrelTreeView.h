@@ -123,6 +123,12 @@ public:
     void RunCollectorCommand(UINT id);
     // A job-wait collection through the collector's start wizard, after the host checks.
     void OnStartVKCollection();
+    // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
+    // listed afresh.
+    void OnStopCollection();
+    // ENDVK from release 610, else ENDJOB of the collection job (26 characters).
+    static CString BuildStopJobWaitCommand(const CString& library, const CString& collection, const CString& job,
+                                           int release);
     // Monitors: hold, or release a monitor whose status is exactly "Held".
     void OnHoldMonitor();
     static CString BuildMonitorHoldCommand(const CString& system, const CString& collector, const CString& monitor,

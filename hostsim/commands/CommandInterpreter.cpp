@@ -218,6 +218,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"STRPFRCOL", &CommandInterpreter::Strpfrcol},
         {"ENDPFRCOL", &CommandInterpreter::Endpfrcol},
         {"ENDSBS", &CommandInterpreter::Endsbs},
+        {"ENDVK", &CommandInterpreter::Endvk},
+        {"ENDQX", &CommandInterpreter::Endqx},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

@@ -145,6 +145,10 @@ private:
     CommandOutcome Endpfrcol(const ClCommand& command);
     CommandOutcome MonitorHold(const ClCommand& command, const std::string& collector, bool hold);
     CommandOutcome Endsbs(const ClCommand& command);
+    // ENDVK and ENDQX: the job-wait or disk collection's end, and its collection job's.
+    CommandOutcome EndCollection(const ClCommand& command, const std::string& collector);
+    CommandOutcome Endvk(const ClCommand& command) { return EndCollection(command, "VK"); }
+    CommandOutcome Endqx(const ClCommand& command) { return EndCollection(command, "QX"); }
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).

@@ -395,8 +395,20 @@ CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)
     HostJobControl* control = store.JobControl();
     if (record->status != "*ACTIVE" || !control)
         return EscapeOutcome("CPF1343", {name, user, number});
-    const bool ended = record->type == "B" ? control->EndBatchJob(qualified, option == "*IMMED", delay)
-                                           : control->EndServerJob(qualified, "ended by ENDJOB from " + ender);
+    bool ended = record->type == "B" ? control->EndBatchJob(qualified, option == "*IMMED", delay)
+                                     : control->EndServerJob(qualified, "ended by ENDJOB from " + ender);
+    // A batch job the host itself runs (a collector's) has no runner: it ends in the table.
+    if (!ended && record->type == "B")
+    {
+        HostJobTable::End(store, qualified, 0, "Job ended by ENDJOB from " + ender + ".\n");
+        ended = true;
+        // A job-wait collection ends with its collection job, named after it.
+        HostSql(m_job.db, "UPDATE \"QUSRSYS/QAZKMCOLS\" SET ENDTOD = ? WHERE COLTYPE = 'VK' AND COLNAME = ? AND "
+                          "ENDTOD IS NULL")
+            .Bind(1, HostClock::Now(store).toString("yyyy-MM-dd-HH.mm.ss.000000").toStdString())
+            .Bind(2, name)
+            .Run();
+    }
     if (!ended)
         return EscapeOutcome("CPF1343", {name, user, number});
     return Completed("CPC1125", {name, user, number, ender});

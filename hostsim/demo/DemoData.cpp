@@ -397,10 +397,12 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.systemName = options.systemName;
                 collection.intervalSeconds = random() % 2 == 0 ? 300 : 900;
                 collection.intervals = 96 + static_cast<int>(random() % 200);
-                // The newest collection of the default library is still running and ends now.
-                collection.running = library.firstAgeDays == 0 && i == 0;
+                // The newest collection of the default library is still running and ends now;
+                // so is the newest of the job-wait library with situations.
+                collection.running =
+                    i == 0 && (library.firstAgeDays == 0 || (kind == &kJobWait && library.situations));
                 collection.end = options.now - static_cast<int64_t>(ageDays) * 86400;
-                if (collection.running && options.jobRows > 0)
+                if (collection.running && kind == &kSystem && options.jobRows > 0)
                     DemoRows::SizeForJobRows(collection, options.jobRows);
                 // The job-wait and disk files hold a row set per interval for at most this many:
                 // the run ends with the last of them.
@@ -428,7 +430,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     return false;
                 if (library.situations && i == 0 && kind == &kSystem && !DemoRunTables::Add(db, library.name, collection, error))
                     return false;
-                if (collection.running)
+                if (collection.running && kind == &kSystem)
                     currentSystemCollection = collection.name;
                 if (kind == &kSystem)
                     systemCollections.push_back(collection.name);

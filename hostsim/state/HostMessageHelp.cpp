@@ -194,6 +194,10 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPC0A47", "The monitor &1 is released and starts its collections again.", "No recovery is needed."},
     {"CPF0A48", "The monitor &1 is already held.", "Release the monitor before holding it again."},
     {"CPF0A49", "The monitor &1 is not held, so it cannot be released.", "Hold the monitor before releasing it."},
+    {"CPC0A4A", "The collection &1 in library &2 has ended and its collection job with it.", "No recovery is needed."},
+    {"CPF0A4B", "No collection &1 of this collector is recorded in library &2.",
+     "Specify a collection and library that exist and try the request again."},
+    {"CPF0A4C", "The collection &1 in library &2 has already ended.", "No recovery is needed."},
 
     {"CPC1133", "The subsystem &1 in library &2 is starting.", "No recovery is needed."},
     {"GUI0002", "The value &2 is not one that parameter &1 allows.",
