@@ -64,3 +64,13 @@ public:
     // Queues the collection's ENDQX; TRUE when queued.
     virtual BOOL EndCollection() = 0;
 };
+
+// A directory or file of a host's integrated file system, or a partition's.
+class IFileSystemFolder
+{
+public:
+    virtual ~IFileSystemFolder() = default;
+    // The object's own path, and the directory that holds it (ending in "/").
+    virtual CString GetFullPath() = 0;
+    virtual CString GetDirectoryPath() = 0;
+};

@@ -60,6 +60,9 @@ private:
     // A library emptied, and one copied with its objects (LibraryCommands.cpp).
     CommandOutcome Clrlib(const ClCommand& command);
     CommandOutcome Cpylib(const ClCommand& command);
+    // IFS links and archive files (ArchiveCommands.cpp).
+    CommandOutcome Rmvlnk(const ClCommand& command);
+    CommandOutcome Cpytoarcf(const ClCommand& command);
     CommandOutcome Chkobj(const ClCommand& command);
     CommandOutcome Rmvlible(const ClCommand& command);
     CommandOutcome Call(const ClCommand& command);
