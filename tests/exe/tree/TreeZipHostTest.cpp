@@ -134,6 +134,15 @@ TEST_F(TreeZipHostTest, ZippingADirectoryLeavesAnArchiveOfItsFilesAndReplacesAnE
     ExpectRemoteQueueRan();
     EXPECT_EQ(ZipEntries(ifs + "/O'BRIEN.ZIP"),
               (std::set<std::string>{"ZIPDIR/", "ZIPDIR/B.TXT", "ZIPDIR/SUB/", "ZIPDIR/SUB/A.TXT"}));
+
+    // The host overwrites no archive, leaves its IFS for none and removes only what exists.
+    for (const char* refused : {"QSYS/CPYTOARCF FROMFILE('/ZIPDIR') TOARCF('/O''BRIEN.ZIP')",
+                                "QSYS/CPYTOARCF FROMFILE('/../ZIPDIR') TOARCF('/X.ZIP')",
+                                "QSYS/CPYTOARCF FROMFILE('/ZIPDIR') TOARCF('/NODIR/X.ZIP')",
+                                "QSYS/RMVLNK OBJLNK('/NOSUCH.ZIP')", "QSYS/RMVLNK OBJLNK('/ZIPDIR')"})
+        EXPECT_NE(Run(refused), 0) << refused;
+    EXPECT_FALSE(QFile::exists(ifs + "/X.ZIP"));
+    EXPECT_TRUE(QFile::exists(ifs + "/ZIPDIR/B.TXT"));
 }
 
 TEST_F(TreeZipHostTest, AnInvalidPathOrAnotherFolderQueuesNothing)
