@@ -191,7 +191,10 @@ CommandOutcome CommandInterpreter::Endsbs(const ClCommand& command)
         const bool ended = control && (job.type == "B" ? control->EndBatchJob(job.Qualified(), immediate, delay)
                                                        : control->EndServerJob(job.Qualified(), "ended by ENDSBS"));
         if (!ended)
+        {
             HostJobTable::End(store, job.Qualified(), 0, "Job ended by ENDSBS " + name + ".\n");
+            EndCollectionOfJob(HostBytes::TrimRight(job.name));
+        }
     }
     HostObjectTable::SetSubsystemActive(store, library, name, false);
     return Completed("CPC1055", {name});
@@ -240,4 +243,15 @@ CommandOutcome CommandInterpreter::EndCollection(const ClCommand& command, const
                               "Collection " + collection + " in library " + library + " ended.\n");
     }
     return Completed("CPC0A4A", {collection, library});
+}
+
+void CommandInterpreter::EndCollectionOfJob(const std::string& jobName)
+{
+    if (!m_job.store)
+        return;
+    HostSql(m_job.db, "UPDATE \"QUSRSYS/QAZKMCOLS\" SET ENDTOD = ? WHERE COLTYPE = 'VK' AND COLNAME = ? AND "
+                      "ENDTOD IS NULL")
+        .Bind(1, HostClock::Now(*m_job.store).toString("yyyy-MM-dd-HH.mm.ss.000000").toStdString())
+        .Bind(2, jobName)
+        .Run();
 }

@@ -151,6 +151,8 @@ private:
     // ENDVK and ENDQX: the job-wait or disk collection's end, and its collection job's.
     CommandOutcome EndCollection(const ClCommand& command, const std::string& collector);
     CommandOutcome Endvk(const ClCommand& command) { return EndCollection(command, "VK"); }
+    // A running job-wait collection ends with its collection job, named after it.
+    void EndCollectionOfJob(const std::string& jobName);
     CommandOutcome Endqx(const ClCommand& command) { return EndCollection(command, "QX"); }
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);

@@ -402,12 +402,7 @@ CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)
     {
         HostJobTable::End(store, qualified, 0, "Job ended by ENDJOB from " + ender + ".\n");
         ended = true;
-        // A job-wait collection ends with its collection job, named after it.
-        HostSql(m_job.db, "UPDATE \"QUSRSYS/QAZKMCOLS\" SET ENDTOD = ? WHERE COLTYPE = 'VK' AND COLNAME = ? AND "
-                          "ENDTOD IS NULL")
-            .Bind(1, HostClock::Now(store).toString("yyyy-MM-dd-HH.mm.ss.000000").toStdString())
-            .Bind(2, name)
-            .Run();
+        EndCollectionOfJob(name);
     }
     if (!ended)
         return EscapeOutcome("CPF1343", {name, user, number});

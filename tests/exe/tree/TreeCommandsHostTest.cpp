@@ -419,8 +419,10 @@ TEST_F(TreeJobCommandsHostTest, EndingASubsystemEndsItAndItsJobsOnTheHost)
     Command(33425, ID_MESSAGE_BAR_NO);
     EndSubsystemDialogLink().Set(nullptr);
     ExpectRemoteQueueRan();
-    // The subsystem has ended, and the monitor jobs that ran in it with it.
+    // The subsystem has ended, and the monitor jobs that ran in it with it; the running
+    // job-wait collection ended with its job.
     EXPECT_NE(Run("QSYS/ENDSBS SBS(QZKMSBS)"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND ENDTOD IS NULL"), 0);
     const HTREEITEM monitor = RelistedMonitor("M");
     ASSERT_NE(monitor, nullptr);
     auto* folder = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(monitor));
