@@ -74,3 +74,12 @@ public:
     virtual CString GetFullPath() = 0;
     virtual CString GetDirectoryPath() = 0;
 };
+
+// A plan-cache snapshot or a database monitor collection: the file that holds it.
+class ISqlSnapshotFolder
+{
+public:
+    virtual ~ISqlSnapshotFolder() = default;
+    virtual CString GetSnapshotLibrary() = 0;
+    virtual CString GetSnapshotFile() = 0;
+};

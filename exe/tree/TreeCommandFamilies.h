@@ -25,6 +25,7 @@ std::span<const TreeFamilyCommand> JobCommands();
 std::span<const TreeFamilyCommand> CollectionStartCommands();
 std::span<const TreeFamilyCommand> CollectionStopCommands();
 std::span<const TreeFamilyCommand> ZipCommands();
+std::span<const TreeFamilyCommand> SnapshotCommands();
 std::span<const TreeFamilyCommand> LockCommands();
 
 // The first family row that holds the id; null when none does.

@@ -126,6 +126,9 @@ public:
     // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
     // listed afresh.
     void OnStopCollection();
+    // The selected snapshot's summary record filled from its file's rows.
+    void OnPCFixSummaryRecord();
+    static CString BuildFixSummaryRecordStatement(const CString& library, const CString& file);
     // A file-system folder into a ZIP file of the host's IFS.
     void OnZip();
     // An upper-cased zip path: at least 5 characters, a leading "/" and ".ZIP" at its end.
