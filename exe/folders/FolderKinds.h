@@ -42,3 +42,44 @@ public:
     // or every row for an empty one) and starts the SQL worker.
     virtual void ClearIndexAdvisor(const CString& library) = 0;
 };
+
+// A job-wait collection of a collection library.
+class IJobWaitCollectionFolder
+{
+public:
+    virtual ~IJobWaitCollectionFolder() = default;
+    virtual bool IsCollecting() const = 0;
+    virtual void SetCollecting(bool collecting) = 0;
+    virtual CString GetCollectionLibrary() = 0;
+    virtual CString GetCollectionName() = 0;
+    // The collection job: name (10), user (10) and number (6).
+    virtual CString GetCollectionJob() = 0;
+};
+
+// A disk-wait collection of a collection library.
+class IDiskCollectionFolder
+{
+public:
+    virtual ~IDiskCollectionFolder() = default;
+    // Queues the collection's ENDQX; TRUE when queued.
+    virtual BOOL EndCollection() = 0;
+};
+
+// A directory or file of a host's integrated file system, or a partition's.
+class IFileSystemFolder
+{
+public:
+    virtual ~IFileSystemFolder() = default;
+    // The object's own path, and the directory that holds it (ending in "/").
+    virtual CString GetFullPath() = 0;
+    virtual CString GetDirectoryPath() = 0;
+};
+
+// A plan-cache snapshot or a database monitor collection: the file that holds it.
+class ISqlSnapshotFolder
+{
+public:
+    virtual ~ISqlSnapshotFolder() = default;
+    virtual CString GetSnapshotLibrary() = 0;
+    virtual CString GetSnapshotFile() = 0;
+};

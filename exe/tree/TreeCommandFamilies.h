@@ -23,6 +23,9 @@ std::span<const TreeFamilyCommand> LibraryCommands();
 std::span<const TreeFamilyCommand> CacheCommands();
 std::span<const TreeFamilyCommand> JobCommands();
 std::span<const TreeFamilyCommand> CollectionStartCommands();
+std::span<const TreeFamilyCommand> CollectionStopCommands();
+std::span<const TreeFamilyCommand> ZipCommands();
+std::span<const TreeFamilyCommand> SnapshotCommands();
 std::span<const TreeFamilyCommand> LockCommands();
 
 // The first family row that holds the id; null when none does.
@@ -30,6 +33,8 @@ const TreeFamilyCommand* FindTreeFamilyCommand(UINT id);
 
 namespace TreeCommands
 {
+// A qualified job: name (10), user (10) and number (6).
+constexpr int kQualifiedJobLength = 26;
 // A Yes/No question in the tree's frame: 1169 Yes, 1129 No, 1 when nothing could be shown.
 int Ask(CVantrelTreeView& tree, const CString& text, const CString& caption);
 // Only an explicit Yes counts as consent.

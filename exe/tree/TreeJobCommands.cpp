@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr int kQualifiedJobLength = 26;
 constexpr int kJvmJobsView = 12;
 
 const TreeFamilyCommand kJobRows[] = {
@@ -51,7 +50,7 @@ void CVantrelTreeView::OnDisplayJobLog()
         ShowMessage("No connection", 0);
         return;
     }
-    if (job.GetLength() != kQualifiedJobLength)
+    if (job.GetLength() != TreeCommands::kQualifiedJobLength)
     {
         ShowMessage("Unable to determine active job information", 0);
         return;

@@ -127,6 +127,21 @@ public:
     void RunCollectorCommand(UINT id);
     // A job-wait collection through the collector's start wizard, after the host checks.
     void OnStartVKCollection();
+    // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
+    // listed afresh.
+    void OnStopCollection();
+    // The selected snapshot's summary record filled from its file's rows.
+    void OnPCFixSummaryRecord();
+    static CString BuildFixSummaryRecordStatement(const CString& library, const CString& file);
+    // A file-system folder into a ZIP file of the host's IFS.
+    void OnZip();
+    // An upper-cased zip path: at least 5 characters, a leading "/" and ".ZIP" at its end.
+    static bool IsValidZipPath(const CString& path);
+    static CString BuildRemoveLinkCommand(const CString& path);
+    static CString BuildCopyToArchiveCommand(const CString& source, const CString& path);
+    // ENDVK from release 610, else ENDJOB of the collection job (26 characters).
+    static CString BuildStopJobWaitCommand(const CString& library, const CString& collection, const CString& job,
+                                           int release);
     // Monitors: hold, or release a monitor whose status is exactly "Held".
     void OnHoldMonitor();
     static CString BuildMonitorHoldCommand(const CString& system, const CString& collector, const CString& monitor,

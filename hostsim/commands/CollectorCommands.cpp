@@ -191,8 +191,67 @@ CommandOutcome CommandInterpreter::Endsbs(const ClCommand& command)
         const bool ended = control && (job.type == "B" ? control->EndBatchJob(job.Qualified(), immediate, delay)
                                                        : control->EndServerJob(job.Qualified(), "ended by ENDSBS"));
         if (!ended)
+        {
             HostJobTable::End(store, job.Qualified(), 0, "Job ended by ENDSBS " + name + ".\n");
+            EndCollectionOfJob(HostBytes::TrimRight(job.name));
+        }
     }
     HostObjectTable::SetSubsystemActive(store, library, name, false);
     return Completed("CPC1055", {name});
+}
+
+CommandOutcome CommandInterpreter::EndCollection(const ClCommand& command, const std::string& collector)
+{
+    const std::string collection = command.Value("COL", 0);
+    const std::string library = command.Value("LIB", 1);
+    if (collection.empty())
+        return ParameterError("CPD0074", {"COL"});
+    if (library.empty())
+        return ParameterError("CPD0074", {"LIB"});
+    if (!IsValidName(collection))
+        return ParameterError("CPD0071", {collection, "COL"});
+    if (!IsValidName(library))
+        return ParameterError("CPD0071", {library, "LIB"});
+    bool running = false;
+    {
+        HostSql found(m_job.db, "SELECT ENDTOD IS NULL FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = ? AND LIBNAME = ? "
+                                "AND COLNAME = ?");
+        if (!found.Bind(1, collector).Bind(2, library).Bind(3, collection).Step())
+            return EscapeOutcome("CPF0A4B", {collection, library});
+        running = found.Int(0) != 0;
+    }
+    if (!running || !m_job.store)
+        return EscapeOutcome("CPF0A4C", {collection, library});
+    HostStore& store = *m_job.store;
+    const std::string now = HostClock::Now(store).toString("yyyy-MM-dd-HH.mm.ss.000000").toStdString();
+    if (!HostSql(m_job.db, "UPDATE \"QUSRSYS/QAZKMCOLS\" SET ENDTOD = ? WHERE COLTYPE = ? AND LIBNAME = ? AND "
+                           "COLNAME = ?")
+             .Bind(1, now)
+             .Bind(2, collector)
+             .Bind(3, library)
+             .Bind(4, collection)
+             .Run())
+        return EscapeOutcome("CPF9898", {"Collection " + collection + " not ended"});
+    // The collector's job is named after its collection and ends with it.
+    HostJobControl* control = store.JobControl();
+    for (const HostJobRecord& job : HostJobTable::List(store))
+    {
+        if (job.status != "*ACTIVE" || job.type != "B" || HostBytes::TrimRight(job.name) != collection)
+            continue;
+        if (!control || !control->EndBatchJob(job.Qualified(), true, 0))
+            HostJobTable::End(store, job.Qualified(), 0,
+                              "Collection " + collection + " in library " + library + " ended.\n");
+    }
+    return Completed("CPC0A4A", {collection, library});
+}
+
+void CommandInterpreter::EndCollectionOfJob(const std::string& jobName)
+{
+    if (!m_job.store)
+        return;
+    HostSql(m_job.db, "UPDATE \"QUSRSYS/QAZKMCOLS\" SET ENDTOD = ? WHERE COLTYPE = 'VK' AND COLNAME = ? AND "
+                      "ENDTOD IS NULL")
+        .Bind(1, HostClock::Now(*m_job.store).toString("yyyy-MM-dd-HH.mm.ss.000000").toStdString())
+        .Bind(2, jobName)
+        .Run();
 }

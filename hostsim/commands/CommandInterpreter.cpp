@@ -216,9 +216,13 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
         {"CLRLIB", &CommandInterpreter::Clrlib},
         {"CPYLIB", &CommandInterpreter::Cpylib},
+        {"RMVLNK", &CommandInterpreter::Rmvlnk},
+        {"CPYTOARCF", &CommandInterpreter::Cpytoarcf},
         {"STRPFRCOL", &CommandInterpreter::Strpfrcol},
         {"ENDPFRCOL", &CommandInterpreter::Endpfrcol},
         {"ENDSBS", &CommandInterpreter::Endsbs},
+        {"ENDVK", &CommandInterpreter::Endvk},
+        {"ENDQX", &CommandInterpreter::Endqx},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

@@ -60,6 +60,9 @@ private:
     // A library emptied, and one copied with its objects (LibraryCommands.cpp).
     CommandOutcome Clrlib(const ClCommand& command);
     CommandOutcome Cpylib(const ClCommand& command);
+    // IFS links and archive files (ArchiveCommands.cpp).
+    CommandOutcome Rmvlnk(const ClCommand& command);
+    CommandOutcome Cpytoarcf(const ClCommand& command);
     CommandOutcome Chkobj(const ClCommand& command);
     CommandOutcome Rmvlible(const ClCommand& command);
     CommandOutcome Call(const ClCommand& command);
@@ -147,6 +150,12 @@ private:
     CommandOutcome Endpfrcol(const ClCommand& command);
     CommandOutcome MonitorHold(const ClCommand& command, const std::string& collector, bool hold);
     CommandOutcome Endsbs(const ClCommand& command);
+    // ENDVK and ENDQX: the job-wait or disk collection's end, and its collection job's.
+    CommandOutcome EndCollection(const ClCommand& command, const std::string& collector);
+    CommandOutcome Endvk(const ClCommand& command) { return EndCollection(command, "VK"); }
+    // A running job-wait collection ends with its collection job, named after it.
+    void EndCollectionOfJob(const std::string& jobName);
+    CommandOutcome Endqx(const ClCommand& command) { return EndCollection(command, "QX"); }
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).

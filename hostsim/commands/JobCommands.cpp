@@ -395,8 +395,15 @@ CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)
     HostJobControl* control = store.JobControl();
     if (record->status != "*ACTIVE" || !control)
         return EscapeOutcome("CPF1343", {name, user, number});
-    const bool ended = record->type == "B" ? control->EndBatchJob(qualified, option == "*IMMED", delay)
-                                           : control->EndServerJob(qualified, "ended by ENDJOB from " + ender);
+    bool ended = record->type == "B" ? control->EndBatchJob(qualified, option == "*IMMED", delay)
+                                     : control->EndServerJob(qualified, "ended by ENDJOB from " + ender);
+    // A batch job the host itself runs (a collector's) has no runner: it ends in the table.
+    if (!ended && record->type == "B")
+    {
+        HostJobTable::End(store, qualified, 0, "Job ended by ENDJOB from " + ender + ".\n");
+        ended = true;
+        EndCollectionOfJob(name);
+    }
     if (!ended)
         return EscapeOutcome("CPF1343", {name, user, number});
     return Completed("CPC1125", {name, user, number, ender});

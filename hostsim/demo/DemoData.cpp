@@ -374,6 +374,44 @@ bool RefreshSystemFlags(sqlite3* db, std::string& error)
     return true;
 }
 
+// A plain SQL table of the library, listed in the catalogue.
+bool AddTable(sqlite3* db, const std::string& library, const std::string& file, const std::string& columns,
+              std::string& error)
+{
+    const std::string table = HostCatalog::TableNameFor(library, file);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    return RunDemoStatement(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) &&
+           HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error);
+}
+
+// Library SQLPERF: a plan-cache snapshot and a database monitor file, each with its row in
+// the snapshots' summary table, recorded before the system and times were known.
+bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::string& error)
+{
+    if (!HostCatalog::AddLibrary(db, "SQLPERF", "*PROD", "SQL performance data", error) ||
+        !AddTable(db, "QUSRSYS", "QAUGDBPMD2",
+                  "SAVED00001 VARCHAR(10), SAVE_00001 VARCHAR(10), DATA_00001 VARCHAR(8), DATE_00001 CHAR(8), "
+                  "TIME_00001 CHAR(6), DATE_00002 CHAR(8), TIME_00002 CHAR(6)",
+                  error))
+        return false;
+    for (const char* file : {"PCSNAP1", "DBMON1"})
+    {
+        if (!AddTable(db, "SQLPERF", file, "QQSYS VARCHAR(8), QQTIME TIMESTAMP", error) ||
+            !RunDemoStatement(db, "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001) VALUES(?, 'SQLPERF')",
+                              {file}, error))
+            return false;
+        // Three entries an hour apart, ending a day before now.
+        for (int hour = 3; hour >= 1; --hour)
+            if (!RunDemoStatement(db,
+                                  "INSERT INTO " +
+                                      HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("SQLPERF", file)) +
+                                      "(QQSYS, QQTIME) VALUES(?, ?)",
+                                  {options.systemName, TimestampText(options.now - 86400 - hour * 3600)}, error))
+                return false;
+    }
+    return true;
+}
+
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, error) || !DemoUserCatalogues::Add(db, error))
@@ -399,10 +437,12 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.systemName = options.systemName;
                 collection.intervalSeconds = random() % 2 == 0 ? 300 : 900;
                 collection.intervals = 96 + static_cast<int>(random() % 200);
-                // The newest collection of the default library is still running and ends now.
-                collection.running = library.firstAgeDays == 0 && i == 0;
+                // The newest collection of the default library is still running and ends now;
+                // so is the newest of the job-wait library with situations.
+                collection.running =
+                    i == 0 && (library.firstAgeDays == 0 || (kind == &kJobWait && library.situations));
                 collection.end = options.now - static_cast<int64_t>(ageDays) * 86400;
-                if (collection.running && options.jobRows > 0)
+                if (collection.running && kind == &kSystem && options.jobRows > 0)
                     DemoRows::SizeForJobRows(collection, options.jobRows);
                 // The job-wait and disk files hold a row set per interval for at most this many:
                 // the run ends with the last of them.
@@ -436,7 +476,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     return false;
                 if (library.situations && i == 0 && kind == &kSystem && !DemoRunTables::Add(db, library.name, collection, error))
                     return false;
-                if (collection.running)
+                if (collection.running && kind == &kSystem)
                     currentSystemCollection = collection.name;
                 if (kind == &kSystem)
                     systemCollections.push_back(collection.name);
@@ -471,7 +511,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
         if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }
-    if (!AddGraphHistory(db, options.now, error) || !RefreshSystemFlags(db, error))
+    if (!AddGraphHistory(db, options.now, error) || !RefreshSystemFlags(db, error) ||
+        !AddSqlPerformanceData(db, options, error))
         return false;
     if (!currentSystemCollection.empty() &&
         !RunDemoStatement(db, "UPDATE \"QSYS2/COLLECTION_SERVICES_INFO\" SET CURCOL_LIB = 'QPFRDATA', CURCOL = ?",

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <QDateTime>
 
@@ -110,6 +111,9 @@ std::string JobTime(int64_t seconds)
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("1yyMMddHHmmss")).toStdString();
 }
 
+// The job numbers of the running job-wait collections' jobs, from this one.
+constexpr int kFirstCollectionJobNumber = 200105;
+
 std::string Padded(const std::string& text, size_t width)
 {
     std::string padded = text.substr(0, width);
@@ -169,6 +173,26 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
             return false;
         }
     }
+    // Each running job-wait collection has its collection job, named after it.
+    std::vector<std::string> running;
+    {
+        HostSql rows(libraries, "SELECT COLNAME FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'VK' AND ENDTOD IS NULL "
+                                "ORDER BY LIBNAME, COLNAME");
+        while (rows.Step())
+            running.push_back(rows.Text(0));
+    }
+    int jobNumber = kFirstCollectionJobNumber;
+    for (const std::string& collection : running)
+        if (!HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, "
+                            "entered) VALUES(?, 'QSECOFR', ?, 'B', 'QZKMSBS   QZKMGUI', '*ACTIVE', 'QSECOFR', ?)")
+                 .Bind(1, collection)
+                 .Bind(2, std::to_string(jobNumber++))
+                 .Bind(3, JobTime(now - 7200))
+                 .Run())
+        {
+            error = "cannot add the job of collection " + collection;
+            return false;
+        }
     for (const DemoScheduleEntry& entry : kScheduleEntries)
     {
         HostSql add(state, "INSERT OR REPLACE INTO job_schedule_entries(job, number, date, days, time, frequency, "

@@ -2,7 +2,8 @@
 // The demo host's collection monitors, their jobs and the schedule entries that start
 // them: a job-wait monitor collecting and one waiting on a message, the system
 // collector's monitor, a trace monitor keeping management collections and a disk monitor
-// whose job has ended; and the save files the workbench recorded, one of them gone.
+// whose job has ended; the collection job of each running job-wait collection; and the
+// save files the workbench recorded, one of them gone.
 #include <cstdint>
 #include <string>
 
