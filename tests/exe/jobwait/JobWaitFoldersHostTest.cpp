@@ -178,7 +178,14 @@ TEST_F(JobWaitFoldersHostTest, ALibraryListsItsCollectionsNewestFirstWithTheHost
         EXPECT_EQ(job.Left(18), "Qpmjwcol / Qsys / ") << job.GetString();
         EXPECT_EQ(job.GetLength(), 24);
         EXPECT_FALSE(collection->GetValueByName("STATUS").IsEmpty());
-        EXPECT_EQ(collection->GetFolderType(), CFolderVorsk::kFolderType);
+        // The demo's newest collection is still running.
+        const bool running = run.Value(0, "COLLSTAT").Trim() == "R";
+        EXPECT_EQ(collection->GetFolderType(), running ? CFolderVorsk::kActiveFolderType : CFolderVorsk::kFolderType);
+        if (running)
+        {
+            EXPECT_EQ(collection->GetValueByName("STATUS").Left(20), "Active (RUN) - Ready")
+                << collection->GetValueByName("STATUS").GetString();
+        }
     }
 }
 
