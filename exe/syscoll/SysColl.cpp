@@ -11,9 +11,9 @@
 #include "FolderZYVVantrelReport.h"
 #include "ReportWindowClasses.h"
 #include "SysCollIds.h"
-#include "VirtualListView.h"
 #include "ZYVDataDefinition.h"
 #include "ZYVDataManager.h"
+#include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
 namespace
@@ -68,9 +68,8 @@ void InstallRootAndTree()
                             {
                                 return new CFolderZYV(args.parent, args.system);
                             });
-    const CExplorerViewClasses current = FindExplorerViewClasses(SysCollIds::kComponentType);
     RegisterExplorerViewClasses(SysCollIds::kComponentType, RUNTIME_CLASS(CZYVTreeView),
-                                current.pListView ? current.pListView : RUNTIME_CLASS(CVirtualListView));
+                                RUNTIME_CLASS(CZYVListView));
 }
 } // namespace
 
