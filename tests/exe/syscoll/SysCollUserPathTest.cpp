@@ -261,7 +261,16 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     const auto& shown = m_list->GetFolderArray();
     const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collections.front()) - shown.begin());
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), listRow, 49001);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(49001, &states);
+    QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
+    PumpUntil([&] { return !states.enabled.empty(); }, 15000);
+    std::string offered;
+    for (const auto& [id, enabled] : states.enabled)
+        offered += std::to_string(id) + (enabled ? "+ " : "- ");
+    ASSERT_TRUE(states.enabled[49001]) << offered << "\n" << Logged().right(2500).toStdString();
 
     CVantrelSQLChildWnd* window = nullptr;
     ASSERT_TRUE(PumpUntil(
