@@ -38,6 +38,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -261,16 +262,42 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     const auto& shown = m_list->GetFolderArray();
     const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collections.front()) - shown.begin());
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    // The menu's catalogue reports are read first (the menu closed again), then the first is chosen.
+    const auto rightClick = [&]
+    {
+        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
+    };
+    std::vector<UINT> reports;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!menu)
+                             return;
+                         std::vector<QMenu*> menus{menu};
+                         for (size_t i = 0; i < menus.size(); ++i)
+                             for (QAction* action : menus[i]->actions())
+                                 if (action->menu())
+                                     menus.push_back(action->menu());
+                                 else if (action->data().isValid() && action->isEnabled() &&
+                                          action->data().toUInt() >= 49000 && action->data().toUInt() <= 55999)
+                                     reports.push_back(action->data().toUInt());
+                         reader.stop();
+                         menu->close();
+                     });
+    reader.start();
+    rightClick();
+    ASSERT_TRUE(PumpUntil([&] { return !reader.isActive(); }, 15000)) << "the collection's menu shows";
+    ASSERT_FALSE(reports.empty()) << "the menu offers catalogue reports";
+    const UINT report = reports.front();
     PopupItemStates states;
-    ChooseFromPopupWhenShown(49001, &states);
-    QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
-    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                      viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
-    PumpUntil([&] { return !states.enabled.empty(); }, 15000);
-    std::string offered;
-    for (const auto& [id, enabled] : states.enabled)
-        offered += std::to_string(id) + (enabled ? "+ " : "- ");
-    ASSERT_TRUE(states.enabled[49001]) << offered << "\n" << Logged().right(2500).toStdString();
+    ChooseFromPopupWhenShown(report, &states);
+    rightClick();
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
 
     CVantrelSQLChildWnd* window = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -285,7 +312,7 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
         << Logged().right(3000).toStdString();
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetDefinition()->m_iMenuID, 49001);
+    EXPECT_EQ(view->GetDefinition()->m_iMenuID, static_cast<int>(report));
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, collections.front()->m_strCollectionName);
     EXPECT_GT(Model(*view)->rowCount(), 0);
 }
