@@ -3,6 +3,7 @@
 // collections row is launched, the tree is opened down to the collector's library, and a
 // catalogue report chosen from a collection's menu in the list opens in a data viewer.
 #include "ReportWindowHostSuite.h"
+#include "VantrelAppWnd.h"
 
 #include "CButton.h"
 #include "CListCtrl.h"
@@ -74,6 +75,10 @@ protected:
     }
     void TearDown() override
     {
+        // Connections made on workers end before the host and the driver go.
+        PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
+        if (m_list && IsWindow(m_list->GetSafeHwnd()))
+            PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
         std::vector<CVantrelMDIChildWndEx*> children;
         m_window->GetChildWnds(&children);
         for (CVantrelMDIChildWndEx* child : children)
@@ -220,6 +225,8 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, kSysCollType) != nullptr; }));
     m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, kSysCollType));
     ASSERT_NE(m_frame, nullptr);
+    // Two connects at once on workers can crash the driver: the opening's precreation ends first.
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
     m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
     m_list = dynamic_cast<CZYVListView*>(m_frame->GetRightPane());
     ASSERT_NE(m_tree, nullptr);
