@@ -4,6 +4,7 @@
 #include "AppHostSuite.h"
 #include "VantrelAppWnd.h"
 #include "ExplorerViewClasses.h"
+#include "FolderListView.h"
 #include "FolderCollection.h"
 #include "FolderMakers.h"
 #include "FolderZYV.h"
@@ -15,7 +16,6 @@
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
-#include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
 #include <QtTest/QTest>
@@ -25,6 +25,22 @@
 
 namespace
 {
+// The explorer list beside the tree, as the component's list view is to the tree.
+class SysCollFolderList : public CVirtualListView, public IFolderListView
+{
+    DECLARE_DYNCREATE(SysCollFolderList)
+public:
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    int GetLastVisibleRow() override { return 30; }
+
+    std::vector<CFolder*> m_folders;
+    std::vector<CFolderField> m_descriptors;
+};
+IMPLEMENT_DYNCREATE(SysCollFolderList, CVirtualListView)
+
 class SysCollTreeHostTest : public AppHostSuite
 {
 protected:
@@ -40,18 +56,15 @@ protected:
         CSqlDataManagerFactory::Install();
         ResetSysCollFilters(kSystem);
         RegisterSplitterChildWindowClass();
-        // A pair registered before gives way to the component's own.
-        RegisterExplorerViewClasses(5, RUNTIME_CLASS(CVirtualListView), RUNTIME_CLASS(CVirtualListView));
         InstallSysColl();
+        // A plain folder list in place of the component's own, so only the tree connects.
+        RegisterExplorerViewClasses(5, RUNTIME_CLASS(CZYVTreeView), RUNTIME_CLASS(SysCollFolderList));
     }
     void TearDown() override
     {
-        // The connections the window's opening precreates, and those its list makes, come
-        // from workers: the host and the driver stay until they have ended.
+        // The connections the window's opening precreates come from a worker: the host and
+        // the driver stay until it has ended.
         PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
-        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
-            if (auto* list = dynamic_cast<CVirtualListView*>(m_frame->GetRightPane()))
-                PumpUntil([list] { return !list->IsListBusy(); }, 60000);
         if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
             m_frame->DestroyWindow();
         RegisterExplorerViewClasses(5, nullptr, nullptr);
@@ -79,11 +92,9 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
     m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
         m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
     ASSERT_NE(m_frame, nullptr);
-    // Two connects at once on workers can crash the driver: the opening's precreation ends first.
-    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
     m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
     ASSERT_NE(m_tree, nullptr) << "type 5 opens the component's own tree";
-    EXPECT_NE(dynamic_cast<CZYVListView*>(m_frame->GetRightPane()), nullptr) << "and its own list";
+    EXPECT_NE(dynamic_cast<SysCollFolderList*>(m_frame->GetRightPane()), nullptr);
     m_frame->MoveWindow(0, 0, 900, 600);
     m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
     m_frame->m_wndSplitter.RecalcLayout();
