@@ -18,7 +18,7 @@ public:
     // The folders of the selected rows in list order; null for a row without its folder.
     virtual std::vector<CFolder*> GetSelectedFolders() = 0;
     // The list's window: parent of questions and dialogs, sender of the open-report message.
-    virtual IVantrelWindow* GetListWindow() = 0;
+    virtual IVantrelWindow* GetReportParent() = 0;
     // The list is valid and not filling or running a command.
     virtual bool IsListReady() = 0;
     // The list's current system name; SetListSystemName replaces it.

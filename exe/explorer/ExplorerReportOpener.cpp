@@ -154,7 +154,7 @@ bool CExplorerReportOpener::DecideCombine(const std::vector<CFolder*>& folders, 
         question += "  All collections must either be summarized or not summarized.";
     else if (kind == CombineKind::JobWait)
         question += "  All collections must be summarized";
-    IVantrelWindow* list = m_host.GetListWindow();
+    IVantrelWindow* list = m_host.GetReportParent();
     CVantrelConfirmDlg dialog(question, "ConfirmMultipleColections", TRUE,
                               list ? CWnd::FromHandle(list->GetWindowHandle()) : nullptr);
     return dialog.DoModal() == IDOK;
@@ -318,9 +318,9 @@ int CExplorerReportOpener::OpenReport(int entryNumber, CFolderCollection* collec
     }
     if (StopForShutdown())
         return 0;
-    MsgBox(m_host.GetListWindow(), "Ready", 0);
+    MsgBox(m_host.GetReportParent(), "Ready", 0);
     if (g_bGeneratingReports && m_pDataViewer)
         return m_pDataViewer->CreateReportWindow(definition.release()) ? 1 : 0;
-    HandReportToFrame(m_pDataViewer, m_host.GetListWindow(), std::move(definition));
+    HandReportToFrame(m_pDataViewer, m_host.GetReportParent(), std::move(definition));
     return 0;
 }

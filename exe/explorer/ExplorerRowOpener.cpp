@@ -156,11 +156,11 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
             }
         first->m_bGraphMode = kind == kOpenAsGraph;
         first->m_bIsEditMode = kind == kOpenForEdit;
-        HandReportToFrame(frame, m_host.GetListWindow(), std::move(first));
+        HandReportToFrame(frame, m_host.GetReportParent(), std::move(first));
         if (second)
         {
             second->m_bGraphMode = true;
-            HandReportToFrame(frame, m_host.GetListWindow(), std::move(second));
+            HandReportToFrame(frame, m_host.GetReportParent(), std::move(second));
         }
     }
     m_host.SetMainMessage("Ready");
@@ -199,14 +199,14 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
         if (!frame)
             return;
         merged->m_bGraphMode = false;
-        HandReportToFrame(frame, m_host.GetListWindow(), std::move(merged));
+        HandReportToFrame(frame, m_host.GetReportParent(), std::move(merged));
         m_host.SetMainMessage("Ready");
         return;
     }
     const CString system = merged->GetSystemName();
     const CString library = merged->GetLibraryName();
     const CString suggested = SuggestedMergedTableName(merged->m_strSQLObjectName, merged->GetCollectionName());
-    IVantrelWindow* list = m_host.GetListWindow();
+    IVantrelWindow* list = m_host.GetReportParent();
     CVantrelCreateTableDlg dialog(list ? CWnd::FromHandle(list->GetWindowHandle()) : nullptr, system,
                                   "An SQL table can be created from the merged contents of the currently selected "
                                   "tables.",
@@ -230,7 +230,7 @@ bool CExplorerRowOpener::HasEnoughRows()
 {
     if (m_host.GetSelectedFolders().size() >= 2)
         return true;
-    MsgBox(m_host.GetListWindow(), kTwoOrMore, MB_ICONINFORMATION, g_strProductTitle);
+    MsgBox(m_host.GetReportParent(), kTwoOrMore, MB_ICONINFORMATION, g_strProductTitle);
     return false;
 }
 

@@ -49,7 +49,7 @@ void CExplorerTableReports::TableReportHelper(int commandId)
     const CString system = m_host.GetListSystemName();
     CMainFrameLink* frame =
         m_host.GetDataViewerForReport(system, -1, CString(), system, CString(), m_host.GetComponentType());
-    if (!frame || !HandReportToFrame(frame, m_host.GetListWindow(), std::move(definition)))
+    if (!frame || !HandReportToFrame(frame, m_host.GetReportParent(), std::move(definition)))
         m_host.SetListError("Unable to create report since Data Viewer could not be created.");
 }
 
@@ -70,6 +70,6 @@ bool CExplorerTableReports::OpenTableReport(CString library, CString table, CStr
     definition->SetSQL(sql);
     definition->SetReportDesc(description);
     CMainFrameLink* frame = m_host.GetDataViewerForReport(system, -1, CString(), system, CString(), 1);
-    MsgBox(m_host.GetListWindow(), "Ready", 0);
-    return frame && HandReportToFrame(frame, m_host.GetListWindow(), std::move(definition));
+    MsgBox(m_host.GetReportParent(), "Ready", 0);
+    return frame && HandReportToFrame(frame, m_host.GetReportParent(), std::move(definition));
 }

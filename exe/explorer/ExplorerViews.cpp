@@ -1,5 +1,6 @@
 #include "ExplorerViews.h"
 
+#include "ExplorerRowOpener.h"
 #include "ExplorerViewClasses.h"
 #include "VantrelMFCTabCtrl.h"
 #include "VantrelSplitterChildWnd.h"
@@ -15,6 +16,9 @@ constexpr int kLastComponentType = 24;
 
 void InstallExplorerViews()
 {
+    // A double click on a table or graph row opens it in the data viewer the preferences choose.
+    CVantrelListView::SetTableOpener([](CVantrelListView& list, int kind, int index)
+                                     { CExplorerRowOpener(list).OpenMergedTables(kind, index); });
     // A click on an explorer window's tab: the frame and the main window follow its list.
     CVantrelMFCTabCtrl::ExplorerTabClicked().Set(
         [](CWnd* window)

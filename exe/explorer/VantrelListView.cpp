@@ -153,7 +153,7 @@ void CVantrelListView::ShowFolder(CFolder* folder, BOOL resetDataManager)
         m_vecRows.clear();
         list.DeleteAllItems();
         DeleteAllColumns();
-        m_iFirstPagedRow = folder->IsVirtualList() ? 0 : -1;
+        m_iFirstPagedRow = folder->GetFirstPagedRow();
         folder->SetListCtrl(this);
         folder->SetListView(this);
         m_vecFields.clear();

@@ -5,6 +5,7 @@
 // keeps the main window and the frame on the selected system and refuses commands while it
 // is busy. User-interface thread only.
 #include "ExplorerListHooks.h"
+#include "ExplorerReportHost.h"
 #include "FolderField.h"
 #include "FolderListView.h"
 #include "VirtualListView.h"
@@ -18,7 +19,10 @@ class CFolder;
 class CVantrelSplitterChildWnd;
 class CVantrelTreeView;
 
-class CVantrelListView : public CVirtualListView, public IFolderListView, public IExplorerListHooks
+class CVantrelListView : public CVirtualListView,
+                         public IFolderListView,
+                         public IExplorerListHooks,
+                         public IExplorerReportHost
 {
     DECLARE_DYNCREATE(CVantrelListView)
 public:
@@ -113,6 +117,26 @@ public:
     // IExplorerListHooks
     SortRoute SortShownFolder(int column, bool ascending, CString& resultColumn) override;
 
+    // IExplorerReportHost
+    std::vector<CFolder*> GetSelectedFolders() override;
+    IVantrelWindow* GetReportParent() override { return this; }
+    bool IsListReady() override;
+    CString GetListSystemName() override { return m_strSystemName; }
+    void SetListSystemName(const CString& system) override { m_strSystemName = system; }
+    CString GetConnectionText() override { return m_strConnection; }
+    int GetComponentType() override { return m_iComponentType; }
+    CString GetDocumentSystemName() override;
+    void SetListError(const CString& text) override { SetError(text, 0); }
+    void SetMainMessage(const CString& text) override;
+    CMainFrameLink* GetListMainFrame() override { return GetMainFrame(); }
+    CMainFrameLink* GetDataViewerForReport(const CString& system, int number, const CString& connection,
+                                           const CString& collectionSystem, const CString& library,
+                                           int componentType) override;
+    CMainFrameLink* CreateNewDataViewer(const CString& system, const CString& connection,
+                                        const CString& collectionSystem, const CString& library,
+                                        int componentType) override;
+    void SetActiveListView() override { SetActiveViews(); }
+
     // Command-state flags of the first selected row.
     BOOL m_bCanOpen = TRUE;
     BOOL m_bCanCopyMove = FALSE;
@@ -143,6 +167,9 @@ protected:
     LRESULT OnRefreshRequest(WPARAM wParam, LPARAM lParam);
 
 private:
+    // The report, table and merged-table commands (VantrelListViewReports.cpp): whether the
+    // id is one; with run set it runs behind the busy check and guard.
+    bool ReportCommand(UINT id, bool run);
     void OpenFolderInList(CFolder* folder);
     // The rows of a paged folder again from its children, after it took in new records.
     void SyncRowsFromFolder();

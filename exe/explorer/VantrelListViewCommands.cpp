@@ -60,6 +60,8 @@ BOOL CVantrelListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
 {
     if (code == CN_COMMAND)
     {
+        if (ReportCommand(id, !handlerInfo))
+            return TRUE;
         const auto row = std::find_if(std::begin(kCommandRows), std::end(kCommandRows),
                                       [id](const CommandRow& r) { return r.id == id; });
         if (row != std::end(kCommandRows))

@@ -6,7 +6,6 @@
 #include "BusyGuard.h"
 #include "ExplorerDoubleClick.h"
 #include "Folder.h"
-#include "Hook.h"
 #include "ODBCDataManager.h"
 #include "Util.h"
 #include "VantrelTreeView.h"
@@ -20,12 +19,6 @@ namespace
 // The default command of a row's context menu: open the folder.
 constexpr UINT kFolderExploreCommand = 32863;
 
-platform::Hook<void(CVantrelListView&, int, int)>& TableOpenerHook()
-{
-    static platform::Hook<void(CVantrelListView&, int, int)> hook;
-    return hook;
-}
-
 // Numbers compare as numbers, other texts without regard to case.
 bool RowTextLess(const CString& a, const CString& b)
 {
@@ -38,22 +31,6 @@ bool RowTextLess(const CString& a, const CString& b)
     return a.CompareNoCase(b) < 0;
 }
 } // namespace
-
-void CVantrelListView::SetTableOpener(TableOpener opener)
-{
-    TableOpenerHook().Set(std::move(opener));
-}
-
-bool CVantrelListView::HasTableOpener()
-{
-    return static_cast<bool>(TableOpenerHook().Get());
-}
-
-void CVantrelListView::OpenMergedTables(int kind, int index)
-{
-    if (const auto opener = TableOpenerHook().Get())
-        opener(*this, kind, index);
-}
 
 void CVantrelListView::OnLButtonDown(UINT flags, CPoint point)
 {

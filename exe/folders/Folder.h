@@ -204,6 +204,9 @@ public:
     virtual bool CanCopyMove() { return false; }
     virtual bool CanEditFields() { return false; }
     virtual bool IsVirtualList() const { return false; }
+    // The row of the first child that comes from the data manager (the children before it
+    // are plain folders); -1 when the folder does not page.
+    virtual int GetFirstPagedRow() const { return IsVirtualList() ? 0 : -1; }
     virtual bool OpensReport() { return false; }
     virtual bool IsPropertiesDefault() { return false; }
     virtual bool OpensGraph() { return false; }

@@ -26,6 +26,8 @@ public:
     CString GetAnalysesTip() override;
     BOOL BuildCollections() override;
     CString GetReportVersionFilter() override;
+    // The collections follow the library's sub-roots.
+    int GetFirstPagedRow() const override { return IsVirtualList() ? m_iFixedChildren : -1; }
 
     // A child while the list is being built, when GetChild does not give it yet.
     CFolder* ChildAt(int index) const;

@@ -11,10 +11,10 @@
 #include "FolderZYVVantrelReport.h"
 #include "ReportWindowClasses.h"
 #include "SysCollIds.h"
-#include "VirtualListView.h"
 #include "ZYVCollectionSheet.h"
 #include "ZYVDataDefinition.h"
 #include "ZYVDataManager.h"
+#include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
 namespace
@@ -69,9 +69,8 @@ void InstallRootAndTree()
                             {
                                 return new CFolderZYV(args.parent, args.system);
                             });
-    const CExplorerViewClasses current = FindExplorerViewClasses(SysCollIds::kComponentType);
     RegisterExplorerViewClasses(SysCollIds::kComponentType, RUNTIME_CLASS(CZYVTreeView),
-                                current.pListView ? current.pListView : RUNTIME_CLASS(CVirtualListView));
+                                RUNTIME_CLASS(CZYVListView));
 }
 } // namespace
 

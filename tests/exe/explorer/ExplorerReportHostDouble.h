@@ -11,7 +11,7 @@ class ExplorerReportHostDouble : public IExplorerReportHost
 {
 public:
     std::vector<CFolder*> GetSelectedFolders() override { return m_folders; }
-    IVantrelWindow* GetListWindow() override { return m_listWindow; }
+    IVantrelWindow* GetReportParent() override { return m_listWindow; }
     bool IsListReady() override { return m_ready; }
     CString GetListSystemName() override { return m_system; }
     void SetListSystemName(const CString& system) override { m_system = system; }

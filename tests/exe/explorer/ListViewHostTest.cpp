@@ -424,3 +424,52 @@ TEST_F(ListViewHostTest, TheTipOfAnOldLibrarysNameExplainsItsAge)
     library->m_bOld = false;
     EXPECT_NE(m_list->GetCellTipText(FALSE), "Data is 1 years, 1 months old") << "a library that is not old";
 }
+
+TEST_F(ListViewHostTest, ReportAndTableCommandsAreOfferedDecodedAndRefusedWhileBusy)
+{
+    std::vector<std::pair<int, int>> opened;
+    CVantrelListView::SetTableOpener([&](CVantrelListView&, int kind, int index) { opened.emplace_back(kind, index); });
+    struct Case
+    {
+        UINT id;
+        const char* handler;
+        int kind;
+        int index;
+    };
+    const Case cases[] = {
+        {25000, "OnOpenUserReport", -1, 0},      {28999, "OnOpenUserGraph", -1, 0},
+        {40001, "OnOpenSummaryGraph", -1, 0},    {55999, "OnOpenSummaryReport", -1, 0},
+        {33374, "OnOpenMergedTable", -1, 0},     {33375, "OnCreateMergedTable", -1, 0},
+        {38230, "TableReportHelper", -1, 0},     {38246, "TableReportHelper", -1, 0},
+        {33836, "OpenMergedTables", 0, -2},      {33838, "OpenMergedTables", 2, -2},
+        {33206, "OpenMergedTables", 3, -2},      {33839, "OpenMergedTables", 3, -2},
+        {36100, "OpenMergedTables", 0, 0},       {36205, "OpenMergedTables", 1, 5},
+        {36599, "OpenMergedTables", 4, 99},
+    };
+    // A menu item is offered when the list has a handler and no rule turns it off.
+    const auto offered = [&](UINT id)
+    {
+        RecordingCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(m_list, TRUE);
+        return ui.m_iEnabled != 0;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(offered(c.id));
+        m_list->SetBusy(TRUE, FALSE);
+        m_list->SendMessage(WM_COMMAND, c.id, 0);
+        m_list->SetBusy(FALSE, FALSE);
+        EXPECT_TRUE(Logged().contains(QString("Interface already in use.CVantrelListView::") + c.handler));
+        if (c.kind < 0)
+            continue;
+        opened.clear();
+        m_list->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{c.kind, c.index}}));
+    }
+    // Just past the table ranges and below the report ranges: not the list's.
+    EXPECT_FALSE(offered(36600));
+    EXPECT_FALSE(offered(24999));
+    CVantrelListView::SetTableOpener(nullptr);
+}

@@ -2,6 +2,7 @@
 // tree shows the component's own root as "Zyvanth", its libraries, and the collector's
 // library with its collections newest first, the running one active.
 #include "AppHostSuite.h"
+#include "VantrelAppWnd.h"
 #include "ExplorerViewClasses.h"
 #include "FolderListView.h"
 #include "FolderCollection.h"
@@ -55,12 +56,15 @@ protected:
         CSqlDataManagerFactory::Install();
         ResetSysCollFilters(kSystem);
         RegisterSplitterChildWindowClass();
-        // The list class registered before stays beside the component's tree.
-        RegisterExplorerViewClasses(5, RUNTIME_CLASS(CVirtualListView), RUNTIME_CLASS(SysCollFolderList));
         InstallSysColl();
+        // A plain folder list in place of the component's own, so only the tree connects.
+        RegisterExplorerViewClasses(5, RUNTIME_CLASS(CZYVTreeView), RUNTIME_CLASS(SysCollFolderList));
     }
     void TearDown() override
     {
+        // The connections the window's opening precreates come from a worker: the host and
+        // the driver stay until it has ended.
+        PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
         if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
             m_frame->DestroyWindow();
         RegisterExplorerViewClasses(5, nullptr, nullptr);

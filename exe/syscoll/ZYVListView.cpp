@@ -1,0 +1,3 @@
+#include "ZYVListView.h"
+
+IMPLEMENT_DYNCREATE(CZYVListView, CVantrelListView)
