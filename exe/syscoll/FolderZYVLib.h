@@ -27,6 +27,9 @@ public:
     BOOL BuildCollections() override;
     CString GetReportVersionFilter() override;
 
+    // Copies each collection into a new library named after this one with a number;
+    // a collection for which no free name is left is skipped with a message.
+    bool CopyOnePerLibrary() override;
     // A child while the list is being built, when GetChild does not give it yet.
     CFolder* ChildAt(int index) const;
     // The sub-roots and the collections, without the partition hint.
