@@ -8,6 +8,8 @@
 #include "FolderMakers.h"
 #include "FolderZYV.h"
 #include "FolderZYVLib.h"
+#include "ModalDialogRun.h"
+#include "ZYVCreateColDlg.h"
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
@@ -17,7 +19,10 @@
 #include "VirtualListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -127,4 +132,73 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
         EXPECT_FALSE(older->IsActive());
         EXPECT_LE(older->m_strCollectionStart, newest->m_strCollectionStart);
     }
+}
+
+TEST_F(SysCollTreeHostTest, CreateOnAManagementCollectionOfTheTreeOpensItsDialog)
+{
+    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+        m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(m_frame, nullptr);
+    m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
+    ASSERT_NE(m_tree, nullptr);
+    m_frame->MoveWindow(0, 0, 900, 600);
+    m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+    m_frame->m_wndSplitter.RecalcLayout();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM objects = Child(m_tree->GetRootItem(), "CS objects");
+    ASSERT_NE(objects, nullptr);
+    Tree().SelectItem(objects);
+    Widget()->setFocus();
+    QTest::keyClick(Widget(), Qt::Key_Return);
+    HTREEITEM kept = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (HTREEITEM item = Tree().GetChildItem(objects); item; item = Tree().GetNextSiblingItem(item))
+                if (auto* folder = dynamic_cast<CFolderCollection*>(m_tree->GetFolderFromItem(item));
+                    folder && folder->m_strCollectionName == "Q020000000")
+                    kept = item;
+            return kept != nullptr;
+        },
+        60000));
+    // Not on a sub-root.
+    Tree().SelectItem(objects);
+    EXPECT_TRUE(m_tree->SelectedObjectEntry().empty());
+
+    // A right click on the object and "Create database files..." from its menu.
+    Tree().EnsureVisible(kept);
+    RECT rect{};
+    ASSERT_TRUE(Tree().GetItemRect(kept, &rect, TRUE));
+    const QPoint at((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    QTimer menuKeys;
+    menuKeys.setInterval(20);
+    QObject::connect(&menuKeys, &QTimer::timeout,
+                     [&]
+                     {
+                         if (QWidget* popup = QApplication::activePopupWidget())
+                         {
+                             menuKeys.stop();
+                             QTest::keyClick(popup, Qt::Key_D);
+                         }
+                     });
+    CString library;
+    CString name;
+    const bool shown = AnswerModalDuring<CZYVCreateColDlg>(
+        [&](CZYVCreateColDlg& dialog)
+        {
+            library = dialog.m_strMgtColLibrary;
+            name = dialog.m_strMgtColName;
+        },
+        [&]
+        {
+            menuKeys.start();
+            QCursor::setPos(Widget()->viewport()->mapToGlobal(at));
+            QTest::mouseMove(Widget()->viewport(), at);
+            QTest::mouseClick(Widget()->viewport(), Qt::RightButton, {}, at);
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(library, "PERFLIB");
+    EXPECT_EQ(name, "Q020000000");
+    EXPECT_EQ(m_tree->SelectedObjectEntry(), (std::vector<CString>{"PERFLIB   Q020000000"}));
 }
