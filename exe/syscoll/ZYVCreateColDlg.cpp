@@ -222,6 +222,8 @@ void CZYVCreateColDlg::OnOK()
             m_strChosenStart.Empty();
             m_strChosenEnd.Empty();
         }
+        // The base reads the controls once more: they show the cleaned values.
+        UpdateData(FALSE);
     }
     CVantrelDlg::OnOK();
     if (m_strInterval == kDefault)

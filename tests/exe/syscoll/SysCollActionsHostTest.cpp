@@ -30,6 +30,15 @@ namespace
 class SysCollActionsHostSuite : public SysCollHostSuite
 {
 protected:
+    // The demo host as scripts/demo starts it: the server libraries of the monitor commands installed.
+    static void StartActionsHost(const QString& release)
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.release = release;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
     void SetUp() override
     {
         SysCollHostSuite::SetUp();
@@ -139,19 +148,19 @@ protected:
 class SysCollActionsHostTest : public SysCollActionsHostSuite
 {
 protected:
-    static void SetUpTestSuite() { StartDemoHost(QString()); }
+    static void SetUpTestSuite() { StartActionsHost(QString()); }
 };
 
 class SysCollActions710HostTest : public SysCollActionsHostSuite
 {
 protected:
-    static void SetUpTestSuite() { StartDemoHost(QStringLiteral("V7R1M0")); }
+    static void SetUpTestSuite() { StartActionsHost(QStringLiteral("V7R1M0")); }
 };
 
 class SysCollActions740HostTest : public SysCollActionsHostSuite
 {
 protected:
-    static void SetUpTestSuite() { StartDemoHost(QStringLiteral("V7R4M0")); }
+    static void SetUpTestSuite() { StartActionsHost(QStringLiteral("V7R4M0")); }
 };
 
 void TypeInto(CWnd* control, const QString& text)
@@ -202,7 +211,7 @@ TEST_F(SysCollActionsHostTest, CopyMoveAndDeleteChangeTheHostAfterTheWorker)
     RunQueue();
     EXPECT_FALSE(HasMember("COPYTGT", "QAPMCONF", row.name));
     EXPECT_EQ(CacheRows("COPYTGT", row.name), 0);
-    EXPECT_EQ(Query("SELECT ROUTINE_NAME FROM QSYS2/SYSROUTINES WHERE ROUTINE_NAME = 'QZKMCSDLT1'").rows.size(), 1u);
+    EXPECT_EQ(Query("SELECT ROUTINE_NAME FROM QSYS2/SYSPROCS WHERE ROUTINE_NAME = 'QZKMCSDLT1'").rows.size(), 1u);
 }
 
 TEST_F(SysCollActionsHostTest, DeletesOnlyAnInactiveManagementCollection)

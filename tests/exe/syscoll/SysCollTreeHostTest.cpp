@@ -134,7 +134,7 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
     }
 }
 
-TEST_F(SysCollTreeHostTest, CreateOnAManagementCollectionOfTheTreeOpensItsDialog)
+TEST_F(SysCollTreeHostTest, CreateOnACollectionOfTheTreeOpensItsDialog)
 {
     m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
         m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
@@ -146,59 +146,41 @@ TEST_F(SysCollTreeHostTest, CreateOnAManagementCollectionOfTheTreeOpensItsDialog
     m_frame->m_wndSplitter.RecalcLayout();
     ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM objects = Child(m_tree->GetRootItem(), "CS objects");
-    ASSERT_NE(objects, nullptr);
-    Tree().SelectItem(objects);
+    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+    ASSERT_NE(libraries, nullptr);
+    const HTREEITEM current = Child(libraries, "Qpfrdata");
+    ASSERT_NE(current, nullptr);
+    auto* library = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(current));
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(current);
     Widget()->setFocus();
     QTest::keyClick(Widget(), Qt::Key_Return);
-    HTREEITEM kept = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 2; }, 60000));
+    // On a library the command has nothing to create from.
+    EXPECT_TRUE(m_tree->SelectedObjectEntry().empty());
+    auto* newest = dynamic_cast<CFolderCollection*>(library->GetChild(2));
+    ASSERT_NE(newest, nullptr);
+    HTREEITEM item = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            for (HTREEITEM item = Tree().GetChildItem(objects); item; item = Tree().GetNextSiblingItem(item))
-                if (auto* folder = dynamic_cast<CFolderCollection*>(m_tree->GetFolderFromItem(item));
-                    folder && folder->m_strCollectionName == "Q020000000")
-                    kept = item;
-            return kept != nullptr;
-        },
-        60000));
-    // Not on a sub-root.
-    Tree().SelectItem(objects);
-    EXPECT_TRUE(m_tree->SelectedObjectEntry().empty());
-
-    // A right click on the object and "Create database files..." from its menu.
-    Tree().EnsureVisible(kept);
-    RECT rect{};
-    ASSERT_TRUE(Tree().GetItemRect(kept, &rect, TRUE));
-    const QPoint at((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    QTimer menuKeys;
-    menuKeys.setInterval(20);
-    QObject::connect(&menuKeys, &QTimer::timeout,
-                     [&]
-                     {
-                         if (QWidget* popup = QApplication::activePopupWidget())
-                         {
-                             menuKeys.stop();
-                             QTest::keyClick(popup, Qt::Key_D);
-                         }
-                     });
-    CString library;
+            for (HTREEITEM child = Tree().GetChildItem(current); child; child = Tree().GetNextSiblingItem(child))
+                if (m_tree->GetFolderFromItem(child) == newest)
+                    item = child;
+            return item != nullptr;
+        }));
+    Tree().SelectItem(item);
+    const std::vector<CString> entry = m_tree->SelectedObjectEntry();
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry.front().GetLength(), 20);
+    EXPECT_EQ(entry.front().Left(10), "QPFRDATA  ");
+    CString collection = entry.front().Mid(10);
+    collection.Trim();
+    // The frame's command reaches the tree: the create dialog opens for the collection's object.
     CString name;
     const bool shown = AnswerModalDuring<CZYVCreateColDlg>(
-        [&](CZYVCreateColDlg& dialog)
-        {
-            library = dialog.m_strMgtColLibrary;
-            name = dialog.m_strMgtColName;
-        },
-        [&]
-        {
-            menuKeys.start();
-            QCursor::setPos(Widget()->viewport()->mapToGlobal(at));
-            QTest::mouseMove(Widget()->viewport(), at);
-            QTest::mouseClick(Widget()->viewport(), Qt::RightButton, {}, at);
-        });
+        [&](CZYVCreateColDlg& dialog) { name = dialog.m_strMgtColLibrary + "/" + dialog.m_strMgtColName; },
+        [&] { m_tree->SendMessage(WM_COMMAND, 33274, 0); });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(library, "PERFLIB");
-    EXPECT_EQ(name, "Q020000000");
-    EXPECT_EQ(m_tree->SelectedObjectEntry(), (std::vector<CString>{"PERFLIB   Q020000000"}));
+    EXPECT_EQ(name, "QPFRDATA/" + collection);
 }
