@@ -89,6 +89,8 @@ protected:
     {
         auto folder = Folder(row);
         folder->SetFolderType(CFolderZYVCol::kListed);
+        folder->SetCollectionStart("2024-05-06-12.00.00.000000");
+        folder->SetCollectionEnd("2024-05-06-14.00.00.000000");
         return folder;
     }
     std::unique_ptr<CFolderZYVCol> ObjectFolder(const CString& library, const CString& name, bool active = false)
@@ -96,6 +98,8 @@ protected:
         auto folder = std::make_unique<CFolderZYVCol>(nullptr, library, name, kSystem, active);
         folder->SetOwnerWindow(m_window.get());
         folder->SetFolderType(active ? CFolderZYVCol::kActiveMgtCol : CFolderZYVCol::kMgtCol);
+        folder->SetCollectionStart("2024-05-06-12.00.00.000000");
+        folder->SetCollectionEnd("2024-05-06-14.00.00.000000");
         return folder;
     }
     CString LastMessage() const
