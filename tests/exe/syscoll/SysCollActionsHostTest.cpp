@@ -105,7 +105,10 @@ protected:
     CString LastMessage() const
     {
         const std::vector<CString> texts = m_window->GetMessageBarTexts();
-        return texts.empty() ? CString() : texts.back();
+        // The folder's own prefix comes first: " (CS) LIB/NAME - ".
+        const CString text = texts.empty() ? CString() : texts.back();
+        const int dash = text.Find(" - ");
+        return dash >= 0 ? text.Mid(dash + 3) : text;
     }
 
     // The copy and move commands a release gives for a database collection and an object.
