@@ -229,10 +229,12 @@ TEST_F(SysCollActionsHostTest, DeletesOnlyAnInactiveManagementCollection)
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(LastMessage(), "The management collection is active and cannot be deleted.");
 
-    ASSERT_TRUE(ObjectFolder("PERFLIB", "Q020000000")->Delete());
-    EXPECT_EQ(Queued(), (std::vector<CString>{"QSYS/DLTMGTCOL MGTCOL(PERFLIB/Q020000000)"}));
+    // A copy of the kept object goes; the kept one stays for the other tests.
+    ASSERT_EQ(Run("QSYS/CRTDUPOBJ OBJ(Q020000000) FROMLIB(PERFLIB) OBJTYPE(*MGTCOL) TOLIB(QGPL) NEWOBJ(QDELME)"), 0);
+    ASSERT_TRUE(ObjectFolder("QGPL", "QDELME")->Delete());
+    EXPECT_EQ(Queued(), (std::vector<CString>{"QSYS/DLTMGTCOL MGTCOL(QGPL/QDELME)"}));
     RunQueue();
-    EXPECT_FALSE(CheckObject_CHKOBJ(Session(), "PERFLIB", "Q020000000", "*MGTCOL", CString(), TRUE));
+    EXPECT_FALSE(CheckObject_CHKOBJ(Session(), "QGPL", "QDELME", "*MGTCOL", CString(), TRUE));
 }
 
 TEST_F(SysCollActionsHostTest, RefusesTargetsThatAreNoObjectNames)
