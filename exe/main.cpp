@@ -29,6 +29,7 @@
 #include "GraphViews.h"
 #include "JobWait.h"
 #include "SysColl.h"
+#include "Trace.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[])
     InstallTreeViews();
     InstallExplorerViews();
     InstallJobWait();
+    InstallTrace();
     InstallSysColl();
     InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);

@@ -10,6 +10,7 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
+#include "WindowStyles.h"
 
 #include <algorithm>
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the trace collections' definitions, folders and views.
+void InstallTrace();
