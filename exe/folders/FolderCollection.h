@@ -116,6 +116,8 @@ public:
     // The row count the preferred grouping gives a definition of this collection.
     int GroupedRowCount(int rows) const;
     void AddOutputFilesSection() { AddSection(51, 2); }
+    // A collection's own list: its SQL tables, its catalogue sections, output files and user reports.
+    BOOL BuildCollectionContents();
     void SetCatalogEntry(CReportCatalogEntry* entry) { m_pCatalogEntry = entry; }
     // The graph list first, then the report list; null when neither holds the id.
     CReportCatalogEntry* FindCatalogEntry(const CString& commandId) const;

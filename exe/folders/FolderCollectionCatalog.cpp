@@ -4,6 +4,8 @@
 
 #include "CatalogSections.h"
 #include "ComponentTypes.h"
+#include "FolderSection.h"
+#include "FolderSubRoot.h"
 
 CString CFolderCollection::GetReportVersionFilter()
 {
@@ -43,4 +45,18 @@ BOOL CFolderCollection::BuildReportCatalogList(CFolder* parent, std::vector<CFol
     source.makeSection = [this](CFolder* sectionParent) { return CreateSectionFolder(sectionParent); };
     const bool topLevel = parent && parent->IsKindOf(RUNTIME_CLASS(CFolderCollection));
     return BuildCatalogSections(source, parent, topLevel, children, category);
+}
+
+BOOL CFolderCollection::BuildCollectionContents()
+{
+    auto* tables = new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, m_strCollectionLib);
+    tables->SetValue(0, m_strCollectionName);
+    AddChild(tables, -1);
+    std::vector<CFolder*> sections;
+    BuildReportCatalogList(this, &sections, "SUM");
+    for (CFolder* section : sections)
+        AddChild(section, -1);
+    AddOutputFilesSection();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    return TRUE;
 }

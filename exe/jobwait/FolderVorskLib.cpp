@@ -6,13 +6,13 @@
 #include "FolderVorsk.h"
 #include "FolderVorsker.h"
 #include "HostNames.h"
+#include "CachedRowReader.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
-#include <map>
 
 IMPLEMENT_DYNAMIC(CFolderVorskLib, CFolderLib)
 
@@ -167,34 +167,16 @@ BOOL CFolderVorskLib::BuildCollections()
         m_bNoCache = TRUE;
     if (!ran || manager->m_bStop)
     {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
+        LogFolderListEnd(manager, GetValue(0), "failed");
         manager->CloseCursor();
         return FALSE;
     }
-    std::map<CString, int> columns;
-    for (size_t i = 0; i < manager->m_vecColumnNames.size(); ++i)
-    {
-        CString name = manager->m_vecColumnNames[i];
-        columns.emplace(name.MakeUpper(), static_cast<int>(i));
-    }
-    auto field = [manager, &columns](const char* column)
-    {
-        CString value;
-        const auto found = columns.find(column);
-        if (found != columns.end())
-            manager->GetCachedText(found->second, value, manager->m_lCurrentRow);
-        value.TrimRight();
-        return value;
-    };
+    const CCachedRowReader field(manager);
     for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
     {
         if (manager->m_bStop)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
+            LogFolderListEnd(manager, GetValue(0), "canceled");
             break;
         }
         const CString member = field("MBRNAME");

@@ -81,16 +81,7 @@ UINT CFolderZYVCol::GetMenuId()
 
 BOOL CFolderZYVCol::BuildList()
 {
-    auto* tables = new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, m_strCollectionLib);
-    tables->SetValue(0, m_strCollectionName);
-    AddChild(tables, -1);
-    std::vector<CFolder*> sections;
-    BuildReportCatalogList(this, &sections, "SUM");
-    for (CFolder* section : sections)
-        AddChild(section, -1);
-    AddOutputFilesSection();
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
-    return TRUE;
+    return BuildCollectionContents();
 }
 
 int CFolderZYVCol::EnableMenuItems(CMenu* menu, BOOL fromTree)

@@ -10,6 +10,7 @@
 #include "FolderMakers.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVSubRoot.h"
+#include "CachedRowReader.h"
 #include "ODBCDataManager.h"
 #include "RemoteDBCommand.h"
 #include "SysCollIds.h"
@@ -18,7 +19,6 @@
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
-#include <map>
 
 IMPLEMENT_DYNAMIC(CFolderZYVLib, CFolderLib)
 
@@ -194,28 +194,11 @@ BOOL CFolderZYVLib::BuildCollections()
         m_bNoCache = TRUE;
     if (!ran || manager->m_bStop)
     {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
+        LogFolderListEnd(manager, GetValue(0), "failed");
         manager->CloseCursor();
         return FALSE;
     }
-    // The result's columns by name, looked up once for all rows.
-    std::map<CString, int> columns;
-    for (size_t i = 0; i < manager->m_vecColumnNames.size(); ++i)
-    {
-        CString name = manager->m_vecColumnNames[i];
-        columns.emplace(name.MakeUpper(), static_cast<int>(i));
-    }
-    auto field = [manager, &columns](const char* column)
-    {
-        CString value;
-        const auto found = columns.find(column);
-        if (found != columns.end())
-            manager->GetCachedText(found->second, value, manager->m_lCurrentRow);
-        value.TrimRight();
-        return value;
-    };
+    const CCachedRowReader field(manager);
     // Only the newest "Q" collection of the collector's library can be the one it writes.
     bool marker = m_bCurrentCollector;
     int listed = 0;
@@ -224,9 +207,7 @@ BOOL CFolderZYVLib::BuildCollections()
     {
         if (manager->m_bStop)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
+            LogFolderListEnd(manager, GetValue(0), "canceled");
             break;
         }
         ++listed;

@@ -1,0 +1,29 @@
+#include "CachedRowReader.h"
+
+#include "ODBCDataManager.h"
+
+CCachedRowReader::CCachedRowReader(CODBCDataManager* manager) : m_pManager(manager)
+{
+    for (size_t i = 0; i < manager->m_vecColumnNames.size(); ++i)
+    {
+        CString name = manager->m_vecColumnNames[i];
+        m_mapColumns.emplace(name.MakeUpper(), static_cast<int>(i));
+    }
+}
+
+CString CCachedRowReader::operator()(const char* column) const
+{
+    CString value;
+    const auto found = m_mapColumns.find(column);
+    if (found != m_mapColumns.end())
+        m_pManager->GetCachedText(found->second, value, m_pManager->m_lCurrentRow);
+    value.TrimRight();
+    return value;
+}
+
+void LogFolderListEnd(CODBCDataManager* manager, const CString& name, const char* what)
+{
+    manager->LogMsg(CString::Formatted("List %s, %s: %s", name.GetString(), what,
+                                       manager->GetLastErrorText().GetString()),
+                    0, 2);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Reads a cached result's columns by name at the data manager's current row.
+#include <map>
+
+#include "CString.h"
+
+class CODBCDataManager;
+
+class CCachedRowReader
+{
+public:
+    // The column names are looked up once, upper-cased, for all rows.
+    explicit CCachedRowReader(CODBCDataManager* manager);
+    // The current row's text of the column, trimmed on the right; empty when the result lacks it.
+    CString operator()(const char* column) const;
+
+private:
+    CODBCDataManager* m_pManager;
+    std::map<CString, int> m_mapColumns;
+};
+
+// Logs "List <name>, <what>: <the manager's last error>" as a folder list's failure or cancel.
+void LogFolderListEnd(CODBCDataManager* manager, const CString& name, const char* what);
