@@ -8,10 +8,13 @@
 #include "LegendRules.h"
 #include "NumberText.h"
 #include "PatternBrush.h"
-#include "SituationCatalog.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,9 +85,10 @@ void CVantrelLegendView::FinishRow(CDC* dc, int& y, const CString& text)
     const CSize extent = dc->GetTextExtent(text);
     AddRowText(dc, text);
     dc->TextOut(kTextLeft, y, text);
-    y += TextHeight(dc);
+    // A line's measured height is the font's: one height for rows and hit tests.
+    m_cyRow = TextHeight(dc);
+    y += m_cyRow;
     m_cxMax = std::max(m_cxMax, static_cast<int>(extent.cx) + kTextLeft);
-    m_cyRow = extent.cy;
 }
 
 void CVantrelLegendView::DrawHeading(CDC* dc, int& y, const CString& text, COLORREF pen, COLORREF textColor,
@@ -94,15 +98,14 @@ void CVantrelLegendView::DrawHeading(CDC* dc, int& y, const CString& text, COLOR
     CPen* oldPen = dc->SelectObject(&headingPen);
     CBrush* oldBrush = dc->SelectObject(&g_brHighlight2);
     dc->SelectObject(CVantrelPreferences::GetBoldFont());
-    const int height = dc->GetTextExtent(text).cy;
-    dc->Rectangle(kTextLeft, y, 10000, y + (m_cyRow > 0 ? m_cyRow : height));
+    dc->Rectangle(kTextLeft, y, 10000, y + (m_cyRow > 0 ? m_cyRow : TextHeight(dc)));
     dc->SetTextColor(text.Find("filter(s)") >= 0 ? RGBFromText("255, 0, 0") : textColor);
     dc->SetBkColor(back);
     const CSize extent = dc->GetTextExtent(text);
     AddRowText(dc, text);
     dc->TextOut(kTextLeft, y, text);
-    y += TextHeight(dc);
-    m_cyRow = extent.cy;
+    m_cyRow = TextHeight(dc);
+    y += m_cyRow;
     m_cxMax = std::max(m_cxMax, static_cast<int>(extent.cx) + kTextLeft);
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);
@@ -420,13 +423,8 @@ void CVantrelLegendView::DrawSituationRow(CDC* dc, int& y, int row, const CStrin
         CString colour;
         if (number < 0)
             colour = "255,0,0";
-        else
-            for (const CSituationRecord& record : LoadSituations())
-                if (record.m_strID == key)
-                {
-                    colour = record.m_strColor;
-                    break;
-                }
+        else if (const auto found = m_mapSituationColors.find(key); found != m_mapSituationColors.end())
+            colour = found->second;
         CRect swatch(2, y + 2, 30, y + height - 2);
         dc->FillSolidRect(swatch, RGBFromText(colour));
     }
@@ -571,5 +569,17 @@ void CVantrelLegendView::OnDraw(CDC* dc)
     DrawAvailRows(dc, y);
 
     if (std::abs(m_cxMax - m_cxClient) > 10)
-        SetScrollSizes(MM_TEXT, SIZE{m_cxMax, y}, SIZE{m_cxClient, m_cyClient}, SIZE{m_cxClient / 2, m_cyRow});
+    {
+        // The bars cannot change inside the paint: the sizes follow right after it.
+        const SIZE total{m_cxMax, y}, page{m_cxClient, m_cyClient}, line{m_cxClient / 2, m_cyRow};
+        QPointer<QWidget> widget = GetWidget();
+        QMetaObject::invokeMethod(
+            widget,
+            [this, widget, total, page, line]()
+            {
+                if (widget)
+                    SetScrollSizes(MM_TEXT, total, page, line);
+            },
+            Qt::QueuedConnection);
+    }
 }

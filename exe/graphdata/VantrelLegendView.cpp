@@ -15,6 +15,10 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
+#include "SituationCatalog.h"
+#include "DocumentOpener.h"
+#include "NumberText.h"
+#include "Workstation.h"
 
 #include <QtGui/QCursor>
 
@@ -29,6 +33,7 @@ ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_TIMER()
 ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDBLCLK()
 ON_COMMAND(33413, OnRemoveFieldFilter)
 ON_COMMAND(33411, OnRemoveAllFilters)
 ON_COMMAND(33276, OnChangeSQLParms)
@@ -181,6 +186,10 @@ void CVantrelLegendView::OnInitialUpdate()
     m_pQueryDef = host->GetQueryDefinition();
     m_pGraphDef = host->GetGraphDefinition();
     m_strComponent = host->GetComponentCode();
+    std::map<CString, CSituationRecord> situations;
+    if (host->GetSituations(situations))
+        for (const CSituationRecord& record : LoadSituations())
+            m_mapSituationColors[record.m_strID] = record.m_strColor;
     auto* frame = dynamic_cast<CMainFrame*>(GetOwningMainFrame(this));
     m_iCurSituation = frame && frame->m_settings.bSituations ? -1 : 0;
     m_bInitialized = TRUE;
@@ -361,4 +370,34 @@ void CVantrelLegendView::HideTip()
         KillTimer(kTipDelayTimer);
         KillTimer(kTipVisibleTimer);
     }
+}
+
+void CVantrelLegendView::OnLButtonDblClk(UINT, CPoint point)
+{
+    // A double click above the X-axis rows opens the selected situation's document.
+    if (m_bInitialized && point.y + GetScrollPosition().y < m_yX)
+        DisplaySituation();
+}
+
+void CVantrelLegendView::DisplaySituation()
+{
+    if (!Host() || !GetOwningMainFrame(this))
+        return;
+    const bool selected = m_iCurSituation >= 0 && m_iCurSituation < static_cast<int>(m_vecSituationIDs.size());
+    const int number = selected ? m_vecSituationIDs[static_cast<size_t>(m_iCurSituation)] : 0;
+    if (number < 1)
+    {
+        ReportError("Display situation failed - not available", 0, 0, 0, 1, 1);
+        return;
+    }
+    if (m_strComponent == "VK" || m_strComponent == "CS")
+    {
+        const CString path = GetExeDir() + "/" + m_strComponent + "/" + IntToString(number) + ".PDF";
+        OpenURLOrFile(this, "file:///" + path);
+        return;
+    }
+    CString text;
+    text.Format("Display situation failed - No selected situation or %s component not supported",
+                m_strComponent);
+    ReportError(text, 0, 0, 0, 1, 1);
 }

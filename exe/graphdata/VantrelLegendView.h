@@ -14,6 +14,7 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <map>
 #include <vector>
 
 class CComboBox;
@@ -177,6 +178,7 @@ protected:
     void OnSize(UINT type, int cx, int cy);
     void OnTimer(UINT_PTR id);
     void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
 
 private:
     class CLegendDropTarget : public COleDropTarget
@@ -211,6 +213,9 @@ private:
     void RebuildReport();
 
     CLegendDropTarget m_dropTarget{this};
+    // The situation list's colours by key, read at initial update: the list comes from
+    // the local databases, which a paint must not wait for.
+    std::map<CString, CString> m_mapSituationColors;
     CWnd* m_pCachedGraphView = nullptr;
     HWND m_hCachedGraphView = nullptr;
 };
