@@ -568,7 +568,9 @@ void CVantrelLegendView::OnDraw(CDC* dc)
     m_yAvail = y;
     DrawAvailRows(dc, y);
 
-    if (std::abs(m_cxMax - m_cxClient) > 10)
+    const bool unchanged = m_sizeTotal == CSize(m_cxMax, y) && m_sizePage == CSize(m_cxClient, m_cyClient) &&
+                           m_sizeLine == CSize(m_cxClient / 2, m_cyRow);
+    if (std::abs(m_cxMax - m_cxClient) > 10 && !unchanged)
     {
         // The bars cannot change inside the paint: the sizes follow right after it.
         const SIZE total{m_cxMax, y}, page{m_cxClient, m_cyClient}, line{m_cxClient / 2, m_cyRow};

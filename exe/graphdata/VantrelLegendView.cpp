@@ -20,7 +20,7 @@
 #include "NumberText.h"
 #include "Workstation.h"
 
-#include <QtGui/QCursor>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,6 +66,12 @@ CVantrelLegendView::CVantrelLegendView()
 CVantrelLegendView::~CVantrelLegendView()
 {
     CloseChildWindows();
+}
+
+void CVantrelLegendView::OnWidgetCreated()
+{
+    CScrollView::OnWidgetCreated();
+    GetWidget()->setMouseTracking(true);
 }
 
 int CVantrelLegendView::OnCreate(LPCREATESTRUCT)
@@ -326,7 +332,7 @@ void CVantrelLegendView::ShowTip()
     }
     if (m_ptMouse.x < 1 || m_ptMouse.y < 1)
     {
-        m_tip.TrackActivate(FALSE, this, 0);
+        m_tip.TrackActivate(FALSE, this, reinterpret_cast<UINT_PTR>(GetSafeHwnd()));
         KillTimer(kTipDelayTimer);
         KillTimer(kTipVisibleTimer);
         return;
@@ -348,12 +354,15 @@ void CVantrelLegendView::ShowTip()
     }
     m_iTipMaxChars = legend_rules::CorrectTipMaxChars(m_iTipMaxChars);
     m_szTipText = legend_rules::CutTipText(text, m_iTipMaxChars);
-    m_tip.UpdateTipText(m_szTipText, this, 0);
+    // The legend is a window tool: its id is its handle.
+    const UINT_PTR tool = reinterpret_cast<UINT_PTR>(GetSafeHwnd());
+    m_tip.UpdateTipText(m_szTipText, this, tool);
     m_tip.SetDescription(m_szTipText);
     CPoint screen = m_ptMouse;
     ClientToScreen(&screen);
     m_tip.TrackPosition(screen.x, screen.y);
-    m_tip.TrackActivate(TRUE, this, 0);
+    m_tip.Activate(TRUE);
+    m_tip.TrackActivate(TRUE, this, tool);
     SetTimer(kTipVisibleTimer, static_cast<UINT>(std::max(1, m_iTipVisibleDelay)), nullptr);
     m_iTipInitialDelay = m_iTipReshowDelay;
 }
@@ -362,7 +371,7 @@ void CVantrelLegendView::HideTip()
 {
     if (m_tip.GetSafeHwnd())
     {
-        m_tip.TrackActivate(FALSE, this, 0);
+        m_tip.TrackActivate(FALSE, this, reinterpret_cast<UINT_PTR>(GetSafeHwnd()));
         m_tip.Activate(FALSE);
     }
     if (GetSafeHwnd())

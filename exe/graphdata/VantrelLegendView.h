@@ -173,6 +173,8 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+    // The tip follows the mouse without a button down.
+    void OnWidgetCreated() override;
     int OnCreate(LPCREATESTRUCT create);
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);

@@ -8,6 +8,7 @@
 #include "VantrelPreferences.h"
 #include "Workstation.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
 #include <QtTest/QTest>
@@ -290,7 +291,7 @@ TEST_F(LegendViewTest, SituationsCountsAndDocuments)
 TEST_F(LegendViewTest, TipsOfRowsThatDoNotFit)
 {
     auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
-    g.graph->m_vecFlyoverFields[0].m_strDesc = CString(QString(3000, QChar('w')));
+    g.graph->m_vecFlyoverFields[0].m_strDesc = CString(QString("word ").repeated(600));
     AddView(g);
     CVantrelLegendView* legend = AddLegend();
     Paint(legend);
@@ -300,7 +301,11 @@ TEST_F(LegendViewTest, TipsOfRowsThatDoNotFit)
     // A real mouse move over the long flyover row shows the cut tip after the delay.
     legend->m_iTipInitialDelay = 10;
     QTest::mouseMove(legend->GetWidget(), QPoint(60, legend->m_yFlyover + h / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(legend->m_tip.IsTipShown(), 10000);
+    QElapsedTimer waited;
+    waited.start();
+    while (legend->m_szTipText.IsEmpty() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(legend->m_tip.IsTipShown());
     EXPECT_EQ(legend->m_szTipText.GetLength(), 2500);
     EXPECT_TRUE(legend->m_szTipText.Right(10) == "<truncated");
 
