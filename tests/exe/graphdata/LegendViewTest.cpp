@@ -4,6 +4,8 @@
 #include "LegendViewFixture.h"
 
 #include "DocumentOpener.h"
+#include "FieldDefaultColor.h"
+#include "WaitBuckets.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "Workstation.h"
@@ -76,6 +78,9 @@ TEST_F(LegendViewTest, PaintsTheSectionsOfALineGraphInOrder)
                           {"CS0", Situation("CS0", "None")},
                           {"CS12", Situation("CS12", "High CPU")},
                           {"CS3", Situation("CS3", "Disk full")}};
+    // A style outside 0 to 5 paints solid and a width of 1 paints 2 wide.
+    g.graph->m_vecY1Fields[0].m_iLineStyle = 7;
+    g.graph->m_vecY1Fields[0].m_strLineWidth = "1";
     CVantrelLegendView* legend = AddLegend();
     const QImage image = Paint(legend);
 
@@ -106,6 +111,13 @@ TEST_F(LegendViewTest, PaintsTheSectionsOfALineGraphInOrder)
     const int none = LineTop(legend, "None") + h / 2;
     EXPECT_EQ(image.pixelColor(15, none), image.pixelColor(35, none));
     EXPECT_EQ(legend->GetViewInfoText(CString()), CString("type=CVantrelLegendView"));
+
+    int lineRows = 0;
+    for (int y = legend->m_yY1; y < legend->m_yY1 + h; ++y)
+        lineRows += image.pixelColor(15, y) == QColor(0, 128, 0) ? 1 : 0;
+    EXPECT_EQ(lineRows, 2);
+    for (int x = 4; x < 28; ++x)
+        EXPECT_EQ(image.pixelColor(x, legend->m_yY1 + 6), QColor(0, 128, 0)) << x;
 }
 
 TEST_F(LegendViewTest, HeadingsFollowTheGraphType)
@@ -331,6 +343,15 @@ TEST_F(LegendViewTest, AvailableFieldsArriveReversedAtAPositionAndInOrderAtTheEn
     EXPECT_EQ(legend->GetSelectedFieldNames(), CString("INTNUM, JOBCNT"));
     EXPECT_EQ(legend->GetCurrentFieldName(), CString("JOBCNT"));
 
+    // The current field: the X focus row first, then the last selected primary field,
+    // then Available.
+    legend->m_vecSelY1 = {1, 0};
+    EXPECT_EQ(legend->GetCurrentFieldName(), CString("SYSPTU"));
+    legend->m_iCurX = 0;
+    EXPECT_EQ(legend->GetCurrentFieldName(), CString("DTETIM"));
+    legend->m_iCurX = -1;
+    legend->m_vecSelY1.clear();
+
     std::vector<CGraphField> atTop = g.graph->m_vecY1Fields;
     legend->AddAvailFieldsToAxis(atTop, 0);
     ASSERT_EQ(atTop.size(), 4u);
@@ -403,4 +424,33 @@ TEST_F(LegendViewTest, RemovingFiltersRebuildsTheReportAndRunsTheGraphAgain)
     EXPECT_EQ(counter.m_nPaints, 0);
     EXPECT_EQ(view->m_iRefreshes, 2);
     legend->GetWidget()->removeEventFilter(&counter);
+}
+
+TEST_F(LegendViewTest, NewFieldsTakeTheirDefaultColours)
+{
+    EXPECT_EQ(GetFieldDefaultColor("TIME01E", "750", &m_appWnd), CString("255,255,175"));
+    EXPECT_EQ(GetFieldDefaultColor("TVPDLY_SEC", "750", &m_appWnd), CString("255,255,175"));
+    EXPECT_EQ(GetFieldDefaultColor("XTIME01T", "750", &m_appWnd), CString("128,128,128-21"));
+    EXPECT_EQ(GetFieldDefaultColor("TIME02D", "750", &m_appWnd), CString("136,217,255"));
+
+    // A bucket column takes the colour of the bucket its name ends in, as the release's
+    // bucket table gives it.
+    const CWaitBucketList* buckets = GetWaitBuckets("750", &m_appWnd);
+    ASSERT_NE(buckets, nullptr);
+    ASSERT_NE(buckets->Bucket(5), nullptr);
+    EXPECT_FALSE(buckets->Bucket(5)->m_strColor.IsEmpty());
+    EXPECT_EQ(GetFieldDefaultColor("TIME05", "750", &m_appWnd), buckets->Bucket(5)->m_strColor);
+
+    // Any other column: three numbers from 0 to 254.
+    for (int i = 0; i < 20; ++i)
+    {
+        const QStringList parts = GetFieldDefaultColor("JOBCNT", "750", &m_appWnd).Q().split(',');
+        ASSERT_EQ(parts.size(), 3);
+        for (const QString& part : parts)
+        {
+            bool number = false;
+            const int value = part.toInt(&number);
+            EXPECT_TRUE(number && value >= 0 && value <= 254) << part.toStdString();
+        }
+    }
 }
