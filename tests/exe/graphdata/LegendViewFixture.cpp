@@ -1,6 +1,7 @@
 #include "LegendViewFixture.h"
 
 #include "CRuntimeClass.h"
+#include "ResourceLibrary.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
@@ -11,6 +12,18 @@ LegendGraph::~LegendGraph()
         view->DestroyWindow();
     if (report)
         report->m_pGraphDefinition = nullptr;
+}
+
+void LegendViewFixture::SetUpTestSuite()
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+}
+
+void LegendViewFixture::TearDownTestSuite()
+{
+    resources::UnloadResourceLibrary();
 }
 
 void LegendViewFixture::SetUp()

@@ -73,6 +73,8 @@ struct LegendGraph
 class LegendViewFixture : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 

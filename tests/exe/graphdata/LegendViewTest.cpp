@@ -5,6 +5,7 @@
 
 #include "DocumentOpener.h"
 #include "FieldDefaultColor.h"
+#include "VantrelFilterDlg.h"
 #include "WaitBuckets.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
@@ -453,4 +454,25 @@ TEST_F(LegendViewTest, NewFieldsTakeTheirDefaultColours)
             EXPECT_TRUE(number && value >= 0 && value <= 254) << part.toStdString();
         }
     }
+}
+
+TEST_F(LegendViewTest, ActivatingAnotherGraphHidesTheFilterDialog)
+{
+    auto& first = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    auto& second = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    LegendTestGraphView* own = AddView(first);
+    LegendTestGraphView* other = AddView(second);
+    CVantrelLegendView* legend = AddLegend();
+    ASSERT_EQ(legend->GetGraphView(), own);
+    legend->m_pFilterDlg = new CVantrelFilterDlg(legend, first.report.get(), nullptr, "SYSPTU");
+    ASSERT_TRUE(legend->m_pFilterDlg->DoModeless());
+    legend->m_pFilterDlg->ShowWindowAndNotify(SW_SHOW);
+
+    m_window.SetActiveView(legend);
+    m_window.SetActiveView(own);
+    EXPECT_TRUE(legend->m_pFilterDlg->IsWindowVisible());
+
+    m_window.SetActiveView(legend);
+    m_window.SetActiveView(other);
+    EXPECT_FALSE(legend->m_pFilterDlg->IsWindowVisible());
 }
