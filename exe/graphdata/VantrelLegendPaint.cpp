@@ -568,6 +568,19 @@ void CVantrelLegendView::OnDraw(CDC* dc)
     m_yAvail = y;
     DrawAvailRows(dc, y);
 
+    if (m_bDragRectShown)
+    {
+        // The focus rectangle of a drag over the legend, in client coordinates.
+        const CPoint scroll = GetScrollPosition();
+        CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
+        dc->SelectObject(&dotted);
+        CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);
+        dc->Rectangle(m_ptDragRect.x + scroll.x, m_ptDragRect.y + scroll.y,
+                      m_ptDragRect.x + scroll.x + m_sizeDragRect.cx, m_ptDragRect.y + scroll.y + m_sizeDragRect.cy);
+        dc->SelectObject(oldBrush);
+        dc->SelectObject(&m_penBlack);
+    }
+
     const bool unchanged = m_sizeTotal == CSize(m_cxMax, y) && m_sizePage == CSize(m_cxClient, m_cyClient) &&
                            m_sizeLine == CSize(m_cxClient / 2, m_cyRow);
     if (std::abs(m_cxMax - m_cxClient) > 10 && !unchanged)

@@ -4,6 +4,7 @@
 #include "LegendViewFixture.h"
 
 #include "DocumentOpener.h"
+#include "COleDataSource.h"
 #include "FieldDefaultColor.h"
 #include "VantrelFilterDlg.h"
 #include "WaitBuckets.h"
@@ -13,7 +14,9 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
+#include <QtCore/QMimeData>
 #include <QtCore/QObject>
+#include <QtGui/QDropEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -475,4 +478,44 @@ TEST_F(LegendViewTest, ActivatingAnotherGraphHidesTheFilterDialog)
     m_window.SetActiveView(legend);
     m_window.SetActiveView(other);
     EXPECT_FALSE(legend->m_pFilterDlg->IsWindowVisible());
+}
+
+TEST_F(LegendViewTest, ADragOverTheLegendShowsOneFocusRectangleThatFollowsIt)
+{
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    Paint(legend);
+    legend->m_vecSelY1 = {0, 1};
+    QWidget* widget = legend->GetWidget();
+    const int h = legend->m_cyRow;
+
+    // The drag loop delivers the drag's events to the legend as the mouse would.
+    COleDataSource::DragHook().Set(
+        [&](const QMimeData& data, DROPEFFECT, CWnd*) -> DROPEFFECT
+        {
+            const QPoint enter(60, legend->m_yY1 + h / 2);
+            QDragEnterEvent entered(enter, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &entered);
+            EXPECT_TRUE(entered.isAccepted());
+            EXPECT_TRUE(legend->m_bDragRectShown);
+            const POINT first = legend->m_ptDragRect;
+            QDragMoveEvent moved(enter + QPoint(0, 2 * h), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton,
+                                 Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &moved);
+            EXPECT_TRUE(legend->m_bDragRectShown);
+            EXPECT_EQ(legend->m_ptDragRect.y, first.y + 2 * h);
+            QDragLeaveEvent left;
+            QCoreApplication::sendEvent(widget, &left);
+            EXPECT_FALSE(legend->m_bDragRectShown);
+            return DROPEFFECT_NONE;
+        });
+    COleDataSource source;
+    source.CacheText("SYSPTU, SYSIFUS");
+    EXPECT_EQ(source.DoDragDrop(DROPEFFECT_MOVE, legend), DROPEFFECT_NONE);
+    COleDataSource::DragHook().Set(nullptr);
+
+    // The rectangle is the selection's height in the drag's units, at least one pixel.
+    EXPECT_TRUE(legend->m_bDragged);
+    EXPECT_EQ(legend->m_sizeDragRect.cy, std::max(1, 2 * h * 96 / 2540));
 }
