@@ -358,7 +358,7 @@ void CVantrelLegendView::DrawAvailRows(CDC* dc, int& y)
             mark = "Y1:";
         else if (lineNames.Find(", " + name + ", ") >= 0)
             mark = "Y2:";
-        const bool emphasis = definition.m_bFlag != 0;
+        const bool emphasis = definition.m_bEmphasis != 0;
         if (selected)
             SetRowColors(dc, y, true, false, CString(), true);
         else

@@ -242,7 +242,7 @@ CGraphField CVantrelLegendView::MakeGraphFieldFromFieldDef(const CFieldDefCriter
     field.m_strColor = GetFieldDefaultColor(definition.m_strFieldName, m_pQueryDef ? m_pQueryDef->GetReportVRM() : "",
                                             this);
     field.m_iFieldDefIndex = fieldDef;
-    field.m_bEmphasis = definition.m_bFlag;
+    field.m_bEmphasis = definition.m_bEmphasis;
     field.m_strLineWidth = legend_rules::CorrectLineWidth(field.m_strLineWidth);
     return field;
 }
