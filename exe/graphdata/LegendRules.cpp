@@ -1,6 +1,7 @@
 #include "LegendRules.h"
 
 #include "FilterCriteria.h"
+#include "GraphPalettes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -234,21 +235,8 @@ WidgetShape GetWidgetShape(const CString& widget, int top, int textHeight)
 
 CString BorderColorText(int code, const CString& fillColor)
 {
-    switch (code)
-    {
-    case 0:
-        return "0,0,0";
-    case 2:
-        return "255,0,0";
-    case 3:
-        return "0,0,255";
-    case 4:
-        return "0,128,0";
-    case 5:
-        return "255,255,255";
-    default:
-        return fillColor;
-    }
+    const CString text = GetBorderColorText(code);
+    return text.IsEmpty() ? fillColor : text;
 }
 
 int SwatchPattern(int pattern, int series)

@@ -26,6 +26,11 @@ bool HasFilter(const std::vector<CFilterCriteria>& filters, const CString& colum
 CString FlatPrefix(const CString& flatValue, const CString& flatText);
 // The word of the primary heading for the graph type keyword.
 CString PrimaryHeadingWord(const CString& graphType);
+// A primary or secondary field is drawn when it has data and is not hidden.
+inline bool IsDrawnAxisField(bool hasData, int hidden)
+{
+    return hasData && hidden != 1;
+}
 // The time fields that get "  * " before their primary row text.
 bool IsTimeField(const CString& name);
 

@@ -69,36 +69,44 @@ CVantrelLegendView* GetGraphLegendView(CWnd* graphView)
     return nullptr;
 }
 
-std::vector<CVantrelQueryDefinition*> CVantrelLegendView::GetSharedDataDefs()
+std::vector<IGraphViewHost*> CVantrelLegendView::SharedHosts()
 {
-    std::vector<CVantrelQueryDefinition*> reports;
     std::vector<CWnd*> views;
     if (IGraphWindowViews* window = GraphWindowOf(this))
         window->GetGraphViews(views);
+    std::vector<IGraphViewHost*> hosts;
     for (CWnd* view : views)
         if (auto* host = dynamic_cast<IGraphViewHost*>(view))
-            if (CVantrelQueryDefinition* report = host->GetQueryDefinition())
-                if (std::find(reports.begin(), reports.end(), report) == reports.end())
-                    reports.push_back(report);
-    if (reports.empty() && m_pQueryDef)
-        reports.push_back(m_pQueryDef);
-    return reports;
+            hosts.push_back(host);
+    return hosts;
+}
+
+namespace
+{
+// Each definition once, in the order of the views; the own one when no view has one.
+template <typename Definition>
+std::vector<Definition*> Distinct(const std::vector<IGraphViewHost*>& hosts, Definition* (IGraphViewHost::*get)(),
+                                  Definition* own)
+{
+    std::vector<Definition*> definitions;
+    for (IGraphViewHost* host : hosts)
+        if (Definition* definition = (host->*get)())
+            if (std::find(definitions.begin(), definitions.end(), definition) == definitions.end())
+                definitions.push_back(definition);
+    if (definitions.empty() && own)
+        definitions.push_back(own);
+    return definitions;
+}
+} // namespace
+
+std::vector<CVantrelQueryDefinition*> CVantrelLegendView::GetSharedDataDefs()
+{
+    return Distinct(SharedHosts(), &IGraphViewHost::GetQueryDefinition, m_pQueryDef);
 }
 
 std::vector<CVantrelGraphDefinition*> CVantrelLegendView::GetSharedGraphDefs()
 {
-    std::vector<CVantrelGraphDefinition*> graphs;
-    std::vector<CWnd*> views;
-    if (IGraphWindowViews* window = GraphWindowOf(this))
-        window->GetGraphViews(views);
-    for (CWnd* view : views)
-        if (auto* host = dynamic_cast<IGraphViewHost*>(view))
-            if (CVantrelGraphDefinition* graph = host->GetGraphDefinition())
-                if (std::find(graphs.begin(), graphs.end(), graph) == graphs.end())
-                    graphs.push_back(graph);
-    if (graphs.empty() && m_pGraphDef)
-        graphs.push_back(m_pGraphDef);
-    return graphs;
+    return Distinct(SharedHosts(), &IGraphViewHost::GetGraphDefinition, m_pGraphDef);
 }
 
 BOOL CVantrelLegendView::IsGraphRunning()
@@ -125,6 +133,7 @@ void CVantrelLegendView::OnActivateView(BOOL activate, CView* activated, CView* 
     std::vector<CWnd*> views;
     if (IGraphWindowViews* window = GraphWindowOf(this))
         window->GetGraphViews(views);
+    // In the multi-graph layout every graph repaints.
     if (views.size() > 1)
         for (CWnd* view : views)
             view->Invalidate(TRUE);

@@ -439,7 +439,7 @@ void CVantrelLegendView::DrawTimeBrackets(CDC* dc)
     {
         names.push_back(field.m_strName);
         hasData.push_back(field.m_bHasData != 0);
-        drawn.push_back(field.m_bHasData != 0 && field.m_bHidden != 1);
+        drawn.push_back(legend_rules::IsDrawnAxisField(field.m_bHasData != 0, field.m_bHidden));
     }
     const legend_rules::TimeBrackets brackets = legend_rules::FindTimeBrackets(names, hasData, drawn);
     const int h = TextHeight(dc);
@@ -457,6 +457,19 @@ void CVantrelLegendView::DrawTimeBrackets(CDC* dc)
     };
     bracket(brackets.firstA, brackets.secondA, "255,0,0", 0);
     bracket(brackets.firstB, brackets.secondB, "0,128,0", 1);
+}
+
+void CVantrelLegendView::DrawAxisRows(CDC* dc, int& y, const std::vector<CGraphField>& fields, int& rows,
+                                      void (CVantrelLegendView::*draw)(CDC*, int&, int))
+{
+    for (int i = 0; i < static_cast<int>(fields.size()); ++i)
+    {
+        if (legend_rules::IsDrawnAxisField(fields[static_cast<size_t>(i)].m_bHasData != 0,
+                                           fields[static_cast<size_t>(i)].m_bHidden))
+            (this->*draw)(dc, y, i);
+        else
+            --rows;
+    }
 }
 
 void CVantrelLegendView::OnDraw(CDC* dc)
@@ -528,14 +541,7 @@ void CVantrelLegendView::OnDraw(CDC* dc)
     DrawHeading(dc, y, "Primary Y-axis (" + word + ")", overlapping ? RGB(255, 0, 0) : black,
                 overlapping ? RGB(255, 128, 0) : g_crWindowText, m_bY1Changed ? kChangedHeading : g_crHighlight2);
     m_yY1 = y;
-    for (int i = 0; i < static_cast<int>(m_pGraphDef->m_vecY1Fields.size()); ++i)
-    {
-        const CGraphField& field = m_pGraphDef->m_vecY1Fields[static_cast<size_t>(i)];
-        if (field.m_bHasData && field.m_bHidden != 1)
-            DrawY1Row(dc, y, i);
-        else
-            --m_nY1Rows;
-    }
+    DrawAxisRows(dc, y, m_pGraphDef->m_vecY1Fields, m_nY1Rows, &CVantrelLegendView::DrawY1Row);
     DrawTimeBrackets(dc);
 
     if (m_pGraphDef->m_bHasY2Axis && m_pGraphDef->m_iGraphType != 10 && m_pGraphDef->m_iGraphType != 4)
@@ -543,14 +549,7 @@ void CVantrelLegendView::OnDraw(CDC* dc)
         DrawHeading(dc, y, "Secondary Y-axis (Lines)", black, windowText,
                     m_bY2Changed ? kChangedHeading : g_crHighlight2);
         m_yY2 = y;
-        for (int i = 0; i < static_cast<int>(m_pGraphDef->m_vecY2Fields.size()); ++i)
-        {
-            const CGraphField& field = m_pGraphDef->m_vecY2Fields[static_cast<size_t>(i)];
-            if (field.m_bHasData && field.m_bHidden != 1)
-                DrawY2Row(dc, y, i);
-            else
-                --m_nY2Rows;
-        }
+        DrawAxisRows(dc, y, m_pGraphDef->m_vecY2Fields, m_nY2Rows, &CVantrelLegendView::DrawY2Row);
     }
 
     DrawHeading(dc, y, "Flyover Fields", black, windowText, g_crHighlight2);

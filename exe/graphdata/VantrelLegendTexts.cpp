@@ -26,7 +26,7 @@ int DrawnFieldIndex(const std::vector<CGraphField>& fields, int row)
     for (int i = 0; i < static_cast<int>(fields.size()); ++i)
     {
         const CGraphField& field = fields[static_cast<size_t>(i)];
-        if (!field.m_bHasData || field.m_bHidden == 1)
+        if (!legend_rules::IsDrawnAxisField(field.m_bHasData != 0, field.m_bHidden))
             continue;
         if (row-- == 0)
             return i;

@@ -209,6 +209,11 @@ private:
     void WriteBackY1(int row, const CGraphField& field);
     void WriteBackY2(int row, const CGraphField& field);
     void DrawTimeBrackets(CDC* dc);
+    // Draws the drawn fields of an axis list; each field not drawn lowers the row count.
+    void DrawAxisRows(CDC* dc, int& y, const std::vector<CGraphField>& fields, int& rows,
+                      void (CVantrelLegendView::*draw)(CDC*, int&, int));
+    // The graph views sharing the legend, in pane order.
+    std::vector<IGraphViewHost*> SharedHosts();
     void DrawFocusRect(const POINT& topLeft, const SIZE& size);
     bool IsSelected(const std::vector<int>& selection, int row) const;
     void RedrawNow();

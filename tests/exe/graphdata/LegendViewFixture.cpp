@@ -31,7 +31,7 @@ void LegendViewFixture::SetUp()
     ASSERT_TRUE(m_window.Create(nullptr, "graph", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
 }
 
-void LegendViewFixture::TearDown()
+void LegendViewFixture::ClearWindow()
 {
     for (CWnd* legend : m_window.m_legends)
     {
@@ -40,6 +40,11 @@ void LegendViewFixture::TearDown()
     }
     m_window.m_legends.clear();
     m_window.m_views.clear();
+}
+
+void LegendViewFixture::TearDown()
+{
+    ClearWindow();
     m_graphs.clear();
     m_window.DestroyWindow();
 }

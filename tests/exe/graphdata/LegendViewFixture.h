@@ -84,6 +84,8 @@ protected:
     // A graph view for the graph and a legend made by class name, both in the window.
     LegendTestGraphView* AddView(LegendGraph& graph);
     CVantrelLegendView* AddLegend();
+    // The window without its legends and views, for the next case of a table.
+    void ClearWindow();
     static void AddFilter(CVantrelQueryDefinition& report, const CString& column, const CString& op,
                           const CString& value);
     // Paints the legend through its widget and returns the picture.

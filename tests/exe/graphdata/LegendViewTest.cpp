@@ -149,13 +149,7 @@ TEST_F(LegendViewTest, HeadingsFollowTheGraphType)
         g.graph->m_bHasY2Axis = c.y2;
         g.graph->m_vecY2Fields = {CVantrelGraphDefinition::MakeGraphField("JOBCNT", "Jobs")};
         g.graph->m_vecY2Fields[0].m_bHasData = 1;
-        for (CWnd* legend : m_window.m_legends)
-        {
-            legend->DestroyWindow();
-            delete legend;
-        }
-        m_window.m_legends.clear();
-        m_window.m_views.clear();
+        ClearWindow();
         AddView(g);
         CVantrelLegendView* legend = AddLegend();
         legend->m_bY1Changed = CString(c.type) == "VBAR";
@@ -245,13 +239,7 @@ TEST_F(LegendViewTest, TimeFieldsOnAdjacentRowsGetARedBracket)
         if (!between)
             fields.erase(fields.begin() + 1);
         g.graph->m_vecY1Fields = fields;
-        for (CWnd* legend : m_window.m_legends)
-        {
-            legend->DestroyWindow();
-            delete legend;
-        }
-        m_window.m_legends.clear();
-        m_window.m_views.clear();
+        ClearWindow();
         AddView(g);
         CVantrelLegendView* legend = AddLegend();
         const QImage image = Paint(legend);
