@@ -101,12 +101,7 @@ void CVantrelLegendView::DrawHeading(CDC* dc, int& y, const CString& text, COLOR
     dc->Rectangle(kTextLeft, y, 10000, y + (m_cyRow > 0 ? m_cyRow : TextHeight(dc)));
     dc->SetTextColor(text.Find("filter(s)") >= 0 ? RGBFromText("255, 0, 0") : textColor);
     dc->SetBkColor(back);
-    const CSize extent = dc->GetTextExtent(text);
-    AddRowText(dc, text);
-    dc->TextOut(kTextLeft, y, text);
-    m_cyRow = TextHeight(dc);
-    y += m_cyRow;
-    m_cxMax = std::max(m_cxMax, static_cast<int>(extent.cx) + kTextLeft);
+    FinishRow(dc, y, text);
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);
     dc->SelectObject(&m_penBlack);
