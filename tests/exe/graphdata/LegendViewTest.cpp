@@ -507,3 +507,31 @@ TEST_F(LegendViewTest, ADragOverTheLegendShowsOneFocusRectangleThatFollowsIt)
     EXPECT_TRUE(legend->m_bDragged);
     EXPECT_EQ(legend->m_sizeDragRect.cy, std::max(1, 2 * h * 96 / 2540));
 }
+
+TEST_F(LegendViewTest, AFindHitScrollsIntoView)
+{
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    for (int i = 0; i < 150; ++i)
+        g.report->AddFieldDef(CFieldDefCriteria(CString::Formatted("FIELD%d", i), CString::Formatted("Field %d", i)));
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    Paint(legend);
+    const int h = legend->m_cyRow;
+    ASSERT_GT(legend->m_cyClient, 0);
+    // A hit more than a page from either end scrolls to its own line.
+    ASSERT_GT(80 * h, legend->m_cyClient);
+    ASSERT_LT(80 * h, legend->GetTotalSize().cy - legend->m_cyClient);
+    const int last = legend->GetRowTextCount() - 1;
+    legend->m_vecFindHits = {2, 80, last};
+
+    legend->ScrollToFindHit(1);
+    EXPECT_EQ(legend->GetScrollPosition().y, 80 * h);
+    legend->ScrollToFindHit(0);
+    EXPECT_EQ(legend->GetScrollPosition().y, 0);
+    legend->ScrollToFindHit(2);
+    EXPECT_EQ(legend->GetScrollPosition().y, legend->GetTotalSize().cy - legend->m_cyClient);
+    // No hit, or one past the list, leaves the view where it is.
+    legend->ScrollToFindHit(-1);
+    legend->ScrollToFindHit(3);
+    EXPECT_EQ(legend->GetScrollPosition().y, legend->GetTotalSize().cy - legend->m_cyClient);
+}
