@@ -3,9 +3,14 @@
 // the settings it hands a build, its chart and the displays a build hands back.
 #include "CRect.h"
 #include "CString.h"
+#include "SituationRecord.h"
 #include "Win32Types.h"
 
+#include <map>
+
 class CGraphCompoundDisplayBase;
+class CVantrelGraphDefinition;
+class CWnd;
 class CGraphDisplayBase;
 class CVantrelQueryDefinition;
 class IGraphLegend;
@@ -67,4 +72,31 @@ public:
     virtual void SelectPoint(int bar) = 0;
     // Sets the graph up and starts its report; FALSE without a report definition.
     virtual BOOL LoadFirstPage1() = 0;
+
+    // What the legend asks of its graph view. The defaults stand for a view without
+    // situations, without a run and without a paired graph-data view.
+    // The graph definition of the view's report; null without a report definition.
+    virtual CVantrelGraphDefinition* GetGraphDefinition();
+    // Fills the map with the situation keys the graph shows (with the keys of 0 and -1
+    // when the situation list holds them); FALSE when it shows none.
+    virtual BOOL GetSituations(std::map<CString, CSituationRecord>& situations)
+    {
+        situations.clear();
+        return FALSE;
+    }
+    virtual int GetSituationCount() { return 0; }
+    // The count kept for the situation key (component code and number).
+    virtual int GetSituationOccurrenceCount(const CString& /*key*/) { return 0; }
+    // The view's data manager runs its statement.
+    virtual BOOL IsRunning() { return FALSE; }
+    // The busy state of the view's mixin.
+    virtual BOOL IsViewBusy() { return FALSE; }
+    // Runs the graph's report again.
+    virtual void RefreshGraph() {}
+    // Rebuilds and repaints the chart from the fetched data.
+    virtual void RedrawGraph() {}
+    // The graph-data view paired with the view, null when none.
+    virtual CWnd* GetGraphDataView() { return nullptr; }
+    // The analyst changes the report's parameters and the graph runs again (command 33276).
+    virtual void ChangeSQLParms() {}
 };

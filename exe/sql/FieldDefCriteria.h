@@ -35,4 +35,6 @@ public:
     CString m_strDescriptionKey;
     int m_iIndex = -1;
     BYTE m_bFlag = 0;
+    // The column is shown emphasised (in blue) in the graph legend.
+    BYTE m_bEmphasis = 0;
 };

@@ -324,9 +324,17 @@ CView* CFrameWnd::GetActiveView() const
     return dynamic_cast<CView*>(FromHandle(m_hViewActive));
 }
 
-void CFrameWnd::SetActiveView(CView* view, BOOL)
+void CFrameWnd::SetActiveView(CView* view, BOOL notify)
 {
+    CView* previous = GetActiveView();
     m_hViewActive = view ? view->m_hWnd : nullptr;
+    if (notify && previous != view)
+    {
+        if (previous)
+            previous->OnActivateView(FALSE, view, previous);
+        if (view)
+            view->OnActivateView(TRUE, view, previous);
+    }
     if (view && view->GetWidget() && !view->GetWidget()->hasFocus())
         view->SetFocus();
 }

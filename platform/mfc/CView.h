@@ -23,6 +23,8 @@ public:
     virtual void OnPrepareDC(CDC*) {}
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
+    // The frame's active view changes: the old view is told first, then the new one.
+    virtual void OnActivateView(BOOL /*activate*/, CView* /*activated*/, CView* /*deactivated*/) {}
 
     CDocument* m_pDocument = nullptr;
 

@@ -1,0 +1,412 @@
+#include "VantrelLegendView.h"
+
+#include "CMFCPopupMenu.h"
+#include "DrawingObjects.h"
+#include "FieldDefaultColor.h"
+#include "KeyState.h"
+#include "GraphViewHost.h"
+#include "LegendRules.h"
+#include "AppLog.h"
+#include "MainFrm.h"
+#include "MainFrameLink.h"
+#include "VantrelEditColumnDlg.h"
+#include "VantrelFilterDlg.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+#include "SituationCatalog.h"
+#include "DocumentOpener.h"
+#include "NumberText.h"
+#include "Workstation.h"
+
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+IMPLEMENT_DYNCREATE(CVantrelLegendView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CVantrelLegendView, CScrollView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDBLCLK()
+ON_COMMAND(33413, OnRemoveFieldFilter)
+ON_COMMAND(33411, OnRemoveAllFilters)
+ON_COMMAND(33276, OnChangeSQLParms)
+ON_COMMAND(37269, OnAutoResizeColumns)
+ON_MESSAGE(32893, OnProgressMessage)
+END_MESSAGE_MAP()
+
+namespace
+{
+int PreferenceNumber(const char* name, const char* defaultText)
+{
+    return std::atoi(CVantrelPreferences::GetString(name, defaultText).ToStdString().c_str());
+}
+} // namespace
+
+CVantrelLegendView::CVantrelLegendView()
+{
+    m_nViewKind = 7;
+    m_iHeadingType = CVantrelPreferences::GetInt("HeadingType", 2);
+    m_iUseHatchings = CVantrelPreferences::GetInt("UseHatchings", 0);
+    m_iTipMaxChars = PreferenceNumber("TipMaxChars", "2500");
+    m_iTipInitialDelay = PreferenceNumber("TipInitialDelay", "1000");
+    m_iTipVisibleDelay = PreferenceNumber("TipVisibleDelay", "10000");
+    m_iTipReshowDelay = PreferenceNumber("TipReshowDelay", "400");
+    m_bHideLegendTips = CVantrelPreferences::GetInt("HideLegendTips", 0);
+    m_pFont = CVantrelPreferences::GetFont();
+    m_penBlack.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+}
+
+CVantrelLegendView::~CVantrelLegendView()
+{
+    CloseChildWindows();
+}
+
+void CVantrelLegendView::OnWidgetCreated()
+{
+    CScrollView::OnWidgetCreated();
+    GetWidget()->setMouseTracking(true);
+}
+
+int CVantrelLegendView::OnCreate(LPCREATESTRUCT)
+{
+    if (!OnCreateHelper(nullptr, this))
+        return -1;
+    SetScrollSizes(MM_TEXT, SIZE{100, 100});
+    return m_dropTarget.Register(this) ? 0 : -1;
+}
+
+void CVantrelLegendView::OnDestroy()
+{
+    m_bBusy = true;
+    HideTip();
+    CloseChildWindows();
+    m_dropTarget.Revoke();
+}
+
+void CVantrelLegendView::CloseChildWindows()
+{
+    delete m_pAltViewsMenu;
+    m_pAltViewsMenu = nullptr;
+    if (m_pFilterDlg)
+    {
+        if (m_pFilterDlg->GetSafeHwnd())
+            m_pFilterDlg->DestroyWindow();
+        delete m_pFilterDlg;
+        m_pFilterDlg = nullptr;
+    }
+    if (m_pEditColumnDlg)
+    {
+        if (m_pEditColumnDlg->GetSafeHwnd())
+            m_pEditColumnDlg->DestroyWindow();
+        delete m_pEditColumnDlg;
+        m_pEditColumnDlg = nullptr;
+    }
+}
+
+void CVantrelLegendView::OnSize(UINT, int cx, int cy)
+{
+    m_cxClient = cx;
+    m_cyClient = cy;
+}
+
+int CVantrelLegendView::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
+{
+    CMainFrameLink* frame = GetOwningMainFrame(this);
+    return frame ? frame->SetError(text, kind, value, type, wait, cursor) : 0;
+}
+
+void CVantrelLegendView::ReportError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
+{
+    VANTREL_LOG(text, LOG_ERROR, "CVantrelLegendView::ReportError");
+    SetError(text, kind, value, type, wait, cursor);
+}
+
+void CVantrelLegendView::RedrawLegend()
+{
+    if (GetSafeHwnd())
+        Invalidate();
+}
+
+IGraphViewHost* CVantrelLegendView::GetGraphViewHost()
+{
+    return Host();
+}
+
+IGraphViewHost* CVantrelLegendView::Host()
+{
+    return dynamic_cast<IGraphViewHost*>(GetGraphView());
+}
+
+void CVantrelLegendView::ClearFilterValues()
+{
+    if (m_pFilterDlg && m_pFilterDlg->GetSafeHwnd())
+        m_pFilterDlg->ResetValue();
+}
+
+CVirtualDataManager* CVantrelLegendView::GetCloseDataManager(CWnd*& cancelTarget)
+{
+    cancelTarget = nullptr;
+    return nullptr;
+}
+
+CString CVantrelLegendView::GetViewInfo(CString& title)
+{
+    title = "Graph Legend";
+    return "type=CVantrelLegendView";
+}
+
+CString CVantrelLegendView::GetViewInfoText(const CString&)
+{
+    CString title;
+    return GetViewInfo(title);
+}
+
+void CVantrelLegendView::ResetFind(BOOL redraw)
+{
+    const bool hadCurrent = GetFindIndex() >= 0;
+    ClearFindState(FALSE, FALSE);
+    SetFindIndex(-1);
+    m_vecFindHits.clear();
+    if (redraw && hadCurrent)
+        RedrawLegend();
+}
+
+CString CVantrelLegendView::GetRowText(int index) const
+{
+    return index >= 0 && index < GetRowTextCount() ? m_vecRowTexts[static_cast<size_t>(index)] : CString();
+}
+
+void CVantrelLegendView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    IGraphViewHost* host = Host();
+    if (!host)
+        return;
+    m_pQueryDef = host->GetQueryDefinition();
+    m_pGraphDef = host->GetGraphDefinition();
+    m_strComponent = host->GetComponentCode();
+    std::map<CString, CSituationRecord> situations;
+    if (host->GetSituations(situations))
+        for (const CSituationRecord& record : LoadSituations())
+            m_mapSituationColors[record.m_strID] = record.m_strColor;
+    auto* frame = dynamic_cast<CMainFrame*>(GetOwningMainFrame(this));
+    m_iCurSituation = frame && frame->m_settings.bSituations ? -1 : 0;
+    m_bInitialized = TRUE;
+}
+
+BOOL CVantrelLegendView::IsBusy() const
+{
+    if (m_bBusy)
+        return TRUE;
+    auto* self = const_cast<CVantrelLegendView*>(this);
+    IGraphViewHost* host = self->Host();
+    return host ? host->IsViewBusy() : FALSE;
+}
+
+bool CVantrelLegendView::IsSelected(const std::vector<int>& selection, int row) const
+{
+    return std::find(selection.begin(), selection.end(), row) != selection.end();
+}
+
+void CVantrelLegendView::SelectRow(std::vector<int>& selection, int row)
+{
+    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (!legend_rules::SelectRow(selection, row, shift))
+        return;
+    for (std::vector<int>* other : {&m_vecSelX, &m_vecSelY1, &m_vecSelY2, &m_vecSelFlyover, &m_vecSelAvail})
+        if (other != &selection)
+            other->clear();
+}
+
+void CVantrelLegendView::ClearSelection()
+{
+    m_iCurX = m_iCurY1 = m_iCurY2 = m_iCurFlyover = m_iCurAvail = -1;
+    m_vecRemovedFields.clear();
+    for (std::vector<int>* selection : {&m_vecSelX, &m_vecSelY1, &m_vecSelY2, &m_vecSelFlyover, &m_vecSelAvail})
+        selection->clear();
+}
+
+CGraphField CVantrelLegendView::MakeGraphFieldFromFieldDef(const CFieldDefCriteria& definition, int fieldDef)
+{
+    ResetFind(TRUE);
+    CGraphField field;
+    field.m_strName = definition.m_strFieldName;
+    field.m_strDesc = definition.m_strDescription;
+    field.m_strColor = GetFieldDefaultColor(definition.m_strFieldName, m_pQueryDef ? m_pQueryDef->GetReportVRM() : "",
+                                            this);
+    field.m_iFieldDefIndex = fieldDef;
+    field.m_bEmphasis = definition.m_bEmphasis;
+    field.m_strLineWidth = legend_rules::CorrectLineWidth(field.m_strLineWidth);
+    return field;
+}
+
+void CVantrelLegendView::AddAvailFieldsToAxis(std::vector<CGraphField>& axis, int position)
+{
+    ResetFind(TRUE);
+    for (CVantrelQueryDefinition* report : GetSharedDataDefs())
+    {
+        for (int row : m_vecSelAvail)
+        {
+            // A row the last paint did not list has no definition to add.
+            if (row < 0 || row >= static_cast<int>(m_arrAvailFieldDefs.size()))
+                continue;
+            const int index = static_cast<int>(m_arrAvailFieldDefs[static_cast<size_t>(row)]);
+            const CFieldDefCriteria* definition = report->FieldDefAt(index);
+            if (!definition)
+                continue;
+            const auto same = std::find_if(axis.begin(), axis.end(), [&](const CGraphField& field)
+                                           { return field.m_strName == definition->m_strFieldName; });
+            CGraphField field = same != axis.end() ? *same : MakeGraphFieldFromFieldDef(*definition, index);
+            if (position < 0 || position >= static_cast<int>(axis.size()))
+                axis.push_back(field);
+            else
+                axis.insert(axis.begin() + position, field);
+        }
+    }
+}
+
+void CVantrelLegendView::ScrollToFindHit(int hit)
+{
+    if (hit < 0 || hit >= static_cast<int>(m_vecFindHits.size()))
+        return;
+    const int target = m_vecFindHits[static_cast<size_t>(hit)] * m_cyRow;
+    const int page = m_sizePage.cy;
+    const int line = std::max(1, m_sizeLine.cy);
+    CPoint position = GetScrollPosition();
+    if (target < page)
+        position.y = 0;
+    else if (target >= m_sizeTotal.cy - page)
+        position.y = std::max(0, m_sizeTotal.cy - page);
+    else
+    {
+        int remaining = std::abs(position.y - target);
+        const int direction = target > position.y ? 1 : -1;
+        while (remaining > 0)
+        {
+            const int step = remaining > page && page > 0 ? page : std::min(line, remaining);
+            position.y += direction * step;
+            remaining -= step;
+        }
+    }
+    ScrollToPosition(position);
+}
+
+void CVantrelLegendView::OnMouseMove(UINT, CPoint point)
+{
+    m_ptMouse = point;
+    if (!m_bHideLegendTips && GetSafeHwnd())
+        SetTimer(kTipDelayTimer, static_cast<UINT>(std::max(1, m_iTipInitialDelay)), nullptr);
+}
+
+void CVantrelLegendView::OnTimer(UINT_PTR id)
+{
+    if (id == kTipDelayTimer)
+    {
+        KillTimer(kTipDelayTimer);
+        ShowTip();
+    }
+    else if (id == kTipVisibleTimer)
+        HideTip();
+}
+
+void CVantrelLegendView::ShowTip()
+{
+    if (CMFCPopupMenu::GetActiveMenu())
+        return;
+    if (!m_tip.GetSafeHwnd())
+    {
+        if (!m_tip.Create(this, 0x80001102))
+            return;
+        m_tip.Activate(TRUE);
+        if (CVantrelPreferences::GetInt("OverrideFont", 0) == 1 && m_pFont)
+            m_tip.SetFont(m_pFont);
+        m_tip.SetTitle(0, CString());
+        m_tip.AddTool(this, " ");
+    }
+    if (m_ptMouse.x < 1 || m_ptMouse.y < 1)
+    {
+        m_tip.TrackActivate(FALSE, this, reinterpret_cast<UINT_PTR>(GetSafeHwnd()));
+        KillTimer(kTipDelayTimer);
+        KillTimer(kTipVisibleTimer);
+        return;
+    }
+    const CString text = GetTipText(m_ptMouse);
+    int width = 0;
+    if (!text.IsEmpty())
+    {
+        CClientDC dc(this);
+        CFont* old = m_pFont ? dc.SelectObject(m_pFont) : nullptr;
+        width = dc.GetTextExtent(text).cx;
+        if (old)
+            dc.SelectObject(old);
+    }
+    if (m_bHideLegendTips || text.IsEmpty() || width + 60 < m_cxClient)
+    {
+        HideTip();
+        return;
+    }
+    m_iTipMaxChars = legend_rules::CorrectTipMaxChars(m_iTipMaxChars);
+    m_szTipText = legend_rules::CutTipText(text, m_iTipMaxChars);
+    // The legend is a window tool: its id is its handle.
+    const UINT_PTR tool = reinterpret_cast<UINT_PTR>(GetSafeHwnd());
+    m_tip.UpdateTipText(m_szTipText, this, tool);
+    m_tip.SetDescription(m_szTipText);
+    CPoint screen = m_ptMouse;
+    ClientToScreen(&screen);
+    m_tip.TrackPosition(screen.x, screen.y);
+    m_tip.Activate(TRUE);
+    m_tip.TrackActivate(TRUE, this, tool);
+    SetTimer(kTipVisibleTimer, static_cast<UINT>(std::max(1, m_iTipVisibleDelay)), nullptr);
+    m_iTipInitialDelay = m_iTipReshowDelay;
+}
+
+void CVantrelLegendView::HideTip()
+{
+    if (m_tip.GetSafeHwnd())
+    {
+        m_tip.TrackActivate(FALSE, this, reinterpret_cast<UINT_PTR>(GetSafeHwnd()));
+        m_tip.Activate(FALSE);
+    }
+    if (GetSafeHwnd())
+    {
+        KillTimer(kTipDelayTimer);
+        KillTimer(kTipVisibleTimer);
+    }
+}
+
+void CVantrelLegendView::OnLButtonDblClk(UINT, CPoint point)
+{
+    // A double click above the X-axis rows opens the selected situation's document.
+    if (m_bInitialized && point.y + GetScrollPosition().y < m_yX)
+        DisplaySituation();
+}
+
+void CVantrelLegendView::DisplaySituation()
+{
+    if (!Host() || !GetOwningMainFrame(this))
+        return;
+    const bool selected = m_iCurSituation >= 0 && m_iCurSituation < static_cast<int>(m_vecSituationIDs.size());
+    const int number = selected ? m_vecSituationIDs[static_cast<size_t>(m_iCurSituation)] : 0;
+    if (number < 1)
+    {
+        ReportError("Display situation failed - not available", 0, 0, 0, 1, 1);
+        return;
+    }
+    if (m_strComponent == "VK" || m_strComponent == "CS")
+    {
+        const CString path = GetExeDir() + "/" + m_strComponent + "/" + IntToString(number) + ".PDF";
+        OpenURLOrFile(this, "file:///" + path);
+        return;
+    }
+    CString text;
+    text.Format("Display situation failed - No selected situation or %s component not supported",
+                m_strComponent);
+    ReportError(text, 0, 0, 0, 1, 1);
+}

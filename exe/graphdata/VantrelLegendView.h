@@ -1,0 +1,232 @@
+#pragma once
+// The legend beside a graph: a self-drawn scroll view listing the graph's fields in
+// sections (situations, X-axis, primary and secondary Y-axes, flyover and the report's
+// other fields), each change made on the graph definition and shown by the graph view.
+// Painting rebuilds the rows, their texts and the section geometry that every hit test
+// uses. User-interface thread only.
+#include "COleDropTarget.h"
+#include "CView.h"
+#include "ChildFrameView.h"
+#include "GdiObjects.h"
+#include "GraphField.h"
+#include "GraphLegend.h"
+#include "VantrelToolTipCtrl.h"
+#include "VantrelView.h"
+#include "VantrelWindow.h"
+
+#include <map>
+#include <vector>
+
+class CComboBox;
+class CDC;
+class CFieldDefCriteria;
+class CMFCPopupMenu;
+class CVantrelEditColumnDlg;
+class CVantrelFilterDlg;
+class CVantrelGraphDefinition;
+class CVantrelQueryDefinition;
+class IGraphViewHost;
+
+class CVantrelLegendView : public CScrollView,
+                           public CVantrelView,
+                           public IGraphLegend,
+                           public IChildFrameView,
+                           public IVantrelWindow
+{
+    DECLARE_DYNCREATE(CVantrelLegendView)
+public:
+    static constexpr UINT_PTR kTipDelayTimer = 3860;
+    static constexpr UINT_PTR kTipVisibleTimer = 3862;
+    static constexpr int kTextLeft = 40;
+
+    CVantrelLegendView();
+    ~CVantrelLegendView() override;
+
+    // IVantrelWindow
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::LegendView; }
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor);
+
+    // IGraphLegend
+    COLORREF GetSelOrderColor(int) const override { return RGB(0, 0, 0); }
+    void RedrawLegend() override;
+    IGraphViewHost* GetGraphViewHost() override;
+    void ClearFilterValues() override;
+
+    // IChildFrameView
+    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
+    CString GetViewInfoText(const CString&) override;
+
+    // The error line of the main frame that hosts the legend.
+    virtual void ReportError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor);
+    virtual void ResetFind(BOOL redraw);
+    virtual CString GetViewInfo(CString& title);
+    virtual BOOL GetDragImageSize(int y, SIZE& size, SIZE& sizeImage);
+    virtual void CloseChildWindows();
+
+    // The view overrides.
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* dc) override;
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+    BOOL IsBusy() const override;
+    virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+    virtual void OnDragLeave();
+
+    // Neighbours.
+    CWnd* GetGraphView();
+    CWnd* GetGraphWindow();
+    BOOL IsGraphRunning();
+    // The definitions of every graph view that shares the legend (the own one alone
+    // outside a graph window).
+    std::vector<CVantrelQueryDefinition*> GetSharedDataDefs();
+    std::vector<CVantrelGraphDefinition*> GetSharedGraphDefs();
+
+    // Selection.
+    void SelectRow(std::vector<int>& selection, int row);
+    void ClearSelection();
+    CGraphField MakeGraphFieldFromFieldDef(const CFieldDefCriteria& definition, int fieldDef);
+    void AddAvailFieldsToAxis(std::vector<CGraphField>& axis, int position);
+    void ScrollToFindHit(int hit);
+
+    // Tips.
+    void ShowTip();
+    void HideTip();
+    CString GetTipText(CPoint point);
+
+    // Texts.
+    CString GetXRowText(int index);
+    CString GetY1RowText(int index);
+    CString GetY2RowText(int index);
+    CString GetFlyoverRowText(int index);
+    CString GetCurrentFieldName();
+    CGraphField GetCurrentField();
+    CString GetSelectedFieldNames();
+    BOOL FillFieldCombo(CComboBox* combo);
+    int GetRowTextCount() const { return static_cast<int>(m_vecRowTexts.size()); }
+    CString GetRowText(int index) const;
+
+    // Commands.
+    void OnRemoveFieldFilter();
+    void OnRemoveAllFilters();
+    void OnChangeSQLParms();
+    void OnAutoResizeColumns();
+    LRESULT OnProgressMessage(WPARAM wParam, LPARAM lParam) { return CVantrelView::OnProgress(wParam, lParam); }
+
+    // The painters.
+    void DrawHeading(CDC* dc, int& y, const CString& text, COLORREF pen, COLORREF textColor, COLORREF back);
+    void DrawXRow(CDC* dc, int& y, int row);
+    void DrawY1Row(CDC* dc, int& y, int row);
+    void DrawY2Row(CDC* dc, int& y, int row);
+    void DrawFlyoverRow(CDC* dc, int& y, int row);
+    void DrawAvailRows(CDC* dc, int& y);
+    void DrawSituationRow(CDC* dc, int& y, int row, const CString& key);
+    void FillRowBackground(CDC* dc, int& y);
+    void DisplaySituation();
+    // Records a drawn line's text for the find pane.
+    void AddRowText(CDC* dc, const CString& text);
+
+    CVantrelQueryDefinition* m_pQueryDef = nullptr;
+    CVantrelGraphDefinition* m_pGraphDef = nullptr;
+    CVantrelFilterDlg* m_pFilterDlg = nullptr;
+    CVantrelEditColumnDlg* m_pEditColumnDlg = nullptr;
+    CString m_strDrawnFields;
+    std::vector<CGraphField> m_vecRemovedFields;
+    std::vector<unsigned int> m_arrAvailFieldDefs;
+    CMFCPopupMenu* m_pAltViewsMenu = nullptr;
+    int m_iHeadingType = 2;
+    int m_cxMax = 0;
+    int m_cyRow = 0;
+    int m_cxClient = 0, m_cyClient = 0;
+    std::vector<int> m_vecSelX, m_vecSelY1, m_vecSelY2, m_vecSelFlyover, m_vecSelAvail;
+    bool m_bSituationClicked = false;
+    int m_iCurSituation = -1;
+    int m_iCurX = -1, m_iCurY1 = -1, m_iCurY2 = -1, m_iCurFlyover = -1, m_iCurAvail = -1;
+    int m_iDropX = 0, m_iDropY1 = 0, m_iDropY2 = 0, m_iDropFlyover = 0, m_iDropAvail = 0;
+    int m_nSituationRows = 0, m_nXRows = 0, m_nY1Rows = 0, m_nY2Rows = 0, m_nFlyoverRows = 0, m_nAvailRows = 0;
+    int m_ySituations = 0, m_yX = 0, m_yY1 = 0, m_yY2 = 0, m_yFlyover = 0, m_yAvail = 0;
+    int m_iUseHatchings = 0;
+    int m_iDragScroll = -1;
+    std::vector<int> m_vecSituationIDs;
+    CFont* m_pFont = nullptr;
+    BOOL m_bInitialized = FALSE;
+    BOOL m_bDragged = FALSE;
+    POINT m_ptDragRect{};
+    SIZE m_sizeDragRect{}, m_sizeDragOffset{};
+    BOOL m_bDragRectShown = FALSE;
+    CPoint m_ptMouse;
+    CString m_strClickedText, m_strClickedField;
+    CString m_strComponent;
+    CVantrelToolTipCtrl m_tip;
+    CString m_szTipText;
+    int m_iTipMaxChars = 2500;
+    int m_iTipInitialDelay = 1000;
+    int m_iTipVisibleDelay = 10000;
+    int m_iTipReshowDelay = 400;
+    int m_bHideLegendTips = 0;
+    int m_nHiddenFields = 0;
+    std::vector<int> m_vecFindHits;
+    std::vector<CString> m_vecRowTexts;
+    bool m_bXChanged = false, m_bY1Changed = false, m_bY2Changed = false;
+    bool m_bBusy = false;
+    CPen m_penBlack;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    // The tip follows the mouse without a button down.
+    void OnWidgetCreated() override;
+    int OnCreate(LPCREATESTRUCT create);
+    void OnDestroy();
+    void OnSize(UINT type, int cx, int cy);
+    void OnTimer(UINT_PTR id);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+
+private:
+    class CLegendDropTarget : public COleDropTarget
+    {
+    public:
+        explicit CLegendDropTarget(CVantrelLegendView* view) : m_pView(view) {}
+        DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, DWORD keyState, CPoint point) override
+        {
+            return m_pView->OnDragEnter(data, keyState, point);
+        }
+        DROPEFFECT OnDragOver(CWnd*, COleDataObject* data, DWORD keyState, CPoint point) override
+        {
+            return m_pView->OnDragOver(data, keyState, point);
+        }
+        void OnDragLeave(CWnd*) override { m_pView->OnDragLeave(); }
+
+    private:
+        CVantrelLegendView* m_pView;
+    };
+
+    IGraphViewHost* Host();
+    // The row colours of the common steps: selection, emphasis, filter.
+    void SetRowColors(CDC* dc, int y, bool selected, bool emphasis, const CString& column, bool highlightText);
+    // Writes the text at the row and moves y and the layout members on.
+    void FinishRow(CDC* dc, int& y, const CString& text);
+    void WriteBackY1(int row, const CGraphField& field);
+    void WriteBackY2(int row, const CGraphField& field);
+    void DrawTimeBrackets(CDC* dc);
+    // Draws the drawn fields of an axis list; each field not drawn lowers the row count.
+    void DrawAxisRows(CDC* dc, int& y, const std::vector<CGraphField>& fields, int& rows,
+                      void (CVantrelLegendView::*draw)(CDC*, int&, int));
+    // The graph views sharing the legend, in pane order.
+    std::vector<IGraphViewHost*> SharedHosts();
+    void DrawFocusRect(const POINT& topLeft, const SIZE& size);
+    bool IsSelected(const std::vector<int>& selection, int row) const;
+    void RedrawNow();
+    void RebuildReport();
+
+    CLegendDropTarget m_dropTarget{this};
+    // The situation list's colours by key, read at initial update: the list comes from
+    // the local databases, which a paint must not wait for.
+    std::map<CString, CString> m_mapSituationColors;
+    CWnd* m_pCachedGraphView = nullptr;
+    HWND m_hCachedGraphView = nullptr;
+};
+
+// The legend paired with the graph view, through its graph window or its merged
+// window; null when none.
+CVantrelLegendView* GetGraphLegendView(CWnd* graphView);
