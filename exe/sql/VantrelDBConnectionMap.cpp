@@ -90,6 +90,24 @@ UINT SetHandlesProc(LPVOID parameter)
     return 0;
 }
 
+// The record of the index once no connect runs on it, or after the wait of seconds.
+CODBCConnection* WaitWhileConnecting(const CString& system, int index, int seconds)
+{
+    const ULONGLONG start = GetTickCount64();
+    const bool pump = platform::ThreadHasMessageQueue();
+    for (;;)
+    {
+        CODBCConnection* record = CVantrelDBConnectionMap::GetConnection(system, index);
+        if (!record || !record->m_bConnecting || IsShuttingDown() ||
+            GetTickCount64() - start >= static_cast<ULONGLONG>(seconds) * 1000)
+            return record;
+        if (pump)
+            platform::PumpEvents(nullptr, 20);
+        else
+            Sleep(20);
+    }
+}
+
 CString WaitFailureText(int result)
 {
     switch (result)
@@ -144,7 +162,8 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
 {
     if (!GetAppWnd() || IsShuttingDown())
         return nullptr;
-    CODBCConnection* existing = GetConnection(system, index);
+    // A record that another worker connects now is not handed out half made.
+    CODBCConnection* existing = WaitWhileConnecting(system, index, GetConnectTimeout());
     if (existing && !existing->m_bFailed)
         return existing;
     // A failed record stays until its index is dropped: the worker finds it in place.
@@ -173,7 +192,8 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
         return nullptr;
     }
     const int result = WaitWhileThreadRuns(thread.Get(), GetConnectTimeout());
-    CODBCConnection* record = GetConnection(system, index);
+    // A worker that found another's connect on the index ends at once: that one is waited for.
+    CODBCConnection* record = WaitWhileConnecting(system, index, result == 1 ? GetConnectTimeout() : 0);
     if (record && result == 1)
     {
         errorText = record->m_strLastError;
@@ -253,7 +273,6 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
         if (record)
         {
             record->m_bFailed = true;
-            record->m_bConnecting = false;
             record->m_strLastError = errorText;
         }
         VANTREL_LOG(prefix + " SetHandles FAILED: " + errorText, LOG_SQLDG, "CVantrelDBConnectionMap::SetHandles");
@@ -330,7 +349,6 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
     (void)showErrors;
     record->MarkLastUse();
     record->m_bFailed = false;
-    record->m_bConnecting = false;
     return true;
 }
 

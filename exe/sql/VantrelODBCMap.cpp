@@ -177,6 +177,8 @@ void CVantrelODBCMap::GetConnectionCopies(std::vector<CODBCConnectionCopy>& copi
 
 void CVantrelODBCMap::DropRecord(CODBCConnection* record, const char* caller)
 {
+    if (record->DeferDrop())
+        return;
     record->m_bInUse = true;
     if (!record->m_vecUsers.empty())
     {

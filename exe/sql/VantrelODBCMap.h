@@ -50,8 +50,11 @@ public:
     // Shared by every per-system map; taken after the connection map's lock.
     static CCriticalSection s_csMap;
 
-private:
+    // Frees a record taken out of its map, its users let go first; a record whose connect
+    // runs is freed by that connect when it ends.
     static void DropRecord(CODBCConnection* record, const char* caller);
+
+private:
     CODBCConnection* Find(const CString& key);
 
     // Guards the structure of m_mapConnections only, for the lock-free lookups; never

@@ -225,8 +225,6 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, kSysCollType) != nullptr; }));
     m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, kSysCollType));
     ASSERT_NE(m_frame, nullptr);
-    // Two connects at once on workers can crash the driver: the opening's precreation ends first.
-    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
     m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
     m_list = dynamic_cast<CZYVListView*>(m_frame->GetRightPane());
     ASSERT_NE(m_tree, nullptr);
