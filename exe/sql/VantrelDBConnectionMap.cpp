@@ -91,16 +91,17 @@ UINT SetHandlesProc(LPVOID parameter)
 }
 
 // The record of the index once no connect runs on it, or after the wait of seconds.
-CODBCConnection* WaitWhileConnecting(const CString& system, int index, int seconds)
+CVantrelODBCMap::RecordState WaitWhileConnecting(const CString& system, int index, int seconds)
 {
     const ULONGLONG start = GetTickCount64();
     const bool pump = platform::ThreadHasMessageQueue();
     for (;;)
     {
-        CODBCConnection* record = CVantrelDBConnectionMap::GetConnection(system, index);
-        if (!record || !record->m_bConnecting || IsShuttingDown() ||
+        CVantrelODBCMap* map = CVantrelDBConnectionMap::GetMap(system, TRUE);
+        const CVantrelODBCMap::RecordState state = map ? map->GetRecordState(index) : CVantrelODBCMap::RecordState();
+        if (!state.record || !state.connecting || IsShuttingDown() ||
             GetTickCount64() - start >= static_cast<ULONGLONG>(seconds) * 1000)
-            return record;
+            return state;
         if (pump)
             platform::PumpEvents(nullptr, 20);
         else
@@ -163,8 +164,9 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
     if (!GetAppWnd() || IsShuttingDown())
         return nullptr;
     // A record that another worker connects now is not handed out half made.
-    CODBCConnection* existing = WaitWhileConnecting(system, index, GetConnectTimeout());
-    if (existing && !existing->m_bFailed)
+    const CVantrelODBCMap::RecordState before = WaitWhileConnecting(system, index, GetConnectTimeout());
+    CODBCConnection* existing = before.record;
+    if (existing && !before.failed)
         return existing;
     // A failed record stays until its index is dropped: the worker finds it in place.
     auto block = std::make_shared<ConnectBlock>();
@@ -193,10 +195,12 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
     }
     const int result = WaitWhileThreadRuns(thread.Get(), GetConnectTimeout());
     // A worker that found another's connect on the index ends at once: that one is waited for.
-    CODBCConnection* record = WaitWhileConnecting(system, index, result == 1 ? GetConnectTimeout() : 0);
+    const CVantrelODBCMap::RecordState after =
+        WaitWhileConnecting(system, index, result == 1 ? GetConnectTimeout() : 0);
+    CODBCConnection* record = after.record;
     if (record && result == 1)
     {
-        errorText = record->m_strLastError;
+        errorText = after.lastError;
         return record;
     }
     if (record)

@@ -320,4 +320,8 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     EXPECT_EQ(view->GetDefinition()->m_iMenuID, static_cast<int>(report));
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, collections.front()->m_strCollectionName);
     EXPECT_GT(Model(*view)->rowCount(), 0);
+    // The opening made the routine of the nmon import on the host: the bar never said it could not.
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_EQ(text.Find("QZKMNMCRT2"), -1) << text.ToStdString();
+    EXPECT_TRUE(Logged().contains(QStringLiteral("routine QZKMNMCRT2 version 001 created")));
 }
