@@ -269,11 +269,21 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
     if (!record)
         return false;
     const CString prefix = system + CString::Formatted(" (%d) - ", index);
+    // Once this connect owns the record, it lets go last: a drop made meanwhile is done here.
+    bool owned = false;
+    auto finish = [&](bool connected)
+    {
+        if (owned && record->EndConnect())
+            CVantrelODBCMap::DropRecord(record, "CVantrelDBConnectionMap::ODBCConnect");
+        return connected;
+    };
     auto failure = [&]()
     {
+        // The handles of a record that another worker connects are that worker's.
+        if (!owned && record->m_bConnecting)
+            return false;
         record->m_strLastError = errorText;
         record->m_bFailed = true;
-        record->m_bConnecting = false;
         // The handles are let go before they are forgotten.
         if (record->m_conHandle)
         {
@@ -285,7 +295,7 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         record->m_conHandle = SQL_NULL_HDBC;
         record->m_envHandle = SQL_NULL_HENV;
         VANTREL_LOG(prefix + "ODBCConnect FAILED " + errorText, LOG_SQLDG, "CVantrelDBConnectionMap::ODBCConnect");
-        return false;
+        return finish(false);
     };
     CVantrelAppWndLink* app = GetAppWnd();
     if (!app || !IsWindow(frame) || !IsWindow(owner) || !IsSystemValid(frame, system) ||
@@ -306,8 +316,11 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         }
         if (map->HasConnection(index) && map->GetConnection(index) != record)
             return true;
+        // Another worker connects this record already: that connect is this one's too.
+        if (!record->BeginConnect())
+            return true;
+        owned = true;
         record->m_bFailed = false;
-        record->m_bConnecting = true;
         record->m_strSystem = system;
         record->m_iCCSID = app->GetCCSID(system);
         record->m_envHandle = SQL_NULL_HENV;
@@ -363,8 +376,7 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         record->MarkLastUse();
         record->m_strLastError.Empty();
         record->m_bFailed = false;
-        record->m_bConnecting = false;
-        return true;
+        return finish(true);
     }
     CString dataSource = kind == 5 ? system : CString();
     const CString fullString = !connectionString.IsEmpty()
@@ -441,8 +453,7 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         record->MarkLastUse();
         record->m_strLastError.Empty();
         record->m_bFailed = false;
-        record->m_bConnecting = false;
-        return true;
+        return finish(true);
     }
 
     SQLHSTMT statement = SQL_NULL_HSTMT;
@@ -502,6 +513,5 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
     record->MarkLastUse();
     record->m_strLastError.Empty();
     record->m_bFailed = false;
-    record->m_bConnecting = false;
-    return true;
+    return finish(true);
 }

@@ -26,6 +26,32 @@ int CODBCConnection::GetLiveCount()
     return g_liveRecords.load();
 }
 
+bool CODBCConnection::BeginConnect()
+{
+    std::lock_guard<std::mutex> guard(m_connectGuard);
+    if (m_bConnecting)
+        return false;
+    m_bConnecting = true;
+    m_bDropAfterConnect = false;
+    return true;
+}
+
+bool CODBCConnection::EndConnect()
+{
+    std::lock_guard<std::mutex> guard(m_connectGuard);
+    m_bConnecting = false;
+    return m_bDropAfterConnect;
+}
+
+bool CODBCConnection::DeferDrop()
+{
+    std::lock_guard<std::mutex> guard(m_connectGuard);
+    if (!m_bConnecting)
+        return false;
+    m_bDropAfterConnect = true;
+    return true;
+}
+
 CString CODBCConnection::GetJobName() const
 {
     std::lock_guard<std::mutex> guard(m_csTexts);

@@ -51,6 +51,14 @@ public:
     CCriticalSection m_csAliases;
     mutable std::mutex m_csTexts;
 
+    // A connect's worker owns the record's handles from BeginConnect (false when another
+    // connect holds them) to EndConnect. A drop meanwhile is left to the connect:
+    // DeferDrop then answers true, and EndConnect answers true to tell the worker to drop
+    // the record itself.
+    bool BeginConnect();
+    bool EndConnect();
+    bool DeferDrop();
+
     // Connected: m_conHandle set and neither failed nor connecting.
     bool IsConnected() const { return m_conHandle != SQL_NULL_HDBC && !m_bFailed && !m_bConnecting; }
 
@@ -67,4 +75,8 @@ public:
     bool HasAlias(const CString& alias);
     // The first alias of the run makes the clear-caches command forget them all.
     void RememberAlias(const CString& alias);
+
+private:
+    std::mutex m_connectGuard;
+    bool m_bDropAfterConnect = false;
 };

@@ -89,9 +89,12 @@ BOOL CServerRoutineMgr::ListServerRoutines(std::map<CString, CString>& routines)
 {
     routines.clear();
     LookupRows rows;
+    // The server library's functions are its routines as much as its procedures are.
+    const CString where = " WHERE ROUTINE_SCHEMA = '" + g_strServerLib + "'";
     if (!RunLookupQueryOnDataManager(m_request.system,
                                      "SELECT ROUTINE_NAME, ROUTINE_TEXT FROM QSYS2" + m_request.namingSeparator +
-                                         "SYSPROCS WHERE ROUTINE_SCHEMA = '" + g_strServerLib + "'",
+                                         "SYSPROCS" + where + " UNION ALL SELECT ROUTINE_NAME, ROUTINE_TEXT FROM QSYS2" +
+                                         m_request.namingSeparator + "SYSFUNCS" + where,
                                      {}, 10000, m_request.owner, rows))
         return FALSE;
     for (size_t row = 0; row < rows.rows.size(); ++row)

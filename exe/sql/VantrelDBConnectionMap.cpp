@@ -90,6 +90,25 @@ UINT SetHandlesProc(LPVOID parameter)
     return 0;
 }
 
+// The record of the index once no connect runs on it, or after the wait of seconds.
+CVantrelODBCMap::RecordState WaitWhileConnecting(const CString& system, int index, int seconds)
+{
+    const ULONGLONG start = GetTickCount64();
+    const bool pump = platform::ThreadHasMessageQueue();
+    for (;;)
+    {
+        CVantrelODBCMap* map = CVantrelDBConnectionMap::GetMap(system, TRUE);
+        const CVantrelODBCMap::RecordState state = map ? map->GetRecordState(index) : CVantrelODBCMap::RecordState();
+        if (!state.record || !state.connecting || IsShuttingDown() ||
+            GetTickCount64() - start >= static_cast<ULONGLONG>(seconds) * 1000)
+            return state;
+        if (pump)
+            platform::PumpEvents(nullptr, 20);
+        else
+            Sleep(20);
+    }
+}
+
 CString WaitFailureText(int result)
 {
     switch (result)
@@ -144,8 +163,10 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
 {
     if (!GetAppWnd() || IsShuttingDown())
         return nullptr;
-    CODBCConnection* existing = GetConnection(system, index);
-    if (existing && !existing->m_bFailed)
+    // A record that another worker connects now is not handed out half made.
+    const CVantrelODBCMap::RecordState before = WaitWhileConnecting(system, index, GetConnectTimeout());
+    CODBCConnection* existing = before.record;
+    if (existing && !before.failed)
         return existing;
     // A failed record stays until its index is dropped: the worker finds it in place.
     auto block = std::make_shared<ConnectBlock>();
@@ -173,10 +194,13 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
         return nullptr;
     }
     const int result = WaitWhileThreadRuns(thread.Get(), GetConnectTimeout());
-    CODBCConnection* record = GetConnection(system, index);
+    // A worker that found another's connect on the index ends at once: that one is waited for.
+    const CVantrelODBCMap::RecordState after =
+        WaitWhileConnecting(system, index, result == 1 ? GetConnectTimeout() : 0);
+    CODBCConnection* record = after.record;
     if (record && result == 1)
     {
-        errorText = record->m_strLastError;
+        errorText = after.lastError;
         return record;
     }
     if (record)
@@ -253,7 +277,6 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
         if (record)
         {
             record->m_bFailed = true;
-            record->m_bConnecting = false;
             record->m_strLastError = errorText;
         }
         VANTREL_LOG(prefix + " SetHandles FAILED: " + errorText, LOG_SQLDG, "CVantrelDBConnectionMap::SetHandles");
@@ -330,7 +353,6 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
     (void)showErrors;
     record->MarkLastUse();
     record->m_bFailed = false;
-    record->m_bConnecting = false;
     return true;
 }
 

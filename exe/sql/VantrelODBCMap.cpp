@@ -71,6 +71,22 @@ CODBCConnection* CVantrelODBCMap::GetConnection(int index)
     return Find(MakeKey(index));
 }
 
+CVantrelODBCMap::RecordState CVantrelODBCMap::GetRecordState(int index)
+{
+    // A drop takes the record out of the map under this guard before it frees it.
+    std::lock_guard<std::mutex> guard(m_structure);
+    RecordState state;
+    auto found = m_mapConnections.find(MakeKey(index));
+    if (found == m_mapConnections.end() || !found->second)
+        return state;
+    state.record = found->second;
+    state.connecting = state.record->m_bConnecting;
+    state.failed = state.record->m_bFailed;
+    if (!state.connecting)
+        state.lastError = state.record->m_strLastError;
+    return state;
+}
+
 BOOL CVantrelODBCMap::HasConnection(int index)
 {
     return Find(MakeKey(index)) != nullptr;
@@ -177,6 +193,8 @@ void CVantrelODBCMap::GetConnectionCopies(std::vector<CODBCConnectionCopy>& copi
 
 void CVantrelODBCMap::DropRecord(CODBCConnection* record, const char* caller)
 {
+    if (record->DeferDrop())
+        return;
     record->m_bInUse = true;
     if (!record->m_vecUsers.empty())
     {

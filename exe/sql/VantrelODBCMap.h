@@ -21,6 +21,16 @@ public:
     // Replaces a record stored under the index; FALSE when the map lock was not had.
     BOOL Add(int index, CODBCConnection* record);
     CODBCConnection* GetConnection(int index);
+    // The record of the index with its state, read while the map still holds it, so that a
+    // drop on another thread cannot free it under the reading.
+    struct RecordState
+    {
+        CODBCConnection* record = nullptr;
+        bool connecting = false;
+        bool failed = false;
+        CString lastError;
+    };
+    RecordState GetRecordState(int index);
     BOOL HasConnection(int index);
     BOOL IsConnectionBusy(int index);
     // -1 without a record.
@@ -50,8 +60,11 @@ public:
     // Shared by every per-system map; taken after the connection map's lock.
     static CCriticalSection s_csMap;
 
-private:
+    // Frees a record taken out of its map, its users let go first; a record whose connect
+    // runs is freed by that connect when it ends.
     static void DropRecord(CODBCConnection* record, const char* caller);
+
+private:
     CODBCConnection* Find(const CString& key);
 
     // Guards the structure of m_mapConnections only, for the lock-free lookups; never

@@ -112,14 +112,6 @@ TEST_F(JobWaitTreeHostTest, TheComponentWindowListsVkdata1sCollectionsAndOneOfTh
     m_frame->m_wndSplitter.SetColumnInfo(0, 300, 10);
     m_frame->m_wndSplitter.RecalcLayout();
     ASSERT_TRUE(PumpUntil([&] { return ListWidget()->viewport()->width() > 300; }));
-    // The window's opening precreates connections on a worker; the clicks follow once it is done.
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            const auto info = m_window->GetConnectionInfo(kSystem);
-            return info && !info->m_bPrecreating && !CVantrelAppWnd::IsPrecreatingConnections();
-        },
-        120000));
     EXPECT_NE(dynamic_cast<CFolderVorsker*>(m_tree->GetRootFolder()), nullptr);
 
     // The tree's first child holds the job-wait libraries.

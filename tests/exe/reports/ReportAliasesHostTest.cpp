@@ -198,9 +198,11 @@ TEST_F(RoutineProceduresHostTest, TheCataloguesRoutinesBindTheCollectorsPrograms
     {
         SCOPED_TRACE(kind.code);
         LookupRows rows;
+        // The component's own alias routine, QZKM + code + CRT…: other routines may share the catalogue.
         ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_" + CString(kind.code),
                                                     "SELECT PROGRAM, VERSION, PROCCONTENTS FROM PROCEDURES WHERE "
-                                                    "DBTYPE = 0 AND PROGRAM LIKE 'QZKM__CRT%'",
+                                                    "DBTYPE = 0 AND PROGRAM LIKE 'QZKM" +
+                                                        CString(kind.code) + "CRT%'",
                                                     100, rows));
         ASSERT_EQ(rows.rows.size(), 1u);
         const std::string program = rows.Value(0, "PROGRAM").Trim().ToStdString();

@@ -102,6 +102,31 @@ TEST_F(ServerRoutineMgrHostTest, APatternMakesEveryMatchingRoutineOfEveryCatalog
     EXPECT_FALSE(manager.CreateRoutines("QZKM' OR 1=1"));
 }
 
+// Routines that every host component's opening makes sure of: made from the catalogue and
+// bound to the server library's programs, or the host's own functions.
+TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromTheHostsState)
+{
+    CServerRoutineMgr manager(Request());
+    const struct
+    {
+        const char* routine;
+        const char* label;
+    } cases[] = {{"QZKMNMCRT2", "001"}, {"QZKMDRPTBL", "001"}, {"QZKMVKDLTM", "001"}, {"QZKMQXDLTM", "001"},
+                 {"QZKMGVDLTM", "001"}, {"QZKMVKGMN3", "001"}, {"QZKMCNCSF4", ""}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.routine);
+        EXPECT_TRUE(manager.CreateRoutine(c.routine));
+        EXPECT_EQ(HostLabel(c.routine), c.label);
+    }
+    // Bound programs run: the monitor list answers; the nmon import's program is not on the
+    // host, so its call gets the host's own error.
+    EXPECT_TRUE(manager.CallProcedure("QZKMVKGMN3", "' ', 750, ''", CString()));
+    EXPECT_FALSE(manager.CallProcedure("QZKMNMCRT2", "'NMONLIB', 'NM1', 1, '/tmp/x.nmon', 'd', ''", CString()));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("QZKMNMCRT2 in QZKMGUI type *PGM not found")))
+        << LogText().toStdString();
+}
+
 TEST_F(ServerRoutineMgrHostTest, TheInstalledManagerCallsRoutinesWithTheHostsAnswer)
 {
     CServerRoutineMgr::Install();

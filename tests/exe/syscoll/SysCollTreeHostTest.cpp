@@ -4,7 +4,7 @@
 #include "AppHostSuite.h"
 #include "VantrelAppWnd.h"
 #include "ExplorerViewClasses.h"
-#include "FolderListView.h"
+#include "ZYVListView.h"
 #include "FolderCollection.h"
 #include "FolderMakers.h"
 #include "FolderZYV.h"
@@ -25,22 +25,6 @@
 
 namespace
 {
-// The explorer list beside the tree, as the component's list view is to the tree.
-class SysCollFolderList : public CVirtualListView, public IFolderListView
-{
-    DECLARE_DYNCREATE(SysCollFolderList)
-public:
-    IVantrelWindow* GetFolderViewWindow() override { return this; }
-    std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
-    std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }
-    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
-    int GetLastVisibleRow() override { return 30; }
-
-    std::vector<CFolder*> m_folders;
-    std::vector<CFolderField> m_descriptors;
-};
-IMPLEMENT_DYNCREATE(SysCollFolderList, CVirtualListView)
-
 class SysCollTreeHostTest : public AppHostSuite
 {
 protected:
@@ -56,9 +40,9 @@ protected:
         CSqlDataManagerFactory::Install();
         ResetSysCollFilters(kSystem);
         RegisterSplitterChildWindowClass();
+        // A pair registered before gives way to the component's own.
+        RegisterExplorerViewClasses(5, RUNTIME_CLASS(CVirtualListView), RUNTIME_CLASS(CVirtualListView));
         InstallSysColl();
-        // A plain folder list in place of the component's own, so only the tree connects.
-        RegisterExplorerViewClasses(5, RUNTIME_CLASS(CZYVTreeView), RUNTIME_CLASS(SysCollFolderList));
     }
     void TearDown() override
     {
@@ -94,7 +78,7 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
     ASSERT_NE(m_frame, nullptr);
     m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
     ASSERT_NE(m_tree, nullptr) << "type 5 opens the component's own tree";
-    EXPECT_NE(dynamic_cast<SysCollFolderList*>(m_frame->GetRightPane()), nullptr);
+    EXPECT_NE(dynamic_cast<CZYVListView*>(m_frame->GetRightPane()), nullptr) << "and its own list";
     m_frame->MoveWindow(0, 0, 900, 600);
     m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
     m_frame->m_wndSplitter.RecalcLayout();

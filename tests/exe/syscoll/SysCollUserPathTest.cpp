@@ -225,8 +225,6 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, kSysCollType) != nullptr; }));
     m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, kSysCollType));
     ASSERT_NE(m_frame, nullptr);
-    // Two connects at once on workers can crash the driver: the opening's precreation ends first.
-    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
     m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
     m_list = dynamic_cast<CZYVListView*>(m_frame->GetRightPane());
     ASSERT_NE(m_tree, nullptr);
@@ -322,4 +320,8 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     EXPECT_EQ(view->GetDefinition()->m_iMenuID, static_cast<int>(report));
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, collections.front()->m_strCollectionName);
     EXPECT_GT(Model(*view)->rowCount(), 0);
+    // The opening made the routine of the nmon import on the host: the bar never said it could not.
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_EQ(text.Find("QZKMNMCRT2"), -1) << text.ToStdString();
+    EXPECT_TRUE(Logged().contains(QStringLiteral("routine QZKMNMCRT2 version 001 created")));
 }
