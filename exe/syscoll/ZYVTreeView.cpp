@@ -1,8 +1,15 @@
 #include "ZYVTreeView.h"
 
 #include "FolderZYV.h"
+#include "FolderZYVCol.h"
+#include "NumberText.h"
+#include "SysCollIds.h"
 
 IMPLEMENT_DYNCREATE(CZYVTreeView, CVantrelTreeView)
+
+BEGIN_MESSAGE_MAP(CZYVTreeView, CVantrelTreeView)
+ON_COMMAND(SysCollIds::ID_CREATE_DATABASE_FILES, OnCreateDatabaseFiles)
+END_MESSAGE_MAP()
 
 void CZYVTreeView::OnInitialUpdate()
 {
@@ -17,4 +24,21 @@ void CZYVTreeView::OnInitialUpdate()
     m_strRootText = kRootText;
     if (GetRootItem())
         SetItemText(GetRootItem(), m_strRootText);
+}
+
+std::vector<CString> CZYVTreeView::SelectedObjectEntry()
+{
+    auto* folder = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (!folder)
+        return {};
+    return {PadOrTruncate(folder->m_strCollectionLib, 10) + PadOrTruncate(folder->m_strCollectionName, 10)};
+}
+
+void CZYVTreeView::OnCreateDatabaseFiles()
+{
+    const std::vector<CString> entry = SelectedObjectEntry();
+    if (entry.empty())
+        return;
+    if (auto* folder = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        folder->CreateCollection(entry, false);
 }

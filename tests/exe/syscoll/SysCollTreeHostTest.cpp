@@ -9,6 +9,8 @@
 #include "FolderMakers.h"
 #include "FolderZYV.h"
 #include "FolderZYVLib.h"
+#include "ModalDialogRun.h"
+#include "ZYVCreateColDlg.h"
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
@@ -18,7 +20,10 @@
 #include "VirtualListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -131,4 +136,55 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
         EXPECT_FALSE(older->IsActive());
         EXPECT_LE(older->m_strCollectionStart, newest->m_strCollectionStart);
     }
+}
+
+TEST_F(SysCollTreeHostTest, CreateOnACollectionOfTheTreeOpensItsDialog)
+{
+    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+        m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(m_frame, nullptr);
+    m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
+    ASSERT_NE(m_tree, nullptr);
+    m_frame->MoveWindow(0, 0, 900, 600);
+    m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+    m_frame->m_wndSplitter.RecalcLayout();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+    ASSERT_NE(libraries, nullptr);
+    const HTREEITEM current = Child(libraries, "Qpfrdata");
+    ASSERT_NE(current, nullptr);
+    auto* library = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(current));
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(current);
+    Widget()->setFocus();
+    QTest::keyClick(Widget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 2; }, 60000));
+    // On a library the command has nothing to create from.
+    EXPECT_TRUE(m_tree->SelectedObjectEntry().empty());
+    auto* newest = dynamic_cast<CFolderCollection*>(library->GetChild(2));
+    ASSERT_NE(newest, nullptr);
+    HTREEITEM item = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (HTREEITEM child = Tree().GetChildItem(current); child; child = Tree().GetNextSiblingItem(child))
+                if (m_tree->GetFolderFromItem(child) == newest)
+                    item = child;
+            return item != nullptr;
+        }));
+    Tree().SelectItem(item);
+    const std::vector<CString> entry = m_tree->SelectedObjectEntry();
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry.front().GetLength(), 20);
+    EXPECT_EQ(entry.front().Left(10), "QPFRDATA  ");
+    CString collection = entry.front().Mid(10);
+    collection.Trim();
+    // The frame's command reaches the tree: the create dialog opens for the collection's object.
+    CString name;
+    const bool shown = AnswerModalDuring<CZYVCreateColDlg>(
+        [&](CZYVCreateColDlg& dialog) { name = dialog.m_strMgtColLibrary + "/" + dialog.m_strMgtColName; },
+        [&] { m_tree->SendMessage(WM_COMMAND, 33274, 0); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(name, "QPFRDATA/" + collection);
 }
