@@ -101,7 +101,13 @@ BOOL CZYVCreateColDlg::DoInit()
         m_cbInterval.AddString(choice.GetString());
     m_cbInterval.SetCurSel(0);
 
-    const std::pair<std::initializer_list<UINT>, const char*> tips[] = {
+    // Each tip goes to its control and, where it has one, the control's label (0: none).
+    struct Tip
+    {
+        UINT ids[2];
+        const char* text;
+    };
+    static const Tip tips[] = {
         {{IDC_ZYVCC_MGTCOL_LIBRARY, IDC_ZYVCC_MGTCOL_LIBRARY_LABEL}, "The library where the *MGTCOL exists."},
         {{IDC_ZYVCC_MGTCOL_NAME, IDC_ZYVCC_MGTCOL_NAME_LABEL}, "Name of the *MGTCOL object."},
         {{IDC_ZYVCC_TARGET_LIBRARY, IDC_ZYVCC_TARGET_LIBRARY_LABEL},
@@ -110,7 +116,7 @@ BOOL CZYVCreateColDlg::DoInit()
          "The collection (member) name to use for the database files to create."},
         {{IDC_ZYVCC_CATEGORIES, IDC_ZYVCC_CATEGORIES_LABEL},
          "This lists the types of data to include.  Use the Select button to change."},
-        {{IDC_ZYVCC_SELECT},
+        {{IDC_ZYVCC_SELECT, 0},
          "This shows an interface where you can select which types of data you want to include."},
         {{IDC_ZYVCC_INTERVAL, IDC_ZYVCC_INTERVAL_LABEL},
          "This setting indicates the duration of each time period to create from the data.  The value is in "
@@ -120,9 +126,10 @@ BOOL CZYVCreateColDlg::DoInit()
         {{IDC_ZYVCC_START, IDC_ZYVCC_START_LABEL}, "Use this to filter the data by the desired start time."},
         {{IDC_ZYVCC_END, IDC_ZYVCC_END_LABEL}, "Use this to filter the data by the desired end time."},
     };
-    for (const auto& [ids, text] : tips)
-        for (UINT id : ids)
-            AddToolTip(static_cast<int>(id), text, 0);
+    for (const Tip& tip : tips)
+        for (UINT id : tip.ids)
+            if (id != 0)
+                AddToolTip(static_cast<int>(id), tip.text, 0);
     UpdateData(FALSE);
     UpdateTimeControls();
     ClearLoadingMessage();

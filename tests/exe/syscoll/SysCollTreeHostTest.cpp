@@ -162,18 +162,25 @@ TEST_F(SysCollTreeHostTest, CreateOnACollectionOfTheTreeOpensItsDialog)
     ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 2; }, 60000));
     // On a library the command has nothing to create from.
     EXPECT_TRUE(m_tree->SelectedObjectEntry().empty());
-    auto* newest = dynamic_cast<CFolderCollection*>(library->GetChild(2));
-    ASSERT_NE(newest, nullptr);
+    // The user opens the library's branch; its expansion rebuilds the collections, so the
+    // newest one's item is looked up once the rebuild has ended.
+    QTest::keyClick(Widget(), Qt::Key_Right);
     HTREEITEM item = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
         {
+            item = nullptr;
+            if (!(Tree().GetItemState(current, TVIS_EXPANDED) & TVIS_EXPANDED) || library->IsSQLRunning() ||
+                m_tree->IsBusy() || library->GetChildCount() <= 2)
+                return false;
+            CFolder* newest = library->GetChild(2);
             for (HTREEITEM child = Tree().GetChildItem(current); child; child = Tree().GetNextSiblingItem(child))
                 if (m_tree->GetFolderFromItem(child) == newest)
                     item = child;
             return item != nullptr;
-        }));
-    Tree().SelectItem(item);
+        },
+        60000));
+    ASSERT_TRUE(Tree().SelectItem(item));
     const std::vector<CString> entry = m_tree->SelectedObjectEntry();
     ASSERT_EQ(entry.size(), 1u);
     EXPECT_EQ(entry.front().GetLength(), 20);
