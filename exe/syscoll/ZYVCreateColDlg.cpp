@@ -9,6 +9,7 @@
 #include "HostNames.h"
 #include "HostTimestamps.h"
 #include "TextHelpers.h"
+#include "VantrelRPC.h"
 #include "ZYVCreateColIds.h"
 #include "ZYVCreateColSelectDlg.h"
 
@@ -24,6 +25,7 @@ namespace
 constexpr int kTimestampLength = 26;
 constexpr int kTimestampSecondsLength = 19;
 const char* const kFraction = ".000000";
+const char* const kAttributesFailed = "Retrieve Management Collection Object Attributes (QpmRtvMgtcolAttrs) API failed";
 } // namespace
 
 CZYVCreateColDlg::CZYVCreateColDlg(CWnd* owner, const CString& system, const std::vector<CString>& objects,
@@ -87,7 +89,15 @@ BOOL CZYVCreateColDlg::DoInit()
             session ? RetrieveMgtColAttributes_QZRUCLSP(session, m_strTargetMember, m_strTargetLibrary, "MCOA0100")
                     : nullptr;
         if (!attributes)
+        {
+            CString reason = session ? session->m_strPendingError : CString("No connection");
+            if (session)
+                session->m_strPendingError.Empty();
+            if (reason.IsEmpty())
+                reason = kAttributesFailed;
+            StopSetUp(reason);
             return FALSE;
+        }
         m_strCollectionStart = attributes->m_strFirstTimestamp;
         m_strCollectionEnd = attributes->m_strSecondTimestamp;
     }
@@ -134,6 +144,16 @@ BOOL CZYVCreateColDlg::DoInit()
     UpdateTimeControls();
     ClearLoadingMessage();
     return TRUE;
+}
+
+void CZYVCreateColDlg::StopSetUp(const CString& reason)
+{
+    // The dialog stays for the user to read why and cancel; it has nothing to create from.
+    m_bSetUpFailed = TRUE;
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->EnableWindow(FALSE);
+    DoInitEnd();
+    SetError(reason, 0, 0, 0, FALSE, FALSE);
 }
 
 void CZYVCreateColDlg::UpdateTimeControls()
@@ -188,7 +208,7 @@ void CZYVCreateColDlg::OnOK()
 {
     static const char* const kFunction = "CZYVCreateColDlg::OnOK";
     SetError(CString(), 0, 0, 0, FALSE, FALSE);
-    if (!GetSafeHwnd())
+    if (!GetSafeHwnd() || m_bSetUpFailed)
         return;
     if (IsBusy())
     {

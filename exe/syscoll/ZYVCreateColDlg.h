@@ -43,10 +43,14 @@ protected:
     void OnOK() override;
     BOOL DoInit() override;
     void UpdateTimeControls();
+    // Ends a set-up that could not read the object: the reason in the dialog's own line,
+    // OK disabled, Cancel left.
+    void StopSetUp(const CString& reason);
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnSelectCategories();
     void OnTimeFilter();
     DECLARE_MESSAGE_MAP()
 
     CComboBox m_cbInterval;
+    BOOL m_bSetUpFailed = FALSE;
 };

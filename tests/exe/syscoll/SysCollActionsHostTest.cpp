@@ -270,10 +270,12 @@ TEST_F(SysCollActionsHostTest, SplitOpensTheDialogOnlyWhenTheObjectExists)
     EXPECT_TRUE(Queued().empty());
 }
 
-// Disabled: the dialog of an object folder without start and end waits for its attribute retrieval and is never answered here.
-TEST_F(SysCollActionsHostTest, DISABLED_CreatesTheChosenFilesOfAManagementCollection)
+// The folder of an object row knows no range: the dialog asks the host for the object's own.
+TEST_F(SysCollActionsHostTest, CreatesTheChosenFilesOfAManagementCollection)
 {
     auto folder = ObjectFolder("PERFLIB", "Q020000000");
+    folder->SetCollectionStart(CString());
+    folder->SetCollectionEnd(CString());
     CString start;
     CString from;
     CString to;
@@ -317,6 +319,31 @@ TEST_F(SysCollActionsHostTest, DISABLED_CreatesTheChosenFilesOfAManagementCollec
     for (const char* file : {"QAPMCONF", "QAPMDISK", "QAPMJOBMI"})
         EXPECT_TRUE(HasMember("MYLIB", file, "MYCOL")) << file;
     EXPECT_FALSE(HasMember("MYLIB", "QAPMSYSTEM", "MYCOL"));
+}
+
+TEST_F(SysCollActionsHostTest, AnObjectTheHostDoesNotKnowStopsTheSetUpWithTheHostsMessage)
+{
+    auto folder = ObjectFolder("PERFLIB", "QNOSUCH");
+    folder->SetCollectionStart(CString());
+    folder->SetCollectionEnd(CString());
+    // The host's message is on the dialog's own line, not on the window it blocks; OK does
+    // nothing, and the user cancels.
+    CString message;
+    bool okEnabled = true;
+    const bool shown = AnswerModalDuring<CZYVCreateColDlg>(
+        [&](CZYVCreateColDlg& dialog)
+        {
+            dialog.m_pMessageBar->GetWindowText(message);
+            okEnabled = dialog.GetDlgItem(IDOK)->IsWindowEnabled();
+            QTest::keyClick(dialog.GetWidget(), Qt::Key_Return);
+            EXPECT_TRUE(dialog.IsWindowVisible());
+            QTest::keyClick(dialog.GetWidget(), Qt::Key_Escape);
+        },
+        [&] { folder->CreateCollection({"PERFLIB   QNOSUCH   "}, false); });
+    ASSERT_TRUE(shown);
+    EXPECT_GE(message.Find("Object QNOSUCH in library PERFLIB not found."), 0) << message;
+    EXPECT_FALSE(okEnabled);
+    EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(SysCollActionsHostTest, TwoObjectsGiveTwoCommandsWithTheCollectorsSettings)
