@@ -20,7 +20,9 @@ bool CFolderZYVLib::CopyOnePerLibrary()
     }
     const int digits = children < 10 ? 1 : children < 100 ? 2 : 3;
     const int end = digits == 1 ? 10 : digits == 2 ? 100 : 1000;
-    const CString prefix = m_strLibrary.Left(10 - digits);
+    CString name = GetLibraryName();
+    name.Trim();
+    const CString prefix = name.Left(10 - digits);
     auto candidate = [&](int n) { return prefix + CString::Formatted("%0*d", digits, n); };
     int n = 1;
     for (int i = 0; i < children; ++i)
