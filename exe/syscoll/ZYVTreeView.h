@@ -1,7 +1,7 @@
 #pragma once
 // The explorer tree of the system-collection component: the navigation tree over the
 // component's own root folder, shown as "Zyvanth", with the command that creates
-// database files from the selected management collection.
+// database files from the selected management collection and the library commands.
 #include "VantrelTreeView.h"
 
 #include <vector>
@@ -19,5 +19,8 @@ public:
 
 protected:
     void OnCreateDatabaseFiles();
+    // The library menu's commands on the selected system-collection library.
+    void OnCopyOnePerLibrary();
+    void OnFixCCSIDs();
     DECLARE_MESSAGE_MAP()
 };

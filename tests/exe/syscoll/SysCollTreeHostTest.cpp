@@ -9,9 +9,15 @@
 #include "FolderMakers.h"
 #include "FolderZYV.h"
 #include "FolderZYVLib.h"
+#include "HostApi.h"
 #include "ModalDialogRun.h"
 #include "ZYVCreateColDlg.h"
+#include "FoldersResourceIds.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RightClick.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
@@ -53,11 +59,13 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        options.allServerLibraries = true;
         StartHost(options);
     }
     void SetUp() override
     {
         AppHostSuite::SetUp();
+        CRemoteCommandQueue::Install().Clear();
         CSqlDataManagerFactory::Install();
         ResetSysCollFilters(kSystem);
         RegisterSplitterChildWindowClass();
@@ -70,6 +78,8 @@ protected:
         // The connections the window's opening precreates come from a worker: the host and
         // the driver stay until it has ended.
         PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 120000);
+        CRemoteCommandQueue::Install().Clear();
         if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
             m_frame->DestroyWindow();
         RegisterExplorerViewClasses(5, nullptr, nullptr);
@@ -194,4 +204,61 @@ TEST_F(SysCollTreeHostTest, CreateOnACollectionOfTheTreeOpensItsDialog)
         [&] { m_tree->SendMessage(WM_COMMAND, 33274, 0); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(name, "QPFRDATA/" + collection);
+}
+
+TEST_F(SysCollTreeHostTest, TheLibrarysMenuCopiesEachCollectionIntoALibraryOfItsOwn)
+{
+    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+        m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(m_frame, nullptr);
+    m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
+    ASSERT_NE(m_tree, nullptr);
+    m_frame->MoveWindow(0, 0, 900, 600);
+    m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+    m_frame->m_wndSplitter.RecalcLayout();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+    ASSERT_NE(libraries, nullptr);
+    const HTREEITEM current = Child(libraries, "Qpfrdata");
+    ASSERT_NE(current, nullptr);
+    auto* library = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(current));
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(current);
+    Widget()->setFocus();
+    QTest::keyClick(Widget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 3 && !library->IsSQLRunning(); }, 60000));
+    std::vector<CString> names;
+    for (int i = 2; i < library->GetChildCount(); ++i)
+        if (auto* collection = dynamic_cast<CFolderCollection*>(library->GetChild(i)))
+            names.push_back(collection->m_strCollectionName);
+    ASSERT_GE(names.size(), 2u);
+    ASSERT_LT(names.size(), 8u) << "one digit after the library's name";
+
+    // A right click on the library, then its menu's command.
+    CRect rect;
+    ASSERT_TRUE(Tree().GetItemRect(current, &rect, TRUE));
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_FOLDER_COPY_ONE_PER_LIBRARY, &states);
+    RightClickThroughWindow(Widget()->viewport(), Widget()->viewport()->mapFrom(
+                                                      Widget(), QPoint(rect.CenterPoint().x, rect.CenterPoint().y)));
+    ASSERT_EQ(states.enabled.count(ID_FOLDER_COPY_ONE_PER_LIBRARY), 1u) << "the library's menu shows";
+    EXPECT_TRUE(states.enabled.at(ID_FOLDER_COPY_ONE_PER_LIBRARY));
+
+    // Each collection goes to QPFRDATA1, QPFRDATA2, ... and the worker copies them there.
+    ASSERT_TRUE(PumpUntil([&] { return CRemoteCommand::GetCommandCount() == static_cast<int>(names.size()); }));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(static_cast<int>(i)).m_strCommand,
+                  "ROVADEZ/CPYCSCOL FROMCOL(" + names[i] + ") FROMLIB(QPFRDATA) TOCOL(" + names[i] + ") TOLIB(QPFRDATA" +
+                      CString::Formatted("%d", static_cast<int>(i) + 1) + ") ");
+    const int last = CRemoteCommand::GetCommandCount() - 1;
+    ASSERT_TRUE(PumpUntil(
+        [last]
+        { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty(); },
+        120000));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(CheckObject_CHKOBJ(Session(), "QPFRDATA" + CString::Formatted("%d", static_cast<int>(i) + 1),
+                                     "QAPMCONF", "*FILE", names[i], TRUE),
+                  TRUE)
+            << names[i] << ": " << CRemoteCommand::GetCommandInfoAt(static_cast<int>(i)).m_strErrorText;
 }
