@@ -97,6 +97,30 @@ protected:
         return nullptr;
     }
 
+    // The component window of type 5, sized, and the collector's library opened by Enter.
+    void OpenCollectorLibrary(HTREEITEM& current, CFolderZYVLib*& library)
+    {
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+            m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
+        ASSERT_NE(m_tree, nullptr);
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
+        ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+        const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+        ASSERT_NE(libraries, nullptr);
+        current = Child(libraries, "Qpfrdata");
+        ASSERT_NE(current, nullptr);
+        library = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(current));
+        ASSERT_NE(library, nullptr);
+        Tree().SelectItem(current);
+        Widget()->setFocus();
+        QTest::keyClick(Widget(), Qt::Key_Return);
+    }
+
     CVantrelSplitterChildWnd* m_frame = nullptr;
     CZYVTreeView* m_tree = nullptr;
 };
@@ -150,25 +174,11 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
 
 TEST_F(SysCollTreeHostTest, CreateOnACollectionOfTheTreeOpensItsDialog)
 {
-    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
-        m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(m_frame, nullptr);
-    m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
-    ASSERT_NE(m_tree, nullptr);
-    m_frame->MoveWindow(0, 0, 900, 600);
-    m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
-    m_frame->m_wndSplitter.RecalcLayout();
-    ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
-    ASSERT_NE(libraries, nullptr);
-    const HTREEITEM current = Child(libraries, "Qpfrdata");
-    ASSERT_NE(current, nullptr);
-    auto* library = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(current));
-    ASSERT_NE(library, nullptr);
-    Tree().SelectItem(current);
-    Widget()->setFocus();
-    QTest::keyClick(Widget(), Qt::Key_Return);
+    HTREEITEM current = nullptr;
+    CFolderZYVLib* library = nullptr;
+    OpenCollectorLibrary(current, library);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 2; }, 60000));
     // On a library the command has nothing to create from.
     EXPECT_TRUE(m_tree->SelectedObjectEntry().empty());
@@ -208,25 +218,11 @@ TEST_F(SysCollTreeHostTest, CreateOnACollectionOfTheTreeOpensItsDialog)
 
 TEST_F(SysCollTreeHostTest, TheLibrarysMenuCopiesEachCollectionIntoALibraryOfItsOwn)
 {
-    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
-        m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(m_frame, nullptr);
-    m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
-    ASSERT_NE(m_tree, nullptr);
-    m_frame->MoveWindow(0, 0, 900, 600);
-    m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
-    m_frame->m_wndSplitter.RecalcLayout();
-    ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
-    ASSERT_NE(libraries, nullptr);
-    const HTREEITEM current = Child(libraries, "Qpfrdata");
-    ASSERT_NE(current, nullptr);
-    auto* library = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(current));
-    ASSERT_NE(library, nullptr);
-    Tree().SelectItem(current);
-    Widget()->setFocus();
-    QTest::keyClick(Widget(), Qt::Key_Return);
+    HTREEITEM current = nullptr;
+    CFolderZYVLib* library = nullptr;
+    OpenCollectorLibrary(current, library);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 3 && !library->IsSQLRunning(); }, 60000));
     std::vector<CString> names;
     for (int i = 2; i < library->GetChildCount(); ++i)
