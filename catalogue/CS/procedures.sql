@@ -27,3 +27,13 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
     TABLENAME, SQRYVER2) VALUES
     ('QZKMANLCS', 1, 0, 1, 710, 0, '', '', '', 30, 'Situation analysis (system)', 'Situations found in the intervals of a system collection', '', '', '0',
      'Situation analysis of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMCSANL%''', '', '1', 'QAZKMCSANL', '1');
+
+-- The deletion of a system collection that ROVADEZ/DLTCSCOL runs: the members of the
+-- collector's files, the analysis tables and the collections cache row.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMCSDLT1', 1, 0, 1, 720, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCSDLT1 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSDLT1''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMCSDLT1', NULL, '', 'Delete a system collection', '', '', '0',
+     'Deleted collection <<LIBNAME>>/<<MBRNAME>>', '0', '');

@@ -61,6 +61,20 @@ public:
     // One HTML table row of the configuration: mode "3" the header cells, else the values.
     CString GetPropertiesHTML(const CString& what) override;
 
+    // ---- Copy, move, delete, split and database files (FolderZYVColActions.cpp) ----
+    // Queues the copy or move into the library under the new name ("" keeps the name);
+    // summary 1 moves the summary tables too. Invalid names are refused with a message.
+    void CopyCollection(const CString& library, const CString& newName, int move, int summary) override;
+    // TRUE when a delete command was queued; an active management collection is not deleted.
+    int Delete() override;
+    // Opens the create dialog for the management collection of the collection's name.
+    void SplitCollection();
+    // Queues CRTPFRDTA for the 20-character object names: with one, after the dialog.
+    void CreateCollection(const std::vector<CString>& objects, bool split);
+    // FROMTIME and TOTIME in the job's date format; "" for a format other than YMD, MDY, DMY.
+    static CString FormatTimeRange(const CString& from, const CString& to, const CString& dateFormat,
+                                   const CString& dateSeparator, const CString& timeSeparator);
+
     // ---- Own operations ----
     // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,
     // STARTTOD, ENDTOD, SYSTNAME, PTYPE and DAYOFWEEK.

@@ -29,6 +29,9 @@ public:
     // The collections follow the library's sub-roots.
     int GetFirstPagedRow() const override { return IsVirtualList() ? m_iFixedChildren : -1; }
 
+    // Copies each collection into a new library named after this one with a number;
+    // a collection for which no free name is left is skipped with a message.
+    bool CopyOnePerLibrary() override;
     // A child while the list is being built, when GetChild does not give it yet.
     CFolder* ChildAt(int index) const;
     // The sub-roots and the collections, without the partition hint.

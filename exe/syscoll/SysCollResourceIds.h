@@ -9,6 +9,9 @@ constexpr unsigned int IDR_MENU_ZYV_MGTCOL = 4927;
 constexpr unsigned int IDR_MENU_ZYV_SQL_TABLE = 5169;
 constexpr unsigned int IDR_MENU_ZYV_SQL_INDEX = 5245;
 constexpr unsigned int IDR_MENU_ZYV_JOB_ANALYSIS = 6386;
+// A library of system collections.
+constexpr unsigned int IDR_MENU_ZYV_LIBRARY = 4926;
+constexpr unsigned int ID_ZYV_FIX_CCSIDS = 37329;
 
 constexpr unsigned int ID_ZYV_LAUNCH_SIZING = 33348;
 constexpr unsigned int ID_ZYV_DELETE_MGTCOL = 37713;

@@ -1,9 +1,20 @@
 #pragma once
-// The explorer list of the system-collection component: the explorer list as it stands,
-// for component type 5.
+// The explorer list of the system-collection component: the explorer list for component
+// type 5, with the command that creates database files from the selected management
+// collections.
 #include "VantrelListView.h"
+
+#include <vector>
 
 class CZYVListView : public CVantrelListView
 {
     DECLARE_DYNCREATE(CZYVListView)
+public:
+    // The create command's list: each selected management collection's library and name,
+    // each padded or cut to 10, in row order.
+    std::vector<CString> SelectedObjectEntries();
+
+protected:
+    void OnCreateDatabaseFiles();
+    DECLARE_MESSAGE_MAP()
 };

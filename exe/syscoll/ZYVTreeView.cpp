@@ -1,8 +1,21 @@
 #include "ZYVTreeView.h"
 
 #include "FolderZYV.h"
+#include "FolderZYVCol.h"
+#include "FolderZYVLib.h"
+#include "FoldersResourceIds.h"
+#include "NumberText.h"
+#include "RemoteCommand.h"
+#include "SysCollIds.h"
+#include "SysCollResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CZYVTreeView, CVantrelTreeView)
+
+BEGIN_MESSAGE_MAP(CZYVTreeView, CVantrelTreeView)
+ON_COMMAND(SysCollIds::ID_CREATE_DATABASE_FILES, OnCreateDatabaseFiles)
+ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
+ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
+END_MESSAGE_MAP()
 
 void CZYVTreeView::OnInitialUpdate()
 {
@@ -17,4 +30,37 @@ void CZYVTreeView::OnInitialUpdate()
     m_strRootText = kRootText;
     if (GetRootItem())
         SetItemText(GetRootItem(), m_strRootText);
+}
+
+std::vector<CString> CZYVTreeView::SelectedObjectEntry()
+{
+    auto* folder = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (!folder)
+        return {};
+    return {PadOrTruncate(folder->m_strCollectionLib, 10) + PadOrTruncate(folder->m_strCollectionName, 10)};
+}
+
+void CZYVTreeView::OnCreateDatabaseFiles()
+{
+    const std::vector<CString> entry = SelectedObjectEntry();
+    if (entry.empty())
+        return;
+    if (auto* folder = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        folder->CreateCollection(entry, false);
+}
+
+void CZYVTreeView::OnCopyOnePerLibrary()
+{
+    auto* library = dynamic_cast<CFolderZYVLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (!library || !library->CopyOnePerLibrary())
+        return;
+    // The folder has said why it copied nothing; the copies run on the remote worker.
+    RegisterActiveViews();
+    CRemoteCommand::StartThread();
+}
+
+void CZYVTreeView::OnFixCCSIDs()
+{
+    if (auto* library = dynamic_cast<CFolderZYVLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        library->FixCCSIDs();
 }

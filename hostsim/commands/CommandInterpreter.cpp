@@ -223,6 +223,10 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ENDSBS", &CommandInterpreter::Endsbs},
         {"ENDVK", &CommandInterpreter::Endvk},
         {"ENDQX", &CommandInterpreter::Endqx},
+        {"CHGSYSVAL", &CommandInterpreter::Chgsysval},
+        {"CRTPFRDTA", &CommandInterpreter::Crtpfrdta},
+        {"CPYPFRCOL", &CommandInterpreter::Cpypfrcol},
+        {"DLTMGTCOL", &CommandInterpreter::Dltmgtcol},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
@@ -256,6 +260,10 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     // The one command of a server library: there only while that library is installed.
     if (command.library == "ROVADEZ" && command.name == "ENDCSMON" && HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return Endcsmon(command);
+    if (command.library == "ROVADEZ" &&
+        (command.name == "CPYCSCOL" || command.name == "MOVCSCOL" || command.name == "DLTCSCOL") &&
+        HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        return ProductCollectionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")

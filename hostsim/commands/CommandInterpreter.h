@@ -103,6 +103,19 @@ private:
     CommandOutcome Endjob(const ClCommand& command);
     // The job-wait server library's end of a system-collector monitor (ROVADEZ/ENDCSMON).
     CommandOutcome Endcsmon(const ClCommand& command);
+    // Collection Services data (PerformanceDataCommands.cpp).
+    CommandOutcome Chgsysval(const ClCommand& command);
+    CommandOutcome Crtpfrdta(const ClCommand& command);
+    CommandOutcome Cpypfrcol(const ClCommand& command);
+    CommandOutcome Dltmgtcol(const ClCommand& command);
+    // ROVADEZ's CPYCSCOL, MOVCSCOL and DLTCSCOL.
+    CommandOutcome ProductCollectionCommand(const ClCommand& command);
+    // The members of a system collection copied to another library or name; the refusal
+    // when that cannot be done.
+    std::optional<CommandOutcome> CopyCollectionMembers(const std::string& fromLibrary, const std::string& collection,
+                                                        const std::string& toLibrary, const std::string& newName);
+    bool RemoveSystemCollection(const std::string& library, const std::string& collection, bool tables, bool summary,
+                                std::string& error);
     CommandOutcome Chgjob(const ClCommand& command);
     CommandOutcome Hldjobq(const ClCommand& command);
     CommandOutcome Rlsjobq(const ClCommand& command);

@@ -529,6 +529,23 @@ bool EnsureCollectionFile(sqlite3* db, const std::string& library, const char* f
     return EnsureFile(db, library, file, error);
 }
 
+bool AddCollectorMember(sqlite3* db, const std::string& library, const std::string& file, const std::string& member,
+                        const std::string& text, std::string& reference, std::string& error)
+{
+    return AddMember(db, library, file.c_str(), member, text, reference, error);
+}
+
+bool AddCollectionMember(sqlite3* db, const std::string& library, const std::string& file,
+                         const DemoCollection& collection, std::string& error)
+{
+    std::string reference;
+    if (!AddMember(db, library, file.c_str(), collection.name, collection.description, reference, error))
+        return false;
+    const auto member = HostMembers::Find(db, library, file, collection.name);
+    return member && HostMembers::SuspendCounting(db, *member, error) &&
+           DemoRows::Fill(db, file, reference, collection, error) && HostMembers::ResumeCounting(db, *member, error);
+}
+
 bool Generate(sqlite3* db, const DemoDataOptions& given, std::string& error)
 {
     DemoDataOptions options = given;

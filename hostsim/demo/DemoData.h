@@ -24,10 +24,20 @@ struct DemoDataOptions
     int jobWaitThreads = 0;
 };
 
+struct DemoCollection;
+
 namespace DemoData
 {
 bool Generate(sqlite3* db, const DemoDataOptions& options, std::string& error);
 // A collector file of the library, made from its layout with its texts and no member,
 // unless the library has it.
 bool EnsureCollectionFile(sqlite3* db, const std::string& library, const char* file, std::string& error);
+// An empty member of one collector file in the library, the file made with its layout when
+// missing; reference is the member's table as a statement names it.
+bool AddCollectorMember(sqlite3* db, const std::string& library, const std::string& file, const std::string& member,
+                        const std::string& text, std::string& reference, std::string& error);
+// The collection's member of one collector file in the library (the file made with its
+// layout when missing) with the rows the generator writes for it.
+bool AddCollectionMember(sqlite3* db, const std::string& library, const std::string& file,
+                         const DemoCollection& collection, std::string& error);
 } // namespace DemoData

@@ -2,6 +2,7 @@
 // its member in every collection file of the collector and its collections-cache row,
 // and the collections database of a collector made afresh from its file's members.
 #include "AsciiText.h"
+#include "CommandInterpreter.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
@@ -10,6 +11,30 @@
 
 using jobdb::IsRoutineObjectName;
 using jobdb::TrimmedBlanks;
+
+bool JobDatabase::DeleteSystemCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                         const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                                         wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
+    const std::string collection = AsciiUpper(TrimmedBlanks(values[1]));
+    if (!IsRoutineObjectName(library) || !IsRoutineObjectName(collection))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF3C27 - Member name " + collection + " not valid.");
+        return false;
+    }
+    const CommandOutcome outcome = m_commands->Run("ROVADEZ/DLTCSCOL COL(" + collection + ") LIB(" + library + ")");
+    if (!outcome.ok)
+    {
+        error = HostError("38501", -443, "SQL0443", outcome.messageId + " - " + outcome.text);
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}
 
 bool JobDatabase::RenameCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                    const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,

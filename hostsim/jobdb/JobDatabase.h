@@ -149,6 +149,11 @@ private:
     bool DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);
+    // QZKMCSDLT1 (library, collection): the system collection's members, analysis tables and
+    // cache row deleted, as DLTCSCOL does.
+    bool DeleteSystemCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                wire::ErrorReply& error);
     // A collection's members renamed in the library's files of a prefix: library,
     // collection, new name, file prefix (CollectionRoutines.cpp).
     bool RenameCollection(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -94,6 +94,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMQXENDM", 3, "QX", &JobDatabase::EndMonitor},
         {"QZKMGVENDM", 3, "GV", &JobDatabase::EndMonitor},
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
+        {"QZKMCSDLT1", 2, "CS", &JobDatabase::DeleteSystemCollection},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
         {"QZKMCSGRIA", 6, "CS", &JobDatabase::ListSystemCollections, true},
         {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},

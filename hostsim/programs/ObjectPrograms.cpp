@@ -117,6 +117,7 @@ const SystemValueDefinition kSystemValues[] = {
     {"QSECURITY", false, 2}, {"QDATE", false, 6},   {"QTIME", false, 9},      {"QDATETIME", false, 20},
     {"QYEAR", false, 2},     {"QMONTH", false, 2},  {"QDAY", false, 2},       {"QHOUR", false, 2},
     {"QMINUTE", false, 2},   {"QSECOND", false, 2}, {"QUTCOFFSET", false, 5},
+    {"QDATFMT", false, 3},   {"QDATSEP", false, 1}, {"QTIMSEP", false, 1},
 };
 
 // The clock's values come from the host's clock in its own zone, the others from its

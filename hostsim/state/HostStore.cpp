@@ -189,7 +189,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
         !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||
         !PutSystemValue(state.db, "QMODEL", "9009") || !PutSystemValue(state.db, "QSRLNBR", "78ABC12") ||
-        !PutSystemValue(state.db, "QSECURITY", "40") || !PutSystemValue(state.db, "QMAXJOB", "970000") ||
+        !PutSystemValue(state.db, "QSECURITY", "40") || !PutSystemValue(state.db, "QDATFMT", "MDY") ||
+        !PutSystemValue(state.db, "QDATSEP", "/") || !PutSystemValue(state.db, "QTIMSEP", ":") || !PutSystemValue(state.db, "QMAXJOB", "970000") ||
         !PutSystemValue(state.db, "INSTALLED", std::to_string(QDateTime::currentSecsSinceEpoch())) ||
         (!options.timeZone.empty() && !PutSystemValue(state.db, "TIMEZONE", options.timeZone)))
     {

@@ -59,6 +59,11 @@ QString HostSimFixture::HostDirectory() const
 
 QString HostSimFixture::OdbcDirectory() const
 {
+    // The driver manager keeps the first settings path it read for the whole process: every
+    // host of a test program writes its settings to one place that outlives the host.
+    const QByteArray root = qgetenv("VANTREL_TEST_ROOT");
+    if (!root.isEmpty())
+        return QString::fromLocal8Bit(root) + QStringLiteral("/odbc");
     return m_folder ? m_folder->path() + QStringLiteral("/odbc") : QString();
 }
 

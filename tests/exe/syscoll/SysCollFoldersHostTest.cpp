@@ -1,7 +1,7 @@
 // The system-collection folders on a demo host: the component root's children and
 // bookmark, the library folder's collections with the running one active, the "CS
 // objects" list with its filters, the filtered list of every library, the partition
-// hint and the CCSID fix.
+// hint, the CCSID fix and the copy of each collection into a library of its own.
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
 #include "ConfirmPrompt.h"
@@ -16,6 +16,7 @@
 #include "FolderZYVSubRoot.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
@@ -483,4 +484,114 @@ TEST_F(SysCollManyHostTest, TheFilteredListTakesTwentyThreeCollectionsOfALibrary
     EXPECT_EQ(listed.size(), 23u) << "25 children less the two sub-roots";
     for (CFolderCollection* collection : listed)
         EXPECT_EQ(collection->GetValueByName("LIBNAME"), "CSMANY");
+}
+
+namespace
+{
+// A library of 98 system collections on a host with the server libraries' commands.
+class SysCollCopyPerLibraryHostTest : public SysCollFoldersHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.demoSystemCollections = 98;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        SysCollFoldersHostTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 120000);
+        while (CRemoteCommand::GetCommandCount() > 0)
+            CRemoteCommand::RemoveCommandInfoAt(0);
+        SysCollFoldersHostTest::TearDown();
+    }
+    // The library folder listing at most `limit` of CSMANY's collections.
+    CFolderZYVLib* Many(const char* limit)
+    {
+        CVantrelPreferences::SetString("MaxCollectionsCS", limit, TRUE);
+        CFolderZYVLib* many = Library("CSMANY");
+        if (many)
+            Refresh(*many);
+        return many;
+    }
+    static std::vector<CString> TargetLibraries()
+    {
+        std::vector<CString> targets;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CString command = CRemoteCommand::GetCommandInfoAt(i).m_strCommand;
+            const int at = command.Find("TOLIB(");
+            targets.push_back(at < 0 ? command : command.Mid(at + 6, command.Find(")", at) - at - 6));
+        }
+        return targets;
+    }
+};
+} // namespace
+
+TEST_F(SysCollCopyPerLibraryHostTest, TwelveCollectionsGoToTwoDigitLibrariesPastAnExistingOne)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(CSMANY02)"), 0);
+    CFolderZYVLib* many = Many("12");
+    ASSERT_NE(many, nullptr);
+    const std::vector<CFolderCollection*> collections = Collections(*many);
+    ASSERT_EQ(collections.size(), 12u);
+    ASSERT_TRUE(many->CopyOnePerLibrary());
+    const std::vector<CString> expected = {"CSMANY01", "CSMANY03", "CSMANY04", "CSMANY05", "CSMANY06", "CSMANY07",
+                                           "CSMANY08", "CSMANY09", "CSMANY10", "CSMANY11", "CSMANY12", "CSMANY13"};
+    ASSERT_EQ(TargetLibraries(), expected);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "ROVADEZ/CPYCSCOL FROMCOL(" + collections.front()->m_strCollectionName + ") FROMLIB(CSMANY) TOCOL(" +
+                  collections.front()->m_strCollectionName + ") TOLIB(CSMANY01) ");
+
+    // After the worker each new library holds its own collection's copy, and only that.
+    const int last = CRemoteCommand::GetCommandCount() - 1;
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil(
+        [last]
+        { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty(); },
+        120000));
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(static_cast<int>(i)).m_bSucceeded, 1)
+            << CRemoteCommand::GetCommandInfoAt(static_cast<int>(i)).m_strErrorText;
+        EXPECT_EQ(ConfigurationMembers(expected[i].GetString()), (std::vector<CString>{collections[i]->m_strCollectionName}))
+            << expected[i];
+    }
+    EXPECT_TRUE(ConfigurationMembers("CSMANY02").empty());
+}
+
+TEST_F(SysCollCopyPerLibraryHostTest, NinetyEightTakeThreeDigitsAndAFullRangeIsSkippedWithItsMessage)
+{
+    CFolderZYVLib* many = Many("98");
+    ASSERT_NE(many, nullptr);
+    ASSERT_EQ(many->GetChildCount(), 100);
+    ASSERT_TRUE(many->CopyOnePerLibrary());
+    const std::vector<CString> targets = TargetLibraries();
+    ASSERT_EQ(targets.size(), 98u);
+    EXPECT_EQ(targets.front(), "CSMANY001");
+    EXPECT_EQ(targets.back(), "CSMANY098");
+    while (CRemoteCommand::GetCommandCount() > 0)
+        CRemoteCommand::RemoveCommandInfoAt(0);
+
+    // Three collections take one digit; with CSMANY1 to CSMANY9 there, none has a library left.
+    for (int n = 1; n <= 9; ++n)
+        ASSERT_EQ(Run("QSYS/CRTLIB LIB(CSMANY" + CString::Formatted("%d", n) + ")"), 0);
+    many = Many("3");
+    ASSERT_NE(many, nullptr);
+    ASSERT_EQ(Collections(*many).size(), 3u);
+    ASSERT_TRUE(many->CopyOnePerLibrary());
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GE(texts.back().Find("No free library name is left to copy collection " +
+                                Collections(*many).back()->m_strCollectionName + " into; it was skipped."),
+              0)
+        << texts.back();
 }

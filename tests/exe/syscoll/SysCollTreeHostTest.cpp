@@ -9,7 +9,15 @@
 #include "FolderMakers.h"
 #include "FolderZYV.h"
 #include "FolderZYVLib.h"
+#include "HostApi.h"
+#include "ModalDialogRun.h"
+#include "ZYVCreateColDlg.h"
+#include "FoldersResourceIds.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RightClick.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
@@ -18,7 +26,10 @@
 #include "VirtualListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -32,11 +43,13 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        options.allServerLibraries = true;
         StartHost(options);
     }
     void SetUp() override
     {
         AppHostSuite::SetUp();
+        CRemoteCommandQueue::Install().Clear();
         CSqlDataManagerFactory::Install();
         ResetSysCollFilters(kSystem);
         RegisterSplitterChildWindowClass();
@@ -49,6 +62,8 @@ protected:
         // The connections the window's opening precreates come from a worker: the host and
         // the driver stay until it has ended.
         PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 120000);
+        CRemoteCommandQueue::Install().Clear();
         if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
             m_frame->DestroyWindow();
         RegisterExplorerViewClasses(5, nullptr, nullptr);
@@ -64,6 +79,30 @@ protected:
             if (Tree().GetItemText(item).Find(prefix) == 0)
                 return item;
         return nullptr;
+    }
+
+    // The component window of type 5, sized, and the collector's library opened by Enter.
+    void OpenCollectorLibrary(HTREEITEM& current, CFolderZYVLib*& library)
+    {
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+            m_window->CreateComponentView(m_window.get(), kSystem, 5, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
+        ASSERT_NE(m_tree, nullptr);
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
+        ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+        const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+        ASSERT_NE(libraries, nullptr);
+        current = Child(libraries, "Qpfrdata");
+        ASSERT_NE(current, nullptr);
+        library = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(current));
+        ASSERT_NE(library, nullptr);
+        Tree().SelectItem(current);
+        Widget()->setFocus();
+        QTest::keyClick(Widget(), Qt::Key_Return);
     }
 
     CVantrelSplitterChildWnd* m_frame = nullptr;
@@ -115,4 +154,91 @@ TEST_F(SysCollTreeHostTest, TheComponentWindowShowsZyvanthAndTheCollectorsLibrar
         EXPECT_FALSE(older->IsActive());
         EXPECT_LE(older->m_strCollectionStart, newest->m_strCollectionStart);
     }
+}
+
+TEST_F(SysCollTreeHostTest, CreateOnACollectionOfTheTreeOpensItsDialog)
+{
+    HTREEITEM current = nullptr;
+    CFolderZYVLib* library = nullptr;
+    OpenCollectorLibrary(current, library);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 2; }, 60000));
+    // On a library the command has nothing to create from.
+    EXPECT_TRUE(m_tree->SelectedObjectEntry().empty());
+    // The user opens the library's branch; its expansion rebuilds the collections, so the
+    // newest one's item is looked up once the rebuild has ended.
+    QTest::keyClick(Widget(), Qt::Key_Right);
+    HTREEITEM item = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            item = nullptr;
+            if (!(Tree().GetItemState(current, TVIS_EXPANDED) & TVIS_EXPANDED) || library->IsSQLRunning() ||
+                m_tree->IsBusy() || library->GetChildCount() <= 2)
+                return false;
+            CFolder* newest = library->GetChild(2);
+            for (HTREEITEM child = Tree().GetChildItem(current); child; child = Tree().GetNextSiblingItem(child))
+                if (m_tree->GetFolderFromItem(child) == newest)
+                    item = child;
+            return item != nullptr;
+        },
+        60000));
+    ASSERT_TRUE(Tree().SelectItem(item));
+    const std::vector<CString> entry = m_tree->SelectedObjectEntry();
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry.front().GetLength(), 20);
+    EXPECT_EQ(entry.front().Left(10), "QPFRDATA  ");
+    CString collection = entry.front().Mid(10);
+    collection.Trim();
+    // The frame's command reaches the tree: the create dialog opens for the collection's object.
+    CString name;
+    const bool shown = AnswerModalDuring<CZYVCreateColDlg>(
+        [&](CZYVCreateColDlg& dialog) { name = dialog.m_strMgtColLibrary + "/" + dialog.m_strMgtColName; },
+        [&] { m_tree->SendMessage(WM_COMMAND, 33274, 0); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(name, "QPFRDATA/" + collection);
+}
+
+TEST_F(SysCollTreeHostTest, TheLibrarysMenuCopiesEachCollectionIntoALibraryOfItsOwn)
+{
+    HTREEITEM current = nullptr;
+    CFolderZYVLib* library = nullptr;
+    OpenCollectorLibrary(current, library);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 3 && !library->IsSQLRunning(); }, 60000));
+    std::vector<CString> names;
+    for (int i = 2; i < library->GetChildCount(); ++i)
+        if (auto* collection = dynamic_cast<CFolderCollection*>(library->GetChild(i)))
+            names.push_back(collection->m_strCollectionName);
+    ASSERT_GE(names.size(), 2u);
+    ASSERT_LT(names.size(), 8u) << "one digit after the library's name";
+
+    // A right click on the library, then its menu's command.
+    CRect rect;
+    ASSERT_TRUE(Tree().GetItemRect(current, &rect, TRUE));
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_FOLDER_COPY_ONE_PER_LIBRARY, &states);
+    RightClickThroughWindow(Widget()->viewport(), Widget()->viewport()->mapFrom(
+                                                      Widget(), QPoint(rect.CenterPoint().x, rect.CenterPoint().y)));
+    ASSERT_EQ(states.enabled.count(ID_FOLDER_COPY_ONE_PER_LIBRARY), 1u) << "the library's menu shows";
+    EXPECT_TRUE(states.enabled.at(ID_FOLDER_COPY_ONE_PER_LIBRARY));
+
+    // Each collection goes to QPFRDATA1, QPFRDATA2, ... and the worker copies them there.
+    ASSERT_TRUE(PumpUntil([&] { return CRemoteCommand::GetCommandCount() == static_cast<int>(names.size()); }));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(static_cast<int>(i)).m_strCommand,
+                  "ROVADEZ/CPYCSCOL FROMCOL(" + names[i] + ") FROMLIB(QPFRDATA) TOCOL(" + names[i] + ") TOLIB(QPFRDATA" +
+                      CString::Formatted("%d", static_cast<int>(i) + 1) + ") ");
+    const int last = CRemoteCommand::GetCommandCount() - 1;
+    ASSERT_TRUE(PumpUntil(
+        [last]
+        { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty(); },
+        120000));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(CheckObject_CHKOBJ(Session(), "QPFRDATA" + CString::Formatted("%d", static_cast<int>(i) + 1),
+                                     "QAPMCONF", "*FILE", names[i], TRUE),
+                  TRUE)
+            << names[i] << ": " << CRemoteCommand::GetCommandInfoAt(static_cast<int>(i)).m_strErrorText;
 }

@@ -1,7 +1,8 @@
 // The user's way to a system-collection report on the real main window and the demo host,
 // by real events only: the connection list's row opens the components dialog, its system
 // collections row is launched, the tree is opened down to the collector's library, and a
-// catalogue report chosen from a collection's menu in the list opens in a data viewer.
+// catalogue report chosen from a collection's menu in the list opens in a data viewer; a
+// management collection's row of "CS objects" opens the create dialog from its menu.
 #include "ReportWindowHostSuite.h"
 #include "VantrelAppWnd.h"
 
@@ -14,14 +15,18 @@
 #include "ExplorerViews.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
+#include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
+#include "ModalDialogRun.h"
 #include "ListRowMouse.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RemoteCommand.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
+#include "SysCollIds.h"
 #include "SysCollTestSupport.h"
 #include "TreeViews.h"
 #include "VantrelComponentsDlg.h"
@@ -33,6 +38,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
+#include "ZYVCreateColDlg.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
@@ -173,8 +179,9 @@ protected:
         return item;
     }
     // A click on the item once it shows (again while a busy tree refuses it), Enter, and
-    // the right arrow where it stays closed, as a user opens a folder.
-    void Open(const std::vector<QString>& path)
+    // the right arrow where it stays closed, as a user opens a folder. A folder whose rows
+    // are only the list's has no branch to open.
+    void Open(const std::vector<QString>& path, bool branch = true)
     {
         QTreeWidget* tree = TreeWidget();
         ASSERT_TRUE(PumpUntil(
@@ -194,6 +201,8 @@ protected:
             30000))
             << path.back().toStdString() << " is selected\n" << Logged().right(1500).toStdString();
         QTest::keyClick(tree, Qt::Key_Return);
+        if (!branch)
+            return;
         if (QTreeWidgetItem* item = Find(path); item && !item->isExpanded())
             QTest::keyClick(tree, Qt::Key_Right);
         ASSERT_TRUE(PumpUntil(
@@ -206,6 +215,29 @@ protected:
             << path.back().toStdString() << " opens";
     }
 
+    // The component window, launched from the components dialog of the connection list's row.
+    void LaunchComponentWindow()
+    {
+        int row = -1;
+        CListCtrl* rows = SystemRow(row);
+        ASSERT_NE(rows, nullptr);
+        ListRowMouse::ClickRow(*rows, row);
+        bool clicked = false;
+        LaunchFromComponentsDialog([&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, clicked);
+        ASSERT_TRUE(clicked) << "the components dialog never listed its rows";
+        ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, kSysCollType) != nullptr; }));
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, kSysCollType));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
+        m_list = dynamic_cast<CZYVListView*>(m_frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_NE(m_list, nullptr) << "the component's own list stands beside its tree";
+        m_frame->MoveWindow(0, 0, 1200, 800);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
+    }
+
     CVantrelSplitterChildWnd* m_frame = nullptr;
     CZYVTreeView* m_tree = nullptr;
     CZYVListView* m_list = nullptr;
@@ -214,25 +246,9 @@ protected:
 
 TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWithTheHostsRows)
 {
-    // The component window, launched from the components dialog of the connection list's row.
-    int row = -1;
-    CListCtrl* rows = SystemRow(row);
-    ASSERT_NE(rows, nullptr);
-    ListRowMouse::ClickRow(*rows, row);
-    bool clicked = false;
-    LaunchFromComponentsDialog([&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, clicked);
-    ASSERT_TRUE(clicked) << "the components dialog never listed its rows";
-    ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, kSysCollType) != nullptr; }));
-    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, kSysCollType));
-    ASSERT_NE(m_frame, nullptr);
-    m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
-    m_list = dynamic_cast<CZYVListView*>(m_frame->GetRightPane());
-    ASSERT_NE(m_tree, nullptr);
-    ASSERT_NE(m_list, nullptr) << "the component's own list stands beside its tree";
-    m_frame->MoveWindow(0, 0, 1200, 800);
-    m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
-    m_frame->m_wndSplitter.RecalcLayout();
-    ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
 
     // Zyvanth, its libraries, the collector's library.
     ASSERT_NE(Find({"Zyvanth"}), nullptr);
@@ -324,4 +340,50 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     for (const CString& text : m_window->GetMessageBarTexts())
         EXPECT_EQ(text.Find("QZKMNMCRT2"), -1) << text.ToStdString();
     EXPECT_TRUE(Logged().contains(QStringLiteral("routine QZKMNMCRT2 version 001 created")));
+}
+
+TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpensTheDialogForIt)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "CS objects"}, false);
+
+    // The list's row of PERFLIB's kept object.
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* object = dynamic_cast<CFolderZYVCol*>(shown[i]);
+                    object && object->m_strCollectionLib == "PERFLIB" && object->m_strCollectionName == "Q020000000")
+                    listRow = static_cast<int>(i);
+            return listRow >= 0 && !m_list->IsListBusy();
+        },
+        60000))
+        << "rows " << m_list->GetFolderArray().size();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_EQ(m_list->SelectedObjectEntries(), (std::vector<CString>{"PERFLIB   Q020000000"}));
+
+    // Its menu's "Create database files..." opens the dialog for the object; Cancel queues nothing.
+    CString names;
+    PopupItemStates states;
+    const bool shown = AnswerModalDuring<CZYVCreateColDlg>(
+        [&](CZYVCreateColDlg& dialog)
+        { names = dialog.m_strMgtColLibrary + "/" + dialog.m_strMgtColName + " " + dialog.m_strCollectionStart; },
+        [&]
+        {
+            ChooseFromPopupWhenShown(SysCollIds::ID_CREATE_DATABASE_FILES, &states);
+            QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+            QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
+            PumpUntil([&] { return states.enabled.count(SysCollIds::ID_CREATE_DATABASE_FILES) > 0; }, 15000);
+        });
+    EXPECT_TRUE(states.enabled[SysCollIds::ID_CREATE_DATABASE_FILES]);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(names.Left(19), "PERFLIB/Q020000000 ");
+    EXPECT_EQ(names.GetLength(), 19 + 26) << "the object's own start from the host";
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
