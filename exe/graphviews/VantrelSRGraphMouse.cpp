@@ -18,6 +18,26 @@
 #include <algorithm>
 #include <memory>
 
+namespace
+{
+// The kit registers a display's plot area as item (999, 999) under its bars: no data point.
+constexpr int kPlotAreaItem = 999;
+
+bool IsPlotArea(const SRGraphPosition& position)
+{
+    return position.group == kPlotAreaItem && position.index == kPlotAreaItem;
+}
+
+// The bar index under the point: the item hit, else the display's index there.
+int BarIndexAt(const SRGraphPosition& position, CPoint point)
+{
+    if (position.index >= 0 && !IsPlotArea(position))
+        return position.index;
+    auto* display = dynamic_cast<SRGDisplayBase*>(position.component);
+    return display ? display->IndexAt(point.x) : -1;
+}
+} // namespace
+
 BOOL CVantrelSRGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
 {
     SRGraph* chart = GetGraph();
@@ -25,7 +45,7 @@ BOOL CVantrelSRGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
     if (!chart || !manager || IsConnectionBusy() || manager->GetPageBarCount() <= 0 || manager->m_bRunning.load())
         return FALSE;
     std::unique_ptr<SRGraphPosition> position(chart->GetPosition(point));
-    if (!position || !position->hit)
+    if (!position || !position->hit || IsPlotArea(*position))
         return FALSE;
     return SelectPoint(position->group, position->index, position->value, updateLegend);
 }
@@ -308,14 +328,20 @@ void CVantrelSRGraphView::ZoomToSelection(CPoint from, CPoint to)
         return;
     std::unique_ptr<SRGraphPosition> start(chart->GetPosition(from));
     std::unique_ptr<SRGraphPosition> end(chart->GetPosition(to));
-    if (!start || !end || start->index < 0 || end->index < 0 ||
-        std::abs(end->index - start->index) < Settings().iMinZoomBars)
+    if (!start || !end)
         return;
-    auto* display = dynamic_cast<SRGDisplayBase*>(end->component);
+    const int a = BarIndexAt(*start, from);
+    const int b = BarIndexAt(*end, to);
+    if (a < 0 || b < 0 || std::abs(b - a) < Settings().iMinZoomBars)
+        return;
+    // The page's own display zooms, whichever part of the compound lies under the band.
+    auto* display = dynamic_cast<SRGDisplayBase*>(m_pPrimary);
+    if (!display)
+        display = dynamic_cast<SRGDisplayBase*>(end->component);
     if (!display)
         return;
-    const int lo = std::min(start->index, end->index);
-    const int hi = std::max(start->index, end->index);
+    const int lo = std::min(a, b);
+    const int hi = std::max(a, b);
     if (!HasStackedField() && (m_nUpFlags & (MK_SHIFT | MK_CONTROL)))
     {
         // A time range dragged with Shift or Ctrl becomes a filter of the report.

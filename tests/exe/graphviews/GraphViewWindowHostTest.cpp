@@ -1,0 +1,415 @@
+// The graph view in a report window of the real main window's data viewer, on the demo
+// host: the CPU graph of the running collection drawn, and a 350-row graph paged,
+// clicked, dragged and filtered by real Qt events.
+#include "ReportWindowHostSuite.h"
+#include "VantrelAppWnd.h"
+
+#include "AppWndTestSupport.h"
+#include "GraphDefinitions.h"
+#include "GraphLegend.h"
+#include "GraphViews.h"
+#include "GraphWindowViews.h"
+#include "MainFrm.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "ReportCatalog.h"
+#include "ReportWindowClasses.h"
+#include "SRGDisplayBase.h"
+#include "SRGraph.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSRGraphView.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace
+{
+// The legend beside the graph, as the builder asks it for the colours of selected fields.
+class TestLegend : public CWnd, public IGraphLegend
+{
+public:
+    COLORREF GetSelOrderColor(int n) const override { return RGB(20 * n, 120, 200); }
+    void RedrawLegend() override {}
+    IGraphViewHost* GetGraphViewHost() override { return m_pHost; }
+    void ClearFilterValues() override {}
+    IGraphViewHost* m_pHost = nullptr;
+};
+
+// The least graph window: the graph view over the definition it owns, and its legend.
+class TestGraphWnd : public CVantrelMDIChildWndEx, public IGraphWindowViews
+{
+public:
+    WindowKind GetWindowKind() const override { return WindowKind::GraphWnd; }
+    BOOL Reconnect(CString) override { return TRUE; }
+    BOOL OwnsView(CView*) override { return TRUE; }
+    CVantrelSRGraphView* View() { return dynamic_cast<CVantrelSRGraphView*>(GetDlgItem(AFX_IDW_PANE_FIRST)); }
+    CWnd* GetGraphView(int index) override { return index == 0 ? View() : nullptr; }
+    CWnd* GetLegendView(int) override
+    {
+        m_legend.m_pHost = View();
+        return &m_legend;
+    }
+    void GetGraphViews(std::vector<CWnd*>& views) override { views = {View()}; }
+    CVantrelQueryDefinition* GetPaneDefinition(int index) override { return index == 0 ? m_pDefinition.get() : nullptr; }
+    int GetPaneDefinitionCount() override { return 1; }
+    void ShowLegend(BOOL, BOOL) override {}
+    void ShowSecondLegend(BOOL, BOOL) override {}
+    std::unique_ptr<CVantrelQueryDefinition> m_pDefinition;
+    TestLegend m_legend;
+};
+
+class GraphViewWindowHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        InstallGraphDefinitions();
+        CReportWindowClass windowClass;
+        windowClass.makeFrame = [](const CReportWindowRequest&) -> CVantrelMDIChildWndEx* { return new TestGraphWnd; };
+        windowClass.pViewClass = RUNTIME_CLASS(CVantrelSRGraphView);
+        windowClass.activeView = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest&) -> CView*
+        { return dynamic_cast<TestGraphWnd&>(frame).View(); };
+        windowClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request) -> BOOL
+        {
+            auto& child = dynamic_cast<TestGraphWnd&>(frame);
+            child.m_pDefinition.reset(request.pDefinition);
+            child.InitialUpdateFrame(request.pDefinition, TRUE);
+            return IsWindow(child.GetSafeHwnd());
+        };
+        windowClass.isWindowOfClass = [](CWnd* window) -> BOOL
+        { return dynamic_cast<TestGraphWnd*>(window) != nullptr; };
+        RegisterReportWindowClass(kGraphWndClass, windowClass);
+        // As the program's start does: the graph views complete the graph window's entry.
+        InstallGraphViews();
+    }
+    void TearDown() override
+    {
+        for (CVantrelSRGraphView* view : m_views)
+            if (IsWindow(view->GetSafeHwnd()))
+                PumpUntil([view] { return !view->IsSQLRunning(); }, 60000);
+        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            frame->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                child->DestroyWindow();
+        }
+        ReportWindowHostSuite::TearDown();
+        RegisterReportWindowClass(kGraphWndClass, {});
+    }
+
+    // The graph catalogue's entry of the graph over the report handed over.
+    static void MakeGraph(CVantrelQueryDefinition& definition, const CString& graphId, CMainFrameLink* owner)
+    {
+        CReportCatalogFilter filter = definition.GetReportCatalogFilter();
+        filter.m_strCategory = "SUM";
+        const CReportCatalogListPtr list = CReportCatalog::GetGraphCatalog(filter);
+        const CReportCatalogEntry* entry = CReportCatalog::FindReportCatalogEntryByGraph(graphId, list.get(), "");
+        ASSERT_NE(entry, nullptr);
+        definition.SetReportRecord(entry);
+        definition.m_bGraphMode = true;
+        ASSERT_TRUE(definition.LoadGraphDefinition(owner, &definition.m_ReportRecord));
+    }
+
+    // The graph view of the frame's first graph window once its result is drawn.
+    CVantrelSRGraphView* DrawnView(CMainFrame& frame)
+    {
+        CVantrelSRGraphView* found = nullptr;
+        PumpUntil(
+            [&]
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                frame.GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<TestGraphWnd*>(child))
+                        if (CVantrelSRGraphView* view = window->View();
+                            view && view->m_bResultReady && !view->IsSQLRunning())
+                            found = view;
+                return found != nullptr;
+            },
+            60000);
+        if (found)
+        {
+            m_views.insert(found);
+            found->GetParentFrame()->MoveWindow(0, 0, 1000, 700);
+            QApplication::processEvents();
+        }
+        return found;
+    }
+
+    static QImage Grab(CVantrelSRGraphView& view)
+    {
+        return view.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A point of the plot where the kit finds bar index; (-1, -1) when none.
+    static CPoint BarPoint(CVantrelSRGraphView& view, int index)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay());
+        if (!display)
+            return CPoint(-1, -1);
+        const CRect plot = display->GetPlotRect();
+        for (int y = plot.bottom - 3; y > plot.top; y -= 4)
+        {
+            int first = -1;
+            int last = -1;
+            for (int x = plot.left; x <= plot.right; ++x)
+            {
+                std::unique_ptr<SRGraphPosition> position(view.GetGraph()->GetPosition(CPoint(x, y)));
+                if (position->hit && position->index == index && position->group == 0)
+                    last = x, first = first < 0 ? x : first;
+            }
+            if (first >= 0)
+                return CPoint((first + last) / 2, y);
+        }
+        // A bar of no height: the display's index under the point still names it.
+        int first = -1;
+        int last = -1;
+        for (int x = plot.left; x <= plot.right; ++x)
+            if (display->IndexAt(x) == index)
+                last = x, first = first < 0 ? x : first;
+        return first < 0 ? CPoint(-1, -1) : CPoint((first + last) / 2, plot.bottom - 3);
+    }
+
+    // Above the bars at bar index: a press there selects nothing.
+    static CPoint TopPoint(CVantrelSRGraphView& view, int index)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay());
+        const CPoint bar = BarPoint(view, index);
+        return display && bar.x >= 0 ? CPoint(bar.x, display->GetPlotRect().top + 2) : CPoint(-1, -1);
+    }
+
+    static void Click(CVantrelSRGraphView& view, CPoint point, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(view.GetWidget(), Qt::LeftButton, keys, QPoint(point.x, point.y));
+    }
+
+    static void Drag(CVantrelSRGraphView& view, CPoint from, CPoint to, Qt::KeyboardModifiers keys = {})
+    {
+        QWidget* widget = view.GetWidget();
+        QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(from.x, from.y));
+        QTest::mouseMove(widget, QPoint((from.x + to.x) / 2, from.y));
+        QTest::mouseMove(widget, QPoint(to.x, to.y));
+        QTest::mouseRelease(widget, Qt::LeftButton, keys, QPoint(to.x, to.y));
+    }
+
+    // QGPL/G350: N = 1..350, V = N, INTENDSTR 'T1001'…
+    void Make350()
+    {
+        static bool made = false;
+        if (made)
+            return;
+        for (const char* statement :
+             {"CREATE TABLE QGPL/GDIG (D INTEGER)", "INSERT INTO QGPL/GDIG VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
+              "CREATE TABLE QGPL/G350 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+              "INSERT INTO QGPL/G350 SELECT N, 'T' || (1000 + N), N FROM (SELECT P.D + 10 * Q.D + 100 * R.D AS N "
+              "FROM QGPL/GDIG P, QGPL/GDIG Q, QGPL/GDIG R) X WHERE N BETWEEN 1 AND 350"})
+        {
+            CVantrelQueryDefinition definition(kSystem, "", "", "");
+            definition.SetSQL(statement);
+            CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                     TRUE);
+            ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
+        }
+        made = true;
+    }
+
+    // The 350-row graph at 20 bars per page, drawn.
+    CVantrelSRGraphView* Open350()
+    {
+        Make350();
+        CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                                [this](CVantrelQueryDefinition& d)
+                                                {
+                                                    MakeGraph(d, "1", m_window.get());
+                                                    d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N");
+                                                    d.SetParameterizedSQL(d.m_strSQL);
+                                                    CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                    g.m_strGraphType = "VBAR";
+                                                    g.m_iGraphType = 1;
+                                                    g.m_vecXFields = {
+                                                        CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                    g.m_strXFieldName = "INTENDSTR";
+                                                    CGraphField v = CVantrelGraphDefinition::MakeGraphField("V", "Value");
+                                                    v.m_strColor = "200,40,40";
+                                                    g.m_vecY1Fields = {v};
+                                                    g.m_vecY2Fields.clear();
+                                                    g.m_vecFlyoverFields.clear();
+                                                    g.m_iBarsPerPage = 20;
+                                                });
+        return frame ? DrawnView(*frame) : nullptr;
+    }
+
+    std::set<CVantrelSRGraphView*> m_views;
+};
+} // namespace
+
+TEST_F(GraphViewWindowHostTest, TheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
+{
+    const CReportWindowClass* entry = FindReportWindowClass(kGraphWndClass);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->pGraphView, RUNTIME_CLASS(CVantrelSRGraphView));
+    ASSERT_TRUE(entry->dataBusy && entry->reportConnectionInUse);
+
+    CVantrelDataViewerFrm* frame =
+        HandOver("2", 0, [this](CVantrelQueryDefinition& d) { MakeGraph(d, "1", m_window.get()); });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CVantrelSRGraphView)));
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(manager->GetRecordCount(), 1) << manager->GetMessageLog().ToStdString();
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_EQ(graph->m_strGraphType, "LINE");
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 2u);
+
+    const QImage image = Grab(*view);
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr) << manager->m_strBuildError.ToStdString() << " | " << view->m_strStateText.ToStdString()
+                                << " | " << manager->GetMessageLog().ToStdString();
+    const CRect plot = display->GetPlotRect();
+    ASSERT_GT(plot.Width(), 100);
+    const QRgb background = image.pixel(plot.left + 1, plot.top + 1);
+    int differing = 0;
+    for (int y = plot.top; y < plot.bottom; ++y)
+        for (int x = plot.left; x < plot.right; ++x)
+            differing += image.pixel(x, y) != background;
+    EXPECT_GT(differing, plot.Width() * plot.Height() / 50);
+    // Each series' line crosses at least half of the plot's columns.
+    for (int series = 0; series < 2; ++series)
+    {
+        SRGraphStyle* style = view->GetGraph()->GetGroupStyle(series);
+        ASSERT_NE(style, nullptr);
+        const COLORREF colour = style->GetFrameColor();
+        const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        int columns = 0;
+        for (int x = plot.left; x < plot.right; ++x)
+            for (int y = plot.top; y < plot.bottom; ++y)
+                if (image.pixel(x, y) == wanted)
+                {
+                    ++columns;
+                    break;
+                }
+        EXPECT_GE(columns, plot.Width() / 2) << "series " << series;
+    }
+    // Labels lie under the plot.
+    int labelPixels = 0;
+    for (int y = plot.bottom + 3; y < std::min(image.height(), static_cast<int>(plot.bottom) + 40); ++y)
+        for (int x = plot.left; x < plot.right; ++x)
+            labelPixels += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(labelPixels, 20);
+
+    // A click on a point of the line selects its interval.
+    CPoint hit(-1, -1);
+    for (int x = plot.left + 5; x < plot.right && hit.x < 0; x += 3)
+        for (int y = plot.top; y < plot.bottom && hit.x < 0; ++y)
+            if (std::unique_ptr<SRGraphPosition> p(view->GetGraph()->GetPosition(CPoint(x, y))); p->hit && p->group < 999)
+                hit = CPoint(x, y);
+    ASSERT_GE(hit.x, 0);
+    Click(*view, hit);
+    EXPECT_EQ(view->m_strSelectionText.Left(5), "Sel: ");
+}
+
+TEST_F(GraphViewWindowHostTest, PagesOfTheResultFollowTheScrollBarAndThePageCommands)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 350);
+    EXPECT_EQ(view->GetBarsText(), "Bars 1 - 20 of 350");
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* bar : view->GetWidget()->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            horizontal = bar;
+    ASSERT_NE(horizontal, nullptr);
+    QTest::keyClick(horizontal, Qt::Key_End);
+    EXPECT_EQ(view->m_iPage, 331);
+    EXPECT_EQ(view->GetBarsText(), "Bars 331 - 350 of 350");
+    EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1331");
+
+    view->SendMessage(WM_COMMAND, ID_GRAPH_FIRST_PAGE, 0);
+    EXPECT_EQ(view->m_iPage, 1);
+    view->SetRecPosition(321, TRUE, TRUE, FALSE);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_NEXT_PAGE, 0);
+    EXPECT_EQ(view->m_iPage, 331);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_FIRST_PAGE, 0);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_LAST_PAGE, 0);
+    EXPECT_EQ(view->GetBarsText(), "Bars 331 - 350 of 350");
+    auto* frame = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetRecPositionText(), "331");
+}
+
+TEST_F(GraphViewWindowHostTest, ClicksSelectBarsAndDragsZoomOrFilter)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    // Hit regions are those of the last drawing.
+    Grab(*view);
+    const CPoint bar5 = BarPoint(*view, 4);
+    const CPoint bar9 = BarPoint(*view, 8);
+    ASSERT_GE(bar5.x, 0);
+    ASSERT_GE(bar9.x, 0);
+    const QImage before = Grab(*view);
+    Click(*view, bar5);
+    EXPECT_EQ(view->m_strSelectionText, "Sel: 5  Avg: 5 Sum: 5");
+    // The selected bar alone gets the white dotted frame.
+    const QImage selected = Grab(*view);
+    std::set<int> changedColumns;
+    for (int y = 0; y < selected.height(); ++y)
+        for (int x = 0; x < selected.width(); ++x)
+            if (selected.pixel(x, y) != before.pixel(x, y))
+                changedColumns.insert(x);
+    ASSERT_FALSE(changedColumns.empty());
+    EXPECT_LE(*changedColumns.rbegin() - *changedColumns.begin(), (bar9.x - bar5.x) / 4 + 2);
+    Click(*view, bar9, Qt::ShiftModifier);
+    EXPECT_EQ(view->m_strSelectionText, "Sel: 5-9 Cnt: 5  Avg: 7 Sum: 35");
+
+    // 10 to 14 is fewer bars than the least zoom; 10 to 15 zooms to six bars. The drags
+    // start above the bars, so no image here has a selection.
+    Drag(*view, TopPoint(*view, 9), TopPoint(*view, 13));
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    const QImage full = Grab(*view);
+    Drag(*view, TopPoint(*view, 9), TopPoint(*view, 14));
+    ASSERT_EQ(view->GetZoomCount(), 1u);
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    const QImage zoomed = Grab(*view);
+    EXPECT_EQ(display->GetIndexCount(), 6);
+    EXPECT_FALSE(zoomed == full);
+    // Zoom twice, out once, out all: the earlier images again, pixel for pixel.
+    const CPoint from = TopPoint(*view, 9);
+    const CPoint to = TopPoint(*view, 14);
+    Drag(*view, from, to);
+    ASSERT_EQ(view->GetZoomCount(), 2u) << from.x << "," << from.y << " " << to.x << "," << to.y;
+    Grab(*view);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_ZOOMOUT, 0);
+    EXPECT_EQ(view->GetZoomCount(), 1u);
+    EXPECT_TRUE(Grab(*view) == zoomed);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_ZOOMOUT_ALL, 0);
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    EXPECT_TRUE(Grab(*view) == full);
+
+    // A Shift-drag filters the report to the dragged time range, once.
+    Drag(*view, BarPoint(*view, 2), BarPoint(*view, 8), Qt::ShiftModifier);
+    CVantrelQueryDefinition* definition = view->GetDataManager()->m_pDefinition;
+    ASSERT_EQ(definition->GetFilterCount(), 1) << view->GetZoomCount() << " " << definition->m_strSQL.ToStdString();
+    EXPECT_EQ(definition->GetFilter(0).m_strCondition, " INTENDSTR BETWEEN 'T1003' AND 'T1009' ");
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), 7);
+    Drag(*view, BarPoint(*view, 0), BarPoint(*view, 6), Qt::ShiftModifier);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(definition->GetFilterCount(), 1);
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), 7);
+}
