@@ -148,9 +148,11 @@ void CVantrelSRGraphView::ShowFlyoverText(const CString& text)
         shown = definition->FormatTitle(shown, GetDataManager());
     m_strTipText = graphview::PrepareTipText(shown, Settings().iTipMaxChars);
     m_toolTip.SetDescription(m_strTipText);
-    m_toolTip.UpdateTipText(m_strTipText, this, 0);
+    // The view is a window tool: its id is its handle.
+    const auto tool = reinterpret_cast<UINT_PTR>(GetSafeHwnd());
+    m_toolTip.UpdateTipText(m_strTipText, this, tool);
     m_toolTip.TrackPosition(cursor.x() + 15, cursor.y());
-    m_toolTip.TrackActivate(TRUE, this, 0);
+    m_toolTip.TrackActivate(TRUE, this, tool);
     SetTimer(kGraphTipCloseTimer, static_cast<UINT>(Settings().iTipVisibleDelay), nullptr);
     Settings().iTipDelayNow = Settings().iTipReshowDelay;
 }

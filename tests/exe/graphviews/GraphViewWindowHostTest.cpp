@@ -20,9 +20,12 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphView.h"
 
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
@@ -412,4 +415,63 @@ TEST_F(GraphViewWindowHostTest, ClicksSelectBarsAndDragsZoomOrFilter)
     ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
     EXPECT_EQ(definition->GetFilterCount(), 1);
     EXPECT_EQ(view->GetDataManager()->GetRecordCount(), 7);
+}
+
+TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
+{
+    CVantrelPreferences::SetString("TipInitialDelay", "50", TRUE);
+    for (const char* statement :
+         {"CREATE TABLE QGPL/GFLY (FLAGS VARCHAR(8), INTENDSTR VARCHAR(26), TIMEINT VARCHAR(20), WAIT_01 INTEGER, "
+          "TOTALTIME INTEGER, MINDTETIM VARCHAR(26), MAXDTETIM VARCHAR(26))",
+          "INSERT INTO QGPL/GFLY VALUES ('PSW', '2026-10-25-02.15.00.000000', 'Interval 2', 40, 80, "
+          "'2026-10-25-02.13.30.000000', '2026-10-25-02.15.00.000000'), ('M', '2026-10-25-02.30.00.000000', "
+          "'Interval 3', 20, 80, '2026-10-25-02.28.30.000000', '2026-10-25-02.30.00.000000')"})
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
+    }
+    CVantrelDataViewerFrm* frame = HandOver(
+        "2", 0,
+        [this](CVantrelQueryDefinition& d)
+        {
+            MakeGraph(d, "1", m_window.get());
+            d.SetSQL("SELECT * FROM QGPL/GFLY ORDER BY INTENDSTR");
+            d.SetParameterizedSQL(d.m_strSQL);
+            d.m_strGroupName = d.m_strGroupValue = "A,B,C,D,E,F,G";
+            CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+            g.m_strGraphType = "VBAR";
+            g.m_iGraphType = 1;
+            g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("FLAGS", "Flags"),
+                              CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "Interval end")};
+            g.m_strXFieldName = "INTENDSTR";
+            g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("WAIT_01", "Wait")};
+            g.m_vecY2Fields.clear();
+            g.m_vecFlyoverFields = {CVantrelGraphDefinition::MakeGraphField("MAXDTETIM", "Max time"),
+                                    CVantrelGraphDefinition::MakeGraphField("JOBSBS", "Subsystem")};
+        });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    CVantrelPreferences::SetString("TipInitialDelay", "1000", TRUE);
+    // The field the result lacks is gone, with its log line.
+    ASSERT_EQ(view->GetGraphDefinition()->m_vecFlyoverFields.size(), 1u);
+    Grab(*view);
+    const CPoint bar = BarPoint(*view, 0);
+    ASSERT_GE(bar.x, 0);
+    QWidget* widget = view->GetWidget();
+    QMouseEvent move(QEvent::MouseMove, QPointF(bar.x, bar.y), widget->mapToGlobal(QPointF(bar.x, bar.y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_toolTip.IsTipShown() != FALSE; }, 10000))
+        << view->m_strTipText.ToStdString() << "|" << view->m_toolTip.GetSafeHwnd() << "|" << view->m_strHoverText.ToStdString();
+    EXPECT_EQ(view->m_strTipText, "\r\nFlags: PRIMARY THREAD, SECONDARY THREAD, WAIT OBJECT"
+                                  "\r\nX2: Interval end: Interval 2"
+                                  "\r\nTIP: Minimum time: 2026-10-25-02.13.30.000000"
+                                  "\r\nTIP: Maximum time: 2026-10-25-02.15.00.000000"
+                                  "\r\nTIP: Time: 1.50 minutes"
+                                  "\r\nFirst 5 selections (of 7): \r\n  A\r\n  B\r\n  C\r\n  D\r\n  E\r\n");
+    EXPECT_EQ(view->m_toolTip.GetLabel(), "Y1: Wait: 40 (50% of total)");
+    EXPECT_EQ(view->m_toolTip.GetWidget()->geometry().x(), QCursor::pos().x() + 15);
 }
