@@ -5,6 +5,7 @@
 #include "VantrelAppWnd.h"
 
 #include "AppWndTestSupport.h"
+#include "DrawingObjects.h"
 #include "GraphDefinitions.h"
 #include "GraphLegend.h"
 #include "GraphViews.h"
@@ -26,6 +27,7 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
@@ -474,4 +476,60 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
                                   "\r\nFirst 5 selections (of 7): \r\n  A\r\n  B\r\n  C\r\n  D\r\n  E\r\n");
     EXPECT_EQ(view->m_toolTip.GetLabel(), "Y1: Wait: 40 (50% of total)");
     EXPECT_EQ(view->m_toolTip.GetWidget()->geometry().x(), QCursor::pos().x() + 15);
+}
+
+TEST_F(GraphViewWindowHostTest, AnEmptyResultSaysNoDataAndOneRowCannotScroll)
+{
+    Make350();
+    const auto open = [this](const char* where)
+    {
+        CVantrelDataViewerFrm* frame =
+            HandOver("2", 0,
+                     [this, where](CVantrelQueryDefinition& d)
+                     {
+                         MakeGraph(d, "1", m_window.get());
+                         d.SetSQL(CString("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE ") + where + " ORDER BY N");
+                         d.SetParameterizedSQL(d.m_strSQL);
+                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                         g.m_strGraphType = "VBAR";
+                         g.m_iGraphType = 1;
+                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                         g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                         g.m_vecY2Fields.clear();
+                         g.m_iBarsPerPage = 20;
+                     });
+        return frame;
+    };
+    CVantrelDataViewerFrm* frame = open("N < 0");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* empty = DrawnView(*frame);
+    ASSERT_NE(empty, nullptr);
+    const QImage image = Grab(*empty);
+    EXPECT_EQ(empty->m_strStateText, "No data found");
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixel(x, y) == qRgb(GetRValue(g_crRed), GetGValue(g_crRed), GetBValue(g_crRed));
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(empty->GetBarsText(), "No data");
+    Click(*empty, CPoint(200, 200));
+    EXPECT_EQ(empty->m_iPage, 1);
+    empty->GetParentFrame()->DestroyWindow();
+
+    frame = open("N = 7");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* one = DrawnView(*frame);
+    ASSERT_NE(one, nullptr);
+    ASSERT_EQ(one->GetDataManager()->GetRecordCount(), 1);
+    Grab(*one);
+    for (UINT command : {ID_GRAPH_NEXT_PAGE, ID_GRAPH_LAST_PAGE, ID_GRAPH_PREV_PAGE})
+    {
+        one->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(one->m_iPage, 1);
+    }
+    QWheelEvent wheel(QPointF(100, 100), one->GetWidget()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(one->GetWidget(), &wheel);
+    EXPECT_TRUE(frame->ShowsMessageBarText("All graph data already visible."));
+    EXPECT_EQ(one->m_iPage, 1);
 }
