@@ -298,6 +298,8 @@ void CVantrelSRGraphView::BuildGraph(int pageFlag, int)
     if (!GetMainFrame() || !manager || !chart)
         return;
     CheckFlyoverFields();
+    if (!m_bSituationsShown)
+        manager->m_mapSituations.clear();
     manager->BuildGraph(this, m_bSQLGroupCheck, pageFlag);
     chart->SetRedrawNeeded(TRUE);
     Invalidate(TRUE);

@@ -343,12 +343,13 @@ void CVantrelSRGraphView::OnListRowsHinted(long first, long last, bool)
 
 void CVantrelSRGraphView::ShowSituations(BOOL show)
 {
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (!manager || IsConnectionBusy() || show == m_bSituationsShown)
+        return;
     m_bSituationsShown = show;
-    if (CVantrelGraphNewDataManager* manager = GetDataManager(); manager && !IsConnectionBusy())
-    {
-        m_iLoadedPage = -1;
-        BuildGraph(0);
-    }
+    // The page is built again: its situations come back with it, or stay out (BuildGraph).
+    ShowPosition(m_iPage, TRUE, TRUE, FALSE, TRUE);
+    BuildGraph(0);
 }
 
 void CompleteGraphWindowClass()

@@ -126,8 +126,8 @@ public:
     void CloseTooltip();
     int CheckFlyoverFields();
 
-    // Situations.
-    void ShowSituations(BOOL show);
+    // Situations: the marks of the page shown or left out.
+    void ShowSituations(BOOL show) override;
 
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;

@@ -59,6 +59,7 @@ public:
     BOOL OwnsView(CView*) override { return TRUE; }
     CVantrelSRGraphView* View() { return dynamic_cast<CVantrelSRGraphView*>(GetDlgItem(AFX_IDW_PANE_FIRST)); }
     CWnd* GetGraphView(int index) override { return index == 0 ? View() : nullptr; }
+    CWnd* GetFrameView(FrameViewRole role) override { return role == FrameViewRole::GraphView ? View() : nullptr; }
     CWnd* GetLegendView(int) override
     {
         m_legend.m_pHost = View();
@@ -355,6 +356,14 @@ TEST_F(GraphViewWindowHostTest, PagesOfTheResultFollowTheScrollBarAndThePageComm
     auto* frame = dynamic_cast<CMainFrame*>(view->GetMainFrame());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetRecPositionText(), "331");
+
+    // The frame's situations command reaches its graph views and keeps the page.
+    frame->ShowGraphSituations(FALSE);
+    EXPECT_FALSE(view->m_bSituationsShown);
+    EXPECT_TRUE(view->GetDataManager()->m_mapSituations.empty());
+    EXPECT_EQ(view->GetBarsText(), "Bars 331 - 350 of 350");
+    frame->ShowGraphSituations(TRUE);
+    EXPECT_TRUE(view->m_bSituationsShown);
 }
 
 TEST_F(GraphViewWindowHostTest, ClicksSelectBarsAndDragsZoomOrFilter)
