@@ -327,6 +327,15 @@ TEST_F(GraphViewWindowHostTest, TheCpuGraphOfTheRunningCollectionIsDrawnAndAClic
     ASSERT_GE(hit.x, 0);
     Click(*view, hit);
     EXPECT_EQ(view->m_strSelectionText.Left(5), "Sel: ");
+
+    // The frame's list refresh: mode 0 repaints, mode 2 runs the graph again.
+    ASSERT_EQ(frame->GetActiveView(), view);
+    frame->RefreshActiveList(0);
+    EXPECT_TRUE(view->m_bResultReady);
+    frame->RefreshActiveList(2);
+    EXPECT_FALSE(view->m_bResultReady);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_GT(view->GetDataManager()->GetRecordCount(), 1);
 }
 
 TEST_F(GraphViewWindowHostTest, PagesOfTheResultFollowTheScrollBarAndThePageCommands)
