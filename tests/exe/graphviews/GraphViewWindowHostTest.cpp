@@ -101,8 +101,9 @@ protected:
     }
     void TearDown() override
     {
-        for (CVantrelSRGraphView* view : m_views)
-            if (IsWindow(view->GetSafeHwnd()))
+        // Views the tests closed are found by their handles no more.
+        for (HWND handle : m_views)
+            if (auto* view = IsWindow(handle) ? dynamic_cast<CVantrelSRGraphView*>(CWnd::FromHandle(handle)) : nullptr)
                 PumpUntil([view] { return !view->IsSQLRunning(); }, 60000);
         for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
         {
@@ -147,7 +148,7 @@ protected:
             60000);
         if (found)
         {
-            m_views.insert(found);
+            m_views.insert(found->GetSafeHwnd());
             found->GetParentFrame()->MoveWindow(0, 0, 1000, 700);
             QApplication::processEvents();
         }
@@ -257,7 +258,7 @@ protected:
         return frame ? DrawnView(*frame) : nullptr;
     }
 
-    std::set<CVantrelSRGraphView*> m_views;
+    std::set<HWND> m_views;
 };
 } // namespace
 
