@@ -8,6 +8,7 @@
 #include "DrawingObjects.h"
 #include "GraphDefinitions.h"
 #include "GraphLegend.h"
+#include "GraphSituationCache.h"
 #include "GraphViews.h"
 #include "GraphWindowViews.h"
 #include "MainFrm.h"
@@ -551,4 +552,51 @@ TEST_F(GraphViewWindowHostTest, AnEmptyResultSaysNoDataAndOneRowCannotScroll)
     QApplication::sendEvent(one->GetWidget(), &wheel);
     EXPECT_TRUE(frame->ShowsMessageBarText("All graph data already visible."));
     EXPECT_EQ(one->m_iPage, 1);
+}
+
+TEST_F(GraphViewWindowHostTest, ASituationsGraphListsTheSituationsThatOccurred)
+{
+    CGraphSituationCache::Clear();
+    CVantrelDataViewerFrm* frame = HandOver(
+        "2", 0,
+        [this](CVantrelQueryDefinition& d)
+        {
+            MakeGraph(d, "1", m_window.get());
+            const CString sql = "SELECT INTNUM, DTETIM, SYSPTU, SYSIFUS, 0 AS SITID FROM "
+                                "QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM";
+            d.SetParameterizedSQL(sql);
+            d.SetSQL(sql);
+        });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    const CString member = RunningCollection();
+    // What the host holds: intervals per situation, without 11 and 12.
+    CVantrelQueryDefinition query(kSystem, "", "", "");
+    const CString sql = "SELECT ID, COUNT(DISTINCT INTERVAL) AS TOTAL FROM QPFRDATA/QAZKMCSANL_" + member +
+                        " WHERE ID NOT IN(11, 12) GROUP BY ID ORDER BY ID";
+    query.SetSQL(sql);
+    CODBCDataManager rows(&query, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(rows.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1)) << rows.GetMessageLog().ToStdString();
+    ASSERT_GT(rows.GetRecordCount(), 0) << "the demo host plants situations";
+    for (long row = 0; row < rows.GetRecordCount(); ++row)
+    {
+        const CString id = rows.GetCachedValue(row, 0).Trim();
+        EXPECT_EQ(CVantrelSRGraphView::GetSituationHitCount(view->m_strSituationKey + id),
+                  atoi(rows.GetCachedValue(row, 1).Trim().ToStdString().c_str()))
+            << "situation " << id.ToStdString();
+    }
+    std::map<CString, CSituationRecord> list;
+    ASSERT_TRUE(view->GetSituationList(&list));
+    ASSERT_TRUE(list.count("CS0") && list.count("CS-1"));
+    EXPECT_EQ(list["CS0"].m_strName, "None");
+    EXPECT_EQ(list["CS-1"].m_strName, "All situations");
+    for (const auto& [key, record] : list)
+    {
+        if (key == "CS0" || key == "CS-1")
+            continue;
+        EXPECT_GT(CGraphSituationCache::Counts().count(view->m_strSituationKey + key.Mid(2)), 0u) << key.ToStdString();
+    }
+    EXPECT_EQ(view->GetSituationCount(), static_cast<int>(list.size()));
+    CGraphSituationCache::Clear();
 }
