@@ -600,3 +600,23 @@ TEST_F(GraphViewWindowHostTest, ASituationsGraphListsTheSituationsThatOccurred)
     EXPECT_EQ(view->GetSituationCount(), static_cast<int>(list.size()));
     CGraphSituationCache::Clear();
 }
+
+TEST_F(GraphViewWindowHostTest, ClosingTheWindowCancelsAStatementTheHostDelays)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CWnd* window = view->GetParentFrame();
+    ASSERT_EQ(s_host->Control("delay 30000"), "ok");
+    view->RefreshGraph();
+    ASSERT_TRUE(PumpUntil([view] { return view->IsSQLRunning() != FALSE; }, 10000));
+    Grab(*view);
+    EXPECT_NE(view->m_strStateText.Find("The query behind this graph is running, please wait..."), -1)
+        << view->m_strStateText.ToStdString();
+    // A close while the statement runs cancels it first; the window waits for the end.
+    window->SendMessage(WM_CLOSE, 0, 0);
+    ASSERT_TRUE(IsWindow(window->GetSafeHwnd()));
+    ASSERT_TRUE(PumpUntil([view] { return !view->IsSQLRunning(); }, 20000));
+    EXPECT_GT(view->GetDataManager()->m_uCancelRequests.load(), 0u);
+    Grab(*view);
+    EXPECT_FALSE(view->m_strStateText.IsEmpty());
+}
