@@ -620,3 +620,21 @@ TEST_F(GraphViewWindowHostTest, ClosingTheWindowCancelsAStatementTheHostDelays)
     Grab(*view);
     EXPECT_FALSE(view->m_strStateText.IsEmpty());
 }
+
+TEST_F(GraphViewWindowHostTest, ResortingByTwoColumnsRerunsTheWrappedStatement)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    const CString original = definition->m_strSQL;
+    view->ResortGraph("V,N", FALSE);
+    EXPECT_EQ(definition->m_strSQL, "SELECT * FROM (" + original + ")  GUI_FILTER  ORDER BY (V + N)  DESC");
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    ASSERT_EQ(view->GetDataManager()->GetRecordCount(), 350) << view->GetDataManager()->GetMessageLog().ToStdString();
+    EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1350");
+    // A second sort replaces the first one's order instead of wrapping again.
+    view->ResortGraph("N,V", TRUE);
+    EXPECT_EQ(definition->m_strSQL.Find("SELECT * FROM (SELECT * FROM ("), -1);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1001");
+}
