@@ -5,6 +5,8 @@
 #include "NumberReleaseText.h"
 #include "BusyGuard.h"
 #include "ComponentTypes.h"
+#include "CoreMessages.h"
+#include "SqlMessages.h"
 #include "GraphDisplayFactory.h"
 #include "GraphLegend.h"
 #include "GraphSituationCache.h"
@@ -37,6 +39,9 @@ ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_MESSAGE(kMsgRunSQLFinished, OnRunSQLThreadFinished)
 ON_MESSAGE(kMsgChildClosing, OnChildClosing)
+ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
+ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
+ON_MESSAGE(WM_VANTREL_SQL_OWNER_FRAME, OnOwnerFrameMsg)
 ON_COMMAND(ID_GRAPH_FIRST_PAGE, OnMoveFirstPage)
 ON_COMMAND(ID_GRAPH_PREV_PAGE, OnMovePrevPage)
 ON_COMMAND(ID_GRAPH_NEXT_PAGE, OnMoveNextPage)
@@ -314,6 +319,23 @@ IGraphLegend* CVantrelSRGraphView::GetGraphLegendView()
 void CVantrelSRGraphView::AddDrawnLabelText(int, const CString& text)
 {
     m_vecCells.push_back(text);
+}
+
+LRESULT CVantrelSRGraphView::OnSQLErrorPosition(WPARAM, LPARAM lParam)
+{
+    // The record of a stopped run: the definition keeps the position for the SQL view.
+    std::unique_ptr<CSQLErrorRecord> record(reinterpret_cast<CSQLErrorRecord*>(lParam));
+    return 0;
+}
+
+LRESULT CVantrelSRGraphView::OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam)
+{
+    return OnMessageBarText(wParam, lParam);
+}
+
+LRESULT CVantrelSRGraphView::OnOwnerFrameMsg(WPARAM wParam, LPARAM lParam)
+{
+    return OnGetOwningFrameHwnd(wParam, lParam);
 }
 
 CVirtualDataManager* CVantrelSRGraphView::GetCloseDataManager(CWnd*& cancelTarget)

@@ -98,6 +98,11 @@ public:
     void ResortGraph(const CString& columns, BOOL ascending);
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
     LRESULT OnChildClosing(WPARAM wParam, LPARAM lParam);
+    // The data manager's posted records: a stopped run's error position (freed here), a
+    // message-bar text, and the owner frame it asks for while connecting.
+    LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOwnerFrameMsg(WPARAM wParam, LPARAM lParam);
 
     // Paging.
     void ScrollGraph(int code, int step);
