@@ -36,6 +36,8 @@ public:
     virtual CVirtualList* GetRefreshList() { return nullptr; }
     // After the list: a graph view redraws (mode 0 repaints, any other refreshes) unless busy.
     virtual void RefreshViewGraph(int /*mode*/) {}
+    // A graph view shows or hides its situation marks.
+    virtual void ShowSituations(BOOL /*bShow*/) {}
     // The frame's tree indent changed; a tree-table view repaints.
     virtual void OnTreeIndentChanged() {}
     // The view's part of the frame's HTML or PDF report of its windows, appended to the

@@ -359,7 +359,7 @@ public:
     // Whether the windows manager dialog is shown (33830's check mark).
     virtual BOOL IsWindowsManagerVisible();
     // Shows or hides the situations in the frame's graph windows (graph views fill it).
-    virtual void ShowGraphSituations(BOOL /*bShow*/) {}
+    virtual void ShowGraphSituations(BOOL bShow);
     // The preferences sheet at the page, modeless in the frame or modal.
     void OpenPreferencesSheet(int nPage, BOOL bModal);
     // The windows manager, compare mode and the manager's part of moves between frames

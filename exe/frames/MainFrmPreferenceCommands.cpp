@@ -1,6 +1,10 @@
 // The frame's preference commands: one setting switched or chosen per command, saved at
 // once and confirmed in the message bar, and the menu state of each, from tables.
 #include "MainFrm.h"
+
+#include "ChildFrameView.h"
+#include "ChildFrameViews.h"
+#include "VantrelMDIChildWndEx.h"
 #include "MainFrmCommandTables.h"
 
 #include "AppLog.h"
@@ -661,4 +665,13 @@ BOOL DispatchPreferenceCommand(CMainFrame& frame, UINT id, CCmdUI* ui, BOOL prob
     if (probe)
         return std::find(std::begin(kPrefSingleIds), std::end(kPrefSingleIds), id) != std::end(kPrefSingleIds);
     return DispatchPrefSingle(frame, id, ui);
+}
+
+void CMainFrame::ShowGraphSituations(BOOL bShow)
+{
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        if (auto* view = dynamic_cast<IChildFrameView*>(child->GetFrameView(FrameViewRole::GraphView)))
+            view->ShowSituations(bShow);
 }

@@ -4,6 +4,7 @@
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphScales.h"
 #include "VantrelGraphNewDataManager.h"
+#include "VantrelSRGraphView.h"
 
 #include <map>
 #include <memory>
@@ -67,4 +68,5 @@ void InstallGraphViews()
 {
     static CVantrelGraphDisplayFactory factory;
     SetGraphDisplayFactory(&factory);
+    CompleteGraphWindowClass();
 }

@@ -27,5 +27,9 @@ public:
     CScale zoomX;
     CScale zoomY;
     int position = -1;
+    // A display inside a compound display: the compound's place in the graph's component
+    // list and the part (0 the first display, 1 the second); -1 for a display of its own.
+    int compound = -1;
+    int part = -1;
     SRGraph* graph = nullptr;
 };

@@ -1,0 +1,294 @@
+#pragma once
+// The view that draws one report as a graph: its graph data manager runs the report's
+// statement on a worker and fills the kit graph one page of bars at a time; the view pages,
+// selects, zooms, filters by a dragged time range and shows flyovers. While the graph
+// cannot be drawn it paints the load state instead.
+#include "ChildFrameView.h"
+#include "GraphLabelHost.h"
+#include "GraphSettings.h"
+#include "GraphViewHost.h"
+#include "GraphViewLinks.h"
+#include "SRGraphView.h"
+#include "VantrelToolTipCtrl.h"
+#include "VantrelView.h"
+#include "VantrelWindow.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CVantrelGraphDefinition;
+class CVantrelGraphNewDataManager;
+class CVantrelQueryDefinition;
+class CSituationRecord;
+
+// Timers and messages of the graph view.
+inline constexpr UINT_PTR kGraphRealTimeTimer = 5787;
+inline constexpr UINT_PTR kGraphStatusTimer = 5790;
+inline constexpr UINT_PTR kGraphTipCloseTimer = 3862;
+inline constexpr UINT kMsgRunSQLFinished = 32914;
+inline constexpr UINT kMsgChildClosing = 1045;
+inline constexpr UINT kMsgGraphShown = 32898;
+// Commands of the graph view.
+inline constexpr UINT ID_GRAPH_FIRST_PAGE = 37010;
+inline constexpr UINT ID_GRAPH_PREV_PAGE = 37011;
+inline constexpr UINT ID_GRAPH_NEXT_PAGE = 37012;
+inline constexpr UINT ID_GRAPH_LAST_PAGE = 37014;
+inline constexpr UINT ID_GRAPH_ZOOMOUT = 32940;
+inline constexpr UINT ID_GRAPH_ZOOMOUT_ALL = 37001;
+inline constexpr UINT ID_GRAPH_SELECT_ALL = 57642;
+inline constexpr UINT ID_GRAPH_GOTO_RECORD = 33173;
+
+class CVantrelSRGraphView : public SRGraphView,
+                            public CVantrelView,
+                            public IVantrelWindow,
+                            public IChildFrameView,
+                            public ILinkedGraphView,
+                            public IGraphLabelHost,
+                            public IGraphViewHost
+{
+    DECLARE_DYNCREATE(CVantrelSRGraphView)
+public:
+    static constexpr DWORD kSignature = 0x474F4F44;
+
+    CVantrelSRGraphView();
+    ~CVantrelSRGraphView() override;
+    CVantrelSRGraphView(const CVantrelSRGraphView&) = delete;
+    CVantrelSRGraphView& operator=(const CVantrelSRGraphView&) = delete;
+
+    // IVantrelWindow
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::GraphView; }
+    CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
+    CString GetSystemName() override;
+
+    // Lookups.
+    BOOL IsValid() const override;
+    CVantrelQueryDefinition* GetReportDefinition();
+    CVantrelGraphDefinition* GetGraphDefinition();
+    CVantrelGraphNewDataManager* GetDataManager();
+    CString GetGraphTitle(int maxChars = 100);
+    CString GetPageText();
+    CString GetBarsText();
+    CString GetSelectionText();
+    int GetSelectedRowOffset();
+    BOOL HasStackedField();
+    BOOL IsConnectionBusy();
+    int GetSituationCount();
+    BOOL GetSituationList(std::map<CString, CSituationRecord>* list);
+    static int GetSituationHitCount(const CString& key);
+
+    // Loading.
+    virtual BOOL IsSQLRunning();
+    virtual void ReportConnectionInUse(const CString& action);
+    virtual void SetError(const CString& text, int kind = 0);
+    virtual void RefreshGraph();
+    virtual void ReloadGraph();
+    virtual void Reconnect();
+    virtual void ApplyGraphOptions(BOOL focus);
+    virtual BOOL CheckGraphResult();
+    virtual void RedrawGraph(int ignored, BOOL focus);
+    virtual void StartTiming();
+    virtual void BuildGraph(int pageFlag, int unused = 0);
+    virtual void ResetFind(BOOL repaint);
+    virtual void ReloadPreferences();
+    // The per-view font, hatching and bars-per-page preferences.
+    void ReadViewPreferences();
+    virtual void LogMsg(const CString& text, int kind);
+    void ResortGraph(const CString& columns, BOOL ascending);
+    LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChildClosing(WPARAM wParam, LPARAM lParam);
+    // The data manager's posted records: a stopped run's error position (freed here), a
+    // message-bar text, and the owner frame it asks for while connecting.
+    LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOwnerFrameMsg(WPARAM wParam, LPARAM lParam);
+
+    // Paging.
+    void ScrollGraph(int code, int step);
+    void SetRecPosition(int position, BOOL force, BOOL updateViews, BOOL noSync);
+    void ShowPosition(int position, BOOL build, BOOL reset, BOOL updateViews, BOOL noSync);
+    void OnMoveFirstPage();
+    void OnMovePrevPage();
+    void OnMoveNextPage();
+    void OnMoveLastPage();
+    void OnGoToRecord();
+
+    // Selection and zoom.
+    virtual BOOL SelectPointAt(CPoint point, BOOL updateLegend);
+    virtual BOOL SelectPoint(int group, int index, double value, BOOL updateLegend);
+    void ZoomOut(BOOL all, BOOL redraw);
+    void OnGraphZoomout();
+    void OnGraphZoomoutAll();
+    void OnSelectAll();
+    void MoveThreshold(UINT key);
+    CString GetIntervalText(long row);
+
+    // Flyovers.
+    void OnFlyover(SRGraphPosition* position) override;
+    CString BuildFlyoverText(int kind);
+    void ShowFlyoverText(const CString& text);
+    void CloseTooltip();
+    int CheckFlyoverFields();
+
+    // Situations: the marks of the page shown or left out.
+    void ShowSituations(BOOL show) override;
+
+    // IChildFrameView
+    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
+    BOOL IsViewSQLRunning() override { return IsSQLRunning(); }
+    const char* GetPreviewPreference() const override { return "IncludeGraphs"; }
+    void RefreshViewGraph(int mode) override;
+
+    // ILinkedGraphView
+    void OnListRowsHinted(long first, long last, bool backward) override;
+
+    // IGraphLabelHost
+    BOOL IsWindowReady() const override { return GetSafeHwnd() != nullptr; }
+    BOOL GetShownTableRows(int& first, int& last) override { return GetTableRange(first, last); }
+    const std::vector<int>& GetFoundLabels() const override { return m_vecFound; }
+    int GetFindPosition() const override { return m_iFindPosition; }
+    int GetDrawnLabelCount() const override { return static_cast<int>(m_vecCells.size()); }
+    void AddDrawnLabelText(int number, const CString& text) override;
+
+    // IGraphViewHost
+    CVantrelQueryDefinition* GetQueryDefinition() override { return GetReportDefinition(); }
+    IVantrelWindow* GetOwnerWindow() override { return this; }
+    CRect GetGraphClientRect() const override;
+    int GetBarsPerPageHorz() const override { return m_iBarsPerPageHorz; }
+    int GetBarsPerPageVert() const override { return m_iBarsPerPageVert; }
+    BOOL HasCommonScales() const override { return FALSE; }
+    int GetZoomedBarCount() const override;
+    void SetZoomable(BOOL zoomable) override { m_bZoomable = zoomable; }
+    int GetHeldGDIObjects() const override { return 0; }
+    CGraphBuildSettings GetBuildSettings() const override;
+    SRGraph* GetGraph() override;
+    void ResetChartState() override;
+    void TakeDisplays(CGraphCompoundDisplayBase* compound, CGraphDisplayBase* primary,
+                      CGraphDisplayBase* secondary) override;
+    CGraphCompoundDisplayBase* GetCompoundDisplay() override { return m_pCompound; }
+    CGraphDisplayBase* GetPrimaryDisplay() override { return m_pPrimary; }
+    CGraphDisplayBase* GetSecondaryDisplay() override { return m_pSecondary; }
+    BOOL GetTableRange(int& first, int& last) override;
+    void VariableWidthFailed() override { m_bVarWidth = FALSE; }
+    CString GetComponentCode() const override { return m_strComponentCode; }
+    IGraphLegend* GetGraphLegendView() override;
+    void SelectPoint(int bar) override;
+    BOOL LoadFirstPage1() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    void OnDraw(CDC* dc) override;
+
+    // Members the other Parts of the view read.
+    DWORD m_dwSignature = kSignature;
+    BOOL m_bInitializing = TRUE;
+    std::unique_ptr<CVantrelGraphNewDataManager> m_pDataManager;
+    CString m_strSituationKey;
+    int m_iPage = 1;
+    int m_iLoadedPage = -1;
+    int m_iScrollTrack = -1;
+    int m_iSelStart = -1;
+    int m_iSelEnd = -1;
+    CString m_strClientNote;
+    CString m_strComponentCode;
+    CString m_strFlyoverHit;
+    CString m_strSelPointText;
+    CString m_strSelMinTime;
+    CString m_strSelMaxTime;
+    CString m_strSelTimeInt;
+    CString m_strSelJobGroupType;
+    CString m_strSelInterval;
+    CString m_strSelSeriesDesc;
+    CString m_strSelSeriesColumn;
+    CString m_strSelXLabel;
+    double m_dSelValue = 0;
+    std::vector<double> m_vecSelValues;
+    BOOL m_bSelOnY2 = FALSE;
+    BOOL m_bSelSpecial = FALSE;
+    int m_iSelSeries = 0;
+    int m_iSelPoint = 0;
+    int m_iSelY2Index = 0;
+    int m_iScrollBar = 0;
+    BOOL m_bPointSelected = FALSE;
+    CString m_strSelSummary;
+    CString m_strFirstRowText;
+    CVantrelToolTipCtrl m_toolTip;
+    CString m_strTipText;
+    CString m_strTipTitle;
+    BOOL m_bSQLGroupCheck = FALSE;
+    int m_iPrevRowCount = 0;
+    int m_iRowCount = 0;
+    int m_iGraphIndex = 1;
+    BOOL m_bCompareApplied = FALSE;
+    BOOL m_bSyncScroll = TRUE;
+    BOOL m_bHasSituations = FALSE;
+    BOOL m_bResultReady = FALSE;
+    BOOL m_bShowDataTable = FALSE;
+    BOOL m_bDataTableOnly = FALSE;
+    BOOL m_bLeftClick = TRUE;
+    BOOL m_bUseHatchings = FALSE;
+    BOOL m_bShowXAxis = TRUE;
+    BOOL m_bShowY2Axis = TRUE;
+    BOOL m_bVarWidth = FALSE;
+    BOOL m_bZoomable = TRUE;
+    BOOL m_bSituationsShown = TRUE;
+    int m_iFontSize = 11;
+    BOOL m_bFontSizeAuto = TRUE;
+    int m_iBarsPerPageHorz = 20;
+    int m_iBarsPerPageVert = 288;
+    CString m_strFlyoverFields;
+    std::vector<int> m_vecFound;
+    std::vector<CString> m_vecCells;
+    int m_iFindPosition = -1;
+    // The last status texts the mouse wrote: selection, hover and information.
+    CString m_strSelectionText;
+    CString m_strHoverText;
+    CString m_strInfoText;
+    // The state text painted last (empty while the graph is drawn).
+    CString m_strStateText;
+    CString m_strCancelStarted;
+    // The rows of the graph-data list shown (-1 when none).
+    int m_iTableFirst = -1;
+    int m_iTableLast = -1;
+
+    static CGraphViewSettings& Settings();
+
+protected:
+    int OnCreate(LPCREATESTRUCT create);
+    void OnDestroy();
+    void OnPaint();
+    void OnSize(UINT type, int cx, int cy);
+    void OnTimer(UINT_PTR id);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnHScroll(UINT code, UINT position, CWnd* bar);
+    void OnVScroll(UINT code, UINT position, CWnd* bar);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void ZoomToSelection(CPoint from, CPoint to) override;
+    // The white dotted frames of the selected bars of the page.
+    void DrawSelectedBars(CDC& dc);
+    DECLARE_MESSAGE_MAP()
+
+    // The drawing of the load state; the text of the state painted.
+    void PaintLoadState(CDC& dc);
+    BOOL CanDrawGraph();
+    void LoadSituations();
+    void SetStatusTexts();
+
+private:
+    CGraphCompoundDisplayBase* m_pCompound = nullptr;
+    CGraphDisplayBase* m_pPrimary = nullptr;
+    CGraphDisplayBase* m_pSecondary = nullptr;
+    CPoint m_ptLastMouse{-1, -1};
+    // The keys held when the left button went up, for the range filter.
+    UINT m_nUpFlags = 0;
+};
+
+// Completes the graph window's registered entry (when one is registered) with this view
+// class and its busy and connection-in-use answers.
+void CompleteGraphWindowClass();

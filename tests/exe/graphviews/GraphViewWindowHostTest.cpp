@@ -1,0 +1,640 @@
+// The graph view in a report window of the real main window's data viewer, on the demo
+// host: the CPU graph of the running collection drawn, and a 350-row graph paged,
+// clicked, dragged and filtered by real Qt events.
+#include "ReportWindowHostSuite.h"
+#include "VantrelAppWnd.h"
+
+#include "AppWndTestSupport.h"
+#include "DrawingObjects.h"
+#include "GraphDefinitions.h"
+#include "GraphLegend.h"
+#include "GraphSituationCache.h"
+#include "GraphViews.h"
+#include "GraphWindowViews.h"
+#include "MainFrm.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "ReportCatalog.h"
+#include "ReportWindowClasses.h"
+#include "SRGDisplayBase.h"
+#include "SRGraph.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSRGraphView.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace
+{
+// The legend beside the graph, as the builder asks it for the colours of selected fields.
+class TestLegend : public CWnd, public IGraphLegend
+{
+public:
+    COLORREF GetSelOrderColor(int n) const override { return RGB(20 * n, 120, 200); }
+    void RedrawLegend() override {}
+    IGraphViewHost* GetGraphViewHost() override { return m_pHost; }
+    void ClearFilterValues() override {}
+    IGraphViewHost* m_pHost = nullptr;
+};
+
+// The least graph window: the graph view over the definition it owns, and its legend.
+class TestGraphWnd : public CVantrelMDIChildWndEx, public IGraphWindowViews
+{
+public:
+    WindowKind GetWindowKind() const override { return WindowKind::GraphWnd; }
+    BOOL Reconnect(CString) override { return TRUE; }
+    BOOL OwnsView(CView*) override { return TRUE; }
+    CVantrelSRGraphView* View() { return dynamic_cast<CVantrelSRGraphView*>(GetDlgItem(AFX_IDW_PANE_FIRST)); }
+    CWnd* GetGraphView(int index) override { return index == 0 ? View() : nullptr; }
+    CWnd* GetFrameView(FrameViewRole role) override { return role == FrameViewRole::GraphView ? View() : nullptr; }
+    CWnd* GetLegendView(int) override
+    {
+        m_legend.m_pHost = View();
+        return &m_legend;
+    }
+    void GetGraphViews(std::vector<CWnd*>& views) override { views = {View()}; }
+    CVantrelQueryDefinition* GetPaneDefinition(int index) override { return index == 0 ? m_pDefinition.get() : nullptr; }
+    int GetPaneDefinitionCount() override { return 1; }
+    void ShowLegend(BOOL, BOOL) override {}
+    void ShowSecondLegend(BOOL, BOOL) override {}
+    std::unique_ptr<CVantrelQueryDefinition> m_pDefinition;
+    TestLegend m_legend;
+};
+
+class GraphViewWindowHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        InstallGraphDefinitions();
+        CReportWindowClass windowClass;
+        windowClass.makeFrame = [](const CReportWindowRequest&) -> CVantrelMDIChildWndEx* { return new TestGraphWnd; };
+        windowClass.pViewClass = RUNTIME_CLASS(CVantrelSRGraphView);
+        windowClass.activeView = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest&) -> CView*
+        { return dynamic_cast<TestGraphWnd&>(frame).View(); };
+        windowClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request) -> BOOL
+        {
+            auto& child = dynamic_cast<TestGraphWnd&>(frame);
+            child.m_pDefinition.reset(request.pDefinition);
+            child.InitialUpdateFrame(request.pDefinition, TRUE);
+            return IsWindow(child.GetSafeHwnd());
+        };
+        windowClass.isWindowOfClass = [](CWnd* window) -> BOOL
+        { return dynamic_cast<TestGraphWnd*>(window) != nullptr; };
+        RegisterReportWindowClass(kGraphWndClass, windowClass);
+        // As the program's start does: the graph views complete the graph window's entry.
+        InstallGraphViews();
+    }
+    void TearDown() override
+    {
+        // Views the tests closed are found by their handles no more.
+        for (HWND handle : m_views)
+            if (auto* view = IsWindow(handle) ? dynamic_cast<CVantrelSRGraphView*>(CWnd::FromHandle(handle)) : nullptr)
+                PumpUntil([view] { return !view->IsSQLRunning(); }, 60000);
+        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            frame->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                child->DestroyWindow();
+        }
+        ReportWindowHostSuite::TearDown();
+        RegisterReportWindowClass(kGraphWndClass, {});
+    }
+
+    // The graph catalogue's entry of the graph over the report handed over.
+    static void MakeGraph(CVantrelQueryDefinition& definition, const CString& graphId, CMainFrameLink* owner)
+    {
+        CReportCatalogFilter filter = definition.GetReportCatalogFilter();
+        filter.m_strCategory = "SUM";
+        const CReportCatalogListPtr list = CReportCatalog::GetGraphCatalog(filter);
+        const CReportCatalogEntry* entry = CReportCatalog::FindReportCatalogEntryByGraph(graphId, list.get(), "");
+        ASSERT_NE(entry, nullptr);
+        definition.SetReportRecord(entry);
+        definition.m_bGraphMode = true;
+        ASSERT_TRUE(definition.LoadGraphDefinition(owner, &definition.m_ReportRecord));
+    }
+
+    // The graph view of the frame's first graph window once its result is drawn.
+    CVantrelSRGraphView* DrawnView(CMainFrame& frame)
+    {
+        CVantrelSRGraphView* found = nullptr;
+        PumpUntil(
+            [&]
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                frame.GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<TestGraphWnd*>(child))
+                        if (CVantrelSRGraphView* view = window->View();
+                            view && view->m_bResultReady && !view->IsSQLRunning())
+                            found = view;
+                return found != nullptr;
+            },
+            60000);
+        if (found)
+        {
+            m_views.insert(found->GetSafeHwnd());
+            found->GetParentFrame()->MoveWindow(0, 0, 1000, 700);
+            QApplication::processEvents();
+        }
+        return found;
+    }
+
+    static QImage Grab(CVantrelSRGraphView& view)
+    {
+        return view.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A point of the plot where the kit finds bar index; (-1, -1) when none.
+    static CPoint BarPoint(CVantrelSRGraphView& view, int index)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay());
+        if (!display)
+            return CPoint(-1, -1);
+        const CRect plot = display->GetPlotRect();
+        for (int y = plot.bottom - 3; y > plot.top; y -= 4)
+        {
+            int first = -1;
+            int last = -1;
+            for (int x = plot.left; x <= plot.right; ++x)
+            {
+                std::unique_ptr<SRGraphPosition> position(view.GetGraph()->GetPosition(CPoint(x, y)));
+                if (position->hit && position->index == index && position->group == 0)
+                    last = x, first = first < 0 ? x : first;
+            }
+            if (first >= 0)
+                return CPoint((first + last) / 2, y);
+        }
+        // A bar of no height: the display's index under the point still names it.
+        int first = -1;
+        int last = -1;
+        for (int x = plot.left; x <= plot.right; ++x)
+            if (display->IndexAt(x) == index)
+                last = x, first = first < 0 ? x : first;
+        return first < 0 ? CPoint(-1, -1) : CPoint((first + last) / 2, plot.bottom - 3);
+    }
+
+    // Above the bars at bar index: a press there selects nothing.
+    static CPoint TopPoint(CVantrelSRGraphView& view, int index)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay());
+        const CPoint bar = BarPoint(view, index);
+        return display && bar.x >= 0 ? CPoint(bar.x, display->GetPlotRect().top + 2) : CPoint(-1, -1);
+    }
+
+    static void Click(CVantrelSRGraphView& view, CPoint point, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(view.GetWidget(), Qt::LeftButton, keys, QPoint(point.x, point.y));
+    }
+
+    static void Drag(CVantrelSRGraphView& view, CPoint from, CPoint to, Qt::KeyboardModifiers keys = {})
+    {
+        QWidget* widget = view.GetWidget();
+        QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(from.x, from.y));
+        QTest::mouseMove(widget, QPoint((from.x + to.x) / 2, from.y));
+        QTest::mouseMove(widget, QPoint(to.x, to.y));
+        QTest::mouseRelease(widget, Qt::LeftButton, keys, QPoint(to.x, to.y));
+    }
+
+    // QGPL/G350: N = 1..350, V = N, INTENDSTR 'T1001'…
+    void Make350()
+    {
+        static bool made = false;
+        if (made)
+            return;
+        for (const char* statement :
+             {"CREATE TABLE QGPL/GDIG (D INTEGER)", "INSERT INTO QGPL/GDIG VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
+              "CREATE TABLE QGPL/G350 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+              "INSERT INTO QGPL/G350 SELECT N, 'T' || (1000 + N), N FROM (SELECT P.D + 10 * Q.D + 100 * R.D AS N "
+              "FROM QGPL/GDIG P, QGPL/GDIG Q, QGPL/GDIG R) X WHERE N BETWEEN 1 AND 350"})
+        {
+            CVantrelQueryDefinition definition(kSystem, "", "", "");
+            definition.SetSQL(statement);
+            CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                     TRUE);
+            ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
+        }
+        made = true;
+    }
+
+    // The 350-row graph at 20 bars per page, drawn.
+    CVantrelSRGraphView* Open350()
+    {
+        Make350();
+        CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                                [this](CVantrelQueryDefinition& d)
+                                                {
+                                                    MakeGraph(d, "1", m_window.get());
+                                                    d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N");
+                                                    d.SetParameterizedSQL(d.m_strSQL);
+                                                    CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                    g.m_strGraphType = "VBAR";
+                                                    g.m_iGraphType = 1;
+                                                    g.m_vecXFields = {
+                                                        CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                    g.m_strXFieldName = "INTENDSTR";
+                                                    CGraphField v = CVantrelGraphDefinition::MakeGraphField("V", "Value");
+                                                    v.m_strColor = "200,40,40";
+                                                    g.m_vecY1Fields = {v};
+                                                    g.m_vecY2Fields.clear();
+                                                    g.m_vecFlyoverFields.clear();
+                                                    g.m_iBarsPerPage = 20;
+                                                });
+        return frame ? DrawnView(*frame) : nullptr;
+    }
+
+    std::set<HWND> m_views;
+};
+} // namespace
+
+TEST_F(GraphViewWindowHostTest, TheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
+{
+    const CReportWindowClass* entry = FindReportWindowClass(kGraphWndClass);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->pGraphView, RUNTIME_CLASS(CVantrelSRGraphView));
+    ASSERT_TRUE(entry->dataBusy && entry->reportConnectionInUse);
+
+    CVantrelDataViewerFrm* frame =
+        HandOver("2", 0, [this](CVantrelQueryDefinition& d) { MakeGraph(d, "1", m_window.get()); });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CVantrelSRGraphView)));
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(manager->GetRecordCount(), 1) << manager->GetMessageLog().ToStdString();
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_EQ(graph->m_strGraphType, "LINE");
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 2u);
+
+    const QImage image = Grab(*view);
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr) << manager->m_strBuildError.ToStdString() << " | " << view->m_strStateText.ToStdString()
+                                << " | " << manager->GetMessageLog().ToStdString();
+    const CRect plot = display->GetPlotRect();
+    ASSERT_GT(plot.Width(), 100);
+    const QRgb background = image.pixel(plot.left + 1, plot.top + 1);
+    int differing = 0;
+    for (int y = plot.top; y < plot.bottom; ++y)
+        for (int x = plot.left; x < plot.right; ++x)
+            differing += image.pixel(x, y) != background;
+    EXPECT_GT(differing, plot.Width() * plot.Height() / 50);
+    // Each series' line crosses at least half of the plot's columns.
+    for (int series = 0; series < 2; ++series)
+    {
+        SRGraphStyle* style = view->GetGraph()->GetGroupStyle(series);
+        ASSERT_NE(style, nullptr);
+        const COLORREF colour = style->GetFrameColor();
+        const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        int columns = 0;
+        for (int x = plot.left; x < plot.right; ++x)
+            for (int y = plot.top; y < plot.bottom; ++y)
+                if (image.pixel(x, y) == wanted)
+                {
+                    ++columns;
+                    break;
+                }
+        EXPECT_GE(columns, plot.Width() / 2) << "series " << series;
+    }
+    // Labels lie under the plot.
+    int labelPixels = 0;
+    for (int y = plot.bottom + 3; y < std::min(image.height(), static_cast<int>(plot.bottom) + 40); ++y)
+        for (int x = plot.left; x < plot.right; ++x)
+            labelPixels += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(labelPixels, 20);
+
+    // A click on a point of the line selects its interval.
+    CPoint hit(-1, -1);
+    for (int x = plot.left + 5; x < plot.right && hit.x < 0; x += 3)
+        for (int y = plot.top; y < plot.bottom && hit.x < 0; ++y)
+            if (std::unique_ptr<SRGraphPosition> p(view->GetGraph()->GetPosition(CPoint(x, y))); p->hit && p->group < 999)
+                hit = CPoint(x, y);
+    ASSERT_GE(hit.x, 0);
+    Click(*view, hit);
+    EXPECT_EQ(view->m_strSelectionText.Left(5), "Sel: ");
+
+    // The frame's list refresh: mode 0 repaints, mode 2 runs the graph again.
+    ASSERT_EQ(frame->GetActiveView(), view);
+    frame->RefreshActiveList(0);
+    EXPECT_TRUE(view->m_bResultReady);
+    frame->RefreshActiveList(2);
+    EXPECT_FALSE(view->m_bResultReady);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_GT(view->GetDataManager()->GetRecordCount(), 1);
+}
+
+TEST_F(GraphViewWindowHostTest, PagesOfTheResultFollowTheScrollBarAndThePageCommands)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 350);
+    EXPECT_EQ(view->GetBarsText(), "Bars 1 - 20 of 350");
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* bar : view->GetWidget()->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            horizontal = bar;
+    ASSERT_NE(horizontal, nullptr);
+    QTest::keyClick(horizontal, Qt::Key_End);
+    EXPECT_EQ(view->m_iPage, 331);
+    EXPECT_EQ(view->GetBarsText(), "Bars 331 - 350 of 350");
+    EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1331");
+
+    view->SendMessage(WM_COMMAND, ID_GRAPH_FIRST_PAGE, 0);
+    EXPECT_EQ(view->m_iPage, 1);
+    view->SetRecPosition(321, TRUE, TRUE, FALSE);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_NEXT_PAGE, 0);
+    EXPECT_EQ(view->m_iPage, 331);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_FIRST_PAGE, 0);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_LAST_PAGE, 0);
+    EXPECT_EQ(view->GetBarsText(), "Bars 331 - 350 of 350");
+    auto* frame = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetRecPositionText(), "331");
+
+    // The frame's situations command reaches its graph views and keeps the page.
+    frame->ShowGraphSituations(FALSE);
+    EXPECT_FALSE(view->m_bSituationsShown);
+    EXPECT_TRUE(view->GetDataManager()->m_mapSituations.empty());
+    EXPECT_EQ(view->GetBarsText(), "Bars 331 - 350 of 350");
+    frame->ShowGraphSituations(TRUE);
+    EXPECT_TRUE(view->m_bSituationsShown);
+}
+
+TEST_F(GraphViewWindowHostTest, ClicksSelectBarsAndDragsZoomOrFilter)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    // Hit regions are those of the last drawing.
+    Grab(*view);
+    const CPoint bar5 = BarPoint(*view, 4);
+    const CPoint bar9 = BarPoint(*view, 8);
+    ASSERT_GE(bar5.x, 0);
+    ASSERT_GE(bar9.x, 0);
+    const QImage before = Grab(*view);
+    Click(*view, bar5);
+    EXPECT_EQ(view->m_strSelectionText, "Sel: 5  Avg: 5 Sum: 5");
+    // The selected bar alone gets the white dotted frame.
+    const QImage selected = Grab(*view);
+    std::set<int> changedColumns;
+    for (int y = 0; y < selected.height(); ++y)
+        for (int x = 0; x < selected.width(); ++x)
+            if (selected.pixel(x, y) != before.pixel(x, y))
+                changedColumns.insert(x);
+    ASSERT_FALSE(changedColumns.empty());
+    EXPECT_LE(*changedColumns.rbegin() - *changedColumns.begin(), (bar9.x - bar5.x) / 4 + 2);
+    Click(*view, bar9, Qt::ShiftModifier);
+    EXPECT_EQ(view->m_strSelectionText, "Sel: 5-9 Cnt: 5  Avg: 7 Sum: 35");
+
+    // 10 to 14 is fewer bars than the least zoom; 10 to 15 zooms to six bars. The drags
+    // start above the bars, so no image here has a selection.
+    Drag(*view, TopPoint(*view, 9), TopPoint(*view, 13));
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    const QImage full = Grab(*view);
+    Drag(*view, TopPoint(*view, 9), TopPoint(*view, 14));
+    ASSERT_EQ(view->GetZoomCount(), 1u);
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    const QImage zoomed = Grab(*view);
+    EXPECT_EQ(display->GetIndexCount(), 6);
+    EXPECT_FALSE(zoomed == full);
+    // Zoom twice, out once, out all: the earlier images again, pixel for pixel.
+    const CPoint from = TopPoint(*view, 9);
+    const CPoint to = TopPoint(*view, 14);
+    Drag(*view, from, to);
+    ASSERT_EQ(view->GetZoomCount(), 2u) << from.x << "," << from.y << " " << to.x << "," << to.y;
+    Grab(*view);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_ZOOMOUT, 0);
+    EXPECT_EQ(view->GetZoomCount(), 1u);
+    EXPECT_TRUE(Grab(*view) == zoomed);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_ZOOMOUT_ALL, 0);
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    EXPECT_TRUE(Grab(*view) == full);
+
+    // A Shift-drag filters the report to the dragged time range, once.
+    Drag(*view, BarPoint(*view, 2), BarPoint(*view, 8), Qt::ShiftModifier);
+    CVantrelQueryDefinition* definition = view->GetDataManager()->m_pDefinition;
+    ASSERT_EQ(definition->GetFilterCount(), 1) << view->GetZoomCount() << " " << definition->m_strSQL.ToStdString();
+    EXPECT_EQ(definition->GetFilter(0).m_strCondition, " INTENDSTR BETWEEN 'T1003' AND 'T1009' ");
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), 7);
+    Drag(*view, BarPoint(*view, 0), BarPoint(*view, 6), Qt::ShiftModifier);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(definition->GetFilterCount(), 1);
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), 7);
+}
+
+TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
+{
+    CVantrelPreferences::SetString("TipInitialDelay", "50", TRUE);
+    for (const char* statement :
+         {"CREATE TABLE QGPL/GFLY (FLAGS VARCHAR(8), INTENDSTR VARCHAR(26), TIMEINT VARCHAR(20), WAIT_01 INTEGER, "
+          "TOTALTIME INTEGER, MINDTETIM VARCHAR(26), MAXDTETIM VARCHAR(26))",
+          "INSERT INTO QGPL/GFLY VALUES ('PSW', '2026-10-25-02.15.00.000000', 'Interval 2', 40, 80, "
+          "'2026-10-25-02.13.30.000000', '2026-10-25-02.15.00.000000'), ('M', '2026-10-25-02.30.00.000000', "
+          "'Interval 3', 20, 80, '2026-10-25-02.28.30.000000', '2026-10-25-02.30.00.000000')"})
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
+    }
+    CVantrelDataViewerFrm* frame = HandOver(
+        "2", 0,
+        [this](CVantrelQueryDefinition& d)
+        {
+            MakeGraph(d, "1", m_window.get());
+            d.SetSQL("SELECT * FROM QGPL/GFLY ORDER BY INTENDSTR");
+            d.SetParameterizedSQL(d.m_strSQL);
+            d.m_strGroupName = d.m_strGroupValue = "A,B,C,D,E,F,G";
+            CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+            g.m_strGraphType = "VBAR";
+            g.m_iGraphType = 1;
+            g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("FLAGS", "Flags"),
+                              CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "Interval end")};
+            g.m_strXFieldName = "INTENDSTR";
+            g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("WAIT_01", "Wait")};
+            g.m_vecY2Fields.clear();
+            g.m_vecFlyoverFields = {CVantrelGraphDefinition::MakeGraphField("MAXDTETIM", "Max time"),
+                                    CVantrelGraphDefinition::MakeGraphField("JOBSBS", "Subsystem")};
+        });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    CVantrelPreferences::SetString("TipInitialDelay", "1000", TRUE);
+    // The field the result lacks is gone, with its log line.
+    ASSERT_EQ(view->GetGraphDefinition()->m_vecFlyoverFields.size(), 1u);
+    Grab(*view);
+    const CPoint bar = BarPoint(*view, 0);
+    ASSERT_GE(bar.x, 0);
+    QWidget* widget = view->GetWidget();
+    QMouseEvent move(QEvent::MouseMove, QPointF(bar.x, bar.y), widget->mapToGlobal(QPointF(bar.x, bar.y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_toolTip.IsTipShown() != FALSE; }, 10000))
+        << view->m_strTipText.ToStdString() << "|" << view->m_toolTip.GetSafeHwnd() << "|" << view->m_strHoverText.ToStdString();
+    EXPECT_EQ(view->m_strTipText, "\r\nFlags: PRIMARY THREAD, SECONDARY THREAD, WAIT OBJECT"
+                                  "\r\nX2: Interval end: Interval 2"
+                                  "\r\nTIP: Minimum time: 2026-10-25-02.13.30.000000"
+                                  "\r\nTIP: Maximum time: 2026-10-25-02.15.00.000000"
+                                  "\r\nTIP: Time: 1.50 minutes"
+                                  "\r\nFirst 5 selections (of 7): \r\n  A\r\n  B\r\n  C\r\n  D\r\n  E\r\n");
+    EXPECT_EQ(view->m_toolTip.GetLabel(), "Y1: Wait: 40 (50% of total)");
+    EXPECT_EQ(view->m_toolTip.GetWidget()->geometry().x(), QCursor::pos().x() + 15);
+}
+
+TEST_F(GraphViewWindowHostTest, AnEmptyResultSaysNoDataAndOneRowCannotScroll)
+{
+    Make350();
+    const auto open = [this](const char* where)
+    {
+        CVantrelDataViewerFrm* frame =
+            HandOver("2", 0,
+                     [this, where](CVantrelQueryDefinition& d)
+                     {
+                         MakeGraph(d, "1", m_window.get());
+                         d.SetSQL(CString("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE ") + where + " ORDER BY N");
+                         d.SetParameterizedSQL(d.m_strSQL);
+                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                         g.m_strGraphType = "VBAR";
+                         g.m_iGraphType = 1;
+                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                         g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                         g.m_vecY2Fields.clear();
+                         g.m_iBarsPerPage = 20;
+                     });
+        return frame;
+    };
+    CVantrelDataViewerFrm* frame = open("N < 0");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* empty = DrawnView(*frame);
+    ASSERT_NE(empty, nullptr);
+    const QImage image = Grab(*empty);
+    EXPECT_EQ(empty->m_strStateText, "No data found");
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixel(x, y) == qRgb(GetRValue(g_crRed), GetGValue(g_crRed), GetBValue(g_crRed));
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(empty->GetBarsText(), "No data");
+    Click(*empty, CPoint(200, 200));
+    EXPECT_EQ(empty->m_iPage, 1);
+    empty->GetParentFrame()->DestroyWindow();
+
+    frame = open("N = 7");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* one = DrawnView(*frame);
+    ASSERT_NE(one, nullptr);
+    ASSERT_EQ(one->GetDataManager()->GetRecordCount(), 1);
+    Grab(*one);
+    for (UINT command : {ID_GRAPH_NEXT_PAGE, ID_GRAPH_LAST_PAGE, ID_GRAPH_PREV_PAGE})
+    {
+        one->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(one->m_iPage, 1);
+    }
+    QWheelEvent wheel(QPointF(100, 100), one->GetWidget()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(one->GetWidget(), &wheel);
+    EXPECT_TRUE(frame->ShowsMessageBarText("All graph data already visible."));
+    EXPECT_EQ(one->m_iPage, 1);
+}
+
+TEST_F(GraphViewWindowHostTest, ASituationsGraphListsTheSituationsThatOccurred)
+{
+    CGraphSituationCache::Clear();
+    CVantrelDataViewerFrm* frame = HandOver(
+        "2", 0,
+        [this](CVantrelQueryDefinition& d)
+        {
+            MakeGraph(d, "1", m_window.get());
+            const CString sql = "SELECT INTNUM, DTETIM, SYSPTU, SYSIFUS, 0 AS SITID FROM "
+                                "QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM";
+            d.SetParameterizedSQL(sql);
+            d.SetSQL(sql);
+        });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    const CString member = RunningCollection();
+    // What the host holds: intervals per situation, without 11 and 12.
+    CVantrelQueryDefinition query(kSystem, "", "", "");
+    const CString sql = "SELECT ID, COUNT(DISTINCT INTERVAL) AS TOTAL FROM QPFRDATA/QAZKMCSANL_" + member +
+                        " WHERE ID NOT IN(11, 12) GROUP BY ID ORDER BY ID";
+    query.SetSQL(sql);
+    CODBCDataManager rows(&query, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(rows.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1)) << rows.GetMessageLog().ToStdString();
+    ASSERT_GT(rows.GetRecordCount(), 0) << "the demo host plants situations";
+    for (long row = 0; row < rows.GetRecordCount(); ++row)
+    {
+        const CString id = rows.GetCachedValue(row, 0).Trim();
+        EXPECT_EQ(CVantrelSRGraphView::GetSituationHitCount(view->m_strSituationKey + id),
+                  atoi(rows.GetCachedValue(row, 1).Trim().ToStdString().c_str()))
+            << "situation " << id.ToStdString();
+    }
+    std::map<CString, CSituationRecord> list;
+    ASSERT_TRUE(view->GetSituationList(&list));
+    ASSERT_TRUE(list.count("CS0") && list.count("CS-1"));
+    EXPECT_EQ(list["CS0"].m_strName, "None");
+    EXPECT_EQ(list["CS-1"].m_strName, "All situations");
+    for (const auto& [key, record] : list)
+    {
+        if (key == "CS0" || key == "CS-1")
+            continue;
+        EXPECT_GT(CGraphSituationCache::Counts().count(view->m_strSituationKey + key.Mid(2)), 0u) << key.ToStdString();
+    }
+    EXPECT_EQ(view->GetSituationCount(), static_cast<int>(list.size()));
+    CGraphSituationCache::Clear();
+}
+
+TEST_F(GraphViewWindowHostTest, ClosingTheWindowCancelsAStatementTheHostDelays)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CWnd* window = view->GetParentFrame();
+    ASSERT_EQ(s_host->Control("delay 30000"), "ok");
+    view->RefreshGraph();
+    ASSERT_TRUE(PumpUntil([view] { return view->IsSQLRunning() != FALSE; }, 10000));
+    Grab(*view);
+    EXPECT_NE(view->m_strStateText.Find("The query behind this graph is running, please wait..."), -1)
+        << view->m_strStateText.ToStdString();
+    // A close while the statement runs cancels it first; the window waits for the end.
+    window->SendMessage(WM_CLOSE, 0, 0);
+    ASSERT_TRUE(IsWindow(window->GetSafeHwnd()));
+    ASSERT_TRUE(PumpUntil([view] { return !view->IsSQLRunning(); }, 20000));
+    EXPECT_GT(view->GetDataManager()->m_uCancelRequests.load(), 0u);
+    Grab(*view);
+    EXPECT_FALSE(view->m_strStateText.IsEmpty());
+}
+
+TEST_F(GraphViewWindowHostTest, ResortingByTwoColumnsRerunsTheWrappedStatement)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    const CString original = definition->m_strSQL;
+    view->ResortGraph("V,N", FALSE);
+    EXPECT_EQ(definition->m_strSQL, "SELECT * FROM (" + original + ")  GUI_FILTER  ORDER BY (V + N)  DESC");
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    ASSERT_EQ(view->GetDataManager()->GetRecordCount(), 350) << view->GetDataManager()->GetMessageLog().ToStdString();
+    EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1350");
+    // A second sort replaces the first one's order instead of wrapping again.
+    view->ResortGraph("N,V", TRUE);
+    EXPECT_EQ(definition->m_strSQL.Find("SELECT * FROM (SELECT * FROM ("), -1);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1001");
+}
