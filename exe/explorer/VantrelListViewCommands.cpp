@@ -3,7 +3,9 @@
 // Ids without a row go to the base view's map.
 #include "VantrelListView.h"
 
+#include "BusyGuard.h"
 #include "CCmdUI.h"
+#include "ExplorerListFamilies.h"
 #include "ExplorerIds.h"
 #include "ListCommandIds.h"
 #include "SheetIds.h"
@@ -68,6 +70,15 @@ BOOL CVantrelListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
         {
             if (!handlerInfo)
                 row->run(*this);
+            return TRUE;
+        }
+        if (const ListFamilyCommand* family = FindListFamilyCommand(id))
+        {
+            if (!handlerInfo && IsValid() && !RefuseWhenBusy(family->handler))
+            {
+                CBusyGuard<CVantrelListView> guard(this, FALSE);
+                family->run(*this, id);
+            }
             return TRUE;
         }
     }

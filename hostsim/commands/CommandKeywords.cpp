@@ -88,6 +88,10 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CRTDUPOBJ", {{"OBJ", "FROMLIB", "OBJTYPE", "TOLIB", "NEWOBJ", "DATA"}, {}}},
         {"GRTOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
         {"RVKOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
+        {"DLTSRVPGM", {{"SRVPGM"}, {}}},
+        {"DLTMOD", {{"MODULE"}, {}}},
+        {"DLTPNLGRP", {{"PNLGRP"}, {}}},
+        {"DLTCMD", {{"CMD"}, {}}},
         {"RUNSQLSTM", {{"SRCSTMF", "SRCFILE", "SRCMBR", "COMMIT", "NAMING", "ERRLVL", "DECMPT"}, {}}},
     };
     return rules;
