@@ -83,3 +83,22 @@ public:
     virtual CString GetSnapshotLibrary() = 0;
     virtual CString GetSnapshotFile() = 0;
 };
+
+// An object of a host library as the host object lists show it.
+class IHostObjectFolder
+{
+public:
+    virtual ~IHostObjectFolder() = default;
+    virtual CString GetObjectLibrary() = 0;
+    virtual CString GetObjectName() = 0;
+    // "*FILE", "*PGM", ...
+    virtual CString GetObjectType() = 0;
+};
+
+// A user profile of the host.
+class IUserProfileFolder
+{
+public:
+    virtual ~IUserProfileFolder() = default;
+    virtual CString GetUserName() = 0;
+};

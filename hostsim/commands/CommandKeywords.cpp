@@ -68,7 +68,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RMVLNK", {{"OBJLNK"}, {}}},
         {"CPYTOARCF", {{"FROMFILE", "TOARCF"}, {}}},
         {"CPYLIB", {{"FROMLIB", "TOLIB", "CRTLIB"}, {}}},
-        {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
+        // Every object of the save is restored, whatever it is: *ALL is what this host does.
+        {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {{"OPTION", "*ALL"}}}},
         {"CALL", {{"PGM", "PARM"}, {}}},
         {"QSH", {{"CMD"}, {}}},
         {"STRQSH", {{"CMD"}, {}}},
