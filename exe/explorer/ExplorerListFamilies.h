@@ -30,6 +30,11 @@ std::span<const ListFamilyCommand> WorkManagementCommands();
 std::span<const ListFamilyCommand> IfsCommands();
 std::span<const ListFamilyCommand> GraphCommands();
 
+class CCmdUI;
+// The state of a pane command: enabled, checked while the main window shows its pane;
+// false for other ids.
+bool UpdatePaneCommand(UINT id, CCmdUI& command);
+
 // The first family row that holds the id; null when none does.
 const ListFamilyCommand* FindListFamilyCommand(UINT id);
 

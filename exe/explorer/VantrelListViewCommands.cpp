@@ -84,6 +84,8 @@ BOOL CVantrelListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
     }
     else if (code == CN_UPDATE_COMMAND_UI && extra)
     {
+        if (!handlerInfo && UpdatePaneCommand(id, *static_cast<CCmdUI*>(extra)))
+            return TRUE;
         const auto row = std::find_if(std::begin(kEnableRows), std::end(kEnableRows),
                                       [id](const EnableRow& r) { return r.id == id; });
         if (row != std::end(kEnableRows))

@@ -26,41 +26,36 @@ void DeleteCompiledObjects(CVantrelListView& list, const CString& type)
     std::vector<CFolderBaseMember*> members;
     std::vector<int> rows;
     list.GetSelectedRows(rows);
-    bool lastIsMember = false;
+    // The selected members count, whatever kind of row was selected last.
     for (const int row : rows)
-    {
-        auto* member = dynamic_cast<CFolderBaseMember*>(list.GetFolderAt(row));
-        lastIsMember = member != nullptr;
-        if (member)
+        if (auto* member = dynamic_cast<CFolderBaseMember*>(list.GetFolderAt(row)))
             members.push_back(member);
-    }
     std::vector<CString> commands;
     std::vector<CString> lines;
-    if (lastIsMember)
-        for (CFolderBaseMember* member : members)
+    for (CFolderBaseMember* member : members)
+    {
+        LookupRows found;
+        // A failed query (server library missing, link lost) counts as no objects.
+        if (!RunLookupQueryOnDataManager(list.GetListSystemName(),
+                                         ExplorerObjectTexts::CompiledObjectQuery(member->m_strMemberName, type),
+                                         {}, kAllRows, &list, found))
+            continue;
+        for (size_t row = 0; row < found.rows.size(); ++row)
         {
-            LookupRows found;
-            // A failed query (server library missing, link lost) counts as no objects.
-            if (!RunLookupQueryOnDataManager(list.GetListSystemName(),
-                                             ExplorerObjectTexts::CompiledObjectQuery(member->m_strMemberName, type),
-                                             {}, kAllRows, &list, found))
+            CString library = found.Value(row, "LIB");
+            CString objectType = found.Value(row, "OBJTYPE");
+            library.Trim();
+            objectType.Trim();
+            if (ExplorerObjectTexts::IsSystemLibrary(library))
                 continue;
-            for (size_t row = 0; row < found.rows.size(); ++row)
-            {
-                CString library = found.Value(row, "LIB");
-                CString objectType = found.Value(row, "OBJTYPE");
-                library.Trim();
-                objectType.Trim();
-                if (ExplorerObjectTexts::IsSystemLibrary(library))
-                    continue;
-                const CString command =
-                    ExplorerObjectTexts::DeleteCompiledObjectCommand(objectType, library, member->m_strMemberName);
-                if (command.IsEmpty())
-                    continue;
-                commands.push_back(command);
-                lines.push_back(library + "/" + member->m_strMemberName + " " + objectType);
-            }
+            const CString command =
+                ExplorerObjectTexts::DeleteCompiledObjectCommand(objectType, library, member->m_strMemberName);
+            if (command.IsEmpty())
+                continue;
+            commands.push_back(command);
+            lines.push_back(library + "/" + member->m_strMemberName + " " + objectType);
         }
+    }
     if (commands.empty())
     {
         ListCommands::Inform(list, "No objects of type " + type + " found");

@@ -87,7 +87,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DSPLNK", {{"OBJ"}, {}}},
         {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
         {"CRTDUPOBJ", {{"OBJ", "FROMLIB", "OBJTYPE", "TOLIB", "NEWOBJ", "DATA"}, {}}},
-        {"GRTOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
+        // A grant replaces what the user held: *YES is what this host does.
+        {"GRTOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {{"REPLACE", "*YES"}}}},
         {"RVKOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
         {"DLTSRVPGM", {{"SRVPGM"}, {}}},
         {"DLTMOD", {{"MODULE"}, {}}},

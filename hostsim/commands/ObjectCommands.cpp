@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <optional>
 #include <utility>
 
@@ -502,11 +503,52 @@ CommandOutcome CommandInterpreter::ObjectAuthority(const ClCommand& command, boo
     if (auto refused = RefuseParameters(
             {{"OBJ", name.name}, {"OBJTYPE", type}, {"USER", users ? users->First() : std::string()}}, type))
         return *refused;
+    // One of the four system authorities, or specific authorities kept together as given.
     std::string authority = command.Value("AUT");
     if (authority.empty())
         authority = grant ? "*CHANGE" : "*ALL";
-    if (authority != "*ALL" && authority != "*CHANGE" && authority != "*USE" && authority != "*EXCLUDE")
+    static const std::set<std::string> kSpecific = {"*OBJEXIST", "*OBJMGT", "*OBJOPR", "*OBJREF", "*OBJALTER",
+                                                    "*AUTLMGT",  "*READ",   "*ADD",    "*UPD",    "*DLT",
+                                                    "*EXECUTE"};
+    if (const ClValue* given = command.Find("AUT"); given && grant && kSpecific.count(given->First()))
+    {
+        authority.clear();
+        for (const std::string& element : given->elements)
+        {
+            if (!kSpecific.count(element))
+                return ParameterError("CPD0071", {element, "AUT"});
+            authority += (authority.empty() ? "" : " ") + element;
+        }
+    }
+    else if (authority != "*ALL" && authority != "*CHANGE" && authority != "*USE" && authority != "*EXCLUDE")
         return ParameterError("CPD0071", {authority, "AUT"});
+    // A generic name changes every object of the type it matches in the one library named.
+    if (IsGeneric(name.name) && type != "*LIB")
+    {
+        if (name.library.empty() || name.library[0] == '*' || !HostCatalog::LibraryExists(m_job.db, name.library))
+            return EscapeOutcome("CPF2110", {name.library});
+        if (!m_job.store)
+            return EscapeOutcome("CPF2123", {name.library});
+        for (const std::string& user : users->elements)
+            if (user != "*PUBLIC" && !m_job.store->ProfileExists(user))
+                return EscapeOutcome("CPF2204", {user});
+        const std::vector<HostObjectInfo> objects = HostObjectDirectory::List(m_job, name.library, name.name, type);
+        if (objects.empty())
+            return EscapeOutcome("CPF2123", {name.library});
+        CommandOutcome outcome;
+        for (const HostObjectInfo& object : objects)
+        {
+            for (const std::string& user : users->elements)
+                if (grant)
+                    HostObjectDirectory::GrantAuthority(*m_job.store, object.library, object.name, type, user, authority);
+                else
+                    HostObjectDirectory::RevokeAuthority(*m_job.store, object.library, object.name, type, user);
+            HostObjectDirectory::NoteChanged(*m_job.store, object.library, object.name, type);
+            outcome.messages.push_back(HostMessages::Make(grant ? "CPC2201" : "CPC2204", wire::kMessageCompletion,
+                                                          {object.name, object.library, type.substr(1)}));
+        }
+        return outcome;
+    }
     const std::string library = FindObject(name, type);
     const std::string objectLibrary = type == "*LIB" ? "QSYS" : library;
     if (library.empty() || !m_job.store)
