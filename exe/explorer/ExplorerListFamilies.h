@@ -18,6 +18,9 @@ struct ListFamilyCommand
     // The name a busy list reports, "CVantrelListView::OnClear".
     const char* handler;
     void (*run)(CVantrelListView& list, UINT id);
+    // The handler checks and holds the list's busy state itself (it calls an operation
+    // of the list that does).
+    bool ownGuard = false;
 };
 
 // The rows of each family, in the order the map walks them.

@@ -81,6 +81,8 @@ public:
     BOOL ListColumnClick(int column, BOOL ascending = TRUE) override;
     void ViewRefresh() override;
     void OnViewRefreshCommand();
+    // The Delete key deletes the selected folders, as the folder command does.
+    void OnDeleteKey() override;
     BOOL OnNotifyOwnerData(NMHDR* header, LRESULT* result) override;
     CString GetRowLine(int row, int first, int last, BOOL single) const override;
     BOOL WriteAllRows(QIODevice& file) override;

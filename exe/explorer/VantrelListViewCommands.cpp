@@ -74,7 +74,9 @@ BOOL CVantrelListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
         }
         if (const ListFamilyCommand* family = FindListFamilyCommand(id))
         {
-            if (!handlerInfo && IsValid() && !RefuseWhenBusy(family->handler))
+            if (!handlerInfo && family->ownGuard)
+                family->run(*this, id);
+            else if (!handlerInfo && IsValid() && !RefuseWhenBusy(family->handler))
             {
                 CBusyGuard<CVantrelListView> guard(this, FALSE);
                 family->run(*this, id);
