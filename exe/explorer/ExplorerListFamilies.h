@@ -45,6 +45,8 @@ namespace ListCommands
 {
 // A host object name from a dialog or prompt: valid and at most 10 characters.
 constexpr int kObjectNameLength = 10;
+// The component of the spooled-file copies the list starts.
+constexpr int kSpooledFileComponent = 11;
 bool IsValidHostName(const CString& name);
 // The folders of the selected rows in list order; a row whose folder cannot be obtained
 // ends the walk with complete false.

@@ -22,7 +22,6 @@ namespace
 {
 constexpr int kQualifiedJobLength = 26;
 constexpr int kJvmJobsView = 12;
-constexpr int kSpooledFileComponent = 11;
 
 // The commands that open a view of the running collection: component and view kind.
 struct ActiveJobView
@@ -177,7 +176,7 @@ void CopySpoolFiles(CVantrelListView& list, UINT id)
         return;
     list.SetActiveViews();
     const std::vector<CFolderBaseSpoolFile*> files = SelectedOfKind<CFolderBaseSpoolFile>(list);
-    CUtil util(list.GetListSystemName(), kSpooledFileComponent, &list);
+    CUtil util(list.GetListSystemName(), ListCommands::kSpooledFileComponent, &list);
     util.CopySpoolFile(files, mode);
 }
 

@@ -73,6 +73,8 @@ public:
     // The object's own path, and the directory that holds it (ending in "/").
     virtual CString GetFullPath() = 0;
     virtual CString GetDirectoryPath() = 0;
+    // The ".." row that leads up to the parent directory (its path is the parent's).
+    virtual bool IsParentLink() { return false; }
 };
 
 // A plan-cache snapshot or a database monitor collection: the file that holds it.
