@@ -104,3 +104,13 @@ public:
     virtual ~IUserProfileFolder() = default;
     virtual CString GetUserName() = 0;
 };
+
+// A row of the graph catalogue's search list.
+class IGraphSearchFolder
+{
+public:
+    virtual ~IGraphSearchFolder() = default;
+    // Adds the adjustment to the id of every catalogue row of the graph's category and id;
+    // FALSE when the catalogue was not changed.
+    virtual BOOL AdjustGraphID(int adjustment) = 0;
+};
