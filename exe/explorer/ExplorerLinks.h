@@ -61,3 +61,15 @@ platform::Hook<CompileDialog>& CompileDialogLink();
 // The member's source sheet, modal; true when the user finished with it.
 using EditMemberSheet = bool(CWnd* parent, CFolder* member);
 platform::Hook<EditMemberSheet>& EditMemberSheetLink();
+
+// The copy or move dialog over the selected objects of the system: on OK the target
+// library and, for a copy, the new name (empty keeps each object's own).
+struct ObjectTarget
+{
+    CString library;
+    CString newName;
+};
+using ObjectTargetDialog = bool(CWnd* parent, const CString& system, const std::vector<CFolder*>& objects,
+                                ObjectTarget& target);
+platform::Hook<ObjectTargetDialog>& CopyObjectsDialogLink();
+platform::Hook<ObjectTargetDialog>& MoveObjectsDialogLink();

@@ -5,10 +5,13 @@
 
 #include "AppLog.h"
 #include "CodeLookups.h"
+#include "ExplorerLinks.h"
+#include "FolderKinds.h"
 #include "ExplorerObjectTexts.h"
 #include "FolderBaseMember.h"
 #include "FolderLib.h"
 #include "RemoteCommand.h"
+#include "TextHelpers.h"
 #include "TreeLinks.h"
 #include "VantrelInputDlg.h"
 #include "VantrelListView.h"
@@ -153,7 +156,52 @@ void OnNewLibrary(CVantrelListView& list, UINT)
     ListCommands::StartRemoteCommands(list);
 }
 
+// Copies (32961) or moves (38218) the selected objects into the library the dialog names.
+void OnCopyMoveObjects(CVantrelListView& list, UINT id)
+{
+    constexpr UINT kMoveObjects = 38218;
+    const bool move = id == kMoveObjects;
+    std::vector<CFolder*> objects;
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    for (const int row : rows)
+        if (CFolder* folder = list.GetFolderAt(row); dynamic_cast<IHostObjectFolder*>(folder))
+            objects.push_back(folder);
+    if (objects.empty())
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    const auto dialog = (move ? MoveObjectsDialogLink() : CopyObjectsDialogLink()).Get();
+    ObjectTarget target;
+    if (!dialog || !dialog(&list, objects.front()->GetSystem(), objects, target))
+        return;
+    TrimUpper(target.library);
+    TrimUpper(target.newName);
+    if (!ListCommands::IsValidHostName(target.library))
+    {
+        list.SetError("The value provided '" + target.library + "' is not a valid library name.", 0);
+        return;
+    }
+    if (!target.newName.IsEmpty() && !ListCommands::IsValidHostName(target.newName))
+    {
+        list.SetError("The value provided '" + target.newName + "' is not a valid object name.", 0);
+        return;
+    }
+    for (const int row : rows)
+    {
+        CFolder* folder = list.GetFolderAt(row);
+        if (!folder)
+            return;
+        if (auto* object = dynamic_cast<IHostObjectFolder*>(folder))
+            move ? object->MoveObject(target.library) : object->CopyObject(target.library, target.newName);
+    }
+    ListCommands::StartBothQueues(list);
+}
+
 const ListFamilyCommand kObjectRows[] = {
+    {32961, 32961, "CVantrelListView::OnCopyObjects", OnCopyMoveObjects},
+    {38218, 38218, "CVantrelListView::OnMoveObjects", OnCopyMoveObjects},
     {33557, 33557, "CVantrelListView::OnDeleteCollections", OnDeleteCollections},
     {37693, 37693, "CVantrelListView::DeleteObjectHelper", OnDeleteObjects},
     {37695, 37695, "CVantrelListView::DeleteObjectHelper", OnDeleteObjects},

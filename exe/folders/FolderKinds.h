@@ -95,6 +95,10 @@ public:
     virtual CString GetObjectName() = 0;
     // "*FILE", "*PGM", ...
     virtual CString GetObjectType() = 0;
+    // Queue the object's CRTDUPOBJ into the library (a new name, or empty for its own) or
+    // its MOVOBJ; TRUE when queued.
+    virtual BOOL CopyObject(const CString& library, const CString& newName) = 0;
+    virtual BOOL MoveObject(const CString& library) = 0;
 };
 
 // A user profile of the host.

@@ -8,6 +8,8 @@
 #include "RightClick.h"
 #include "PopupChooser.h"
 #include "TreeLinks.h"
+#include "ExplorerLinks.h"
+#include "FolderKinds.h"
 
 namespace
 {
@@ -15,6 +17,37 @@ LibraryListEntry LibraryRow(const CString& name)
 {
     return LibraryListEntry(name);
 }
+
+// An object row as the host object lists show one: its copy and move queue their commands.
+class TestObject : public CFolder, public IHostObjectFolder
+{
+public:
+    TestObject(CFolder* parent, const CString& library, const CString& name)
+        : CFolder(parent, parent->GetSystem()), m_strLib(library), m_strName(name)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetObjectLibrary() override { return m_strLib; }
+    CString GetObjectName() override { return m_strName; }
+    CString GetObjectType() override { return "*FILE"; }
+    BOOL CopyObject(const CString& library, const CString& newName) override
+    {
+        CRemoteCommand::AddCommand(GetSystem(),
+                                   "QSYS/CRTDUPOBJ OBJ(" + m_strName + ") FROMLIB(" + m_strLib + ") OBJTYPE(*FILE) TOLIB(" +
+                                       library + ") NEWOBJ(" + (newName.IsEmpty() ? m_strName : newName) + ") DATA(*YES)",
+                                   "Object copied");
+        return TRUE;
+    }
+    BOOL MoveObject(const CString& library) override
+    {
+        CRemoteCommand::AddCommand(GetSystem(),
+                                   "QSYS/MOVOBJ OBJ(" + m_strLib + "/" + m_strName + ") OBJTYPE(*FILE) TOLIB(" + library + ")",
+                                   "Object moved");
+        return TRUE;
+    }
+    CString m_strLib, m_strName;
+};
 
 // A library row with the system collections' library menu.
 class MenuLibrary : public TestCSLib
@@ -204,4 +237,64 @@ TEST_F(ListObjectActionsHostTest, ALibraryRowsMenuClearsTheLibraryOnTheHost)
     EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
     EXPECT_EQ(ObjectCount("MENULIB"), 0);
     EXPECT_GT(ObjectCount("USERLIB"), 0);
+}
+
+TEST_F(ListObjectActionsHostTest, CopiedObjectsAreDuplicatedAndMovedOnesLeaveOnlyTheTarget)
+{
+    for (const char* command : {"QSYS/CRTLIB LIB(CPYSRC)", "QSYS/CRTLIB LIB(CPYDST)",
+                                "QSYS/CRTPF FILE(CPYSRC/PF1) RCDLEN(20)", "QSYS/CRTPF FILE(CPYSRC/PF2) RCDLEN(20)"})
+        ASSERT_EQ(Run(command), 0) << command;
+    ShowRows([](TestRowsFolder& parent)
+             {
+                 parent.AddChild(new TestObject(&parent, "CPYSRC", "PF1"), -1);
+                 parent.AddChild(new TestCSLib(&parent, LibraryRow("USERLIB")), -1);
+                 parent.AddChild(new TestObject(&parent, "CPYSRC", "PF2"), -1);
+             });
+    // A target that is no library name stays unqueued.
+    CopyObjectsDialogLink().Set(
+        [](CWnd*, const CString&, const std::vector<CFolder*>&, ObjectTarget& target)
+        {
+            target.library = "1BAD";
+            return true;
+        });
+    Select({0});
+    Command(32961);
+    EXPECT_TRUE(RemoteQueue().empty());
+
+    size_t offered = 0;
+    CopyObjectsDialogLink().Set(
+        [&](CWnd*, const CString&, const std::vector<CFolder*>& objects, ObjectTarget& target)
+        {
+            offered = objects.size();
+            target.library = "cpydst";
+            target.newName = "pf1copy";
+            return true;
+        });
+    Command(32961);
+    CopyObjectsDialogLink().Set(nullptr);
+    EXPECT_EQ(offered, 1u);
+    EXPECT_EQ(RemoteQueue(), (std::vector<ListQueued>{{"QSYS/CRTDUPOBJ OBJ(PF1) FROMLIB(CPYSRC) OBJTYPE(*FILE) "
+                                                      "TOLIB(CPYDST) NEWOBJ(PF1COPY) DATA(*YES)",
+                                                      "Object copied"}}));
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+
+    CRemoteCommandQueue::Install().Clear();
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TestObject(&parent, "CPYSRC", "PF2"), -1); });
+    MoveObjectsDialogLink().Set(
+        [](CWnd*, const CString&, const std::vector<CFolder*>&, ObjectTarget& target)
+        {
+            target.library = "CPYDST";
+            return true;
+        });
+    Select({0});
+    Command(38218);
+    MoveObjectsDialogLink().Set(nullptr);
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+    const auto names = [&](const CString& library)
+    {
+        return Rows("SELECT OBJNAME FROM TABLE(QZKMGUI/VAVEROVEVI('*ALL', '*FILE', '" + library + "', '')) X ORDER BY 1",
+                    "OBJNAME");
+    };
+    EXPECT_EQ(names("CPYSRC"), std::vector<CString>{"PF1"});
+    EXPECT_EQ(names("CPYDST"), (std::vector<CString>{"PF1COPY", "PF2"}));
 }
