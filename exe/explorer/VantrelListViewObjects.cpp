@@ -13,7 +13,6 @@
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
 #include "TreeLinks.h"
-#include "VantrelInputDlg.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
@@ -119,18 +118,13 @@ void OnClear(CVantrelListView& list, UINT)
         ListCommands::StartRemoteCommands(list);
 }
 
+// The folder's rename asks for the new name itself.
 void OnRename(CVantrelListView& list, UINT)
 {
     CFolder* folder = list.GetFolderAt(-1);
-    if (!folder || !folder->CanRename())
+    if (!folder)
         return;
-    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnRename");
-    CVantrelInputDlg input("Rename", "New name:", CString(), folder->GetValue(0).Trim(), &list, 0, TRUE, TRUE,
-                           ListCommands::kObjectNameLength);
-    if (input.DoModal() != IDOK || !ListCommands::IsValidHostName(input.m_strValue))
-        return;
-    const int result = folder->Rename(input.m_strValue);
-    if (result)
+    if (const int result = folder->Rename(CString()))
         ListCommands::FollowResult(list, result);
 }
 

@@ -10,6 +10,7 @@
 #include "TreeLinks.h"
 #include "ExplorerLinks.h"
 #include "FolderKinds.h"
+#include "FolderLinks.h"
 
 namespace
 {
@@ -297,4 +298,29 @@ TEST_F(ListObjectActionsHostTest, CopiedObjectsAreDuplicatedAndMovedOnesLeaveOnl
     };
     EXPECT_EQ(names("CPYSRC"), std::vector<CString>{"PF1"});
     EXPECT_EQ(names("CPYDST"), (std::vector<CString>{"PF1COPY", "PF2"}));
+}
+
+TEST_F(ListObjectActionsHostTest, RenamingALibraryQueuesItsRenameAndTheHostKnowsTheNewName)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(OLDNAME)"), 0);
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TestCSLib(&parent, LibraryRow("OLDNAME")), -1); });
+    int asked = 0;
+    RenameObjectDialogLink().Set(
+        [&](const CString&, const CString& name, const CString& type, CString& newName)
+        {
+            ++asked;
+            EXPECT_EQ(name, "OLDNAME");
+            EXPECT_EQ(type, "*LIB");
+            newName = "newname";
+            return true;
+        });
+    Select({0});
+    Command(32953);
+    RenameObjectDialogLink().Set(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(RemoteQueue(), (std::vector<ListQueued>{{"QSYS/RNMOBJ OBJ(QSYS/OLDNAME) OBJTYPE(*LIB) NEWOBJ(NEWNAME)",
+                                                      "Renamed library 'OLDNAME' to 'NEWNAME'"}}));
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+    EXPECT_EQ(Rows("SELECT SCHEMA_NAME FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME IN ('OLDNAME', 'NEWNAME')", "SCHEMA_NAME"),
+              std::vector<CString>{"NEWNAME"});
 }
