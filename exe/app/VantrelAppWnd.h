@@ -601,6 +601,7 @@ public:
     // Large or small pane icons by the "Icons" preference and the screen's resolution.
     void UpdatePaneIcons(BOOL flag);
     BOOL OpenSystemPane(const SystemPaneRequest& request) override;
+    BOOL RunPaneCommand(UINT command) override;
     BOOL IsSystemPaneVisible(SystemPaneKind pane) const override;
 
     // The product's cached values of every release, the debug switches and the

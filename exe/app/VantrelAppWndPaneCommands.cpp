@@ -52,6 +52,21 @@ BOOL CVantrelAppWnd::ShowSearchPane(UINT command)
     return (this->*(entry->m_pPane)).Get() != nullptr;
 }
 
+BOOL CVantrelAppWnd::RunPaneCommand(UINT command)
+{
+    constexpr UINT kUserProfileLocks = 37068;
+    constexpr UINT kActiveJobs = 37088;
+    if (command == kUserProfileLocks)
+        OnEditWorkWithUserPrfLocks();
+    else if (command == kActiveJobs)
+        ShowWRKACTJOBPane();
+    else if (PaneCommandsFind(command))
+        OnViewPane(command);
+    else
+        return FALSE;
+    return TRUE;
+}
+
 CWnd* CVantrelAppWnd::GetSearchPane(UINT command)
 {
     const PaneCommandsEntry* entry = PaneCommandsFind(command);

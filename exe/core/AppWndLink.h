@@ -65,6 +65,10 @@ public:
     }
     // Opens the knowledge base searched for the text; FALSE while the workbench has none.
     virtual BOOL SearchKnowledgeBase(const CString&) { return FALSE; }
+    // Runs the main window's own handler of a pane command (the View menu's panes, the
+    // user-profile locks, the active jobs), never routed back to the active view; FALSE
+    // for an id the window does not handle.
+    virtual BOOL RunPaneCommand(UINT /*command*/) { return FALSE; }
     // The connection list's window, which counts the connections in progress; null
     // while the main window has none.
     virtual HWND GetConnectionListWindow() const { return nullptr; }

@@ -46,6 +46,25 @@ public:
                                     const CString& folder, BOOL trimLeft) = 0;
     // The text of a file of the helper's system, fetched by FTP; "" on failure.
     virtual CString ReadRemoteFile(const CString& remotePath, int size, BOOL flag) = 0;
+    // One file of a batch to the remote directory ("put"), or from it to the local one
+    // ("get", then "open" with the open flag), as records of the remote command queue. The
+    // transfer layer is not in this build yet: both answer false, nothing queued.
+    virtual bool UploadFile(const CString& file, const CString& localDirectory, const CString& remoteDirectory,
+                            int transferMethod, int binary, int batchIndex, int batchCount, int option,
+                            int showWindow, double sizeKB)
+    {
+        (void)file, (void)localDirectory, (void)remoteDirectory, (void)transferMethod, (void)binary;
+        (void)batchIndex, (void)batchCount, (void)option, (void)showWindow, (void)sizeKB;
+        return false;
+    }
+    virtual bool DownloadFile(const CString& file, const CString& localDirectory, const CString& remoteDirectory,
+                              int open, int transferMethod, int binary, int batchIndex, int batchCount, int option,
+                              int showWindow, double sizeKB)
+    {
+        (void)file, (void)localDirectory, (void)remoteDirectory, (void)open, (void)transferMethod, (void)binary;
+        (void)batchIndex, (void)batchCount, (void)option, (void)showWindow, (void)sizeKB;
+        return false;
+    }
     // Closes the helper's SSH connection to its system; nothing when none is open.
     virtual void CloseSSHConnection() {}
     // The analysis system that holds the partition data of the system; "" when none.

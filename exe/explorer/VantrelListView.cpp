@@ -30,6 +30,7 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_KEYUP()
 ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEWHEEL()
+ON_WM_DROPFILES()
 ON_MESSAGE(WM_VANTREL_EXPLORER_SHOW_ROOT, OnShowRootFolder)
 ON_MESSAGE(WM_VANTREL_LIST_REFRESH_REQUEST, OnRefreshRequest)
 END_MESSAGE_MAP()
@@ -60,6 +61,8 @@ int CVantrelListView::OnCreate(LPCREATESTRUCT create)
         return -1;
     // No manager is bound: the utility object's serves the folders.
     SetDataManager(nullptr);
+    // Files are dropped on the list itself, which hands them to the view.
+    GetListCtrl().DragAcceptFiles(AcceptsDroppedFiles() ? TRUE : FALSE);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "ExplorerReportHost.h"
 #include "FolderField.h"
 #include "FolderListView.h"
+#include "DropFiles.h"
 #include "VirtualListView.h"
 
 #include <functional>
@@ -74,6 +75,12 @@ public:
     virtual void OpenDataViewer();
     // The tree beside the list in its frame; none without one.
     CVantrelTreeView* GetTreeView() const;
+    // The selected collection's import file fetched into the temporary folder (and opened
+    // with the flag); its local path, or empty when nothing is fetched.
+    CString DownloadImportFile(BOOL open);
+    // Files dropped from the desktop upload into the IFS directory the list shows.
+    void OnDropFiles(HDROP drop);
+    static bool AcceptsDroppedFiles();
 
     // CVirtualList
     BOOL IsListBusy() const override;
@@ -81,6 +88,8 @@ public:
     BOOL ListColumnClick(int column, BOOL ascending = TRUE) override;
     void ViewRefresh() override;
     void OnViewRefreshCommand();
+    // The Delete key deletes the selected folders, as the folder command does.
+    void OnDeleteKey() override;
     BOOL OnNotifyOwnerData(NMHDR* header, LRESULT* result) override;
     CString GetRowLine(int row, int first, int last, BOOL single) const override;
     BOOL WriteAllRows(QIODevice& file) override;

@@ -3,7 +3,9 @@
 // Ids without a row go to the base view's map.
 #include "VantrelListView.h"
 
+#include "BusyGuard.h"
 #include "CCmdUI.h"
+#include "ExplorerListFamilies.h"
 #include "ExplorerIds.h"
 #include "ListCommandIds.h"
 #include "SheetIds.h"
@@ -70,9 +72,22 @@ BOOL CVantrelListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
                 row->run(*this);
             return TRUE;
         }
+        if (const ListFamilyCommand* family = FindListFamilyCommand(id))
+        {
+            if (!handlerInfo && family->ownGuard)
+                family->run(*this, id);
+            else if (!handlerInfo && IsValid() && !RefuseWhenBusy(family->handler))
+            {
+                CBusyGuard<CVantrelListView> guard(this, FALSE);
+                family->run(*this, id);
+            }
+            return TRUE;
+        }
     }
     else if (code == CN_UPDATE_COMMAND_UI && extra)
     {
+        if (!handlerInfo && UpdatePaneCommand(id, *static_cast<CCmdUI*>(extra)))
+            return TRUE;
         const auto row = std::find_if(std::begin(kEnableRows), std::end(kEnableRows),
                                       [id](const EnableRow& r) { return r.id == id; });
         if (row != std::end(kEnableRows))

@@ -73,6 +73,8 @@ public:
     // The object's own path, and the directory that holds it (ending in "/").
     virtual CString GetFullPath() = 0;
     virtual CString GetDirectoryPath() = 0;
+    // The ".." row that leads up to the parent directory (its path is the parent's).
+    virtual bool IsParentLink() { return false; }
 };
 
 // A plan-cache snapshot or a database monitor collection: the file that holds it.
@@ -82,4 +84,37 @@ public:
     virtual ~ISqlSnapshotFolder() = default;
     virtual CString GetSnapshotLibrary() = 0;
     virtual CString GetSnapshotFile() = 0;
+};
+
+// An object of a host library as the host object lists show it.
+class IHostObjectFolder
+{
+public:
+    virtual ~IHostObjectFolder() = default;
+    virtual CString GetObjectLibrary() = 0;
+    virtual CString GetObjectName() = 0;
+    // "*FILE", "*PGM", ...
+    virtual CString GetObjectType() = 0;
+    // Queue the object's CRTDUPOBJ into the library (a new name, or empty for its own) or
+    // its MOVOBJ; TRUE when queued.
+    virtual BOOL CopyObject(const CString& library, const CString& newName) = 0;
+    virtual BOOL MoveObject(const CString& library) = 0;
+};
+
+// A user profile of the host.
+class IUserProfileFolder
+{
+public:
+    virtual ~IUserProfileFolder() = default;
+    virtual CString GetUserName() = 0;
+};
+
+// A row of the graph catalogue's search list.
+class IGraphSearchFolder
+{
+public:
+    virtual ~IGraphSearchFolder() = default;
+    // Adds the adjustment to the id of every catalogue row of the graph's category and id;
+    // FALSE when the catalogue was not changed.
+    virtual BOOL AdjustGraphID(int adjustment) = 0;
 };

@@ -227,6 +227,10 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTPFRDTA", &CommandInterpreter::Crtpfrdta},
         {"CPYPFRCOL", &CommandInterpreter::Cpypfrcol},
         {"DLTMGTCOL", &CommandInterpreter::Dltmgtcol},
+        {"DLTSRVPGM", &CommandInterpreter::Dltsrvpgm},
+        {"DLTMOD", &CommandInterpreter::Dltmod},
+        {"DLTPNLGRP", &CommandInterpreter::Dltpnlgrp},
+        {"DLTCMD", &CommandInterpreter::Dltcmd},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
@@ -345,7 +349,10 @@ CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
     if (auto refused = CrtlibAttributes(command, attributes))
         return *refused;
     std::string failure;
-    if (!HostCatalog::AddLibrary(m_job.db, library, type, command.Value("TEXT", 3), failure) ||
+    std::string text = command.Value("TEXT", 3);
+    if (text == "*BLANK")
+        text.clear();
+    if (!HostCatalog::AddLibrary(m_job.db, library, type, text, failure) ||
         !HostCatalog::SetLibraryAttributes(m_job.db, library, *attributes, failure) ||
         !HostSql(m_job.db, "UPDATE hostsim_libraries SET owner = ? WHERE name = ?")
              .Bind(1, HostBytes::TrimRight(m_job.ActingUser()))

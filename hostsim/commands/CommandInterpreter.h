@@ -133,6 +133,11 @@ private:
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);
+    CommandOutcome Dltsrvpgm(const ClCommand& command);
+    CommandOutcome Dltmod(const ClCommand& command);
+    CommandOutcome Dltpnlgrp(const ClCommand& command);
+    CommandOutcome Dltcmd(const ClCommand& command);
+    CommandOutcome DeleteProgramObject(const ClCommand& command, const std::string& keyword, const std::string& type);
     CommandOutcome Movobj(const ClCommand& command);
     CommandOutcome Rnmobj(const ClCommand& command);
     CommandOutcome Chgobjd(const ClCommand& command);

@@ -72,7 +72,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CRTPFRDTA", {{"FROMMGTCOL", "TOMBR", "TOLIB", "TEXT", "CGY", "INTERVAL", "FROMTIME", "TOTIME"}, {}}},
         {"CPYPFRCOL", {{"FROMCOL", "FROMLIB", "TOCOL", "TOLIB", "COLTYPE"}, {}}},
         {"DLTMGTCOL", {{"MGTCOL"}, {}}},
-        {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
+        // Every object of the save is restored, whatever it is: *ALL is what this host does.
+        {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {{"OPTION", "*ALL"}}}},
         {"CALL", {{"PGM", "PARM"}, {}}},
         {"QSH", {{"CMD"}, {}}},
         {"STRQSH", {{"CMD"}, {}}},
@@ -90,8 +91,13 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DSPLNK", {{"OBJ"}, {}}},
         {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
         {"CRTDUPOBJ", {{"OBJ", "FROMLIB", "OBJTYPE", "TOLIB", "NEWOBJ", "DATA"}, {}}},
-        {"GRTOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
+        // A grant replaces what the user held: *YES is what this host does.
+        {"GRTOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {{"REPLACE", "*YES"}}}},
         {"RVKOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
+        {"DLTSRVPGM", {{"SRVPGM"}, {}}},
+        {"DLTMOD", {{"MODULE"}, {}}},
+        {"DLTPNLGRP", {{"PNLGRP"}, {}}},
+        {"DLTCMD", {{"CMD"}, {}}},
         {"RUNSQLSTM", {{"SRCSTMF", "SRCFILE", "SRCMBR", "COMMIT", "NAMING", "ERRLVL", "DECMPT"}, {}}},
     };
     return rules;

@@ -395,6 +395,12 @@ CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)
     HostJobControl* control = store.JobControl();
     if (record->status != "*ACTIVE" || !control)
         return EscapeOutcome("CPF1343", {name, user, number});
+    // An interactive job has no runner here: its session ends in the table.
+    if (record->type == "I")
+    {
+        HostJobTable::End(store, qualified, 0, "Job ended by ENDJOB from " + ender + ".\n");
+        return Completed("CPC1125", {name, user, number, ender});
+    }
     bool ended = record->type == "B" ? control->EndBatchJob(qualified, option == "*IMMED", delay)
                                      : control->EndServerJob(qualified, "ended by ENDJOB from " + ender);
     // A batch job the host itself runs (a collector's) has no runner: it ends in the table.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <optional>
 #include <utility>
 
@@ -502,11 +503,52 @@ CommandOutcome CommandInterpreter::ObjectAuthority(const ClCommand& command, boo
     if (auto refused = RefuseParameters(
             {{"OBJ", name.name}, {"OBJTYPE", type}, {"USER", users ? users->First() : std::string()}}, type))
         return *refused;
+    // One of the four system authorities, or specific authorities kept together as given.
     std::string authority = command.Value("AUT");
     if (authority.empty())
         authority = grant ? "*CHANGE" : "*ALL";
-    if (authority != "*ALL" && authority != "*CHANGE" && authority != "*USE" && authority != "*EXCLUDE")
+    static const std::set<std::string> kSpecific = {"*OBJEXIST", "*OBJMGT", "*OBJOPR", "*OBJREF", "*OBJALTER",
+                                                    "*AUTLMGT",  "*READ",   "*ADD",    "*UPD",    "*DLT",
+                                                    "*EXECUTE"};
+    if (const ClValue* given = command.Find("AUT"); given && grant && kSpecific.count(given->First()))
+    {
+        authority.clear();
+        for (const std::string& element : given->elements)
+        {
+            if (!kSpecific.count(element))
+                return ParameterError("CPD0071", {element, "AUT"});
+            authority += (authority.empty() ? "" : " ") + element;
+        }
+    }
+    else if (authority != "*ALL" && authority != "*CHANGE" && authority != "*USE" && authority != "*EXCLUDE")
         return ParameterError("CPD0071", {authority, "AUT"});
+    // A generic name changes every object of the type it matches in the one library named.
+    if (IsGeneric(name.name) && type != "*LIB")
+    {
+        if (name.library.empty() || name.library[0] == '*' || !HostCatalog::LibraryExists(m_job.db, name.library))
+            return EscapeOutcome("CPF2110", {name.library});
+        if (!m_job.store)
+            return EscapeOutcome("CPF2123", {name.library});
+        for (const std::string& user : users->elements)
+            if (user != "*PUBLIC" && !m_job.store->ProfileExists(user))
+                return EscapeOutcome("CPF2204", {user});
+        const std::vector<HostObjectInfo> objects = HostObjectDirectory::List(m_job, name.library, name.name, type);
+        if (objects.empty())
+            return EscapeOutcome("CPF2123", {name.library});
+        CommandOutcome outcome;
+        for (const HostObjectInfo& object : objects)
+        {
+            for (const std::string& user : users->elements)
+                if (grant)
+                    HostObjectDirectory::GrantAuthority(*m_job.store, object.library, object.name, type, user, authority);
+                else
+                    HostObjectDirectory::RevokeAuthority(*m_job.store, object.library, object.name, type, user);
+            HostObjectDirectory::NoteChanged(*m_job.store, object.library, object.name, type);
+            outcome.messages.push_back(HostMessages::Make(grant ? "CPC2201" : "CPC2204", wire::kMessageCompletion,
+                                                          {object.name, object.library, type.substr(1)}));
+        }
+        return outcome;
+    }
     const std::string library = FindObject(name, type);
     const std::string objectLibrary = type == "*LIB" ? "QSYS" : library;
     if (library.empty() || !m_job.store)
@@ -569,12 +611,40 @@ CommandOutcome CommandInterpreter::Chgobjown(const ClCommand& command)
 
 CommandOutcome CommandInterpreter::Dltpgm(const ClCommand& command)
 {
-    const std::string object = command.Value("PGM", 0);
+    return DeleteProgramObject(command, "PGM", "*PGM");
+}
+
+CommandOutcome CommandInterpreter::Dltsrvpgm(const ClCommand& command)
+{
+    return DeleteProgramObject(command, "SRVPGM", "*SRVPGM");
+}
+
+CommandOutcome CommandInterpreter::Dltmod(const ClCommand& command)
+{
+    return DeleteProgramObject(command, "MODULE", "*MODULE");
+}
+
+CommandOutcome CommandInterpreter::Dltpnlgrp(const ClCommand& command)
+{
+    return DeleteProgramObject(command, "PNLGRP", "*PNLGRP");
+}
+
+CommandOutcome CommandInterpreter::Dltcmd(const ClCommand& command)
+{
+    return DeleteProgramObject(command, "CMD", "*CMD");
+}
+
+// DLTPGM and its kin: the objects of the type named by the keyword's qualified name.
+CommandOutcome CommandInterpreter::DeleteProgramObject(const ClCommand& command, const std::string& keyword,
+                                                       const std::string& type)
+{
+    const std::string object = command.Value(keyword, 0);
+    const std::string typeText = type.substr(1);
     if (object.empty())
-        return ParameterError("CPD0074", {"PGM"});
+        return ParameterError("CPD0074", {keyword});
     const ClQualifiedName name = ParseQualifiedName(object);
     if (!IsGeneric(name.name) && !IsValidName(name.name))
-        return ParameterError("CPD0071", {name.name, "PGM"});
+        return ParameterError("CPD0071", {name.name, keyword});
     std::vector<std::string> libraries;
     if (name.library == "*LIBL" || name.library == "*CURLIB")
         libraries = m_job.libraryList;
@@ -587,7 +657,7 @@ CommandOutcome CommandInterpreter::Dltpgm(const ClCommand& command)
     {
         if (library != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, library))
             continue;
-        for (HostObjectInfo& found : HostObjectDirectory::List(m_job, library, name.name, "*PGM"))
+        for (HostObjectInfo& found : HostObjectDirectory::List(m_job, library, name.name, type))
             programs.push_back(std::move(found));
         // A specific name deletes the first one the list finds.
         if (!IsGeneric(name.name) && !programs.empty())
@@ -595,25 +665,25 @@ CommandOutcome CommandInterpreter::Dltpgm(const ClCommand& command)
     }
     if (programs.empty())
         return IsGeneric(name.name) ? EscapeOutcome("CPF2125", {})
-                                    : EscapeOutcome("CPF2105", {name.name, name.library, "PGM"});
+                                    : EscapeOutcome("CPF2105", {name.name, name.library, typeText});
     CommandOutcome outcome;
     std::vector<wire::HostMessageRecord> diagnostics;
     int deleted = 0;
     for (const HostObjectInfo& program : programs)
     {
         // The host's own programs are part of it; copies made by CRTDUPOBJ can go.
-        const bool ownProgram = HostProgramTable::Host().Find(program.library, program.name, "*PGM") != nullptr;
+        const bool ownProgram = HostProgramTable::Host().Find(program.library, program.name, type) != nullptr;
         bool gone = false;
         if (ownProgram)
-            HOSTSIM_LOG(Info, "DLTPGM keeps the host's own " + program.library + "/" + program.name,
-                        "CommandInterpreter::Dltpgm");
+            HOSTSIM_LOG(Info, command.name + " keeps the host's own " + program.library + "/" + program.name,
+                        "CommandInterpreter::DeleteProgramObject");
         else if (program.library == "QTEMP")
         {
             auto& copies = m_job.qtempPrograms;
             const auto before = copies.size();
             copies.erase(std::remove_if(copies.begin(), copies.end(),
                                         [&](const HostProgramCopy& copy)
-                                        { return copy.name == program.name && copy.type == "*PGM"; }),
+                                        { return copy.name == program.name && copy.type == type; }),
                          copies.end());
             gone = copies.size() != before;
         }
@@ -626,24 +696,24 @@ CommandOutcome CommandInterpreter::Dltpgm(const ClCommand& command)
                          {"DELETE FROM program_copies WHERE library = ? AND name = ? AND type = ?",
                           "DELETE FROM object_attributes WHERE library = ? AND name = ? AND type = ?",
                           "DELETE FROM object_authorities WHERE library = ? AND name = ? AND type = ?"})
-                        if (!HostSql(db, forget).Bind(1, program.library).Bind(2, program.name).Bind(3, "*PGM").Run())
+                        if (!HostSql(db, forget).Bind(1, program.library).Bind(2, program.name).Bind(3, type).Run())
                             return false;
                     return true;
                 });
         if (!gone)
         {
-            diagnostics.push_back(Diagnostic("CPF2151", {program.name, program.library, "PGM"}));
+            diagnostics.push_back(Diagnostic("CPF2151", {program.name, program.library, typeText}));
             continue;
         }
         outcome.messages.push_back(
-            HostMessages::Make("CPC2191", wire::kMessageCompletion, {program.name, program.library, "PGM"}));
+            HostMessages::Make("CPC2191", wire::kMessageCompletion, {program.name, program.library, typeText}));
         ++deleted;
     }
     if (!diagnostics.empty())
     {
         for (auto it = outcome.messages.rbegin(); it != outcome.messages.rend(); ++it)
             diagnostics.insert(diagnostics.begin(), *it);
-        return EscapeOutcome("CPF2117", {std::to_string(deleted), "PGM", std::to_string(programs.size() - deleted)},
+        return EscapeOutcome("CPF2117", {std::to_string(deleted), typeText, std::to_string(programs.size() - deleted)},
                              std::move(diagnostics));
     }
     return outcome;

@@ -40,6 +40,9 @@ const BuiltObject kBuilt[] = {
     {"USERLIB", "ORDENTRY", "*PGM"},    {"APPQSYS", "ORDENTRY", "*PGM"},    {"USERLIB", "INVCALC", "*MODULE"},
     {"APPQSYS", "INVCALC", "*PGM"},     {"USERLIB", "CUSTUTIL", "*SRVPGM"}, {"APPQSYS", "CUSTUTIL", "*MODULE"},
     {"USERLIB", "CUSTUTIL", "*MODULE"},
+    // A program and its module in both libraries beside a file of the same name.
+    {"USERLIB", "MYPGM", "*PGM"},       {"USERLIB", "MYPGM", "*MODULE"},    {"APPQSYS", "MYPGM", "*PGM"},
+    {"APPQSYS", "MYPGM", "*MODULE"},    {"USERLIB", "ORDCMD", "*CMD"},      {"USERLIB", "ORDHELP", "*PNLGRP"},
 };
 
 bool AddFile(sqlite3* db, const std::string& name, const std::string& kind, const std::string& create,
@@ -83,6 +86,8 @@ bool AddOrders(sqlite3* db, std::string& error)
                  "Large orders", error) ||
         !AddFile(db, "ORDERSL", "VIEW", "CREATE VIEW @ AS SELECT ORDNO, CUSTNO, ORDDATE FROM " + orders,
                  "Orders logical file", error))
+        return false;
+    if (!AddFile(db, "MYPGM", "TABLE", "CREATE TABLE @(LINE CHAR(80))", "Report lines", error))
         return false;
     return RunDemoStatement(db, "INSERT INTO hostsim_logical_files(library, name) VALUES('USERLIB', 'ORDERSL')", {}, error);
 }

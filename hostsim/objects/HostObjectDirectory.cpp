@@ -16,7 +16,8 @@
 namespace
 {
 const std::vector<std::string> kTypes = {"*LIB", "*FILE",   "*DTAARA", "*SBSD",   "*JOBD",  "*JOBQ",
-                                         "*OUTQ", "*PGM", "*SRVPGM", "*MODULE", "*USRSPC", "*MGTCOL"};
+                                         "*OUTQ", "*PGM", "*SRVPGM", "*MODULE", "*USRSPC", "*MGTCOL",
+                                         "*CMD",  "*PNLGRP"};
 
 bool Wanted(const std::string& wantedType, const std::string& type)
 {

@@ -9,6 +9,8 @@
 #include "ProgramCall.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -22,6 +24,27 @@ int Strength(const std::string& authority)
     if (authority == "*CHANGE" || authority == "*ADD" || authority == "*UPD" || authority == "*DLT")
         return 2;
     return 3; // *ALL and the object authorities
+}
+
+// Whether specific authorities granted together ("*OBJOPR *READ ...") hold the one asked:
+// itself, or every part of a system authority.
+bool HeldInList(const std::string& granted, const std::string& asked)
+{
+    std::vector<std::string> held;
+    for (size_t start = 0; start < granted.size();)
+    {
+        const size_t blank = granted.find(' ', start);
+        held.push_back(granted.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+        start = blank == std::string::npos ? granted.size() : blank + 1;
+    }
+    auto has = [&](const char* part) { return std::find(held.begin(), held.end(), part) != held.end(); };
+    if (asked == "*USE")
+        return has("*OBJOPR") && has("*READ") && has("*EXECUTE");
+    if (asked == "*CHANGE")
+        return has("*OBJOPR") && has("*READ") && has("*EXECUTE") && has("*ADD") && has("*UPD") && has("*DLT");
+    if (asked == "*ALL")
+        return false;
+    return has(asked.c_str());
 }
 
 CommandOutcome CheckUserAuthority(ProgramCall& call)
@@ -47,9 +70,13 @@ CommandOutcome CheckUserAuthority(ProgramCall& call)
     const std::string granted =
         HostObjectDirectory::PrivateAuthority(call.Store(), objectLibrary, name.name, type, user);
     const int held = granted.empty() ? Strength("*CHANGE") : Strength(granted);
+    const bool specific = granted.find(' ') != std::string::npos;
     bool all = true;
     for (int32_t i = 0; i < count; ++i)
-        all = all && Strength(call.Text(4, static_cast<size_t>(i) * 10, 10)) <= held;
+    {
+        const std::string asked = call.Text(4, static_cast<size_t>(i) * 10, 10);
+        all = all && (specific ? HeldInList(granted, asked) : Strength(asked) <= held);
+    }
     if (!call.Bytes(0).empty())
         call.Bytes(0)[0] = all ? '\xE8' : '\xD5'; // EBCDIC Y and N
     return {};

@@ -1,6 +1,6 @@
 #pragma once
-// The mouse, key, cursor and scroll messages that a view's child control hands to the
-// view first: on Windows the view's window is the control itself.
+// The mouse, key, cursor, scroll and file-drop messages that a view's child control hands
+// to the view first: on Windows the view's window is the control itself.
 #include "WinMessages.h"
 
 inline bool IsViewInputMessage(UINT message)
@@ -21,6 +21,7 @@ inline bool IsViewInputMessage(UINT message)
     case WM_SETCURSOR:
     case WM_VSCROLL:
     case WM_HSCROLL:
+    case WM_DROPFILES:
         return true;
     default:
         return false;

@@ -98,7 +98,7 @@ TEST_F(TableInfoCatalogueTest, ObjectListNamesProgramsAndModulesOfBothLibraries)
          "APPQSYS,CUSTUTIL,*MODULE;USERLIB,CUSTUTIL,*MODULE;USERLIB,CUSTUTIL,*SRVPGM"},
         {"SELECT OBJNAME, OBJATTR, OBJTEXT FROM TABLE(QZKMGUI/VAVEROVEVI('ORDERS', '*FILE', 'USERLIB', '')) X",
          "ORDERS,PF,Customer orders"},
-        {"SELECT COUNT(*) FROM TABLE(QZKMGUI/VAVEROVEVI('*ALL', '*MODULE', 'USERLIB', '')) X", "2"},
+        {"SELECT COUNT(*) FROM TABLE(QZKMGUI/VAVEROVEVI('*ALL', '*MODULE', 'USERLIB', '')) X", "3"},
     };
     for (const auto& [sql, rows] : cases)
         EXPECT_EQ(Rows(sql), rows) << sql;

@@ -81,7 +81,34 @@ public:
 
     void CloseSSHConnection() override { m_recorder.Record(Call("CloseSSHConnection")); }
 
+    bool UploadFile(const CString& file, const CString& localDirectory, const CString& remoteDirectory, int, int,
+                    int batchIndex, int batchCount, int, int showWindow, double) override
+    {
+        return RecordSingle("UploadFile", file, localDirectory, remoteDirectory, false, false, batchIndex, batchCount,
+                            showWindow);
+    }
+    bool DownloadFile(const CString& file, const CString& localDirectory, const CString& remoteDirectory, int open,
+                      int, int, int batchIndex, int batchCount, int, int showWindow, double) override
+    {
+        return RecordSingle("DownloadFile", file, localDirectory, remoteDirectory, true, open != 0, batchIndex,
+                            batchCount, showWindow);
+    }
+
 private:
+    bool RecordSingle(const char* operation, const CString& file, const CString& localDirectory,
+                      const CString& remoteDirectory, bool download, bool open, int batchIndex, int batchCount,
+                      int showWindow)
+    {
+        ZebrunCall call = TransferCall(operation, {localDirectory + file}, {remoteDirectory + file}, remoteDirectory,
+                                       download, false, showWindow);
+        call.m_iBatchIndex = batchIndex;
+        call.m_iBatchCount = batchCount;
+        call.m_bOpen = open;
+        m_recorder.Record(call);
+        CString error;
+        return Answer(error);
+    }
+
     ZebrunCall Call(const char* operation) const
     {
         ZebrunCall call;

@@ -26,6 +26,10 @@ struct ZebrunCall
     bool m_bOption = false;
     int m_iShowWindow = 0;
     bool m_bBinary = false;
+    // Single-file uploads and downloads: the batch position and the open flag.
+    int m_iBatchIndex = -1;
+    int m_iBatchCount = 0;
+    bool m_bOpen = false;
     // The command runs' and the splitter's arguments.
     std::vector<CString> m_commands;
     BOOL m_bReadOutput = FALSE;

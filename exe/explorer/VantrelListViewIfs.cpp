@@ -1,0 +1,233 @@
+// IFS transfers from the explorer list: files dropped on a list of an IFS directory are
+// uploaded into it, spooled files downloaded, a file or directory compressed into a ZIP
+// file on the host, and a collection's import file fetched and opened.
+#include "ExplorerListFamilies.h"
+
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "ModuleTexts.h"
+#include "ZebrunHelper.h"
+#include "DropFiles.h"
+#include "FolderBaseMember.h"
+#include "FolderCollection.h"
+#include "FolderKinds.h"
+#include "RemoteCommand.h"
+#include "Util.h"
+#include "VantrelInputDlg.h"
+#include "VantrelListView.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelTreeView.h"
+#include "WindowRouting.h"
+#include "Workstation.h"
+
+
+namespace
+{
+constexpr UINT kFileCount = 0xFFFFFFFF;
+constexpr int kZipPathInputLength = 256;
+
+CString WithSlash(CString path)
+{
+    if (!path.IsEmpty() && path.Right(1) != "/")
+        path += "/";
+    return path;
+}
+
+// The directory a drop goes to: the shown directory, else the one its rows lie in; empty
+// when the list shows no IFS directory.
+CString DropTarget(CVantrelListView& list, bool& noRows)
+{
+    noRows = false;
+    if (auto* shown = dynamic_cast<IFileSystemFolder*>(list.GetCurrentFolder()))
+        return shown->GetFullPath();
+    CFolder* first = list.GetFolderAt(0);
+    if (!first)
+    {
+        noRows = true;
+        return CString();
+    }
+    auto* row = dynamic_cast<IFileSystemFolder*>(first);
+    if (row && row->IsParentLink())
+        row = dynamic_cast<IFileSystemFolder*>(list.GetFolderAt(1));
+    return row ? row->GetDirectoryPath() : CString();
+}
+
+void SendSpooledFiles(CVantrelListView& list, int mode)
+{
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    if (rows.empty())
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    std::vector<CFolderBaseSpoolFile*> files;
+    for (const int row : rows)
+        if (auto* file = dynamic_cast<CFolderBaseSpoolFile*>(list.GetFolderAt(row)))
+            files.push_back(file);
+    if (files.empty())
+    {
+        list.SetError("Download option is not available for the selected folder(s).", 0);
+        return;
+    }
+    list.SetActiveViews();
+    CUtil util(list.GetListSystemName(), ListCommands::kSpooledFileComponent, &list);
+    util.CopySpoolFile(files, mode);
+}
+
+void OnDownload(CVantrelListView& list, UINT)
+{
+    constexpr int kDownload = 4;
+    SendSpooledFiles(list, kDownload);
+}
+
+void OnDownloadAndView(CVantrelListView& list, UINT)
+{
+    constexpr int kDownloadAndView = 3;
+    SendSpooledFiles(list, kDownloadAndView);
+}
+
+void OnZip(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    if (list.GetListCtrl().GetSelectedCount() != 1)
+    {
+        list.SetError("The Compress to Zip file function only allows a single file or directory to be selected.", 0);
+        return;
+    }
+    auto* files = dynamic_cast<IFileSystemFolder*>(folder);
+    if (!files)
+    {
+        list.SetError("This function is not available for the selected folder type.", 0);
+        return;
+    }
+    CString error;
+    const CString system = list.GetListSystemName();
+    if (!CVantrelRPCMgr::GetConnection(system, &list, error, 0))
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnZip");
+    CVantrelInputDlg input("Compress to ZIP file", "Zip file path and name:",
+                           "This option uses the CPYTOARCF command to create a ZIP file for the selected directory or "
+                           "file.",
+                           files->GetDirectoryPath() + "data.zip", &list, 0, TRUE, FALSE, kZipPathInputLength);
+    if (input.DoModal() != IDOK)
+        return;
+    // Checked in upper case, sent as typed: the host's file systems may tell case apart.
+    CString path = input.m_strValue;
+    path.Trim();
+    CString checked = path;
+    checked.MakeUpper();
+    if (!CVantrelTreeView::IsValidZipPath(checked))
+    {
+        list.SetError("Zip file path and name is invalid.  It must begin with a slash end with .ZIP (i.e. "
+                      "/data/data.zip)",
+                      0);
+        return;
+    }
+    CString changed;
+    CString size;
+    CString content;
+    if (CUtil* util = list.GetListUtil(system, list.GetComponentType());
+        util && util->GetIFSFileInfo(system, path, changed, size, content) && !changed.Trim().IsEmpty())
+        CRemoteCommand::AddCommand(system, CVantrelTreeView::BuildRemoveLinkCommand(path), "File removed");
+    CRemoteCommand::AddCommand(system, CVantrelTreeView::BuildCopyToArchiveCommand(files->GetFullPath(), path),
+                               "Zip file created successfully");
+    ListCommands::StartRemoteCommands(list);
+}
+
+void OnOpenImportFile(CVantrelListView& list, UINT)
+{
+    list.DownloadImportFile(TRUE);
+}
+
+const ListFamilyCommand kIfsRows[] = {
+    {37423, 37423, "CVantrelListView::OnDownload", OnDownload},
+    {37424, 37424, "CVantrelListView::OnDownloadAndView", OnDownloadAndView},
+    {38204, 38204, "CVantrelListView::OnZip", OnZip},
+    {37194, 37194, "CVantrelListView::OnOpenImportFile", OnOpenImportFile},
+};
+} // namespace
+
+std::span<const ListFamilyCommand> IfsCommands()
+{
+    return kIfsRows;
+}
+
+bool CVantrelListView::AcceptsDroppedFiles()
+{
+    // An elevated program on Windows gets no drops from the desktop's lower integrity
+    // level; the desktops here have no such levels, so drops are always taken.
+    return true;
+}
+
+void CVantrelListView::OnDropFiles(HDROP drop)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelListView::OnDropFiles"))
+    {
+        DragFinish(drop);
+        return;
+    }
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    bool noRows = false;
+    CString target = DropTarget(*this, noRows);
+    if (target.IsEmpty())
+    {
+        DragFinish(drop);
+        if (!noRows)
+            SetError("Drag and drop is only supported when viewing an IFS directory.", 0);
+        return;
+    }
+    target = WithSlash(target);
+    std::vector<CString> names;
+    const UINT count = DragQueryFile(drop, kFileCount, nullptr, 0);
+    for (UINT i = 0; i < count; ++i)
+    {
+        // Names are read whole, however long.
+        const UINT length = DragQueryFile(drop, i, nullptr, 0);
+        std::string name(length + 1, '\0');
+        if (length > 0 && DragQueryFile(drop, i, name.data(), length + 1) == length)
+            names.push_back(CString(name.c_str()));
+    }
+    DragFinish(drop);
+    if (names.empty())
+        return;
+    std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), m_strSystemName, m_iComponentType);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const int slash = names[i].ReverseFind('/');
+        const CString directory = slash >= 0 ? names[i].Left(slash + 1) : CString();
+        const CString file = slash >= 0 ? names[i].Mid(slash + 1) : names[i];
+        if (helper)
+            helper->UploadFile(file, directory, target, -1, 0, static_cast<int>(i), static_cast<int>(names.size()), 0,
+                               -1, -1.0);
+    }
+    CRemoteCommand::StartThread();
+    CString text;
+    text.Format("Uploading %d file(s) to %s", static_cast<int>(names.size()), target.GetString());
+    SetError(text, 0);
+}
+
+CString CVantrelListView::DownloadImportFile(BOOL open)
+{
+    auto* collection = IsValid() ? dynamic_cast<CFolderCollection*>(GetFolderAt(-1)) : nullptr;
+    if (!collection)
+        return CString();
+    const CString path = collection->GetValueByName("IMPORTFILE").Trim();
+    if (path.IsEmpty() || path.Left(1) != "/")
+    {
+        MsgBox(this, "The import file could not be located.", MB_ICONINFORMATION, g_strProductTitle);
+        return CString();
+    }
+    const int cut = path.ReverseFind('/');
+    const CString directory = path.Left(cut + 1);
+    const CString file = path.Mid(cut + 1);
+    const CString local = GetTempDir() + "/";
+    if (std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), collection->GetSystem(), -1, FALSE))
+        helper->DownloadFile(file, local, directory, open ? 1 : 0, -1, 0, 0, 1, 0, -1, -1.0);
+    return local + file;
+}

@@ -1,0 +1,202 @@
+// Work management from the explorer list: views of the running collection for a job, the
+// job log and printer output, the immediate end of jobs after one question, job queues
+// held and released, subsystems started and ended, spooled files copied, and JVM jobs.
+#include "ExplorerListFamilies.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "FolderBaseMember.h"
+#include "FolderKinds.h"
+#include "JobHelpers.h"
+#include "RemoteCommand.h"
+#include "TextHelpers.h"
+#include "TreeLinks.h"
+#include "Util.h"
+#include "VantrelListView.h"
+#include "VantrelRPCMgr.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+constexpr int kQualifiedJobLength = 26;
+constexpr int kJvmJobsView = 12;
+
+// The commands that open a view of the running collection: component and view kind.
+struct ActiveJobView
+{
+    UINT id;
+    int component;
+    int view;
+};
+const ActiveJobView kActiveJobViews[] = {
+    {37507, 1, 0},  {37508, 1, 1},  {37517, 1, 2},  {37516, 1, 3},  {37509, 1, 4},  {37510, 1, 5},
+    {37519, 1, 6},  {37511, 5, 0},  {37512, 5, 1},  {37518, 5, 2},  {37513, 5, 4},  {37514, 5, 5},
+    {37520, 5, 6},  {38394, 24, 1}, {38395, 24, 2}, {38396, 24, 4}, {38397, 24, 5}, {38398, 24, 6},
+};
+
+void OnActiveJobHelper(CVantrelListView& list, UINT id)
+{
+    const auto view = std::find_if(std::begin(kActiveJobViews), std::end(kActiveJobViews),
+                                   [id](const ActiveJobView& row) { return row.id == id; });
+    if (CFolder* folder = list.GetFolderAt(-1); folder && view != std::end(kActiveJobViews))
+        folder->OpenActiveCollection(view->component, view->view);
+}
+
+void OnBrowseJVMs(CVantrelListView& list, UINT)
+{
+    if (CVantrelAppWndLink* app = GetAppWnd())
+    {
+        list.SyncCurrentSystem();
+        app->WorkWithJobs("*ALL", CString(), CString(), CString(), list.GetListSystemName(), kJvmJobsView);
+    }
+}
+
+void ShowJobSpooledFile(CVantrelListView& list, const char* spooledFile)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    const CString job = folder->GetJobName();
+    list.SetListSystemName(folder->GetSystem());
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0);
+    if (!session)
+    {
+        list.SetError("No connection", 0);
+        return;
+    }
+    if (job.GetLength() != kQualifiedJobLength)
+    {
+        list.SetError("Unable to determine active job information", 0);
+        return;
+    }
+    DisplayJobLog(session, &list, job, spooledFile);
+}
+
+void OnDisplayJobLog(CVantrelListView& list, UINT)
+{
+    ShowJobSpooledFile(list, "QPJOBLOG");
+}
+
+void OnDisplayQPRINT(CVantrelListView& list, UINT)
+{
+    ShowJobSpooledFile(list, "QPRINT");
+}
+
+// The selected folders of one kind, in list order.
+template <class Kind> std::vector<Kind*> SelectedOfKind(CVantrelListView& list)
+{
+    std::vector<Kind*> found;
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    for (const int row : rows)
+        if (auto* folder = dynamic_cast<Kind*>(list.GetFolderAt(row)))
+            found.push_back(folder);
+    return found;
+}
+
+void OnEndJobImmed(CVantrelListView& list, UINT)
+{
+    const std::vector<IJobFolder*> jobs = SelectedOfKind<IJobFolder>(list);
+    if (jobs.empty())
+        return;
+    // Ending jobs immediately loses their work: only an explicit Yes ends them.
+    if (!ListCommands::Consents(list,
+                                "Are you sure you wish to end all selected job(s) immediately on system " +
+                                    list.GetListSystemName() + "?",
+                                "End job immediate"))
+        return;
+    for (IJobFolder* job : jobs)
+        job->EndJobImmediately();
+    ListCommands::StartRemoteCommands(list);
+}
+
+void OnHold(CVantrelListView& list, UINT)
+{
+    for (IJobQueueFolder* queue : SelectedOfKind<IJobQueueFolder>(list))
+        queue->HoldJobQueue();
+    ListCommands::StartRemoteCommands(list);
+}
+
+void OnRelease(CVantrelListView& list, UINT)
+{
+    if (list.GetListCtrl().GetSelectedCount() == 0)
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    for (IJobQueueFolder* queue : SelectedOfKind<IJobQueueFolder>(list))
+        queue->ReleaseJobQueue();
+    ListCommands::StartRemoteCommands(list);
+}
+
+void OnStartSubsystem(CVantrelListView& list, UINT)
+{
+    if (!list.GetFolderAt(-1))
+        return;
+    for (ISubsystemFolder* subsystem : SelectedOfKind<ISubsystemFolder>(list))
+    {
+        subsystem->StartSubsystem();
+        ListCommands::StartRemoteCommands(list);
+    }
+}
+
+void OnEndSubsystem(CVantrelListView& list, UINT)
+{
+    const std::vector<ISubsystemFolder*> subsystems = SelectedOfKind<ISubsystemFolder>(list);
+    const auto dialog = EndSubsystemDialogLink().Get();
+    if (subsystems.empty() || !dialog)
+        return;
+    CString first = subsystems.front()->GetSubsystemName();
+    TrimUpper(first);
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnEndSubsystem");
+    CString command;
+    if (!dialog(&list, list.GetListSystemName(), first, command))
+        return;
+    for (ISubsystemFolder* subsystem : subsystems)
+    {
+        CString name = subsystem->GetSubsystemName();
+        TrimUpper(name);
+        CString text = command;
+        text.Replace("<<NAME>>", name);
+        CRemoteCommand::AddCommand(list.GetListSystemName(), text, "Ending of subsystem " + name + " in progress");
+    }
+    ListCommands::StartRemoteCommands(list);
+}
+
+void CopySpoolFiles(CVantrelListView& list, UINT id)
+{
+    const int mode = id == 33642 ? 0 : id == 33640 ? 1 : 2;
+    if (!list.GetFolderAt(-1))
+        return;
+    list.SetActiveViews();
+    const std::vector<CFolderBaseSpoolFile*> files = SelectedOfKind<CFolderBaseSpoolFile>(list);
+    CUtil util(list.GetListSystemName(), ListCommands::kSpooledFileComponent, &list);
+    util.CopySpoolFile(files, mode);
+}
+
+const ListFamilyCommand kWorkRows[] = {
+    {37507, 37514, "CVantrelListView::OnActiveJobHelper", OnActiveJobHelper},
+    {37516, 37520, "CVantrelListView::OnActiveJobHelper", OnActiveJobHelper},
+    {38394, 38398, "CVantrelListView::OnActiveJobHelper", OnActiveJobHelper},
+    {37264, 37264, "CVantrelListView::OnBrowseJVMs", OnBrowseJVMs},
+    {33070, 33070, "CVantrelListView::OnDisplayJobLog", OnDisplayJobLog},
+    {33542, 33542, "CVantrelListView::OnDisplayQPRINT", OnDisplayQPRINT},
+    {37085, 37085, "CVantrelListView::OnEndJobImmed", OnEndJobImmed},
+    {37382, 37382, "CVantrelListView::OnHold", OnHold},
+    {37383, 37383, "CVantrelListView::OnRelease", OnRelease},
+    {33424, 33424, "CVantrelListView::OnStartSubsystem", OnStartSubsystem},
+    {33425, 33425, "CVantrelListView::OnEndSubsystem", OnEndSubsystem},
+    {33640, 33642, "CVantrelListView::CopySpoolFile", CopySpoolFiles},
+};
+} // namespace
+
+std::span<const ListFamilyCommand> WorkManagementCommands()
+{
+    return kWorkRows;
+}

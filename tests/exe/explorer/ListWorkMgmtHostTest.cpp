@@ -1,0 +1,182 @@
+// Work management from the explorer list on a demo host: a job ended immediately only
+// after Yes, three subsystems ended from one dialog and one started again, and two job
+// queues held and released, each read back from the host.
+#include "ListCommandsFixture.h"
+
+#include "ApiFormats.h"
+#include "FolderKinds.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "NumberText.h"
+#include "TreeLinks.h"
+
+namespace
+{
+// Live work as its subsystem's folders act: each queues the host command of its operation.
+class TestJob : public CFolder, public IJobFolder
+{
+public:
+    TestJob(CFolder* parent, const CString& name, const CString& user, const CString& number)
+        : CFolder(parent, parent->GetSystem()), m_strName(name), m_strUser(user), m_strNumber(number)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetJobName() override { return PadOrTruncate(m_strName, 10) + PadOrTruncate(m_strUser, 10) + m_strNumber; }
+    BOOL EndJobImmediately() override
+    {
+        const CString job = m_strNumber + "/" + m_strUser + "/" + m_strName;
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/ENDJOB JOB(" + job + ") OPTION(*IMMED)", "Job " + job + " ending");
+        return TRUE;
+    }
+    CString m_strName, m_strUser, m_strNumber;
+};
+
+class TestSubsystem : public CFolder, public ISubsystemFolder
+{
+public:
+    TestSubsystem(CFolder* parent, const CString& library, const CString& listed)
+        : CFolder(parent, parent->GetSystem()), m_strLibrary(library), m_strListed(listed)
+    {
+        SetValue(0, listed);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetSubsystemName() override { return m_strListed; }
+    BOOL StartSubsystem() override
+    {
+        CString name = m_strListed;
+        name.Trim().MakeUpper();
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/STRSBS SBSD(" + m_strLibrary + "/" + name + ")",
+                                   "Subsystem " + name + " in library " + m_strLibrary + " starting");
+        return TRUE;
+    }
+    CString m_strLibrary, m_strListed;
+};
+
+class TestJobQueue : public CFolder, public IJobQueueFolder
+{
+public:
+    TestJobQueue(CFolder* parent, const CString& queue) : CFolder(parent, parent->GetSystem()), m_strQueue(queue)
+    {
+        SetValue(0, queue);
+    }
+    BOOL BuildList() override { return TRUE; }
+    BOOL HoldJobQueue() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/HLDJOBQ JOBQ(" + m_strQueue + ")", "Job queue " + m_strQueue + " held");
+        return TRUE;
+    }
+    BOOL ReleaseJobQueue() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/RLSJOBQ JOBQ(" + m_strQueue + ")",
+                                   "Job queue " + m_strQueue + " released");
+        return TRUE;
+    }
+    CString m_strQueue;
+};
+
+class ListWorkMgmtHostTest : public ListCommandsHostTest
+{
+protected:
+    CString JobStatus(const CString& qualified)
+    {
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        if (!RetrieveJobInformation_QUSRJOBI(Session(), qualified, "JOBI0100", 1000, &text, &raw))
+            return "<none>";
+        return ReadFixedText(text, static_cast<int>(hostfmt::JOBI0100::Status.offset), 10).Trim();
+    }
+};
+} // namespace
+
+TEST_F(ListWorkMgmtHostTest, EndingAJobImmediatelyAsksFirstAndYesEndsIt)
+{
+    const CString qualified = "QPADEV0001QSECOFR   000007";
+    ASSERT_EQ(JobStatus(qualified), "*ACTIVE");
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TestJob(&parent, "QPADEV0001", "QSECOFR", "000007"), -1); });
+    Select({0});
+    Command(37085, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(m_window->m_questions,
+              std::vector<CString>{"Are you sure you wish to end all selected job(s) immediately on system " +
+                                   m_list->GetListSystemName() + "?"});
+    EXPECT_TRUE(RemoteQueue().empty());
+    EXPECT_EQ(JobStatus(qualified), "*ACTIVE");
+
+    Command(37085, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(RemoteQueue(), (std::vector<ListQueued>{{"QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*IMMED)",
+                                                      "Job 000007/QSECOFR/QPADEV0001 ending"}}));
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+    EXPECT_NE(JobStatus(qualified), "*ACTIVE");
+}
+
+TEST_F(ListWorkMgmtHostTest, ThreeSubsystemsEndFromOneDialogAndOneStartsAgain)
+{
+    ShowRows([](TestRowsFolder& parent)
+             {
+                 parent.AddChild(new TestSubsystem(&parent, "QSYS", "QSPL"), -1);
+                 parent.AddChild(new TestSubsystem(&parent, "QSYS", " qusrwrk "), -1);
+                 parent.AddChild(new TestJobQueue(&parent, "QGPL/QBATCH"), -1);
+                 parent.AddChild(new TestSubsystem(&parent, "QSYS", "QSERVER"), -1);
+             });
+    int dialogs = 0;
+    EndSubsystemDialogLink().Set(
+        [&](CWnd*, const CString&, const CString&, CString& command)
+        {
+            ++dialogs;
+            command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*IMMED) ENDSBSOPT(*DFT)";
+            return true;
+        });
+    Select({0, 1, 2, 3});
+    Command(33425);
+    EndSubsystemDialogLink().Set(nullptr);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(RemoteQueue(),
+              (std::vector<ListQueued>{
+                  {"QSYS/ENDSBS SBS(QSPL) OPTION(*IMMED) ENDSBSOPT(*DFT)", "Ending of subsystem QSPL in progress"},
+                  {"QSYS/ENDSBS SBS(QUSRWRK) OPTION(*IMMED) ENDSBSOPT(*DFT)", "Ending of subsystem QUSRWRK in progress"},
+                  {"QSYS/ENDSBS SBS(QSERVER) OPTION(*IMMED) ENDSBSOPT(*DFT)",
+                   "Ending of subsystem QSERVER in progress"}}));
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>(3, true));
+    // An inactive subsystem cannot be ended again.
+    for (const char* subsystem : {"QSPL", "QUSRWRK", "QSERVER"})
+        EXPECT_NE(Run(CString("QSYS/ENDSBS SBS(") + subsystem + ") OPTION(*IMMED)"), 0) << subsystem;
+
+    CRemoteCommandQueue::Install().Clear();
+    Select({1});
+    Command(33424);
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+    // An active one cannot be started again.
+    EXPECT_NE(Run("QSYS/STRSBS SBSD(QSYS/QUSRWRK)"), 0);
+}
+
+TEST_F(ListWorkMgmtHostTest, TwoJobQueuesAreHeldThenReleased)
+{
+    ShowRows([](TestRowsFolder& parent)
+             {
+                 parent.AddChild(new TestJobQueue(&parent, "QGPL/QBATCH"), -1);
+                 parent.AddChild(new TestSubsystem(&parent, "QSYS", "QSPL"), -1);
+                 parent.AddChild(new TestJobQueue(&parent, "QGPL/QZKMVK"), -1);
+             });
+    Select({0, 1, 2});
+    Command(37382);
+    EXPECT_EQ(RemoteQueue().size(), 2u) << "the subsystem row is passed over";
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>(2, true));
+    // A held queue cannot be held again.
+    EXPECT_NE(Run("QSYS/HLDJOBQ JOBQ(QGPL/QBATCH)"), 0);
+    EXPECT_NE(Run("QSYS/HLDJOBQ JOBQ(QGPL/QZKMVK)"), 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    Command(37383);
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>(2, true));
+    EXPECT_NE(Run("QSYS/RLSJOBQ JOBQ(QGPL/QBATCH)"), 0);
+    EXPECT_NE(Run("QSYS/RLSJOBQ JOBQ(QGPL/QZKMVK)"), 0);
+
+    // Release without a selection says so; hold says nothing and queues nothing.
+    CRemoteCommandQueue::Install().Clear();
+    Select({});
+    const size_t shown = m_window->GetMessageBarTexts().size();
+    Command(37383);
+    EXPECT_TRUE(ShownSince(shown, "Nothing selected"));
+    Command(37382);
+    EXPECT_TRUE(RemoteQueue().empty());
+}
