@@ -31,3 +31,11 @@ bool Generate(sqlite3* db, const DemoDataOptions& options, std::string& error);
 // unless the library has it.
 bool EnsureCollectionFile(sqlite3* db, const std::string& library, const char* file, std::string& error);
 } // namespace DemoData
+
+namespace DemoData
+{
+// A new member of a collector file of the library (the file made first when needed); its
+// table as a statement names it.
+bool AddCollectionMember(sqlite3* db, const std::string& library, const char* file, const std::string& member,
+                         const std::string& text, std::string& reference, std::string& error);
+} // namespace DemoData

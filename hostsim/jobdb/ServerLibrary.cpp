@@ -1,5 +1,6 @@
 #include "ServerLibrary.h"
 #include "SystemCollectionFlags.h"
+#include "TraceCollectionFlags.h"
 
 #include "AsciiText.h"
 #include "HostCatalog.h"
@@ -296,6 +297,7 @@ bool RegisterFunctions(sqlite3* db)
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "HEXTOBINT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HexToBigint,
                                       nullptr, nullptr, nullptr) == SQLITE_OK &&
-           MemberFunctions::Register(db) && SystemCollectionFlags::Register(db);
+           MemberFunctions::Register(db) && SystemCollectionFlags::Register(db) &&
+           TraceCollectionFlags::Register(db);
 }
 } // namespace ServerLibrary
