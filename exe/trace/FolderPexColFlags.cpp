@@ -240,7 +240,8 @@ CString CFolderPexColFlags::GetStatusText()
     if (m_bUnavailable)
     {
         CString text;
-        text.LoadString(IDS_PEX_COLLECTION_UNAVAILABLE);
+        if (!text.LoadString(IDS_PEX_COLLECTION_UNAVAILABLE) || text.IsEmpty())
+            text = "Unavailable - the trace holds no events";
         return text;
     }
     if (m_bDumpedTwice)

@@ -312,12 +312,15 @@ void CPexCollection::SetTypeInfo(const CString& collectionType, const CString& o
                                                "LDIO, ",        "DB opens, ",    "IFS, ",       "Save/Restore, ",
                                                "Taskswitch, ",  "Heap, ",        "Netsize, ",   "PDIO, "};
         CString options;
+        const bool optionsKnown = !m_strTraceOptionFlags.IsEmpty();
         for (int i = 0; i < 12 && i < m_strTraceOptionFlags.GetLength(); ++i)
             if (m_strTraceOptionFlags.Mid(i, 1) == "1")
                 options += kOptions[i];
         if (options.Right(2) == ", ")
             options = options.Left(options.GetLength() - 2);
-        m_strDefinitionType = options;
+        // The option list replaces the definition type only when the options are known.
+        if (optionsKnown)
+            m_strDefinitionType = options;
     }
     else if (m_strTypeCode == "*STATS")
     {
@@ -510,7 +513,7 @@ CString CPexCollection::GetEventsText() const
 
 CString CPexCollection::GetPMCOText() const
 {
-    return FormatDouble(m_dPMCO, 1);
+    return CString::Formatted("%.1f", m_dPMCO);
 }
 
 CString CPexCollection::GetDefinitionTypeText() const

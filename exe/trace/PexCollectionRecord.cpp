@@ -70,7 +70,7 @@ CPexColData CPexCollection::GetColData()
     record.m_strTotalEvents = Count(m_llEvents);
     record.m_strEventsMissed = Count(m_llEventsMissed);
     record.m_strEventsFiltered = Count(m_llEventsFiltered);
-    record.m_strPMCOIntervals = FormatDouble(m_dPMCO, 1);
+    record.m_strPMCOIntervals = GetPMCOText();
     record.m_strStatus = m_strStatus;
     record.m_strStatusCode = m_strStatusCode;
     record.m_strFirstValidQRECN = Count(m_llFirstValidQRECN);

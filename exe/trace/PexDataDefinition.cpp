@@ -99,12 +99,13 @@ BOOL CPexDataDefinition::PrepareDefinition()
 {
     if (!m_strSQL.IsEmpty())
     {
-        if (!m_strQTITY.IsEmpty())
+        // The event type and subtype come from the graph's rows: only numbers enter the statement.
+        if (!m_strQTITY.IsEmpty() && IsNumericText(m_strQTITY))
         {
             SetParameter("<<QTITY_SELECTION>>", " QTITY = " + m_strQTITY, 0);
             SetParameter("<<QTITY>>", m_strQTITY, 0);
         }
-        if (!m_strQTISTY.IsEmpty())
+        if (!m_strQTISTY.IsEmpty() && IsNumericText(m_strQTISTY))
         {
             SetParameter("<<QTISTY_SELECTION>>", " QTISTY = " + m_strQTISTY, 0);
             SetParameter("<<QTISTY>>", m_strQTISTY, 0);
@@ -162,7 +163,9 @@ int CPexDataDefinition::PrepareContextMenu(HMENU menu, HWND list, int listFlag, 
         const long row = rows->front();
         CString stackRecord;
         manager->GetFieldValue("IAD_QRECN", stackRecord, row);
-        manager->GetFieldValue("QRECN", m_strQRECN, row);
+        CString record;
+        if (manager->GetFieldValue("QRECN", record, row))
+            m_strQRECN = record;
         stackRecord.Trim();
         if (stackRecord.IsEmpty() && TextToInt64(m_strQRECN.Trim()) > 0)
             m_bCallStackAvailable = TRUE;

@@ -56,7 +56,7 @@ CString CPexDataManager::FormatValue(int column, const CString& value, long row)
 {
     const CString caption = GetColumnCaption(column, FALSE);
     if (caption.GetLength() >= 4 && caption.Right(4) == "(ns)")
-        return FormatDouble(static_cast<double>(TextToInt64(value)) * 0.000001, 3) + " milliseconds";
+        return CString::Formatted("%.3f", static_cast<double>(TextToInt64(value)) * 0.000001) + " milliseconds";
     const std::vector<ColumnInfo>& columns = GetColumns();
     CString name = column >= 0 && column < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(column)].m_strName
                                                                             : CString();

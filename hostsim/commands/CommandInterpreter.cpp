@@ -223,6 +223,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ENDSBS", &CommandInterpreter::Endsbs},
         {"ENDVK", &CommandInterpreter::Endvk},
         {"ENDQX", &CommandInterpreter::Endqx},
+        {"STRPEX", &CommandInterpreter::Strpex},
+        {"ENDPEX", &CommandInterpreter::Endpex},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
