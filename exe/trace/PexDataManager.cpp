@@ -19,6 +19,7 @@ std::unordered_map<CString, CString>& EventNames()
     return names;
 }
 bool g_bEventTableRead = false;
+constexpr int kEventTableRowLimit = 1000000;
 std::atomic<int> g_iEventTableReads{0};
 
 CString ColumnKey(const CString& name, const CString& value)
@@ -108,7 +109,7 @@ CString CPexDataManager::GetMIComplexInstructionName(const CString& given)
     definition.SetSQL("select QCPLNM FROM QTEMP/QAYPEMICPX_" + library + "_" + member + " WHERE LEFT(QCPSNM, " +
                       CString::Formatted("%d", value.GetLength()) + ") = " + SqlLiteral(value));
     CODBCDataManager lookup(&definition, GetValidWnd(m_pOwnerWnd, m_hOwnerWnd, TRUE), FALSE, 0, CString(), FALSE, TRUE,
-                            nullptr, nullptr, TRUE);
+                            nullptr, nullptr, FALSE);
     CString name;
     // Names that are no host names cannot name an alias: no statement runs.
     if (IsValidObjectName(library, false) && IsValidObjectName(member, false) &&
@@ -140,24 +141,20 @@ CString CPexDataManager::GetEventName(const CString& given)
     if (g_bEventTableRead)
         return CString();
     ++g_iEventTableReads;
-    CVantrelQueryDefinition definition("LOCAL_VANTREL_GV", m_strLibraryName, "QAYPEEVENT", m_strMemberName);
-    definition.SetSQL("select QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN FROM QAYPEEVENT");
-    CODBCDataManager lookup(&definition, GetValidWnd(m_pOwnerWnd, m_hOwnerWnd, TRUE), FALSE, 0, CString(), FALSE, TRUE,
-                            nullptr, nullptr, TRUE);
-    if (lookup.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1))
+    // The trace component's local database; the whole table, whatever its size.
+    LookupRows rows;
+    if (RunLookupQueryOnDataManager("LOCAL_VANTREL_GV", "select QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN FROM QAYPEEVENT",
+                                    {}, kEventTableRowLimit, GetValidWnd(m_pOwnerWnd, m_hOwnerWnd, TRUE), rows))
+    {
         g_bEventTableRead = true;
-    if (g_bEventTableRead)
-        for (lookup.MoveFirstRow(); !lookup.IsEOF(); lookup.MoveNextRow())
+        for (size_t row = 0; row < rows.rows.size(); ++row)
         {
-            CString eventType, eventSubtype, shortName, subName, longName;
-            lookup.GetFieldValue("QEVTY", eventType);
-            lookup.GetFieldValue("QEVSTY", eventSubtype);
-            lookup.GetFieldValue("QEVSN", shortName);
-            lookup.GetFieldValue("QEVSSN", subName);
-            lookup.GetFieldValue("QEVSLN", longName);
+            CString eventType = rows.Value(row, "QEVTY");
+            CString eventSubtype = rows.Value(row, "QEVSTY");
             names[TrimUpper(eventType) + "-" + TrimUpper(eventSubtype)] =
-                shortName.TrimRight() + " " + longName.TrimRight() + " - " + subName.TrimRight();
+                CString(rows.Value(row, "QEVSN")).TrimRight() + " " + CString(rows.Value(row, "QEVSLN")).TrimRight() +
+                " - " + CString(rows.Value(row, "QEVSSN")).TrimRight();
         }
-    lookup.CloseCursor();
+    }
     return names[key];
 }

@@ -52,8 +52,8 @@ bool AddTraceEvents(sqlite3* db, const TraceSpec& spec, int64_t start, std::stri
         db,
         "INSERT INTO " + reference +
             "(QRECN, QTITSP, QTITY, QTISTY, QTIFTC, QTIPRN, QTITIMN) "
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-            "SELECT i, strftime('%Y-%m-%d-%H.%M.%S', ? + i / 100, 'unixepoch', 'localtime') || '.' || "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+            "SELECT i, strftime('%Y-%m-%d-%H.%M.%S', CAST(? AS INTEGER) + i / 100, 'unixepoch', 'localtime') || '.' || "
             "printf('%06d', (i % 100) * 10000), "
             "CASE i % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE 6 END, 1 + (i / 4) % 3, zeroblob(8), i % 8, "
             "i * 10000000 FROM n",

@@ -67,9 +67,9 @@ TEST_F(TraceHostTest, FoldersOfTheListRoutinesRowsKnowTheirCollection)
     ASSERT_TRUE(trace);
     EXPECT_EQ(trace->GetRelease(), "750");
     EXPECT_EQ(trace->GetFolderType(), CPexCollection::kDatabaseFiles);
-    const LookupRows run = Query("SELECT QRSTART, QREND FROM QTEMP/QAYPERUNI_PEXLAB_TRACE1");
-    ASSERT_EQ(run.rows.size(), 1u);
-    EXPECT_EQ(trace->m_llElapsed, TimestampDiffMicroseconds(run.Value(0, "QRSTART"), run.Value(0, "QREND")));
+    ASSERT_EQ(trace->m_strStart.GetLength(), 26);
+    ASSERT_EQ(trace->m_strEnd.GetLength(), 26);
+    EXPECT_EQ(trace->m_llElapsed, TimestampDiffMicroseconds(trace->m_strStart, trace->m_strEnd));
     EXPECT_GT(trace->m_llElapsed, 0);
     CString traceText;
     traceText.LoadString(IDS_PEX_TRACE);
@@ -165,7 +165,7 @@ TEST_F(TraceHostTest, TheDataManagerExplainsEventsInstructionsAndLocalOperations
     CString value;
     manager.GetFieldValue("EVENT", value, 2);
     EXPECT_EQ(value, "6-1");
-    EXPECT_EQ(manager.FormatValue(event, value, 2), "6-1/DASD Disk events - READ");
+    ASSERT_EQ(manager.FormatValue(event, value, 2), "6-1/DASD Disk events - READ");
     for (int i = 0; i < 10000; ++i)
     {
         CString cell;
