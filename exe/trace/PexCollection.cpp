@@ -158,9 +158,14 @@ CVantrelQueryDefinition* CPexCollection::CreateDefinition()
 
 void CPexCollection::PrepareDefinition(CVantrelQueryDefinition* definition)
 {
+    SetDefinitionParameters(definition);
+}
+
+void CPexCollection::SetDefinitionParameters(CVantrelQueryDefinition* definition)
+{
     if (!definition)
         return;
-    SetDefinitionParameters(definition);
+    CFolderCollection::SetDefinitionParameters(definition);
     definition->m_strDuration = m_strDuration;
     if (auto* trace = dynamic_cast<CPexDataDefinition*>(definition))
         trace->SetCollectionData(GetColData());

@@ -46,6 +46,8 @@ public:
     bool IsActive() const override { return m_bIsActive != FALSE; }
     int GetActiveFolderType(bool active) const override { return active ? kActive : -1; }
     CVantrelQueryDefinition* CreateDefinition() override;
+    // The base's parameters, the duration and, for a trace definition, the record.
+    void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
     CString GetReportVersionFilter() override;
 
     BOOL CanOpen() const;

@@ -1,6 +1,7 @@
 #include "Trace.h"
 
 #include "ComponentDataManagers.h"
+#include "ComponentDefinitions.h"
 #include "FolderMakers.h"
 #include "FolderPexColFlags.h"
 #include "PexCollection.h"
@@ -20,6 +21,8 @@ void InstallDefinitions()
                                      return new CPexDataDefinition();
                                  return new CPexDataDefinition(static_cast<const CVantrelQueryDefinition&>(*source));
                              });
+    RegisterComponentDefinition(CPexDataDefinition::kComponentType,
+                                [] { return static_cast<CVantrelQueryDefinition*>(new CPexDataDefinition()); });
     RegisterComponentDataManager(CPexDataDefinition::kComponentType,
                                  [](const CDataManagerRequest& request) -> CODBCDataManager*
                                  {
