@@ -125,11 +125,12 @@ bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end,
             "(QRNAME, QRSTART, QREND, QRNVRM, QRNDESC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, QRNSYS, "
             "QRNPGS, QRNOSV, QRNTYP, QRNMDL, QRNSER, QRNJOBS, QRNTSK, QRNTHD, QRNDAR, QRNTTS, QRNTSS, QRNTRZ, QRNWRP, "
             "QRNPMCO, QRNDSZ, QRNPMULVL, QCFTYP, QCFORG, QCFRND, QCFLAJ, QCFADD, QCFPRF) VALUES(?, ?, ?, ?, ?, ?, ?, "
-            "'', ?, 0, 0, ?, 4194304, ?, '9105', '22A', '78B4420', 412, 1630, 2204, 0, 0, NULL, NULL, 0, 10000, ?, 6, "
-            "?, NULLIF(?, ''), 0, 1, 1, '')",
+            "'*NONE', ?, 0, 0, ?, 4194304, ?, '9105', '22A', '78B4420', 412, 1630, 2204, 0, 0, ?, ?, 0, 10000, ?, 6, "
+            "?, ?, 0, 1, 1, '*NONE')",
         {spec.name, TraceTimestamp(start, 900000), TraceTimestamp(end, 100000), release, spec.description,
          "QZKMGVCOL ANALYST   100200", std::string("Q") + spec.name, std::to_string(spec.events), system, release,
-         std::to_string(spec.events * 96), spec.type, spec.organisation},
+         TraceTimestamp(start, 900000), TraceTimestamp(start, 900000), std::to_string(spec.events * 96), spec.type,
+         *spec.organisation ? spec.organisation : "*NONE"},
         error);
 }
 
@@ -226,6 +227,11 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEven
         for (const char* file : spec.files)
             if (!AddTraceFile(libraries, file, spec, error))
                 return false;
+        // The trace made its members when it started and wrote them until it ended.
+        if (!RunDemoStatement(libraries,
+                              "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND member = ?",
+                              {std::to_string(start), std::to_string(end), kLibrary, spec.name}, error))
+            return false;
         if (!RunDemoStatement(libraries,
                               "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
                               "SYSOSVRM, STARTTOD, ENDTOD) VALUES('GV', ?, ?, ?, ?, ?, ?, ?, ?)",

@@ -1,0 +1,198 @@
+// trace_tips: 1,000,000 trace events of the simulated host (QRECN, EVENT as type "-"
+// subtype, QTITSP) fetched by the trace data manager page by page and walked as the
+// owner-data list asks for them, with the tip of EVENT on every row, against a plain
+// block-fetch loop reading the same cells over the same connection, in one run. Prints
+// "ratio <x>" (trace manager / plain); each side takes its best of three runs.
+#include "BenchFolders.h"
+#include "HostSimFixture.h"
+#include "MessageCore.h"
+#include "ODBCConnection.h"
+#include "OdbcTestHelpers.h"
+#include "SqlTestSupport.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "PexDataDefinition.h"
+#include "PexDataManager.h"
+
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr long kRows = 1000000;
+constexpr int kColumns = 3;
+constexpr long kPage = 10000;
+constexpr int kRowSet = 200;
+constexpr int kWidth = 29;
+constexpr const char* kSelect = "SELECT QRECN, EVENT, QTITSP FROM QGPL/PEXTIPS";
+volatile long long g_sink = 0;
+
+bool Run(OdbcConnection& odbc, const std::string& sql)
+{
+    OdbcStatement statement(odbc.dbc);
+    if (SQL_SUCCEEDED(statement.Exec(sql)))
+        return true;
+    std::fprintf(stderr, "trace_tips: %s: %s\n", sql.c_str(), statement.Diag().text.c_str());
+    return false;
+}
+
+bool FillHost(OdbcConnection& odbc)
+{
+    if (!Run(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)"))
+        return false;
+    for (int d = 0; d < 10; ++d)
+        if (!Run(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")"))
+            return false;
+    return Run(odbc, "CREATE TABLE QGPL/PEXTIPS (QRECN INTEGER, EVENT VARCHAR(7), QTITSP TIMESTAMP)") &&
+           Run(odbc, "INSERT INTO QGPL/PEXTIPS SELECT N, TRIM(CHAR(1 + N - (N / 20) * 20)) || '-' || "
+                     "TRIM(CHAR(1 + N - (N / 7) * 7)), TIMESTAMP('2026-12-01-10.00.00.000000') FROM "
+                     "(SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * S.D + 10000 * T.D + 100000 * U.D AS N FROM "
+                     "QGPL/DIGITS P, QGPL/DIGITS Q, QGPL/DIGITS R, QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U) X");
+}
+
+// Every cell of every row set read as text, as the list would show it; -1 on failure.
+double PlainFetch(SQLHDBC dbc, long long& checksum)
+{
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+    std::vector<char> bound[kColumns];
+    std::vector<SQLLEN> indicators(kColumns * kRowSet);
+    for (auto& v : bound)
+        v.resize(kRowSet * kWidth);
+    SQLULEN fetched = 0;
+    const auto start = std::chrono::steady_clock::now();
+    if (!SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)kSelect, SQL_NTS)))
+        return -1;
+    SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRowSet), 0);
+    SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    for (int c = 0; c < kColumns; ++c)
+        SQLBindCol(stmt, c + 1, SQL_C_CHAR, bound[c].data(), kWidth, &indicators[c * kRowSet]);
+    long rows = 0;
+    long long length = 0;
+    checksum = 0;
+    SQLRETURN rc = SQL_SUCCESS;
+    std::string cell;
+    while ((rc = SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)) == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO)
+    {
+        for (SQLULEN r = 0; r < fetched; ++r)
+        {
+            checksum += std::atoll(&bound[0][r * kWidth]);
+            for (int c = 0; c < kColumns; ++c)
+            {
+                const SQLLEN size = indicators[c * kRowSet + r];
+                cell.assign(&bound[c][r * kWidth], size > 0 ? std::min<size_t>(size, kWidth - 1) : 0);
+                length += static_cast<long long>(cell.size());
+            }
+        }
+        rows += static_cast<long>(fetched);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_sink = length;
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    return rows == kRows ? seconds : -1;
+}
+
+// The statement on the trace manager, a page of rows cached at a time, every cell asked for
+// and the tip of EVENT on every row; -1 on failure.
+double ManagerWalk(const CString& system, long long& checksum, SQLHDBC& dbc)
+{
+    SqlOwnerWindow owner;
+    CPexDataDefinition definition(system, "", "");
+    definition.SetSQL(kSelect);
+    const auto start = std::chrono::steady_clock::now();
+    CPexDataManager manager(&definition, &owner, FALSE, 0, CString(), FALSE, nullptr, nullptr, FALSE);
+    if (!manager.HasConnection() || !manager.RunSQL())
+    {
+        std::fprintf(stderr, "trace_tips: no run: %s\n", manager.GetMessageLog().GetString());
+        return -1;
+    }
+    checksum = 0;
+    long long length = 0;
+    long walked = 0;
+    CString text;
+    const long total = manager.GetRecordCount();
+    for (long first = 0; first < total; first += kPage)
+    {
+        const long last = std::min(total, first + kPage);
+        manager.PrepareCache(first, last);
+        for (long row = first; row < last; ++row, ++walked)
+            for (int column = 0; column < kColumns; ++column)
+            {
+                manager.GetCachedText(column, text, row);
+                if (column == 0)
+                    checksum += text.Q().toLongLong();
+                else if (column == 1)
+                    length += manager.FormatValue(column, text, row).GetLength();
+                length += text.GetLength();
+            }
+    }
+    if (walked != kRows)
+    {
+        std::fprintf(stderr, "trace_tips: %ld rows walked\n", walked);
+        return -1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_sink = length;
+    dbc = manager.GetConnection() ? manager.GetConnection()->m_conHandle : SQL_NULL_HDBC;
+    return seconds;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchFolders folders;
+    if (!folders.IsReady())
+        return 2;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int rc = 1;
+    {
+        QApplication application(argc, argv);
+        platform::InitializeMessageCore();
+        HostSimFixture host;
+        QString error;
+        const bool started = host.Start(&error);
+        OdbcConnection odbc;
+        if (!started)
+            std::fprintf(stderr, "trace_tips: %s\n", error.toLocal8Bit().constData());
+        else if (!SQL_SUCCEEDED(odbc.Connect(host.DefaultConnectionString())) || !FillHost(odbc))
+            std::fprintf(stderr, "trace_tips: host set-up failed: %s\n", odbc.Diag().text.c_str());
+        else
+        {
+            CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+            LoadClientJobOptions();
+            SqlTestAppWnd app(CString(host.User()), CString(host.Password()));
+            const CString system(host.Settings().systemName);
+            double plain = 1e9;
+            double manager = 1e9;
+            long long plainSum = 0;
+            long long managerSum = 0;
+            bool ok = true;
+            for (int run = 0; run < 3 && ok; ++run)
+            {
+                SQLHDBC dbc = SQL_NULL_HDBC;
+                const double m = ManagerWalk(system, managerSum, dbc);
+                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
+                ok = p > 0 && m > 0 && plainSum == managerSum;
+                plain = std::min(plain, p);
+                manager = std::min(manager, m);
+            }
+            CVantrelDBConnectionMap::DisconnectAll(system);
+            if (!ok)
+                std::fprintf(stderr, "trace_tips: the walks failed or differ\n");
+            else
+            {
+                std::printf("rows %ld columns %d row-set %d\n", kRows, kColumns, kRowSet);
+                std::printf("plain %.3f s\ntrace manager %.3f s\n", plain, manager);
+                std::printf("ratio %.2f\n", manager / plain);
+                rc = 0;
+            }
+        }
+    }
+    return rc;
+}
