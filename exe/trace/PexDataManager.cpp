@@ -53,16 +53,34 @@ void CPexDataManager::ForgetEventNames()
     g_bEventTableRead = false;
 }
 
+const CPexDataManager::ColumnTip& CPexDataManager::TipOf(int column)
+{
+    static const ColumnTip kNone;
+    const std::vector<ColumnInfo>& columns = GetColumns();
+    if (column < 0 || column >= static_cast<int>(columns.size()))
+        return kNone;
+    if (m_vecColumnTips.size() != columns.size())
+        m_vecColumnTips.assign(columns.size(), ColumnTip());
+    ColumnTip& tip = m_vecColumnTips[static_cast<size_t>(column)];
+    const CString& resultName = columns[static_cast<size_t>(column)].m_strName;
+    if (tip.resultName != resultName || tip.name.IsEmpty())
+    {
+        tip.resultName = resultName;
+        tip.name = resultName;
+        tip.name.Trim();
+        tip.name.MakeUpper();
+        const CString caption = GetColumnCaption(column, FALSE);
+        tip.nanoseconds = caption.GetLength() >= 4 && caption.Right(4) == "(ns)";
+    }
+    return tip;
+}
+
 CString CPexDataManager::FormatValue(int column, const CString& value, long row)
 {
-    const CString caption = GetColumnCaption(column, FALSE);
-    if (caption.GetLength() >= 4 && caption.Right(4) == "(ns)")
+    const ColumnTip& tip = TipOf(column);
+    if (tip.nanoseconds)
         return CString::Formatted("%.3f", static_cast<double>(TextToInt64(value)) * 0.000001) + " milliseconds";
-    const std::vector<ColumnInfo>& columns = GetColumns();
-    CString name = column >= 0 && column < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(column)].m_strName
-                                                                            : CString();
-    name.Trim();
-    name.MakeUpper();
+    const CString& name = tip.name;
     const CString key = ColumnKey(name, value);
     CString text;
     if (auto found = m_mapFormatCache.find(key); found != m_mapFormatCache.end())

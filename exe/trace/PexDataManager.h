@@ -23,5 +23,15 @@ public:
     static void ForgetEventNames();
 
 private:
+    // What a column's tips need, kept while its result column keeps its name.
+    struct ColumnTip
+    {
+        CString resultName;
+        CString name; // upper case, trimmed
+        bool nanoseconds = false;
+    };
+    const ColumnTip& TipOf(int column);
+
     std::unordered_map<CString, CString> m_mapFormatCache;
+    std::vector<ColumnTip> m_vecColumnTips;
 };

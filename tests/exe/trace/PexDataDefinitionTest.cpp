@@ -122,7 +122,9 @@ TEST_F(PexDataDefinitionTest, TheTaskSwitchGraphGetsTheRawProcessorTimeOfItsOnly
         SCOPED_TRACE(fields);
         auto definitionOwned = Trace1();
         CPexDataDefinition& definition = *definitionOwned;
-        auto* graph = new CVantrelGraphDefinition();
+        // The test keeps the graph: the graph definitions' link that deletes it is not installed here.
+        auto owned = std::make_unique<CVantrelGraphDefinition>();
+        CVantrelGraphDefinition* graph = owned.get();
         graph->m_strGraphDesc = "Taskswitch events for <<OBJTYPE>> <<OBJDESC>>";
         graph->m_strY2ScaleMin = "0";
         graph->m_strY2ScaleMax = "100";
@@ -136,7 +138,9 @@ TEST_F(PexDataDefinitionTest, TheTaskSwitchGraphGetsTheRawProcessorTimeOfItsOnly
             graph->m_vecY2Fields.push_back(field);
         }
         definition.SetGraphDefinition(graph);
-        ASSERT_TRUE(definition.PrepareDefinition());
+        const BOOL prepared = definition.PrepareDefinition();
+        definition.SetGraphDefinition(nullptr);
+        ASSERT_TRUE(prepared);
         EXPECT_TRUE(graph->m_strY2ScaleMin.IsEmpty());
         EXPECT_TRUE(graph->m_strY2ScaleMax.IsEmpty());
         if (fields == 1)
