@@ -4,6 +4,7 @@
 // block-fetch loop reading the same cells over the same connection, in one run. Prints
 // "ratio <x>" (trace manager / plain); each side takes its best of three runs.
 #include "BenchFolders.h"
+#include "HostBenchRun.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCConnection.h"
@@ -33,27 +34,17 @@ constexpr int kWidth = 29;
 constexpr const char* kSelect = "SELECT QRECN, EVENT, QTITSP FROM QGPL/PEXTIPS";
 volatile long long g_sink = 0;
 
-bool Run(OdbcConnection& odbc, const std::string& sql)
-{
-    OdbcStatement statement(odbc.dbc);
-    if (SQL_SUCCEEDED(statement.Exec(sql)))
-        return true;
-    std::fprintf(stderr, "trace_tips: %s: %s\n", sql.c_str(), statement.Diag().text.c_str());
-    return false;
-}
-
 bool FillHost(OdbcConnection& odbc)
 {
-    if (!Run(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)"))
-        return false;
-    for (int d = 0; d < 10; ++d)
-        if (!Run(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")"))
-            return false;
-    return Run(odbc, "CREATE TABLE QGPL/PEXTIPS (QRECN INTEGER, EVENT VARCHAR(7), QTITSP TIMESTAMP)") &&
-           Run(odbc, "INSERT INTO QGPL/PEXTIPS SELECT N, TRIM(CHAR(1 + N - (N / 20) * 20)) || '-' || "
-                     "TRIM(CHAR(1 + N - (N / 7) * 7)), TIMESTAMP('2026-12-01-10.00.00.000000') FROM "
-                     "(SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * S.D + 10000 * T.D + 100000 * U.D AS N FROM "
-                     "QGPL/DIGITS P, QGPL/DIGITS Q, QGPL/DIGITS R, QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U) X");
+    return MakeDigitsTable(odbc, "trace_tips") &&
+           RunBenchStatement(odbc, "CREATE TABLE QGPL/PEXTIPS (QRECN INTEGER, EVENT VARCHAR(7), QTITSP TIMESTAMP)",
+                             "trace_tips") &&
+           RunBenchStatement(odbc,
+                             "INSERT INTO QGPL/PEXTIPS SELECT N, TRIM(CHAR(1 + N - (N / 20) * 20)) || '-' || "
+                             "TRIM(CHAR(1 + N - (N / 7) * 7)), TIMESTAMP('2026-12-01-10.00.00.000000') FROM "
+                             "(SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * S.D + 10000 * T.D + 100000 * U.D AS N FROM "
+                             "QGPL/DIGITS P, QGPL/DIGITS Q, QGPL/DIGITS R, QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U) X",
+                             "trace_tips");
 }
 
 // Every cell of every row set read as text, as the list would show it; -1 on failure.
@@ -149,50 +140,29 @@ int main(int argc, char** argv)
     const BenchFolders folders;
     if (!folders.IsReady())
         return 2;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int rc = 1;
-    {
-        QApplication application(argc, argv);
-        platform::InitializeMessageCore();
-        HostSimFixture host;
-        QString error;
-        const bool started = host.Start(&error);
-        OdbcConnection odbc;
-        if (!started)
-            std::fprintf(stderr, "trace_tips: %s\n", error.toLocal8Bit().constData());
-        else if (!SQL_SUCCEEDED(odbc.Connect(host.DefaultConnectionString())) || !FillHost(odbc))
-            std::fprintf(stderr, "trace_tips: host set-up failed: %s\n", odbc.Diag().text.c_str());
-        else
-        {
-            CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-            LoadClientJobOptions();
-            SqlTestAppWnd app(CString(host.User()), CString(host.Password()));
-            const CString system(host.Settings().systemName);
-            double plain = 1e9;
-            double manager = 1e9;
-            long long plainSum = 0;
-            long long managerSum = 0;
-            bool ok = true;
-            for (int run = 0; run < 3 && ok; ++run)
-            {
-                SQLHDBC dbc = SQL_NULL_HDBC;
-                const double m = ManagerWalk(system, managerSum, dbc);
-                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
-                ok = p > 0 && m > 0 && plainSum == managerSum;
-                plain = std::min(plain, p);
-                manager = std::min(manager, m);
-            }
-            CVantrelDBConnectionMap::DisconnectAll(system);
-            if (!ok)
-                std::fprintf(stderr, "trace_tips: the walks failed or differ\n");
-            else
-            {
-                std::printf("rows %ld columns %d row-set %d\n", kRows, kColumns, kRowSet);
-                std::printf("plain %.3f s\ntrace manager %.3f s\n", plain, manager);
-                std::printf("ratio %.2f\n", manager / plain);
-                rc = 0;
-            }
-        }
-    }
-    return rc;
+    return RunHostBench(argc, argv, "trace_tips", FillHost,
+                        [](const CString& system)
+                        {
+                            double plain = 1e9;
+                            double manager = 1e9;
+                            long long plainSum = 0;
+                            long long managerSum = 0;
+                            for (int run = 0; run < 3; ++run)
+                            {
+                                SQLHDBC dbc = SQL_NULL_HDBC;
+                                const double m = ManagerWalk(system, managerSum, dbc);
+                                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
+                                if (p <= 0 || m <= 0 || plainSum != managerSum)
+                                {
+                                    std::fprintf(stderr, "trace_tips: the walks failed or differ\n");
+                                    return 1;
+                                }
+                                plain = std::min(plain, p);
+                                manager = std::min(manager, m);
+                            }
+                            std::printf("rows %ld columns %d row-set %d page %ld\n", kRows, kColumns, kRowSet, kPage);
+                            std::printf("plain %.3f s\ntrace manager %.3f s\n", plain, manager);
+                            std::printf("ratio %.2f\n", manager / plain);
+                            return 0;
+                        });
 }
