@@ -3,6 +3,7 @@
 //                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
 //                     [--demo-job-wait INTERVALSxTHREADS]
 //                     [--demo-cached-libraries N] [--demo-system-collections N] [--time-zone ZONE]
+//                     [--demo-trace-events N]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N] [--ftp-port N]
@@ -36,6 +37,7 @@ int Usage()
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
                          "                  [--demo-job-wait INTERVALSxTHREADS]\n"
                          "                  [--demo-cached-libraries N] [--demo-system-collections N]\n"
+                         "                  [--demo-trace-events N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
@@ -159,6 +161,18 @@ int main(int argc, char** argv)
                 count > DemoCachedLibraries::kMaxLibraries)
                 return Usage();
             create.demoSystemCollections = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-trace-events"))
+        {
+            // The demo trace TRACE1 of PEXLAB holds this many events.
+            const std::string& text = options["--demo-trace-events"];
+            char* end = nullptr;
+            const long long count = std::strtoll(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 || count > 100000000)
+                return Usage();
+            create.demoTraceEvents = count;
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -4,6 +4,7 @@
 // block-fetch loop reading the same cells over the same connection, in one run. Prints
 // "ratio <x>" (job-wait manager / plain); each side takes its best of three runs.
 #include "BenchFolders.h"
+#include "BenchPlainCells.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCConnection.h"
@@ -60,43 +61,10 @@ bool FillHost(OdbcConnection& odbc)
 // Every cell of every row set read as text, as the list would show it; -1 on failure.
 double PlainFetch(SQLHDBC dbc, long long& checksum)
 {
-    SQLHSTMT stmt = SQL_NULL_HSTMT;
-    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
-    std::vector<char> bound[kColumns];
-    std::vector<SQLLEN> indicators(kColumns * kRowSet);
-    for (auto& v : bound)
-        v.resize(kRowSet * kWidth);
-    SQLULEN fetched = 0;
-    const auto start = std::chrono::steady_clock::now();
-    if (!SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)kSelect, SQL_NTS)))
-        return -1;
-    SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRowSet), 0);
-    SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
-    for (int c = 0; c < kColumns; ++c)
-        SQLBindCol(stmt, c + 1, SQL_C_CHAR, bound[c].data(), kWidth, &indicators[c * kRowSet]);
-    long rows = 0;
     long long length = 0;
-    checksum = 0;
-    SQLRETURN rc = SQL_SUCCESS;
-    std::string cell;
-    while ((rc = SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)) == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO)
-    {
-        for (SQLULEN r = 0; r < fetched; ++r)
-        {
-            checksum += std::atoll(&bound[0][r * kWidth]);
-            for (int c = 0; c < kColumns; ++c)
-            {
-                const SQLLEN size = indicators[c * kRowSet + r];
-                cell.assign(&bound[c][r * kWidth], size > 0 ? std::min<size_t>(size, kWidth - 1) : 0);
-                length += static_cast<long long>(cell.size());
-            }
-        }
-        rows += static_cast<long>(fetched);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = BenchPlainCells(dbc, kSelect, kColumns, kRowSet, kWidth, kRows, checksum, length);
     g_sink = length;
-    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-    return rows == kRows ? seconds : -1;
+    return seconds;
 }
 
 // The statement on the job-wait manager, every row cached, then every cell asked for with

@@ -78,6 +78,16 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<GRAPHHISTASC>>", K::Expression},
     TokenKindRow{"<<CPC>>", K::Number},
     TokenKindRow{"<<TASKCOUNT>>", K::QuotedText},
+    // The trace reports' parameters.
+    TokenKindRow{"<<QTITY_SELECTION>>", K::Expression},
+    TokenKindRow{"<<QTISTY_SELECTION>>", K::Expression},
+    TokenKindRow{"<<QTITY>>", K::Number},
+    TokenKindRow{"<<QTISTY>>", K::Number},
+    TokenKindRow{"<<PERM_OR_TEMP>>", K::QuotedList},
+    TokenKindRow{"<<SHOW_ALL_OBJECTS>>", K::Number},
+    TokenKindRow{"<<MINQTITIMN>>", K::Number},
+    TokenKindRow{"<<MAXQTITIMN>>", K::Number},
+    TokenKindRow{"<<IOTYPEFILTER>>", K::QuotedList},
 };
 
 bool IsNumberText(const CString& value)
@@ -140,6 +150,16 @@ bool IsListText(const CString& value)
     return any;
 }
 
+// A number or one literal without an apostrophe inside (nor, as a list item, a comma).
+bool IsQuotedItem(const CString& text, bool listItem = false)
+{
+    if (IsNumberText(text))
+        return true;
+    const CString inside = text.Mid(1, text.GetLength() - 2);
+    return text.GetLength() >= 2 && text.Left(1) == "'" && text.Right(1) == "'" && inside.Find('\'') < 0 &&
+           (!listItem || inside.Find(',') < 0);
+}
+
 const CSqlTokenizer::Span* SpanAt(const std::vector<CSqlTokenizer::Span>& spans, int position)
 {
     for (const CSqlTokenizer::Span& span : spans)
@@ -179,9 +199,20 @@ bool IsBareParameterValue(ReportTokenKind kind, const CString& value)
     case K::Name:
         return IsQualifiedName(text) || IsNumberText(text);
     case K::QuotedText:
-        return IsNumberText(text) ||
-               (text.GetLength() >= 2 && text.Left(1) == "'" && text.Right(1) == "'" &&
-                text.Mid(1, text.GetLength() - 2).Find('\'') < 0);
+        return IsQuotedItem(text);
+    case K::QuotedList:
+    {
+        int position = 0;
+        bool any = false;
+        for (CString item = text.Tokenize(",", position); position >= 0; item = text.Tokenize(",", position))
+        {
+            item.Trim();
+            if (!IsQuotedItem(item, true))
+                return false;
+            any = true;
+        }
+        return any;
+    }
     default:
         return IsNumberText(text) || IsValidObjectName(text, true) || IsHostTimestampText(text);
     }

@@ -14,7 +14,8 @@ enum class ReportTokenKind
     Timestamp,
     Text,
     List,      // comma-separated names or numbers
-    QuotedText // one literal in apostrophes without an apostrophe inside, or a number
+    QuotedText, // one literal in apostrophes without an apostrophe inside, or a number
+    QuotedList  // comma-separated such literals or numbers
 };
 
 // The kind of a token with its brackets; a token the table does not list is text.

@@ -1,5 +1,56 @@
 #include "Trace.h"
 
+#include "ComponentDataManagers.h"
+#include "ComponentDefinitions.h"
+#include "FolderMakers.h"
+#include "FolderPexColFlags.h"
+#include "PexCollection.h"
+#include "PexDataDefinition.h"
+#include "PexDataManager.h"
+#include "ReportWindowClasses.h"
+
+namespace
+{
+// The trace report definition's copies and the data manager of its reports.
+void InstallDefinitions()
+{
+    RegisterDefinitionCopier("CPexDataDefinition",
+                             [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*
+                             {
+                                 if (!source)
+                                     return new CPexDataDefinition();
+                                 return new CPexDataDefinition(static_cast<const CVantrelQueryDefinition&>(*source));
+                             });
+    RegisterComponentDefinition(CPexDataDefinition::kComponentType,
+                                [] { return static_cast<CVantrelQueryDefinition*>(new CPexDataDefinition()); });
+    RegisterComponentDataManager(CPexDataDefinition::kComponentType,
+                                 [](const CDataManagerRequest& request) -> CODBCDataManager*
+                                 {
+                                     return new CPexDataManager(request.pDefinition, request.pOwner, TRUE,
+                                                                request.iDataSourceKind, CString(), TRUE, nullptr,
+                                                                request.pConnection, FALSE);
+                                 });
+}
+
+// The trace collection folder and its flags decoder.
+void InstallCollectionFolders()
+{
+    auto collection = [](const FolderMakeArgs& args) -> CFolder*
+    {
+        const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
+        auto* folder = new CPexCollection(args.parent, args.collection, args.library, system);
+        if (args.active)
+            folder->SetActive(TRUE);
+        return folder;
+    };
+    CFolderMakers::Register(FolderRole::CollectionFolder, "GV", collection);
+    CFolderMakers::Register(FolderRole::ActiveCollection, "GV", collection);
+    CFolderMakers::RegisterFlags("GV", [] { return std::make_unique<CFolderPexColFlags>(); });
+}
+} // namespace
+
 void InstallTrace()
 {
+    InstallDefinitions();
+    InstallCollectionFolders();
 }

@@ -231,6 +231,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTMOD", &CommandInterpreter::Dltmod},
         {"DLTPNLGRP", &CommandInterpreter::Dltpnlgrp},
         {"DLTCMD", &CommandInterpreter::Dltcmd},
+        {"STRPEX", &CommandInterpreter::Strpex},
+        {"ENDPEX", &CommandInterpreter::Endpex},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

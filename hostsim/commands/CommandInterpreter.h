@@ -176,6 +176,9 @@ private:
     CommandOutcome Endqx(const ClCommand& command) { return EndCollection(command, "QX"); }
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
+    // Performance Explorer sessions of the host (PexCommands.cpp).
+    CommandOutcome Strpex(const ClCommand& command);
+    CommandOutcome Endpex(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.

@@ -65,6 +65,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"ENDSBS", {{"SBS", "OPTION", "DELAY", "ENDSBSOPT"}, {}}},
         {"ENDVK", {{"COL", "LIB"}, {}}},
         {"ENDQX", {{"COL", "LIB"}, {}}},
+        {"STRPEX", {{"SSNID", "DFN"}, {}}},
+        {"ENDPEX", {{"SSNID", "DTAOPT"}, {}}},
         {"RMVLNK", {{"OBJLNK"}, {}}},
         {"CPYTOARCF", {{"FROMFILE", "TOARCF"}, {}}},
         {"CPYLIB", {{"FROMLIB", "TOLIB", "CRTLIB"}, {}}},

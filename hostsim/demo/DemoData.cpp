@@ -10,6 +10,7 @@
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "SystemCollectionFlags.h"
+#include "TraceCollectionFlags.h"
 
 #include <QtCore/QDateTime>
 
@@ -184,6 +185,8 @@ std::string Flags(sqlite3* db, const std::string& library, const CollectionKind&
     auto set = [&](size_t position, char value = '1') { flags[position] = value; };
     if (&kind == &kSystem)
         return SystemCollectionFlags::Compute(db, library, collection.name);
+    if (&kind == &kTrace)
+        return TraceCollectionFlags::Compute(db, library, collection.name);
     if (&kind == &kJobWait)
         for (size_t position = 9; position <= 14; ++position)
             set(position);
@@ -558,5 +561,14 @@ bool Generate(sqlite3* db, const DemoDataOptions& given, std::string& error)
     std::string ignored;
     RunDemoStatement(db, "ROLLBACK", {}, ignored);
     return false;
+}
+} // namespace DemoData
+
+namespace DemoData
+{
+bool AddCollectionMember(sqlite3* db, const std::string& library, const char* file, const std::string& member,
+                         const std::string& text, std::string& reference, std::string& error)
+{
+    return AddMember(db, library, file, member, text, reference, error);
 }
 } // namespace DemoData

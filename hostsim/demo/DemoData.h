@@ -41,3 +41,11 @@ bool AddCollectorMember(sqlite3* db, const std::string& library, const std::stri
 bool AddCollectionMember(sqlite3* db, const std::string& library, const std::string& file,
                          const DemoCollection& collection, std::string& error);
 } // namespace DemoData
+
+namespace DemoData
+{
+// A new member of a collector file of the library (the file made first when needed); its
+// table as a statement names it.
+bool AddCollectionMember(sqlite3* db, const std::string& library, const char* file, const std::string& member,
+                         const std::string& text, std::string& reference, std::string& error);
+} // namespace DemoData

@@ -304,10 +304,41 @@ const std::map<std::string, Writer>& Writers()
         {"QAYPERUNI",
          [](RowWriter& out, const DemoCollection& collection)
          {
+             const int64_t events = static_cast<int64_t>(TraceEvents(collection).size());
              return out.Write({{"QRNAME", collection.name},
                                {"QRSTART", TimestampOf(collection.start)},
                                {"QREND", TimestampOf(collection.end)},
-                               {"QRNVRM", collection.release}});
+                               {"QRNVRM", collection.release},
+                               {"QRNDESC", collection.description},
+                               {"QRNJOB", std::string("QZKMGVCOL ANALYST   100100")},
+                               {"QRNDFN", std::string("QDISKTRACE")},
+                               {"QRNFTRN", std::string("*NONE")},
+                               {"QRNEVT", events},
+                               {"QRNEVM", int64_t{0}},
+                               {"QRNFTR2", int64_t{0}},
+                               {"QRNSYS", collection.systemName},
+                               {"QRNPGS", int64_t{4194304}},
+                               {"QRNOSV", collection.release},
+                               {"QRNTYP", std::string("9105")},
+                               {"QRNMDL", std::string("22A")},
+                               {"QRNSER", std::string("78B4420")},
+                               {"QRNJOBS", int64_t{412}},
+                               {"QRNTSK", int64_t{1630}},
+                               {"QRNTHD", int64_t{2204}},
+                               {"QRNDAR", int64_t{0}},
+                               {"QRNTTS", int64_t{0}},
+                               {"QRNTSS", TimestampOf(collection.start)},
+                               {"QRNTRZ", TimestampOf(collection.start)},
+                               {"QRNWRP", int64_t{0}},
+                               {"QRNPMCO", int64_t{10000}},
+                               {"QRNDSZ", events * 96},
+                               {"QRNPMULVL", int64_t{6}},
+                               {"QCFTYP", std::string("*TRACE")},
+                               {"QCFORG", std::string("*NONE")},
+                               {"QCFRND", int64_t{0}},
+                               {"QCFLAJ", int64_t{1}},
+                               {"QCFADD", int64_t{1}},
+                               {"QCFPRF", std::string("*NONE")}});
          }},
         {"QAYPETIDX",
          [](RowWriter& out, const DemoCollection& collection)
@@ -318,7 +349,8 @@ const std::map<std::string, Writer>& Writers()
                                  {"QTITY", int64_t{event.type}},
                                  {"QTISTY", int64_t{event.subtype}},
                                  {"QTIFTC", Binary(event.taskCount, 8)},
-                                 {"QTIPRN", int64_t{event.processor}}}))
+                                 {"QTIPRN", int64_t{event.processor}},
+                                 {"QTITIMN", (event.seconds - collection.start) * 1000000000}}))
                      return false;
              return true;
          }},

@@ -165,7 +165,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
         {"QSYS", "QCMDEXC", 'P', 2},       {"QSYS2", "QCMDEXC", 'P', 1},      {"QZKMGUI", "QZKMIODBC", 'P', 11},
         {"QZKMGUI", "GETLIBDESC", 'S', 1}, {"QZKMGUI", "GETLIBASP", 'S', 1},  {"QZKMGUI", "HEXTOBINT", 'S', 1},
         {"QZKMGUI", "GETRECCNT", 'S', 3},  {"QZKMGUI", "GETCHGDATE", 'S', 1}, {"QZKMGUI", "GETMBRL2", 'S', 3},
-        {"QZKMGUI", "QZKMCNCSF4", 'S', 2}};
+        {"QZKMGUI", "QZKMCNCSF4", 'S', 2}, {"QZKMGUI", "QZKMCNGVF2", 'S', 2}};
     // The other programs are listed once a procedure binds them.
     for (const NativeRoutine& routine : NativeRoutines())
         if (routine.listed)

@@ -180,6 +180,11 @@ private:
     bool ListJobWaitCollections(const NativeRoutine& routine, const HostSqlResult& statement,
                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                 wire::ErrorReply& error);
+    // One library's trace collections with their run information: library, limit,
+    // no-cache flag, sort (TraceCollectionRoutines.cpp).
+    bool ListTraceCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                              wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -99,6 +99,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMCSGRIA", 6, "CS", &JobDatabase::ListSystemCollections, true},
         {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},
         {"QZKMVKGRIA", 5, "VK", &JobDatabase::ListJobWaitCollections, true},
+        {"QZKMGVGRI9", 4, "GV", &JobDatabase::ListTraceCollections, true},
     };
     return routines;
 }

@@ -1,5 +1,6 @@
 #include "ServerLibrary.h"
 #include "SystemCollectionFlags.h"
+#include "TraceCollectionFlags.h"
 
 #include "AsciiText.h"
 #include "HostCatalog.h"
@@ -23,7 +24,7 @@ namespace
 {
 const char* const kCacheTables = R"SQL(
 CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMCOLS"(COLTYPE CHAR(2) NOT NULL, LIBNAME VARCHAR(10) NOT NULL,
-    COLNAME VARCHAR(10) NOT NULL, COLDESC VARCHAR(50), FLAGS VARCHAR(100), SYSNAME VARCHAR(8), SYSOSVRM CHAR(6),
+    COLNAME VARCHAR(10) NOT NULL, COLDESC VARCHAR(50), FLAGS VARCHAR(256), SYSNAME VARCHAR(8), SYSOSVRM CHAR(6),
     STARTTOD TIMESTAMP, ENDTOD TIMESTAMP, PRIMARY KEY(COLTYPE, LIBNAME, COLNAME));
 CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMLIBS"(COLTYPE CHAR(2) NOT NULL, LIBNAME VARCHAR(10) NOT NULL,
     CHANGED TIMESTAMP, PRIMARY KEY(COLTYPE, LIBNAME));
@@ -296,6 +297,7 @@ bool RegisterFunctions(sqlite3* db)
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "HEXTOBINT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HexToBigint,
                                       nullptr, nullptr, nullptr) == SQLITE_OK &&
-           MemberFunctions::Register(db) && SystemCollectionFlags::Register(db);
+           MemberFunctions::Register(db) && SystemCollectionFlags::Register(db) &&
+           TraceCollectionFlags::Register(db);
 }
 } // namespace ServerLibrary

@@ -37,6 +37,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterCacheBatteryProgram(built);
         RegisterToolsPrograms(built);
         RegisterMonitorPrograms(built);
+        RegisterPexPrograms(built);
         return built;
     }();
     return table;

@@ -79,3 +79,4 @@ void RegisterCacheBatteryProgram(HostProgramTable& table);   // the cache batter
 void RegisterSchedulePrograms(HostProgramTable& table);    // job schedule entries
 void RegisterToolsPrograms(HostProgramTable& table);         // the support tools of QZGTOOLS
 void RegisterMonitorPrograms(HostProgramTable& table);       // ROVADEZ's monitor programs
+void RegisterPexPrograms(HostProgramTable& table);           // PEX session information

@@ -317,6 +317,11 @@ const OwnHelp kOwnHelpTexts[] = {
      "error it found.",
      "When the exit status is not 0, see the output of the command for the error."},
     {"QSH0010", "The Qshell command was refused: &1", "Correct the command and run it again."},
+    {"CPCAF01", "The Performance Explorer session &1 started and collects its events.", "No recovery is needed."},
+    {"CPCAF02", "The Performance Explorer session &1 ended.", "No recovery is needed."},
+    {"CPFAF01", "A Performance Explorer session named &1 is already active.",
+     "End the session or start the new one under another name."},
+    {"CPFAF02", "No Performance Explorer session named &1 exists.", "Correct the session name and try again."},
 };
 } // namespace
 

@@ -419,6 +419,10 @@ const std::vector<HostMessageDefinition>& Definitions()
          {{"*CHAR", 128}, {"*CHAR", 10}},
          "&N Cause . . . . . :   The object cannot be used for the operation.&P&N Recovery  . . . :   Change the "
          "object and try the request again."},
+        {"CPCAF01", 0, "Performance Explorer session &1 started.", {{"*CHAR", 10}}},
+        {"CPCAF02", 0, "Performance Explorer session &1 ended.", {{"*CHAR", 10}}},
+        {"CPFAF01", 40, "Performance Explorer session &1 already exists.", {{"*CHAR", 10}}},
+        {"CPFAF02", 40, "Performance Explorer session &1 not found.", {{"*CHAR", 10}}},
     };
     return definitions;
 }

@@ -83,6 +83,13 @@ CREATE TABLE IF NOT EXISTS tcp_servers(name TEXT PRIMARY KEY, active INTEGER NOT
 CREATE TABLE IF NOT EXISTS hardware_resources(name TEXT PRIMARY KEY, category INTEGER NOT NULL, family INTEGER NOT NULL,
     line_type INTEGER NOT NULL, type_number TEXT NOT NULL, model TEXT NOT NULL, status TEXT NOT NULL,
     serial TEXT NOT NULL, description TEXT NOT NULL, kind TEXT NOT NULL);
+-- The PEX sessions of the host: while in progress (status 1) the events count on from
+-- events at rate a second of the host clock since started (seconds since 1970).
+CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT NULL, status INTEGER NOT NULL,
+    reason INTEGER NOT NULL DEFAULT 0, events INTEGER NOT NULL DEFAULT 0, rate INTEGER NOT NULL DEFAULT 0,
+    started INTEGER NOT NULL, job_name TEXT NOT NULL DEFAULT '', job_user TEXT NOT NULL DEFAULT '',
+    job_number TEXT NOT NULL DEFAULT '', definition TEXT NOT NULL DEFAULT '', second_name TEXT NOT NULL DEFAULT '',
+    pmco INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0);
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.

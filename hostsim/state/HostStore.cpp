@@ -1,6 +1,7 @@
 #include "HostStore.h"
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
+#include "DemoTraceLab.h"
 #include "AsciiText.h"
 #include "HostSqlTranslator.h"
 #include "ServerJobAttributes.h"
@@ -235,6 +236,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                        error))
         return false;
     if (options.demoSeed && !DemoManagementCollections::Generate(state.db, libraries.db, options.demoNow, error))
+        return false;
+    if (options.demoSeed && !DemoTraceLab::Generate(state.db, libraries.db, options.demoNow, options.demoTraceEvents,
+                                                    AsciiUpper(options.systemName), options.release, error))
         return false;
     if (options.demoCachedLibraries > 0 &&
         !DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),

@@ -133,9 +133,10 @@ std::vector<std::string> Golden(const std::string& directory)
                                         " GROUP BY JBNAME, JBNBR ORDER BY sum(JBCPU) DESC LIMIT 1") +
                         "|" + libraries.Value("SELECT sum(DSRDS) FROM " + libraries.TableOf(collection, "QAPMDISK")));
     }
-    // Per trace: its disk events, their response times and the busiest unit.
+    // Per trace with disk events: their count, their response times and the busiest unit.
     for (const Libraries::Member& trace : libraries.Members("QAYPERUNI"))
-        table.push_back(trace.library + "|" +
+        if (!libraries.TableOf(trace, "QAYPEDASD").empty())
+            table.push_back(trace.library + "|" +
                         libraries.Value("SELECT count(*) || '|' || sum(QDDRSP) FROM " +
                                         libraries.TableOf(trace, "QAYPEDASD")) +
                         "|" +
@@ -165,8 +166,8 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     // heaviest job, the disk reads; per trace: library, disk events, their response times, the busiest unit.
     const std::vector<std::string> goldenOne = {
         "QAPEXDFN|2",
-        "QAPGMDESCS|4", // the server library's reference table
-        "QAPMCCCNTB|10", // the collector's catalogue: three objects, seven collection files
+        "QAPGMDESCS|4",
+        "QAPMCCCNTB|10",
         "QAPMCONF|474",
         "QAPMDISK|11056",
         "QAPMHBKTD|2",
@@ -198,25 +199,34 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|2",
         "QAPYVKSQL|10",
         "QAPYVKSTK|94",
-        "QAPYVKSTS|2194", // planted situations change rows, add none
+        "QAPYVKSTS|2194",
         "QAPYVKSYS|220",
         "QAPYVKTDE|2194",
-        "QAYPEDASD|200",
-        "QAYPERUNI|1",
-        "QAYPETIDX|300",
+        "QAYPEBASE|775",
+        "QAYPEDASD|975",
+        "QAYPEEVENT|21",
+        "QAYPEIAD|1860",
+        "QAYPELMET|8",
+        "QAYPEMICPX|8",
+        "QAYPEPROCI|6",
+        "QAYPERUNI|7",
+        "QAYPESTATS|6",
+        "QAYPETIDX|4100",
         "CSHIST|145|57275242|567755|NIGHTLY01 |40234937",
         "MIXEDLIB|150|160197269|1684993|NIGHTLY01 |92794427",
         "MIXEDLIB|199|193930966|1696615|NIGHTLY01 |111224218",
         "MIXEDLIB|262|274550836|1698816|NIGHTLY01 |158431976",
         "NEWCOLS|219|231745863|1727958|NIGHTLY01 |143527340",
-        "QPFRDATA|220|263932999|3600000|NIGHTLY01 |142604767", // with the planted system situations
+        "QPFRDATA|220|263932999|3600000|NIGHTLY01 |142604767",
         "QPFRDATA|187|183339296|1701334|NIGHTLY01 |103190273",
         "PEXDATA|200|292543|1",
+        "PEXLAB|750|540750|2",
+        "PEXLAB|25|8775|4",
     };
     const std::vector<std::string> goldenTwo = {
         "QAPEXDFN|2",
-        "QAPGMDESCS|4", // the server library's reference table
-        "QAPMCCCNTB|10", // the collector's catalogue: three objects, seven collection files
+        "QAPGMDESCS|4",
+        "QAPMCCCNTB|10",
         "QAPMCONF|474",
         "QAPMDISK|10696",
         "QAPMHBKTD|2",
@@ -248,20 +258,29 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|4",
         "QAPYVKSQL|20",
         "QAPYVKSTK|188",
-        "QAPYVKSTS|4788", // planted situations change rows, add none
+        "QAPYVKSTS|4788",
         "QAPYVKSYS|480",
         "QAPYVKTDE|4788",
-        "QAYPEDASD|200",
-        "QAYPERUNI|1",
-        "QAYPETIDX|300",
+        "QAYPEBASE|775",
+        "QAYPEDASD|975",
+        "QAYPEEVENT|21",
+        "QAYPEIAD|1860",
+        "QAYPELMET|8",
+        "QAYPEMICPX|8",
+        "QAYPEPROCI|6",
+        "QAYPERUNI|7",
+        "QAYPESTATS|6",
+        "QAYPETIDX|4100",
         "CSHIST|211|81411362|567557|NIGHTLY01 |48336059",
         "MIXEDLIB|116|47399163|565633|NIGHTLY01 |36745276",
         "MIXEDLIB|176|183077498|1693325|NIGHTLY01 |104790667",
         "MIXEDLIB|263|86952001|573623|NIGHTLY01 |48193995",
         "NEWCOLS|151|61449173|567407|NIGHTLY01 |37672733",
         "NEWCOLS|223|85974398|569012|NIGHTLY01 |49961718",
-        "QPFRDATA|197|238630784|3600000|NIGHTLY01 |116858002", // with the planted system situations
+        "QPFRDATA|197|238630784|3600000|NIGHTLY01 |116858002",
         "PEXDATA|200|279770|1",
+        "PEXLAB|750|540750|2",
+        "PEXLAB|25|8775|4",
     };
     EXPECT_EQ(one, goldenOne);
     EXPECT_EQ(two, goldenTwo);

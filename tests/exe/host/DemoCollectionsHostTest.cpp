@@ -66,7 +66,8 @@ const std::map<std::string, std::vector<const char*>> kFilesOfKind = {
     {"CS", {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMDISK"}},
     {"VK", {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKPRC", "QAPYVKSYS"}},
     {"QX", {"QAPYQXRUNI", "QAPYQXINTI", "QAPYQXSTAT", "QAPYQXHDWR"}},
-    {"GV", {"QAYPERUNI", "QAYPETIDX", "QAYPEDASD"}},
+    // Trace collections of every kind (profiles and statistics have no event index).
+    {"GV", {"QAYPERUNI"}},
 };
 
 TEST_F(DemoCollectionsHostTest, EachCollectionIsOneMemberOfEachFileOfItsKindAndTheCacheNamesThem)

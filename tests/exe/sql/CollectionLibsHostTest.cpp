@@ -201,7 +201,7 @@ TEST_F(CollectionLibsHostTest, PaneFiltersAndTheCallersListRestrictTheLibraries)
 TEST_F(CollectionLibsHostTest, TraceConditionAndTheLibraryFunction)
 {
     EXPECT_EQ(Names(ByLibrary(Statement("GV", "", "", "TABLE_NAME IN('QAYPERUNI', 'QAZKMGVCI')"))),
-              (std::set<CString>{"PEXDATA"}));
+              (std::set<CString>{"PEXDATA", "PEXLAB"}));
 
     const std::map<CString, Row> all = ByLibrary(Statement("BA", "", "*ALL"));
     for (const char* library : {"QSYS", "QGPL", "USERLIB", "QPFRDATA", "PEXDATA"})

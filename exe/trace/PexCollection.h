@@ -1,0 +1,176 @@
+#pragma once
+// The explorer node of one trace (PEX) collection: a collection whose trace files exist,
+// or a session the host still runs or keeps as a management collection object. It keeps
+// every fact of the collection, gives them out as a CPexColData record, decides the
+// commands it offers and the reports that apply, and knows its status from the host.
+#include "FolderCollection.h"
+#include "FolderPexColFlags.h"
+#include "PexColData.h"
+
+#include <functional>
+
+class CPexDataDefinition;
+class CVirtualDataManager;
+
+class CPexCollection : public CFolderCollection
+{
+    DECLARE_DYNAMIC(CPexCollection)
+public:
+    static constexpr int kComponentType = 0;
+    enum FolderType
+    {
+        kDatabaseFiles = 201,
+        kSanitised = 202,
+        kActive = 206,
+        kDumpedTwice = 207,
+        kServiceFile = 208,
+        kJobError = 209,
+        kConvertedData = 211
+    };
+
+    CPexCollection(CFolder* parent, const CString& collection, const CString& library, const CString& system);
+    ~CPexCollection() override;
+
+    // ---- CFolder ----
+    void SetupListColumns(CVirtualList* list) override;
+    int DisplayProperties(IVantrelWindow* owner) override;
+    bool CanDelete() override;
+    bool IsExplorable() override { return CanOpen() != FALSE; }
+    UINT GetMenuId() override;
+    CString GetColumnSetVersion() const override { return "PexCollection_24_10_10"; }
+    CString GetNameColumnCaption() const override { return "Report folder"; }
+    BOOL BuildList() override;
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+
+    // ---- CFolderCollection ----
+    bool IsActive() const override { return m_bIsActive != FALSE; }
+    int GetActiveFolderType(bool active) const override { return active ? kActive : -1; }
+    CVantrelQueryDefinition* CreateDefinition() override;
+    // The base's parameters, the duration and, for a trace definition, the record.
+    void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
+    CString GetReportVersionFilter() override;
+
+    BOOL CanOpen() const;
+    // The run information of the row source's current row, by column name.
+    using RowValue = std::function<CString(const char* column)>;
+    int LoadRunInfo(const RowValue& value);
+    int LoadRunInfo(CVirtualDataManager* rows, long row = -1);
+    void ComputeElapsedTime();
+    CPexColData GetColData();
+    void SetFromColData(const CPexColData& record);
+    void PrepareDefinition(CVantrelQueryDefinition* definition);
+    void SetActive(BOOL active);
+    void SetRelease(const CString& release, const CString& osRelease);
+    void SetCollectionInfo(const CString& probeType, const CString& definition, const CString& filter,
+                           const CString& job, const CString& additionalEvents, const CString& duration,
+                           const CString& size, const CString& cpuInterval, const CString& standby,
+                           const CString& breakMessage, const CString& overwrite, const CString& endPriority,
+                           const CString& endThreads, const CString& endFormat, const CString& system,
+                           const CString& description, const CString& reserved);
+    void SetCollectionTimes(const CString& statusCode, const CString& start, const CString& restart,
+                            const CString& resume, const CString& end, const CString& endPexStart,
+                            const CString& endPexComplete, BOOL checkJob);
+    void SetTypeInfo(const CString& collectionType, const CString& organisation, const CString& flags);
+
+    // Getters.
+    CString GetCollectionName(BOOL capitalise = FALSE) const;
+    CString GetDefinitionName(BOOL capitalise = FALSE) const;
+    CString GetLibraryName(BOOL capitalise = FALSE) const;
+    CString GetCollectedOnSystem(BOOL capitalise = FALSE) const;
+    CString GetEventsText() const;
+    CString GetPMCOText() const;
+    CString GetRelease() const { return m_strRelease; }
+    CString GetDefinitionTypeText() const;
+    CString GetProcessorTypeText() const;
+    CFolderPexColFlags& Flags() { return m_flags; }
+
+    // ---- Status (PexCollectionStatus.cpp) ----
+    // The PEXI0100 status of the session from the host; "" without a connection.
+    CString GetSessionStatusText();
+    CString GetStatusTextFromHost() { return GetSessionStatusText(); }
+    void CheckCollectionJob();
+    BOOL SetCollectionInfoStatus(const CString& statusCode);
+    void RefreshStatusFlags(const CString& flags);
+    void RefreshStatusFromFlags();
+    BOOL IsInError() const { return m_strStatusCode == "9" || m_strStatusCode == "E"; }
+    BOOL IsEndPexRunning() const { return m_strStatusCode == "1" || m_strStatusCode == "0"; }
+    BOOL IsServiceFile() const { return m_strEndFormat == "1" || m_strEndFormat == "2"; }
+    BOOL IsNoDataFound() const;
+    BOOL IsSuspended() const;
+    BOOL IsSanitised() const;
+
+    // The facts of the collection.
+    CString m_strName;
+    CString m_strLib;
+    CString m_strRelease;
+    CString m_strTraceOptionFlags;
+    LONGLONG m_llElapsed = 0;
+    LONGLONG m_llActive = 0;
+    LONGLONG m_llSuspendTotal = 0;
+    double m_dPMCO = 0;
+    int m_iKind = 0;
+    CString m_strDescription;
+    CString m_strDefinition;
+    CString m_strDefinitionType;
+    CString m_strFilter;
+    CString m_strTypeCode = "*TRACE";
+    CString m_strTypeText;
+    CString m_strSubTypeText;
+    CString m_strOrganisation;
+    CString m_strStatus;
+    CString m_strStart;
+    CString m_strEnd;
+    CString m_strSuspendStart;
+    CString m_strSuspendEnd;
+    CString m_strCollectedOn;
+    CString m_strOSRelease;
+    CString m_strModel;
+    CString m_strMachineType;
+    CString m_strSerial;
+    LONGLONG m_llMemoryKB = 0;
+    LONGLONG m_llEvents = 0;
+    LONGLONG m_llEventsFiltered = 0;
+    LONGLONG m_llEventsMissed = 0;
+    LONGLONG m_llJobs = 0;
+    LONGLONG m_llThreads = 0;
+    LONGLONG m_llTasks = 0;
+    LONGLONG m_llDAR = 0;
+    double m_dSizeMB = 0;
+    int m_iFlatVariant = 0;
+    LONGLONG m_llWrapCount = 0;
+    CString m_strProbeType;
+    CString m_strJob;
+    CString m_strAdditionalEvents;
+    CString m_strEndPriority;
+    CString m_strEndThreads;
+    CString m_strEndFormat;
+    CString m_strEndFormatDesc;
+    CString m_strDuration;
+    CString m_strMaxData;
+    CString m_strCPUInterval;
+    CString m_strStandby;
+    CString m_strBreakMessage;
+    CString m_strOverwrite;
+    CString m_strRecordedStart;
+    CString m_strRestart;
+    CString m_strResume;
+    CString m_strEndPexStart;
+    CString m_strEndPexComplete;
+    CString m_strStatusCode;
+    BOOL m_bMessageWait = FALSE;
+    CString m_strCollectSystemInfo;
+    CString m_strPMULevel;
+    BOOL m_bIsActive = FALSE;
+    BOOL m_bJobInfoRetrieved = FALSE;
+    LONGLONG m_llFirstValidQRECN = 0;
+    int m_iSampleMode = -1;
+    int m_iListAllJobs = -1;
+    int m_iAddThreadTask = -1;
+    CString m_strProfile;
+    CString m_strJobsIn;
+    CString m_strThreadsIn;
+    CString m_strTasksIn;
+
+private:
+    CFolderPexColFlags m_flags;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The report definition of trace collections: the shared query definition (component 0)
+// with the collection's record, the event type and subtype a trace graph selected and the
+// record number of a selected row; the trace parameters' defaults, the title placeholders,
+// the call-stack drill-down, the "Properties" popup and the collection's properties.
+#include "PexColData.h"
+#include "VantrelQueryDefinition.h"
+
+#include <memory>
+
+class CPexCollection;
+
+class CPexDataDefinition : public CVantrelQueryDefinition
+{
+    DECLARE_DYNCREATE(CPexDataDefinition)
+public:
+    static constexpr int kComponentType = 0;
+
+    CPexDataDefinition();
+    explicit CPexDataDefinition(IVantrelWindow* owner);
+    // An ad-hoc query of the collection: system, library and the collection as member.
+    CPexDataDefinition(const CString& system, const CString& library, const CString& collection);
+    // Any definition; a trace definition's record and record number come along, its
+    // event type and subtype do not.
+    explicit CPexDataDefinition(const CVantrelQueryDefinition& other);
+    ~CPexDataDefinition() override;
+
+    CPexDataDefinition* Clone() const;
+    CVantrelQueryDefinition* CreateNewDefinition() override { return Clone(); }
+    // The record from a trace definition, then every base member.
+    void CopyFrom(CVantrelQueryDefinition* other);
+    void CopyDefinition(CVantrelQueryDefinition* source) override { CopyFrom(source); }
+
+    // The record with its system, library, collection and releases.
+    void SetCollectionData(const CPexColData& record);
+    // Opens the collection's own properties sheet; what the folder's DisplayProperties returns.
+    int DisplayCollectionProperties(IVantrelWindow* owner);
+
+    BOOL PrepareDefinition() override;
+    CString FormatTitle(const CString& format, CVirtualDataManager* manager) override;
+    int PrepareContextMenu(HMENU menu, HWND list, int listFlag, CVirtualDataManager* manager,
+                           const std::vector<int>* rows, bool menuFlag) override;
+    void AddComponentMenus(HMENU menu, CVirtualDataManager* manager) override { BuildDrillDownMenu(menu, manager); }
+    // The catalogue's drill-downs, then "Display call stack" for a row with a record number.
+    virtual void BuildDrillDownMenu(HMENU menu, CVirtualDataManager* manager);
+    void AddPropertiesMenu(HMENU menu) override { BuildPropertiesMenu(menu, FALSE); }
+    virtual void BuildPropertiesMenu(HMENU parent, BOOL sqlOnly);
+    CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,
+                                          const CString& strRecordKey, const std::vector<int>* pSelectedRows,
+                                          const CString& strStartPageTitle, HWND hMainFrame) override;
+
+    // The collection folder behind DisplayCollectionProperties.
+    CPexCollection& Collection();
+
+    CPexColData m_colData;
+    CString m_strQTITY;
+    CString m_strQTISTY;
+    CString m_strQRECN;
+    BOOL m_bCallStackAvailable = FALSE;
+
+private:
+    void Initialise();
+    std::unique_ptr<CPexCollection> m_collection;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// One PEX session of the host as QYPERPEX describes it (formats PEXI0100 and PEXI0200),
+// and the call that lists the host's sessions.
+#include "ReceiverReader.h"
+
+#include <vector>
+
+class CWnd;
+
+class CPexSessionInfo : public CReceiverReader
+{
+public:
+    CPexSessionInfo() = default;
+    // The entry at the offset of the receiver; the definition, second name and PMCO
+    // interval only in format PEXI0200.
+    CPexSessionInfo(const CString& format, const BYTE* raw, const BYTE* text, int entryOffset, int receiverSize);
+
+    CString m_strSessionId;
+    int m_iCollectionType = 0;
+    int m_iStatus = 0;
+    int m_iReason = 0;
+    int m_iValue24 = 0;
+    int m_iValue28 = 0;
+    CString m_strTimestamp1;
+    CString m_strTimestamp2;
+    int m_iStorage = 0;
+    CString m_strJobName;
+    CString m_strJobUser;
+    CString m_strJobNumber;
+    CString m_strDefinitionName;
+    CString m_strSecondName;
+    int m_iPMCOInterval = 0;
+};
+
+// The sessions of the system; "*ALL" for every one. Every failure gives an empty vector;
+// the only message is the error-code check's. All sessions come back however many there are.
+std::vector<CPexSessionInfo> RetrievePexInformation_QYPERPEX(const CString& system, HWND owner, const CString& format,
+                                                             const CString& sessionId);

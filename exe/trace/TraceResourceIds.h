@@ -1,0 +1,31 @@
+#pragma once
+// Resources of the trace collections: strings of the collection types, the collection
+// folder's context menus and the commands named in them.
+
+constexpr unsigned int IDS_PEX_COLLECTION_UNAVAILABLE = 5254;
+constexpr unsigned int IDS_PEX_STATS_FLAT = 5257;
+constexpr unsigned int IDS_PEX_STATS_FLAT_NO_VARIANT = 5258;
+constexpr unsigned int IDS_PEX_STATS_FLAT_VARIANT = 5259;
+constexpr unsigned int IDS_PEX_STATS_RESERVED = 5260;
+constexpr unsigned int IDS_PEX_STATS_HIER = 5261;
+constexpr unsigned int IDS_PEX_RESERVED = 5262;
+constexpr unsigned int IDS_PEX_PROFILE = 5263;
+constexpr unsigned int IDS_PEX_STATS = 5264;
+constexpr unsigned int IDS_PEX_TRACE = 5265;
+
+constexpr unsigned int IDR_MENU_PEX_ENDING = 4901;
+constexpr unsigned int IDR_MENU_PEX_ACTIVE = 4902;
+constexpr unsigned int IDR_MENU_PEX_SUSPENDED = 4904;
+constexpr unsigned int IDR_MENU_PEX_NO_DATA = 4905;
+constexpr unsigned int IDR_MENU_PEX_COLLECTION = 5110;
+constexpr unsigned int IDR_MENU_PEX_MGTCOL = 5117;
+constexpr unsigned int IDR_MENU_PEX_SQL_TABLE = 5169;
+constexpr unsigned int IDR_MENU_PEX_SQL_INDEX = 5245;
+
+constexpr unsigned int ID_PEX_RESUME = 33014;
+constexpr unsigned int ID_PEX_STOP = 33083;
+constexpr unsigned int ID_PEX_DISPLAY_CALL_STACK = 32945;
+constexpr unsigned int ID_PEX_PROPERTIES_QUICK_VIEW = 32848;
+constexpr unsigned int ID_PEX_PROPERTIES_REPORT_SQL = 32851;
+constexpr unsigned int ID_PEX_PROPERTIES_ODBC = 32845;
+constexpr unsigned int ID_PEX_PROPERTIES_COLLECTION = 32860;

@@ -1,0 +1,81 @@
+// STRPEX and ENDPEX: a Performance Explorer session of the host starts in progress, with
+// the calling job as its job, and ends stopped or deleted with its data.
+#include "CommandInterpreter.h"
+
+#include "HostBytes.h"
+#include "HostClock.h"
+#include "HostSql.h"
+#include "HostStore.h"
+
+CommandOutcome CommandInterpreter::Strpex(const ClCommand& command)
+{
+    const std::string session = command.Value("SSNID", 0);
+    const std::string definition = command.Value("DFN", 1);
+    if (session.empty())
+        return ParameterError("CPD0074", {"SSNID"});
+    if (definition.empty())
+        return ParameterError("CPD0074", {"DFN"});
+    if (!IsValidName(session) || session.size() > 10)
+        return ParameterError("CPD0071", {session, "SSNID"});
+    if (!IsValidName(definition) || definition.size() > 10)
+        return ParameterError("CPD0071", {definition, "DFN"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Performance Explorer not available"});
+    HostStore& store = *m_job.store;
+    const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
+    bool exists = false;
+    const bool stored = store.WithState(true,
+        [&](sqlite3* db)
+        {
+            HostSql found(db, "SELECT 1 FROM pex_sessions WHERE name = ?");
+            if (found.Bind(1, session).Step())
+            {
+                exists = true;
+                return true;
+            }
+            return HostSql(db, "INSERT INTO pex_sessions(name, type, status, reason, events, rate, started, job_name, "
+                               "job_user, job_number, definition, pmco) VALUES(?, 1, 1, 0, 0, 10, ?, ?, ?, ?, ?, 10)")
+                .Bind(1, session)
+                .Bind(2, now)
+                .Bind(3, HostBytes::TrimRight(m_job.name))
+                .Bind(4, HostBytes::TrimRight(m_job.user))
+                .Bind(5, m_job.number)
+                .Bind(6, definition)
+                .Run();
+        });
+    if (exists)
+        return EscapeOutcome("CPFAF01", {session});
+    if (!stored)
+        return EscapeOutcome("CPF9898", {"Session " + session + " not started"});
+    return Completed("CPCAF01", {session});
+}
+
+CommandOutcome CommandInterpreter::Endpex(const ClCommand& command)
+{
+    const std::string session = command.Value("SSNID", 0);
+    const std::string option = command.Value("DTAOPT", -1);
+    if (session.empty())
+        return ParameterError("CPD0074", {"SSNID"});
+    if (!IsValidName(session) || session.size() > 10)
+        return ParameterError("CPD0071", {session, "SSNID"});
+    if (!option.empty() && option != "*DLT" && option != "*LIB")
+        return ParameterError("CPD0071", {option, "DTAOPT"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Performance Explorer not available"});
+    bool found = false;
+    m_job.store->WithState(true,
+        [&](sqlite3* db)
+        {
+            HostSql exists(db, "SELECT 1 FROM pex_sessions WHERE name = ?");
+            found = exists.Bind(1, session).Step();
+            if (!found)
+                return true;
+            // Deleted data leaves no session; otherwise the session is stopped.
+            if (option == "*DLT")
+                return HostSql(db, "DELETE FROM pex_sessions WHERE name = ?").Bind(1, session).Run();
+            return HostSql(db, "UPDATE pex_sessions SET status = 4 WHERE name = ?").Bind(1, session).Run();
+        });
+    if (!found)
+        return EscapeOutcome("CPFAF02", {session});
+    return Completed("CPCAF02", {session});
+}

@@ -1,0 +1,252 @@
+#include "DemoTraceLab.h"
+
+#include "DemoData.h"
+#include "DemoSituations.h"
+#include "HostCatalog.h"
+#include "HostMembers.h"
+#include "TraceCollectionFlags.h"
+
+#include <QtCore/QDateTime>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace
+{
+using DemoTraceLab::kLibrary;
+
+struct TraceSpec
+{
+    const char* name;
+    const char* description;
+    const char* type; // QCFTYP
+    const char* organisation;
+    int64_t events;
+    std::vector<const char*> files; // beside QAYPERUNI
+    const char* collectedOn;        // "" : the host itself
+    int64_t ageSeconds;             // how long before now the trace ended
+};
+
+std::string TraceTimestamp(int64_t seconds, int microseconds = 0)
+{
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, "%06d", microseconds);
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.")).toStdString() +
+           fraction;
+}
+
+bool TraceMember(sqlite3* db, const char* file, const std::string& name, const std::string& text, std::string& reference,
+            std::string& error)
+{
+    return DemoData::AddCollectionMember(db, kLibrary, file, name, text, reference, error);
+}
+
+// Events 10 ms apart from the start: types 1, 2, 3 and 6 in turn, subtypes 1 to 3.
+bool AddTraceEvents(sqlite3* db, const TraceSpec& spec, int64_t start, std::string& error)
+{
+    std::string reference;
+    if (!TraceMember(db, "QAYPETIDX", spec.name, spec.description, reference, error))
+        return false;
+    return RunDemoStatement(
+        db,
+        "INSERT INTO " + reference +
+            "(QRECN, QTITSP, QTITY, QTISTY, QTIFTC, QTIPRN, QTITIMN) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+            "SELECT i, strftime('%Y-%m-%d-%H.%M.%S', CAST(? AS INTEGER) + i / 100, 'unixepoch', 'localtime') || '.' || "
+            "printf('%06d', (i % 100) * 10000), "
+            "CASE i % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE 6 END, 1 + (i / 4) % 3, zeroblob(8), i % 8, "
+            "i * 10000000 FROM n",
+        {std::to_string(spec.events), std::to_string(start)}, error);
+}
+
+bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::string& error)
+{
+    std::string reference;
+    if (!TraceMember(db, file, spec.name, spec.description, reference, error))
+        return false;
+    const std::string count = std::to_string(spec.events);
+    const std::string events = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count + ") ";
+    const std::string into = "INSERT INTO " + reference;
+    if (std::string(file) == "QAYPEEVENT")
+        return RunDemoStatement(db,
+                                into + "(QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN, QEVCNT) VALUES "
+                                       "(1, 1, 'PGM', 'ENTRY', 'Program events', 0), (1, 2, 'PGM', 'EXIT', 'Program events', 0), "
+                                       "(1, 3, 'PGM', 'CALL', 'Program events', 0), "
+                                       "(2, 1, 'TSKSWT', 'SUB01', 'Task switch events', 0), "
+                                       "(3, 1, 'JOB', 'SUB01', 'Job events', 0), "
+                                       "(6, 1, 'DASD', 'READ', 'Disk events', 0), (6, 2, 'DASD', 'WRITE', 'Disk events', 0)",
+                                {}, error);
+    if (std::string(file) == "QAYPELMET")
+        return RunDemoStatement(db, into + "(QMETNM, QMETDS) VALUES ('CPU', 'Processor time'), ('DISK', 'Disk operations')",
+                                {}, error);
+    if (std::string(file) == "QAYPEIAD")
+        return RunDemoStatement(db,
+                                into + "(QRECN, QIADLV, QIADPG, QIADPL) " + events +
+                                    ", l(v) AS (VALUES (1), (2), (3)) SELECT i, v, printf('PGM%03d', i % 40 + v), "
+                                    "'APPLIB' FROM n, l WHERE i % 5 = 0",
+                                {}, error);
+    if (std::string(file) == "QAYPEMICPX")
+        return RunDemoStatement(db,
+                                into + "(QCPSNM, QCPLNM) VALUES ('CRTS', 'Create space'), ('MATPG', 'Materialize program'), "
+                                       "('RSLVSP', 'Resolve system pointer'), ('CALLX', 'Call external')",
+                                {}, error);
+    if (std::string(file) == "QAYPEPROCI")
+        return RunDemoStatement(db, into + "(QPRKEY, QPRNAM) VALUES (1, 'main'), (2, 'process_order'), (3, 'write_log')",
+                                {}, error);
+    if (std::string(file) == "QAYPEBASE")
+        return RunDemoStatement(db, into + "(QRECN, QBSTSK, QBSCPU) " + events +
+                                           "SELECT i, zeroblob(8), 20 + i % 70 FROM n WHERE i % 4 = 1",
+                                {}, error);
+    if (std::string(file) == "QAYPEDASD")
+        return RunDemoStatement(db,
+                                into + "(QRECN, QDDASP, QDDUNB, QDDOPR, QDDSCT, QDDRSP) " + events +
+                                    "SELECT i, 1 + i % 2, 1 + i % 6, CASE (i / 4) % 3 WHEN 0 THEN 'R' ELSE 'W' END, "
+                                    "8 * (1 + i % 8), 300 + i % 900 FROM n WHERE i % 4 = 3",
+                                {}, error);
+    if (std::string(file) == "QAYPESTATS")
+        return RunDemoStatement(db,
+                                into + "(QSTPGM, QSTLIB, QSTINV, QSTCPU) VALUES ('ORDENTRY', 'APPLIB', 1200, 480000), "
+                                       "('PRICING', 'APPLIB', 800, 210000), ('QDBGETKY', 'QSYS', 52000, 90000)",
+                                {}, error);
+    return true;
+}
+
+bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end, const std::string& systemName,
+            const std::string& release, std::string& error)
+{
+    std::string reference;
+    if (!TraceMember(db, "QAYPERUNI", spec.name, spec.description, reference, error))
+        return false;
+    const std::string system = *spec.collectedOn ? spec.collectedOn : systemName;
+    return RunDemoStatement(
+        db,
+        "INSERT INTO " + reference +
+            "(QRNAME, QRSTART, QREND, QRNVRM, QRNDESC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, QRNSYS, "
+            "QRNPGS, QRNOSV, QRNTYP, QRNMDL, QRNSER, QRNJOBS, QRNTSK, QRNTHD, QRNDAR, QRNTTS, QRNTSS, QRNTRZ, QRNWRP, "
+            "QRNPMCO, QRNDSZ, QRNPMULVL, QCFTYP, QCFORG, QCFRND, QCFLAJ, QCFADD, QCFPRF) VALUES(?, ?, ?, ?, ?, ?, ?, "
+            "'*NONE', ?, 0, 0, ?, 4194304, ?, '9105', '22A', '78B4420', 412, 1630, 2204, 0, 0, ?, ?, 0, 10000, ?, 6, "
+            "?, ?, 0, 1, 1, '*NONE')",
+        {spec.name, TraceTimestamp(start, 900000), TraceTimestamp(end, 100000), release, spec.description,
+         "QZKMGVCOL ANALYST   100200", std::string("Q") + spec.name, std::to_string(spec.events), system, release,
+         TraceTimestamp(start, 900000), TraceTimestamp(start, 900000), std::to_string(spec.events * 96), spec.type,
+         *spec.organisation ? spec.organisation : "*NONE"},
+        error);
+}
+
+bool AddTraceSessionRows(sqlite3* db, int64_t now, const std::string& systemName, std::string& error)
+{
+    std::string reference;
+    if (!TraceMember(db, "QAZKMGVCI", "QAZKMGVCI", "Trace collection sessions", reference, error))
+        return false;
+    const std::string liveJob = std::string(DemoTraceLab::kLiveJobName) + " " + DemoTraceLab::kLiveJobUser + "   " +
+                                DemoTraceLab::kLiveJobNumber;
+    struct Row
+    {
+        const char* name;
+        const char* status;
+        std::string job;
+        const char* format;
+        const char* probe;
+        int64_t started;
+    };
+    const Row rows[] = {{"LIVE1", "A", liveJob, "0", "*PDT", now - 600},
+                        {"HOSTSSN", "A", "", "0", "", now - 7200},
+                        {"ERRCOL", "9", "QZKMGVCOL ANALYST   100150", "0", "*JBW", now - 86400},
+                        {"MGTROW", "C", "QZKMGVCOL ANALYST   100100", "1", "*TP", now - 2 * 86400}};
+    for (const Row& row : rows)
+        if (!RunDemoStatement(db,
+                              "INSERT INTO " + reference +
+                                  "(PACNAM, PACSTS, PACJOB, DFNNAM, PACDESC, RSRV2, FLTNAM, APRBTYPF, EPOUTFMT, EPPTY, "
+                                  "EPNTHRD, PACDUR, PACSZ, PACCPUINT, PACSTANDBY, PACBRKMSG, PACOVRW, PACSTRT, PACRSTRT, "
+                                  "PACRSMT, PACENDSTRT, PACENDCPLT, PACSYSNAM, PRBTYP) VALUES(?, ?, ?, ?, ?, '*YES', '', "
+                                  "'00000000000000000000', ?, '50', '*CALC', '60', '1000000', '*DFT', '0', '1', '1', ?, '', "
+                                  "'', '', '', ?, ?)",
+                              {row.name, row.status, row.job, std::string("DFN") + row.name, "Demo trace session",
+                               row.format, TraceTimestamp(row.started), systemName, row.probe},
+                              error))
+            return false;
+    return true;
+}
+
+bool AddTraceHostState(sqlite3* state, int64_t now, std::string& error)
+{
+    const QDateTime entered = QDateTime::fromSecsSinceEpoch(now - 600);
+    const std::string enteredText =
+        "1" + entered.toString(QStringLiteral("yyMMddHHmmss")).toStdString();
+    return RunDemoStatement(state,
+                            "INSERT OR REPLACE INTO jobs(name, user, number, type, subtype, subsystem, status, "
+                            "function_type, function_name, current_user, entered) VALUES(?, ?, ?, 'B', ' ', "
+                            "'QBATCH    QSYS', '*ACTIVE', 'P', 'QZKMGVCOL', ?, ?)",
+                            {DemoTraceLab::kLiveJobName, DemoTraceLab::kLiveJobUser, DemoTraceLab::kLiveJobNumber,
+                             DemoTraceLab::kLiveJobUser, enteredText},
+                            error) &&
+           RunDemoStatement(state,
+                            "INSERT OR REPLACE INTO pex_sessions(name, type, status, reason, events, rate, started, "
+                            "job_name, job_user, job_number, definition, second_name, pmco, storage) VALUES "
+                            "('LIVE1', 1, 1, 0, 1200, 50, ?, ?, ?, ?, 'DFNLIVE1', '', 10, 2048), "
+                            "('HOSTSSN', 1, 2, 2, 5400, 0, ?, 'QPADEV0001', 'QSECOFR', '000007', 'HOSTDFN', '', 20, 4096)",
+                            {std::to_string(now - 600), DemoTraceLab::kLiveJobName, DemoTraceLab::kLiveJobUser,
+                             DemoTraceLab::kLiveJobNumber, std::to_string(now - 7200)},
+                            error);
+}
+} // namespace
+
+namespace DemoTraceLab
+{
+bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEvents, const std::string& systemName,
+              const std::string& release, std::string& error)
+{
+    if (now == 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    if (traceEvents < 1)
+        traceEvents = kDefaultTraceEvents;
+    const std::vector<const char*> traceFiles = {"QAYPEEVENT", "QAYPELMET", "QAYPEIAD", "QAYPEMICPX",
+                                                 "QAYPEPROCI", "QAYPEBASE", "QAYPEDASD"};
+    const std::vector<TraceSpec> specs = {
+        {"TRACE1", "Order entry trace", "*TRACE", "", traceEvents, traceFiles, "", 2 * 86400},
+        {"PROFILE1", "Processor profile", "*PROFILE", "", 400, {"QAYPEEVENT", "QAYPELMET"}, "", 3 * 86400},
+        {"STATFLAT", "Flat statistics", "*STATS", "*FLAT", 200, {"QAYPESTATS"}, "", 4 * 86400},
+        {"STATHIER", "Hierarchical statistics", "*STATS", "*HIER", 200, {"QAYPESTATS"}, "", 5 * 86400},
+        {"NOEVENT", "Trace without its event file", "*TRACE", "", 300, {"QAYPELMET"}, "", 6 * 86400},
+        {"SYCOL", "Sanitised trace", "*TRACE", "", 100, traceFiles, "SY#LPAR1", 7 * 86400},
+    };
+    if (!HostCatalog::AddLibrary(libraries, kLibrary, "*PROD", "Trace laboratory", error) ||
+        !RunDemoStatement(libraries, "UPDATE hostsim_libraries SET owner = 'ANALYST' WHERE name = ?", {kLibrary},
+                          error))
+        return false;
+    for (const TraceSpec& spec : specs)
+    {
+        const int64_t end = now - spec.ageSeconds;
+        // Ten milliseconds an event, and a second more.
+        const int64_t start = end - spec.events / 100 - 1;
+        if (!AddTraceRun(libraries, spec, start, end, systemName, release, error))
+            return false;
+        if ((std::string(spec.type) != "*STATS") && !AddTraceEvents(libraries, spec, start, error))
+            return false;
+        for (const char* file : spec.files)
+            if (!AddTraceFile(libraries, file, spec, error))
+                return false;
+        // The trace made its members when it started and wrote them until it ended.
+        if (!RunDemoStatement(libraries,
+                              "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND member = ?",
+                              {std::to_string(start), std::to_string(end), kLibrary, spec.name}, error))
+            return false;
+        if (!RunDemoStatement(libraries,
+                              "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
+                              "SYSOSVRM, STARTTOD, ENDTOD) VALUES('GV', ?, ?, ?, ?, ?, ?, ?, ?)",
+                              {kLibrary, spec.name, spec.description,
+                               TraceCollectionFlags::Compute(libraries, kLibrary, spec.name), systemName, release,
+                               TraceTimestamp(start), TraceTimestamp(end)},
+                              error))
+            return false;
+    }
+    return AddTraceSessionRows(libraries, now, systemName, error) &&
+           RunDemoStatement(libraries,
+                            "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMLIBS\"(COLTYPE, LIBNAME, CHANGED) VALUES('GV', ?, ?)",
+                            {kLibrary, TraceTimestamp(now)}, error) &&
+           RunDemoStatement(libraries, "UPDATE hostsim_objects SET owner = 'ANALYST' WHERE library = ?", {kLibrary},
+                            error) &&
+           AddTraceHostState(state, now, error);
+}
+} // namespace DemoTraceLab

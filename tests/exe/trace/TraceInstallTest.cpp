@@ -1,0 +1,63 @@
+// What the trace collections register at start: the folder makers, the flags decoder, the
+// definition's copier and maker, and the data manager of component 0.
+#include "Trace.h"
+
+#include "ComponentDataManagers.h"
+#include "ComponentDefinitions.h"
+#include "FolderMakers.h"
+#include "FolderPexColFlags.h"
+#include "PexCollection.h"
+#include "PexDataDefinition.h"
+#include "PexDataManager.h"
+#include "ReportWindowClasses.h"
+#include "TraceSheetMakers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
+{
+    InstallTrace();
+    FolderMakeArgs args;
+    args.system = "SIMHOST";
+    args.library = "PEXLAB";
+    args.collection = "TRACE1";
+    for (FolderRole role : {FolderRole::CollectionFolder, FolderRole::ActiveCollection})
+    {
+        args.active = role == FolderRole::ActiveCollection;
+        std::unique_ptr<CFolder> made(CFolderMakers::Make(role, "GV", args));
+        auto* collection = dynamic_cast<CPexCollection*>(made.get());
+        ASSERT_NE(collection, nullptr);
+        EXPECT_EQ(collection->GetCollectionName(), "TRACE1");
+        EXPECT_EQ(collection->GetLibraryName(), "PEXLAB");
+        EXPECT_EQ(collection->GetSystem(), "SIMHOST");
+        EXPECT_EQ(collection->IsActive(), args.active);
+    }
+    const std::unique_ptr<CFolderCollectionFlags> flags = CFolderMakers::MakeFlags("GV");
+    EXPECT_NE(dynamic_cast<CFolderPexColFlags*>(flags.get()), nullptr);
+
+    std::unique_ptr<CVantrelQueryDefinition> definition(CreateComponentDefinition(0));
+    ASSERT_NE(dynamic_cast<CPexDataDefinition*>(definition.get()), nullptr);
+    CDataManagerRequest request;
+    request.pDefinition = definition.get();
+    std::unique_ptr<CODBCDataManager> manager(CreateComponentDataManager(request));
+    EXPECT_NE(dynamic_cast<CPexDataManager*>(manager.get()), nullptr);
+    std::unique_ptr<CVantrelQueryDefinition> copy(CopyReportDefinition(definition.get()));
+    EXPECT_NE(dynamic_cast<CPexDataDefinition*>(copy.get()), nullptr);
+}
+
+TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)
+{
+    CPexDataDefinition definition("SIMHOST", "PEXLAB", "TRACE1");
+    EXPECT_EQ(definition.CreateReportPropSheet(nullptr, nullptr, 0, CString(), nullptr, CString(), nullptr), nullptr);
+    int opened = 0;
+    TraceSheetMakers::RegisterReportSheet([&opened](const PexReportSheetArgs& args) -> CPropertySheet*
+                                          {
+                                              opened += args.definition ? 1 : 0;
+                                              return nullptr;
+                                          });
+    definition.CreateReportPropSheet(nullptr, nullptr, 2, CString(), nullptr, CString(), nullptr);
+    EXPECT_EQ(opened, 1);
+    TraceSheetMakers::RegisterReportSheet({});
+}
