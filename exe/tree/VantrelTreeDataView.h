@@ -1,0 +1,73 @@
+#pragma once
+// The table of a tree-table report: the lower pane of an SQL window whose report asks
+// for a tree. It owns the data manager of the report's component, runs the statement
+// with every row cached, and rebuilds the whole tree from the cache (RebuildTree); the
+// list, its drawing and its expansion are the base's. Column filters rebuild from the
+// cache without running the statement again.
+#include "ChildFrameView.h"
+#include "FilterCriteria.h"
+#include "VantrelTreeListView.h"
+
+#include <map>
+
+class CVantrelQueryDefinition;
+
+// Commands of the tree-table data view.
+inline constexpr UINT ID_TREEDATA_REFRESH = 37340;
+inline constexpr UINT ID_TREEDATA_REFRESH2 = 37344;
+inline constexpr UINT ID_TREEDATA_RECONNECT = 38406;
+inline constexpr UINT ID_TREEDATA_AUTOSIZE = 37269;
+
+class CVantrelTreeDataView : public CVantrelTreeListView, public IChildFrameView
+{
+    DECLARE_DYNCREATE(CVantrelTreeDataView)
+public:
+    CVantrelTreeDataView();
+    ~CVantrelTreeDataView() override;
+
+    WindowKind GetWindowKind() const override { return WindowKind::TreeDataView; }
+    BOOL IsBusy() const override;
+
+    int OnCreate(LPCREATESTRUCT create);
+    void OnInitialUpdate() override;
+    void OnDestroy();
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    void OnViewRefresh() override;
+    void OnViewReconnect();
+    void OnAutoSizeColumns();
+    LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
+
+    // Empties the list and builds the tree again, from a new run of the statement or
+    // from the rows cached by the last one.
+    void RebuildTree(bool runSQL);
+    // Cancels a running statement; TRUE when it did.
+    BOOL StopRun();
+    // Moves the selection to the list row of the record number (one-based).
+    void GoToRecordPosition(const CString& recordText);
+    void GetViewInfo(CString& bookmark, CString& title) const;
+
+    // Column filters, kept per list column; a change rebuilds without SQL.
+    void SetColumnFilter(int column, const CFilterCriteria& filter);
+    void RemoveColumnFilter(int column);
+    bool HasColumnFilters() const { return !m_mapFilters.empty(); }
+
+    CVantrelQueryDefinition* GetDefinition() const;
+    bool IsLargeTreeConfirmed() const { return m_bLargeTreeConfirmed; }
+
+    // IChildFrameView
+    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
+    void OnTreeIndentChanged() override { Invalidate(); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Runs the body inside the busy scope, or refuses while busy.
+    bool RunBusy(const char* handler, const std::function<void()>& body);
+    bool RunStatement();
+    bool CheckLimits(long rows);
+    void FirstExpand();
+
+    std::map<int, CFilterCriteria> m_mapFilters;
+    bool m_bLargeTreeConfirmed = false;
+};
