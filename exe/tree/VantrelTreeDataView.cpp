@@ -416,13 +416,19 @@ void CVantrelTreeDataView::RemoveColumnFilter(int column)
 
 void CVantrelTreeDataView::GoToRecordPosition(const CString& recordText)
 {
+    SetRecPosition(TextToLong(recordText) - 1, true);
+}
+
+void CVantrelTreeDataView::SetRecPosition(long record, bool)
+{
     CListCtrl& list = GetListCtrl();
-    const int row = TextToLong(recordText) - 1;
-    if (!IsValid() || row < 0 || row >= list.GetItemCount())
+    if (!IsValid() || record < 0 || record >= list.GetItemCount())
         return;
+    const int row = static_cast<int>(record);
     list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     list.EnsureVisible(row, FALSE);
+    m_lRecord = record;
 }
 
 void CVantrelTreeDataView::GetViewInfo(CString& bookmark, CString& title) const

@@ -6,6 +6,7 @@
 // cache without running the statement again.
 #include "ChildFrameView.h"
 #include "FilterCriteria.h"
+#include "RecordPositionTarget.h"
 #include "VantrelTreeListView.h"
 
 #include <map>
@@ -18,7 +19,7 @@ inline constexpr UINT ID_TREEDATA_REFRESH2 = 37344;
 inline constexpr UINT ID_TREEDATA_RECONNECT = 38406;
 inline constexpr UINT ID_TREEDATA_AUTOSIZE = 37269;
 
-class CVantrelTreeDataView : public CVantrelTreeListView, public IChildFrameView
+class CVantrelTreeDataView : public CVantrelTreeListView, public IChildFrameView, public IRecordPositionTarget
 {
     DECLARE_DYNCREATE(CVantrelTreeDataView)
 public:
@@ -42,8 +43,12 @@ public:
     void RebuildTree(bool runSQL);
     // Cancels a running statement; TRUE when it did.
     BOOL StopRun();
-    // Moves the selection to the list row of the record number (one-based).
+    // Moves the selection to the list row of the record number (one-based); a text that
+    // is no number counts as 0, a row outside the list changes nothing.
     void GoToRecordPosition(const CString& recordText);
+    // IRecordPositionTarget: the zero-based list row.
+    void SetRecPosition(long record, bool doNotPropagate) override;
+    long GetRecPosition() const override { return m_lRecord; }
     void GetViewInfo(CString& bookmark, CString& title) const;
 
     // Column filters, kept per list column; a change rebuilds without SQL.
@@ -70,4 +75,5 @@ private:
 
     std::map<int, CFilterCriteria> m_mapFilters;
     bool m_bLargeTreeConfirmed = false;
+    long m_lRecord = 0;
 };
