@@ -63,7 +63,8 @@ void CVantrelTreeListView::DrawRow(LPDRAWITEMSTRUCT item)
     const TreeNode& shown = m_vecNodes[static_cast<size_t>(node)];
     CRect bounds(item->rcItem);
     dc->FillSolidRect(&bounds, g_crWindow);
-    const bool selected = (list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) != 0;
+    const bool inBlock = m_block.active && row >= m_block.firstRow && row <= m_block.lastRow;
+    const bool selected = !m_block.active && (list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) != 0;
     if (selected)
     {
         dc->FillSolidRect(&bounds, CVantrelPreferences::GetHighlightColor(list.GetSafeHwnd()));
@@ -92,6 +93,8 @@ void CVantrelTreeListView::DrawRow(LPDRAWITEMSTRUCT item)
         if (thousands && right && IsNumericText(text) && !text.IsEmpty())
             text = FormatNumberText(text, FALSE);
         CRect cell(cellLeft, bounds.top, cellLeft + width, bounds.bottom);
+        if (inBlock && column >= m_block.firstColumn && column <= m_block.lastColumn)
+            dc->FillSolidRect(&cell, CVantrelPreferences::GetHighlightColor(list.GetSafeHwnd()));
         if (column == 0)
             cell.left = iconLeft + 2 * kIconSize + kLabelOffset;
         if (gradients)

@@ -10,6 +10,7 @@
 #include "ResourceImages.h"
 #include "ThreadHelpers.h"
 #include "TreeTableSums.h"
+#include "UiIds.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelTreeListView, CListView)
@@ -20,6 +21,9 @@ ON_WM_SIZE()
 ON_WM_KEYDOWN()
 ON_WM_CHAR()
 ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
 ON_WM_DRAWITEM()
 ON_WM_MEASUREITEM()
 ON_NOTIFY(NM_CLICK, CListView::kListId, OnClick)
@@ -441,6 +445,14 @@ void CVantrelTreeListView::OnChar(UINT ch, UINT, UINT)
 void CVantrelTreeListView::OnLButtonDown(UINT, CPoint point)
 {
     m_ptLastDown = point;
+    if (m_block.active)
+    {
+        m_block.active = false;
+        GetListCtrl().Invalidate();
+    }
+    m_ptAnchor = point;
+    m_ptCurrent = point;
+    m_nMoves = 0;
     Default();
 }
 

@@ -14,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+class CCopyOptions;
 class CODBCDataManager;
+class CRowCopyFormat;
 struct TreeTableRun;
 
 // Commands of the tree-table lists.
@@ -108,6 +110,34 @@ public:
     CODBCDataManager* GetDataManager() const { return m_pDataManager.get(); }
     int GetSelectedRow() const;
     CImageList& GetStateImages() { return m_stateImages; }
+    // ---- Block selection and copy (VantrelTreeListCopy.cpp) ----
+    struct Block
+    {
+        bool active = false;
+        int firstColumn = -1;
+        int firstRow = -1;
+        int lastColumn = -1;
+        int lastRow = -1;
+    };
+    const Block& GetBlock() const { return m_block; }
+    void SetBlock(const Block& block) { m_block = block; }
+    void ClearBlockSelection();
+    // The row under the point, with its column; -1 outside the cells.
+    int HitTestCell(CPoint point, int& column) const;
+    // The copy format's heading line and row line of the list's columns first..last.
+    CString HeadingLine(const CRowCopyFormat& format, int first, int last) const;
+    CString RowLine(const CRowCopyFormat& format, int row, int first, int last) const;
+    // The block's heading line (several cells, headings wanted) and its row lines.
+    CString CopyBlockSelection(const CRowCopyFormat& format, int firstColumn, int firstRow, int lastColumn,
+                               int lastRow, bool headings) const;
+    // The heading line and the selected rows' lines (one column, or all for -1).
+    CString GetSelectedRowsText(const CRowCopyFormat& format, int column) const;
+    CRowCopyFormat MakeCopyFormat(const CCopyOptions& options) const;
+    // The copy command: the block, else the selected rows, tab- or comma-separated.
+    void OnEditCopy();
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+
     // The status text painted over an empty list; empty when the rows paint.
     CString GetEmptyListText() const;
 
@@ -127,6 +157,10 @@ protected:
     int m_nThrottle = 0;
     bool m_bStop = false;
     CPoint m_ptLastDown{-1, -1};
+    Block m_block;
+    CPoint m_ptAnchor;
+    CPoint m_ptCurrent;
+    int m_nMoves = 0;
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
 };

@@ -2,6 +2,8 @@
 // host's statements give: a three-level tree of its tables, and a level-number tree.
 #include "ReportWindowHostSuite.h"
 
+#include "UiIds.h"
+
 #include "DrawingObjects.h"
 #include "FieldDefCriteria.h"
 #include "ListCtrlView.h"
@@ -13,7 +15,9 @@
 #include "VantrelSQLChildWnd.h"
 #include "VantrelTreeDataView.h"
 
+#include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -273,4 +277,68 @@ TEST_F(TreeListInputHostTest, ThrottledStatusShowsItsTextOnTheThousandthCall)
     EXPECT_EQ(m_frame->GetMsgBar().GetMessageText(), "before");
     tree->ThrottledStatus("shown");
     EXPECT_EQ(m_frame->GetMsgBar().GetMessageText(), "shown");
+}
+
+namespace
+{
+// A drag with the left button from one cell's centre to another's, in that many moves.
+void Drag(CVantrelTreeDataView& tree, int fromRow, int fromColumn, int toRow, int toColumn, int moves)
+{
+    auto* table = dynamic_cast<ListCtrlView*>(tree.GetListCtrl().GetWidget());
+    const QPoint from = table->visualRect(table->model()->index(fromRow, fromColumn)).center();
+    const QPoint to = table->visualRect(table->model()->index(toRow, toColumn)).center();
+    QWidget* viewport = table->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= moves; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / moves);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    QCoreApplication::processEvents();
+}
+
+CString Copied(CVantrelTreeDataView& tree)
+{
+    QApplication::clipboard()->setText("untouched");
+    tree.GetListCtrl().SetFocus();
+    tree.SendMessage(WM_COMMAND, ID_EDIT_COPY);
+    return CString(QApplication::clipboard()->text());
+}
+} // namespace
+
+TEST_F(TreeListInputHostTest, ADraggedBlockCopiesItsCellsWithTheirHeadings)
+{
+    CVantrelTreeDataView* tree = Open(kTypesTree);
+    ASSERT_NE(tree, nullptr);
+    ClickRow(*tree, 0);
+    Char(*tree, '*');
+    // Three moves are a click: the row stays selected, no block.
+    Drag(*tree, 2, 0, 3, 1, 3);
+    EXPECT_FALSE(tree->GetBlock().active);
+    EXPECT_EQ(tree->GetSelectedRow(), 2);
+
+    Drag(*tree, 3, 0, 1, 1, 8);
+    const CVantrelTreeListView::Block& block = tree->GetBlock();
+    ASSERT_TRUE(block.active);
+    EXPECT_EQ(block.firstRow, 1);
+    EXPECT_EQ(block.lastRow, 3);
+    EXPECT_EQ(block.firstColumn, 0);
+    EXPECT_EQ(block.lastColumn, 1);
+    EXPECT_EQ(Copied(*tree), "FULLNAME_0  (FULLNAME_0)\tCOLUMNS  (COLUMNS)\t\r\n"
+                             "P\t\t\r\n"
+                             "QAPMCONF\t3\t\r\n"
+                             "QAPMDISK\t24\t\r\n");
+
+    // One cell: no heading line.
+    Drag(*tree, 3, 1, 3, 1, 8);
+    ASSERT_TRUE(tree->GetBlock().active);
+    EXPECT_EQ(Copied(*tree), "24\t\r\n");
+
+    // A block beyond the rows is refused and the clipboard stays.
+    CVantrelTreeListView::Block beyond = tree->GetBlock();
+    beyond.lastRow = tree->GetListCtrl().GetItemCount();
+    tree->SetBlock(beyond);
+    EXPECT_EQ(Copied(*tree), "untouched");
+    EXPECT_EQ(m_frame->GetMsgBar().GetMessageText(), "Copy (TXT)failed!- Unexpected block selection");
+    beyond.lastRow = -1;
+    tree->SetBlock(beyond);
+    EXPECT_EQ(Copied(*tree), "untouched");
 }
