@@ -13,7 +13,6 @@
 #include "TextHelpers.h"
 #include "TreeTableFill.h"
 #include "UiIds.h"
-#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
@@ -98,14 +97,7 @@ int CVantrelTreeDataView::OnCreate(LPCREATESTRUCT create)
     CVantrelQueryDefinition* definition = GetDefinition();
     if (!definition)
         return -1;
-    CDataManagerRequest request;
-    request.pDefinition = definition;
-    request.pOwner = this;
-    request.iDataSourceKind = definition->m_iDataSourceKind;
-    request.pConnection = UseDataViewerConnections()
-                              ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, this)
-                              : nullptr;
-    m_pDataManager.reset(CreateComponentDataManager(request));
+    m_pDataManager.reset(CreateViewDataManager(definition, this));
     if (!m_pDataManager)
         return -1;
     return 0;

@@ -1,19 +1,11 @@
 // The tree-table list by real keys and its drawing sampled offscreen, on trees the demo
 // host's statements give: a three-level tree of its tables, and a level-number tree.
-#include "ReportWindowHostSuite.h"
+#include "TreeTableHostSuite.h"
 
 #include "UiIds.h"
 
 #include "DrawingObjects.h"
-#include "FieldDefCriteria.h"
-#include "ListCtrlView.h"
-#include "MainFrm.h"
-#include "PumpUntil.h"
-#include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelSQLChildWnd.h"
-#include "VantrelTreeDataView.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
@@ -33,57 +25,9 @@ constexpr const char* kLevelTree =
     "SELECT '  1 Part', 12, 500 FROM SYSKVD/SYSDUMMY1 UNION ALL "
     "SELECT '2 Piece', 1, 1500 FROM SYSKVD/SYSDUMMY1";
 
-class TreeListInputHostTest : public ReportWindowHostSuite
+class TreeListInputHostTest : public TreeTableHostSuite
 {
 protected:
-    void SetUp() override
-    {
-        ReportWindowHostSuite::SetUp();
-        RegisterTreeTableViewClass(RUNTIME_CLASS(CVantrelTreeDataView));
-        RegisterSQLChildWindowClass();
-    }
-    void TearDown() override
-    {
-        RegisterTreeTableViewClass(nullptr);
-        ReportWindowHostSuite::TearDown();
-    }
-    CVantrelTreeDataView* Open(const char* sql, const std::vector<CFieldDefCriteria>& fields = {})
-    {
-        CVantrelDataViewerFrm* frame = HandOver("15", 0,
-                                                [&](CVantrelQueryDefinition& definition)
-                                                {
-                                                    definition.SetSQL(sql);
-                                                    for (const CFieldDefCriteria& field : fields)
-                                                    {
-                                                        definition.AddFieldDefCriteria(field);
-                                                        definition.AddFieldDef(field);
-                                                    }
-                                                });
-        if (!frame)
-            return nullptr;
-        m_frame = frame;
-        CVantrelTreeDataView* tree = nullptr;
-        PumpUntil(
-            [&]
-            {
-                const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(*frame);
-                auto* view = windows.empty() ? nullptr : dynamic_cast<CVantrelTreeDataView*>(windows.front()->GetTableView());
-                if (view && !view->IsBusy() && view->GetListCtrl().GetItemCount() > 0)
-                    tree = view;
-                return tree != nullptr;
-            },
-            60000);
-        return tree;
-    }
-    static ListCtrlView* TableOf(CVantrelTreeDataView& tree)
-    {
-        return dynamic_cast<ListCtrlView*>(tree.GetListCtrl().GetWidget());
-    }
-    static int Level(CVantrelTreeDataView& tree, int row)
-    {
-        const int node = tree.NodeOfRow(row);
-        return node < 0 ? -1 : tree.GetNodes()[static_cast<size_t>(node)].level;
-    }
     static std::vector<int> Levels(CVantrelTreeDataView& tree)
     {
         std::vector<int> levels;
@@ -98,11 +42,9 @@ protected:
                           table->visualRect(table->model()->index(row, 1)).center());
         QCoreApplication::processEvents();
     }
-    static void Key(CVantrelTreeDataView& tree, Qt::Key key, const QString& text = QString())
+    static void Key(CVantrelTreeDataView& tree, Qt::Key key)
     {
         QTest::keyClick(TableOf(tree), key, Qt::NoModifier);
-        if (!text.isEmpty())
-            QTest::keyClicks(TableOf(tree), QString());
         QCoreApplication::processEvents();
     }
     static void Char(CVantrelTreeDataView& tree, char ch)
@@ -126,7 +68,6 @@ protected:
         const int top = cell.top() + std::max(0, (cell.height() - CVantrelTreeListView::kIconSize) / 2);
         return shot.pixelColor(cell.left() + tree.IndentLeft(Level(tree, row)) + dx, top + dy);
     }
-    CVantrelDataViewerFrm* m_frame = nullptr;
 };
 
 bool IsDark(const QColor& colour)

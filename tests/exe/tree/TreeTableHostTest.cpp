@@ -1,20 +1,13 @@
 // Tree-table reports in the SQL windows of the real main window's data viewers on a demo
 // host: the catalogue's tree report of a running collection, and a statement over the
 // host's tables with a cumulative column, expanded and refused by real events.
-#include "ReportWindowHostSuite.h"
+#include "TreeTableHostSuite.h"
 
 #include "CoreMessages.h"
-#include "ListCtrlView.h"
-#include "MainFrm.h"
 #include "ODBCDataManager.h"
-#include "PumpUntil.h"
 #include "TextHelpers.h"
 #include "VantrelAppWnd.h"
-#include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelSQLChildWnd.h"
-#include "VantrelTreeDataView.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -33,43 +26,20 @@ constexpr const char* kTablesTree =
     "0 AS TREETABLEGRPCNT FROM QSYS2/SYSTABLES T LEFT JOIN QSYS2/SYSTABLESTAT S ON S.TABLE_SCHEMA = T.TABLE_SCHEMA "
     "AND S.TABLE_NAME = T.TABLE_NAME WHERE T.TABLE_SCHEMA IN ('QPFRDATA', 'QUSRSYS', 'QSYS2') ORDER BY 1, 2, 3";
 
-class TreeTableHostTest : public ReportWindowHostSuite
+class TreeTableHostTest : public TreeTableHostSuite
 {
 protected:
-    void SetUp() override
-    {
-        ReportWindowHostSuite::SetUp();
-        RegisterTreeTableViewClass(RUNTIME_CLASS(CVantrelTreeDataView));
-        RegisterSQLChildWindowClass();
-    }
     void TearDown() override
     {
-        RegisterTreeTableViewClass(nullptr);
         CVantrelPreferences::SetInt("TreeMax", 30000, TRUE);
         CVantrelPreferences::SetInt("TreeMax2", 3000, TRUE);
-        ReportWindowHostSuite::TearDown();
-    }
-
-    // The tree view of the frame's first SQL window once its tree is built.
-    static CVantrelTreeDataView* LoadedTree(CMainFrame& frame)
-    {
-        CVantrelTreeDataView* tree = nullptr;
-        PumpUntil(
-            [&]
-            {
-                const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(frame);
-                auto* view = windows.empty() ? nullptr : dynamic_cast<CVantrelTreeDataView*>(windows.front()->GetTableView());
-                if (view && !view->IsBusy() && view->GetListCtrl().GetItemCount() > 0)
-                    tree = view;
-                return tree != nullptr;
-            },
-            60000);
-        return tree;
+        TreeTableHostSuite::TearDown();
     }
     CVantrelTreeDataView* OpenTablesTree(CVantrelDataViewerFrm*& frame)
     {
-        frame = HandOver("15", 0, [](CVantrelQueryDefinition& definition) { definition.SetSQL(kTablesTree); });
-        return frame ? LoadedTree(*frame) : nullptr;
+        CVantrelTreeDataView* tree = Open(kTablesTree);
+        frame = m_frame;
+        return tree;
     }
     static std::vector<CString> RowTexts(CVantrelTreeDataView& tree, int column)
     {
@@ -83,10 +53,6 @@ protected:
     {
         const std::string counter = Control("counter");
         return counter.substr(0, counter.find(" calls"));
-    }
-    static int Level(CVantrelTreeDataView& tree, int row)
-    {
-        return tree.GetNodes()[static_cast<size_t>(tree.NodeOfRow(row))].level;
     }
     // A real click on the row's expand box.
     static void ClickBox(CVantrelTreeDataView& tree, int row)
