@@ -65,7 +65,10 @@ void InsertNameLevelColumns(const ITreeTableSource& source, ITreeTableSink& sink
         }
         else if (name.Right(2) == "_0")
             sink.InsertColumn(heading, right, kTreeTableColumnWidth);
-        if (name.Find(kCumulativeMark) >= 0)
+        const bool cumulative = state.chosenCumulativeColumn == TreeTableState::kCumulativeByName
+                                    ? name.Find(kCumulativeMark) >= 0
+                                    : column == state.chosenCumulativeColumn;
+        if (cumulative)
         {
             state.cumulativeDataColumn = column;
             state.cumulativeListColumn = sink.GetColumnCount() - 1;

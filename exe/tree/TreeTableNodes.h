@@ -40,6 +40,11 @@ struct TreeTableState
     long long cumulativeTotal = 0;
     // The name-level form (first column FULLNAME_0), else the level-number form.
     bool nameLevel = true;
+    // The analyst's choice of cumulative data column, which outlasts rebuilds: a column,
+    // kNoCumulative for none, or kCumulativeByName for the column named "CUMM".
+    static constexpr int kCumulativeByName = -2;
+    static constexpr int kNoCumulative = -1;
+    int chosenCumulativeColumn = kCumulativeByName;
 };
 
 // The result set, every row in the cache.

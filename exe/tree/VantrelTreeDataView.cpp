@@ -12,6 +12,7 @@
 #include "SQLWindowLink.h"
 #include "TextHelpers.h"
 #include "TreeTableFill.h"
+#include "VantrelColumnFilterDlg.h"
 #include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -28,6 +29,12 @@ ON_COMMAND(ID_TREEDATA_REFRESH2, OnViewRefresh)
 ON_COMMAND(ID_TREEDATA_RECONNECT, OnViewReconnect)
 ON_COMMAND(ID_TREEDATA_AUTOSIZE, OnAutoSizeColumns)
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
+ON_COMMAND(ID_TREEDATA_ADD_FILTER, OnAddFilter)
+ON_COMMAND(ID_TREEDATA_REMOVE_FILTER, OnRemoveFilter)
+ON_COMMAND(ID_TREEDATA_SET_CUMULATIVE, OnSetCumulativeColumn)
+ON_COMMAND(ID_TREEDATA_CLEAR_CUMULATIVE, OnClearCumulativeColumn)
+ON_COMMAND(ID_TREEDATA_VIEW_SQL, OnToggleSQLPane)
+ON_COMMAND_RANGE(ID_TREEDATA_FIRST_DETAIL_REPORT, ID_TREEDATA_LAST_DETAIL_REPORT, OnOpenDetailReport)
 END_MESSAGE_MAP()
 
 namespace
@@ -254,7 +261,9 @@ void CVantrelTreeDataView::RebuildTree(bool runSQL)
     manager->SetCanceled(FALSE);
     manager->CancelSQL(FALSE);
     ShowMessage("RebuildTree: Running SQL and fetching data.  Step 1/6", kInfo);
+    const int chosen = m_state.chosenCumulativeColumn;
     m_state = TreeTableState();
+    m_state.chosenCumulativeColumn = chosen;
     const auto readStart = Clock::now();
     if (runSQL && !RunStatement())
         return;
@@ -433,4 +442,92 @@ CVirtualDataManager* CVantrelTreeDataView::GetCloseDataManager(CWnd*& cancelTarg
 {
     cancelTarget = this;
     return GetDataManager();
+}
+
+void CVantrelTreeDataView::SetCurrentColumn(int column)
+{
+    m_nCurrentColumn = column >= 0 && column < GetColumnCount() ? column : -1;
+}
+
+void CVantrelTreeDataView::OnAddFilter()
+{
+    if (m_nCurrentColumn < 0 || (m_state.nameLevel && m_nCurrentColumn == 0))
+        return;
+    CString field = GetListCtrl().GetColumnHeading(m_nCurrentColumn);
+    field.Replace("\n", " ");
+    const bool numeric = m_nCurrentColumn < static_cast<int>(m_vecRightAligned.size()) &&
+                         m_vecRightAligned[static_cast<size_t>(m_nCurrentColumn)];
+    CVantrelColumnFilterDlg dialog(field, numeric ? TRUE : FALSE, this);
+    if (const auto found = m_mapFilters.find(m_nCurrentColumn); found != m_mapFilters.end())
+    {
+        dialog.m_iOperator = found->second.m_iOperator;
+        dialog.m_strValue = found->second.m_strValue;
+    }
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelTreeDataView::OnAddFilter");
+    if (dialog.DoModal() != IDOK)
+        return;
+    CFilterCriteria filter;
+    filter.m_iOperator = dialog.m_iOperator;
+    filter.m_strValue = dialog.m_strValue;
+    filter.m_strFieldName = field;
+    SetColumnFilter(m_nCurrentColumn, filter);
+}
+
+void CVantrelTreeDataView::OnRemoveFilter()
+{
+    if (m_nCurrentColumn >= 0)
+        RemoveColumnFilter(m_nCurrentColumn);
+}
+
+void CVantrelTreeDataView::OnSetCumulativeColumn()
+{
+    CODBCDataManager* manager = GetDataManager();
+    if (!manager || m_nCurrentColumn < 0 || m_nCurrentColumn >= GetColumnCount() - 1)
+        return;
+    // The heading is "caption \n(NAME)" in the name-level form, the caption in the other.
+    CString heading = GetListCtrl().GetColumnHeading(m_nCurrentColumn);
+    const int open = heading.Find("\n(");
+    const CString name = open >= 0 ? heading.Mid(open + 2, heading.GetLength() - open - 3) : heading;
+    int column = manager->FindColumn(name);
+    for (int c = 0; column < 0 && c < static_cast<int>(manager->m_vecColumnNames.size()); ++c)
+        if (manager->GetColumnCaption(c, FALSE) == name)
+            column = c;
+    if (column < 0)
+        return;
+    m_state.chosenCumulativeColumn = column;
+    RunBusy("OnSetCumulativeColumn", [this] { RebuildTree(false); });
+}
+
+void CVantrelTreeDataView::OnClearCumulativeColumn()
+{
+    m_state.chosenCumulativeColumn = TreeTableState::kNoCumulative;
+    RunBusy("OnClearCumulativeColumn", [this] { RebuildTree(false); });
+}
+
+void CVantrelTreeDataView::OnToggleSQLPane()
+{
+    if (auto* window = dynamic_cast<SQLWindowLink*>(GetParentFrame()))
+        window->ShowSQLPane(!window->IsSQLPaneShown());
+}
+
+std::vector<int> CVantrelTreeDataView::GetSelectedRecords() const
+{
+    std::vector<int> records;
+    if (!IsValid())
+        return records;
+    CListCtrl& list = GetListCtrl();
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
+        records.push_back(GetRowRecord(row));
+    return records;
+}
+
+void CVantrelTreeDataView::OnOpenDetailReport(UINT id)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    const std::vector<int> records = GetSelectedRecords();
+    if (!definition || records.empty())
+        return;
+    VANTREL_LOG(CString::Formatted("CVantrelTreeDataView::OnOpenDetailReport - %u", id), LOG_DEBUG,
+                "CVantrelTreeDataView::OnOpenDetailReport");
+    definition->InstantiateReport(static_cast<int>(id), records, GetDataManager());
 }

@@ -18,6 +18,13 @@ inline constexpr UINT ID_TREEDATA_REFRESH = 37340;
 inline constexpr UINT ID_TREEDATA_REFRESH2 = 37344;
 inline constexpr UINT ID_TREEDATA_RECONNECT = 38406;
 inline constexpr UINT ID_TREEDATA_AUTOSIZE = 37269;
+inline constexpr UINT ID_TREEDATA_VIEW_SQL = 33191;
+inline constexpr UINT ID_TREEDATA_REMOVE_FILTER = 33319;
+inline constexpr UINT ID_TREEDATA_ADD_FILTER = 33320;
+inline constexpr UINT ID_TREEDATA_SET_CUMULATIVE = 33674;
+inline constexpr UINT ID_TREEDATA_CLEAR_CUMULATIVE = 33675;
+inline constexpr UINT ID_TREEDATA_FIRST_DETAIL_REPORT = 40000;
+inline constexpr UINT ID_TREEDATA_LAST_DETAIL_REPORT = 56899;
 
 class CVantrelTreeDataView : public CVantrelTreeListView, public IChildFrameView, public IRecordPositionTarget
 {
@@ -56,6 +63,21 @@ public:
     void RemoveColumnFilter(int column);
     bool HasColumnFilters() const { return !m_mapFilters.empty(); }
 
+    // The header column the column commands work on (a header right-click's); -1: none.
+    void SetCurrentColumn(int column);
+    int GetCurrentColumn() const { return m_nCurrentColumn; }
+    // The filter dialog for the current column; OK stores the filter and rebuilds.
+    void OnAddFilter();
+    void OnRemoveFilter();
+    // The current column becomes the cumulative column, or there is none; both rebuild
+    // from the cache and the choice outlasts later rebuilds.
+    void OnSetCumulativeColumn();
+    void OnClearCumulativeColumn();
+    void OnToggleSQLPane();
+    // The selected rows' result records to the report of that id.
+    void OnOpenDetailReport(UINT id);
+    std::vector<int> GetSelectedRecords() const;
+
     CVantrelQueryDefinition* GetDefinition() const;
     bool IsLargeTreeConfirmed() const { return m_bLargeTreeConfirmed; }
 
@@ -76,4 +98,5 @@ private:
     std::map<int, CFilterCriteria> m_mapFilters;
     bool m_bLargeTreeConfirmed = false;
     long m_lRecord = 0;
+    int m_nCurrentColumn = -1;
 };

@@ -4,6 +4,7 @@
 #include "TreeTableHostSuite.h"
 
 #include "CoreMessages.h"
+#include "ReportDefinitionServices.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
 #include "VantrelAppWnd.h"
@@ -25,6 +26,18 @@ constexpr const char* kTablesTree =
     "COALESCE(S.NUMBER_ROWS, 0) AS CUMMROWS, T.TABLE_SCHEMA AS SCHEMANAME, T.TABLE_TYPE AS TABLETYPE, "
     "0 AS TREETABLEGRPCNT FROM QSYS2/SYSTABLES T LEFT JOIN QSYS2/SYSTABLESTAT S ON S.TABLE_SCHEMA = T.TABLE_SCHEMA "
     "AND S.TABLE_NAME = T.TABLE_NAME WHERE T.TABLE_SCHEMA IN ('QPFRDATA', 'QUSRSYS', 'QSYS2') ORDER BY 1, 2, 3";
+
+// The report services with the detail reports they are asked for noted.
+class RecordingServices : public CReportDefinitionServices
+{
+public:
+    BOOL InstantiateReport(CVantrelQueryDefinition&, int id, const std::vector<int>& rows, CVirtualDataManager*) override
+    {
+        reports.emplace_back(id, rows);
+        return TRUE;
+    }
+    std::vector<std::pair<int, std::vector<int>>> reports;
+};
 
 class TreeTableHostTest : public TreeTableHostSuite
 {
@@ -220,4 +233,43 @@ TEST_F(TreeTableHostTest, RowLimitsRefuseOrAskOnceAndFiltersRebuildWithoutTheHos
             EXPECT_EQ(tree->GetListCtrl().GetItemText(row, 0), schema);
         }
     }
+}
+
+TEST_F(TreeTableHostTest, ColumnCommandsRebuildFromTheCacheAndDetailReportsTakeTheSelectedRecords)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelTreeDataView* tree = OpenTablesTree(frame);
+    ASSERT_NE(tree, nullptr);
+    CListCtrl& list = tree->GetListCtrl();
+    const std::string statements = HostStatements();
+
+    // No cumulative column: the values stay as they came.
+    tree->SendMessage(WM_COMMAND, ID_TREEDATA_CLEAR_CUMULATIVE);
+    EXPECT_EQ(tree->GetTreeState().cumulativeListColumn, -1);
+    EXPECT_EQ(list.GetItemText(0, 1).Find("% - "), -1);
+    // The rows column chosen again from its header; the choice outlasts a rebuild.
+    tree->SetCurrentColumn(1);
+    tree->SendMessage(WM_COMMAND, ID_TREEDATA_SET_CUMULATIVE);
+    EXPECT_EQ(tree->GetTreeState().cumulativeListColumn, 1);
+    EXPECT_EQ(list.GetItemText(0, 1).Left(7), "100% - ");
+    // The table-type column as the cumulative one: its values are not numbers, so no shares.
+    tree->SetCurrentColumn(3);
+    tree->SendMessage(WM_COMMAND, ID_TREEDATA_SET_CUMULATIVE);
+    EXPECT_EQ(tree->GetTreeState().cumulativeListColumn, 3);
+    EXPECT_EQ(tree->GetTreeState().cumulativeTotal, 0);
+    tree->SetCurrentColumn(1);
+    tree->SendMessage(WM_COMMAND, ID_TREEDATA_SET_CUMULATIVE);
+    EXPECT_EQ(HostStatements(), statements) << "every rebuild came from the cache";
+
+    auto services = std::make_shared<RecordingServices>();
+    SetReportDefinitionLink(services);
+    tree->SendMessage(WM_COMMAND, ID_TREEDATA_FIRST_DETAIL_REPORT + 7);
+    EXPECT_TRUE(services->reports.empty()) << "nothing without a selection";
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    tree->SendMessage(WM_COMMAND, ID_TREEDATA_FIRST_DETAIL_REPORT + 7);
+    ASSERT_EQ(services->reports.size(), 1u);
+    EXPECT_EQ(services->reports[0].first, 40007);
+    EXPECT_EQ(services->reports[0].second, (std::vector<int>{tree->GetRowRecord(1), tree->GetRowRecord(2)}));
+    EXPECT_EQ(services->reports[0].second[0], tree->GetNodes()[static_cast<size_t>(tree->NodeOfRow(1))].record);
 }
