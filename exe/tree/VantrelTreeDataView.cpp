@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "BusyGuard.h"
+#include "CMenu.h"
 #include "CCreateContext.h"
 #include "ComponentDataManagers.h"
 #include "ComponentTypes.h"
@@ -24,6 +25,7 @@ IMPLEMENT_DYNCREATE(CVantrelTreeDataView, CVantrelTreeListView)
 BEGIN_MESSAGE_MAP(CVantrelTreeDataView, CVantrelTreeListView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_TREEDATA_REFRESH, OnViewRefresh)
 ON_COMMAND(ID_TREEDATA_REFRESH2, OnViewRefresh)
 ON_COMMAND(ID_TREEDATA_RECONNECT, OnViewReconnect)
@@ -116,6 +118,12 @@ void CVantrelTreeDataView::OnInitialUpdate()
     SetViewPointers();
     if (!IsValid())
         return;
+    if (!m_bHeaderSubclassed)
+        if (CHeaderCtrl* native = GetListCtrl().GetHeaderCtrl())
+        {
+            m_header.SetRightClick([this](int column, CPoint screen) { OnHeaderRightClick(column, screen); });
+            m_bHeaderSubclassed = m_header.SubclassWindow(native->GetSafeHwnd()) != FALSE;
+        }
     GetListCtrl().ModifyStyle(LVS_OWNERDATA, 0);
     if (IsBusy())
     {
@@ -530,4 +538,54 @@ void CVantrelTreeDataView::OnOpenDetailReport(UINT id)
     VANTREL_LOG(CString::Formatted("CVantrelTreeDataView::OnOpenDetailReport - %u", id), LOG_DEBUG,
                 "CVantrelTreeDataView::OnOpenDetailReport");
     definition->InstantiateReport(static_cast<int>(id), records, GetDataManager());
+}
+
+void CVantrelTreeDataView::OnHeaderRightClick(int column, CPoint screen)
+{
+    if (!GetDataManager() || !IsValid())
+        return;
+    SetCurrentColumn(column);
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(m_state.nameLevel ? IDR_TREEDATA_NAME_HEADER_MENU : IDR_TREEDATA_HEADER_MENU)
+                       ? menu.GetSubMenu(0)
+                       : nullptr;
+    if (!popup)
+        return;
+    const bool header = m_nCurrentColumn >= 0;
+    const bool filterable = header && (!m_state.nameLevel || m_nCurrentColumn > 0);
+    popup->EnableMenuItem(ID_TREEDATA_ADD_FILTER, filterable ? MF_ENABLED : MF_GRAYED);
+    popup->EnableMenuItem(ID_TREEDATA_REMOVE_FILTER, header && m_mapFilters.count(m_nCurrentColumn) ? MF_ENABLED : MF_GRAYED);
+    popup->EnableMenuItem(ID_TREEDATA_SET_CUMULATIVE, header ? MF_ENABLED : MF_GRAYED);
+    popup->EnableMenuItem(ID_TREEDATA_CLEAR_CUMULATIVE, m_state.cumulativeListColumn >= 0 ? MF_ENABLED : MF_GRAYED);
+    const UINT command = static_cast<UINT>(
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
+    if (command != 0 && IsWindow(GetSafeHwnd()))
+        SendMessage(WM_COMMAND, command);
+}
+
+void CVantrelTreeDataView::OnContextMenu(CWnd*, CPoint point)
+{
+    // A right click on the headings has the header's menu, not this one.
+    if (m_bHeaderSubclassed && point.x != -1)
+    {
+        CRect headings;
+        m_header.GetWindowRect(&headings);
+        if (headings.PtInRect(point))
+            return;
+    }
+    if (!GetDataManager() || !IsValid() || GetSelectedRow() < 0)
+        return;
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_TREEDATA_ROW_MENU) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+        return;
+    auto* window = dynamic_cast<SQLWindowLink*>(GetParentFrame());
+    popup->CheckMenuItem(ID_TREEDATA_VIEW_SQL, window && window->IsSQLPaneShown() ? MF_CHECKED : MF_UNCHECKED);
+    popup->EnableMenuItem(ID_TREEDATA_VIEW_SQL, window ? MF_ENABLED : MF_GRAYED);
+    if (point.x == -1 && point.y == -1)
+        GetCursorPos(&point);
+    const UINT command = static_cast<UINT>(
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this));
+    if (command != 0 && IsWindow(GetSafeHwnd()))
+        SendMessage(WM_COMMAND, command);
 }

@@ -7,6 +7,7 @@
 #include "ChildFrameView.h"
 #include "FilterCriteria.h"
 #include "RecordPositionTarget.h"
+#include "TreeTableHeaderCtrl.h"
 #include "VantrelTreeListView.h"
 
 #include <map>
@@ -25,6 +26,10 @@ inline constexpr UINT ID_TREEDATA_SET_CUMULATIVE = 33674;
 inline constexpr UINT ID_TREEDATA_CLEAR_CUMULATIVE = 33675;
 inline constexpr UINT ID_TREEDATA_FIRST_DETAIL_REPORT = 40000;
 inline constexpr UINT ID_TREEDATA_LAST_DETAIL_REPORT = 56899;
+// The row menu and the header menus of the two input forms.
+inline constexpr UINT IDR_TREEDATA_ROW_MENU = 5126;
+inline constexpr UINT IDR_TREEDATA_HEADER_MENU = 5189;
+inline constexpr UINT IDR_TREEDATA_NAME_HEADER_MENU = 5190;
 
 class CVantrelTreeDataView : public CVantrelTreeListView, public IChildFrameView, public IRecordPositionTarget
 {
@@ -77,6 +82,10 @@ public:
     // The selected rows' result records to the report of that id.
     void OnOpenDetailReport(UINT id);
     std::vector<int> GetSelectedRecords() const;
+    // The header menu for the column: filters and the cumulative column.
+    void OnHeaderRightClick(int column, CPoint screen);
+    // The row menu: expand, collapse, copy, the SQL pane and refresh.
+    void OnContextMenu(CWnd* window, CPoint point) override;
 
     CVantrelQueryDefinition* GetDefinition() const;
     bool IsLargeTreeConfirmed() const { return m_bLargeTreeConfirmed; }
@@ -99,4 +108,6 @@ private:
     bool m_bLargeTreeConfirmed = false;
     long m_lRecord = 0;
     int m_nCurrentColumn = -1;
+    CTreeTableHeaderCtrl m_header;
+    bool m_bHeaderSubclassed = false;
 };

@@ -8,6 +8,7 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "ResourceImages.h"
+#include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "TreeTableSums.h"
 #include "UiIds.h"

@@ -4,6 +4,7 @@
 #include "TreeTableHostSuite.h"
 
 #include "CoreMessages.h"
+#include "PopupChooser.h"
 #include "ReportDefinitionServices.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -11,6 +12,7 @@
 #include "VantrelPreferences.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QHeaderView>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -272,4 +274,45 @@ TEST_F(TreeTableHostTest, ColumnCommandsRebuildFromTheCacheAndDetailReportsTakeT
     EXPECT_EQ(services->reports[0].first, 40007);
     EXPECT_EQ(services->reports[0].second, (std::vector<int>{tree->GetRowRecord(1), tree->GetRowRecord(2)}));
     EXPECT_EQ(services->reports[0].second[0], tree->GetNodes()[static_cast<size_t>(tree->NodeOfRow(1))].record);
+}
+
+TEST_F(TreeTableHostTest, TheHeaderMenuChoosesTheCumulativeColumnAndTheRowMenuCollapses)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelTreeDataView* tree = OpenTablesTree(frame);
+    ASSERT_NE(tree, nullptr);
+    CListCtrl& list = tree->GetListCtrl();
+    ListCtrlView* table = TableOf(*tree);
+    QHeaderView* header = table->horizontalHeader();
+    auto rightClickHeading = [&](int column, UINT command, PopupItemStates* states)
+    {
+        ChooseFromNextPopup(command, states);
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    };
+    list.SetItemState(-1, 0, LVIS_SELECTED);
+
+    PopupItemStates states;
+    rightClickHeading(0, ID_TREEDATA_CLEAR_CUMULATIVE, &states);
+    EXPECT_FALSE(states.enabled[ID_TREEDATA_ADD_FILTER]) << "no filter on the level names' column";
+    EXPECT_FALSE(states.enabled[ID_TREEDATA_REMOVE_FILTER]);
+    EXPECT_EQ(tree->GetTreeState().cumulativeListColumn, -1);
+    rightClickHeading(1, ID_TREEDATA_SET_CUMULATIVE, &states);
+    EXPECT_TRUE(states.enabled[ID_TREEDATA_ADD_FILTER]);
+    EXPECT_EQ(tree->GetTreeState().cumulativeListColumn, 1);
+    EXPECT_EQ(list.GetItemText(0, 1).Left(7), "100% - ");
+
+    // The first root was expanded on load; its row menu collapses it.
+    const int rows = list.GetItemCount();
+    ASSERT_GT(rows, 1);
+    ASSERT_EQ(tree->GetNodes()[static_cast<size_t>(tree->NodeOfRow(1))].level, 1);
+    const QPoint row = table->visualRect(table->model()->index(0, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    ChooseFromNextPopup(ID_TREELIST_COLLAPSE);
+    QWidget* top = table->viewport()->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, table->viewport()->mapTo(top, row));
+    QCoreApplication::processEvents();
+    EXPECT_LT(list.GetItemCount(), rows);
+    EXPECT_EQ(list.GetItemState(0, LVIS_STATEIMAGEMASK) >> 12, CVantrelTreeListView::kStateCollapsed);
 }
