@@ -111,6 +111,12 @@ CString CVantrelTreeListView::GetSelectedRowsText(const CRowCopyFormat& format, 
 
 void CVantrelTreeListView::OnMouseMove(UINT flags, CPoint point)
 {
+    if (point != m_ptMouse)
+    {
+        HideTip();
+        SetTimer(kTimerShowTip, static_cast<UINT>(std::max(1, m_nTipInitialDelay)), nullptr);
+        m_ptMouse = point;
+    }
     if ((flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL)) == MK_LBUTTON)
     {
         ++m_nMoves;

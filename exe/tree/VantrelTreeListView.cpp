@@ -10,6 +10,8 @@
 #include "ResourceImages.h"
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
+#include "VantrelPreferences.h"
+#include "VantrelToolTipCtrl.h"
 #include "TreeTableSums.h"
 #include "UiIds.h"
 #include "WindowRouting.h"
@@ -24,6 +26,8 @@ ON_WM_CHAR()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
+ON_WM_MOUSELEAVE()
 ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
 ON_WM_DRAWITEM()
 ON_WM_MEASUREITEM()
@@ -55,7 +59,14 @@ int ListIndentWidth()
     }
 }
 
-CVantrelTreeListView::CVantrelTreeListView() = default;
+CVantrelTreeListView::CVantrelTreeListView()
+    : m_nTipMaxChars(TextToInt(CVantrelPreferences::GetString("TipMaxChars", "2500"))),
+      m_nTipInitialDelay(TextToInt(CVantrelPreferences::GetString("TipInitialDelay", "1000"))),
+      m_nTipVisibleDelay(TextToInt(CVantrelPreferences::GetString("TipVisibleDelay", "10000"))),
+      m_nTipReshowDelay(TextToInt(CVantrelPreferences::GetString("TipReshowDelay", "400"))),
+      m_bHideTableTips(CVantrelPreferences::GetInt("HideTableTips", 0) != 0)
+{
+}
 
 CVantrelTreeListView::~CVantrelTreeListView()
 {

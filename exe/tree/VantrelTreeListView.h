@@ -15,6 +15,7 @@
 #include <vector>
 
 class CCopyOptions;
+class CVantrelToolTipCtrl;
 class CODBCDataManager;
 class CRowCopyFormat;
 struct TreeTableRun;
@@ -138,6 +139,16 @@ public:
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
 
+    // ---- Cell tips (VantrelTreeListTips.cpp): the whole text of a cell too narrow for it ----
+    static constexpr UINT_PTR kTimerShowTip = 3860;
+    static constexpr UINT_PTR kTimerHideTip = 3862;
+    void OnTimer(UINT_PTR id);
+    void OnMouseLeave();
+    void HideTip();
+    void ShowCellTip();
+    // The tip's text now; "" while none shows.
+    CString GetShownTipText() const;
+
     // The status text painted over an empty list; empty when the rows paint.
     CString GetEmptyListText() const;
 
@@ -161,6 +172,14 @@ protected:
     CPoint m_ptAnchor;
     CPoint m_ptCurrent;
     int m_nMoves = 0;
+    std::unique_ptr<CVantrelToolTipCtrl> m_pTip;
+    CPoint m_ptMouse{-1, -1};
+    int m_nTipMaxChars;
+    int m_nTipInitialDelay;
+    int m_nTipVisibleDelay;
+    int m_nTipReshowDelay;
+    bool m_bHideTableTips;
+    bool m_bTipShown = false;
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
 };

@@ -8,6 +8,7 @@
 #include "VantrelPreferences.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -282,4 +283,35 @@ TEST_F(TreeListInputHostTest, ADraggedBlockCopiesItsCellsWithTheirHeadings)
     beyond.lastRow = -1;
     tree->SetBlock(beyond);
     EXPECT_EQ(Copied(*tree), "untouched");
+}
+
+// The mouse over a point of the viewport with no button held, as the window system moves it.
+void Hover(QWidget* viewport, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(TreeListInputHostTest, ANarrowCellShowsItsWholeTextInATipAfterTheDelay)
+{
+    CVantrelTreeDataView* tree = Open(kTypesTree);
+    ASSERT_NE(tree, nullptr);
+    CListCtrl& list = tree->GetListCtrl();
+    ListCtrlView* table = TableOf(*tree);
+    list.SetColumnWidth(0, 30);
+    PumpUntil([] { return false; }, 50);
+    const QRect cell = table->visualRect(table->model()->index(0, 0));
+    Hover(table->viewport(), cell.center());
+    ASSERT_TRUE(PumpUntil([&] { return !tree->GetShownTipText().IsEmpty(); }, 10000));
+    EXPECT_EQ(tree->GetShownTipText(), list.GetItemText(0, 0));
+
+    // A cell wide enough for its text has none.
+    list.SetColumnWidth(0, 400);
+    PumpUntil([] { return false; }, 50);
+    Hover(table->viewport(), table->visualRect(table->model()->index(0, 0)).center() + QPoint(3, 0));
+    EXPECT_TRUE(tree->GetShownTipText().IsEmpty());
+    PumpUntil([&] { return !tree->GetShownTipText().IsEmpty(); }, 1500);
+    EXPECT_TRUE(tree->GetShownTipText().IsEmpty());
 }

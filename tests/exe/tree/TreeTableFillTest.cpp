@@ -1,6 +1,7 @@
 // Reading tree-table result sets into nodes and ordering a node's children, without a
 // window: a table of rows in memory, a sink that keeps the nodes.
 #include "FilterCriteria.h"
+#include "TipTextLimit.h"
 #include "TreeTableFill.h"
 #include "TreeTableSums.h"
 
@@ -291,4 +292,29 @@ TEST(TreeTableSumsTest, ChildrenGetTheSumOfTheRowsBelowThem)
     LastLevelPercentages(sink.nodes, 3, run);
     EXPECT_EQ(sink.nodes[4].Text(1), "5% - 100");
     EXPECT_EQ(sink.nodes[5].Text(1), "15% - 300");
+}
+
+TEST(TreeTableTipsTest, TipsAreCutToTheirLimitWithTheMarkAtTheEnd)
+{
+    const CString long2500(QString(2500, QChar('x')));
+    const CString long2501(QString(2501, QChar('x')));
+    struct Case
+    {
+        int setting;
+        const CString& text;
+        int used;
+        int length;
+    };
+    const Case cases[] = {
+        {2500, long2500, 2500, 2500}, {2500, long2501, 2500, 2500}, {0, long2500, 1000, 1000}, {6000, long2501, 5000, 2501}};
+    for (const Case& c : cases)
+    {
+        int limit = c.setting;
+        const CString tip = LimitTipText(c.text, limit);
+        EXPECT_EQ(limit, c.used) << c.setting;
+        EXPECT_EQ(tip.GetLength(), c.length) << c.setting;
+        EXPECT_EQ(tip.Right(10) == "<truncated", c.text.GetLength() > c.used) << c.setting;
+    }
+    int limit = 2500;
+    EXPECT_EQ(LimitTipText(long2501, limit).Left(2490), long2501.Left(2490));
 }
