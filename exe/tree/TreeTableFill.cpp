@@ -135,7 +135,8 @@ NameLevelRow ReadNameLevelRow(const ITreeTableSource& source, long row, const Tr
         }
         if (name.Left(3) == "KEY" && (text.IsEmpty() || text == "0"))
         {
-            const int full = FindColumnByName(source, (CString(kFullNameBase) + CString::Formatted("%d", KeyLevel(name))).GetString());
+            const int full = FindColumnByName(
+                source, (CString(kFullNameBase) + CString::Formatted("%d", KeyLevel(name))).GetString());
             text = full >= 0 ? source.Cell(row, full) : CString();
         }
         if (!Keeps(filter, listColumn, state, text))
@@ -212,7 +213,8 @@ bool FillNameLevelTree(const ITreeTableSource& source, ITreeTableSink& sink, Tre
         {
             if (!differs)
             {
-                if (i >= static_cast<int>(previous.size()) || values.levels[static_cast<size_t>(i)] == previous[static_cast<size_t>(i)])
+                if (i >= static_cast<int>(previous.size()) ||
+                    values.levels[static_cast<size_t>(i)] == previous[static_cast<size_t>(i)])
                     continue;
                 differs = true;
             }

@@ -24,8 +24,7 @@ struct TreeNode
 
     CString Text(int column) const
     {
-        return column >= 0 && column < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(column)]
-                                                                      : CString();
+        return column >= 0 && column < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(column)] : CString();
     }
     void SetText(int column, const CString& text);
 };

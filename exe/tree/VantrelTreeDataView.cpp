@@ -2,8 +2,8 @@
 
 #include "AppLog.h"
 #include "BusyGuard.h"
-#include "CMenu.h"
 #include "CCreateContext.h"
+#include "CMenu.h"
 #include "ComponentDataManagers.h"
 #include "ComponentTypes.h"
 #include "CoreMessages.h"
@@ -13,8 +13,8 @@
 #include "SQLWindowLink.h"
 #include "TextHelpers.h"
 #include "TreeTableFill.h"
-#include "VantrelColumnFilterDlg.h"
 #include "UiIds.h"
+#include "VantrelColumnFilterDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
@@ -43,7 +43,8 @@ namespace
 {
 constexpr const char* kBusyText = "Interface already in use.";
 constexpr const char* kNoConnection = "No connection";
-constexpr const char* kLimitHint = "Visit Preferences -> Data Viewer tab to change the limit used for this check if desired.";
+constexpr const char* kLimitHint =
+    "Visit Preferences -> Data Viewer tab to change the limit used for this check if desired.";
 constexpr int kRowsPerFetch = 200;
 constexpr int kTraceProfileRows = 3000;
 constexpr int kSQLPaneHeight = 100;
@@ -92,8 +93,7 @@ CVantrelQueryDefinition* CVantrelTreeDataView::GetDefinition() const
 BOOL CVantrelTreeDataView::IsBusy() const
 {
     const CODBCDataManager* manager = GetDataManager();
-    return CVantrelView::IsBusy() ||
-           (manager && (manager->IsBusy() || manager->IsRunning() || manager->IsCanceling()));
+    return CVantrelView::IsBusy() || (manager && (manager->IsBusy() || manager->IsRunning() || manager->IsCanceling()));
 }
 
 int CVantrelTreeDataView::OnCreate(LPCREATESTRUCT create)
@@ -316,8 +316,7 @@ void CVantrelTreeDataView::RebuildTree(bool runSQL)
         }
     }
     else
-        filled = FillLevelNumberTree(source, *this, m_state, filter,
-                                     CVantrelPreferences::GetInt("Thousands", 1) != 0);
+        filled = FillLevelNumberTree(source, *this, m_state, filter, CVantrelPreferences::GetInt("Thousands", 1) != 0);
     if (!filled)
         return;
     FirstExpand();
@@ -404,8 +403,8 @@ LRESULT CVantrelTreeDataView::OnRunSQLThreadFinished(WPARAM, LPARAM)
     CODBCDataManager* manager = GetDataManager();
     if (!GetSafeHwnd() || !manager)
         return -1;
-    const CString text = CString::Formatted("%s - %s SQL finished", manager->GetSystemName().GetString(),
-                                            "CVantrelTreeDataView");
+    const CString text =
+        CString::Formatted("%s - %s SQL finished", manager->GetSystemName().GetString(), "CVantrelTreeDataView");
     ShowMessage(text, kInfo);
     VANTREL_LOG(text, LOG_DEBUG, "CVantrelTreeDataView::OnRunSQLThreadFinished");
     return 0;
@@ -554,7 +553,8 @@ void CVantrelTreeDataView::OnHeaderRightClick(int column, CPoint screen)
     const bool header = m_nCurrentColumn >= 0;
     const bool filterable = header && (!m_state.nameLevel || m_nCurrentColumn > 0);
     popup->EnableMenuItem(ID_TREEDATA_ADD_FILTER, filterable ? MF_ENABLED : MF_GRAYED);
-    popup->EnableMenuItem(ID_TREEDATA_REMOVE_FILTER, header && m_mapFilters.count(m_nCurrentColumn) ? MF_ENABLED : MF_GRAYED);
+    popup->EnableMenuItem(ID_TREEDATA_REMOVE_FILTER,
+                          header && m_mapFilters.count(m_nCurrentColumn) ? MF_ENABLED : MF_GRAYED);
     popup->EnableMenuItem(ID_TREEDATA_SET_CUMULATIVE, header ? MF_ENABLED : MF_GRAYED);
     popup->EnableMenuItem(ID_TREEDATA_CLEAR_CUMULATIVE, m_state.cumulativeListColumn >= 0 ? MF_ENABLED : MF_GRAYED);
     const UINT command = static_cast<UINT>(

@@ -58,8 +58,8 @@ CRowCopyFormat CVantrelTreeListView::MakeCopyFormat(const CCopyOptions& options)
     std::vector<CRowCopyFormat::Column> columns;
     CListCtrl& list = GetListCtrl();
     for (int c = 0; c < list.GetColumnCount(); ++c)
-        columns.push_back({list.GetColumnWidth(c),
-                           c < static_cast<int>(m_vecRightAligned.size()) && m_vecRightAligned[static_cast<size_t>(c)]});
+        columns.push_back({list.GetColumnWidth(c), c < static_cast<int>(m_vecRightAligned.size()) &&
+                                                       m_vecRightAligned[static_cast<size_t>(c)]});
     format.SetColumns(std::move(columns), kPixelsPerInch);
     return format;
 }
@@ -170,8 +170,8 @@ void CVantrelTreeListView::OnEditCopy()
                                      : CString();
         if (block.IsEmpty())
         {
-            ShowMessage(title + (inside ? "failed!- CopyBlockSelection() failure" : "failed!- Unexpected block selection"),
-                        0);
+            ShowMessage(
+                title + (inside ? "failed!- CopyBlockSelection() failure" : "failed!- Unexpected block selection"), 0);
             return;
         }
         text += block;

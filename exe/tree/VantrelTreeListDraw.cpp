@@ -89,7 +89,8 @@ void CVantrelTreeListView::DrawRow(LPDRAWITEMSTRUCT item)
             continue;
         const CString heading = list.GetColumnHeading(column);
         CString text = list.GetItemText(row, column).Left(kMaxCellChars);
-        const bool right = column < static_cast<int>(m_vecRightAligned.size()) && m_vecRightAligned[static_cast<size_t>(column)];
+        const bool right =
+            column < static_cast<int>(m_vecRightAligned.size()) && m_vecRightAligned[static_cast<size_t>(column)];
         if (thousands && right && IsNumericText(text) && !text.IsEmpty())
             text = FormatNumberText(text, FALSE);
         CRect cell(cellLeft, bounds.top, cellLeft + width, bounds.bottom);
@@ -102,7 +103,8 @@ void CVantrelTreeListView::DrawRow(LPDRAWITEMSTRUCT item)
             const double percent = BarPercent(heading, text);
             if (percent >= 0)
             {
-                CRect bar(cellLeft, bounds.top + 1, cellLeft + static_cast<int>(width * percent / 100.0), bounds.bottom - 1);
+                CRect bar(cellLeft, bounds.top + 1, cellLeft + static_cast<int>(width * percent / 100.0),
+                          bounds.bottom - 1);
                 dc->FillSolidRect(&bar, g_crGrey);
                 dc->Draw3dRect(&bar, kBarOutline, kBarOutline);
             }

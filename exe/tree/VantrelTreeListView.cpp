@@ -10,10 +10,10 @@
 #include "ResourceImages.h"
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
-#include "VantrelPreferences.h"
-#include "VantrelToolTipCtrl.h"
 #include "TreeTableSums.h"
 #include "UiIds.h"
+#include "VantrelPreferences.h"
+#include "VantrelToolTipCtrl.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelTreeListView, CListView)
@@ -89,13 +89,14 @@ int CVantrelTreeListView::OnCreate(LPCREATESTRUCT create)
     // The node icon only reserves its place in front of the first column.
     if (m_smallImages.Create(kIconSize, kIconSize, ILC_COLOR24, 0, 100))
     {
-        if (HICON icon = reinterpret_cast<HICON>(LoadImage(nullptr, MAKEINTRESOURCE(IDI_TREELIST_NODE), IMAGE_ICON,
-                                                      kIconSize, kIconSize, LR_SHARED)))
+        if (HICON icon = reinterpret_cast<HICON>(
+                LoadImage(nullptr, MAKEINTRESOURCE(IDI_TREELIST_NODE), IMAGE_ICON, kIconSize, kIconSize, LR_SHARED)))
             m_smallImages.Add(icon);
         list.SetImageList(&m_smallImages, LVSIL_SMALL);
     }
     CBitmap boxes;
-    if (m_stateImages.Create(kIconSize, kIconSize, ILC_COLOR24 | ILC_MASK, 0, 1) && boxes.LoadBitmap(IDB_TREELIST_STATES))
+    if (m_stateImages.Create(kIconSize, kIconSize, ILC_COLOR24 | ILC_MASK, 0, 1) &&
+        boxes.LoadBitmap(IDB_TREELIST_STATES))
         m_stateImages.Add(&boxes, kTransparentRed);
     list.SetImageList(&m_stateImages, LVSIL_STATE);
     return 0;

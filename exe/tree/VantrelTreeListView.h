@@ -129,8 +129,8 @@ public:
     CString HeadingLine(const CRowCopyFormat& format, int first, int last) const;
     CString RowLine(const CRowCopyFormat& format, int row, int first, int last) const;
     // The block's heading line (several cells, headings wanted) and its row lines.
-    CString CopyBlockSelection(const CRowCopyFormat& format, int firstColumn, int firstRow, int lastColumn,
-                               int lastRow, bool headings) const;
+    CString CopyBlockSelection(const CRowCopyFormat& format, int firstColumn, int firstRow, int lastColumn, int lastRow,
+                               bool headings) const;
     // The heading line and the selected rows' lines (one column, or all for -1).
     CString GetSelectedRowsText(const CRowCopyFormat& format, int column) const;
     CRowCopyFormat MakeCopyFormat(const CCopyOptions& options) const;

@@ -8,10 +8,10 @@
 #include "VantrelPreferences.h"
 
 #include <QtGui/QClipboard>
-#include <QtGui/QMouseEvent>
 #include <QtGui/QImage>
-#include <QtWidgets/QApplication>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -167,8 +167,9 @@ TEST_F(TreeListInputHostTest, RowsAreIndentedByLevelWithTheirBoxesDrawn)
 
 TEST_F(TreeListInputHostTest, LevelNumbersMakeTheTreeAndMonthsOverTwelveAreRed)
 {
-    CVantrelTreeDataView* tree = Open(kLevelTree, {CFieldDefCriteria("ITEM", "Item"), CFieldDefCriteria("MONTHS", "Months"),
-                                                   CFieldDefCriteria("CUMROWS", "Cumulative rows")});
+    CVantrelTreeDataView* tree =
+        Open(kLevelTree, {CFieldDefCriteria("ITEM", "Item"), CFieldDefCriteria("MONTHS", "Months"),
+                          CFieldDefCriteria("CUMROWS", "Cumulative rows")});
     ASSERT_NE(tree, nullptr);
     ClickRow(*tree, 0);
     Char(*tree, '*');

@@ -1,8 +1,8 @@
 // Reading tree-table result sets into nodes and ordering a node's children, without a
 // window: a table of rows in memory, a sink that keeps the nodes.
+#include "TreeTableFill.h"
 #include "FilterCriteria.h"
 #include "TipTextLimit.h"
-#include "TreeTableFill.h"
 #include "TreeTableSums.h"
 
 #include <gmock/gmock.h>
@@ -98,8 +98,8 @@ public:
 
 std::vector<Column> NameLevelColumns()
 {
-    return {{"FULLNAME_0"}, {"FULLNAME_1"}, {"FULLNAME_2"}, {"CUMMROWS", true}, {"SCHEMANAME"}, {"TABLETYPE"},
-            {"TREETABLEGRPCNT", true}};
+    return {{"FULLNAME_0"}, {"FULLNAME_1"}, {"FULLNAME_2"},           {"CUMMROWS", true},
+            {"SCHEMANAME"}, {"TABLETYPE"},  {"TREETABLEGRPCNT", true}};
 }
 
 using ::testing::ElementsAre;
@@ -165,8 +165,7 @@ TEST(TreeTableFillTest, AFilterDropsRowsAndComparesTheCumulativeNumber)
     over.m_strValue = "1000";
     NodeSink sink;
     TreeTableState state;
-    ASSERT_TRUE(FillNameLevelTree(source, sink, state,
-                                  [&](int column) { return column == 1 ? &over : nullptr; }));
+    ASSERT_TRUE(FillNameLevelTree(source, sink, state, [&](int column) { return column == 1 ? &over : nullptr; }));
     EXPECT_THAT(sink.Names(), ElementsAre("0:A", "1:T", "2:t1", "0:B", "1:T", "2:t3"));
     // Dropped rows still count in the total.
     EXPECT_EQ(state.cumulativeTotal, 4520);
@@ -175,9 +174,11 @@ TEST(TreeTableFillTest, AFilterDropsRowsAndComparesTheCumulativeNumber)
 
 TEST(TreeTableFillTest, LevelNumbersComeFromTheFirstColumnAndCumulativeColumnsShowShares)
 {
-    TableSource source({{"ITEM"}, {"Zero", true}, {"Cumulative", true}},
-                       {{"0 Total", "0", "2000"}, {"  1 Part", "5", "500"}, {"2x deep", "0", "1500"},
-                        {"0 Other", "0", "0"}, {"1 None", "0", "10"}});
+    TableSource source({{"ITEM"}, {"Zero", true}, {"Cumulative", true}}, {{"0 Total", "0", "2000"},
+                                                                          {"  1 Part", "5", "500"},
+                                                                          {"2x deep", "0", "1500"},
+                                                                          {"0 Other", "0", "0"},
+                                                                          {"1 None", "0", "10"}});
     NodeSink sink;
     TreeTableState state;
     ASSERT_TRUE(FillLevelNumberTree(source, sink, state, nullptr, true));
@@ -196,7 +197,8 @@ TEST(TreeTableFillTest, LevelNumbersComeFromTheFirstColumnAndCumulativeColumnsSh
 
 TEST(TreeTableFillTest, AStopEndsTheFillAtItsNextProgressPoint)
 {
-    TableSource source(NameLevelColumns(), {{"A", "T", "t1", "5", "A", "T", "0"}, {"B", "T", "t1", "5", "B", "T", "0"}});
+    TableSource source(NameLevelColumns(),
+                       {{"A", "T", "t1", "5", "A", "T", "0"}, {"B", "T", "t1", "5", "B", "T", "0"}});
     NodeSink sink;
     sink.stopAfter = 1;
     TreeTableState state;
@@ -231,9 +233,9 @@ TEST(TreeTableSumsTest, SiblingsAreOrderedByValueWithTheirSubtrees)
     state.cumulativeTotal = 1235;
     TreeTableRun run;
     run.state = &state;
-    std::vector<TreeNode> nodes = {Node(0, 0, "root", ""), Node(1, 0, "a", "5"),   Node(2, 0, "a1", "5"),
+    std::vector<TreeNode> nodes = {Node(0, 0, "root", ""),   Node(1, 0, "a", "5"),  Node(2, 0, "a1", "5"),
                                    Node(1, 1, "b", "1,200"), Node(2, 1, "b1", "1"), Node(2, 2, "b2", "2"),
-                                   Node(1, 3, "c", "30"),  Node(0, 4, "next", "")};
+                                   Node(1, 3, "c", "30"),    Node(0, 4, "next", "")};
     SortChildren(nodes, 1, 1, run);
     EXPECT_THAT(Texts(nodes), ElementsAre("root=", "b=97.17% - 1,200", "b1=1", "b2=2", "c=2.43% - 30", "a=.40% - 5",
                                           "a1=5", "next="));
@@ -305,8 +307,10 @@ TEST(TreeTableTipsTest, TipsAreCutToTheirLimitWithTheMarkAtTheEnd)
         int used;
         int length;
     };
-    const Case cases[] = {
-        {2500, long2500, 2500, 2500}, {2500, long2501, 2500, 2500}, {0, long2500, 1000, 1000}, {6000, long2501, 5000, 2501}};
+    const Case cases[] = {{2500, long2500, 2500, 2500},
+                          {2500, long2501, 2500, 2500},
+                          {0, long2500, 1000, 1000},
+                          {6000, long2501, 5000, 2501}};
     for (const Case& c : cases)
     {
         int limit = c.setting;

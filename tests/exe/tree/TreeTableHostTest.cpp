@@ -4,16 +4,16 @@
 #include "TreeTableHostSuite.h"
 
 #include "CoreMessages.h"
+#include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "ReportDefinitionServices.h"
-#include "ODBCDataManager.h"
 #include "TextHelpers.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QHeaderView>
 #include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ constexpr const char* kTablesTree =
 class RecordingServices : public CReportDefinitionServices
 {
 public:
-    BOOL InstantiateReport(CVantrelQueryDefinition&, int id, const std::vector<int>& rows, CVirtualDataManager*) override
+    BOOL InstantiateReport(CVantrelQueryDefinition&, int id, const std::vector<int>& rows,
+                           CVirtualDataManager*) override
     {
         reports.emplace_back(id, rows);
         return TRUE;
@@ -287,7 +288,8 @@ TEST_F(TreeTableHostTest, TheHeaderMenuChoosesTheCumulativeColumnAndTheRowMenuCo
     auto rightClickHeading = [&](int column, UINT command, PopupItemStates* states)
     {
         ChooseFromNextPopup(command, states);
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::RightButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
     };

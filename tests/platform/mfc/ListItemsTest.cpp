@@ -15,8 +15,8 @@ struct ListItemsTest : ::testing::Test
 {
     void SetUp() override
     {
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300),
-                                   nullptr, 0));
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
         ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 280), &owner,
                                 IDC_ITEMS_LIST));
         list.InsertColumn(0, "Name", LVCFMT_LEFT, 200);
