@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "BusyGuard.h"
+#include "CCmdUI.h"
 #include "CCreateContext.h"
 #include "CMenu.h"
 #include "ComponentDataManagers.h"
@@ -31,6 +32,7 @@ ON_COMMAND(ID_TREEDATA_REFRESH2, OnViewRefresh)
 ON_COMMAND(ID_TREEDATA_RECONNECT, OnViewReconnect)
 ON_COMMAND(ID_TREEDATA_AUTOSIZE, OnAutoSizeColumns)
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
+ON_UPDATE_COMMAND_UI(ID_TREEDATA_RECORD_PANE, OnUpdateRecordCount)
 ON_COMMAND(ID_TREEDATA_ADD_FILTER, OnAddFilter)
 ON_COMMAND(ID_TREEDATA_REMOVE_FILTER, OnRemoveFilter)
 ON_COMMAND(ID_TREEDATA_SET_CUMULATIVE, OnSetCumulativeColumn)
@@ -588,4 +590,24 @@ void CVantrelTreeDataView::OnContextMenu(CWnd*, CPoint point)
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this));
     if (command != 0 && IsWindow(GetSafeHwnd()))
         SendMessage(WM_COMMAND, command);
+}
+
+void CVantrelTreeDataView::OnRowsHovered()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    CMainFrameLink* frame = GetMainFrame();
+    if (!definition || !frame || !GetDataManager())
+        return;
+    const CReportCatalogEntry& entry = definition->m_ReportRecord;
+    frame->SetStatusBarText("Kelv" + GetComponentCode(definition->m_iComponentType) + ".mdb QAZKMSQL table " +
+                                entry.m_strReportCategory + " " + entry.m_strReportSubType + " " + entry.m_strReportID,
+                            0, FALSE);
+}
+
+void CVantrelTreeDataView::OnUpdateRecordCount(CCmdUI* ui)
+{
+    if (!ui || !GetDefinition() || !GetDataManager() || !GetMainFrame())
+        return;
+    ui->Enable(TRUE);
+    ui->SetText(GetRecordCountText().GetString());
 }

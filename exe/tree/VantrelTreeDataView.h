@@ -12,6 +12,7 @@
 
 #include <map>
 
+class CCmdUI;
 class CVantrelQueryDefinition;
 
 // Commands of the tree-table data view.
@@ -20,6 +21,8 @@ inline constexpr UINT ID_TREEDATA_REFRESH2 = 37344;
 inline constexpr UINT ID_TREEDATA_RECONNECT = 38406;
 inline constexpr UINT ID_TREEDATA_AUTOSIZE = 37269;
 inline constexpr UINT ID_TREEDATA_VIEW_SQL = 33191;
+// The frame's status pane of the record count.
+inline constexpr UINT ID_TREEDATA_RECORD_PANE = 235;
 inline constexpr UINT ID_TREEDATA_REMOVE_FILTER = 33319;
 inline constexpr UINT ID_TREEDATA_ADD_FILTER = 33320;
 inline constexpr UINT ID_TREEDATA_SET_CUMULATIVE = 33674;
@@ -82,6 +85,9 @@ public:
     // The selected rows' result records to the report of that id.
     void OnOpenDetailReport(UINT id);
     std::vector<int> GetSelectedRecords() const;
+    // The report's catalogue entry in the frame's status bar.
+    void OnRowsHovered() override;
+    void OnUpdateRecordCount(CCmdUI* ui);
     // The header menu for the column: filters and the cumulative column.
     void OnHeaderRightClick(int column, CPoint screen);
     // The row menu: expand, collapse, copy, the SQL pane and refresh.

@@ -123,6 +123,7 @@ void CVantrelTreeListView::OnMouseMove(UINT flags, CPoint point)
         m_ptCurrent = point;
     }
     Default();
+    OnRowsHovered();
 }
 
 void CVantrelTreeListView::OnLButtonUp(UINT, CPoint point)

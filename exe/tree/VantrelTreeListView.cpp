@@ -342,6 +342,18 @@ int CVantrelTreeListView::NodeOfRow(int row) const
     return node < static_cast<int>(m_vecNodes.size()) ? node : -1;
 }
 
+CString CVantrelTreeListView::GetRecordCountText() const
+{
+    const CODBCDataManager* manager = m_pDataManager.get();
+    if (!manager)
+        return "No Data";
+    if (manager->IsBusy())
+        return CString::Formatted("%d/%ld", manager->GetCachedRowCount(), manager->GetRecordCount());
+    if (manager->GetRecordCount() > 0 && !manager->IsCanceled() && !manager->IsCanceling())
+        return CString::Formatted("%ld records", manager->GetRecordCount());
+    return "No data";
+}
+
 int CVantrelTreeListView::GetRowRecord(int row) const
 {
     const int columns = GetColumnCount();

@@ -87,6 +87,9 @@ public:
     bool IsNodeLeaf(int index) const;
     // The node of a list row (its item data); -1 outside the rows.
     int NodeOfRow(int row) const;
+    // The status pane's text: "No Data" without a manager, the cached and the record count
+    // while it runs, the record count with " records" after a good run, else "No data".
+    CString GetRecordCountText() const;
     // The result row of a list row, from its last column.
     int GetRowRecord(int row) const;
     // The row of the nearest node above the row's of a lower level; -1 for a root.
@@ -138,6 +141,8 @@ public:
     void OnEditCopy();
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
+    // After a mouse move over the rows: the derived view's status-bar text.
+    virtual void OnRowsHovered() {}
 
     // ---- Cell tips (VantrelTreeListTips.cpp): the whole text of a cell too narrow for it ----
     static constexpr UINT_PTR kTimerShowTip = 3860;

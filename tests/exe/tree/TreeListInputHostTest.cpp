@@ -9,7 +9,6 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
-#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -284,15 +283,6 @@ TEST_F(TreeListInputHostTest, ADraggedBlockCopiesItsCellsWithTheirHeadings)
     beyond.lastRow = -1;
     tree->SetBlock(beyond);
     EXPECT_EQ(Copied(*tree), "untouched");
-}
-
-// The mouse over a point of the viewport with no button held, as the window system moves it.
-void Hover(QWidget* viewport, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    QCoreApplication::processEvents();
 }
 
 TEST_F(TreeListInputHostTest, ANarrowCellShowsItsWholeTextInATipAfterTheDelay)

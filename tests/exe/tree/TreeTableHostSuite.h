@@ -13,6 +13,9 @@
 #include "VantrelSQLChildWnd.h"
 #include "VantrelTreeDataView.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+
 class TreeTableHostSuite : public ReportWindowHostSuite
 {
 protected:
@@ -68,6 +71,15 @@ protected:
     {
         const int node = tree.NodeOfRow(row);
         return node < 0 ? -1 : tree.GetNodes()[static_cast<size_t>(node)].level;
+    }
+
+    // The mouse over a point of the viewport with no button held, as the window system moves it.
+    static void Hover(QWidget* viewport, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QCoreApplication::processEvents();
     }
 
     CVantrelDataViewerFrm* m_frame = nullptr;

@@ -120,6 +120,12 @@ TEST_F(TreeTableHostTest, TheCatalogueTreeReportOpensAsATreeOfSubsystemsAndJobs)
     EXPECT_EQ(list.GetItemState(static_cast<int>(firstJobs.size()) + 1, LVIS_STATEIMAGEMASK) >> 12,
               CVantrelTreeListView::kStateCollapsed);
 
+    // Over the rows, the status bar names the report's catalogue entry; its pane counts the records.
+    ListCtrlView* table = TableOf(*tree);
+    Hover(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0), "KelvCS.mdb QAZKMSQL table SUM JOBS 15");
+    EXPECT_EQ(tree->GetRecordCountText(), CString::Formatted("%ld records", manager->GetRecordCount()));
+
     // The data viewer's record box moves the selection to that row.
     ASSERT_GE(list.GetItemCount(), 5);
     EXPECT_TRUE(frame->SetActiveViewRecordPos("5"));
