@@ -28,6 +28,11 @@ constexpr const char* kLevelTree =
 class TreeListInputHostTest : public TreeTableHostSuite
 {
 protected:
+    void TearDown() override
+    {
+        CVantrelPreferences::SetInt("CopyCSV2", 0, TRUE);
+        TreeTableHostSuite::TearDown();
+    }
     static std::vector<int> Levels(CVantrelTreeDataView& tree)
     {
         std::vector<int> levels;
@@ -305,4 +310,23 @@ TEST_F(TreeListInputHostTest, ANarrowCellShowsItsWholeTextInATipAfterTheDelay)
     EXPECT_TRUE(tree->GetShownTipText().IsEmpty());
     PumpUntil([&] { return !tree->GetShownTipText().IsEmpty(); }, 1500);
     EXPECT_TRUE(tree->GetShownTipText().IsEmpty());
+}
+
+TEST_F(TreeListInputHostTest, CommaSeparatedCopiesBlankTheCommasOfSeveralColumnsOnly)
+{
+    CVantrelTreeDataView* tree =
+        Open(kLevelTree, {CFieldDefCriteria("ITEM", "Item"), CFieldDefCriteria("MONTHS", "Months"),
+                          CFieldDefCriteria("CUMROWS", "Cumulative rows")});
+    ASSERT_NE(tree, nullptr);
+    CVantrelPreferences::SetInt("CopyCSV2", 1, TRUE);
+    ASSERT_EQ(tree->GetListCtrl().GetItemText(0, 2), "100% - 2,000");
+    // Months and the cumulative column of the first row.
+    Drag(*tree, 0, 1, 0, 2, 8);
+    ASSERT_TRUE(tree->GetBlock().active);
+    const CString several = Copied(*tree);
+    EXPECT_GE(several.Find("100% - 2 000"), 0) << several.ToStdString();
+    EXPECT_EQ(several.Find("2,000"), -1);
+    Drag(*tree, 0, 2, 0, 2, 8);
+    const CString one = Copied(*tree);
+    EXPECT_GE(one.Find("100% - 2,000"), 0) << one.ToStdString();
 }
