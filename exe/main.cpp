@@ -25,6 +25,8 @@
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelTreeDataView.h"
 #include "ExplorerViews.h"
 #include "GraphViews.h"
 #include "JobWait.h"
@@ -109,6 +111,7 @@ int main(int argc, char* argv[])
     CVantrelReportPropSheet::Install();
     InstallWizSheetWindows();
     InstallTreeViews();
+    RegisterTreeTableViewClass(RUNTIME_CLASS(CVantrelTreeDataView));
     InstallExplorerViews();
     InstallJobWait();
     InstallTrace();

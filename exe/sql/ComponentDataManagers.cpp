@@ -1,6 +1,8 @@
 #include "ComponentDataManagers.h"
 
+#include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelQueryDefinition.h"
 
 #include <map>
@@ -42,4 +44,18 @@ CODBCDataManager* CreateComponentDataManager(const CDataManagerRequest& request)
             return manager;
     return new CODBCDataManager(request.pDefinition, request.pOwner, TRUE, request.iDataSourceKind, CString(), TRUE,
                                 FALSE, nullptr, request.pConnection, FALSE);
+}
+
+CODBCDataManager* CreateViewDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* view)
+{
+    if (!definition)
+        return nullptr;
+    CDataManagerRequest request;
+    request.pDefinition = definition;
+    request.pOwner = view;
+    request.iDataSourceKind = definition->m_iDataSourceKind;
+    request.pConnection = UseDataViewerConnections()
+                              ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, view)
+                              : nullptr;
+    return CreateComponentDataManager(request);
 }

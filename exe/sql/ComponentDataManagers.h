@@ -27,3 +27,7 @@ using ComponentDataManagerMaker = std::function<CODBCDataManager*(const CDataMan
 void RegisterComponentDataManager(int componentType, ComponentDataManagerMaker maker);
 // A new manager for the definition's component; the caller owns it.
 CODBCDataManager* CreateComponentDataManager(const CDataManagerRequest& request);
+// The same for a view that shows the definition's rows: the view owns the manager, which
+// takes the data viewer's connection of the definition's system when the program shares
+// those.
+CODBCDataManager* CreateViewDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* view);

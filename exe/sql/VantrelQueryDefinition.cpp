@@ -427,6 +427,8 @@ void CVantrelQueryDefinition::SetReportRecord(const CReportCatalogEntry* entry)
     m_strReportSubType = entry->m_strReportSubType;
     m_strReportID = entry->m_strReportID;
     m_strReportRankings = entry->m_strReportRankings;
+    // A hierarchical catalogue report opens as a tree table.
+    m_bTreeTable = entry->m_bHierarchical ? 1 : 0;
 }
 
 void CVantrelQueryDefinition::SetSelectedRows(const std::vector<int>* rows)

@@ -8,6 +8,7 @@
 #include "DataManagerLink.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
+#include "TipTextLimit.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "VantrelToolTipCtrl.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr int kTipDefaultLimit = 1000;
-constexpr int kTipMaxLimit = 5000;
-constexpr int kTipCutMargin = 10;
 constexpr int kTipTrackOffset = 15;
 // A cell whose text and this margin fit its width needs no tip.
 constexpr int kTipFitMargin = 12;
@@ -44,13 +42,7 @@ CString CVirtualList::PrepareTipText(const CString& strText)
 {
     CString text = strText;
     text.Replace(" - ", "\n - ");
-    if (m_nTipMaxChars == 0)
-        m_nTipMaxChars = kTipDefaultLimit;
-    else if (m_nTipMaxChars > kTipMaxLimit)
-        m_nTipMaxChars = kTipMaxLimit;
-    if (text.GetLength() > m_nTipMaxChars)
-        text = text.Left(m_nTipMaxChars - kTipCutMargin) + "<truncated";
-    return text;
+    return LimitTipText(text, m_nTipMaxChars);
 }
 
 void CVirtualList::CreateTipWindow()

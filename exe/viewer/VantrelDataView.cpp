@@ -88,14 +88,7 @@ int CVantrelDataView::OnCreate(LPCREATESTRUCT create)
     if (!definition)
         return -1;
     CBusyGuard<CVirtualListView> guard(this, FALSE);
-    CDataManagerRequest request;
-    request.pDefinition = definition;
-    request.pOwner = this;
-    request.iDataSourceKind = definition->m_iDataSourceKind;
-    request.pConnection = UseDataViewerConnections()
-                              ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, this)
-                              : nullptr;
-    m_pManager.reset(CreateComponentDataManager(request));
+    m_pManager.reset(CreateViewDataManager(definition, this));
     if (!m_pManager)
         return -1;
     SetDataManager(m_pManager.get());

@@ -19,9 +19,35 @@ namespace
 constexpr DWORD kSQLChildPaneStyle = WS_CHILD | WS_VISIBLE;
 constexpr int kEditorRow = 0;
 constexpr int kTableRow = 1;
+
+const CRuntimeClass*& TreeTableViewClass()
+{
+    static const CRuntimeClass* viewClass = nullptr;
+    return viewClass;
+}
 } // namespace
 
-CVantrelSQLChildWnd::CVantrelSQLChildWnd(BOOL editPane) : m_bEditorShown(editPane) {}
+void RegisterTreeTableViewClass(const CRuntimeClass* viewClass)
+{
+    TreeTableViewClass() = viewClass;
+    // A merged window's joined tree tables take the class too.
+    if (const CReportWindowClass* registered = FindReportWindowClass(kSQLChildWndClass))
+    {
+        CReportWindowClass windowClass = *registered;
+        windowClass.pTreeTableView = viewClass;
+        RegisterReportWindowClass(kSQLChildWndClass, windowClass);
+    }
+}
+
+const CRuntimeClass* GetTreeTableViewClass()
+{
+    return TreeTableViewClass();
+}
+
+CVantrelSQLChildWnd::CVantrelSQLChildWnd(BOOL editPane, BOOL treeTable)
+    : m_bEditorShown(editPane), m_bTreeTable(treeTable && TreeTableViewClass() ? TRUE : FALSE)
+{
+}
 
 CVantrelSQLChildWnd::~CVantrelSQLChildWnd()
 {
@@ -42,7 +68,8 @@ BOOL CVantrelSQLChildWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context
     if (!m_wndSplitter.CreateStatic(this, 2, 1, kSQLChildPaneStyle, AFX_IDW_PANE_FIRST))
         return FALSE;
     if (!m_wndSplitter.CreateView(kEditorRow, 0, RUNTIME_CLASS(CVantrelSQLView), CSize(100, kEditorHeight), context) ||
-        !m_wndSplitter.CreateView(kTableRow, 0, RUNTIME_CLASS(CVantrelDataView), CSize(100, 100), context))
+        !m_wndSplitter.CreateView(kTableRow, 0, m_bTreeTable ? TreeTableViewClass() : RUNTIME_CLASS(CVantrelDataView),
+                                  CSize(100, 100), context))
     {
         m_wndSplitter.DestroyWindow();
         return FALSE;
@@ -63,12 +90,25 @@ CVantrelDataView* CVantrelSQLChildWnd::GetDataView()
                                        : nullptr;
 }
 
+CView* CVantrelSQLChildWnd::GetTableView()
+{
+    return m_wndSplitter.GetSafeHwnd() ? dynamic_cast<CView*>(m_wndSplitter.GetPane(kTableRow, 0)) : nullptr;
+}
+
+CString CVantrelSQLChildWnd::GetEditorText()
+{
+    CVantrelSQLView* editor = GetSQLView();
+    return editor ? editor->GetSQLText() : CString();
+}
+
 CWnd* CVantrelSQLChildWnd::GetFrameView(FrameViewRole role)
 {
     if (role == FrameViewRole::SQLView)
         return GetSQLView();
     if (role == FrameViewRole::DataView)
         return GetDataView();
+    if (role == FrameViewRole::TreeDataView)
+        return m_bTreeTable ? GetTableView() : nullptr;
     return nullptr;
 }
 
@@ -104,12 +144,12 @@ BOOL CVantrelSQLChildWnd::Reconnect(CString system)
 BOOL CVantrelSQLChildWnd::OwnsView(CView* view)
 {
     CWnd* window = view;
-    return window && (window == GetSQLView() || window == GetDataView());
+    return window && (window == GetSQLView() || window == GetTableView());
 }
 
 void CVantrelSQLChildWnd::RefreshViews()
 {
-    if (CVantrelDataView* view = GetDataView())
+    if (CView* view = GetTableView())
         view->Invalidate();
 }
 
@@ -139,15 +179,15 @@ void RegisterSQLChildWindowClass()
 {
     CReportWindowClass windowClass;
     windowClass.makeFrame = [](const CReportWindowRequest& request) -> CVantrelMDIChildWndEx*
-    { return new CVantrelSQLChildWnd(request.bEditPane); };
+    { return new CVantrelSQLChildWnd(request.bEditPane, request.bTreeTable); };
     windowClass.pViewClass = RUNTIME_CLASS(CVantrelDataView);
     windowClass.activeView = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest&) -> CView*
-    { return dynamic_cast<CVantrelSQLChildWnd&>(frame).GetDataView(); };
+    { return dynamic_cast<CVantrelSQLChildWnd&>(frame).GetTableView(); };
     windowClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request) -> BOOL
     {
         auto& child = dynamic_cast<CVantrelSQLChildWnd&>(frame);
         child.TakeDefinition(request.pDefinition);
-        CVantrelDataView* table = child.GetDataView();
+        CView* table = child.GetTableView();
         if (!table)
             return FALSE;
         if (CVantrelSQLView* editor = child.GetSQLView())
@@ -160,6 +200,9 @@ void RegisterSQLChildWindowClass()
     { return dynamic_cast<CVantrelSQLChildWnd*>(window) != nullptr; };
     windowClass.pEditorView = RUNTIME_CLASS(CVantrelSQLView);
     windowClass.pTableView = RUNTIME_CLASS(CVantrelDataView);
+    windowClass.pTreeTableView = TreeTableViewClass();
+    windowClass.showsTreeTable = [](CVantrelMDIChildWndEx& frame) -> BOOL
+    { return dynamic_cast<CVantrelSQLChildWnd&>(frame).IsTreeTable(); };
     windowClass.shownDefinition = [](CVantrelMDIChildWndEx& frame) -> CVantrelQueryDefinition*
     { return dynamic_cast<CVantrelSQLChildWnd&>(frame).GetDefinition(); };
     windowClass.dataBusy = [](CVantrelMDIChildWndEx& frame) -> BOOL

@@ -21,7 +21,7 @@ class CVantrelSQLChildWnd : public CVantrelMDIChildWndEx,
 public:
     static constexpr int kEditorHeight = 120;
 
-    explicit CVantrelSQLChildWnd(BOOL editPane);
+    explicit CVantrelSQLChildWnd(BOOL editPane, BOOL treeTable = FALSE);
     ~CVantrelSQLChildWnd() override;
     CVantrelSQLChildWnd(const CVantrelSQLChildWnd&) = delete;
     CVantrelSQLChildWnd& operator=(const CVantrelSQLChildWnd&) = delete;
@@ -42,6 +42,10 @@ public:
     void ShowSQLPane(BOOL show) override;
     BOOL IsSQLPaneShown() const override { return m_bEditorShown; }
     CVantrelDataView* GetDataView() override;
+    // The lower pane: the data view, or the tree-table view of a tree-table report.
+    CView* GetTableView();
+    BOOL IsTreeTable() const { return m_bTreeTable; }
+    CString GetEditorText() override;
     void HighlightErrorPosition(int position, int length) override;
     CVantrelSQLView* GetSQLView();
 
@@ -57,7 +61,12 @@ protected:
 private:
     CVantrelQueryDefinition* m_pDefinition = nullptr;
     BOOL m_bEditorShown;
+    BOOL m_bTreeTable;
 };
 
 // Registers this class as the report window class "CVantrelSQLChildWnd".
 void RegisterSQLChildWindowClass();
+// The view class of the lower pane of tree-table reports (the tree subsystem's); null:
+// they open as lists.
+void RegisterTreeTableViewClass(const CRuntimeClass* viewClass);
+const CRuntimeClass* GetTreeTableViewClass();

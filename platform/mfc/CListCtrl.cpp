@@ -631,17 +631,30 @@ BOOL CListCtrl::RedrawItems(int first, int last)
     return TRUE;
 }
 
-BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT) const
+BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT code) const
 {
     ListCtrlView* view = View();
     ListCtrlModel* model = Model();
     if (!view || !model || !rect || item < 0 || item >= model->rowCount())
         return FALSE;
     QRect r = view->visualRect(model->index(item, 0));
+    const int firstRight = r.right() + 1;
     const int lastColumn = model->columnCount() - 1;
     r = r.united(view->visualRect(model->index(item, lastColumn)));
     const QPoint origin = view->viewport()->mapTo(view, r.topLeft());
     *rect = RECT{origin.x(), origin.y(), origin.x() + r.width(), origin.y() + r.height()};
+    if (code == LVIR_ICON || code == LVIR_LABEL)
+    {
+        const CImageList* small = m_pImageLists[LVSIL_SMALL];
+        const CImageList* state = m_pImageLists[LVSIL_STATE];
+        const int imageWidth = small ? small->GetImageSize().cx : 0;
+        const int iconLeft = origin.x() + model->RowIndent(item) * imageWidth + (state ? state->GetImageSize().cx : 0);
+        const int labelRight = origin.x() + (firstRight - r.left());
+        if (code == LVIR_ICON)
+            rect->left = iconLeft, rect->right = iconLeft + imageWidth;
+        else
+            rect->left = iconLeft + imageWidth, rect->right = std::max(iconLeft + imageWidth, labelRight);
+    }
     return TRUE;
 }
 

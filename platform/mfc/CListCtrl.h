@@ -69,6 +69,11 @@ public:
     CString GetItemText(int item, int subItem) const;
     int GetItemText(int item, int subItem, LPSTR text, int maxLength) const;
     BOOL SetItemData(int item, DWORD_PTR data);
+    // The item's parts the mask names (LVIF_TEXT, LVIF_IMAGE, LVIF_PARAM, LVIF_STATE,
+    // LVIF_INDENT); InsertItem answers the new row, -1 on failure.
+    int InsertItem(const LVITEM* item);
+    BOOL SetItem(const LVITEM* item);
+    BOOL GetItem(LVITEM* item) const;
     DWORD_PTR GetItemData(int item) const;
 
     // Check-box lists (LVS_EX_CHECKBOXES): the row's box is ticked. A change notifies
@@ -97,6 +102,8 @@ public:
     int GetCountPerPage() const;
     BOOL RedrawItems(int first, int last);
     BOOL Update(int item) { return RedrawItems(item, item); }
+    // LVIR_BOUNDS the whole row; LVIR_ICON the small image's place after the row's indent
+    // and its state image; LVIR_LABEL the rest of the first column.
     BOOL GetItemRect(int item, LPRECT rect, UINT code) const;
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     DWORD SetExtendedStyle(DWORD exStyle);

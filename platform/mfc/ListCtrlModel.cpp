@@ -4,6 +4,8 @@
 
 #include <QtGui/QColor>
 
+#include <algorithm>
+
 QModelIndex ListCtrlModel::index(int row, int column, const QModelIndex& parent) const
 {
     const int rows = m_bOwnerData ? m_nCount : static_cast<int>(m_rows.size());
@@ -216,6 +218,20 @@ bool ListCtrlModel::SetRowStateImage(int row, UINT stateImage)
 UINT ListCtrlModel::RowStateImage(int row) const
 {
     return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].stateImage : 0;
+}
+
+bool ListCtrlModel::SetRowIndent(int row, int indent)
+{
+    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    m_rows[static_cast<size_t>(row)].indent = std::max(0, indent);
+    RefreshRows(row, row);
+    return true;
+}
+
+int ListCtrlModel::RowIndent(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].indent : 0;
 }
 
 int ListCtrlModel::InsertRow(int index, const CString& text)

@@ -29,6 +29,8 @@ public:
         int image = -1;
         // The state image index (LVIS_STATEIMAGEMASK >> 12): 1 unticked, 2 ticked.
         UINT stateImage = 0;
+        // Indent in widths of the small images (LVIF_INDENT).
+        int indent = 0;
     };
     // Asks the owner for a cell's text.
     using CellSource = std::function<CString(int row, int column)>;
@@ -78,6 +80,8 @@ public:
     bool HasCheckBoxes() const { return m_bCheckBoxes; }
     bool SetRowStateImage(int row, UINT stateImage);
     UINT RowStateImage(int row) const;
+    bool SetRowIndent(int row, int indent);
+    int RowIndent(int row) const;
     void RefreshRows(int first, int last);
     void SetFindCell(int row, int column);
     int FindRow() const { return m_nFindRow; }
