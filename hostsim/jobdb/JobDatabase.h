@@ -139,6 +139,10 @@ private:
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+    // The transfer definitions of QUSRSYS/QAZKMXDFN in the sort given (MonitorRoutines.cpp).
+    bool ListTransferDefinitions(const NativeRoutine& routine, const HostSqlResult& statement,
+                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                 wire::ErrorReply& error);
     // Every collector's monitors with their jobs' states: sort, release, filter
     // (MonitorRoutines.cpp); the deletion of one monitor of the routine's collector.
     bool ListMonitors(const NativeRoutine& routine, const HostSqlResult& statement, const wire::ParameterSet& parameters,

@@ -98,6 +98,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMCSGRIA", 6, "CS", &JobDatabase::ListSystemCollections, true},
         {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},
         {"QZKMVKGRIA", 5, "VK", &JobDatabase::ListJobWaitCollections, true},
+        {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
     };
     return routines;
 }
