@@ -214,7 +214,7 @@ bool HostSqlParser::Create()
     if ((what == QLatin1String("PROCEDURE") || what == QLatin1String("FUNCTION")) && !unique)
         return CreateProcedure();
     if (what != QLatin1String("TABLE") && what != QLatin1String("VIEW") && what != QLatin1String("INDEX"))
-        return Syntax(m_i, QStringLiteral("ALIAS INDEX PROCEDURE TABLE VIEW"));
+        return Syntax(m_i, QStringLiteral("ALIAS FUNCTION INDEX PROCEDURE TABLE VIEW"));
     if (unique && what != QLatin1String("INDEX"))
         return Syntax(m_i, QStringLiteral("INDEX"));
     ++m_i;
