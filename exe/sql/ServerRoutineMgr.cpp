@@ -198,7 +198,10 @@ BOOL CServerRoutineMgr::CreateRoutineOnce(const CString& routine, std::set<CStri
     if (!RunOnHost(contents))
         return FALSE;
     const CString label = VersionLabel(local.version);
-    if (!RunOnHost("LABEL ON PROCEDURE " + g_strServerLib + m_request.namingSeparator + name + " IS '" + label + "'"))
+    // The text's own first words say whether the routine is a function.
+    const bool function = contents.Q().startsWith(QLatin1String("CREATE FUNCTION")) ||
+                          contents.Q().startsWith(QLatin1String("CREATE OR REPLACE FUNCTION"));
+    if (!RunOnHost(CString(function ? "LABEL ON FUNCTION " : "LABEL ON PROCEDURE ") + g_strServerLib + m_request.namingSeparator + name + " IS '" + label + "'"))
         return FALSE;
     m_serverRoutines[name] = label;
     VANTREL_LOG(m_request.system + " - routine " + name + " version " + label + " created", LOG_INFO, kFunction);

@@ -211,10 +211,10 @@ bool HostSqlParser::Create()
     const QString what = Tok().upper;
     if (what == QLatin1String("ALIAS"))
         return CreateAlias();
-    if (what == QLatin1String("PROCEDURE") && !unique)
+    if ((what == QLatin1String("PROCEDURE") || what == QLatin1String("FUNCTION")) && !unique)
         return CreateProcedure();
     if (what != QLatin1String("TABLE") && what != QLatin1String("VIEW") && what != QLatin1String("INDEX"))
-        return Syntax(m_i, QStringLiteral("ALIAS INDEX PROCEDURE TABLE VIEW"));
+        return Syntax(m_i, QStringLiteral("ALIAS FUNCTION INDEX PROCEDURE TABLE VIEW"));
     if (unique && what != QLatin1String("INDEX"))
         return Syntax(m_i, QStringLiteral("INDEX"));
     ++m_i;
@@ -474,6 +474,7 @@ bool HostSqlParser::CreateProcedure()
     ++m_i;
     m_result.kind = HostStatementKind::CreateProcedure;
     HostProcedureDefinition& procedure = m_result.procedure;
+    procedure.function = At(m_i - 1).Is("FUNCTION");
     if (!ObjectName(procedure.name, false))
         return false;
     m_result.createdObject = procedure.name;
@@ -531,9 +532,9 @@ bool HostSqlParser::CreateProcedure()
 bool HostSqlParser::Drop()
 {
     ++m_i;
-    static const QSet<QString> kinds = {"TABLE", "VIEW", "INDEX", "ALIAS", "PROCEDURE"};
+    static const QSet<QString> kinds = {"TABLE", "VIEW", "INDEX", "ALIAS", "PROCEDURE", "FUNCTION"};
     if (Tok().type != Type::Word || !kinds.contains(Tok().upper))
-        return Syntax(m_i, QStringLiteral("ALIAS INDEX PROCEDURE TABLE VIEW"));
+        return Syntax(m_i, QStringLiteral("ALIAS FUNCTION INDEX PROCEDURE TABLE VIEW"));
     m_result.kind = HostStatementKind::Drop;
     m_result.dropKind = Tok().upper;
     ++m_i;
@@ -541,9 +542,9 @@ bool HostSqlParser::Drop()
     HostObjectName& name = m_result.createdObject;
     if (!ObjectName(name, false))
         return false;
-    if (m_result.dropKind == QLatin1String("PROCEDURE"))
+    if (m_result.dropKind == QLatin1String("PROCEDURE") || m_result.dropKind == QLatin1String("FUNCTION"))
     {
-        // The executor finds the procedure; a signature names its parameters' types.
+        // The executor finds the routine; a signature names its parameters' types.
         if (Tok().IsSymbol("(") && m_match[static_cast<size_t>(m_i)] > 0)
             m_i = m_match[static_cast<size_t>(m_i)] + 1;
         return Tok().type == Type::End || Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));

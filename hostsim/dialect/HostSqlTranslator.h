@@ -158,12 +158,13 @@ struct HostCommentDefinition
     QString text;   // the literal's value
 };
 
-// CREATE [OR REPLACE] PROCEDURE name (parameters) … EXTERNAL NAME program.
+// CREATE [OR REPLACE] PROCEDURE|FUNCTION name (parameters) … EXTERNAL NAME program.
 struct HostProcedureDefinition
 {
     HostObjectName name;
     int parameters = 0;
     HostObjectName program; // empty file when the statement names none (an SQL procedure)
+    bool function = false;  // CREATE FUNCTION: bound to a service program's entry
 };
 
 struct HostSqlResult

@@ -590,7 +590,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return AlterTable(statement, cursor, reply, error);
     case HostStatementKind::CommentOn:
     {
-        if (statement.comment.objectKind == QLatin1String("PROCEDURE"))
+        if (statement.comment.objectKind == QLatin1String("PROCEDURE") ||
+            statement.comment.objectKind == QLatin1String("FUNCTION"))
             return CommentOnProcedure(statement, reply, error);
         // LABEL ON TABLE and LABEL ON COLUMN … TEXT IS give the text, LABEL ON COLUMN … IS the
         // column heading, COMMENT ON the long comment: three texts, kept apart.
@@ -610,7 +611,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     case HostStatementKind::Drop:
         if (statement.dropKind == QLatin1String("ALIAS"))
             return DropAlias(statement, reply, error);
-        if (statement.dropKind == QLatin1String("PROCEDURE"))
+        if (statement.dropKind == QLatin1String("PROCEDURE") || statement.dropKind == QLatin1String("FUNCTION"))
             return DropProcedure(statement, reply, error);
         break;
     default:

@@ -139,6 +139,10 @@ private:
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+    // The transfer definitions of QUSRSYS/QAZKMXDFN in the sort given (MonitorRoutines.cpp).
+    bool ListTransferDefinitions(const NativeRoutine& routine, const HostSqlResult& statement,
+                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                 wire::ErrorReply& error);
     // Every collector's monitors with their jobs' states: sort, release, filter
     // (MonitorRoutines.cpp); the deletion of one monitor of the routine's collector.
     bool ListMonitors(const NativeRoutine& routine, const HostSqlResult& statement, const wire::ParameterSet& parameters,
@@ -198,7 +202,10 @@ private:
     bool CommentOnProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     // The library of a procedure the statement names: its own, else the first of the job's
     // list that holds one of that name, else the current schema.
-    std::string ProcedureLibrary(const std::string& library, const std::string& name) const;
+    // Where an unqualified routine of that name is: the library list's first that holds it.
+    std::string ProcedureLibrary(const std::string& library, const std::string& name, bool function = false) const;
+    // The table of created procedures, or of created functions.
+    static std::string RoutineTable(bool function);
     // The tables the statement reads, for the describer.
     void NoteStatementTables(const HostSqlResult& statement);
     void DrainCursors();

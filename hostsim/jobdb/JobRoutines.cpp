@@ -100,17 +100,23 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},
         {"QZKMVKGRIA", 5, "VK", &JobDatabase::ListJobWaitCollections, true},
         {"QZKMGVGRI9", 4, "GV", &JobDatabase::ListTraceCollections, true},
+        {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
     };
     return routines;
 }
 
-std::string JobDatabase::ProcedureLibrary(const std::string& library, const std::string& name) const
+std::string JobDatabase::RoutineTable(bool function)
+{
+    return function ? "hostsim_functions" : "hostsim_procedures";
+}
+
+std::string JobDatabase::ProcedureLibrary(const std::string& library, const std::string& name, bool function) const
 {
     if (!library.empty())
         return library;
     for (const std::string& candidate : m_libraryList)
     {
-        HostSql found(m_db, "SELECT 1 FROM hostsim_procedures WHERE library = ? AND name = ?");
+        HostSql found(m_db, ("SELECT 1 FROM " + RoutineTable(function) + " WHERE library = ? AND name = ?").c_str());
         if (found.Bind(1, candidate).Bind(2, name).Step())
             return candidate;
     }
@@ -120,6 +126,7 @@ std::string JobDatabase::ProcedureLibrary(const std::string& library, const std:
 bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
 {
     const HostProcedureDefinition& definition = statement.procedure;
+    const std::string table = RoutineTable(definition.function);
     const std::string name = AsciiUpper(RoutineText(definition.name.file));
     const std::string library = definition.name.library.isEmpty()
                                     ? (m_currentSchema.empty() ? std::string("QGPL") : m_currentSchema)
@@ -143,20 +150,26 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
     }
     // The program need not exist yet: the host looks for it when the procedure is called.
     HostSql builtIn(m_db, "SELECT 1 FROM temp.hostsim_routines WHERE schema = ? AND name = ?");
-    HostSql existing(m_db, "SELECT 1 FROM hostsim_procedures WHERE library = ? AND name = ?");
+    HostSql existing(m_db, ("SELECT 1 FROM " + table + " WHERE library = ? AND name = ?").c_str());
+    HostSql otherKind(m_db,
+                      ("SELECT 1 FROM " + RoutineTable(!definition.function) + " WHERE library = ? AND name = ?").c_str());
     const bool builtInExists = builtIn.Bind(1, library).Bind(2, name).Step();
     const bool stored = existing.Bind(1, library).Bind(2, name).Step();
-    if (builtInExists || (stored && !statement.orReplace))
+    // A procedure and a function of one name in one library are one routine too many.
+    const bool takenByOtherKind = otherKind.Bind(1, library).Bind(2, name).Step();
+    if (builtInExists || takenByOtherKind || (stored && !statement.orReplace))
     {
         error = HostError("42723", -454, "SQL0454", "Routine " + name + " in " + library + " already exists.");
         return false;
     }
-    HostSql store(m_db, "INSERT OR REPLACE INTO hostsim_procedures(library, name, parameters, program_library, "
-                        "program, text, long_comment, created) VALUES(?, ?, ?, ?, ?, '', NULL, ?)");
+    HostSql store(m_db, ("INSERT OR REPLACE INTO " + table +
+                         "(library, name, parameters, program_library, program, text, long_comment, created) "
+                         "VALUES(?, ?, ?, ?, ?, '', NULL, ?)")
+                            .c_str());
     store.Bind(1, library).Bind(2, name).Bind(3, static_cast<int64_t>(definition.parameters));
     if (!store.Bind(4, programLibrary).Bind(5, program).Bind(6, static_cast<int64_t>(std::time(nullptr))).Run())
     {
-        HOSTSIM_LOG(Error, "procedure " + library + "/" + name + " not stored", "JobDatabase::CreateProcedure");
+        HOSTSIM_LOG(Error, "routine " + library + "/" + name + " not stored", "JobDatabase::CreateProcedure");
         error = HostError("58004", -901, "SQL0901", "SQL system error.");
         return false;
     }
@@ -166,9 +179,11 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
 
 bool JobDatabase::DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
 {
+    const bool function = statement.dropKind == QLatin1String("FUNCTION");
     const std::string name = AsciiUpper(RoutineText(statement.createdObject.file));
-    const std::string library = ProcedureLibrary(AsciiUpper(RoutineText(statement.createdObject.library)), name);
-    HostSql drop(m_db, "DELETE FROM hostsim_procedures WHERE library = ? AND name = ?");
+    const std::string library =
+        ProcedureLibrary(AsciiUpper(RoutineText(statement.createdObject.library)), name, function);
+    HostSql drop(m_db, ("DELETE FROM " + RoutineTable(function) + " WHERE library = ? AND name = ?").c_str());
     if (!drop.Bind(1, library).Bind(2, name).Run() || !HostSqlChanged(m_db))
     {
         error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
@@ -182,11 +197,14 @@ bool JobDatabase::CommentOnProcedure(const HostSqlResult& statement, wire::Resul
                                      wire::ErrorReply& error)
 {
     const HostCommentDefinition& comment = statement.comment;
+    const bool function = comment.objectKind == QLatin1String("FUNCTION");
+    const std::string table = RoutineTable(function);
     const std::string name = AsciiUpper(RoutineText(comment.object.file));
-    const std::string library = ProcedureLibrary(AsciiUpper(RoutineText(comment.object.library)), name);
-    HostSql update(m_db, comment.isLabel
-                             ? "UPDATE hostsim_procedures SET text = substr(?, 1, 50) WHERE library = ? AND name = ?"
-                             : "UPDATE hostsim_procedures SET long_comment = ? WHERE library = ? AND name = ?");
+    const std::string library = ProcedureLibrary(AsciiUpper(RoutineText(comment.object.library)), name, function);
+    const std::string sql = comment.isLabel
+                                ? "UPDATE " + table + " SET text = substr(?, 1, 50) WHERE library = ? AND name = ?"
+                                : "UPDATE " + table + " SET long_comment = ? WHERE library = ? AND name = ?";
+    HostSql update(m_db, sql.c_str());
     if (!update.Bind(1, RoutineText(comment.text)).Bind(2, library).Bind(3, name).Run() || !HostSqlChanged(m_db))
     {
         error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");

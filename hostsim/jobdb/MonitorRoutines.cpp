@@ -1,5 +1,6 @@
 // The server library's monitor routines: the list of every collector's monitors with the
-// status of each monitor's job, and the deletion of one monitor by collector.
+// status of each monitor's job, the deletion of one monitor by collector, and the list of
+// the transfer definitions the monitors send collections by.
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostJobTable.h"
@@ -245,4 +246,23 @@ bool JobDatabase::DeleteMonitor(const NativeRoutine& routine, const HostSqlResul
     }
     reply.affectedRows = 0;
     return true;
+}
+
+bool JobDatabase::ListTransferDefinitions(const NativeRoutine& routine, const HostSqlResult& statement,
+                                          const wire::ParameterSet& parameters, JobCursor& cursor,
+                                          wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    static const std::set<std::string> columns = {"DFN", "RMTSYSTEM", "TGTLIB", "METHOD", "TEXT"};
+    std::string order;
+    if (!jobdb::SortClause(values[0], columns, order))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9898 - Sort " + values[0] + " not valid.");
+        return false;
+    }
+    const std::string table = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMXDFN"));
+    return RunSqlite("SELECT * FROM " + table + (order.empty() ? std::string(" ORDER BY \"DFN\"") : order), {}, cursor,
+                     reply, error);
 }

@@ -291,16 +291,16 @@ const std::vector<ViewColumn> kFunctionColumns = {
     {"SPECIFIC_NAME", "VARCHAR(128)", "r.name"},
     {"ROUTINE_SCHEMA", "VARCHAR(128)", "r.schema"},
     {"ROUTINE_NAME", "VARCHAR(128)", "r.name"},
-    {"ROUTINE_CREATED", "TIMESTAMP", "'2024-01-01-00.00.00.000000'"},
+    {"ROUTINE_CREATED", "TIMESTAMP", "r.created"},
     {"ROUTINE_DEFINER", "VARCHAR(128)", "'QSYS'"},
     {"FUNCTION_ORIGIN", "CHAR(1)", "'E'"},
     {"FUNCTION_TYPE", "CHAR(1)", "r.kind"},
     {"EXTERNAL_LANGUAGE", "VARCHAR(8)", "'C'"},
-    {"EXTERNAL_NAME", "VARCHAR(279)", "r.schema || '/' || r.name"},
+    {"EXTERNAL_NAME", "VARCHAR(279)", "r.external"},
     {"IN_PARMS", "SMALLINT", "r.parameters"},
     {"OUT_PARMS", "SMALLINT", "1"},
-    {"ROUTINE_TEXT", "VARCHAR(50)", "''"},
-    {"LONG_COMMENT", "VARCHAR(2000)", "NULL"},
+    {"ROUTINE_TEXT", "VARCHAR(50)", "r.text"},
+    {"LONG_COMMENT", "VARCHAR(2000)", "r.long_comment"},
 };
 
 std::string Select(const std::vector<ViewColumn>& columns)
@@ -336,14 +336,17 @@ bool Create(sqlite3* db, std::string& error)
                                     error))
             return false;
     }
-    // The procedures CREATE PROCEDURE made: each bound to a program of the server library.
-    if (!HostSqlExec(db,
-                     "CREATE TABLE IF NOT EXISTS hostsim_procedures(library TEXT NOT NULL, name TEXT NOT NULL, "
-                     "parameters INTEGER NOT NULL, program_library TEXT NOT NULL, program TEXT NOT NULL, "
-                     "text TEXT NOT NULL DEFAULT '', long_comment TEXT, created INTEGER NOT NULL, "
-                     "PRIMARY KEY(library, name))",
-                     error))
-        return false;
+    // The procedures CREATE PROCEDURE made and the functions CREATE FUNCTION made: each bound
+    // to a program of the server library.
+    for (const char* table : {"hostsim_procedures", "hostsim_functions"})
+        if (!HostSqlExec(db,
+                         (std::string("CREATE TABLE IF NOT EXISTS ") + table +
+                          "(library TEXT NOT NULL, name TEXT NOT NULL, parameters INTEGER NOT NULL, "
+                          "program_library TEXT NOT NULL, program TEXT NOT NULL, text TEXT NOT NULL DEFAULT '', "
+                          "long_comment TEXT, created INTEGER NOT NULL, PRIMARY KEY(library, name))")
+                             .c_str(),
+                         error))
+            return false;
     for (const char* view : {"SYSPROCS", "SYSFUNCS"})
         if (!HostCatalog::AddObject(db,
                                     {"QSYS2", view, "", "VIEW",
@@ -380,7 +383,11 @@ bool CreateRoutineViews(sqlite3* db, const std::vector<HostRoutine>& routines, s
         "ALL SELECT library, name, parameters, program_library || '/' || program, text, long_comment, "
         "host_zone_time(created) FROM main.hostsim_procedures) r; DROP VIEW IF EXISTS temp.\"QSYS2/SYSFUNCS\"; "
         "CREATE TEMP VIEW \"QSYS2/SYSFUNCS\" AS SELECT " +
-        Select(kFunctionColumns) + " FROM temp.hostsim_routines r WHERE r.kind <> 'P'";
+        Select(kFunctionColumns) +
+        " FROM (SELECT schema, name, kind, parameters, schema || '/' || name AS external, '' AS text, NULL AS "
+        "long_comment, '2024-01-01-00.00.00.000000' AS created FROM temp.hostsim_routines WHERE kind <> 'P' UNION "
+        "ALL SELECT library, name, 'S', parameters, program_library || '/' || program, text, long_comment, "
+        "host_zone_time(created) FROM main.hostsim_functions) r";
     return HostSqlExec(db, sql.c_str(), error);
 }
 

@@ -1,6 +1,7 @@
 // The least stored-procedure manager against a simulated host: routines made from the
 // local catalogues' texts, kept while current, made again when outdated, and refused when
 // no catalogue and no host has them.
+#include "CodeLookups.h"
 #include "ODBCDataManager.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
@@ -112,7 +113,10 @@ TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromT
         const char* routine;
         const char* label;
     } cases[] = {{"QZKMNMCRT2", "001"}, {"QZKMDRPTBL", "001"}, {"QZKMVKDLTM", "001"}, {"QZKMQXDLTM", "001"},
-                 {"QZKMGVDLTM", "001"}, {"QZKMVKGMN3", "001"}, {"QZKMCNCSF4", ""}};
+                 {"QZKMGVDLTM", "001"}, {"QZKMVKGMN3", "001"}, {"QZKMCNCSF4", ""},    {"QZKMCNVKF4", "001"},
+                 {"QZKMCNQXF", "001"},  {"QZKMCNGVF2", "001"}, {"QZKMRUNDFU", "001"}, {"QZKMRUNQSH", "001"},
+                 {"QZKMGFTPD", "001"},  {"QZKMQXGRI9", "001"}, {"QZKMGVGRI9", "001"}, {"QZKMVKSUM3", "001"},
+                 {"QZKMCSSUM2", "001"}, {"VAVEROVEVI", ""},    {"QZKMWRKLBF", ""}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.routine);
@@ -125,6 +129,71 @@ TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromT
     EXPECT_FALSE(manager.CallProcedure("QZKMNMCRT2", "'NMONLIB', 'NM1', 1, '/tmp/x.nmon', 'd', ''", CString()));
     EXPECT_TRUE(LogText().contains(QStringLiteral("QZKMNMCRT2 in QZKMGUI type *PGM not found")))
         << LogText().toStdString();
+
+    // The transfer definitions' list reads the host's table in the sort asked for.
+    ASSERT_TRUE(Run("INSERT INTO QUSRSYS/QAZKMXDFN (DFN, RMTSYSTEM, TGTLIB, METHOD, TEXT) VALUES "
+                    "('XFRA', 'rmt1', 'LIBA', 1, 'first'), ('XFRB', 'rmt2', 'LIBB', 2, 'second')"));
+    const struct
+    {
+        const char* sort;
+        const char* first;
+    } sorts[] = {{"DFN DESC", "XFRB"}, {"TGTLIB", "XFRA"}, {"", "XFRA"}};
+    for (const auto& c : sorts)
+    {
+        SCOPED_TRACE(c.sort);
+        LookupRows rows;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(System(), CString("CALL QZKMGUI/QZKMGFTPD('") + c.sort + "')", {},
+                                                100, nullptr, rows));
+        ASSERT_EQ(rows.rows.size(), 2u);
+        EXPECT_EQ(rows.Value(0, "DFN"), c.first);
+        EXPECT_EQ(rows.Value(0, "RMTSYSTEM"), CString(c.first) == "XFRA" ? "rmt1" : "rmt2");
+    }
+    EXPECT_FALSE(manager.CallProcedure("QZKMGFTPD", "'DFN; DROP TABLE X'", CString()));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Sort DFN; DROP TABLE X not valid"))) << LogText().toStdString();
+}
+
+// A function made from its catalogue text is a function on the host: listed with its label,
+// kept while current, refused where a procedure has the name, and dropped as a function.
+TEST_F(ServerRoutineMgrHostTest, AFunctionsTextMakesAFunctionThatTheHostListsLabelsAndDrops)
+{
+    Run("DROP FUNCTION QZKMGUI/QZKMCNQXF"); // the suite's host may hold it from an earlier test
+    ASSERT_EQ(HostLabel("QZKMCNQXF"), "-");
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCNQXF"));
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCNQXF"));
+    EXPECT_EQ(LogText().count(QStringLiteral("routine QZKMCNQXF version 001 created")), 1) << LogText().toStdString();
+
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                            "SELECT ROUTINE_TEXT, IN_PARMS, EXTERNAL_NAME FROM QSYS2/SYSFUNCS WHERE "
+                                            "ROUTINE_SCHEMA = 'QZKMGUI' AND ROUTINE_NAME = 'QZKMCNQXF'",
+                                            {}, 10, nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.Value(0, "ROUTINE_TEXT"), "001");
+    EXPECT_EQ(rows.Value(0, "IN_PARMS"), "2");
+    EXPECT_EQ(rows.Value(0, "EXTERNAL_NAME"), "QZKMGUI/QZKMCNQXF");
+    ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                            "SELECT ROUTINE_NAME FROM QSYS2/SYSPROCS WHERE ROUTINE_NAME = 'QZKMCNQXF'",
+                                            {}, 10, nullptr, rows));
+    EXPECT_TRUE(rows.rows.empty()) << "a function is no procedure";
+
+    // No service program stands behind it: a call gets an error, never a made-up value.
+    {
+        const CString call = "SELECT QZKMGUI/QZKMCNQXF('QGPL', 'C1') AS FLAGS FROM SYSKVD/SYSDUMMY1";
+        auto definition = Definition(call);
+        CODBCDataManager data(definition.get(), nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(data.CreateConnectionHandles(TRUE));
+        EXPECT_FALSE(data.ExecuteSQLStatement(call, TRUE));
+        EXPECT_NE(data.GetMessageLog().Find("SQL0204"), -1) << data.GetMessageLog().ToStdString();
+    }
+
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMRUNDFU"));
+    EXPECT_FALSE(Run("CREATE FUNCTION QZKMGUI/QZKMRUNDFU (A VARCHAR(10)) RETURNS INTEGER LANGUAGE C "
+                     "EXTERNAL NAME 'QZKMGUI/QZKMRUNDFU'"));
+    EXPECT_FALSE(Run("DROP PROCEDURE QZKMGUI/QZKMCNQXF")) << "a procedure's drop leaves the function";
+    EXPECT_TRUE(Run("DROP FUNCTION QZKMGUI/QZKMCNQXF"));
+    EXPECT_EQ(HostLabel("QZKMCNQXF"), "-");
+    EXPECT_FALSE(Run("DROP FUNCTION QZKMGUI/QZKMCNQXF"));
+    EXPECT_EQ(HostLabel("QZKMRUNDFU"), "001");
 }
 
 TEST_F(ServerRoutineMgrHostTest, TheInstalledManagerCallsRoutinesWithTheHostsAnswer)

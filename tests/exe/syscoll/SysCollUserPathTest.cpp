@@ -336,10 +336,23 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     EXPECT_EQ(view->GetDefinition()->m_iMenuID, static_cast<int>(report));
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, collections.front()->m_strCollectionName);
     EXPECT_GT(Model(*view)->rowCount(), 0);
-    // The opening made the routine of the nmon import on the host: the bar never said it could not.
-    for (const CString& text : m_window->GetMessageBarTexts())
-        EXPECT_EQ(text.Find("QZKMNMCRT2"), -1) << text.ToStdString();
-    EXPECT_TRUE(Logged().contains(QStringLiteral("routine QZKMNMCRT2 version 001 created")));
+    // The opening made the server library's routines on the host, or found them there: the bar
+    // never said of one that it could not.
+    const QString logged = Logged();
+    for (const char* routine :
+         {"QZKMNMCRT2", "QZKMRUNSQ2", "QZKMCNVKF4", "QZKMCNCSF4", "QZKMCNQXF", "QZKMCNGVF2", "QZKMRUNDFU",
+          "QZKMDRPTBL", "QZKMVKCRTA", "QZKMRUNQSH", "QZKMVKDLTM", "QZKMQXDLTM", "QZKMGVDLTM", "QZKMVKGRIA",
+          "QZKMVKGMN3", "QZKMGFTPD", "QZKMQXGRI9", "QZKMCSGRIA", "QZKMGVGRI9", "VAVEROVEVI", "QZKMWRKLBF",
+          "QZKMVKSUM3", "QZKMCSCRT1", "QZKMQXCRTA", "QZKMCSSUM2"})
+    {
+        SCOPED_TRACE(routine);
+        for (const CString& text : m_window->GetMessageBarTexts())
+            EXPECT_EQ(text.Find(routine), -1) << text.ToStdString();
+        EXPECT_FALSE(logged.contains(QStringLiteral("routine %1 is neither").arg(QLatin1String(routine))));
+    }
+    for (const char* made : {"QZKMNMCRT2", "QZKMCNVKF4", "QZKMGFTPD"})
+        EXPECT_TRUE(logged.contains(QStringLiteral("routine %1 version 001 created").arg(QLatin1String(made))))
+            << made;
 }
 
 TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpensTheDialogForIt)
