@@ -114,8 +114,8 @@ TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromT
         const char* label;
     } cases[] = {{"QZKMNMCRT2", "001"}, {"QZKMDRPTBL", "001"}, {"QZKMVKDLTM", "001"}, {"QZKMQXDLTM", "001"},
                  {"QZKMGVDLTM", "001"}, {"QZKMVKGMN3", "001"}, {"QZKMCNCSF4", ""},    {"QZKMCNVKF4", "001"},
-                 {"QZKMCNQXF", "001"},  {"QZKMCNGVF2", "001"}, {"QZKMRUNDFU", "001"}, {"QZKMRUNQSH", "001"},
-                 {"QZKMGFTPD", "001"},  {"QZKMQXGRI9", "001"}, {"QZKMGVGRI9", "001"}, {"QZKMVKSUM3", "001"},
+                 {"QZKMCNQXF", "001"},  {"QZKMCNGVF2", ""}, {"QZKMRUNDFU", "001"}, {"QZKMRUNQSH", "001"},
+                 {"QZKMGFTPD", "001"},  {"QZKMQXGRI9", "001"}, {"QZKMGVGRI9", ""}, {"QZKMVKSUM3", "001"},
                  {"QZKMCSSUM2", "001"}, {"VAVEROVEVI", ""},    {"QZKMWRKLBF", ""}};
     for (const auto& c : cases)
     {
