@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "NumberReleaseText.h"
 #include "BusyGuard.h"
+#include "ChildFrameViews.h"
 #include "ComponentTypes.h"
 #include "CoreMessages.h"
 #include "SqlMessages.h"
@@ -257,6 +258,18 @@ BOOL CVantrelSRGraphView::GetSituationList(std::map<CString, CSituationRecord>* 
         return FALSE;
     return CGraphSituationCache::GetSituationList(m_bHasSituations, ::GetComponentCode(definition->m_iComponentType),
                                                   m_strSituationKey, list);
+}
+
+BOOL CVantrelSRGraphView::GetSituations(std::map<CString, CSituationRecord>& situations)
+{
+    situations.clear();
+    return GetSituationList(&situations);
+}
+
+CWnd* CVantrelSRGraphView::GetGraphDataView()
+{
+    auto* frame = dynamic_cast<IChildFrameViews*>(GetParentFrame());
+    return frame ? frame->GetFrameView(FrameViewRole::CachePane) : nullptr;
 }
 
 int CVantrelSRGraphView::GetSituationHitCount(const CString& key)

@@ -175,6 +175,12 @@ public:
     IGraphLegend* GetGraphLegendView() override;
     void SelectPoint(int bar) override;
     BOOL LoadFirstPage1() override;
+    BOOL GetSituations(std::map<CString, CSituationRecord>& situations) override;
+    int GetSituationOccurrenceCount(const CString& key) override { return GetSituationHitCount(key); }
+    BOOL IsRunning() override { return IsSQLRunning(); }
+    BOOL IsViewBusy() override { return IsBusy(); }
+    void RedrawGraph() override { RedrawGraph(0, FALSE); }
+    CWnd* GetGraphDataView() override;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
