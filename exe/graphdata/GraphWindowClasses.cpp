@@ -6,6 +6,9 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelQueryDefinition.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 CVantrelGraphWnd* GraphWndOf(CVantrelMDIChildWndEx& frame)
@@ -27,6 +30,33 @@ void RegisterGraphWindowClasses()
     {
         CVantrelGraphWnd* window = GraphWndOf(frame);
         return window ? dynamic_cast<CView*>(window->GetGraphView(0)) : nullptr;
+    };
+    // Every pane's view gets its first update: the graph views first, so that the table
+    // finds the graph's data manager made.
+    windowClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request) -> BOOL
+    {
+        CVantrelGraphWnd* window = GraphWndOf(frame);
+        auto* first = window ? dynamic_cast<CView*>(window->GetGraphView(0)) : nullptr;
+        if (!first)
+            return FALSE;
+        if (auto* editor = dynamic_cast<CView*>(window->GetSQLView()))
+            editor->OnInitialUpdate();
+        frame.SetActiveView(first, FALSE);
+        frame.InitialUpdateFrame(request.pDefinition, TRUE);
+        std::vector<CView*> later;
+        for (int index = 1; index < CVantrelGraphWnd::kMaxCompareValues; ++index)
+            if (auto* graph = dynamic_cast<CView*>(window->GetGraphView(index)))
+                later.push_back(graph);
+        for (int index = 0; index < CVantrelGraphWnd::kMaxCompareValues; ++index)
+            if (auto* legend = dynamic_cast<CView*>(window->GetLegendView(index));
+                legend && std::find(later.begin(), later.end(), legend) == later.end())
+                later.push_back(legend);
+        if (auto* table = dynamic_cast<CView*>(window->GetDataView()))
+            later.push_back(table);
+        for (CView* view : later)
+            if (IsWindow(view->GetSafeHwnd()))
+                view->OnInitialUpdate();
+        return IsWindow(frame.GetSafeHwnd());
     };
     windowClass.hasGraphDefinition = [](CVantrelMDIChildWndEx& frame) -> BOOL
     {

@@ -1,6 +1,7 @@
 #pragma once
 // What the graph window asks of the graph views in its panes: their report, graph and
 // data manager, and the two answers its splitters need. The graph views implement it.
+#include "CPoint.h"
 #include "Win32Types.h"
 
 class CVantrelGraphDefinition;
@@ -20,6 +21,13 @@ public:
     virtual BOOL IsSingleGraph() { return FALSE; }
     // The view keeps the legend's width.
     virtual BOOL IsLegendWidthFrozen() { return FALSE; }
+    // The first and last visible rows of the table under the graph.
+    virtual void SetTableRange(int /*first*/, int /*last*/) {}
+    // Selects the bar as a click on it does.
+    virtual void ClickBar(int /*bar*/) {}
+    virtual void ShowGraphContextMenu(CPoint /*screen*/) {}
+    // Runs the graph's report again.
+    virtual void RefreshGraph() {}
 };
 
 // The graph's table under the graph, told when its row is shown: the first time it

@@ -6,6 +6,7 @@
 #include "MessageRouting.h"
 #include "GraphWindowView.h"
 #include "NumberReleaseText.h"
+#include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -52,7 +53,7 @@ const CRuntimeClass* GraphEditorViewClass()
 
 const CRuntimeClass* GraphDataViewClass()
 {
-    return CRuntimeClass::FromName("CVantrelGraphCacheView");
+    return RUNTIME_CLASS(CVantrelGraphCacheView);
 }
 
 namespace

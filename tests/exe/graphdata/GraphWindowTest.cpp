@@ -3,6 +3,7 @@
 // rows and legend column, compare layouts and their pane definitions, the splitters'
 // hints, the window-set block and reconnection.
 #include "FrameTestSupport.h"
+#include "GraphWindowDoubles.h"
 
 #include "CCreateContext.h"
 #include "FramesResourceIds.h"
@@ -23,48 +24,6 @@
 
 namespace graphwndtest
 {
-// The graph view as the window sees it; its report is the window's newest pane
-// definition when it is made, as the real view's is.
-class GraphViewDouble : public CView, public IGraphWindowView
-{
-public:
-    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                void* context) override
-    {
-        if (!CView::Create(className, windowName, style, rect, parent, id, context))
-            return FALSE;
-        if (IGraphWindowViews* window = GraphWindowOf(this); window && window->GetPaneDefinitionCount() > 0)
-            m_pDefinition = window->GetPaneDefinition(window->GetPaneDefinitionCount() - 1);
-        return TRUE;
-    }
-    CVantrelQueryDefinition* GetViewQueryDefinition() override { return m_pDefinition; }
-    CVantrelGraphDefinition* GetViewGraphDefinition() override
-    {
-        return m_pDefinition ? m_pDefinition->m_pGraphDefinition : nullptr;
-    }
-    CVirtualDataManager* GetViewDataManager() override { return m_pManager; }
-    BOOL IsSingleGraph() override { return TRUE; }
-
-    CVantrelQueryDefinition* m_pDefinition = nullptr;
-    CVirtualDataManager* m_pManager = nullptr;
-};
-
-class CVantrelSRGraphView : public GraphViewDouble
-{
-    DECLARE_DYNCREATE(CVantrelSRGraphView)
-};
-IMPLEMENT_DYNCREATE(CVantrelSRGraphView, CView)
-class CVantrelQXGraphView : public GraphViewDouble
-{
-    DECLARE_DYNCREATE(CVantrelQXGraphView)
-};
-IMPLEMENT_DYNCREATE(CVantrelQXGraphView, CView)
-class CVantrelLegendView : public CView
-{
-    DECLARE_DYNCREATE(CVantrelLegendView)
-};
-IMPLEMENT_DYNCREATE(CVantrelLegendView, CView)
-
 class ResettableManager : public TestDataManager
 {
 public:
