@@ -3,6 +3,7 @@
 #include "CView.h"
 #include "MessageRouting.h"
 #include "ReportWindowClasses.h"
+#include "VantrelALTVIEWPane.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelQueryDefinition.h"
 
@@ -77,4 +78,5 @@ void RegisterGraphWindowClasses()
     windowClass.pGraphDataView = GraphDataViewClass();
     windowClass.pViewClass = windowClass.pGraphDataView;
     RegisterReportWindowClass(kGraphWndClass, windowClass);
+    RegisterAltViewPaneClass();
 }

@@ -28,6 +28,8 @@ public:
     virtual void ShowGraphContextMenu(CPoint /*screen*/) {}
     // Runs the graph's report again.
     virtual void RefreshGraph() {}
+    // Takes the shown SQL editor's text into the report and runs the graph again.
+    virtual void RestartGraph() {}
 };
 
 // The graph's table under the graph, told when its row is shown: the first time it

@@ -2,7 +2,9 @@
 // Views under the graph and legend class names for the graph window's tests: the graph
 // view double answers the window's questions and records what the table asks of it.
 #include "CCreateContext.h"
+#include "CComboBox.h"
 #include "CView.h"
+#include "GraphLegend.h"
 #include "GraphWindowView.h"
 #include "GraphWindowViews.h"
 #include "VantrelQueryDefinition.h"
@@ -36,6 +38,7 @@ public:
     void ClickBar(int bar) override { m_vecClickedBars.push_back(bar); }
     void ShowGraphContextMenu(CPoint) override { ++m_nContextMenus; }
     void RefreshGraph() override { ++m_nRefreshes; }
+    void RestartGraph() override { ++m_nRestarts; }
 
     // The manager the next view made answers with.
     static inline CVirtualDataManager* s_pNextManager = nullptr;
@@ -45,6 +48,7 @@ public:
     std::vector<int> m_vecClickedBars;
     int m_nContextMenus = 0;
     int m_nRefreshes = 0;
+    int m_nRestarts = 0;
 };
 
 class CVantrelSRGraphView : public GraphViewDouble
@@ -57,9 +61,32 @@ class CVantrelQXGraphView : public GraphViewDouble
     DECLARE_DYNCREATE(CVantrelQXGraphView)
 };
 IMPLEMENT_DYNCREATE(CVantrelQXGraphView, CView)
-class CVantrelLegendView : public CView
+// The legend double fills the alternate-views boxes with its graphs and groupings and
+// records the views switched to.
+class CVantrelLegendView : public CView, public IGraphLegend
 {
     DECLARE_DYNCREATE(CVantrelLegendView)
+public:
+    COLORREF GetSelOrderColor(int) const override { return 0; }
+    void RedrawLegend() override {}
+    IGraphViewHost* GetGraphViewHost() override { return nullptr; }
+    void ClearFilterValues() override {}
+    BOOL IsInitialized() const override { return m_bInitialized; }
+    void FillAltViewCombos(CComboBox* graphs, CComboBox* groupings) override
+    {
+        ++m_nFills;
+        for (const auto& [text, command] : m_vecGraphs)
+            graphs->SetItemData(graphs->AddString(text), command);
+        for (const auto& [text, command] : m_vecGroupings)
+            groupings->SetItemData(groupings->AddString(text), command);
+    }
+    void OnAlternateView(UINT command) override { m_vecSwitched.push_back(command); }
+
+    BOOL m_bInitialized = TRUE;
+    int m_nFills = 0;
+    std::vector<std::pair<const char*, UINT>> m_vecGraphs{{"CPU utilisation", 10001}, {"Disk waits", 10002}};
+    std::vector<std::pair<const char*, UINT>> m_vecGroupings{{"by job", 10101}, {"by pool", 10102}};
+    std::vector<UINT> m_vecSwitched;
 };
 IMPLEMENT_DYNCREATE(CVantrelLegendView, CView)
 
