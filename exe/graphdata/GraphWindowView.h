@@ -2,6 +2,7 @@
 // What the graph window asks of the graph views in its panes: their report, graph and
 // data manager, and the two answers its splitters need. The graph views implement it.
 #include "CPoint.h"
+#include "CString.h"
 #include "Win32Types.h"
 
 class CVantrelGraphDefinition;
@@ -30,6 +31,10 @@ public:
     virtual void RefreshGraph() {}
     // Takes the shown SQL editor's text into the report and runs the graph again.
     virtual void RestartGraph() {}
+    virtual BOOL IsViewBusy() { return FALSE; }
+    // Shows the graph from a record position, rebuilding the page from the rows it holds.
+    virtual void ShowPosition(long /*record*/, BOOL /*rebuild*/, BOOL /*reset*/, BOOL /*redraw*/, BOOL /*sync*/) {}
+    virtual void SetAxisTitles(const CString& /*x*/, const CString& /*y1*/, const CString& /*y2*/) {}
 };
 
 // The graph's table under the graph, told when its row is shown: the first time it

@@ -39,6 +39,10 @@ public:
     void ShowGraphContextMenu(CPoint) override { ++m_nContextMenus; }
     void RefreshGraph() override { ++m_nRefreshes; }
     void RestartGraph() override { ++m_nRestarts; }
+    void ShowPosition(long record, BOOL rebuild, BOOL reset, BOOL redraw, BOOL sync) override
+    {
+        m_vecPositions.push_back({record, rebuild, reset, redraw, sync});
+    }
 
     // The manager the next view made answers with.
     static inline CVirtualDataManager* s_pNextManager = nullptr;
@@ -49,6 +53,7 @@ public:
     int m_nContextMenus = 0;
     int m_nRefreshes = 0;
     int m_nRestarts = 0;
+    std::vector<std::vector<long>> m_vecPositions;
 };
 
 class CVantrelSRGraphView : public GraphViewDouble

@@ -1,0 +1,237 @@
+#include "graphDefPageTipFields.h"
+
+#include "CComboBox.h"
+#include "CDataExchange.h"
+#include "GraphDefFieldChoices.h"
+#include "GraphDefPageRules.h"
+#include "GraphDefSheet.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelQueryDefinition.h"
+
+IMPLEMENT_DYNAMIC(CGraphDefPageTipFields, CAppPropertyPage)
+
+BEGIN_MESSAGE_MAP(CGraphDefPageTipFields, CAppPropertyPage)
+ON_BN_CLICKED(IDC_GRAPHDEF_ADD, OnAdd)
+ON_BN_CLICKED(IDC_GRAPHDEF_UPDATE, OnUpdate)
+ON_BN_CLICKED(IDC_GRAPHDEF_REMOVE, OnRemove)
+ON_CBN_SELCHANGE(IDC_GRAPHDEF_FIELD_CHOICE, OnFieldChoiceChange)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_GRAPHDEF_FIELD_LIST, OnFieldListItemChanged)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr int kNameColumn = 0;
+constexpr int kDescColumn = 1;
+constexpr const char* kChooseFirst = "Select a field name first";
+} // namespace
+
+CGraphDefPageTipFields::CGraphDefPageTipFields(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
+    : CAppPropertyPage(nullptr, IDD_GRAPHDEF_TIPFIELDS, definition ? definition->m_strSystemName : CString(),
+                       "CGraphDefPageTipFields", "Halvos"),
+      m_pQueryDef(definition), m_pGraphDef(graph)
+{
+}
+
+CComboBox* CGraphDefPageTipFields::FieldChoice()
+{
+    return dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_FIELD_CHOICE));
+}
+
+void CGraphDefPageTipFields::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_GRAPHDEF_DESCRIPTION, m_strDesc);
+}
+
+void CGraphDefPageTipFields::InitResizeLayout(BOOL bFirstPass)
+{
+    CAppPropertyPage::InitResizeLayout(bFirstPass);
+    const double row = m_dCurrentRow + 1;
+    const double fraction = m_grid.m_dRowFraction;
+    const auto place = [&](int id, double left, double right, double top, double bottom)
+    { PlaceControl(id, left, (row + top) * fraction, right, bottom, bFirstPass, row + top); };
+    const auto line = [&](double top) { return (row + top + 1) * fraction; };
+    place(3416, 0, 0.2, 0, line(0));
+    place(IDC_GRAPHDEF_FIELD_CHOICE, 0.2, 0.85, 0, line(0));
+    place(IDC_GRAPHDEF_ADD, 0.87, 1, 0, line(0));
+    place(3341, 0, 0.2, 1, line(1));
+    place(IDC_GRAPHDEF_DESCRIPTION, 0.2, 1, 1, line(1));
+    place(1770, 0, 0.2, 2, line(2));
+    place(IDC_GRAPHDEF_UPDATE, 0.2, 0.4, 2, line(2));
+    place(IDC_GRAPHDEF_REMOVE, 0.42, 0.62, 2, line(2));
+    place(IDC_GRAPHDEF_FIELD_LIST, 0, 1, 3, 1);
+}
+
+BOOL CGraphDefPageTipFields::OnInitDialog()
+{
+    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(IDC_GRAPHDEF_FIELD_LIST, this))
+    {
+        m_list.Init(this, false, nullptr);
+        m_list.InsertColumn(kNameColumn, "Field", LVCFMT_LEFT, 140);
+        m_list.InsertColumn(kDescColumn, "Description", LVCFMT_LEFT, 240);
+    }
+    return CAppPropertyPage::OnInitDialog();
+}
+
+int CGraphDefPageTipFields::RowOf(const CString& name)
+{
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        if (m_list.GetItemText(row, kNameColumn) == name)
+            return row;
+    return -1;
+}
+
+BOOL CGraphDefPageTipFields::DoInit()
+{
+    m_bShown = TRUE;
+    if (CComboBox* choice = FieldChoice(); choice && m_pQueryDef)
+    {
+        choice->ResetContent();
+        FillGraphFieldChoices(*choice, *m_pQueryDef, false);
+        choice->SetCurSel(0);
+    }
+    if (m_pGraphDef && m_list.GetSafeHwnd())
+    {
+        m_bFilling = TRUE;
+        m_list.DeleteAllItems();
+        for (const CGraphField& field : m_pGraphDef->m_vecFlyoverFields)
+        {
+            if (field.m_strName.IsEmpty())
+                break;
+            const int row = m_list.InsertItem(m_list.GetItemCount(), field.m_strName.GetString());
+            m_list.SetItemText(row, kDescColumn, field.m_strDesc.GetString());
+        }
+        m_bFilling = FALSE;
+        if (m_list.GetItemCount() > 0)
+            m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        m_list.EndFill(TRUE);
+    }
+    UpdateButtons();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CGraphDefPageTipFields::UpdateButtons()
+{
+    const UINT selected = m_list.GetSafeHwnd() ? m_list.GetSelectedCount() : 0;
+    if (CWnd* remove = GetDlgItem(IDC_GRAPHDEF_REMOVE))
+        remove->EnableWindow(selected >= 1);
+    if (CWnd* update = GetDlgItem(IDC_GRAPHDEF_UPDATE))
+        update->EnableWindow(selected == 1);
+    const CGraphDefSheet* sheet = GraphDefSheetOf(this);
+    if (sheet && sheet->IsReadOnly())
+        for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_UPDATE, IDC_GRAPHDEF_REMOVE, IDC_GRAPHDEF_FIELD_CHOICE,
+                       IDC_GRAPHDEF_DESCRIPTION})
+            if (CWnd* control = GetDlgItem(id))
+                control->EnableWindow(FALSE);
+}
+
+void CGraphDefPageTipFields::OnFieldChoiceChange()
+{
+    UpdateData(TRUE);
+    CComboBox* choice = FieldChoice();
+    m_strDesc = choice ? CaptionOfEntry(GetSelectedText(*choice)) : CString();
+    UpdateData(FALSE);
+}
+
+void CGraphDefPageTipFields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
+{
+    if (result)
+        *result = 0;
+    if (m_bFilling || !m_list.GetSafeHwnd())
+        return;
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (row >= 0)
+    {
+        m_strDesc = m_list.GetItemText(row, kDescColumn);
+        if (CComboBox* choice = FieldChoice())
+        {
+            const int entry = FindGraphFieldChoice(*choice, m_list.GetItemText(row, kNameColumn));
+            if (entry >= 0)
+                choice->SetCurSel(entry);
+        }
+    }
+    UpdateButtons();
+    UpdateData(FALSE);
+}
+
+void CGraphDefPageTipFields::OnAdd()
+{
+    UpdateData(TRUE);
+    CComboBox* choice = FieldChoice();
+    const CString entry = choice ? GetSelectedText(*choice) : CString();
+    if (entry.IsEmpty())
+    {
+        SetError(kChooseFirst, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    if (m_list.GetItemCount() >= kMaxFlyoverAdds)
+    {
+        SetError("A maximum of 10 flyover fields may be defined.", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    m_bFilling = TRUE;
+    const CString name = FieldNameOfEntry(entry);
+    int row = RowOf(name);
+    if (row < 0)
+        row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
+    m_list.SetItemText(row, kDescColumn, m_strDesc.GetString());
+    m_list.EndFill(TRUE);
+    m_bFilling = FALSE;
+    UpdateButtons();
+}
+
+void CGraphDefPageTipFields::OnUpdate()
+{
+    UpdateData(TRUE);
+    CComboBox* choice = FieldChoice();
+    const CString entry = choice ? GetSelectedText(*choice) : CString();
+    if (entry.IsEmpty())
+    {
+        SetError(kChooseFirst, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0)
+        return;
+    m_bFilling = TRUE;
+    m_list.SetItemText(row, kNameColumn, FieldNameOfEntry(entry).GetString());
+    m_list.SetItemText(row, kDescColumn, m_strDesc.GetString());
+    m_bFilling = FALSE;
+    m_list.EndFill(TRUE);
+    UpdateData(FALSE);
+}
+
+void CGraphDefPageTipFields::OnRemove()
+{
+    for (int row = m_list.GetItemCount() - 1; row >= 0; --row)
+        if (m_list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
+            m_list.DeleteItem(row);
+    UpdateButtons();
+}
+
+BOOL CGraphDefPageTipFields::SaveChanges()
+{
+    CGraphDefSheet* sheet = GraphDefSheetOf(this);
+    if (!sheet || !sheet->GetSafeHwnd() || !m_bShown || !GetSafeHwnd() || !m_pGraphDef)
+        return TRUE;
+    UpdateData(TRUE);
+    m_pGraphDef->m_vecFlyoverFields.clear();
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+    {
+        if (row == kMaxFlyoverFields)
+        {
+            sheet->SetActivePageIndex(CGraphDefSheet::kFlyoverPage);
+            ShowMessageBox(GetSafeHwnd(), "Only the first 20 flyover fields can be saved.", MB_OK,
+                           "KVD Vantrel for Halvos", 0, 0, FALSE);
+            break;
+        }
+        CString name = m_list.GetItemText(row, kNameColumn);
+        CString desc = m_list.GetItemText(row, kDescColumn);
+        name.TrimRight();
+        desc.TrimRight();
+        m_pGraphDef->m_vecFlyoverFields.push_back(CVantrelGraphDefinition::MakeGraphField(name, desc));
+        if (m_pQueryDef)
+            m_pQueryDef->SetColumnDesc(name, desc, true);
+    }
+    return TRUE;
+}
