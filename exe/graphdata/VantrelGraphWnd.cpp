@@ -450,14 +450,6 @@ void CVantrelGraphWnd::SetLegendColumn(CVantrelSplitterWnd* splitter, BOOL show)
 
 void CVantrelGraphWnd::ShowLegend(BOOL show, BOOL force)
 {
-    if (!m_bCreated)
-        return;
-    if (!force)
-    {
-        if (show == m_bLegendShown)
-            return;
-        m_bLegendShown = show;
-    }
     CVantrelSplitterWnd* splitter = nullptr;
     if (!m_bCompareMode)
         splitter = &m_wndGraphSplitter;
@@ -465,23 +457,28 @@ void CVantrelGraphWnd::ShowLegend(BOOL show, BOOL force)
         splitter = &m_wndOuterSplitter;
     else if (!m_vecRowSplitters.empty())
         splitter = m_vecRowSplitters.front();
-    SetLegendColumn(splitter, show);
-    Invalidate();
+    ShowLegendColumn(splitter, m_bLegendShown, show, force);
 }
 
 void CVantrelGraphWnd::ShowSecondLegend(BOOL show, BOOL force)
 {
-    if (!m_bCreated)
-        return;
-    if (!force)
-    {
-        if (show == m_bSecondLegendShown)
-            return;
-        m_bSecondLegendShown = show;
-    }
     CVantrelSplitterWnd* splitter = nullptr;
     if (m_bCompareMode)
         splitter = m_bGrid ? &m_wndOuterSplitter : (m_vecRowSplitters.size() > 1 ? m_vecRowSplitters[1] : nullptr);
+    ShowLegendColumn(splitter, m_bSecondLegendShown, show, force);
+}
+
+void CVantrelGraphWnd::ShowLegendColumn(CVantrelSplitterWnd* splitter, BOOL& shown, BOOL show, BOOL force)
+{
+    if (!m_bCreated)
+        return;
+    // A forced column leaves the remembered state as it was.
+    if (!force)
+    {
+        if (show == shown)
+            return;
+        shown = show;
+    }
     SetLegendColumn(splitter, show);
     Invalidate();
 }
@@ -593,11 +590,5 @@ BOOL CVantrelGraphWnd::IsLegendFrozen()
 CString CVantrelGraphWnd::GetWindowSetBlock()
 {
     IGraphWindowView* graph = GraphWindowViewOf(GetGraphView(0));
-    CVantrelQueryDefinition* definition = graph ? graph->GetViewQueryDefinition() : nullptr;
-    if (!definition || !definition->IsValid())
-        return CString();
-    CString block = definition->DumpViewInfo();
-    if (!block.IsEmpty() && block.Right(2) != "\r\n")
-        block += "\r\n";
-    return block;
+    return WindowSetBlockOf(graph ? graph->GetViewQueryDefinition() : nullptr);
 }

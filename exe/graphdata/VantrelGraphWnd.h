@@ -95,6 +95,7 @@ protected:
 
 private:
     void SetLegendColumn(CVantrelSplitterWnd* splitter, BOOL show);
+    void ShowLegendColumn(CVantrelSplitterWnd* splitter, BOOL& shown, BOOL show, BOOL force);
     CVirtualDataManager* DataManagerOf(CWnd* graphView);
     int FrameHeight();
     int FrameWidth();

@@ -154,16 +154,21 @@ void CGraphDefPageTipFields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
     UpdateData(FALSE);
 }
 
-void CGraphDefPageTipFields::OnAdd()
+CString CGraphDefPageTipFields::ChosenEntry()
 {
     UpdateData(TRUE);
     CComboBox* choice = FieldChoice();
     const CString entry = choice ? GetSelectedText(*choice) : CString();
     if (entry.IsEmpty())
-    {
         SetError(kChooseFirst, 0, 0, 0, FALSE, TRUE);
+    return entry;
+}
+
+void CGraphDefPageTipFields::OnAdd()
+{
+    const CString entry = ChosenEntry();
+    if (entry.IsEmpty())
         return;
-    }
     if (m_list.GetItemCount() >= kMaxFlyoverAdds)
     {
         SetError("A maximum of 10 flyover fields may be defined.", 0, 0, 0, FALSE, TRUE);
@@ -182,14 +187,9 @@ void CGraphDefPageTipFields::OnAdd()
 
 void CGraphDefPageTipFields::OnUpdate()
 {
-    UpdateData(TRUE);
-    CComboBox* choice = FieldChoice();
-    const CString entry = choice ? GetSelectedText(*choice) : CString();
+    const CString entry = ChosenEntry();
     if (entry.IsEmpty())
-    {
-        SetError(kChooseFirst, 0, 0, 0, FALSE, TRUE);
         return;
-    }
     const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
     if (row < 0)
         return;

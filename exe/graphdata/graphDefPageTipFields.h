@@ -46,5 +46,7 @@ protected:
 
 private:
     CComboBox* FieldChoice();
+    // The chosen field entry; empty (and said so) without one.
+    CString ChosenEntry();
     int RowOf(const CString& name);
 };
