@@ -124,6 +124,8 @@ BOOL CVantrelALTVIEWPane::CreatePane(const CString& title, CWnd* parent, UINT id
     int baseX = 0;
     int baseY = 0;
     CreateTemplateControls(*dialog, this, baseX, baseY);
+    // The frame keeps only the pane's handle: the object goes with its window.
+    SetDeleteWithWindow(true);
     InitResizer();
     PostMessage(WM_VANTREL_PANE_DEFERRED_INIT, 0, 0);
     return TRUE;

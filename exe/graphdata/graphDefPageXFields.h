@@ -6,7 +6,7 @@
 class CComboBox;
 class CVantrelGraphDefinition;
 class CVantrelQueryDefinition;
-struct CGraphField;
+class CGraphField;
 
 inline constexpr UINT IDD_GRAPHDEF_XFIELDS = 3305;
 inline constexpr int IDC_GRAPHDEF_X_TITLE = 4073;

@@ -46,6 +46,7 @@ protected:
     void SetUp() override
     {
         GraphHostSuite::SetUp();
+        InstallGraphDefinitions();
         InstallReportDefinitions();
         RegisterGraphWindowClasses();
         CVantrelPreferences::SetInt("TabbedMDIMode", 2, TRUE);
