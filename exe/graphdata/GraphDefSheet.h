@@ -7,6 +7,7 @@
 #include "graphDefPageGen.h"
 #include "graphDefPageTipFields.h"
 #include "graphDefPageXFields.h"
+#include "graphDefPageY1Fields.h"
 
 class CVantrelGraphDefinition;
 class CVantrelQueryDefinition;
@@ -22,6 +23,7 @@ public:
     {
         kGeneralPage,
         kXAxisPage,
+        kPrimaryPage,
         kFlyoverPage
     };
 
@@ -36,6 +38,7 @@ public:
 
     CGraphDefPageGen m_pageGen;
     CGraphDefPageXFields m_pageX;
+    CGraphDefPageY1Fields m_pageY1;
     CGraphDefPageTipFields m_pageTips;
     CVantrelQueryDefinition* m_pQueryDef;
     BOOL m_bReadOnly;

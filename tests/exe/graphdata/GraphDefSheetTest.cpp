@@ -6,6 +6,9 @@
 #include "NextModalDialog.h"
 
 #include "CComboBox.h"
+#include "CoreMessages.h"
+#include "GraphDefFieldChoices.h"
+#include "PumpUntil.h"
 #include "FramesResourceIds.h"
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
@@ -15,6 +18,7 @@
 #include "VantrelGraphWnd.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 namespace
@@ -45,7 +49,7 @@ struct GraphDefSheetTest : FrameTest
         FrameTest::TearDown();
     }
     // A user-defined graph report; the graph window owns it.
-    CVantrelGraphWnd* OpenGraph(int flyovers = 2)
+    CVantrelGraphWnd* OpenGraph(int flyovers = 2, bool primary = true)
     {
         auto* definition = new CVantrelQueryDefinition("SYS1", "", "", "");
         definition->SetSQL("SELECT DTETIM, SYSPTU, INTNUM FROM QGPL/QAPMSYSTEM");
@@ -58,7 +62,8 @@ struct GraphDefSheetTest : FrameTest
         auto* graph = new CVantrelGraphDefinition;
         graph->m_strTitle = "CPU\nby interval";
         graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("DTETIM", "Interval")};
-        graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("SYSPTU", "CPU used (ms)")};
+        if (primary)
+            graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("SYSPTU", "CPU used (ms)")};
         for (int i = 0; i < flyovers; ++i)
             graph->m_vecFlyoverFields.push_back(
                 CVantrelGraphDefinition::MakeGraphField("F" + IntToString(i), "Tip " + IntToString(i)));
@@ -93,7 +98,7 @@ struct GraphDefSheetTest : FrameTest
         OnNextModal<CGraphDefSheet>(
             [page](CGraphDefSheet& shown)
             {
-                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageTips};
+                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageY1, &shown.m_pageTips};
                 return pages[page]->m_bInitDone != FALSE;
             },
             std::move(step));
@@ -209,4 +214,63 @@ TEST_F(GraphDefSheetTest, TheXPageStoresOnlyTheChosenFieldsAndTheFlyoverPageItsL
     ASSERT_EQ(graph->m_vecFlyoverFields.size(), 20u);
     EXPECT_EQ(graph->m_vecFlyoverFields.front().m_strDesc, "First tip");
     EXPECT_EQ(definition->GetColumnDesc("F0"), "First tip");
+}
+
+TEST_F(GraphDefSheetTest, ThePrimaryPageRefusesAGraphWithoutPrimaryFieldsAndFlipsAReversedRange)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, false);
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    int activeAfterRefusal = -1;
+    CString refusal;
+    bool openAfterRefusal = false;
+    bool answered = false;
+    const INT_PTR result = RunSheet(
+        *window, CGraphDefSheet::kGeneralPage,
+        [&](CGraphDefSheet& sheet)
+        {
+            // The primary page was never opened: OK still refuses and shows it.
+            Click(sheet.m_pageGen, IDOK);
+            activeAfterRefusal = sheet.GetActiveIndex();
+            openAfterRefusal = sheet.IsWindowVisible() != FALSE;
+            CGraphDefPageY1Fields& page = sheet.m_pageY1;
+            ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone != FALSE; }, 10000));
+            // Asked again once the page is up, the refusal shows in its own message line.
+            Click(page, IDOK);
+            refusal = page.m_strLastMessage;
+            auto* choice = dynamic_cast<CComboBox*>(page.GetDlgItem(IDC_GRAPHDEF_FIELD_CHOICE));
+            ASSERT_TRUE(choice);
+            choice->SetCurSel(FindGraphFieldChoice(*choice, "DTETIM"));
+            Click(page, IDC_GRAPHDEF_ADD);
+            EXPECT_EQ(page.m_list.GetItemCount(), 1);
+            SetText(page, IDC_GRAPHDEF_Y1_MIN, "10");
+            SetText(page, IDC_GRAPHDEF_Y1_MAX, "5");
+            // The flip question waits in the page's message line: Yes.
+            QTimer yes;
+            yes.setInterval(20);
+            QObject::connect(&yes, &QTimer::timeout,
+                             [&]
+                             {
+                                 CWnd* button = page.GetDlgItem(ID_MESSAGE_BAR_YES);
+                                 if (!button || !button->IsWindowVisible())
+                                     return;
+                                 yes.stop();
+                                 answered = true;
+                                 QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+                             });
+            yes.start();
+            Click(page, IDOK);
+            // A failed step must not leave the modal sheet up.
+            if (sheet.GetSafeHwnd() && sheet.IsWindowVisible())
+                sheet.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(activeAfterRefusal, static_cast<int>(CGraphDefSheet::kPrimaryPage));
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(refusal, "Add at least one primary Y-axis field to the field list before continuing.");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graph->m_vecY1Fields.front().m_strName, "DTETIM");
+    EXPECT_EQ(graph->m_strY1ScaleMin, "5");
+    EXPECT_EQ(graph->m_strY1ScaleMax, "10");
 }
