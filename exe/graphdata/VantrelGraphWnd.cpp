@@ -227,17 +227,7 @@ BOOL CVantrelGraphWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
         else
             m_wndMainSplitter.SetRowInfo(kEditorRow, 0, kHiddenMinimum);
         // The graph row takes what the editor and the table leave.
-        if (m_bTableSplit)
-        {
-            m_wndMainSplitter.SetRowInfo(kGraphRow, height / 2, 0);
-            m_wndMainSplitter.SetRowInfo(kTableRow, height / 2, 0);
-        }
-        else if (m_bTableMaximized)
-        {
-            m_wndMainSplitter.SetRowInfo(kGraphRow, 1, 0);
-            m_wndMainSplitter.SetRowInfo(kTableRow, height, 0);
-        }
-        else
+        if (!SizeTableRows(height))
         {
             m_wndMainSplitter.SetRowInfo(kGraphRow, kHiddenMinimum, 0);
             m_wndMainSplitter.SetRowInfo(kTableRow, 0, kHiddenAgainMinimum);
@@ -493,20 +483,27 @@ void CVantrelGraphWnd::ShowSQLEditor(BOOL show, int cy)
     else
     {
         m_wndMainSplitter.SetRowInfo(kEditorRow, 0, kHiddenMinimum);
-        const int height = FrameHeight();
-        if (m_bTableSplit)
-        {
-            m_wndMainSplitter.SetRowInfo(kGraphRow, height / 2, 0);
-            m_wndMainSplitter.SetRowInfo(kTableRow, height / 2, 0);
-        }
-        else if (m_bTableMaximized)
-        {
-            m_wndMainSplitter.SetRowInfo(kGraphRow, 1, 0);
-            m_wndMainSplitter.SetRowInfo(kTableRow, height, 0);
-        }
+        SizeTableRows(FrameHeight());
     }
     m_wndMainSplitter.RecalcLayout();
     Invalidate();
+}
+
+BOOL CVantrelGraphWnd::SizeTableRows(int height)
+{
+    if (m_bTableSplit)
+    {
+        m_wndMainSplitter.SetRowInfo(kGraphRow, height / 2, 0);
+        m_wndMainSplitter.SetRowInfo(kTableRow, height / 2, 0);
+        return TRUE;
+    }
+    if (m_bTableMaximized)
+    {
+        m_wndMainSplitter.SetRowInfo(kGraphRow, 1, 0);
+        m_wndMainSplitter.SetRowInfo(kTableRow, height, 0);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CVantrelGraphWnd::ShowDataRow(BOOL show, int cy)

@@ -95,6 +95,8 @@ protected:
 
 private:
     void SetLegendColumn(CVantrelSplitterWnd* splitter, BOOL show);
+    // The graph and table rows of a split or maximised table; FALSE when neither.
+    BOOL SizeTableRows(int height);
     void ShowLegendColumn(CVantrelSplitterWnd* splitter, BOOL& shown, BOOL show, BOOL force);
     CVirtualDataManager* DataManagerOf(CWnd* graphView);
     int FrameHeight();

@@ -1,7 +1,7 @@
 // The alternate-views pane on a data viewer frame beside a graph window with test views:
 // the choices it lists, the graph it recognises by title, refills, a table ordering picked
 // with the keyboard re-running the graph's SQL, and the busy refusal.
-#include "FrameTestSupport.h"
+#include "GraphFrameFixture.h"
 #include "GraphWindowDoubles.h"
 
 #include "DockingPaneClasses.h"
@@ -49,30 +49,8 @@ class RestartingManager : public TestDataManager
 {
 };
 
-struct AltViewPaneTest : FrameTest
+struct AltViewPaneTest : GraphFrameTest
 {
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        InstallGraphDefinitions();
-        InstallReportDefinitions();
-        RegisterGraphWindowClasses();
-        frame = std::make_unique<CountingFrame>();
-        frame->m_bOpenReportWindows = true;
-        ASSERT_TRUE(frame->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
-        frame->ShowWindow(SW_SHOW);
-        frame->MoveWindow(0, 0, 1000, 800);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        if (frame && frame->GetSafeHwnd())
-            frame->DestroyWindow();
-        frame.reset();
-        RegisterReportWindowClass(kGraphWndClass, {});
-        RegisterDockingPaneClass("CVantrelALTVIEWPane", nullptr);
-        FrameTest::TearDown();
-    }
     CVantrelGraphWnd* OpenGraph(const CString& sql, const CString& title)
     {
         auto* definition = new CVantrelQueryDefinition("SYS1", "", "", "");
@@ -113,7 +91,6 @@ struct AltViewPaneTest : FrameTest
         return texts;
     }
 
-    std::unique_ptr<CountingFrame> frame;
     RestartingManager manager;
 };
 } // namespace

@@ -1,7 +1,7 @@
 // The graph definition sheet run modally on a data viewer frame: its pages' refusals keep
 // it open on their page, OK stores what the pages hold and asks the opening graph view to
 // redraw or to run its report again; pressed with real clicks.
-#include "FrameTestSupport.h"
+#include "GraphFrameFixture.h"
 #include "GraphWindowDoubles.h"
 #include "NextModalDialog.h"
 
@@ -25,29 +25,8 @@ namespace
 {
 using graphwndtest::GraphViewDouble;
 
-struct GraphDefSheetTest : FrameTest
+struct GraphDefSheetTest : GraphFrameTest
 {
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        InstallGraphDefinitions();
-        InstallReportDefinitions();
-        RegisterGraphWindowClasses();
-        frame = std::make_unique<CountingFrame>();
-        frame->m_bOpenReportWindows = true;
-        ASSERT_TRUE(frame->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
-        frame->ShowWindow(SW_SHOW);
-        frame->MoveWindow(0, 0, 1000, 800);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        if (frame && frame->GetSafeHwnd())
-            frame->DestroyWindow();
-        frame.reset();
-        RegisterReportWindowClass(kGraphWndClass, {});
-        FrameTest::TearDown();
-    }
     // A user-defined graph report; the graph window owns it.
     CVantrelGraphWnd* OpenGraph(int flyovers = 2, bool primary = true)
     {
@@ -105,7 +84,6 @@ struct GraphDefSheetTest : FrameTest
         return sheet.DoModal();
     }
 
-    std::unique_ptr<CountingFrame> frame;
 };
 } // namespace
 

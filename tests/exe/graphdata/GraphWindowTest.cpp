@@ -2,7 +2,7 @@
 // report-window routine with test views under the graph and legend class names: its
 // rows and legend column, compare layouts and their pane definitions, the splitters'
 // hints, the window-set block and reconnection.
-#include "FrameTestSupport.h"
+#include "GraphFrameFixture.h"
 #include "GraphWindowDoubles.h"
 
 #include "CCreateContext.h"
@@ -36,29 +36,12 @@ public:
     int m_nResets = 0;
 };
 
-struct GraphWindowTest : FrameTest
+struct GraphWindowTest : GraphFrameTest
 {
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        InstallGraphDefinitions();
-        InstallReportDefinitions();
-        RegisterGraphWindowClasses();
-        frame = std::make_unique<CountingFrame>();
-        frame->m_bOpenReportWindows = true;
-        ASSERT_TRUE(frame->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
-        frame->ShowWindow(SW_SHOW);
-        frame->MoveWindow(0, 0, 1000, 800);
-        QCoreApplication::processEvents();
-    }
     void TearDown() override
     {
-        if (frame && frame->GetSafeHwnd())
-            frame->DestroyWindow();
-        frame.reset();
-        RegisterReportWindowClass(kGraphWndClass, {});
         g_bGeneratingReports = false;
-        FrameTest::TearDown();
+        GraphFrameTest::TearDown();
     }
     // A graph report of the component over a statement; the window takes it.
     static CVantrelQueryDefinition* Report(int component, const CString& sql, bool graph = true)
@@ -102,7 +85,6 @@ struct GraphWindowTest : FrameTest
         return rect;
     }
 
-    std::unique_ptr<CountingFrame> frame;
 };
 } // namespace graphwndtest
 
