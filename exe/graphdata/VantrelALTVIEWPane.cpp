@@ -8,6 +8,7 @@
 #include "GraphViewHost.h"
 #include "GraphWindowView.h"
 #include "GraphWindowViews.h"
+#include "NumberText.h"
 #include "ResourceLibrary.h"
 #include "TemplateControls.h"
 #include "TextHelpers.h"

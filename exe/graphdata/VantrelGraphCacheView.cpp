@@ -5,6 +5,7 @@
 #include "CListCtrl.h"
 #include "GraphWindowViews.h"
 #include "MainFrm.h"
+#include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"

@@ -8,9 +8,9 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CGraphDefPageTipFields, CAppPropertyPage)
+IMPLEMENT_DYNAMIC(CGraphDefPageTipFields, CGraphDefFieldPage)
 
-BEGIN_MESSAGE_MAP(CGraphDefPageTipFields, CAppPropertyPage)
+BEGIN_MESSAGE_MAP(CGraphDefPageTipFields, CGraphDefFieldPage)
 ON_BN_CLICKED(IDC_GRAPHDEF_ADD, OnAdd)
 ON_BN_CLICKED(IDC_GRAPHDEF_UPDATE, OnUpdate)
 ON_BN_CLICKED(IDC_GRAPHDEF_REMOVE, OnRemove)
@@ -22,19 +22,11 @@ namespace
 {
 constexpr int kNameColumn = 0;
 constexpr int kDescColumn = 1;
-constexpr const char* kChooseFirst = "Select a field name first";
 } // namespace
 
 CGraphDefPageTipFields::CGraphDefPageTipFields(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
-    : CAppPropertyPage(nullptr, IDD_GRAPHDEF_TIPFIELDS, definition ? definition->m_strSystemName : CString(),
-                       "CGraphDefPageTipFields", "Halvos"),
-      m_pQueryDef(definition), m_pGraphDef(graph)
+    : CGraphDefFieldPage(definition, graph, IDD_GRAPHDEF_TIPFIELDS, "CGraphDefPageTipFields")
 {
-}
-
-CComboBox* CGraphDefPageTipFields::FieldChoice()
-{
-    return dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_FIELD_CHOICE));
 }
 
 void CGraphDefPageTipFields::DoDataExchange(CDataExchange* pDX)
@@ -83,12 +75,7 @@ int CGraphDefPageTipFields::RowOf(const CString& name)
 BOOL CGraphDefPageTipFields::DoInit()
 {
     m_bShown = TRUE;
-    if (CComboBox* choice = FieldChoice(); choice && m_pQueryDef)
-    {
-        choice->ResetContent();
-        FillGraphFieldChoices(*choice, *m_pQueryDef, false);
-        choice->SetCurSel(0);
-    }
+    FillFieldChoice();
     if (m_pGraphDef && m_list.GetSafeHwnd())
     {
         m_bFilling = TRUE;
@@ -112,25 +99,12 @@ BOOL CGraphDefPageTipFields::DoInit()
 
 void CGraphDefPageTipFields::UpdateButtons()
 {
-    const UINT selected = m_list.GetSafeHwnd() ? m_list.GetSelectedCount() : 0;
-    if (CWnd* remove = GetDlgItem(IDC_GRAPHDEF_REMOVE))
-        remove->EnableWindow(selected >= 1);
-    if (CWnd* update = GetDlgItem(IDC_GRAPHDEF_UPDATE))
-        update->EnableWindow(selected == 1);
-    const CGraphDefSheet* sheet = GraphDefSheetOf(this);
-    if (sheet && sheet->IsReadOnly())
+    EnableRowButtons();
+    if (IsReadOnlySheet())
         for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_UPDATE, IDC_GRAPHDEF_REMOVE, IDC_GRAPHDEF_FIELD_CHOICE,
                        IDC_GRAPHDEF_DESCRIPTION})
             if (CWnd* control = GetDlgItem(id))
                 control->EnableWindow(FALSE);
-}
-
-void CGraphDefPageTipFields::OnFieldChoiceChange()
-{
-    UpdateData(TRUE);
-    CComboBox* choice = FieldChoice();
-    m_strDesc = choice ? CaptionOfEntry(GetSelectedText(*choice)) : CString();
-    UpdateData(FALSE);
 }
 
 void CGraphDefPageTipFields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
@@ -139,7 +113,7 @@ void CGraphDefPageTipFields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
         *result = 0;
     if (m_bFilling || !m_list.GetSafeHwnd())
         return;
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = FirstSelectedRow();
     if (row >= 0)
     {
         m_strDesc = m_list.GetItemText(row, kDescColumn);
@@ -152,16 +126,6 @@ void CGraphDefPageTipFields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
     }
     UpdateButtons();
     UpdateData(FALSE);
-}
-
-CString CGraphDefPageTipFields::ChosenEntry()
-{
-    UpdateData(TRUE);
-    CComboBox* choice = FieldChoice();
-    const CString entry = choice ? GetSelectedText(*choice) : CString();
-    if (entry.IsEmpty())
-        SetError(kChooseFirst, 0, 0, 0, FALSE, TRUE);
-    return entry;
 }
 
 void CGraphDefPageTipFields::OnAdd()
@@ -190,7 +154,7 @@ void CGraphDefPageTipFields::OnUpdate()
     const CString entry = ChosenEntry();
     if (entry.IsEmpty())
         return;
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = FirstSelectedRow();
     if (row < 0)
         return;
     m_bFilling = TRUE;
@@ -199,14 +163,6 @@ void CGraphDefPageTipFields::OnUpdate()
     m_bFilling = FALSE;
     m_list.EndFill(TRUE);
     UpdateData(FALSE);
-}
-
-void CGraphDefPageTipFields::OnRemove()
-{
-    for (int row = m_list.GetItemCount() - 1; row >= 0; --row)
-        if (m_list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-            m_list.DeleteItem(row);
-    UpdateButtons();
 }
 
 BOOL CGraphDefPageTipFields::SaveChanges()

@@ -5,6 +5,7 @@
 #include "CEdit.h"
 #include "GraphDefFieldChoices.h"
 #include "GraphDefPageRules.h"
+#include "NumberText.h"
 #include "GraphDefSheet.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"

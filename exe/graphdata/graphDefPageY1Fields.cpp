@@ -15,9 +15,9 @@
 #include "VantrelQueryDefinition.h"
 #include "graphDefPageTipFields.h"
 
-IMPLEMENT_DYNAMIC(CGraphDefPageY1Fields, CAppPropertyPage)
+IMPLEMENT_DYNAMIC(CGraphDefPageY1Fields, CGraphDefFieldPage)
 
-BEGIN_MESSAGE_MAP(CGraphDefPageY1Fields, CAppPropertyPage)
+BEGIN_MESSAGE_MAP(CGraphDefPageY1Fields, CGraphDefFieldPage)
 ON_BN_CLICKED(IDC_GRAPHDEF_ADD, OnAdd)
 ON_BN_CLICKED(IDC_GRAPHDEF_UPDATE, OnUpdate)
 ON_BN_CLICKED(IDC_GRAPHDEF_REMOVE, OnRemove)
@@ -36,9 +36,7 @@ constexpr const char* kFlipQuestion = "The maximum value is < the minimum value.
 } // namespace
 
 CGraphDefPageY1Fields::CGraphDefPageY1Fields(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
-    : CAppPropertyPage(nullptr, IDD_GRAPHDEF_Y1FIELDS, definition ? definition->m_strSystemName : CString(),
-                       "CGraphDefPageY1Fields", "Halvos"),
-      m_pQueryDef(definition), m_pGraphDef(graph), m_strTitle(graph ? graph->m_strY1Title : CString()),
+    : CGraphDefFieldPage(definition, graph, IDD_GRAPHDEF_Y1FIELDS, "CGraphDefPageY1Fields"), m_strTitle(graph ? graph->m_strY1Title : CString()),
       m_strMin(graph ? graph->m_strY1ScaleMin : CString()), m_strMax(graph ? graph->m_strY1ScaleMax : CString()),
       m_bFlattened(graph && graph->m_bFlattened ? 1 : 0), m_strFlatField(graph ? graph->m_strStackedField : CString()),
       m_strFlatFilter(graph ? graph->m_strStackedFilter : CString()),
@@ -135,12 +133,7 @@ BOOL CGraphDefPageY1Fields::OnInitDialog()
 BOOL CGraphDefPageY1Fields::DoInit()
 {
     m_bShown = TRUE;
-    if (CComboBox* choice = Box(IDC_GRAPHDEF_FIELD_CHOICE); choice && m_pQueryDef)
-    {
-        choice->ResetContent();
-        FillGraphFieldChoices(*choice, *m_pQueryDef, false);
-        choice->SetCurSel(0);
-    }
+    FillFieldChoice();
     if (m_pGraphDef && m_list.GetSafeHwnd())
     {
         m_bFilling = TRUE;
@@ -173,13 +166,8 @@ BOOL CGraphDefPageY1Fields::DoInit()
 
 void CGraphDefPageY1Fields::UpdateButtons()
 {
-    const UINT selected = m_list.GetSafeHwnd() ? m_list.GetSelectedCount() : 0;
-    if (CWnd* remove = GetDlgItem(IDC_GRAPHDEF_REMOVE))
-        remove->EnableWindow(selected >= 1);
-    if (CWnd* update = GetDlgItem(IDC_GRAPHDEF_UPDATE))
-        update->EnableWindow(selected == 1);
-    const CGraphDefSheet* sheet = GraphDefSheetOf(this);
-    if (!sheet || !sheet->IsReadOnly())
+    EnableRowButtons();
+    if (!IsReadOnlySheet())
         return;
     for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_UPDATE, IDC_GRAPHDEF_REMOVE, IDC_GRAPHDEF_Y1_TOGGLE,
                    IDC_GRAPHDEF_FIELD_CHOICE, IDC_GRAPHDEF_Y1_BORDER_COLOR, IDC_GRAPHDEF_Y1_BORDER_WIDTH,
@@ -223,14 +211,6 @@ void CGraphDefPageY1Fields::OnFlattened()
     UpdateData(FALSE);
 }
 
-void CGraphDefPageY1Fields::OnFieldChoiceChange()
-{
-    UpdateData(TRUE);
-    CComboBox* choice = Box(IDC_GRAPHDEF_FIELD_CHOICE);
-    m_strDesc = choice ? CaptionOfEntry(GetSelectedText(*choice)) : CString();
-    UpdateData(FALSE);
-}
-
 void CGraphDefPageY1Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
 {
     if (result)
@@ -238,7 +218,7 @@ void CGraphDefPageY1Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
     if (m_bFilling || !m_list.GetSafeHwnd())
         return;
     UpdateData(TRUE);
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = FirstSelectedRow();
     if (row >= 0)
     {
         m_strColor = m_list.GetItemText(row, kFillColor);
@@ -246,7 +226,7 @@ void CGraphDefPageY1Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
         m_strBorderWidth = m_list.GetItemText(row, kBorderWidth);
         m_iBorderColor = static_cast<int>(m_list.GetItemData(row));
         m_strDesc = m_list.GetItemText(row, kDescription);
-        if (CComboBox* choice = Box(IDC_GRAPHDEF_FIELD_CHOICE))
+        if (CComboBox* choice = FieldChoice())
         {
             const int entry = FindGraphFieldChoice(*choice, m_list.GetItemText(row, kField));
             if (entry >= 0)
@@ -255,16 +235,6 @@ void CGraphDefPageY1Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
     }
     UpdateData(FALSE);
     UpdateButtons();
-}
-
-CString CGraphDefPageY1Fields::ChosenEntry()
-{
-    UpdateData(TRUE);
-    CComboBox* choice = Box(IDC_GRAPHDEF_FIELD_CHOICE);
-    const CString entry = choice ? GetSelectedText(*choice) : CString();
-    if (entry.IsEmpty())
-        SetError("Select a field name first", 0, 0, 0, FALSE, TRUE);
-    return entry;
 }
 
 void CGraphDefPageY1Fields::WriteRow(int row, const CString& name)
@@ -305,7 +275,7 @@ void CGraphDefPageY1Fields::OnUpdate()
     const CString entry = ChosenEntry();
     if (entry.IsEmpty())
         return;
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = FirstSelectedRow();
     if (row < 0)
     {
         SetError("Select a field from the list and try again.", 0, 0, 0, FALSE, TRUE);
@@ -316,14 +286,6 @@ void CGraphDefPageY1Fields::OnUpdate()
     m_bFilling = FALSE;
     m_list.EndFill(TRUE);
     UpdateData(FALSE);
-}
-
-void CGraphDefPageY1Fields::OnRemove()
-{
-    for (int row = m_list.GetItemCount() - 1; row >= 0; --row)
-        if (m_list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-            m_list.DeleteItem(row);
-    UpdateButtons();
 }
 
 void CGraphDefPageY1Fields::OnTogglePattern()

@@ -3,11 +3,7 @@
 // description, fill pattern and border, the axis title and range, and the flattened
 // graph's settings. The only page that refuses a graph without primary fields, even
 // when it was never shown.
-#include "AppPropertyPage.h"
-#include "VirtualCheckBoxListCtrl.h"
-
-class CVantrelGraphDefinition;
-class CVantrelQueryDefinition;
+#include "GraphDefFieldPage.h"
 
 inline constexpr UINT IDD_GRAPHDEF_Y1FIELDS = 879;
 inline constexpr int IDC_GRAPHDEF_Y1_TITLE = 4073;
@@ -24,7 +20,7 @@ inline constexpr int IDC_GRAPHDEF_Y1_BORDER_COLOR = 1177;
 inline constexpr int IDC_GRAPHDEF_Y1_BORDER_WIDTH = 1178;
 inline constexpr int IDC_GRAPHDEF_Y1_TOGGLE = 1158;
 
-class CGraphDefPageY1Fields : public CAppPropertyPage
+class CGraphDefPageY1Fields : public CGraphDefFieldPage
 {
     DECLARE_DYNAMIC(CGraphDefPageY1Fields)
 public:
@@ -43,19 +39,14 @@ public:
 
     BOOL SaveChanges() override;
     void InitResizeLayout(BOOL bFirstPass) override;
-    void UpdateButtons();
-    void OnFieldChoiceChange();
+    void UpdateButtons() override;
     void OnAdd();
     void OnUpdate();
-    void OnRemove();
     void OnTogglePattern();
     void OnSyncScales();
     void OnFlattened();
     void OnFieldListItemChanged(NMHDR* notify, LRESULT* result);
 
-    CVantrelQueryDefinition* m_pQueryDef;
-    CVantrelGraphDefinition* m_pGraphDef;
-    CVirtualCheckBoxListCtrl m_list;
     CString m_strTitle;
     CString m_strMin;
     CString m_strMax;
@@ -65,13 +56,10 @@ public:
     int m_bUsePatterns;
     int m_bSyncScales;
     int m_bHideTimeBreaks;
-    CString m_strDesc;
     CString m_strColor = "0,0,0";
     int m_iPattern = 0;
     int m_iBorderColor = 0;
     CString m_strBorderWidth = "1";
-    BOOL m_bFilling = FALSE;
-    BOOL m_bShown = FALSE;
 
 protected:
     BOOL OnInitDialog() override;
@@ -81,8 +69,6 @@ protected:
 
 private:
     CComboBox* Box(int id);
-    // The chosen field entry; empty (and said so) without one.
-    CString ChosenEntry();
     void WriteRow(int row, const CString& name);
     BOOL Refuse(const CString& text, int control);
 };
