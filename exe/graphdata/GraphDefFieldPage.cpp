@@ -3,15 +3,13 @@
 #include "CComboBox.h"
 #include "GraphDefFieldChoices.h"
 #include "GraphDefPageRules.h"
-#include "GraphDefSheet.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CGraphDefFieldPage, CAppPropertyPage)
+IMPLEMENT_DYNAMIC(CGraphDefFieldPage, CGraphDefPage)
 
 CGraphDefFieldPage::CGraphDefFieldPage(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph,
                                        UINT templateId, const CString& className)
-    : CAppPropertyPage(nullptr, templateId, definition ? definition->m_strSystemName : CString(), className, "Halvos"),
-      m_pQueryDef(definition), m_pGraphDef(graph)
+    : CGraphDefPage(definition, graph, templateId, className)
 {
 }
 
@@ -73,10 +71,4 @@ void CGraphDefFieldPage::EnableRowButtons()
 void CGraphDefFieldPage::UpdateButtons()
 {
     EnableRowButtons();
-}
-
-BOOL CGraphDefFieldPage::IsReadOnlySheet() const
-{
-    const CGraphDefSheet* sheet = GraphDefSheetOf(this);
-    return sheet && sheet->IsReadOnly();
 }

@@ -1,12 +1,10 @@
 #pragma once
 // The base of the graph definition sheet's field-list pages: the report and graph they
 // edit, the field choice, the page's field list and the description of the chosen field.
-#include "AppPropertyPage.h"
+#include "GraphDefPage.h"
 #include "VirtualCheckBoxListCtrl.h"
 
 class CComboBox;
-class CVantrelGraphDefinition;
-class CVantrelQueryDefinition;
 
 inline constexpr int IDC_GRAPHDEF_FIELD_CHOICE = 1205;
 inline constexpr int IDC_GRAPHDEF_ADD = 1480;
@@ -14,7 +12,7 @@ inline constexpr int IDC_GRAPHDEF_UPDATE = 1164;
 inline constexpr int IDC_GRAPHDEF_REMOVE = 1137;
 inline constexpr int IDC_GRAPHDEF_FIELD_LIST = 2348;
 
-class CGraphDefFieldPage : public CAppPropertyPage
+class CGraphDefFieldPage : public CGraphDefPage
 {
     DECLARE_DYNAMIC(CGraphDefFieldPage)
 public:
@@ -27,12 +25,9 @@ public:
     void OnRemove();
     virtual void UpdateButtons();
 
-    CVantrelQueryDefinition* m_pQueryDef;
-    CVantrelGraphDefinition* m_pGraphDef;
     CVirtualCheckBoxListCtrl m_list;
     CString m_strDesc;
     BOOL m_bFilling = FALSE;
-    BOOL m_bShown = FALSE;
 
 protected:
     CComboBox* FieldChoice();
@@ -43,5 +38,4 @@ protected:
     int FirstSelectedRow() const;
     // Remove needs a selected row, Update exactly one.
     void EnableRowButtons();
-    BOOL IsReadOnlySheet() const;
 };

@@ -15,9 +15,9 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CGraphDefPageGen, CAppPropertyPage)
+IMPLEMENT_DYNAMIC(CGraphDefPageGen, CGraphDefPage)
 
-BEGIN_MESSAGE_MAP(CGraphDefPageGen, CAppPropertyPage)
+BEGIN_MESSAGE_MAP(CGraphDefPageGen, CGraphDefPage)
 ON_BN_CLICKED(IDC_GRAPHDEF_LOOKUP, OnReportDefinitionLookup)
 ON_CBN_SELCHANGE(IDC_GRAPHDEF_TYPE, OnGraphTypeChange)
 END_MESSAGE_MAP()
@@ -63,9 +63,7 @@ CString GraphDefinitionLookupSQL(const CString& library, const CString& file, co
 }
 
 CGraphDefPageGen::CGraphDefPageGen(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
-    : CAppPropertyPage(nullptr, IDD_GRAPHDEF_GENERAL, definition ? definition->m_strSystemName : CString(),
-                       "CGraphDefPageGen", "Halvos"),
-      m_pQueryDef(definition), m_pGraphDef(graph),
+    : CGraphDefPage(definition, graph, IDD_GRAPHDEF_GENERAL, "CGraphDefPageGen"),
       m_strLocation(definition ? definition->GetDefinitionSourceText() : CString())
 {
 }
@@ -84,28 +82,24 @@ void CGraphDefPageGen::DoDataExchange(CDataExchange* pDX)
 void CGraphDefPageGen::InitResizeLayout(BOOL bFirstPass)
 {
     CAppPropertyPage::InitResizeLayout(bFirstPass);
-    // Rows after the button row: the title three rows high, then one row each, the
-    // location three rows high.
-    const double row = m_dCurrentRow + 1;
-    const double fraction = m_grid.m_dRowFraction;
-    const auto place = [&](int id, double left, double right, double top, double height)
-    { PlaceControl(id, left, (row + top) * fraction, right, (row + top + height) * fraction, bFirstPass, row + top); };
-    place(3341, 0, 0.25, 0, 1);
-    place(IDC_GRAPHDEF_TITLE, 0.25, 1, 0, 3);
-    place(3889, 0, 0.25, 3, 1);
-    place(IDC_GRAPHDEF_TYPE, 0.25, 0.6, 3, 1);
-    place(IDC_GRAPHDEF_PIE_LABEL, 0, 0.25, 4, 1);
-    place(IDC_GRAPHDEF_PIE_STYLE, 0.25, 0.6, 4, 1);
-    place(2127, 0, 0.25, 5, 1);
-    place(IDC_GRAPHDEF_BARS, 0.25, 0.4, 5, 1);
-    place(1806, 0, 0.25, 6, 1);
-    place(IDC_GRAPHDEF_MIN_VRM, 0.25, 0.4, 6, 1);
-    place(1807, 0, 0.25, 7, 1);
-    place(IDC_GRAPHDEF_MAX_VRM, 0.25, 0.4, 7, 1);
-    place(2207, 0.42, 1, 7, 1);
-    place(7115, 0, 0.25, 8, 1);
-    place(IDC_GRAPHDEF_LOCATION, 0.25, 0.85, 8, 3);
-    place(IDC_GRAPHDEF_LOOKUP, 0.87, 1, 8, 1);
+    // The title three rows high, then one row each, the location three rows high.
+    PlaceCells({{3341, 0, 0.25, 0, 1},
+                {IDC_GRAPHDEF_TITLE, 0.25, 1, 0, 3},
+                {3889, 0, 0.25, 3, 1},
+                {IDC_GRAPHDEF_TYPE, 0.25, 0.6, 3, 1},
+                {IDC_GRAPHDEF_PIE_LABEL, 0, 0.25, 4, 1},
+                {IDC_GRAPHDEF_PIE_STYLE, 0.25, 0.6, 4, 1},
+                {2127, 0, 0.25, 5, 1},
+                {IDC_GRAPHDEF_BARS, 0.25, 0.4, 5, 1},
+                {1806, 0, 0.25, 6, 1},
+                {IDC_GRAPHDEF_MIN_VRM, 0.25, 0.4, 6, 1},
+                {1807, 0, 0.25, 7, 1},
+                {IDC_GRAPHDEF_MAX_VRM, 0.25, 0.4, 7, 1},
+                {2207, 0.42, 1, 7, 1},
+                {7115, 0, 0.25, 8, 1},
+                {IDC_GRAPHDEF_LOCATION, 0.25, 0.85, 8, 3},
+                {IDC_GRAPHDEF_LOOKUP, 0.87, 1, 8, 1}},
+               bFirstPass);
 }
 
 BOOL CGraphDefPageGen::OnInitDialog()
@@ -139,8 +133,7 @@ BOOL CGraphDefPageGen::DoInit()
     // internal mode.
     if (CWnd* lookup = GetDlgItem(IDC_GRAPHDEF_LOOKUP))
         lookup->ShowWindow(!userDefined || IsInternalMode() ? SW_SHOW : SW_HIDE);
-    const CGraphDefSheet* sheet = GraphDefSheetOf(this);
-    if (sheet && sheet->IsReadOnly())
+    if (IsReadOnlySheet())
     {
         if (CWnd* type = GetDlgItem(IDC_GRAPHDEF_TYPE))
             type->EnableWindow(FALSE);

@@ -1,7 +1,7 @@
 #pragma once
 // The General page of the graph definition sheet: title, graph type, pie style, bars per
 // page, release range and where the definition lives.
-#include "AppPropertyPage.h"
+#include "GraphDefPage.h"
 
 class CVantrelGraphDefinition;
 class CVantrelQueryDefinition;
@@ -26,7 +26,7 @@ CString GraphDefinitionLookupSQL(const CString& library, const CString& file, co
                                  const CString& category, const CString& subType, long graphId, bool hasGraph,
                                  const CString& reportId);
 
-class CGraphDefPageGen : public CAppPropertyPage
+class CGraphDefPageGen : public CGraphDefPage
 {
     DECLARE_DYNAMIC(CGraphDefPageGen)
 public:
@@ -37,8 +37,6 @@ public:
     void OnReportDefinitionLookup();
     void OnGraphTypeChange();
 
-    CVantrelQueryDefinition* m_pQueryDef;
-    CVantrelGraphDefinition* m_pGraphDef;
     CString m_strTitle;
     int m_iGraphType = 0;
     int m_iPieStyle = 0;
@@ -46,7 +44,6 @@ public:
     CString m_strMinVRM;
     CString m_strMaxVRM;
     CString m_strLocation;
-    BOOL m_bShown = FALSE;
 
 protected:
     BOOL OnInitDialog() override;

@@ -37,20 +37,16 @@ void CGraphDefPageTipFields::DoDataExchange(CDataExchange* pDX)
 void CGraphDefPageTipFields::InitResizeLayout(BOOL bFirstPass)
 {
     CAppPropertyPage::InitResizeLayout(bFirstPass);
-    const double row = m_dCurrentRow + 1;
-    const double fraction = m_grid.m_dRowFraction;
-    const auto place = [&](int id, double left, double right, double top, double bottom)
-    { PlaceControl(id, left, (row + top) * fraction, right, bottom, bFirstPass, row + top); };
-    const auto line = [&](double top) { return (row + top + 1) * fraction; };
-    place(3416, 0, 0.2, 0, line(0));
-    place(IDC_GRAPHDEF_FIELD_CHOICE, 0.2, 0.85, 0, line(0));
-    place(IDC_GRAPHDEF_ADD, 0.87, 1, 0, line(0));
-    place(3341, 0, 0.2, 1, line(1));
-    place(IDC_GRAPHDEF_DESCRIPTION, 0.2, 1, 1, line(1));
-    place(1770, 0, 0.2, 2, line(2));
-    place(IDC_GRAPHDEF_UPDATE, 0.2, 0.4, 2, line(2));
-    place(IDC_GRAPHDEF_REMOVE, 0.42, 0.62, 2, line(2));
-    place(IDC_GRAPHDEF_FIELD_LIST, 0, 1, 3, 1);
+    PlaceCells({{3416, 0, 0.2, 0, 1},
+                {IDC_GRAPHDEF_FIELD_CHOICE, 0.2, 0.85, 0, 1},
+                {IDC_GRAPHDEF_ADD, 0.87, 1, 0, 1},
+                {3341, 0, 0.2, 1, 1},
+                {IDC_GRAPHDEF_DESCRIPTION, 0.2, 1, 1, 1},
+                {1770, 0, 0.2, 2, 1},
+                {IDC_GRAPHDEF_UPDATE, 0.2, 0.4, 2, 1},
+                {IDC_GRAPHDEF_REMOVE, 0.42, 0.62, 2, 1},
+                {IDC_GRAPHDEF_FIELD_LIST, 0, 1, 3, 0}},
+               bFirstPass);
 }
 
 BOOL CGraphDefPageTipFields::OnInitDialog()

@@ -10,10 +10,10 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CGraphDefPageXFields, CAppPropertyPage)
+IMPLEMENT_DYNAMIC(CGraphDefPageXFields, CGraphDefPage)
 
 // The description default follows the first X field.
-BEGIN_MESSAGE_MAP(CGraphDefPageXFields, CAppPropertyPage)
+BEGIN_MESSAGE_MAP(CGraphDefPageXFields, CGraphDefPage)
 ON_CBN_SELCHANGE(IDC_GRAPHDEF_X_FIELD1, OnFieldChoiceChange)
 END_MESSAGE_MAP()
 
@@ -23,9 +23,7 @@ constexpr int kFieldLists[] = {IDC_GRAPHDEF_X_FIELD1, IDC_GRAPHDEF_X_FIELD2, IDC
 } // namespace
 
 CGraphDefPageXFields::CGraphDefPageXFields(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
-    : CAppPropertyPage(nullptr, IDD_GRAPHDEF_XFIELDS, definition ? definition->m_strSystemName : CString(),
-                       "CGraphDefPageXFields", "Halvos"),
-      m_pQueryDef(definition), m_pGraphDef(graph)
+    : CGraphDefPage(definition, graph, IDD_GRAPHDEF_XFIELDS, "CGraphDefPageXFields")
 {
 }
 
@@ -43,22 +41,19 @@ void CGraphDefPageXFields::DoDataExchange(CDataExchange* pDX)
 void CGraphDefPageXFields::InitResizeLayout(BOOL bFirstPass)
 {
     CAppPropertyPage::InitResizeLayout(bFirstPass);
-    const double row = m_dCurrentRow + 1;
-    const double fraction = m_grid.m_dRowFraction;
-    const auto place = [&](int id, double left, double right, double top)
-    { PlaceControl(id, left, (row + top) * fraction, right, (row + top + 1) * fraction, bFirstPass, row + top); };
-    place(3341, 0, 0.25, 0);
-    place(IDC_GRAPHDEF_X_TITLE, 0.25, 1, 0);
-    place(1770, 0, 1, 1);
-    place(3917, 0, 0.25, 2);
-    place(IDC_GRAPHDEF_X_FIELD1, 0.25, 1, 2);
-    place(3918, 0, 0.25, 3);
-    place(IDC_GRAPHDEF_X_FIELD2, 0.25, 1, 3);
-    place(3919, 0, 0.25, 4);
-    place(IDC_GRAPHDEF_X_FIELD3, 0.25, 1, 4);
-    place(2537, 0, 0.25, 5);
-    place(IDC_GRAPHDEF_X_SEPARATOR, 0.25, 0.35, 5);
-    place(2538, 0.37, 1, 5);
+    PlaceCells({{3341, 0, 0.25, 0, 1},
+                {IDC_GRAPHDEF_X_TITLE, 0.25, 1, 0, 1},
+                {1770, 0, 1, 1, 1},
+                {3917, 0, 0.25, 2, 1},
+                {IDC_GRAPHDEF_X_FIELD1, 0.25, 1, 2, 1},
+                {3918, 0, 0.25, 3, 1},
+                {IDC_GRAPHDEF_X_FIELD2, 0.25, 1, 3, 1},
+                {3919, 0, 0.25, 4, 1},
+                {IDC_GRAPHDEF_X_FIELD3, 0.25, 1, 4, 1},
+                {2537, 0, 0.25, 5, 1},
+                {IDC_GRAPHDEF_X_SEPARATOR, 0.25, 0.35, 5, 1},
+                {2538, 0.37, 1, 5, 1}},
+               bFirstPass);
 }
 
 void CGraphDefPageXFields::FillFieldLists()
@@ -126,8 +121,7 @@ BOOL CGraphDefPageXFields::DoInit()
     OnFieldChoiceChange();
     m_strTitle = m_pGraphDef->m_strXTitle;
     m_strSeparator = m_pGraphDef->m_strXFieldSeparator;
-    const CGraphDefSheet* sheet = GraphDefSheetOf(this);
-    if (sheet && sheet->IsReadOnly())
+    if (IsReadOnlySheet())
     {
         for (int id : {IDC_GRAPHDEF_X_TITLE, IDC_GRAPHDEF_X_SEPARATOR})
             if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))

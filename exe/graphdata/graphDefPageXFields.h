@@ -1,7 +1,7 @@
 #pragma once
 // The X-axis page of the graph definition sheet: up to three X fields, the axis title
 // and the separator between the fields' values in one label.
-#include "AppPropertyPage.h"
+#include "GraphDefPage.h"
 
 class CComboBox;
 class CVantrelGraphDefinition;
@@ -15,7 +15,7 @@ inline constexpr int IDC_GRAPHDEF_X_FIELD2 = 1474;
 inline constexpr int IDC_GRAPHDEF_X_FIELD3 = 1325;
 inline constexpr int IDC_GRAPHDEF_X_SEPARATOR = 4410;
 
-class CGraphDefPageXFields : public CAppPropertyPage
+class CGraphDefPageXFields : public CGraphDefPage
 {
     DECLARE_DYNAMIC(CGraphDefPageXFields)
 public:
@@ -29,11 +29,8 @@ public:
     void AddXField(const CString& name);
     void OnFieldChoiceChange();
 
-    CVantrelQueryDefinition* m_pQueryDef;
-    CVantrelGraphDefinition* m_pGraphDef;
     CString m_strTitle;
     CString m_strSeparator;
-    BOOL m_bShown = FALSE;
 
 protected:
     BOOL DoInit() override;

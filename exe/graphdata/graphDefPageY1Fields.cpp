@@ -69,45 +69,35 @@ void CGraphDefPageY1Fields::DoDataExchange(CDataExchange* pDX)
 void CGraphDefPageY1Fields::InitResizeLayout(BOOL bFirstPass)
 {
     CAppPropertyPage::InitResizeLayout(bFirstPass);
-    const double row = m_dCurrentRow + 1;
-    const double fraction = m_grid.m_dRowFraction;
-    const auto place = [&](int id, double left, double right, double top, double bottom)
-    { PlaceControl(id, left, (row + top) * fraction, right, bottom, bFirstPass, row + top); };
-    const auto line = [&](double top) { return (row + top + 1) * fraction; };
-    const struct
-    {
-        int id;
-        double left, right, top;
-    } cells[] = {{3341, 0, 0.2, 0},
-                 {IDC_GRAPHDEF_Y1_TITLE, 0.2, 1, 0},
-                 {7317, 0, 0.2, 1},
-                 {IDC_GRAPHDEF_Y1_MIN, 0.2, 0.35, 1},
-                 {7314, 0.37, 0.5, 1},
-                 {IDC_GRAPHDEF_Y1_MAX, 0.5, 0.65, 1},
-                 {IDC_GRAPHDEF_Y1_SYNC, 0.67, 1, 1},
-                 {IDC_GRAPHDEF_Y1_FLATTENED, 0, 0.2, 2},
-                 {3432, 0.2, 0.35, 2},
-                 {IDC_GRAPHDEF_Y1_FLAT_FIELD, 0.35, 0.55, 2},
-                 {3433, 0.57, 0.7, 2},
-                 {IDC_GRAPHDEF_Y1_FLAT_FILTER, 0.7, 1, 2},
-                 {IDC_GRAPHDEF_Y1_PATTERNS, 0, 0.5, 3},
-                 {IDC_GRAPHDEF_Y1_HIDE_BREAKS, 0.5, 1, 3},
-                 {3416, 0, 0.2, 4},
-                 {IDC_GRAPHDEF_FIELD_CHOICE, 0.2, 0.85, 4},
-                 {IDC_GRAPHDEF_ADD, 0.87, 1, 4},
-                 {3357, 0, 0.2, 5},
-                 {IDC_GRAPHDEF_Y1_DESCRIPTION, 0.2, 1, 5},
-                 {3137, 0, 0.2, 6},
-                 {IDC_GRAPHDEF_Y1_BORDER_COLOR, 0.2, 0.45, 6},
-                 {3138, 0.47, 0.62, 6},
-                 {IDC_GRAPHDEF_Y1_BORDER_WIDTH, 0.62, 0.75, 6},
-                 {1770, 0, 0.2, 7},
-                 {IDC_GRAPHDEF_Y1_TOGGLE, 0.2, 0.4, 7},
-                 {IDC_GRAPHDEF_UPDATE, 0.42, 0.6, 7},
-                 {IDC_GRAPHDEF_REMOVE, 0.62, 0.8, 7}};
-    for (const auto& cell : cells)
-        place(cell.id, cell.left, cell.right, cell.top, line(cell.top));
-    place(IDC_GRAPHDEF_FIELD_LIST, 0, 1, 8, 1);
+    PlaceCells({{3341, 0, 0.2, 0, 1},
+                {IDC_GRAPHDEF_Y1_TITLE, 0.2, 1, 0, 1},
+                {7317, 0, 0.2, 1, 1},
+                {IDC_GRAPHDEF_Y1_MIN, 0.2, 0.35, 1, 1},
+                {7314, 0.37, 0.5, 1, 1},
+                {IDC_GRAPHDEF_Y1_MAX, 0.5, 0.65, 1, 1},
+                {IDC_GRAPHDEF_Y1_SYNC, 0.67, 1, 1, 1},
+                {IDC_GRAPHDEF_Y1_FLATTENED, 0, 0.2, 2, 1},
+                {3432, 0.2, 0.35, 2, 1},
+                {IDC_GRAPHDEF_Y1_FLAT_FIELD, 0.35, 0.55, 2, 1},
+                {3433, 0.57, 0.7, 2, 1},
+                {IDC_GRAPHDEF_Y1_FLAT_FILTER, 0.7, 1, 2, 1},
+                {IDC_GRAPHDEF_Y1_PATTERNS, 0, 0.5, 3, 1},
+                {IDC_GRAPHDEF_Y1_HIDE_BREAKS, 0.5, 1, 3, 1},
+                {3416, 0, 0.2, 4, 1},
+                {IDC_GRAPHDEF_FIELD_CHOICE, 0.2, 0.85, 4, 1},
+                {IDC_GRAPHDEF_ADD, 0.87, 1, 4, 1},
+                {3357, 0, 0.2, 5, 1},
+                {IDC_GRAPHDEF_Y1_DESCRIPTION, 0.2, 1, 5, 1},
+                {3137, 0, 0.2, 6, 1},
+                {IDC_GRAPHDEF_Y1_BORDER_COLOR, 0.2, 0.45, 6, 1},
+                {3138, 0.47, 0.62, 6, 1},
+                {IDC_GRAPHDEF_Y1_BORDER_WIDTH, 0.62, 0.75, 6, 1},
+                {1770, 0, 0.2, 7, 1},
+                {IDC_GRAPHDEF_Y1_TOGGLE, 0.2, 0.4, 7, 1},
+                {IDC_GRAPHDEF_UPDATE, 0.42, 0.6, 7, 1},
+                {IDC_GRAPHDEF_REMOVE, 0.62, 0.8, 7, 1},
+                {IDC_GRAPHDEF_FIELD_LIST, 0, 1, 8, 0}},
+               bFirstPass);
 }
 
 BOOL CGraphDefPageY1Fields::OnInitDialog()
