@@ -38,6 +38,7 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelErrorDlg.h"
+#include "VantrelGraphWnd.h"
 #include "VantrelLogo.h"
 #include "WaitBuckets.h"
 #include "VantrelPaths.h"
@@ -230,6 +231,7 @@ BOOL CVantrelApp::InitInstance()
 
     CreateDocTemplates();
     RegisterSplitterChildWindowClass();
+    RegisterGraphWindowClasses();
     RegisterSQLChildWindowClass();
     RegisterTasksWindowClass();
     SetExplorerDocumentCopier(&CVantrelComponentDoc::CopyForPane);

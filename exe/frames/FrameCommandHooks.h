@@ -52,6 +52,10 @@ public:
     virtual ~IWindowSetSource() = default;
     virtual CString GetWindowSetBlock() = 0;
 };
+// A report definition's block: its view information ending its last line; empty without
+// a valid definition.
+class CVantrelQueryDefinition;
+CString WindowSetBlockOf(CVantrelQueryDefinition* definition);
 
 // The link with each "sys=@", "lib=@" and "col=@" filled.
 CString ResolveBookmarkPlaceholders(CString link, const CString& system, const CString& library,

@@ -10,6 +10,7 @@
 #include "Util.h"
 #include "VantrelChildWnd.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelQueryDefinition.h"
 #include "WindowUsable.h"
 
 #include <QtCore/QFile>
@@ -151,6 +152,16 @@ void CMainFrame::HandleMenuBookmarkKey(CMFCPopupMenu& menu, BOOL bDelete)
         SetError("Added bookmark: " + name + " " + KeysCommandText(id), 2, 0, 0, TRUE, TRUE);
     else
         SetError("Unable to create bookmark: " + name + " " + KeysCommandText(id), 0, 0, 0, TRUE, TRUE);
+}
+
+CString WindowSetBlockOf(CVantrelQueryDefinition* definition)
+{
+    if (!definition || !definition->IsValid())
+        return CString();
+    CString block = definition->DumpViewInfo();
+    if (!block.IsEmpty() && block.Right(2) != "\r\n")
+        block += "\r\n";
+    return block;
 }
 
 CString CMainFrame::GetWindowSetText()

@@ -2,6 +2,7 @@
 // What the graph data managers need of the legend pane beside a graph.
 #include "Win32Types.h"
 
+class CComboBox;
 class IGraphViewHost;
 
 class IGraphLegend
@@ -15,4 +16,11 @@ public:
     virtual IGraphViewHost* GetGraphViewHost() = 0;
     // Empties the value texts of the legend's open filter dialog.
     virtual void ClearFilterValues() = 0;
+
+    // The alternate-views pane's calls.
+    virtual BOOL IsInitialized() const { return FALSE; }
+    // Fills the graph and grouping boxes with the alternate views (command ids as item data).
+    virtual void FillAltViewCombos(CComboBox* /*graphs*/, CComboBox* /*groupings*/) {}
+    // Switches to the alternate view of that command id.
+    virtual void OnAlternateView(UINT /*commandId*/) {}
 };

@@ -4,6 +4,7 @@
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphScales.h"
 #include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
 #include "VantrelSRGraphView.h"
 
 #include <map>
@@ -68,5 +69,5 @@ void InstallGraphViews()
 {
     static CVantrelGraphDisplayFactory factory;
     SetGraphDisplayFactory(&factory);
-    CompleteGraphWindowClass();
+    SetGraphWindowClassCompleter(&CompleteGraphWindowClass);
 }

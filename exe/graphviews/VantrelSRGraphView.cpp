@@ -266,6 +266,11 @@ BOOL CVantrelSRGraphView::GetSituations(std::map<CString, CSituationRecord>& sit
     return GetSituationList(&situations);
 }
 
+CVirtualDataManager* CVantrelSRGraphView::GetViewDataManager()
+{
+    return GetDataManager();
+}
+
 CWnd* CVantrelSRGraphView::GetGraphDataView()
 {
     auto* frame = dynamic_cast<IChildFrameViews*>(GetParentFrame());

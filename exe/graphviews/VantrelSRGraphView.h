@@ -8,6 +8,7 @@
 #include "GraphSettings.h"
 #include "GraphViewHost.h"
 #include "GraphViewLinks.h"
+#include "GraphWindowView.h"
 #include "SRGraphView.h"
 #include "VantrelToolTipCtrl.h"
 #include "VantrelView.h"
@@ -45,7 +46,8 @@ class CVantrelSRGraphView : public SRGraphView,
                             public IChildFrameView,
                             public ILinkedGraphView,
                             public IGraphLabelHost,
-                            public IGraphViewHost
+                            public IGraphViewHost,
+                            public IGraphWindowView
 {
     DECLARE_DYNCREATE(CVantrelSRGraphView)
 public:
@@ -181,6 +183,18 @@ public:
     BOOL IsViewBusy() override { return IsBusy(); }
     void RedrawGraph() override { RedrawGraph(0, FALSE); }
     CWnd* GetGraphDataView() override;
+
+    // IGraphWindowView
+    CVantrelQueryDefinition* GetViewQueryDefinition() override { return GetReportDefinition(); }
+    CVantrelGraphDefinition* GetViewGraphDefinition() override { return GetGraphDefinition(); }
+    CVirtualDataManager* GetViewDataManager() override;
+    void SetTableRange(int first, int last) override { OnListRowsHinted(first, last, false); }
+    void ClickBar(int bar) override { SelectPoint(bar); }
+    void RestartGraph() override { ReloadGraph(); }
+    void ShowPosition(long record, BOOL rebuild, BOOL reset, BOOL redraw, BOOL sync) override
+    {
+        ShowPosition(static_cast<int>(record), rebuild, reset, redraw, sync);
+    }
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;

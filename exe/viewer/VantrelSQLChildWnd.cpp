@@ -239,11 +239,5 @@ void RegisterSQLChildWindowClass()
 CString CVantrelSQLChildWnd::GetWindowSetBlock()
 {
     CVantrelDataView* view = GetDataView();
-    CVantrelQueryDefinition* definition = view ? view->GetDefinition() : nullptr;
-    if (!definition || !definition->IsValid())
-        return CString();
-    CString block = definition->DumpViewInfo();
-    if (!block.IsEmpty() && block.Right(2) != "\r\n")
-        block += "\r\n";
-    return block;
+    return WindowSetBlockOf(view ? view->GetDefinition() : nullptr);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The base of the graph definition sheet's field-list pages: the report and graph they
+// edit, the field choice, the page's field list and the description of the chosen field.
+#include "GraphDefPage.h"
+#include "VirtualCheckBoxListCtrl.h"
+
+class CComboBox;
+
+inline constexpr int IDC_GRAPHDEF_FIELD_CHOICE = 1205;
+inline constexpr int IDC_GRAPHDEF_ADD = 1480;
+inline constexpr int IDC_GRAPHDEF_UPDATE = 1164;
+inline constexpr int IDC_GRAPHDEF_REMOVE = 1137;
+inline constexpr int IDC_GRAPHDEF_FIELD_LIST = 2348;
+
+class CGraphDefFieldPage : public CGraphDefPage
+{
+    DECLARE_DYNAMIC(CGraphDefFieldPage)
+public:
+    CGraphDefFieldPage(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph, UINT templateId,
+                       const CString& className);
+
+    // The description becomes the chosen entry's caption.
+    void OnFieldChoiceChange();
+    // Every selected row goes, from the last to the first.
+    void OnRemove();
+    virtual void UpdateButtons();
+
+    CVirtualCheckBoxListCtrl m_list;
+    CString m_strDesc;
+    BOOL m_bFilling = FALSE;
+
+protected:
+    CComboBox* FieldChoice();
+    // The field choice filled from the report's offered fields, its first entry chosen.
+    void FillFieldChoice();
+    // The chosen field entry; empty (and said so) without one.
+    CString ChosenEntry();
+    int FirstSelectedRow() const;
+    // Remove needs a selected row, Update exactly one.
+    void EnableRowButtons();
+};

@@ -1,0 +1,341 @@
+#include "VantrelGraphCacheView.h"
+
+#include "AppLog.h"
+#include "CDocument.h"
+#include "CListCtrl.h"
+#include "GraphWindowViews.h"
+#include "MainFrm.h"
+#include "NumberText.h"
+#include "TextHelpers.h"
+#include "VantrelGraphDataManager.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelMergedWnd.h"
+#include "VantrelQueryDefinition.h"
+#include "VirtualListCtrl.h"
+#include "WindowRouting.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CVantrelGraphCacheView, CVirtualListView)
+
+BEGIN_MESSAGE_MAP(CVantrelGraphCacheView, CVirtualListView)
+ON_WM_CONTEXTMENU()
+ON_WM_KEYDOWN()
+ON_WM_MOUSEWHEEL()
+ON_WM_VSCROLL()
+ON_MESSAGE(WM_VANTREL_CHILD_CLOSING, OnChildClosing)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr int kGraphTableViewKind = 6;
+constexpr UINT kScrollThumbPosition = 4; // SB_THUMBPOSITION
+constexpr UINT kScrollEnd = 8;           // SB_ENDSCROLL
+constexpr UINT kItemBounds = 0;          // kItemBounds
+} // namespace
+
+CGraphBarClick BarClickForRows(const std::vector<int>& selected, bool horizontal, int firstRow, int lastRow,
+                               int barOffset)
+{
+    CGraphBarClick click;
+    if (selected.empty())
+        return click;
+    const int first = selected.front();
+    size_t next = 1;
+    while (next < selected.size() && selected[next] == selected[next - 1] + 1)
+        ++next;
+    click.bClick = true;
+    if (next > 1)
+    {
+        click.bRange = true;
+        click.iFirst = first;
+        click.iLast = selected[next - 1];
+        click.iBar = first - barOffset + 1;
+        return click;
+    }
+    click.iBar = horizontal ? lastRow + barOffset - firstRow - first - 1 : first - barOffset + 1;
+    return click;
+}
+
+CVantrelGraphCacheView::CVantrelGraphCacheView()
+{
+    m_nViewKind = kGraphTableViewKind;
+    m_bOwnerData = TRUE;
+}
+
+CWnd* CVantrelGraphCacheView::GetGraphView()
+{
+    if (CWnd* view = CVantrelView::GetGraphView())
+        return view;
+    CWnd* graph = nullptr;
+    if (auto* merged = dynamic_cast<CVantrelMergedWnd*>(GetParentFrame()))
+        graph = merged->GetGraphView(this);
+    else if (IGraphWindowViews* window = GraphWindowOf(this))
+        graph = window->GetGraphView(0);
+    SetGraphView(graph);
+    return CVantrelView::GetGraphView();
+}
+
+CWnd* CVantrelGraphCacheView::GetLegendView()
+{
+    if (CWnd* view = CVantrelView::GetLegendView())
+        return view;
+    CWnd* legend = nullptr;
+    if (auto* merged = dynamic_cast<CVantrelMergedWnd*>(GetParentFrame()))
+        legend = merged->GetLegendView(this);
+    else if (IGraphWindowViews* window = GraphWindowOf(this))
+        legend = window->GetLegendView(0);
+    SetLegendView(legend);
+    return CVantrelView::GetLegendView();
+}
+
+IGraphWindowView* CVantrelGraphCacheView::GraphViewAnswers()
+{
+    return dynamic_cast<IGraphWindowView*>(GetGraphView());
+}
+
+CVantrelGraphDataManager* CVantrelGraphCacheView::GetGraphDataManager()
+{
+    IGraphWindowView* graph = GraphViewAnswers();
+    return graph ? dynamic_cast<CVantrelGraphDataManager*>(graph->GetViewDataManager()) : nullptr;
+}
+
+void CVantrelGraphCacheView::SetItemCountFromManager()
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    if (!manager || !GetSafeHwnd())
+        return;
+    const long count = std::min<long>(static_cast<long>(manager->GetListItemCount()), kMaxGraphTableRows);
+    GetListCtrl().SetItemCountEx(static_cast<int>(count), LVSICF_NOINVALIDATEALL);
+}
+
+void CVantrelGraphCacheView::OnInitialUpdate()
+{
+    CVirtualListView::OnInitialUpdate();
+    if (!GetSafeHwnd() || !GetGraphView())
+        return;
+    GetLegendView();
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    SetDataManager(manager);
+    CListCtrl& list = GetListCtrl();
+    list.ModifyStyle(LVS_SINGLESEL, LVS_SHOWSELALWAYS);
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    if (manager && !manager->IsRunning())
+    {
+        InsertResultColumns(*manager, list);
+        SetItemCountFromManager();
+    }
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->SetRecPositionText("1");
+    EndFill(FALSE);
+}
+
+void CVantrelGraphCacheView::NotifyPosition(std::initializer_list<LPARAM> hints)
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    const int offset = manager ? manager->m_iBarOffset : 0;
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->SetRecPositionText(IntToString(GetTopIndex() + offset + 1));
+    CDocument* document = GetDocument();
+    if (!document)
+        return;
+    m_bUpdating = TRUE;
+    for (LPARAM hint : hints)
+        document->UpdateAllViews(this, hint, nullptr);
+    m_bUpdating = FALSE;
+}
+
+void CVantrelGraphCacheView::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    CVirtualListView::OnKeyDown(key, repeat, flags);
+    if (key == VK_PRIOR || key == VK_NEXT || key == VK_END || key == VK_HOME || key == VK_UP || key == VK_DOWN)
+        NotifyPosition({kHintFirstRecord, kHintSelection});
+}
+
+BOOL CVantrelGraphCacheView::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    const BOOL handled = CVirtualListView::OnMouseWheel(flags, delta, point);
+    NotifyPosition({kHintFirstRecord});
+    return handled;
+}
+
+void CVantrelGraphCacheView::OnVScroll(UINT code, UINT position, CWnd* bar)
+{
+    CVirtualListView::OnVScroll(code, position, bar);
+    // Only tracking and line or page moves take the graph along.
+    if (code != kScrollThumbPosition && code != SB_TOP && code != SB_BOTTOM && code != kScrollEnd)
+        NotifyPosition({kHintFirstRecord});
+}
+
+void CVantrelGraphCacheView::OnChangeRecPosition(const CString& text)
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    VANTREL_LOG((manager ? manager->GetSystemName() : CString()) + " - CVantrelGraphCacheView::OnChangeRecPosition " +
+                    text,
+                LOG_INFO, "CVantrelGraphCacheView::OnChangeRecPosition");
+    SetPosition(TextToInt(text));
+    if (CDocument* document = GetDocument())
+    {
+        m_bUpdating = TRUE;
+        document->UpdateAllViews(this, kHintFirstRecord, nullptr);
+        m_bUpdating = FALSE;
+    }
+}
+
+void CVantrelGraphCacheView::SetPosition(int position)
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    VANTREL_LOG((manager ? manager->GetSystemName() : CString()) + " CVantrelGraphCacheView::SetPosition " +
+                    IntToString(position),
+                LOG_INFO, "CVantrelGraphCacheView::SetPosition");
+    if (!GetSafeHwnd())
+        return;
+    CListCtrl& list = GetListCtrl();
+    if (position < 0 || position > list.GetItemCount())
+        return;
+    m_bUpdating = TRUE;
+    const int index = std::max(0, position - 1);
+    list.EnsureVisible(index, FALSE);
+    CRect row;
+    if (list.GetItemRect(0, row, kItemBounds) && row.Height() > 0)
+        list.Scroll(CSize(0, (index - GetTopIndex()) * row.Height()));
+    m_bUpdating = FALSE;
+}
+
+void CVantrelGraphCacheView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    CWnd* senderWindow = sender;
+    if (!GetSafeHwnd() || m_bUpdating || !CVantrelView::GetGraphView() ||
+        (sender && !IsWindow(senderWindow->GetSafeHwnd())))
+    {
+        CVirtualListView::OnUpdate(sender, hint, hintObject);
+        return;
+    }
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    CListCtrl& list = GetListCtrl();
+    if (!hintObject && manager)
+    {
+        if (hint == kHintFirstRecord)
+        {
+            const int value = manager->m_iFirstRow;
+            SetItemCountFromManager();
+            if (value >= 0 && value <= list.GetItemCount())
+            {
+                const int index = std::max(0, value - 1);
+                list.EnsureVisible(index, FALSE);
+                const int below = index - GetTopIndex();
+                CRect row;
+                if (below > 0 && list.GetItemRect(0, row, kItemBounds) && row.Height() > 0)
+                {
+                    BeginWaitCursorOnUIThread(this);
+                    list.Scroll(CSize(0, below * row.Height()));
+                    EndWaitCursorOnUIThread(this);
+                }
+            }
+            if (IGraphWindowView* graph = GraphViewAnswers())
+                graph->SetTableRange(GetTopIndex(), GetLastVisibleIndex());
+        }
+        else if (hint == kHintSelection)
+        {
+            m_bUpdating = TRUE;
+            DeselectAll();
+            std::vector<int> rows;
+            manager->GetSelectedRows(rows);
+            for (int row : rows)
+                list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+            m_bUpdating = FALSE;
+        }
+        else if (hint == kHintRowsArrived)
+        {
+            SetItemCountFromManager();
+            if (!manager->m_bResorting)
+            {
+                InsertResultColumns(*manager, list);
+                if (auto* owner = dynamic_cast<CVirtualListCtrl*>(&list))
+                    owner->AutoSizeColumns(TRUE, TRUE);
+            }
+        }
+    }
+    CVirtualListView::OnUpdate(sender, hint, hintObject);
+}
+
+BOOL CVantrelGraphCacheView::SortByColumn(int nColumn, BOOL bAscending)
+{
+    IGraphWindowView* graph = GraphViewAnswers();
+    CVantrelGraphDefinition* definition = graph ? graph->GetViewGraphDefinition() : nullptr;
+    if (definition && definition->m_bFlattened)
+    {
+        if (CMainFrameLink* frame = GetMainFrame())
+            frame->SetError("Flattened style graphs cannot be sorted", 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    return CVirtualListView::SortByColumn(nColumn, bAscending);
+}
+
+void CVantrelGraphCacheView::ViewRefresh()
+{
+    if (IGraphWindowView* graph = GraphViewAnswers())
+        graph->RefreshGraph();
+}
+
+void CVantrelGraphCacheView::OnTableRowShown(bool first)
+{
+    if (first)
+    {
+        if (CVantrelGraphDataManager* manager = GetGraphDataManager())
+            manager->m_pDefinition->m_iPagePosition = 1;
+        SetFocus();
+        if (GetSafeHwnd())
+            GetListCtrl().EnsureVisible(0, FALSE);
+    }
+    EndFill(TRUE);
+}
+
+void CVantrelGraphCacheView::OnContextMenu(CWnd*, CPoint point)
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    IGraphWindowView* graph = GraphViewAnswers();
+    if (!manager || !graph || !manager->m_pDefinition || manager->m_pDefinition->GetFieldDefCount() == 0 ||
+        m_bNoProperties)
+    {
+        m_bNoProperties = FALSE;
+        return;
+    }
+    std::vector<int> selected;
+    GetSelectedRows(selected);
+    const CGraphBarClick click =
+        BarClickForRows(selected, manager->IsHorizontal() != FALSE, manager->m_iFirstRow, manager->m_iLastRow,
+                        manager->m_iBarOffset);
+    if (click.bRange)
+    {
+        manager->ClearSelection(true);
+        manager->SelectRange(click.iFirst, click.iLast);
+    }
+    if (click.bClick)
+        graph->ClickBar(click.iBar);
+    graph->ShowGraphContextMenu(point);
+}
+
+LRESULT CVantrelGraphCacheView::OnChildClosing(WPARAM, LPARAM)
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    if (manager && manager->IsRunning() && !manager->IsCanceling())
+    {
+        manager->CancelSQL(TRUE);
+        return 1;
+    }
+    return 0;
+}
+
+BOOL CVantrelGraphCacheView::IsTablePaneVisible()
+{
+    if (!GetSafeHwnd() || !IsWindowVisible() || IsBusy() || !GetGraphView())
+        return FALSE;
+    auto* splitter = dynamic_cast<CSplitterWnd*>(GetParent());
+    if (!splitter || splitter->GetRowCount() < 1)
+        return FALSE;
+    int current = 0;
+    int minimum = 0;
+    splitter->GetRowInfo(splitter->GetRowCount() - 1, current, minimum);
+    return current > 0;
+}

@@ -1,0 +1,224 @@
+// The graph-data view under a graph window's graph on a demo host: the table shows the
+// graph manager's own rows, follows the record box and the graph's first bar, hands the
+// selection to the graph from its context menu, and refuses to sort flattened graphs.
+#include "FrameTestSupport.h"
+#include "GraphHostSuite.h"
+#include "GraphWindowDoubles.h"
+#include "ListHostWindow.h"
+
+#include "FramesResourceIds.h"
+#include "GraphDefinitions.h"
+#include "MessageRouting.h"
+#include "ReportDefinitionServices.h"
+#include "ReportWindowClasses.h"
+#include "ResourceLibrary.h"
+#include "VantrelGraphCacheView.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelPreferences.h"
+#include "WinApp.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace
+{
+using graphwndtest::GraphViewDouble;
+
+class GraphCacheViewHostTest : public GraphHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        GraphHostSuite::SetUpTestSuite();
+        QString error;
+        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+            << error.toStdString();
+        InstallMessageRouting();
+        s_pApp = new CWinAppEx;
+        s_pApp->SetRegistryKey("KVD.Vantrel");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pApp;
+        s_pApp = nullptr;
+        resources::UnloadResourceLibrary();
+        GraphHostSuite::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        GraphHostSuite::SetUp();
+        InstallGraphDefinitions();
+        InstallReportDefinitions();
+        RegisterGraphWindowClasses();
+        CVantrelPreferences::SetInt("TabbedMDIMode", 2, TRUE);
+        m_frame = std::make_unique<CountingFrame>();
+        m_frame->m_bOpenReportWindows = true;
+        ASSERT_TRUE(m_frame->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+        m_frame->ShowWindow(SW_SHOW);
+        m_frame->MoveWindow(0, 0, 1000, 800);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(EnsureTable(
+            "GCACHE", {"CREATE TABLE QGPL/GCACHE (N INTEGER, LABEL VARCHAR(20), A INTEGER)",
+                       "INSERT INTO QGPL/GCACHE SELECT N, 'I' || N, 2 * N FROM (SELECT P.D + 10 * Q.D AS N FROM "
+                       "QGPL/GDIGITS P, QGPL/GDIGITS Q) X WHERE N BETWEEN 1 AND 60"}));
+        m_graph = Open("SELECT N, LABEL, A FROM QGPL/GCACHE ORDER BY N", "VBAR", "LABEL", "A");
+        ASSERT_EQ(m_graph->manager->GetRecordCount(), 60);
+        m_statementsBefore = Statements();
+
+        auto* document = new CVantrelQueryDefinition(kSystem, "", "", "");
+        document->SetSQL("SELECT N, LABEL, A FROM QGPL/GCACHE ORDER BY N");
+        document->m_strDescription = "Cache rows";
+        document->m_iComponentType = 5;
+        document->m_bGraphMode = true;
+        document->SetGraphDefinition(new CVantrelGraphDefinition(*m_graph->graph));
+        GraphViewDouble::s_pNextManager = m_graph->manager.get();
+        m_window = dynamic_cast<CVantrelGraphWnd*>(m_frame->CreateReportWindow(document));
+        GraphViewDouble::s_pNextManager = nullptr;
+        ASSERT_TRUE(m_window);
+        m_window->ShowTable(TRUE, FALSE);
+        QCoreApplication::processEvents();
+        m_table = dynamic_cast<CVantrelGraphCacheView*>(m_window->GetDataView());
+        m_view = dynamic_cast<GraphViewDouble*>(m_window->GetGraphView(0));
+        ASSERT_TRUE(m_table);
+        ASSERT_TRUE(m_view);
+    }
+    void TearDown() override
+    {
+        if (m_frame && m_frame->GetSafeHwnd())
+            m_frame->DestroyWindow();
+        m_frame.reset();
+        m_graph.reset();
+        RegisterReportWindowClass(kGraphWndClass, {});
+        GraphHostSuite::TearDown();
+    }
+    static size_t Count(const std::string& text, const std::string& part)
+    {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+    size_t Statements() { return Count(s_host->Control("statements"), "FROM QGPL/GCACHE"); }
+
+    static inline CWinApp* s_pApp = nullptr;
+    std::unique_ptr<CountingFrame> m_frame;
+    std::unique_ptr<Graph> m_graph;
+    CVantrelGraphWnd* m_window = nullptr;
+    CVantrelGraphCacheView* m_table = nullptr;
+    GraphViewDouble* m_view = nullptr;
+    size_t m_statementsBefore = 0;
+};
+} // namespace
+
+TEST_F(GraphCacheViewHostTest, TheTableShowsTheGraphsRowsWithoutFetchingThemAgain)
+{
+    CListCtrl& list = m_table->GetListCtrl();
+    EXPECT_EQ(list.GetItemCount(), 60);
+    EXPECT_EQ(m_table->GetDataManager(), m_graph->manager.get());
+    EXPECT_EQ(ListColumnTexts(list, 1).front(), "I1");
+    EXPECT_EQ(Statements(), m_statementsBefore) << "the table reads the graph's row cache";
+    EXPECT_TRUE(m_table->IsTablePaneVisible());
+}
+
+TEST_F(GraphCacheViewHostTest, TheRecordBoxMovesTheTableAndIgnoresPositionsOutsideIt)
+{
+    m_table->OnChangeRecPosition("30");
+    EXPECT_EQ(m_table->GetTopIndex(), 29);
+    struct Case
+    {
+        const char* text;
+        int top;
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"5000", 0}, Case{"-3", 0}, Case{"25", 24}, Case{"61", 24}})
+    {
+        SCOPED_TRACE(c.text);
+        m_table->OnChangeRecPosition(c.text);
+        EXPECT_EQ(m_table->GetTopIndex(), c.top);
+    }
+}
+
+TEST_F(GraphCacheViewHostTest, TheGraphsFirstBarScrollsTheTableAndSetsTheTableRange)
+{
+    m_graph->manager->m_iFirstRow = 21;
+    m_view->m_vecTableRanges.clear();
+    m_view->GetDocument()->UpdateAllViews(m_view, kHintFirstRecord, nullptr);
+    EXPECT_EQ(m_table->GetTopIndex(), 20);
+    ASSERT_EQ(m_view->m_vecTableRanges.size(), 1u);
+    EXPECT_EQ(m_view->m_vecTableRanges.front().first, 20);
+    EXPECT_GT(m_view->m_vecTableRanges.front().second, 20);
+
+    // The table's own move does not come back to it.
+    m_table->m_bUpdating = TRUE;
+    m_graph->manager->m_iFirstRow = 1;
+    m_view->GetDocument()->UpdateAllViews(m_view, kHintFirstRecord, nullptr);
+    m_table->m_bUpdating = FALSE;
+    EXPECT_EQ(m_table->GetTopIndex(), 20);
+}
+
+TEST_F(GraphCacheViewHostTest, ARightClickHandsTheSelectedRunOfRowsToTheGraph)
+{
+    struct Case
+    {
+        std::vector<int> rows;
+        int bar;
+        std::vector<int> selected;
+    };
+    for (const Case& c : {Case{{10, 11, 12}, 11, {10, 11, 12}}, Case{{10, 12}, 11, {}}})
+    {
+        SCOPED_TRACE(c.rows.size());
+        CListCtrl& list = m_table->GetListCtrl();
+        m_table->OnChangeRecPosition("1");
+        m_graph->manager->ClearSelection(true);
+        m_table->DeselectAll();
+        for (int row : c.rows)
+            list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+        m_view->m_vecClickedBars.clear();
+        RightClickListRow(list, c.rows.front());
+        ASSERT_FALSE(m_view->m_vecClickedBars.empty());
+        EXPECT_EQ(m_view->m_vecClickedBars.back(), c.bar);
+        std::vector<int> selected;
+        m_graph->manager->GetSelectedRows(selected);
+        if (!c.selected.empty())
+        {
+            EXPECT_EQ(selected, c.selected);
+        }
+        EXPECT_GT(m_view->m_nContextMenus, 0);
+    }
+}
+
+TEST_F(GraphCacheViewHostTest, AFlattenedGraphsTableRefusesAColumnClick)
+{
+    m_window->GetPaneDefinition(0)->m_pGraphDefinition->m_bFlattened = TRUE;
+    ClickListHeading(m_table->GetListCtrl(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_frame->m_vecTexts.empty());
+    EXPECT_EQ(m_frame->m_vecTexts.back(), "Flattened style graphs cannot be sorted");
+    EXPECT_EQ(ListColumnTexts(m_table->GetListCtrl(), 1).front(), "I1") << "the order stays";
+}
+
+TEST(GraphBarClickTest, SelectedRowsGiveARangeOrOneBarCountedFromThePage)
+{
+    struct Case
+    {
+        std::vector<int> rows;
+        bool horizontal;
+        int first;
+        int last;
+        int offset;
+        CGraphBarClick expected;
+    };
+    for (const Case& c : {Case{{10, 11, 12}, false, 1, 20, 0, {true, 10, 12, 11, true}},
+                          Case{{10, 12}, false, 1, 20, 0, {false, -1, -1, 11, true}},
+                          Case{{10, 11, 14, 15}, false, 1, 20, 0, {true, 10, 11, 11, true}},
+                          Case{{25}, false, 21, 40, 20, {false, -1, -1, 6, true}},
+                          Case{{3}, true, 1, 20, 0, {false, -1, -1, 15, true}},
+                          Case{{}, false, 1, 20, 0, {false, -1, -1, 0, false}}})
+    {
+        SCOPED_TRACE(c.rows.size());
+        const CGraphBarClick click = BarClickForRows(c.rows, c.horizontal, c.first, c.last, c.offset);
+        EXPECT_EQ(click.bRange, c.expected.bRange);
+        EXPECT_EQ(click.iFirst, c.expected.iFirst);
+        EXPECT_EQ(click.iLast, c.expected.iLast);
+        EXPECT_EQ(click.iBar, c.expected.iBar);
+        EXPECT_EQ(click.bClick, c.expected.bClick);
+    }
+}

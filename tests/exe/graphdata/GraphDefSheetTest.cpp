@@ -1,0 +1,254 @@
+// The graph definition sheet run modally on a data viewer frame: its pages' refusals keep
+// it open on their page, OK stores what the pages hold and asks the opening graph view to
+// redraw or to run its report again; pressed with real clicks.
+#include "GraphFrameFixture.h"
+#include "GraphWindowDoubles.h"
+#include "NextModalDialog.h"
+
+#include "CComboBox.h"
+#include "CoreMessages.h"
+#include "GraphDefFieldChoices.h"
+#include "PumpUntil.h"
+#include "FramesResourceIds.h"
+#include "GraphDefSheet.h"
+#include "GraphDefinitions.h"
+#include "ReportDefinitionServices.h"
+#include "ReportWindowClasses.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphWnd.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+
+namespace
+{
+using graphwndtest::GraphViewDouble;
+
+struct GraphDefSheetTest : GraphFrameTest
+{
+    // A user-defined graph report; the graph window owns it.
+    CVantrelGraphWnd* OpenGraph(int flyovers = 2, bool primary = true)
+    {
+        auto* definition = new CVantrelQueryDefinition("SYS1", "", "", "");
+        definition->SetSQL("SELECT DTETIM, SYSPTU, INTNUM FROM QGPL/QAPMSYSTEM");
+        definition->m_strDescription = "CPU";
+        definition->m_iComponentType = 5;
+        definition->m_bGraphMode = true;
+        definition->m_bIsUserDefined = 1;
+        definition->m_ReportRecord.m_strMinVRM = "710";
+        definition->m_ReportRecord.m_strMaxVRM = "0";
+        auto* graph = new CVantrelGraphDefinition;
+        graph->m_strTitle = "CPU\nby interval";
+        graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("DTETIM", "Interval")};
+        if (primary)
+            graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("SYSPTU", "CPU used (ms)")};
+        for (int i = 0; i < flyovers; ++i)
+            graph->m_vecFlyoverFields.push_back(
+                CVantrelGraphDefinition::MakeGraphField("F" + IntToString(i), "Tip " + IntToString(i)));
+        definition->SetGraphDefinition(graph);
+        auto* window = dynamic_cast<CVantrelGraphWnd*>(frame->CreateReportWindow(definition));
+        QCoreApplication::processEvents();
+        return window;
+    }
+    static void SetText(CWnd& page, int id, const CString& text)
+    {
+        CWnd* control = page.GetDlgItem(id);
+        ASSERT_NE(control, nullptr) << id;
+        control->SetWindowText(text.GetString());
+    }
+    // The page's own buttons: the sheet's OK and Cancel are hidden.
+    static void Click(CWnd& window, int id)
+    {
+        CWnd* button = window.GetDlgItem(id);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->IsWindowVisible()) << id;
+        QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Runs the sheet modally over the window's graph, the step inside its loop once the
+    // page of that index is shown.
+    INT_PTR RunSheet(CVantrelGraphWnd& window, int page, std::function<void(CGraphDefSheet&)> step)
+    {
+        auto* view = dynamic_cast<GraphViewDouble*>(window.GetGraphView(0));
+        CVantrelQueryDefinition* definition = window.GetPaneDefinition(0);
+        CGraphDefSheet sheet(view, definition, definition->m_pGraphDefinition, nullptr, nullptr);
+        sheet.SetActivePageIndex(page);
+        OnNextModal<CGraphDefSheet>(
+            [page](CGraphDefSheet& shown)
+            {
+                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageY1, &shown.m_pageTips};
+                return pages[page]->m_bInitDone != FALSE;
+            },
+            std::move(step));
+        return sheet.DoModal();
+    }
+
+};
+} // namespace
+
+TEST_F(GraphDefSheetTest, TheGeneralPagesRefusalsKeepTheSheetOpenUntilItsValuesPass)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    std::vector<CString> refusals;
+    bool stillOpen = false;
+    const INT_PTR result = RunSheet(
+        *window, CGraphDefSheet::kGeneralPage,
+        [&](CGraphDefSheet& sheet)
+        {
+            CGraphDefPageGen& page = sheet.m_pageGen;
+            EXPECT_EQ(page.m_strTitle, "CPU\r\nby interval") << "single line breaks become CR LF";
+            struct Step
+            {
+                std::vector<std::pair<int, const char*>> texts;
+            };
+            for (const Step& step : {Step{{{IDC_GRAPHDEF_TITLE, "One\r\nTwo\r\nThree\r\nFour"}}},
+                                     Step{{{IDC_GRAPHDEF_TITLE, "One\r\nTwo"}, {IDC_GRAPHDEF_MIN_VRM, "709"}}},
+                                     Step{{{IDC_GRAPHDEF_MIN_VRM, "710"}, {IDC_GRAPHDEF_MAX_VRM, ""}}},
+                                     Step{{{IDC_GRAPHDEF_MAX_VRM, "710"}, {IDC_GRAPHDEF_BARS, "5001"}}}})
+            {
+                for (const auto& [control, text] : step.texts)
+                    SetText(page, control, text);
+                Click(page, IDOK);
+                refusals.push_back(page.m_strLastMessage);
+            }
+            stillOpen = sheet.GetSafeHwnd() && sheet.IsWindowVisible();
+            SetText(page, IDC_GRAPHDEF_BARS, "1,000");
+            Click(page, IDOK);
+        });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(refusals, (std::vector<CString>{"The graph description can only contain a maximum of 3 lines.",
+                                              "The minimum VRM value must be between 710 and 999.",
+                                              "The maximum VRM value must be between 0 and 999",
+                                              "The bars per page override must be between 1 and 5000."}));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(graph->m_iBarsPerPage, 1000);
+    EXPECT_EQ(graph->m_strTitle, "One\r\nTwo");
+    EXPECT_EQ(window->GetPaneDefinition(0)->m_ReportRecord.m_strMaxVRM, "710");
+}
+
+TEST_F(GraphDefSheetTest, OkAfterTitlesRedrawsTheGraphAndASwitchedFlatteningRunsItAgain)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    auto* view = dynamic_cast<GraphViewDouble*>(window->GetGraphView(0));
+    ASSERT_TRUE(view);
+    RunSheet(*window, CGraphDefSheet::kGeneralPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 SetText(sheet.m_pageGen, IDC_GRAPHDEF_TITLE, "New title");
+                 Click(*sheet.GetActivePage(), IDOK);
+             });
+    ASSERT_EQ(view->m_vecPositions.size(), 1u);
+    EXPECT_EQ(view->m_vecPositions.front(), (std::vector<long>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(view->m_nRefreshes, 0);
+
+    RunSheet(*window, CGraphDefSheet::kGeneralPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 sheet.m_pGraphDef->m_bFlattened = TRUE;
+                 Click(*sheet.GetActivePage(), IDOK);
+             });
+    EXPECT_EQ(view->m_nRefreshes, 1);
+    EXPECT_EQ(view->m_vecPositions.size(), 1u);
+}
+
+TEST_F(GraphDefSheetTest, TheXPageStoresOnlyTheChosenFieldsAndTheFlyoverPageItsLimits)
+{
+    CVantrelGraphWnd* window = OpenGraph(25);
+    ASSERT_TRUE(window);
+    CVantrelQueryDefinition* definition = window->GetPaneDefinition(0);
+    CVantrelGraphDefinition* graph = definition->m_pGraphDefinition;
+    RunSheet(*window, CGraphDefSheet::kXAxisPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 auto* second = dynamic_cast<CComboBox*>(sheet.m_pageX.GetDlgItem(IDC_GRAPHDEF_X_FIELD2));
+                 ASSERT_TRUE(second);
+                 EXPECT_EQ(second->GetCurSel(), 0) << "the empty entry: no second field";
+                 Click(*sheet.GetActivePage(), IDOK);
+             });
+    ASSERT_EQ(graph->m_vecXFields.size(), 1u);
+    EXPECT_EQ(graph->m_vecXFields.front().m_strName, "DTETIM");
+
+    std::vector<CString> messages;
+    int listed = 0;
+    RunSheet(*window, CGraphDefSheet::kFlyoverPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 CGraphDefPageTipFields& page = sheet.m_pageTips;
+                 listed = page.m_list.GetItemCount();
+                 Click(page, IDC_GRAPHDEF_ADD);
+                 messages.push_back(page.m_strLastMessage);
+                 // The first row's description becomes its column's caption.
+                 page.m_list.SetItemText(0, 1, "First tip");
+                 Click(*sheet.GetActivePage(), IDOK);
+                 messages.push_back(page.m_strLastMessage);
+             });
+    EXPECT_EQ(listed, 25);
+    EXPECT_EQ(messages, (std::vector<CString>{"A maximum of 10 flyover fields may be defined.",
+                                              "Only the first 20 flyover fields can be saved."}));
+    ASSERT_EQ(graph->m_vecFlyoverFields.size(), 20u);
+    EXPECT_EQ(graph->m_vecFlyoverFields.front().m_strDesc, "First tip");
+    EXPECT_EQ(definition->GetColumnDesc("F0"), "First tip");
+}
+
+TEST_F(GraphDefSheetTest, ThePrimaryPageRefusesAGraphWithoutPrimaryFieldsAndFlipsAReversedRange)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, false);
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    int activeAfterRefusal = -1;
+    CString refusal;
+    bool openAfterRefusal = false;
+    bool answered = false;
+    const INT_PTR result = RunSheet(
+        *window, CGraphDefSheet::kGeneralPage,
+        [&](CGraphDefSheet& sheet)
+        {
+            // The primary page was never opened: OK still refuses and shows it.
+            Click(sheet.m_pageGen, IDOK);
+            activeAfterRefusal = sheet.GetActiveIndex();
+            openAfterRefusal = sheet.IsWindowVisible() != FALSE;
+            CGraphDefPageY1Fields& page = sheet.m_pageY1;
+            ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone != FALSE; }, 10000));
+            // Asked again once the page is up, the refusal shows in its own message line.
+            Click(page, IDOK);
+            refusal = page.m_strLastMessage;
+            auto* choice = dynamic_cast<CComboBox*>(page.GetDlgItem(IDC_GRAPHDEF_FIELD_CHOICE));
+            ASSERT_TRUE(choice);
+            choice->SetCurSel(FindGraphFieldChoice(*choice, "DTETIM"));
+            Click(page, IDC_GRAPHDEF_ADD);
+            EXPECT_EQ(page.m_list.GetItemCount(), 1);
+            SetText(page, IDC_GRAPHDEF_Y1_MIN, "10");
+            SetText(page, IDC_GRAPHDEF_Y1_MAX, "5");
+            // The flip question waits in the page's message line: Yes.
+            QTimer yes;
+            yes.setInterval(20);
+            QObject::connect(&yes, &QTimer::timeout,
+                             [&]
+                             {
+                                 CWnd* button = page.GetDlgItem(ID_MESSAGE_BAR_YES);
+                                 if (!button || !button->IsWindowVisible())
+                                     return;
+                                 yes.stop();
+                                 answered = true;
+                                 QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+                             });
+            yes.start();
+            Click(page, IDOK);
+            // A failed step must not leave the modal sheet up.
+            if (sheet.GetSafeHwnd() && sheet.IsWindowVisible())
+                sheet.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(activeAfterRefusal, static_cast<int>(CGraphDefSheet::kPrimaryPage));
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(refusal, "Add at least one primary Y-axis field to the field list before continuing.");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graph->m_vecY1Fields.front().m_strName, "DTETIM");
+    EXPECT_EQ(graph->m_strY1ScaleMin, "5");
+    EXPECT_EQ(graph->m_strY1ScaleMax, "10");
+}
