@@ -10,6 +10,7 @@
 
 class CGraphCompoundDisplayBase;
 class CVantrelGraphDefinition;
+class CVantrelGraphDataManager;
 class CWnd;
 class CGraphDisplayBase;
 class CVantrelQueryDefinition;
@@ -99,4 +100,8 @@ public:
     virtual CWnd* GetGraphDataView() { return nullptr; }
     // The analyst changes the report's parameters and the graph runs again (command 33276).
     virtual void ChangeSQLParms() {}
+    // Builds the chart again after its field lists changed; the fetched data stays.
+    virtual void RebuildGraph() { RedrawGraph(); }
+    // The view's graph data manager, null before the view has one.
+    virtual CVantrelGraphDataManager* GetGraphDataManager() { return nullptr; }
 };

@@ -106,6 +106,29 @@ public:
     int GetRowTextCount() const { return static_cast<int>(m_vecRowTexts.size()); }
     CString GetRowText(int index) const;
 
+    // Sections as the field commands number them.
+    static constexpr int kSectionX = 0, kSectionY1 = 1, kSectionY2 = 2, kSectionFlyover = 3;
+
+    // Field moves (VantrelLegendFields.cpp).
+    // The size of the first non-empty selection (X, Y1, Y2, flyover, Available).
+    int GetSelectionCount() const;
+    void SortSelections();
+    void OnMoveToY1();
+    void OnMoveToY2();
+    void OnMoveToFlyover();
+    void OnMoveToX();
+    void MoveGraphField(std::vector<CGraphField>& from, std::vector<CGraphField>& to, int index, int position);
+    // Moves the field so that it ends just above the row that stood at to.
+    void MoveFieldWithin(std::vector<CGraphField>& fields, int from, int to);
+    void ReorderSelectedFields(std::vector<CGraphField>& fields, const std::vector<int>& selection, int row);
+    // Marks or unmarks the shared graphs' titles, then rebuilds or redraws them.
+    void RefreshSharedGraphs(BOOL rebuild);
+
+    // Colours (VantrelLegendColors.cpp).
+    void OnChangeColor();
+    void OnChangePattern();
+    void OnChangeWidgetColor();
+
     // Commands.
     void OnRemoveFieldFilter();
     void OnRemoveAllFilters();
@@ -202,6 +225,11 @@ private:
     };
 
     IGraphViewHost* Host();
+    void ShowInformation(const CString& text);
+    // The first refusal of a move to the section, empty when it may run.
+    CString MoveRefusal(int destination);
+    void MoveSelectedFields(int destination);
+    void MarkChanged(int section);
     // The row colours of the common steps: selection, emphasis, filter.
     void SetRowColors(CDC* dc, int y, bool selected, bool emphasis, const CString& column, bool highlightText);
     // Writes the text at the row and moves y and the layout members on.

@@ -30,10 +30,16 @@ public:
     int GetSituationCount() override { return static_cast<int>(m_situations.size()); }
     int GetSituationOccurrenceCount(const CString& key) override { return m_counts[key]; }
     void RefreshGraph() override { ++m_iRefreshes; }
+    void RedrawGraph() override { ++m_iRedraws; }
+    void RebuildGraph() override { ++m_iRebuilds; }
+    CVantrelGraphDataManager* GetGraphDataManager() override { return m_pManager; }
 
     std::map<CString, CSituationRecord> m_situations;
     std::map<CString, int> m_counts;
     int m_iRefreshes = 0;
+    int m_iRedraws = 0;
+    int m_iRebuilds = 0;
+    CVantrelGraphDataManager* m_pManager = nullptr;
 };
 
 // A graph window as the legend sees it: its graph views and, shared or one per graph,

@@ -1,0 +1,352 @@
+// The legend's field commands on a painted legend: moves between the axes with their
+// limits and refusals, the changed marks of the titles, graphs sharing the legend, and
+// the colour commands answered through the real colour dialog.
+#include "LegendViewFixture.h"
+
+#include "VantrelGraphDataManager.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+namespace
+{
+std::vector<std::string> Names(const std::vector<CGraphField>& fields)
+{
+    std::vector<std::string> names;
+    for (const CGraphField& field : fields)
+        names.push_back(field.m_strName.ToStdString());
+    return names;
+}
+
+CGraphField DataField(const CString& name)
+{
+    CGraphField field = CVantrelGraphDefinition::MakeGraphField(name, name + " text");
+    field.m_bHasData = 1;
+    return field;
+}
+
+// The Available row of the column after the last paint, -1 when it has none.
+int AvailRow(CVantrelLegendView* legend, const CString& column)
+{
+    for (size_t row = 0; row < legend->m_arrAvailFieldDefs.size(); ++row)
+        if (legend->m_pQueryDef->GetFieldName(static_cast<int>(legend->m_arrAvailFieldDefs[row])) == column)
+            return static_cast<int>(row);
+    return -1;
+}
+
+// Answers the next colour dialog with the colour (OK) or, with an invalid colour, Cancel,
+// through a click on its button.
+void AnswerColorDialog(const QColor& colour, bool& answered)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, colour, &answered]
+                     {
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                             if (auto* dialog = qobject_cast<QColorDialog*>(top); dialog && dialog->isVisible())
+                             {
+                                 timer->stop();
+                                 timer->deleteLater();
+                                 answered = true;
+                                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                                 if (colour.isValid())
+                                     dialog->setCurrentColor(colour);
+                                 QAbstractButton* button = buttons->button(
+                                     colour.isValid() ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+                                 QTest::mouseClick(button, Qt::LeftButton);
+                                 return;
+                             }
+                     });
+    timer->start();
+}
+} // namespace
+
+class LegendFieldsTest : public LegendViewFixture
+{
+protected:
+    // A painted legend over a graph of the type; the report gains the extra columns.
+    CVantrelLegendView* Legend(const CString& type = "VBAR", const std::function<void(LegendGraph&)>& setup = {})
+    {
+        m_graphs.push_back(MakeGraph(type));
+        LegendGraph& graph = *m_graphs.back();
+        for (const char* column : {"AVAIL1", "AVAIL2", "AVAIL3"})
+            graph.report->AddFieldDef(CFieldDefCriteria(column, CString(column) + " caption"));
+        if (setup)
+            setup(graph);
+        m_view = AddView(graph);
+        CVantrelLegendView* legend = AddLegend();
+        Paint(legend);
+        return legend;
+    }
+    CString LastShown()
+    {
+        const auto shown = m_appWnd.ShownTexts();
+        return shown.empty() ? CString() : shown.back().text;
+    }
+    LegendTestGraphView* m_view = nullptr;
+};
+
+TEST_F(LegendFieldsTest, PrimaryAxisLimitCountsTheDrawnRows)
+{
+    for (const int selected : {2, 3})
+    {
+        SCOPED_TRACE(selected);
+        CVantrelLegendView* legend = Legend("VBAR",
+                                            [](LegendGraph& graph)
+                                            {
+                                                for (int i = 3; i <= 30; ++i)
+                                                    graph.graph->m_vecY1Fields.push_back(
+                                                        DataField(CString::Formatted("F%02d", i)));
+                                                // Not drawn: does not count.
+                                                CGraphField empty = DataField("JOBCNT");
+                                                empty.m_bHasData = 0;
+                                                graph.graph->m_vecY1Fields.push_back(empty);
+                                            });
+        ASSERT_EQ(legend->m_nY1Rows, 30);
+        for (int i = 0; i < selected; ++i)
+            legend->m_vecSelAvail.push_back(AvailRow(legend, CString::Formatted("AVAIL%d", i + 1)));
+        legend->SendMessage(WM_COMMAND, 33148, 0);
+        const auto& y1 = m_graphs.back()->graph->m_vecY1Fields;
+        if (selected == 2)
+        {
+            ASSERT_EQ(y1.size(), 33u);
+            EXPECT_EQ(y1[31].m_strName, CString("AVAIL1"));
+            EXPECT_EQ(y1[32].m_strName, CString("AVAIL2"));
+            EXPECT_TRUE(y1[32].m_bHasData);
+            EXPECT_EQ(m_view->m_iRebuilds, 1);
+            EXPECT_TRUE(legend->m_vecSelAvail.empty());
+        }
+        else
+        {
+            EXPECT_EQ(LastShown(), CString("Unable to move field(s) to the primary y-axis because this would add greater "
+                                           "than the maximum (32) fields allowed for this axis."));
+            EXPECT_EQ(y1.size(), 31u);
+            EXPECT_EQ(m_view->m_iRebuilds, 0);
+            EXPECT_EQ(legend->m_vecSelAvail.size(), 3u);
+        }
+        ClearWindow();
+    }
+}
+
+TEST_F(LegendFieldsTest, RefusedMovesChangeNothing)
+{
+    struct Manager : CVantrelGraphDataManager
+    {
+        Manager() : CVantrelGraphDataManager(nullptr, nullptr, 0, "", 0, 0, nullptr, nullptr, 0, 0) {}
+        void BuildGraph(IGraphViewHost*, BOOL, BOOL) override {}
+        BOOL BuildSeries(IGraphViewHost*, int) override { return FALSE; }
+    } normalised;
+    normalised.m_bNormalize = TRUE;
+    struct Case
+    {
+        const char* name;
+        UINT command;
+        std::function<void(LegendGraph&)> setup;
+        std::function<void(CVantrelLegendView*)> select;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"last X to Y1", 33148, {}, [](CVantrelLegendView* l) { l->m_vecSelX = {0}; },
+         "Unable to move field because the x-axis must contain at least one field."},
+        {"last X to flyover", 33151, {}, [](CVantrelLegendView* l) { l->m_vecSelX = {0}; },
+         "Unable to move field because the x-axis must contain at least one field."},
+        {"last primary to Y2", 33147, [](LegendGraph& g) { g.graph->m_vecY1Fields.resize(1); },
+         [](CVantrelLegendView* l) { l->m_vecSelY1 = {0}; },
+         "Unable to move field because the primary y-axis must contain at least one field."},
+        {"flattened to Y1", 33148, [](LegendGraph& g) { g.graph->m_bFlattened = 1; },
+         [](CVantrelLegendView* l) { l->m_vecSelAvail = {0}; },
+         "This operation is not supported for this type of graph."},
+        {"flattened to flyover with a focus row", 33151, [](LegendGraph& g) { g.graph->m_bFlattened = 1; },
+         [](CVantrelLegendView* l)
+         {
+             l->m_vecSelY1 = {1};
+             l->m_iCurY1 = 1;
+         },
+         "On this type of graph only fields from the list of 'Available fields' may be used when adding flyover "
+         "fields."},
+        {"normalised to X", 33150, {}, [](CVantrelLegendView* l) { l->m_vecSelAvail = {0}; },
+         "Unable to add additional fields to the x-axis when the normalize and/or variable width graph options are "
+         "enabled."},
+        {"six X fields", 33150,
+         [](LegendGraph& g)
+         {
+             for (const char* name : {"X2", "X3", "X4", "X5"})
+                 g.graph->m_vecXFields.push_back(DataField(name));
+         },
+         [](CVantrelLegendView* l) { l->m_vecSelAvail = {0}; },
+         "Unable to move field(s) to the x-axis because this would add greater than the maximum (5) fields allowed "
+         "for this axis."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVantrelLegendView* legend = Legend("VBAR", c.setup);
+        if (c.command == 33150 && CString(c.name).Find("normalised") >= 0)
+            m_view->m_pManager = &normalised;
+        c.select(legend);
+        const CVantrelGraphDefinition before = *m_graphs.back()->graph;
+        legend->SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(LastShown(), CString(c.text));
+        const CVantrelGraphDefinition& after = *m_graphs.back()->graph;
+        EXPECT_EQ(Names(after.m_vecXFields), Names(before.m_vecXFields));
+        EXPECT_EQ(Names(after.m_vecY1Fields), Names(before.m_vecY1Fields));
+        EXPECT_EQ(Names(after.m_vecFlyoverFields), Names(before.m_vecFlyoverFields));
+        EXPECT_FALSE(legend->m_bXChanged || legend->m_bY1Changed || legend->m_bY2Changed);
+        EXPECT_EQ(m_view->m_iRebuilds, 0);
+        ClearWindow();
+    }
+}
+
+TEST_F(LegendFieldsTest, AnAvailableFieldAlreadyOnThePrimaryAxisIsExplained)
+{
+    CVantrelLegendView* legend = Legend("VBAR", [](LegendGraph& g) { g.graph->m_vecY1Fields[1].m_bHasData = 0; });
+    const int row = AvailRow(legend, "SYSIFUS");
+    ASSERT_GE(row, 0);
+    legend->m_vecSelAvail = {row};
+    legend->SendMessage(WM_COMMAND, 33148, 0);
+    EXPECT_EQ(LastShown().Left(61), CString("This field already exists on the graph in the primary Y-axis,"));
+    EXPECT_EQ(m_graphs.back()->graph->m_vecY1Fields.size(), 2u);
+    EXPECT_EQ(legend->m_vecSelAvail, std::vector<int>{row});
+    EXPECT_EQ(m_view->m_iRebuilds, 0);
+
+    // To the secondary axis the field is simply added.
+    legend->SendMessage(WM_COMMAND, 33147, 0);
+    EXPECT_EQ(Names(m_graphs.back()->graph->m_vecY2Fields), std::vector<std::string>{"SYSIFUS"});
+    EXPECT_EQ(m_graphs.back()->graph->m_strY2Title, CString("Interactive CPU"));
+}
+
+TEST_F(LegendFieldsTest, MovesMarkTheTitlesOnceAndKeepTheSourceOrder)
+{
+    CVantrelLegendView* legend = Legend("VBAR",
+                                        [](LegendGraph& g)
+                                        {
+                                            g.graph->m_strTitle = "CPU";
+                                            g.graph->m_vecY1Fields.push_back(DataField("THIRD"));
+                                        });
+    CVantrelGraphDefinition& graph = *m_graphs.back()->graph;
+
+    // To the flyover fields: nothing is marked.
+    legend->m_vecSelAvail = {AvailRow(legend, "AVAIL1")};
+    legend->SendMessage(WM_COMMAND, 33151, 0);
+    EXPECT_EQ(Names(graph.m_vecFlyoverFields), (std::vector<std::string>{"INTNUM", "AVAIL1"}));
+    EXPECT_EQ(graph.m_strTitle, CString("CPU"));
+    EXPECT_FALSE(legend->m_bXChanged || legend->m_bY1Changed || legend->m_bY2Changed);
+
+    // Primary rows 0 and 2 (selected out of order) go to the secondary axis in their order.
+    Paint(legend);
+    legend->m_vecSelY1 = {2, 0};
+    legend->SendMessage(WM_COMMAND, 33147, 0);
+    EXPECT_EQ(Names(graph.m_vecY2Fields), (std::vector<std::string>{"SYSPTU", "THIRD"}));
+    EXPECT_EQ(Names(graph.m_vecY1Fields), std::vector<std::string>{"SYSIFUS"});
+    EXPECT_TRUE(legend->m_bY1Changed && legend->m_bY2Changed);
+    Paint(legend);
+    legend->m_vecSelY2 = {0};
+    legend->SendMessage(WM_COMMAND, 33148, 0);
+    EXPECT_EQ(graph.m_strTitle, CString("CPU [CHANGED]"));
+    EXPECT_EQ(m_view->m_iRebuilds, 3);
+
+    // The only secondary field moved away leaves its title empty.
+    Paint(legend);
+    graph.m_strY2Title = "Secondary";
+    legend->m_vecSelY2 = {0};
+    legend->SendMessage(WM_COMMAND, 33148, 0);
+    EXPECT_TRUE(graph.m_vecY2Fields.empty());
+    EXPECT_EQ(graph.m_strY2Title, CString(""));
+    EXPECT_EQ(Names(graph.m_vecY1Fields), (std::vector<std::string>{"SYSIFUS", "SYSPTU", "THIRD"}));
+}
+
+TEST_F(LegendFieldsTest, GraphsSharingTheLegendEachGetTheMovedFields)
+{
+    m_window.m_bShared = true;
+    for (int i = 0; i < 2; ++i)
+    {
+        m_graphs.push_back(MakeGraph("VBAR"));
+        m_graphs.back()->report->AddFieldDef(CFieldDefCriteria("AVAIL1", "First extra"));
+        AddView(*m_graphs.back());
+    }
+    CVantrelLegendView* legend = AddLegend();
+    Paint(legend);
+    legend->m_vecSelAvail = {AvailRow(legend, "AVAIL1")};
+    legend->m_vecSelY1 = {};
+    legend->SendMessage(WM_COMMAND, 33147, 0);
+    for (const auto& graph : m_graphs)
+    {
+        EXPECT_EQ(Names(graph->graph->m_vecY2Fields), std::vector<std::string>{"AVAIL1"});
+        EXPECT_EQ(graph->graph->m_strTitle.Right(10), CString(" [CHANGED]"));
+        EXPECT_EQ(graph->view->m_iRebuilds, 1);
+    }
+}
+
+TEST_F(LegendFieldsTest, ColoursGoToTheFocusFieldAndRedrawWithoutARun)
+{
+    struct Case
+    {
+        const char* name;
+        int curY1, curY2;
+        QColor answer;
+        const char* y1Colour;
+        const char* y2Colour;
+        bool y1Changed, y2Changed;
+    };
+    const Case cases[] = {
+        {"red on a bar", 0, -1, QColor(255, 0, 0), "255,0,0", "255,255,0", true, false},
+        {"both focus rows", 1, 0, QColor(0, 0, 255), "0,0,255", "255,255,0", true, false},
+        {"secondary only", -1, 0, QColor(10, 20, 30), "0,128,0", "10,20,30", false, true},
+        {"cancel", 0, -1, QColor(), "0,128,0", "255,255,0", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVantrelLegendView* legend = Legend("VBAR",
+                                            [](LegendGraph& g)
+                                            {
+                                                CGraphField line = DataField("JOBCNT");
+                                                line.m_strColor = "255,255,0";
+                                                g.graph->m_vecY2Fields = {line};
+                                            });
+        legend->m_iCurY1 = c.curY1;
+        legend->m_iCurY2 = c.curY2;
+        bool answered = false;
+        AnswerColorDialog(c.answer, answered);
+        legend->SendMessage(WM_COMMAND, 33146, 0);
+        EXPECT_TRUE(answered);
+        const CVantrelGraphDefinition& graph = *m_graphs.back()->graph;
+        const size_t y1 = c.curY1 > 0 ? 1 : 0;
+        EXPECT_EQ(graph.m_vecY1Fields[y1].m_strColor, CString(c.y1Colour));
+        EXPECT_EQ(graph.m_vecY2Fields[0].m_strColor, CString(c.y2Colour));
+        EXPECT_EQ(legend->m_bY1Changed, c.y1Changed);
+        EXPECT_EQ(legend->m_bY2Changed, c.y2Changed);
+        EXPECT_EQ(m_view->m_iRedraws, 1);
+        EXPECT_EQ(m_view->m_iRefreshes, 0);
+        EXPECT_EQ(m_view->m_iRebuilds, 0);
+        ClearWindow();
+    }
+}
+
+TEST_F(LegendFieldsTest, WidgetColourNeedsASecondaryFocusRow)
+{
+    CVantrelLegendView* legend = Legend("LINE", [](LegendGraph& g) { g.graph->m_vecY2Fields = {DataField("JOBCNT")}; });
+    bool answered = false;
+    AnswerColorDialog(QColor(0, 255, 0), answered);
+    legend->SendMessage(WM_COMMAND, 37061, 0);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(m_view->m_iRedraws, 0);
+    EXPECT_FALSE(legend->m_bY2Changed);
+
+    legend->m_iCurY2 = 0;
+    answered = false;
+    AnswerColorDialog(QColor(0, 255, 0), answered);
+    legend->SendMessage(WM_COMMAND, 37061, 0);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(m_graphs.back()->graph->m_vecY2Fields[0].m_strWidgetColor, CString("0,255,0"));
+    EXPECT_TRUE(legend->m_bY2Changed);
+    EXPECT_EQ(m_view->m_iRedraws, 1);
+}
