@@ -104,4 +104,9 @@ public:
     virtual void RebuildGraph() { RedrawGraph(); }
     // The view's graph data manager, null before the view has one.
     virtual CVantrelGraphDataManager* GetGraphDataManager() { return nullptr; }
+    // Opens the graph definition sheet on the page (0 general, 1 X-axis, 2 primary,
+    // 3 secondary, 4 flyover).
+    virtual void DisplayGraphDefinition(int /*page*/) {}
+    // The graph type command of that id changes the definition's type and rebuilds.
+    virtual void OnChangeGraphType(UINT /*command*/) {}
 };

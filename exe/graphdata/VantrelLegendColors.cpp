@@ -15,7 +15,7 @@ CString ColorText(COLORREF color)
     return CString::Formatted("%d,%d,%d", GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-CGraphField* FieldAt(std::vector<CGraphField>& fields, int index)
+CGraphField* FieldOfIndex(std::vector<CGraphField>& fields, int index)
 {
     return index >= 0 && index < static_cast<int>(fields.size()) ? &fields[static_cast<size_t>(index)] : nullptr;
 }
@@ -27,12 +27,12 @@ void CVantrelLegendView::OnChangeColor()
     CColorDialog dialog(RGB(0, 0, 0), CC_FULLOPEN, this);
     if (dialog.DoModal() == IDOK && m_pGraphDef)
     {
-        if (CGraphField* field = FieldAt(m_pGraphDef->m_vecY1Fields, m_iCurY1))
+        if (CGraphField* field = FieldOfIndex(m_pGraphDef->m_vecY1Fields, m_iCurY1))
         {
             field->m_strColor = ColorText(dialog.GetColor());
             m_bY1Changed = true;
         }
-        else if (CGraphField* secondary = FieldAt(m_pGraphDef->m_vecY2Fields, m_iCurY2))
+        else if (CGraphField* secondary = FieldOfIndex(m_pGraphDef->m_vecY2Fields, m_iCurY2))
         {
             secondary->m_strColor = ColorText(dialog.GetColor());
             m_bY2Changed = true;
@@ -47,7 +47,7 @@ void CVantrelLegendView::OnChangePattern()
 {
     if (!m_pGraphDef || m_vecSelY1.empty())
         return;
-    CGraphField* field = FieldAt(m_pGraphDef->m_vecY1Fields, m_vecSelY1.front());
+    CGraphField* field = FieldOfIndex(m_pGraphDef->m_vecY1Fields, m_vecSelY1.front());
     if (!field)
         return;
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelLegendView::OnChangePattern");
@@ -69,7 +69,7 @@ void CVantrelLegendView::OnChangeWidgetColor()
         RefreshSharedGraphs(FALSE);
         return;
     }
-    if (CGraphField* field = m_pGraphDef ? FieldAt(m_pGraphDef->m_vecY2Fields, m_iCurY2) : nullptr)
+    if (CGraphField* field = m_pGraphDef ? FieldOfIndex(m_pGraphDef->m_vecY2Fields, m_iCurY2) : nullptr)
     {
         field->m_strWidgetColor = ColorText(dialog.GetColor());
         m_bY2Changed = true;

@@ -34,6 +34,11 @@ ON_WM_SIZE()
 ON_WM_TIMER()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_MOUSEWHEEL()
 ON_COMMAND(33413, OnRemoveFieldFilter)
 ON_COMMAND(33411, OnRemoveAllFilters)
 ON_COMMAND(33276, OnChangeSQLParms)
@@ -45,6 +50,22 @@ ON_COMMAND(33150, OnMoveToX)
 ON_COMMAND(33146, OnChangeColor)
 ON_COMMAND(33197, OnChangePattern)
 ON_COMMAND(37061, OnChangeWidgetColor)
+ON_COMMAND(33145, OnRemoveFields)
+ON_COMMAND(37024, OnKeepSelectedFields)
+ON_COMMAND_RANGE(37026, 37030, OnLineStyle)
+ON_COMMAND_RANGE(37062, 37062, OnLineWidth)
+ON_COMMAND_RANGE(37033, 37036, OnLineWidth)
+ON_COMMAND_RANGE(37038, 37049, OnWidget)
+ON_COMMAND(33188, OnToggleBorder)
+ON_COMMAND_RANGE(33351, 33356, OnGraphType)
+ON_COMMAND_RANGE(33360, 33361, OnGraphType)
+ON_COMMAND_RANGE(33463, 33463, OnGraphType)
+ON_COMMAND_RANGE(33743, 33743, OnGraphType)
+ON_COMMAND_RANGE(33746, 33746, OnGraphType)
+ON_COMMAND(33119, OnHideLegend)
+ON_COMMAND(33523, OnColumnOptions)
+ON_COMMAND_RANGE(33650, 33651, OnSearchKnowledgeBase)
+ON_COMMAND_RANGE(33647, 33648, OnSearchWeb)
 ON_MESSAGE(32893, OnProgressMessage)
 END_MESSAGE_MAP()
 
@@ -257,7 +278,8 @@ CGraphField CVantrelLegendView::MakeGraphFieldFromFieldDef(const CFieldDefCriter
 void CVantrelLegendView::AddAvailFieldsToAxis(std::vector<CGraphField>& axis, int position)
 {
     ResetFind(TRUE);
-    for (CVantrelQueryDefinition* report : GetSharedDataDefs())
+    // Each graph sharing the legend gets the fields once, from the legend's report.
+    if (CVantrelQueryDefinition* report = m_pQueryDef)
     {
         for (int row : m_vecSelAvail)
         {
@@ -386,13 +408,6 @@ void CVantrelLegendView::HideTip()
         KillTimer(kTipDelayTimer);
         KillTimer(kTipVisibleTimer);
     }
-}
-
-void CVantrelLegendView::OnLButtonDblClk(UINT, CPoint point)
-{
-    // A double click above the X-axis rows opens the selected situation's document.
-    if (m_bInitialized && point.y + GetScrollPosition().y < m_yX)
-        DisplaySituation();
 }
 
 void CVantrelLegendView::DisplaySituation()
