@@ -257,6 +257,9 @@ void CVantrelLegendView::MoveFocus(UINT key)
 
 void CVantrelLegendView::OnKeyDown(UINT key, UINT, UINT)
 {
+    // A modifier alone changes nothing: it only holds for the next key or click.
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
+        return;
     CPoint scroll = GetScrollPosition();
     const int page = std::max(1, static_cast<int>(m_sizePage.cy));
     switch (key)

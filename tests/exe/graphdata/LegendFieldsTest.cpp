@@ -1,7 +1,7 @@
 // The legend's field commands on a painted legend: moves between the axes with their
 // limits and refusals, the changed marks of the titles, graphs sharing the legend, and
 // the colour commands answered through the real colour dialog.
-#include "LegendViewFixture.h"
+#include "LegendFieldsFixture.h"
 
 #include "VantrelGraphDataManager.h"
 
@@ -17,30 +17,6 @@
 
 namespace
 {
-std::vector<std::string> Names(const std::vector<CGraphField>& fields)
-{
-    std::vector<std::string> names;
-    for (const CGraphField& field : fields)
-        names.push_back(field.m_strName.ToStdString());
-    return names;
-}
-
-CGraphField DataField(const CString& name)
-{
-    CGraphField field = CVantrelGraphDefinition::MakeGraphField(name, name + " text");
-    field.m_bHasData = 1;
-    return field;
-}
-
-// The Available row of the column after the last paint, -1 when it has none.
-int AvailRow(CVantrelLegendView* legend, const CString& column)
-{
-    for (size_t row = 0; row < legend->m_arrAvailFieldDefs.size(); ++row)
-        if (legend->m_pQueryDef->GetFieldName(static_cast<int>(legend->m_arrAvailFieldDefs[row])) == column)
-            return static_cast<int>(row);
-    return -1;
-}
-
 // Answers the next colour dialog with the colour (OK) or, with an invalid colour, Cancel,
 // through a click on its button.
 void AnswerColorDialog(const QColor& colour, bool& answered)
@@ -68,31 +44,6 @@ void AnswerColorDialog(const QColor& colour, bool& answered)
     timer->start();
 }
 } // namespace
-
-class LegendFieldsTest : public LegendViewFixture
-{
-protected:
-    // A painted legend over a graph of the type; the report gains the extra columns.
-    CVantrelLegendView* Legend(const CString& type = "VBAR", const std::function<void(LegendGraph&)>& setup = {})
-    {
-        m_graphs.push_back(MakeGraph(type));
-        LegendGraph& graph = *m_graphs.back();
-        for (const char* column : {"AVAIL1", "AVAIL2", "AVAIL3"})
-            graph.report->AddFieldDef(CFieldDefCriteria(column, CString(column) + " caption"));
-        if (setup)
-            setup(graph);
-        m_view = AddView(graph);
-        CVantrelLegendView* legend = AddLegend();
-        Paint(legend);
-        return legend;
-    }
-    CString LastShown()
-    {
-        const auto shown = m_appWnd.ShownTexts();
-        return shown.empty() ? CString() : shown.back().text;
-    }
-    LegendTestGraphView* m_view = nullptr;
-};
 
 TEST_F(LegendFieldsTest, PrimaryAxisLimitCountsTheDrawnRows)
 {
