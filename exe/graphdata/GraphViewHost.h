@@ -109,4 +109,7 @@ public:
     virtual void DisplayGraphDefinition(int /*page*/) {}
     // The graph type command of that id changes the definition's type and rebuilds.
     virtual void OnChangeGraphType(UINT /*command*/) {}
+    // Sorts the graph on the fields (names joined by ", "): one through the graph-data
+    // view, several by the sum of the columns in the report's statement, which runs again.
+    virtual void ResortGraph(const CString& /*names*/, BOOL /*ascending*/) {}
 };

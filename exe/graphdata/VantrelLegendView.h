@@ -159,6 +159,17 @@ public:
     void OnSearchKnowledgeBase(UINT id);
     void OnSearchWeb(UINT id);
 
+    // Sort, filter and the passed-on commands (VantrelLegendSort.cpp).
+    void OnSortAsc();
+    void OnSortDesc();
+    void SortBySelection(BOOL ascending);
+    void OnFilter();
+    void SelectFieldByName(const CString& name);
+    // Hands the command to the graph view.
+    void OnGraphCommand(UINT id);
+    // The graph view's time-grouping commands reach the legend too; it ignores them.
+    void OnTimeGroupingCommand(UINT) {}
+
     // Colours (VantrelLegendColors.cpp).
     void OnChangeColor();
     void OnChangePattern();

@@ -301,3 +301,42 @@ TEST_F(LegendFieldsTest, WidgetColourNeedsASecondaryFocusRow)
     EXPECT_TRUE(legend->m_bY2Changed);
     EXPECT_EQ(m_view->m_iRedraws, 1);
 }
+
+TEST_F(LegendFieldsTest, SortHandsTheSelectedNamesToTheGraphUnlessBusyOrShared)
+{
+    struct SortingView : LegendTestGraphView
+    {
+        using LegendTestGraphView::LegendTestGraphView;
+        void ResortGraph(const CString& names, BOOL ascending) override { sorts.emplace_back(names, ascending); }
+        BOOL IsViewBusy() override { return busy; }
+        std::vector<std::pair<CString, BOOL>> sorts;
+        bool busy = false;
+    };
+    m_graphs.push_back(MakeGraph("VBAR"));
+    LegendGraph& g = *m_graphs.back();
+    auto view = std::make_unique<SortingView>(g.report.get());
+    ASSERT_TRUE(view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_window, 100));
+    m_window.m_views.push_back(view.get());
+    CVantrelLegendView* legend = AddLegend();
+    Paint(legend);
+    legend->m_vecSelY1 = {0, 1};
+    legend->SendMessage(WM_COMMAND, 33677, 0);
+    ASSERT_EQ(view->sorts.size(), 1u);
+    EXPECT_EQ(view->sorts[0].first, CString("SYSPTU, SYSIFUS"));
+    EXPECT_FALSE(view->sorts[0].second);
+
+    view->busy = true;
+    legend->SendMessage(WM_COMMAND, 33678, 0);
+    EXPECT_EQ(LastShown(), CString("Interface already in use.CVantrelLegendView::OnSortAsc"));
+    EXPECT_EQ(view->sorts.size(), 1u);
+
+    // A second graph sharing the legend: no sort.
+    view->busy = false;
+    m_graphs.push_back(MakeGraph("VBAR"));
+    AddView(*m_graphs.back());
+    legend->SendMessage(WM_COMMAND, 33678, 0);
+    EXPECT_EQ(LastShown(), CString("The ability to sort multiple graphs that share a single legend is not available."));
+    EXPECT_EQ(view->sorts.size(), 1u);
+    ClearWindow();
+    view->DestroyWindow();
+}

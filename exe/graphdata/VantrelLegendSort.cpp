@@ -1,0 +1,120 @@
+// Sorting and filtering the graph's report from the legend, selecting a field by name,
+// and the graph commands the legend hands on to its graph view.
+#include "VantrelLegendView.h"
+
+#include "AppLog.h"
+#include "GraphViewHost.h"
+#include "VantrelFilterDlg.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelQueryDefinition.h"
+
+#include <algorithm>
+
+void CVantrelLegendView::OnSortAsc()
+{
+    if (!IsValid())
+        return;
+    if (IsBusy())
+    {
+        ReportError("Interface already in use.CVantrelLegendView::OnSortAsc", 0, 0, 0, 1, 1);
+        return;
+    }
+    SortBySelection(TRUE);
+}
+
+void CVantrelLegendView::OnSortDesc()
+{
+    if (!IsValid())
+        return;
+    if (IsBusy())
+    {
+        ReportError("Interface already in use.CVantrelLegendView::OnSortDesc", 0, 0, 0, 1, 1);
+        return;
+    }
+    SortBySelection(FALSE);
+}
+
+void CVantrelLegendView::SortBySelection(BOOL ascending)
+{
+    if (SharedHosts().size() >= 2)
+    {
+        ReportError("The ability to sort multiple graphs that share a single legend is not available.", 0, 0, 0, 1, 1);
+        return;
+    }
+    if (IGraphViewHost* host = Host())
+    {
+        // The legend stays busy while the graph sorts.
+        m_bBusy = true;
+        host->ResortGraph(GetSelectedFieldNames(), ascending);
+        m_bBusy = false;
+    }
+}
+
+void CVantrelLegendView::OnFilter()
+{
+    if (SharedHosts().size() >= 2)
+    {
+        ReportError("The ability to filter multiple graphs that share a single legend is not available.", 0, 0, 0, 1,
+                    1);
+        return;
+    }
+    const CString name = GetCurrentFieldName();
+    if (m_pFilterDlg)
+        m_pFilterDlg->SelectField(name);
+    else
+    {
+        CWnd* graphView = GetGraphView();
+        if (!graphView || !m_pQueryDef)
+            return;
+        VANTREL_LOG("Creating modeless dialog", LOG_DEBUG, "CVantrelLegendView::OnFilter");
+        m_pFilterDlg = new CVantrelFilterDlg(graphView, m_pQueryDef, nullptr, name);
+        if (!m_pFilterDlg->DoModeless())
+        {
+            delete m_pFilterDlg;
+            m_pFilterDlg = nullptr;
+            return;
+        }
+    }
+    m_pFilterDlg->ShowWindowAndNotify(SW_SHOW);
+}
+
+void CVantrelLegendView::SelectFieldByName(const CString& name)
+{
+    ClearSelection();
+    const auto find = [&name](const std::vector<CGraphField>& fields)
+    {
+        const auto it = std::find_if(fields.begin(), fields.end(),
+                                     [&name](const CGraphField& field) { return field.m_strName == name; });
+        return it == fields.end() ? -1 : static_cast<int>(it - fields.begin());
+    };
+    for (CVantrelGraphDefinition* graph : GetSharedGraphDefs())
+    {
+        if (const int x = find(graph->m_vecXFields); x >= 0)
+        {
+            m_iCurX = x;
+            return;
+        }
+        const std::pair<const std::vector<CGraphField>*, std::vector<int>*> lists[] = {
+            {&graph->m_vecY1Fields, &m_vecSelY1},
+            {&graph->m_vecY2Fields, &m_vecSelY2},
+            {&graph->m_vecFlyoverFields, &m_vecSelFlyover}};
+        for (const auto& [fields, selection] : lists)
+            if (const int index = find(*fields); index >= 0)
+            {
+                selection->push_back(index);
+                return;
+            }
+        for (size_t row = 0; m_pQueryDef && row < m_arrAvailFieldDefs.size(); ++row)
+            if (m_pQueryDef->GetFieldName(static_cast<int>(m_arrAvailFieldDefs[row])) == name)
+            {
+                m_vecSelAvail.push_back(static_cast<int>(row));
+                return;
+            }
+    }
+}
+
+void CVantrelLegendView::OnGraphCommand(UINT id)
+{
+    if (CWnd* graphView = GetGraphView())
+        graphView->SendMessage(WM_COMMAND, id, 0);
+}
