@@ -3,8 +3,10 @@
 #include "VantrelLegendView.h"
 
 #include "AppLog.h"
+#include "ColumnDescriptions.h"
 #include "GraphViewHost.h"
 #include "VantrelFilterDlg.h"
+#include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
 
@@ -117,4 +119,48 @@ void CVantrelLegendView::OnGraphCommand(UINT id)
 {
     if (CWnd* graphView = GetGraphView())
         graphView->SendMessage(WM_COMMAND, id, 0);
+}
+
+LRESULT CVantrelLegendView::OnColumnOptionsApplied(WPARAM wParam, LPARAM)
+{
+    const int column = static_cast<int>(wParam);
+    if (column < 0)
+        return 0;
+    const CColumnDescriptionMap* cache = CColumnDescriptions::GetUserColumnDescriptionMap();
+    IGraphViewHost* host = Host();
+    CVantrelGraphDataManager* manager = host ? host->GetGraphDataManager() : nullptr;
+    if (!cache || !manager)
+        return 0;
+    const CString name = column < static_cast<int>(manager->m_vecColumnNames.size())
+                             ? manager->m_vecColumnNames[static_cast<size_t>(column)]
+                             : CString();
+    const auto entry = cache->find(name);
+    if (name.IsEmpty() || entry == cache->end() || entry->second.m_strName != name)
+        return 0;
+    const CGraphField record = entry->second;
+
+    // Every sharing report must define the column before any of them changes.
+    const std::vector<CVantrelQueryDefinition*> reports = GetSharedDataDefs();
+    for (CVantrelQueryDefinition* report : reports)
+    {
+        int index = -1;
+        report->FindFieldDef(name, &index);
+        if (index < 0)
+            return -1;
+    }
+    for (CVantrelQueryDefinition* report : reports)
+    {
+        int index = -1;
+        CFieldDefCriteria definition = report->FindFieldDef(name, &index);
+        definition.m_strDescription = record.m_strDesc;
+        definition.m_bEmphasis = record.m_bEmphasis;
+        report->GetFieldDefs()[static_cast<size_t>(index)] = definition;
+        report->SetColumnDesc(name, record.m_strDesc, true);
+    }
+    for (CVantrelGraphDefinition* graph : GetSharedGraphDefs())
+        graph->ReplaceFieldEverywhere(record);
+    CColumnDescriptions::SaveColumnDescription(record);
+    RedrawNow();
+    RefreshSharedGraphs(TRUE);
+    return 0;
 }

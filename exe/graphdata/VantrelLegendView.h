@@ -165,6 +165,9 @@ public:
     void SortBySelection(BOOL ascending);
     void OnFilter();
     void SelectFieldByName(const CString& name);
+    // The column options dialog stored the column's options (wParam: its column): the
+    // sharing reports and graphs take the stored record; -1 when a report lacks the column.
+    LRESULT OnColumnOptionsApplied(WPARAM wParam, LPARAM lParam);
     // Hands the command to the graph view.
     void OnGraphCommand(UINT id);
     // The graph view's time-grouping commands reach the legend too; it ignores them.
