@@ -3,7 +3,16 @@
 // the colour commands answered through the real colour dialog.
 #include "LegendFieldsFixture.h"
 
+#include "ColumnDescriptions.h"
+#include "ReportCatalog.h"
 #include "VantrelGraphDataManager.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+#include "Workstation.h"
+
+#include <QtCore/QFile>
+
+#include <sqlite3.h>
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -339,4 +348,85 @@ TEST_F(LegendFieldsTest, SortHandsTheSelectedNamesToTheGraphUnlessBusyOrShared)
     EXPECT_EQ(view->sorts.size(), 1u);
     ClearWindow();
     view->DestroyWindow();
+}
+
+namespace
+{
+// A user-defined reports database of our own holding the COLUMNDESCS row.
+CString UserDatabaseWith(const char* script)
+{
+    const CString target = CString(std::getenv("VANTREL_TEST_ROOT")) + "/data/UserReports.mdb";
+    QFile::remove(target.Q());
+    if (!QFile::copy(CVantrelPaths::JoinPath(GetExeDir(), "VantrelUserDefinedTemplate.mdb").Q(), target.Q()))
+        return CString();
+    QFile::setPermissions(target.Q(), QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* db = nullptr;
+    sqlite3_open(target.ToStdString().c_str(), &db);
+    const bool ok = sqlite3_exec(db, script, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    CVantrelPreferences::SetString("LocalReportsDB", target, TRUE);
+    CReportCatalog::ClearCatalogCaches();
+    return ok ? target : CString();
+}
+
+std::string StoredDescription(const CString& database, const char* column)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(database.ToStdString().c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = std::string("SELECT COUNT(*), MAX(RCDESC) FROM COLUMNDESCS WHERE RCNAM = '") + column + "'";
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    std::string result;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        result = std::to_string(sqlite3_column_int(statement, 0)) + ":" +
+                 (sqlite3_column_text(statement, 1) ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))
+                                                    : "");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+} // namespace
+
+TEST_F(LegendFieldsTest, StoredColumnOptionsReachEverySharingReportOrNone)
+{
+    const CString database = UserDatabaseWith(
+        "INSERT INTO COLUMNDESCS VALUES('SYSPTU', 'Processor busy', '255,0,0', '', 0, 0, '2', 0, '', '', '')");
+    ASSERT_FALSE(database.IsEmpty());
+    CColumnDescriptions::Install();
+    const CColumnDescriptionMap* cache = CColumnDescriptions::GetUserColumnDescriptionMap();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(cache->count("SYSPTU"));
+
+    struct Manager : CVantrelGraphDataManager
+    {
+        Manager() : CVantrelGraphDataManager(nullptr, nullptr, 0, "", 0, 0, nullptr, nullptr, 0, 0) {}
+        void BuildGraph(IGraphViewHost*, BOOL, BOOL) override {}
+        BOOL BuildSeries(IGraphViewHost*, int) override { return FALSE; }
+    } manager;
+    manager.m_vecColumnNames = {"INTNUM", "DTETIM", "SYSPTU"};
+    m_window.m_bShared = true;
+    for (int i = 0; i < 2; ++i)
+    {
+        m_graphs.push_back(MakeGraph("VBAR"));
+        AddView(*m_graphs.back())->m_pManager = &manager;
+    }
+    // The second report lacks the column: neither report nor graph changes.
+    m_graphs[1]->report->GetFieldDefs().erase(m_graphs[1]->report->GetFieldDefs().begin() + 2);
+    CVantrelLegendView* legend = AddLegend();
+    Paint(legend);
+    EXPECT_EQ(legend->SendMessage(37561, 2, 0), -1);
+    EXPECT_EQ(m_graphs[0]->report->FindFieldDef("SYSPTU", nullptr).m_strDescription, CString("CPU utilisation"));
+    EXPECT_EQ(m_graphs[0]->graph->m_vecY1Fields[0].m_strColor, CString("0,128,0"));
+    EXPECT_EQ(m_graphs[0]->view->m_iRebuilds, 0);
+
+    m_graphs[1]->report->GetFieldDefs().insert(m_graphs[1]->report->GetFieldDefs().begin() + 2,
+                                               CFieldDefCriteria("SYSPTU", "CPU utilisation"));
+    EXPECT_EQ(legend->SendMessage(37561, 2, 0), 0);
+    for (const auto& graph : m_graphs)
+    {
+        EXPECT_EQ(graph->report->FindFieldDef("SYSPTU", nullptr).m_strDescription, CString("Processor busy"));
+        EXPECT_EQ(graph->graph->m_vecY1Fields[0].m_strColor, CString("255,0,0"));
+        EXPECT_EQ(graph->view->m_iRebuilds, 1);
+    }
+    EXPECT_EQ(StoredDescription(database, "SYSPTU"), "1:Processor busy");
 }
