@@ -12,28 +12,30 @@
 
 #include <algorithm>
 
-void CVantrelLegendView::OnSortAsc()
+namespace
 {
-    if (!IsValid())
+// The sort commands: nothing on an invalid legend, the refusal while it is busy.
+template <typename Legend> void RunSortCommand(Legend& legend, BOOL ascending, const char* function)
+{
+    if (!legend.IsValid())
         return;
-    if (IsBusy())
+    if (legend.IsBusy())
     {
-        ReportError("Interface already in use.CVantrelLegendView::OnSortAsc", 0, 0, 0, 1, 1);
+        legend.ReportError(CString("Interface already in use.") + function, 0, 0, 0, 1, 1);
         return;
     }
-    SortBySelection(TRUE);
+    legend.SortBySelection(ascending);
+}
+} // namespace
+
+void CVantrelLegendView::OnSortAsc()
+{
+    RunSortCommand(*this, TRUE, "CVantrelLegendView::OnSortAsc");
 }
 
 void CVantrelLegendView::OnSortDesc()
 {
-    if (!IsValid())
-        return;
-    if (IsBusy())
-    {
-        ReportError("Interface already in use.CVantrelLegendView::OnSortDesc", 0, 0, 0, 1, 1);
-        return;
-    }
-    SortBySelection(FALSE);
+    RunSortCommand(*this, FALSE, "CVantrelLegendView::OnSortDesc");
 }
 
 void CVantrelLegendView::SortBySelection(BOOL ascending)
