@@ -10,6 +10,7 @@
 
 class CGraphCompoundDisplayBase;
 class CVantrelGraphDefinition;
+class CVantrelGraphDataManager;
 class CWnd;
 class CGraphDisplayBase;
 class CVantrelQueryDefinition;
@@ -99,4 +100,16 @@ public:
     virtual CWnd* GetGraphDataView() { return nullptr; }
     // The analyst changes the report's parameters and the graph runs again (command 33276).
     virtual void ChangeSQLParms() {}
+    // Builds the chart again after its field lists changed; the fetched data stays.
+    virtual void RebuildGraph() { RedrawGraph(); }
+    // The view's graph data manager, null before the view has one.
+    virtual CVantrelGraphDataManager* GetGraphDataManager() { return nullptr; }
+    // Opens the graph definition sheet on the page (0 general, 1 X-axis, 2 primary,
+    // 3 secondary, 4 flyover).
+    virtual void DisplayGraphDefinition(int /*page*/) {}
+    // The graph type command of that id changes the definition's type and rebuilds.
+    virtual void OnChangeGraphType(UINT /*command*/) {}
+    // Sorts the graph on the fields (names joined by ", "): one through the graph-data
+    // view, several by the sum of the columns in the report's statement, which runs again.
+    virtual void ResortGraph(const CString& /*names*/, BOOL /*ascending*/) {}
 };

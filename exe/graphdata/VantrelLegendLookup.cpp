@@ -190,8 +190,11 @@ void CVantrelLegendView::DrawFocusRect(const POINT& topLeft, const SIZE& size)
     InvalidateRect(rect, FALSE);
 }
 
-DROPEFFECT CVantrelLegendView::OnDragOver(COleDataObject*, DWORD, CPoint point)
+DROPEFFECT CVantrelLegendView::OnDragOver(COleDataObject* data, DWORD, CPoint point)
 {
+    if (!IsOwnDrag(data))
+        return DROPEFFECT_NONE;
+    HitTestDropTarget(point);
     const POINT topLeft{point.x - m_sizeDragOffset.cx, point.y - m_sizeDragOffset.cy};
     const CPoint scroll = GetScrollPosition();
     CRect dragged(topLeft.x + scroll.x, topLeft.y + scroll.y, topLeft.x + scroll.x + m_sizeDragRect.cx,

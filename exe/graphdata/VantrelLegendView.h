@@ -14,6 +14,7 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -106,6 +107,77 @@ public:
     int GetRowTextCount() const { return static_cast<int>(m_vecRowTexts.size()); }
     CString GetRowText(int index) const;
 
+    // Sections as the field commands number them.
+    static constexpr int kSectionX = 0, kSectionY1 = 1, kSectionY2 = 2, kSectionFlyover = 3;
+
+    // Field moves (VantrelLegendFields.cpp).
+    // The size of the first non-empty selection (X, Y1, Y2, flyover, Available).
+    int GetSelectionCount() const;
+    void SortSelections();
+    void OnMoveToY1();
+    void OnMoveToY2();
+    void OnMoveToFlyover();
+    void OnMoveToX();
+    void MoveGraphField(std::vector<CGraphField>& from, std::vector<CGraphField>& to, int index, int position);
+    // Moves the field so that it ends just above the row that stood at to.
+    void MoveFieldWithin(std::vector<CGraphField>& fields, int from, int to);
+    void ReorderSelectedFields(std::vector<CGraphField>& fields, const std::vector<int>& selection, int row);
+    // Marks or unmarks the shared graphs' titles, then rebuilds or redraws them.
+    void RefreshSharedGraphs(BOOL rebuild);
+
+    // Drag and drop (VantrelLegendDrag.cpp).
+    // Sets the five drop rows from the client point; FALSE before the first paint.
+    BOOL HitTestDropTarget(CPoint point);
+    BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+    // The field index of a drawn primary or secondary row; the list's size below the last.
+    static bool IsDrawnField(const CGraphField& field);
+    static int DrawnRowToFieldIndex(const std::vector<CGraphField>& fields, int row);
+
+    // Clicks and keys (VantrelLegendMouse.cpp).
+    void SelectAtPoint(CPoint point, BOOL clear);
+    BOOL StepFocusX(BOOL down, int row);
+    BOOL StepFocusY1(BOOL down, int row);
+    BOOL StepFocusY2(BOOL down, int row);
+    BOOL StepFocusFlyover(BOOL down, int row);
+    BOOL StepFocusAvail(BOOL down, int row);
+    void ResetSituationRow(int code);
+    void SetCurrentFindHit(int hit);
+
+    // The context menu and its field commands (VantrelLegendMenu.cpp).
+    // The menu id for the selection: situations, primary, secondary, flyover, Available,
+    // X, else none selected.
+    UINT ContextMenuId() const;
+    void OnColumnOptions();
+    void OnRemoveFields();
+    void OnKeepSelectedFields();
+    void OnLineStyle(UINT id);
+    void OnLineWidth(UINT id);
+    void OnWidget(UINT id);
+    void OnToggleBorder();
+    void OnGraphType(UINT id);
+    void OnHideLegend();
+    void OnSearchKnowledgeBase(UINT id);
+    void OnSearchWeb(UINT id);
+
+    // Sort, filter and the passed-on commands (VantrelLegendSort.cpp).
+    void OnSortAsc();
+    void OnSortDesc();
+    void SortBySelection(BOOL ascending);
+    void OnFilter();
+    void SelectFieldByName(const CString& name);
+    // The column options dialog stored the column's options (wParam: its column): the
+    // sharing reports and graphs take the stored record; -1 when a report lacks the column.
+    LRESULT OnColumnOptionsApplied(WPARAM wParam, LPARAM lParam);
+    // Hands the command to the graph view.
+    void OnGraphCommand(UINT id);
+    // The graph view's time-grouping commands reach the legend too; it ignores them.
+    void OnTimeGroupingCommand(UINT) {}
+
+    // Colours (VantrelLegendColors.cpp).
+    void OnChangeColor();
+    void OnChangePattern();
+    void OnChangeWidgetColor();
+
     // Commands.
     void OnRemoveFieldFilter();
     void OnRemoveAllFilters();
@@ -181,6 +253,11 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
 
 private:
     class CLegendDropTarget : public COleDropTarget
@@ -196,12 +273,33 @@ private:
             return m_pView->OnDragOver(data, keyState, point);
         }
         void OnDragLeave(CWnd*) override { m_pView->OnDragLeave(); }
+        BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT effect, CPoint point) override
+        {
+            return m_pView->OnDrop(data, effect, point);
+        }
 
     private:
         CVantrelLegendView* m_pView;
     };
 
     IGraphViewHost* Host();
+    void ShowInformation(const CString& text);
+    // The first refusal of a move to the section, empty when it may run.
+    CString MoveRefusal(int destination);
+    void MoveSelectedFields(int destination);
+    void MarkChanged(int section);
+    // A drag of this legend's own selection is running and the data is its own.
+    bool IsOwnDrag(COleDataObject* data) const;
+    CString DropRefusal();
+    // The field index under document y in the section, -1 when none.
+    int FieldAt(int y, int top, int rows, const std::vector<CGraphField>* drawnFrom) const;
+    // Moves the focus with Down or Up as the keyboard does.
+    void MoveFocus(UINT key);
+    BOOL m_bOwnDrag = FALSE;
+    // The closing steps of remove and keep: re-sort by value, clear, rebuild.
+    void FinishFieldCommand();
+    // Sets a member of every selected secondary field of the shared graphs.
+    void SetSecondaryMember(const std::function<void(CGraphField&)>& set);
     // The row colours of the common steps: selection, emphasis, filter.
     void SetRowColors(CDC* dc, int y, bool selected, bool emphasis, const CString& column, bool highlightText);
     // Writes the text at the row and moves y and the layout members on.

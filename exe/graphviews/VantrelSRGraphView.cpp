@@ -8,6 +8,7 @@
 #include "ComponentTypes.h"
 #include "CoreMessages.h"
 #include "SqlMessages.h"
+#include "GraphDefSheet.h"
 #include "GraphDisplayFactory.h"
 #include "GraphLegend.h"
 #include "GraphSituationCache.h"
@@ -269,6 +270,26 @@ BOOL CVantrelSRGraphView::GetSituations(std::map<CString, CSituationRecord>& sit
 CVirtualDataManager* CVantrelSRGraphView::GetViewDataManager()
 {
     return GetDataManager();
+}
+
+CVantrelGraphDataManager* CVantrelSRGraphView::GetGraphDataManager()
+{
+    return GetDataManager();
+}
+
+void CVantrelSRGraphView::DisplayGraphDefinition(int page)
+{
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    if (!definition || !graph)
+        return;
+    // The sheet has no secondary-axis page: its fields are edited with the primary ones.
+    static const int kPages[] = {CGraphDefSheet::kGeneralPage, CGraphDefSheet::kXAxisPage,
+                                 CGraphDefSheet::kPrimaryPage, CGraphDefSheet::kPrimaryPage,
+                                 CGraphDefSheet::kFlyoverPage};
+    CGraphDefSheet sheet(this, definition, graph, GetDataManager(), nullptr);
+    sheet.SetActivePageIndex(page >= 0 && page < 5 ? kPages[page] : CGraphDefSheet::kGeneralPage);
+    sheet.DoModal();
 }
 
 CWnd* CVantrelSRGraphView::GetGraphDataView()

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CVantrelGraphDefinition;
+class CVantrelGraphDataManager;
 class CVantrelGraphNewDataManager;
 class CVantrelQueryDefinition;
 class CSituationRecord;
@@ -183,6 +184,8 @@ public:
     BOOL IsViewBusy() override { return IsBusy(); }
     void RedrawGraph() override { RedrawGraph(0, FALSE); }
     CWnd* GetGraphDataView() override;
+    CVantrelGraphDataManager* GetGraphDataManager() override;
+    void DisplayGraphDefinition(int page) override;
 
     // IGraphWindowView
     CVantrelQueryDefinition* GetViewQueryDefinition() override { return GetReportDefinition(); }

@@ -30,10 +30,20 @@ public:
     int GetSituationCount() override { return static_cast<int>(m_situations.size()); }
     int GetSituationOccurrenceCount(const CString& key) override { return m_counts[key]; }
     void RefreshGraph() override { ++m_iRefreshes; }
+    void RedrawGraph() override { ++m_iRedraws; }
+    void RebuildGraph() override { ++m_iRebuilds; }
+    CVantrelGraphDataManager* GetGraphDataManager() override { return m_pManager; }
+    void DisplayGraphDefinition(int page) override { m_vecDefinitionPages.push_back(page); }
+    void OnChangeGraphType(UINT command) override { m_vecGraphTypeCommands.push_back(command); }
 
     std::map<CString, CSituationRecord> m_situations;
     std::map<CString, int> m_counts;
     int m_iRefreshes = 0;
+    int m_iRedraws = 0;
+    int m_iRebuilds = 0;
+    CVantrelGraphDataManager* m_pManager = nullptr;
+    std::vector<int> m_vecDefinitionPages;
+    std::vector<UINT> m_vecGraphTypeCommands;
 };
 
 // A graph window as the legend sees it: its graph views and, shared or one per graph,

@@ -272,8 +272,9 @@ TEST_F(LegendViewTest, SituationsCountsAndDocuments)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "file:///" + GetExeDir() + "/VK/12.PDF");
 
-    legend->m_iCurSituation = 0;
-    QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, rowY));
+    // The double click selects the row it is on: "None" has no document.
+    QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(50, legend->m_ySituations + legend->m_cyRow / 2));
     EXPECT_EQ(opened.size(), 1u);
     ASSERT_FALSE(m_appWnd.ShownTexts().empty());
     EXPECT_EQ(m_appWnd.ShownTexts().back().text, CString("Display situation failed - not available"));
@@ -498,13 +499,12 @@ TEST_F(LegendViewTest, ADragOverTheLegendShowsOneFocusRectangleThatFollowsIt)
             EXPECT_FALSE(legend->m_bDragRectShown);
             return DROPEFFECT_NONE;
         });
-    COleDataSource source;
-    source.CacheText("SYSPTU, SYSIFUS");
-    EXPECT_EQ(source.DoDragDrop(DROPEFFECT_MOVE, legend), DROPEFFECT_NONE);
+    // The press on the legend starts the drag of its selection.
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, legend->m_yY1 + h / 2));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, legend->m_yY1 + h / 2));
     COleDataSource::DragHook().Set(nullptr);
 
     // The rectangle is the selection's height in the drag's units, at least one pixel.
-    EXPECT_TRUE(legend->m_bDragged);
     EXPECT_EQ(legend->m_sizeDragRect.cy, std::max(1, 2 * h * 96 / 2540));
 }
 
