@@ -46,6 +46,7 @@ protected:
     void SetUp() override
     {
         GraphHostSuite::SetUp();
+        graphwndtest::ClaimViewClassNames();
         InstallGraphDefinitions();
         InstallReportDefinitions();
         RegisterGraphWindowClasses();

@@ -7,6 +7,7 @@
 #include "DockingPaneClasses.h"
 #include "FramesResourceIds.h"
 #include "GraphDefinitions.h"
+#include "GraphWindowDoubles.h"
 #include "ReportDefinitionServices.h"
 #include "ReportWindowClasses.h"
 #include "VantrelGraphWnd.h"
@@ -20,6 +21,7 @@ struct GraphFrameTest : FrameTest
     void SetUp() override
     {
         FrameTest::SetUp();
+        graphwndtest::ClaimViewClassNames();
         InstallGraphDefinitions();
         InstallReportDefinitions();
         RegisterGraphWindowClasses();

@@ -95,4 +95,12 @@ public:
 };
 IMPLEMENT_DYNCREATE(CVantrelLegendView, CView)
 
+// The doubles take their class names over from the program's own views linked beside them.
+inline void ClaimViewClassNames()
+{
+    AfxClassInit(RUNTIME_CLASS(CVantrelSRGraphView));
+    AfxClassInit(RUNTIME_CLASS(CVantrelQXGraphView));
+    AfxClassInit(RUNTIME_CLASS(CVantrelLegendView));
+}
+
 } // namespace graphwndtest

@@ -17,6 +17,8 @@
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
 #include "ModalDialogRun.h"
 #include "ListRowMouse.h"
 #include "PopupChooser.h"
@@ -33,6 +35,11 @@
 #include "VantrelConnectionListView.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelLegendView.h"
+#include "VantrelSRGraphDisplay.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelQueryDefinition.h"
@@ -399,4 +406,119 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
     EXPECT_EQ(names.Left(19), "PERFLIB/Q020000000 ");
     EXPECT_EQ(names.GetLength(), 19 + 26) << "the object's own start from the host";
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindowWithItsLegend)
+{
+    // As the program's start installs them.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    CFolderCollection* collection = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && found->IsActive())
+                    collection = found;
+            return collection != nullptr;
+        },
+        60000));
+    const auto& shown = m_list->GetFolderArray();
+    const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collection) - shown.begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    const auto rightClick = [&]
+    {
+        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
+    };
+
+    // The menu's graphs (40000 to 48999) are read, the menu closed; "CPU by interval" is chosen.
+    UINT graph = 0;
+    QStringList offered;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!menu)
+                             return;
+                         std::vector<QMenu*> menus{menu};
+                         for (size_t i = 0; i < menus.size(); ++i)
+                             for (QAction* action : menus[i]->actions())
+                                 if (action->menu())
+                                     menus.push_back(action->menu());
+                                 else if (action->data().isValid() && action->isEnabled() &&
+                                          action->data().toUInt() >= 40000 && action->data().toUInt() <= 48999)
+                                 {
+                                     offered << action->text();
+                                     if (QString(action->text()).remove(QChar('&')) == "CPU by interval")
+                                         graph = action->data().toUInt();
+                                 }
+                         reader.stop();
+                         menu->close();
+                     });
+    reader.start();
+    rightClick();
+    ASSERT_TRUE(PumpUntil([&] { return !reader.isActive(); }, 15000)) << "the collection's menu shows";
+    ASSERT_NE(graph, 0u) << "the menu offers the CPU graph: " << offered.join(" | ").toStdString();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(graph, &states);
+    rightClick();
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
+
+    // A graph window opens in a data viewer; its own graph view draws the host's rows.
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                        window = found;
+            }
+            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+            return view && view->m_bResultReady && !view->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, collection->m_strCollectionName);
+    EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "LINE");
+    EXPECT_NE(dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0)), nullptr) << "the program's own legend";
+    EXPECT_TRUE(window->GetLegendView(0)->IsWindowVisible());
+    QApplication::processEvents();
+    const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr) << view->m_strStateText.ToStdString();
+    const CRect plot = display->GetPlotRect();
+    ASSERT_GT(plot.Width(), 50);
+    // The first series' line crosses at least half of the plot's columns in its colour.
+    SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
+    ASSERT_NE(style, nullptr);
+    const COLORREF colour = style->GetFrameColor();
+    const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    int columns = 0;
+    for (int x = plot.left; x < plot.right && x < image.width(); ++x)
+        for (int y = plot.top; y < plot.bottom && y < image.height(); ++y)
+            if (image.pixel(x, y) == wanted)
+            {
+                ++columns;
+                break;
+            }
+    EXPECT_GE(columns, plot.Width() / 2);
 }
