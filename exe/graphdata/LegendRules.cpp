@@ -2,6 +2,7 @@
 
 #include "FilterCriteria.h"
 #include "GraphPalettes.h"
+#include "SRGraphComponent.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,120 +116,23 @@ int SectionRow(int y, int top, int rows, int rowHeight)
     return (y - top) / rowHeight;
 }
 
-namespace
-{
-struct Offset
-{
-    int x;
-    double d;
-};
-
-struct ShapeRow
-{
-    const char* name;
-    WidgetShape::Kind kind;
-    std::vector<Offset> points;
-};
-
-const std::vector<ShapeRow>& ShapeTable()
-{
-    static const std::vector<ShapeRow> table = {
-        {"TRI", WidgetShape::Polygon, {{16, -9}, {7, 9}, {25, 9}, {16, -9}}},
-        {"ARROWA",
-         WidgetShape::Polygon,
-         {{16, -0.01125},
-          {7, 8.98875},
-          {8, 0.84375},
-          {7, 0.01125},
-          {8, -0.82125},
-          {7, -9.05625},
-          {16, -0.01125}}},
-        {"TAILA",
-         WidgetShape::Polygon,
-         {{24, 0.0225},
-          {22, 8.9775},
-          {20, 8.9775},
-          {22, 0.0225},
-          {20, 0.0225},
-          {18, 8.9775},
-          {16, 8.9775},
-          {18, -0.0225},
-          {15, -8.9775},
-          {18, -8.9775},
-          {20, 0.0225},
-          {22, 0.0225},
-          {20, -8.9775},
-          {22, -8.9775},
-          {24, 0.0225}}},
-        {"CROSS",
-         WidgetShape::Polygon,
-         {{11, -7.2},
-          {16, -2.7},
-          {20, -7.2},
-          {23, -4.5},
-          {18, 0},
-          {23, 4.5},
-          {20, 7.2},
-          {16, 2.7},
-          {11, 7.2},
-          {8, 4.5},
-          {13, 0},
-          {8, -4.5},
-          {11, -7.2}}},
-        {"DIAMOND", WidgetShape::Polygon, {{16, 9}, {7, 0}, {16, -9}, {25, 0}, {16, 9}}},
-        {"HEX", WidgetShape::Polygon, {{16, -7.2}, {23, -1.8}, {18, 7.2}, {13, 7.2}, {8, -1.8}, {16, -7.2}}},
-        {"PLUS",
-         WidgetShape::Polygon,
-         {{14, -7.2},
-          {17, -7.2},
-          {17, -1.8},
-          {23, -1.8},
-          {23, 1.8},
-          {17, 1.8},
-          {17, 7.2},
-          {14, 7.2},
-          {14, 1.8},
-          {8, 1.8},
-          {8, -1.8},
-          {14, -1.8},
-          {14, -7.2}}},
-        {"SQUARE", WidgetShape::Rectangle, {{7, -9}, {25, 9}}},
-        {"CIRCLE2", WidgetShape::Ellipse, {{7, -9}, {25, 9}}},
-        {"STAR",
-         WidgetShape::Polygon,
-         {{16, -7.2},
-          {18, -2.7},
-          {23, -1.8},
-          {19, 0.9},
-          {18, 7.2},
-          {16, 3.6},
-          {13, 7.2},
-          {12, 0.9},
-          {8, -1.8},
-          {13, -2.7},
-          {16, -7.2}}},
-    };
-    return table;
-}
-} // namespace
-
 WidgetShape GetWidgetShape(const CString& widget, int top, int textHeight)
 {
     WidgetShape shape;
     const int centre = top + textHeight / 2;
-    for (const ShapeRow& row : ShapeTable())
+    const auto at = [centre](double x, double d) { return POINT{static_cast<int>(x), static_cast<int>(centre + d)}; };
+    if (widget == "SQUARE" || widget == "CIRCLE2")
     {
-        if (widget != row.name)
-            continue;
-        shape.kind = row.kind;
-        for (const Offset& offset : row.points)
-            shape.points.push_back(POINT{offset.x, static_cast<int>(centre + offset.d)});
-        if (shape.kind != WidgetShape::Polygon)
-        {
-            shape.rect = RECT{shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y};
-            shape.points.clear();
-        }
-        break;
+        shape.kind = widget == "SQUARE" ? WidgetShape::Rectangle : WidgetShape::Ellipse;
+        const POINT a = at(7, -9);
+        const POINT b = at(25, 9);
+        shape.rect = RECT{a.x, a.y, b.x, b.y};
+    }
+    else if (const SRGWidgetShape* outline = SRGFindWidgetOutline(widget.GetString()))
+    {
+        shape.kind = WidgetShape::Polygon;
+        for (const auto& [x, d] : outline->points)
+            shape.points.push_back(at(x, d));
     }
     return shape;
 }

@@ -6,6 +6,7 @@
 #include "Screen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace
@@ -17,17 +18,9 @@ constexpr COLORREF kAutoColors[16] = {
     RGB(224, 208, 0), RGB(96, 160, 255), RGB(0, 96, 64),  RGB(160, 160, 224),
 };
 
-// The widgets' outlines around a centre line: x from the row's left edge (centre 16),
-// y as the offset from the centre, at their legend size (18 pixels across).
-struct WidgetShape
+const std::vector<SRGWidgetShape>& WidgetShapes()
 {
-    const char* name;
-    std::vector<std::pair<double, double>> points;
-};
-
-const std::vector<WidgetShape>& WidgetShapes()
-{
-    static const std::vector<WidgetShape> shapes = {
+    static const std::vector<SRGWidgetShape> shapes = {
         {"TRI", {{16, -9}, {7, 9}, {25, 9}, {16, -9}}},
         {"ARROWA",
          {{16, -0.01125}, {7, 8.98875}, {8, 0.84375}, {7, 0.01125}, {8, -0.82125}, {7, -9.05625}, {16, -0.01125}}},
@@ -93,6 +86,14 @@ const std::vector<WidgetShape>& WidgetShapes()
     return shapes;
 }
 } // namespace
+
+const SRGWidgetShape* SRGFindWidgetOutline(const char* name)
+{
+    const auto& shapes = WidgetShapes();
+    auto shape = std::find_if(shapes.begin(), shapes.end(),
+                              [&](const SRGWidgetShape& s) { return std::strcmp(name, s.name) == 0; });
+    return shape == shapes.end() ? nullptr : &*shape;
+}
 
 SRGraphComponent::SRGraphComponent() = default;
 
@@ -333,9 +334,7 @@ void SRGraphComponent::DrawWiget(CPoint point, SRGraphStyle* style, int group)
     }
     else
     {
-        const auto& shapes = WidgetShapes();
-        auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const WidgetShape& s) { return name == s.name; });
-        if (shape != shapes.end())
+        if (const SRGWidgetShape* shape = SRGFindWidgetOutline(name.GetString()))
         {
             std::vector<POINT> points;
             for (const auto& [x, d] : shape->points)

@@ -16,8 +16,21 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 class CDC;
+
+// A widget's outline around a centre line: x from the row's left edge (centre 16), y as the
+// offset from the centre, at the legend's size (18 pixels across).
+struct SRGWidgetShape
+{
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+};
+// The polygon outline of the named widget, null for none (SQUARE and CIRCLE2 are drawn as
+// a rectangle and an ellipse from (7, -9) to (25, 9)).
+const SRGWidgetShape* SRGFindWidgetOutline(const char* name);
 class CWnd;
 class SRGraph;
 

@@ -245,6 +245,41 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
     }
 
+    // A right click on the list's row.
+    void RightClickRow(int listRow)
+    {
+        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
+    }
+    // The enabled commands from first to last of the row's menu, with their texts; the menu
+    // is closed again.
+    void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)
+    {
+        QTimer reader;
+        reader.setInterval(10);
+        QObject::connect(&reader, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!menu)
+                                 return;
+                             std::vector<QMenu*> menus{menu};
+                             for (size_t i = 0; i < menus.size(); ++i)
+                                 for (QAction* action : menus[i]->actions())
+                                     if (action->menu())
+                                         menus.push_back(action->menu());
+                                     else if (action->data().isValid() && action->isEnabled() &&
+                                              action->data().toUInt() >= first && action->data().toUInt() <= last)
+                                         found.emplace_back(action->data().toUInt(), action->text());
+                             reader.stop();
+                             menu->close();
+                         });
+        reader.start();
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return !reader.isActive(); }, 15000)) << "the row's menu shows";
+    }
+
     CVantrelSplitterChildWnd* m_frame = nullptr;
     CZYVTreeView* m_tree = nullptr;
     CZYVListView* m_list = nullptr;
@@ -291,40 +326,15 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collections.front()) - shown.begin());
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     // The menu's catalogue reports are read first (the menu closed again), then the first is chosen.
-    const auto rightClick = [&]
-    {
-        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
-        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
-    };
-    std::vector<UINT> reports;
-    QTimer reader;
-    reader.setInterval(10);
-    QObject::connect(&reader, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         if (!menu)
-                             return;
-                         std::vector<QMenu*> menus{menu};
-                         for (size_t i = 0; i < menus.size(); ++i)
-                             for (QAction* action : menus[i]->actions())
-                                 if (action->menu())
-                                     menus.push_back(action->menu());
-                                 else if (action->data().isValid() && action->isEnabled() &&
-                                          action->data().toUInt() >= 49000 && action->data().toUInt() <= 55999)
-                                     reports.push_back(action->data().toUInt());
-                         reader.stop();
-                         menu->close();
-                     });
-    reader.start();
-    rightClick();
-    ASSERT_TRUE(PumpUntil([&] { return !reader.isActive(); }, 15000)) << "the collection's menu shows";
+    std::vector<std::pair<UINT, QString>> reports;
+    ReadRowMenu(listRow, 49000, 55999, reports);
+    if (HasFatalFailure())
+        return;
     ASSERT_FALSE(reports.empty()) << "the menu offers catalogue reports";
-    const UINT report = reports.front();
+    const UINT report = reports.front().first;
     PopupItemStates states;
     ChooseFromPopupWhenShown(report, &states);
-    rightClick();
+    RightClickRow(listRow);
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
 
     CVantrelSQLChildWnd* window = nullptr;
@@ -435,46 +445,23 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     const auto& shown = m_list->GetFolderArray();
     const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collection) - shown.begin());
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    const auto rightClick = [&]
-    {
-        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
-        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
-    };
-
     // The menu's graphs (40000 to 48999) are read, the menu closed; "CPU by interval" is chosen.
+    std::vector<std::pair<UINT, QString>> graphs;
+    ReadRowMenu(listRow, 40000, 48999, graphs);
+    if (HasFatalFailure())
+        return;
     UINT graph = 0;
     QStringList offered;
-    QTimer reader;
-    reader.setInterval(10);
-    QObject::connect(&reader, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         if (!menu)
-                             return;
-                         std::vector<QMenu*> menus{menu};
-                         for (size_t i = 0; i < menus.size(); ++i)
-                             for (QAction* action : menus[i]->actions())
-                                 if (action->menu())
-                                     menus.push_back(action->menu());
-                                 else if (action->data().isValid() && action->isEnabled() &&
-                                          action->data().toUInt() >= 40000 && action->data().toUInt() <= 48999)
-                                 {
-                                     offered << action->text();
-                                     if (QString(action->text()).remove(QChar('&')) == "CPU by interval")
-                                         graph = action->data().toUInt();
-                                 }
-                         reader.stop();
-                         menu->close();
-                     });
-    reader.start();
-    rightClick();
-    ASSERT_TRUE(PumpUntil([&] { return !reader.isActive(); }, 15000)) << "the collection's menu shows";
+    for (const auto& [id, text] : graphs)
+    {
+        offered << text;
+        if (QString(text).remove(QChar('&')) == "CPU by interval")
+            graph = id;
+    }
     ASSERT_NE(graph, 0u) << "the menu offers the CPU graph: " << offered.join(" | ").toStdString();
     PopupItemStates states;
     ChooseFromPopupWhenShown(graph, &states);
-    rightClick();
+    RightClickRow(listRow);
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
 
     // A graph window opens in a data viewer; its own graph view draws the host's rows.
