@@ -281,8 +281,9 @@ void CVantrelSRGraphView::DisplayGraphDefinition(int page)
 {
     CVantrelQueryDefinition* definition = GetReportDefinition();
     CVantrelGraphDefinition* graph = GetGraphDefinition();
-    if (!definition || !graph)
+    if (!definition || !graph || IsSQLRunning())
         return;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSRGraphView::DisplayGraphDefinition");
     // The sheet has no secondary-axis page: its fields are edited with the primary ones.
     static const int kPages[] = {CGraphDefSheet::kGeneralPage, CGraphDefSheet::kXAxisPage,
                                  CGraphDefSheet::kPrimaryPage, CGraphDefSheet::kPrimaryPage,

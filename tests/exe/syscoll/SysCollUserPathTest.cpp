@@ -17,9 +17,11 @@
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
+#include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ModalDialogRun.h"
+#include "NextModalDialog.h"
 #include "ListRowMouse.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -508,4 +510,28 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
                 break;
             }
     EXPECT_GE(columns, plot.Width() / 2);
+
+    // A double click on the legend's primary-axis heading opens the graph's definition sheet
+    // on its primary page; its OK closes it.
+    CWnd* legend = window->GetLegendView(0);
+    int shownPage = -1;
+    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.GetActivePage() && sheet.m_pageY1.m_bInitDone; },
+                                [&](CGraphDefSheet& sheet)
+                                {
+                                    shownPage = sheet.GetActiveIndex();
+                                    // The page's own OK: the sheet's buttons are hidden.
+                                    CWnd* ok = sheet.GetActivePage()->GetDlgItem(IDOK);
+                                    ASSERT_NE(ok, nullptr);
+                                    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
+                                });
+    auto* legendView = dynamic_cast<CVantrelLegendView*>(legend);
+    ASSERT_NE(legendView, nullptr);
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legendView->m_yY1 > legendView->m_cyRow; }, 15000)) << "the legend lays out its rows";
+    QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(20, legendView->m_yY1 - legendView->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil([&] { return shownPage >= 0 && !QApplication::activeModalWidget(); }, 15000))
+        << "the definition sheet shows and closes; primary heading at " << legendView->m_yY1 << ", initialized "
+        << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
+    EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
 }
