@@ -1,7 +1,7 @@
 #pragma once
 // What a frame's creation passes to its client: the view class to make and the
 // document it shows.
-class CRuntimeClass;
+struct CRuntimeClass;
 class CDocument;
 class CDocTemplate;
 class CView;
