@@ -17,6 +17,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTasksView.h"
+#include "ConnectionRowSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -76,21 +77,7 @@ protected:
     }
 
     // The main window's connection list, opened as its menu opens it, and the host's row in it.
-    CListCtrl* SystemRow(int& row)
-    {
-        row = -1;
-        if (!m_window->CreateConnections())
-            return nullptr;
-        auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetHalvosConnectionsFrame());
-        auto* list = frame ? dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView()) : nullptr;
-        if (!list)
-            return nullptr;
-        CListCtrl& rows = list->GetListCtrl();
-        for (int i = 0; i < rows.GetItemCount(); ++i)
-            if (rows.GetItemText(i, 0).CompareNoCase(kSystem) == 0)
-                row = i;
-        return row < 0 ? nullptr : &rows;
-    }
+    CListCtrl* SystemRow(int& row) { return ConnectionListRow(*m_window, kSystem, row); }
 
     // What the components dialog showed and what became of the launch.
     struct DialogRun

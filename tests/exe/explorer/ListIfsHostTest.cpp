@@ -6,9 +6,8 @@
 #include "FolderKinds.h"
 #include "InputDialogAnswer.h"
 #include "RecordingZebrunHelper.h"
+#include "ZipEntries.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -38,21 +37,6 @@ public:
     CString m_strDirectory;
     bool m_bParentLink;
 };
-
-std::set<std::string> ZipEntries(const QString& file)
-{
-    std::set<std::string> names;
-    archive* zip = archive_read_new();
-    archive_read_support_format_zip(zip);
-    if (archive_read_open_filename(zip, file.toLocal8Bit().constData(), 10240) == ARCHIVE_OK)
-    {
-        archive_entry* entry = nullptr;
-        while (archive_read_next_header(zip, &entry) == ARCHIVE_OK)
-            names.insert(archive_entry_pathname(entry));
-    }
-    archive_read_free(zip);
-    return names;
-}
 
 class ListIfsHostTest : public ListCommandsHostTest
 {

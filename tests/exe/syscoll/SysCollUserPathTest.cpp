@@ -50,6 +50,7 @@
 #include "ZYVCreateColDlg.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
+#include "ConnectionRowSupport.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -108,21 +109,7 @@ protected:
     }
 
     // The connection list's row of the host, as its menu opens the list.
-    CListCtrl* SystemRow(int& row)
-    {
-        row = -1;
-        if (!m_window->CreateConnections())
-            return nullptr;
-        auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetHalvosConnectionsFrame());
-        auto* list = frame ? dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView()) : nullptr;
-        if (!list)
-            return nullptr;
-        CListCtrl& rows = list->GetListCtrl();
-        for (int i = 0; i < rows.GetItemCount(); ++i)
-            if (rows.GetItemText(i, 0).CompareNoCase(kSystem) == 0)
-                row = i;
-        return row < 0 ? nullptr : &rows;
-    }
+    CListCtrl* SystemRow(int& row) { return ConnectionListRow(*m_window, kSystem, row); }
 
     // While the components dialog runs modal: its system-collection row clicked, then
     // Launch; the dialog is closed once the component window is there.

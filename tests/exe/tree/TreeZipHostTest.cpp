@@ -4,9 +4,8 @@
 
 #include "InputDialogAnswer.h"
 #include "RemoteCommand.h"
+#include "ZipEntries.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -33,22 +32,6 @@ public:
     CString m_strPath;
     CString m_strDirectory;
 };
-
-// The entry names of a ZIP file; empty when it cannot be read as one.
-std::set<std::string> ZipEntries(const QString& file)
-{
-    std::set<std::string> names;
-    archive* zip = archive_read_new();
-    archive_read_support_format_zip(zip);
-    if (archive_read_open_filename(zip, file.toLocal8Bit().constData(), 10240) == ARCHIVE_OK)
-    {
-        archive_entry* entry = nullptr;
-        while (archive_read_next_header(zip, &entry) == ARCHIVE_OK)
-            names.insert(archive_entry_pathname(entry));
-    }
-    archive_read_free(zip);
-    return names;
-}
 
 class TreeZipHostTest : public TreeCommandsHostTest
 {
