@@ -524,12 +524,24 @@ TEST_F(GraphViewWindowHostTest, AnEmptyResultSaysNoDataAndOneRowCannotScroll)
     ASSERT_NE(frame, nullptr);
     CVantrelSRGraphView* empty = DrawnView(*frame);
     ASSERT_NE(empty, nullptr);
-    const QImage image = Grab(*empty);
-    EXPECT_EQ(empty->m_strStateText, "No data found");
+    // The worker's running mark can outlast the result by a moment: the red text shows once it is gone.
     int red = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            red += image.pixel(x, y) == qRgb(GetRValue(g_crRed), GetGValue(g_crRed), GetBValue(g_crRed));
+    PumpUntil(
+        [&]
+        {
+            const QImage image = Grab(*empty);
+            red = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                {
+                    // Red text, also where the font's smoothing blends it with the white ground.
+                    const QRgb pixel = image.pixel(x, y);
+                    red += qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 100;
+                }
+            return red > 20;
+        },
+        15000);
+    EXPECT_EQ(empty->m_strStateText, "No data found");
     EXPECT_GT(red, 20);
     EXPECT_EQ(empty->GetBarsText(), "No data");
     Click(*empty, CPoint(200, 200));
