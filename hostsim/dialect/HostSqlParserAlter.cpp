@@ -1,4 +1,5 @@
-// ALTER TABLE file ADD [COLUMN] definition | DROP [COLUMN] name [CASCADE | RESTRICT].
+// ALTER TABLE file ADD [COLUMN] definition | DROP [COLUMN] name [CASCADE | RESTRICT]
+// | ALTER [COLUMN] name SET DATA TYPE type [CCSID n] [NOT NULL] [WITH DEFAULT …].
 #include "HostSqlParser.h"
 #include "HostSqlParserWords.h"
 
@@ -17,16 +18,12 @@ bool HostSqlParser::AlterTable()
         name.library = m_result.createdRef.library;
     m_result.kind = HostStatementKind::AlterTable;
     const int end = static_cast<int>(m_tokens.size()) - 1;
-    if (Tok().Is("ADD"))
+    // A column definition as CREATE TABLE takes it: the host's types, defaults and collation.
+    const auto columnDefinition = [&](const QString& text, QString& definition)
     {
-        m_i += Tok(1).Is("COLUMN") ? 2 : 1;
-        if (m_i >= end || !IsNameToken(m_i))
-            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
-        // The definition as CREATE TABLE takes it: the host's types, defaults and collation.
-        const int from = At(m_i).pos;
-        const QString probe = QStringLiteral("CREATE TABLE QTEMP%1HOSTSIM_ALTER (%2)")
-                                  .arg(m_context.naming == HostNaming::System ? QStringLiteral("/") : QStringLiteral("."),
-                                       m_statement.mid(from, At(end).pos - from));
+        const QString probe =
+            QStringLiteral("CREATE TABLE QTEMP%1HOSTSIM_ALTER (%2)")
+                .arg(m_context.naming == HostNaming::System ? QStringLiteral("/") : QStringLiteral("."), text);
         HostSqlResult created;
         HostSqlError error;
         if (!HostSqlTranslator(m_context).Translate(probe, created, error))
@@ -40,8 +37,42 @@ bool HostSqlParser::AlterTable()
         const int close = created.sqlite.lastIndexOf(QLatin1Char(')'));
         if (open < 0 || close <= open)
             return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
-        m_result.alterAction = QStringLiteral("ADD COLUMN ") + created.sqlite.mid(open + 1, close - open - 1).trimmed();
+        definition = created.sqlite.mid(open + 1, close - open - 1).trimmed();
         m_markers = created.parameterCount;
+        return true;
+    };
+    if (Tok().Is("ADD"))
+    {
+        m_i += Tok(1).Is("COLUMN") ? 2 : 1;
+        if (m_i >= end || !IsNameToken(m_i))
+            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+        const int from = At(m_i).pos;
+        QString definition;
+        if (!columnDefinition(m_statement.mid(from, At(end).pos - from), definition))
+            return false;
+        m_result.alterAction = QStringLiteral("ADD COLUMN ") + definition;
+        m_i = end;
+        return true;
+    }
+    if (Tok().Is("ALTER"))
+    {
+        m_i += Tok(1).Is("COLUMN") ? 2 : 1;
+        if (!IsNameToken(m_i))
+            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+        const int nameAt = m_i++;
+        for (const char* word : {"SET", "DATA", "TYPE"})
+            if (!Tok().Is(word))
+                return Syntax(m_i, QLatin1String(word));
+            else
+                ++m_i;
+        if (m_i >= end)
+            return Syntax(m_i, QStringLiteral("<DATA-TYPE>"));
+        const int from = At(m_i).pos;
+        m_result.alteredColumn = NamePart(nameAt);
+        if (!columnDefinition(Quote(m_result.alteredColumn) + QLatin1Char(' ') +
+                                  m_statement.mid(from, At(end).pos - from),
+                              m_result.alteredDefinition))
+            return false;
         m_i = end;
         return true;
     }
@@ -57,5 +88,5 @@ bool HostSqlParser::AlterTable()
             ++m_i;
         return Tok().type == Type::End || Syntax(m_i, QStringLiteral("CASCADE RESTRICT <END-OF-STATEMENT>"));
     }
-    return Syntax(m_i, QStringLiteral("ADD DROP"));
+    return Syntax(m_i, QStringLiteral("ADD ALTER DROP"));
 }

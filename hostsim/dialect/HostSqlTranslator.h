@@ -193,9 +193,12 @@ struct HostSqlResult
     HostTableRef createdRef;       // its SQLite name from HostCreateNamer
     QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
     // ALTER TABLE: the SQLite action that follows "ALTER TABLE <member's table>", and the
-    // column it drops (empty for ADD).
+    // column it drops (empty for ADD). ALTER COLUMN … SET DATA TYPE has no SQLite action: the
+    // column it changes and its new definition in CREATE TABLE terms, for a rebuild of each table.
     QString alterAction;
     QString droppedColumn;
+    QString alteredColumn;
+    QString alteredDefinition;
     // CREATE TABLE … AS (query) WITH [NO] DATA: the query in SQLite terms, and where it
     // stands in the host statement ([from, to) characters); empty for any other statement.
     QString createQuery;

@@ -216,6 +216,10 @@ private:
     // ALTER TABLE: the change made to the table of each of the file's members.
     bool AlterTable(const HostSqlResult& statement, JobCursor& cursor, wire::ResultReply& reply,
                     wire::ErrorReply& error);
+    // ALTER COLUMN … SET DATA TYPE on one table: SQLite changes no column in place, so the
+    // table is made again with the new definition, its rows, indexes and triggers kept.
+    bool RebuildWithColumn(const std::string& table, const HostSqlResult& statement, JobCursor& cursor,
+                           wire::ResultReply& reply, wire::ErrorReply& error);
     // The catalogue rows of a created or dropped object; false with the error when they
     // could not be written, so that the statement fails with them.
     bool UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error);

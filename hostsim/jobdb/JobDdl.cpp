@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <set>
 
 using jobdb::Statement;
@@ -111,6 +112,24 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
     for (const HostMember& member : HostMembers::List(m_db, library, entry->name))
         tables.insert(member.sqliteTable);
     const std::string action = Std(statement.alterAction);
+    if (!statement.alteredColumn.isEmpty())
+    {
+        sqlite3_exec(m_db, "SAVEPOINT host_alter_column", nullptr, nullptr, nullptr);
+        for (const std::string& table : tables)
+            if (!RebuildWithColumn(table, statement, cursor, reply, error))
+            {
+                sqlite3_exec(m_db, "ROLLBACK TO host_alter_column; RELEASE host_alter_column", nullptr, nullptr,
+                             nullptr);
+                if (error.text.rfind("SQL0205", 0) == 0)
+                    error = HostError("42703", -205, "SQL0205",
+                                      "Column " + AsciiUpper(Std(statement.alteredColumn)) + " not in table " + name +
+                                          " in " + library + ".");
+                return false;
+            }
+        sqlite3_exec(m_db, "RELEASE host_alter_column", nullptr, nullptr, nullptr);
+        reply.affectedRows = 0;
+        return true;
+    }
     for (const std::string& table : tables)
         if (!RunSqlite("ALTER TABLE main." + HostCatalog::QuoteIdentifier(table) + " " + action, {}, cursor, reply,
                        error))
@@ -121,5 +140,142 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
                                    "DELETE FROM hostsim_comments WHERE library = ? AND name = ? AND column_name = ?"})
             HostSql(m_db, forget).Bind(1, library).Bind(2, entry->name).Bind(3, dropped).Run();
     reply.affectedRows = 0;
+    return true;
+}
+
+namespace
+{
+// The parts of a CREATE TABLE text: what comes before its column list, the list's items
+// split at their top-level commas, and what follows the list (WITHOUT ROWID and the like).
+struct TableText
+{
+    std::string head;
+    std::vector<std::string> items;
+    std::string tail;
+};
+
+bool SplitTableText(const std::string& sql, TableText& text)
+{
+    // The list opens at the first parenthesis outside the quoted table name.
+    size_t open = std::string::npos;
+    for (size_t i = 0, quoted = 0; i < sql.size() && open == std::string::npos; ++i)
+        if (sql[i] == '"')
+            quoted ^= 1;
+        else if (sql[i] == '(' && !quoted)
+            open = i;
+    if (open == std::string::npos)
+        return false;
+    text.head = sql.substr(0, open);
+    int depth = 0;
+    char quote = 0;
+    std::string item;
+    for (size_t i = open + 1; i < sql.size(); ++i)
+    {
+        const char c = sql[i];
+        if (quote)
+        {
+            item += c;
+            if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`' || c == '[')
+            quote = c == '[' ? ']' : c;
+        if (c == '(')
+            ++depth;
+        if (c == ')' && depth-- == 0)
+        {
+            text.items.push_back(item);
+            text.tail = sql.substr(i + 1);
+            return true;
+        }
+        if (c == ',' && depth == 0)
+        {
+            text.items.push_back(item);
+            item.clear();
+            continue;
+        }
+        item += c;
+    }
+    return false;
+}
+
+// The column an item of the list defines, upper-cased; empty for a table constraint.
+std::string ItemColumn(const std::string& item)
+{
+    size_t i = item.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos)
+        return {};
+    std::string name;
+    if (item[i] == '"')
+    {
+        for (++i; i < item.size(); ++i)
+            if (item[i] == '"')
+            {
+                if (i + 1 < item.size() && item[i + 1] == '"')
+                    name += item[++i];
+                else
+                    break;
+            }
+            else
+                name += item[i];
+        return AsciiUpper(name);
+    }
+    while (i < item.size() && !std::isspace(static_cast<unsigned char>(item[i])))
+        name += item[i++];
+    name = AsciiUpper(name);
+    for (const char* constraint : {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"})
+        if (name == constraint)
+            return {};
+    return name;
+}
+} // namespace
+
+bool JobDatabase::RebuildWithColumn(const std::string& table, const HostSqlResult& statement, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    std::string sql;
+    std::vector<std::string> dependents; // the table's indexes and triggers, made again after it
+    HostSql read(m_db, "SELECT type, sql FROM main.sqlite_schema WHERE tbl_name = ? AND sql IS NOT NULL");
+    read.Bind(1, table);
+    while (read.Step())
+        (read.Text(0) == "table" ? sql : dependents.emplace_back()) = read.Text(1);
+    TableText text;
+    if (sql.empty() || !SplitTableText(sql, text))
+    {
+        HOSTSIM_LOG(Error, "alter column: no table text for " + table, "JobDatabase::RebuildWithColumn");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    const std::string column = AsciiUpper(Std(statement.alteredColumn));
+    bool found = false;
+    for (std::string& item : text.items)
+        if (ItemColumn(item) == column)
+        {
+            item = " " + Std(statement.alteredDefinition);
+            found = true;
+        }
+    if (!found)
+    {
+        error.text = "SQL0205";
+        return false;
+    }
+    std::string columns;
+    for (const std::string& item : text.items)
+        columns += (columns.empty() ? "" : ",") + item;
+    const std::string quoted = "main." + HostCatalog::QuoteIdentifier(table);
+    const std::string steps[] = {
+        "CREATE TEMP TABLE hostsim_rebuild AS SELECT * FROM " + quoted,
+        "DROP TABLE " + quoted,
+        text.head + "(" + columns + ")" + text.tail,
+        "INSERT INTO " + quoted + " SELECT * FROM temp.hostsim_rebuild",
+        "DROP TABLE temp.hostsim_rebuild",
+    };
+    for (const std::string& step : steps)
+        if (!RunSqlite(step, {}, cursor, reply, error))
+            return false;
+    for (const std::string& dependent : dependents)
+        if (!RunSqlite(dependent, {}, cursor, reply, error))
+            return false;
     return true;
 }

@@ -370,6 +370,30 @@ TEST_F(SysCollFoldersHostTest, FixCCSIDsQueuesBothAltersOnlyAfterYes)
     }
 }
 
+// The host takes both statements: on a library whose QAPMSYSTEM has CCSID 65535 columns both run
+// to "Success" (the changed catalogue is the host dialect's test).
+TEST_F(SysCollFoldersHostTest, FixCCSIDsRunsBothAltersOnTheHost)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(CCSIDLIB)"), 0);
+    CRemoteDBCommand::AddCommand(
+        kSystem,
+        "CREATE TABLE CCSIDLIB/QAPMSYSTEM (INTNUM INTEGER, DTETIM CHAR(12) FOR BIT DATA NOT NULL "
+        "WITH DEFAULT, DTECEN CHAR(1) FOR BIT DATA NOT NULL WITH DEFAULT)",
+        "Success", 0, FALSE);
+    CFolderZYVLib library(m_root.get(), LibraryListEntry("CCSIDLIB"), false);
+    library.SetOwnerWindow(&m_tree);
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    ASSERT_TRUE(library.FixCCSIDs());
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 3);
+    PumpUntil(
+        [] { return !CRemoteDBCommand::m_bRunning && !CRemoteDBCommand::GetCommandInfoAt(2).m_strCompleted.IsEmpty(); },
+        60000);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+            << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand.GetString() << ": "
+            << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText.GetString();
+}
+
 namespace
 {
 // A host below 7.3: no CS_INFO; the collector's attributes name its collection instead.

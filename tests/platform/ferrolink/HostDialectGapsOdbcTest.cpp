@@ -170,4 +170,43 @@ TEST_F(HostDialectGapsOdbcTest, AlterTableAddsAndDropsColumnsOfEveryMember)
     for (const char* sql : {"DROP VIEW QGPL/ALTVIEW", "DROP TABLE QGPL/ALTERED"})
         EXPECT_EQ(Exec(sql), "") << sql;
 }
+// ALTER COLUMN … SET DATA TYPE makes each member's table again: a CCSID 65535 column becomes
+// CCSID 37, rows, other members and indexes stay; a missing column or file changes nothing.
+TEST_F(HostDialectGapsOdbcTest, AlterColumnChangesTheTypeOfEveryMemberAndKeepsTheRows)
+{
+    for (const char* sql :
+         {"CREATE TABLE QGPL/BITS (N INTEGER, DTETIM CHAR(12) FOR BIT DATA NOT NULL WITH DEFAULT)",
+          "INSERT INTO QGPL/BITS VALUES (1, '260329101500'), (2, '260329103000')",
+          "CREATE INDEX QGPL/BITSIX ON QGPL/BITS (N)", "CALL QSYS2.QCMDEXC('ADDPFM FILE(QGPL/BITS) MBR(SECOND)')",
+          "CREATE ALIAS QTEMP/BITS2 FOR QGPL/BITS(SECOND)", "INSERT INTO QTEMP/BITS2 VALUES (3, '260330000000')"})
+        ASSERT_EQ(Exec(sql), "") << sql;
+    const std::string ccsid = "SELECT CCSID, LENGTH, IS_NULLABLE FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QGPL' "
+                              "AND TABLE_NAME = 'BITS' AND COLUMN_NAME = 'DTETIM'";
+    ASSERT_EQ(Rows(ccsid), "65535,12,N");
+
+    ASSERT_EQ(Exec("ALTER TABLE QGPL/BITS ALTER COLUMN DTETIM SET DATA TYPE CHARACTER ( 12) CCSID 37 NOT NULL WITH "
+                   "DEFAULT"),
+              "");
+    EXPECT_EQ(Rows(ccsid), "37,12,N");
+    EXPECT_EQ(Rows("SELECT N, DTETIM FROM QGPL/BITS ORDER BY N"), "1,260329101500;2,260329103000");
+    EXPECT_EQ(Rows("SELECT N, DTETIM FROM QTEMP/BITS2"), "3,260330000000");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QGPL' AND INDEX_NAME = 'BITSIX'"), "1");
+    // The new default is the host's for the type: blanks.
+    ASSERT_EQ(Exec("INSERT INTO QGPL/BITS (N) VALUES 4"), "");
+    EXPECT_EQ(Rows("SELECT '[' || DTETIM || ']' FROM QGPL/BITS WHERE N = 4"), "[            ]");
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"ALTER TABLE QGPL/BITS ALTER COLUMN NOSUCH SET DATA TYPE CHAR(2)", "SQL0205"},
+        {"ALTER TABLE QGPL/NOSUCHFILE ALTER COLUMN N SET DATA TYPE BIGINT", "SQL0204"},
+        {"ALTER TABLE QGPL/BITS ALTER COLUMN N SET TYPE BIGINT", "SQL0104"},
+    };
+    for (const auto& [sql, message] : refused)
+    {
+        const std::string answer = Exec(sql);
+        EXPECT_NE(answer.find(message), std::string::npos) << sql << ": " << answer;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/BITS"), "3");
+    for (const char* sql : {"DROP ALIAS QTEMP/BITS2", "DROP TABLE QGPL/BITS"})
+        EXPECT_EQ(Exec(sql), "") << sql;
+}
 } // namespace
