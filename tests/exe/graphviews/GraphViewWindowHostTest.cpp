@@ -618,7 +618,9 @@ TEST_F(GraphViewWindowHostTest, ClosingTheWindowCancelsAStatementTheHostDelays)
     CVantrelSRGraphView* view = Open350();
     ASSERT_NE(view, nullptr);
     CWnd* window = view->GetParentFrame();
-    ASSERT_EQ(s_host->Control("delay 30000"), "ok");
+    // Only the graph's statement takes the delay: a session another request starts must not,
+    // or it outlives the test and holds up the next one's connection.
+    ASSERT_EQ(s_host->Control("delay 30000 G350"), "ok");
     view->RefreshGraph();
     ASSERT_TRUE(PumpUntil([view] { return view->IsSQLRunning() != FALSE; }, 10000));
     Grab(*view);
@@ -631,6 +633,7 @@ TEST_F(GraphViewWindowHostTest, ClosingTheWindowCancelsAStatementTheHostDelays)
     EXPECT_GT(view->GetDataManager()->m_uCancelRequests.load(), 0u);
     Grab(*view);
     EXPECT_FALSE(view->m_strStateText.IsEmpty());
+    EXPECT_EQ(s_host->Control("delay 0"), "ok");
 }
 
 TEST_F(GraphViewWindowHostTest, ResortingByTwoColumnsRerunsTheWrappedStatement)
