@@ -5,6 +5,7 @@
 #include "AppWndTestSupport.h"
 #include "CButton.h"
 #include "ClientAccessInstall.h"
+#include "Globals.h"
 #include "HostApi.h"
 #include "HostLayer.h"
 #include "SignonPrompt.h"
@@ -85,6 +86,20 @@ void AppHostSuite::TearDown()
 {
     // Sign-on workers report to the main window: it stays until they have ended.
     PumpUntil([] { return CVantrelRPCMgr::GetRunningConnects() == 0; });
+    // So do the start-up workers a window started (the precreation of a component's
+    // connections): they use sessions that the disconnect below frees, as the real close
+    // joins them first.
+    PumpUntil(
+        []
+        {
+            for (HANDLE handle : g_vecStartupThreads)
+                if (WaitForSingleObject(handle, 0) == WAIT_TIMEOUT)
+                    return false;
+            return true;
+        },
+        60000);
+    std::erase_if(g_vecStartupThreads,
+                  [](HANDLE handle) { return WaitForSingleObject(handle, 0) != WAIT_TIMEOUT && CloseHandle(handle); });
     CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
     RegisterSignonPrompt(nullptr);
     // Texts posted to the window are delivered (and their records freed) before it goes.
