@@ -45,7 +45,17 @@ BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext*
     if (auto* multi = dynamic_cast<CMultiDocTemplate*>(context ? context->m_pNewDocTemplate : nullptr))
         m_hMenuShared = multi->m_hMenuShared;
     auto* frame = dynamic_cast<CMDIFrameWnd*>(parent);
-    if (!Create(nullptr, m_strTitle.GetString(), style & ~FWS_ADDTOTITLE, RECT{0, 0, 400, 300}, frame, context))
+    // The default size is the client area's, as the child is shown there maximised or as a
+    // tab: what its client builds from the creation size (a splitter's columns) fits it.
+    RECT rect{0, 0, 400, 300};
+    if (CMDIClientWnd* client = frame ? frame->GetMDIClientWnd() : nullptr)
+    {
+        CRect area;
+        client->GetClientRect(area);
+        if (area.Width() > rect.right && area.Height() > rect.bottom)
+            rect = RECT{0, 0, area.Width(), area.Height()};
+    }
+    if (!Create(nullptr, m_strTitle.GetString(), style & ~FWS_ADDTOTITLE, rect, frame, context))
         return FALSE;
     if (const auto set = resources::CurrentResources())
         if (auto icon = set->icons.find(id); icon != set->icons.end())

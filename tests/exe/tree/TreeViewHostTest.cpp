@@ -309,3 +309,19 @@ TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboar
     m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("unchanged"));
 }
+
+// A component window's tree takes its share of the main window's client area from the start,
+// not of a small default window size.
+TEST_F(TreeViewHostTest, ANewComponentWindowsTreeTakesItsShareOfTheClientArea)
+{
+    CRect area;
+    m_window->GetMDIClientWnd()->GetClientRect(area);
+    ASSERT_GT(area.Width(), 500);
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(frame, nullptr);
+    int width = 0, minimum = 0;
+    frame->m_wndSplitter.GetColumnInfo(0, width, minimum);
+    EXPECT_NEAR(width, area.Width() / 5, 2) << "client " << area.Width();
+    frame->DestroyWindow();
+}
