@@ -4,6 +4,7 @@
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderVorskFlags.h"
+#include "JobWaitResourceIds.h"
 #include "NumberText.h"
 #include "RemoteDBCommand.h"
 #include "Quoting.h"
@@ -59,6 +60,12 @@ CFolderVorsk::CFolderVorsk(CFolder* parent, const CString& library, const CStrin
         m_strSystem = system;
     SetFolderType(kFolderType);
     SetValue(0, collection);
+}
+
+UINT CFolderVorsk::GetMenuId()
+{
+    // An analysis table or index row has no menu of its own here.
+    return m_bSQLTable || m_bSQLIndex ? 0 : IDR_MENU_VK_COLLECTION;
 }
 
 BOOL CFolderVorsk::BuildList()

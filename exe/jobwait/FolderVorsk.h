@@ -19,6 +19,7 @@ public:
                  const CString& callJob);
 
     BOOL BuildList() override;
+    UINT GetMenuId() override;
     int GetActiveFolderType(bool active) const override { return active ? kActiveFolderType : kFolderType; }
     CString GetStatusText(const CString& flags, const CString& release, int updateTable,
                           const CString& versions) override;

@@ -4,9 +4,16 @@
 #include "CWnd.h"
 #include "ListCtrlView.h"
 #include "PopupChooser.h"
+#include "PumpUntil.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,5 +41,39 @@ struct ListRowMouse
                           viewport->mapTo(top, RowCenter(list, row)));
         QCoreApplication::processEvents();
         ASSERT_TRUE(states.enabled[command]) << command << " is offered";
+    }
+    // A right click on the row as the window gets it.
+    static void RightClickRow(CWnd& list, int row)
+    {
+        QWidget* viewport = Table(list)->viewport();
+        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          viewport->mapTo(viewport->window(), RowCenter(list, row)));
+    }
+    // The enabled commands from first to last of the row's menu and its submenus, with their
+    // texts; the menu is closed again. Waits until pumping (which the wait does) shows the menu.
+    static void ReadRowMenu(CWnd& list, int row, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)
+    {
+        QTimer reader;
+        reader.setInterval(10);
+        QObject::connect(&reader, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!menu)
+                                 return;
+                             std::vector<QMenu*> menus{menu};
+                             for (size_t i = 0; i < menus.size(); ++i)
+                                 for (QAction* action : menus[i]->actions())
+                                     if (action->menu())
+                                         menus.push_back(action->menu());
+                                     else if (action->data().isValid() && action->isEnabled() &&
+                                              action->data().toUInt() >= first && action->data().toUInt() <= last)
+                                         found.emplace_back(action->data().toUInt(), action->text());
+                             reader.stop();
+                             menu->close();
+                         });
+        reader.start();
+        RightClickRow(list, row);
+        ASSERT_TRUE(PumpUntil([&] { return !reader.isActive(); }, 15000)) << "the row's menu shows";
     }
 };

@@ -1,6 +1,7 @@
 // The job-wait component window of the real main window on the demo host, driven by real
 // clicks: its tree opens the job-wait libraries, the list shows VKDATA1's collections,
-// and a collection opens into its tables and report sections.
+// a collection's menu opens one of its catalogue reports, and a collection opens into its
+// tables and report sections.
 #include "ReportWindowHostSuite.h"
 
 #include "ExplorerViewClasses.h"
@@ -10,14 +11,19 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FolderVorsker.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
 #include "JobWait.h"
+#include "ListRowMouse.h"
 #include "ListCtrlView.h"
 #include "PumpUntil.h"
 #include "SingleValueQuery.h"
 #include "TreeViews.h"
 #include "VantrelAppWnd.h"
-#include "VantrelListView.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelListView.h"
 #include "AppWndTestSupport.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VorskTreeView.h"
@@ -41,6 +47,9 @@ protected:
         InstallExplorerViews();
         InstallFolderReportLinks();
         InstallJobWait();
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
     }
     void TearDown() override
     {
@@ -140,6 +149,39 @@ TEST_F(JobWaitTreeHostTest, TheComponentWindowListsVkdata1sCollectionsAndOneOfTh
     for (int row = 0; row < m_list->GetListCtrl().GetItemCount(); ++row)
         shown = shown || Cell(row) == member;
     EXPECT_TRUE(shown) << "the collection's row shows its name";
+
+    // A right click on the collection's row offers its catalogue's graphs; one chosen opens a
+    // graph window over the collection in a data viewer.
+    const std::vector<CFolder*>& rows = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), collection) - rows.begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    std::vector<std::pair<UINT, QString>> graphs;
+    ListRowMouse::ReadRowMenu(m_list->GetListCtrl(), row, 40000, 48999, graphs);
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(graphs.empty()) << "the menu offers catalogue graphs";
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(graphs.front().first, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graphs.front().first) > 0; }, 15000));
+    CVantrelGraphWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                        window = found;
+            }
+            return window && window->GetPaneDefinition(0);
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(window->GetPaneDefinition(0)->m_strCollectionName, member);
+    EXPECT_EQ(CString(window->GetPaneDefinition(0)->m_strLibraryName).Trim(), "VKDATA1");
 
     // The collection opens into its analysis tables and report sections.
     ASSERT_TRUE(OpenRow(collection));

@@ -235,38 +235,12 @@ protected:
     }
 
     // A right click on the list's row.
-    void RightClickRow(int listRow)
-    {
-        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
-        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
-    }
+    void RightClickRow(int listRow) { ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow); }
     // The enabled commands from first to last of the row's menu, with their texts; the menu
     // is closed again.
     void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)
     {
-        QTimer reader;
-        reader.setInterval(10);
-        QObject::connect(&reader, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             if (!menu)
-                                 return;
-                             std::vector<QMenu*> menus{menu};
-                             for (size_t i = 0; i < menus.size(); ++i)
-                                 for (QAction* action : menus[i]->actions())
-                                     if (action->menu())
-                                         menus.push_back(action->menu());
-                                     else if (action->data().isValid() && action->isEnabled() &&
-                                              action->data().toUInt() >= first && action->data().toUInt() <= last)
-                                         found.emplace_back(action->data().toUInt(), action->text());
-                             reader.stop();
-                             menu->close();
-                         });
-        reader.start();
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return !reader.isActive(); }, 15000)) << "the row's menu shows";
+        ListRowMouse::ReadRowMenu(m_list->GetListCtrl(), listRow, first, last, found);
     }
 
     CVantrelSplitterChildWnd* m_frame = nullptr;
