@@ -329,6 +329,13 @@ void CVantrelTreeView::OnItemExpanding(NMHDR* header, LRESULT* result)
     CFolder* folder = GetFolderFromItem(info->itemNew.hItem);
     if (!folder)
         return;
+    // The item opens only to show a folder being opened below it (the list opened that
+    // folder): the children stay, as rebuilding them would delete it.
+    for (CFolder* opening : m_vecOpening)
+        for (CFolder* above = CFolder::IsValidFolder(opening) ? opening->GetParent() : nullptr; above;
+             above = CFolder::IsValidFolder(above) ? above->GetParent() : nullptr)
+            if (above == folder)
+                return;
     if (!GetTreeCtrl().SelectItem(info->itemNew.hItem))
         return;
     if (!folder->m_pChildren)

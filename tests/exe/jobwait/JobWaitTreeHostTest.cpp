@@ -191,3 +191,31 @@ TEST_F(JobWaitTreeHostTest, TheComponentWindowListsVkdata1sCollectionsAndOneOfTh
     EXPECT_NE(RowOf<CFolderSection>([](CFolderSection& s) { return s.GetFolderType() == CFolderSection::kUserReports; }),
               nullptr);
 }
+
+// Opened from the list alone, the tree's "Libraries" item is still closed; a library opened
+// next from the list stays open there, though the tree opens "Libraries" to show its item.
+TEST_F(JobWaitTreeHostTest, ALibraryOpenedFromTheListStaysOpenWhileTheTreeOpensItsParent)
+{
+    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+        m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(m_frame, nullptr);
+    m_tree = dynamic_cast<CVorskTreeView*>(m_frame->GetLeftPane());
+    m_list = dynamic_cast<CVantrelListView*>(m_frame->GetRightPane());
+    ASSERT_NE(m_tree, nullptr);
+    ASSERT_NE(m_list, nullptr);
+    m_frame->MoveWindow(0, 0, 1000, 700);
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && RowOf<CFolderVorskerSubRoot>() != nullptr; }, 60000));
+    CFolderVorskerSubRoot* libraries = RowOf<CFolderVorskerSubRoot>();
+    ASSERT_TRUE(OpenRow(libraries));
+    ASSERT_FALSE(m_tree->GetTreeCtrl().GetItemState(libraries->GetTreeItem(), TVIS_EXPANDED) & TVIS_EXPANDED);
+
+    CFolderVorskLib* library = RowOf<CFolderVorskLib>([](CFolderVorskLib& l) { return l.GetLibraryName() == "VKDATA1"; });
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(OpenRow(library));
+    // Everything the opening started has ended: the list still shows the library's collections.
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && !m_list->IsListBusy() && !m_tree->IsSQLRunning(); },
+                          20000));
+    EXPECT_EQ(m_list->GetCurrentFolder(), library);
+    EXPECT_NE(RowOf<CFolderVorsk>(), nullptr) << "the collections are listed";
+    EXPECT_EQ(m_tree->GetSelectedFolder(), library);
+}
