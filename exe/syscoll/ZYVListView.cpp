@@ -2,14 +2,20 @@
 
 #include "CoreMessages.h"
 #include "FolderZYVCol.h"
+#include "FolderZYVLib.h"
+#include "FoldersResourceIds.h"
 #include "NumberText.h"
+#include "RemoteCommand.h"
 #include "SysCollIds.h"
+#include "SysCollResourceIds.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CZYVListView, CVantrelListView)
 
 BEGIN_MESSAGE_MAP(CZYVListView, CVantrelListView)
 ON_COMMAND(SysCollIds::ID_CREATE_DATABASE_FILES, OnCreateDatabaseFiles)
+ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
+ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 END_MESSAGE_MAP()
 
 namespace
@@ -55,4 +61,20 @@ void CZYVListView::OnCreateDatabaseFiles()
     }
     SetActiveViews();
     last->CreateCollection(entries, false);
+}
+
+void CZYVListView::OnCopyOnePerLibrary()
+{
+    auto* library = dynamic_cast<CFolderZYVLib*>(GetFolderAt(-1));
+    if (!library || !library->CopyOnePerLibrary())
+        return;
+    // The folder has said why it copied nothing; the copies run on the remote worker.
+    SetActiveViews();
+    CRemoteCommand::StartThread();
+}
+
+void CZYVListView::OnFixCCSIDs()
+{
+    if (auto* library = dynamic_cast<CFolderZYVLib*>(GetFolderAt(-1)))
+        library->FixCCSIDs();
 }

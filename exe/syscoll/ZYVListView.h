@@ -1,7 +1,7 @@
 #pragma once
 // The explorer list of the system-collection component: the explorer list for component
 // type 5, with the command that creates database files from the selected management
-// collections.
+// collections and the library row's copy-one-per-library and CCSID commands.
 #include "VantrelListView.h"
 
 #include <vector>
@@ -16,5 +16,7 @@ public:
 
 protected:
     void OnCreateDatabaseFiles();
+    void OnCopyOnePerLibrary();
+    void OnFixCCSIDs();
     DECLARE_MESSAGE_MAP()
 };

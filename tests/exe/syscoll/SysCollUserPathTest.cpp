@@ -26,6 +26,9 @@
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "SysCollResourceIds.h"
+#include "VantrelMsgBar.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
@@ -495,4 +498,63 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         << "the definition sheet shows and closes; primary heading at " << legendView->m_yY1 << ", initialized "
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
     EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
+}
+
+// A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes
+// queues both column changes, which the host takes.
+TEST_F(SysCollUserPathTest, FixCCSIDsFromALibrarysRowAsksInTheMessageBarAndTheHostTakesBothChanges)
+{
+    m_window->m_bAskInMessageBar = true;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]); library && library->GetLibraryName() == "QPFRDATA")
+                    listRow = static_cast<int>(i);
+            return listRow >= 0 && !m_list->IsListBusy();
+        },
+        60000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+
+    const CString question = "This option will run ALTER TABLE SQL statements in the current library to fix CCSID "
+                             "65535 problems that tend to break several Vantrel graphs and reports at 7.2 in ZYV.  "
+                             "Specifically this will convert to CCSID 37 from CCSID 65535 in table QAPMSYSTEM field "
+                             "DTETIM and others.  Continue?";
+    CVantrelMsgBar& bar = m_window->GetMsgBar();
+    bool clicked = false;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout,
+                     [&]
+                     {
+                         if (clicked || bar.GetMessageText() != question || bar.GetElement(0).m_strLabel != "Yes")
+                             return;
+                         clicked = true;
+                         const CRect yes = bar.GetElement(0).m_rect;
+                         QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                           QPoint(yes.CenterPoint().x, yes.CenterPoint().y));
+                     });
+    clicker.start(20);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_ZYV_FIX_CCSIDS, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return clicked && CRemoteDBCommand::GetCommandCount() == 2; }, 15000))
+        << "offered " << states.enabled[ID_ZYV_FIX_CCSIDS] << ", asked " << m_window->m_questions.size();
+    EXPECT_TRUE(m_window->m_questions.empty()) << "the question went to the message bar";
+    ASSERT_TRUE(PumpUntil(
+        [] { return !CRemoteDBCommand::m_bRunning && !CRemoteDBCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty(); },
+        60000));
+    for (int i = 0; i < 2; ++i)
+    {
+        const CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_strCommand.Left(36), "ALTER TABLE QPFRDATA/QAPMSYSTEM ALTE");
+        EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
+    }
+    CRemoteDBCommand::Clear();
 }
