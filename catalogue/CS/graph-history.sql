@@ -1,11 +1,12 @@
 -- The graph history of a library (category CPS): its sections and reports over the
 -- collector's graph-history files. The version is the disk summary's layout (SMDBDD).
+-- The sections hold table reports (SGRAPH '0'), so they list the QAZKMSQL rows below.
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
-    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
-    ('CS', 'CPS', 'HSYS', 3, 'System history', 'Processor use of each day', 101, NULL, '0', 1, 710, 0, '01'),
-    ('CS', 'CPS', 'HDSK', 5, 'Disk history', 'Disk use of each day', 102, NULL, '0', 2, 710, 0, '01'),
-    ('CS', 'CPS', 'HNEW', 7, 'Disk history, newer layout', 'Disk use of each day by disk pool', 103, NULL, '0', 3,
-     750, 0, '01');
+    SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('CS', 'CPS', 'HSYS', 3, 'System history', 'Processor use of each day', 101, NULL, '0', '0', 1, 710, 0, '01'),
+    ('CS', 'CPS', 'HDSK', 5, 'Disk history', 'Disk use of each day', 102, NULL, '0', '0', 2, 710, 0, '01'),
+    ('CS', 'CPS', 'HNEW', 7, 'Disk history, newer layout', 'Disk use of each day by disk pool', 103, NULL, '0', '0',
+     3, 750, 0, '01');
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES

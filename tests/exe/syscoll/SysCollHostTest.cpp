@@ -12,7 +12,10 @@
 #include "FolderSubRoot.h"
 #include "FolderZYVColFlags.h"
 #include "FolderZYVHstCol.h"
+#include "FolderVantrelReport.h"
 #include "FolderZYVSection.h"
+#include "CodeLookups.h"
+#include "VantrelQueryDefinition.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
@@ -535,4 +538,37 @@ TEST_F(SysCollHostTest, ConfigurationRowsJoinTheProcessorReferenceOfTheCollectio
     info.BuildConfigurationRows(&rows);
     EXPECT_TRUE(RowsWithKey(rows, "PCRM").empty());
     EXPECT_EQ(RowsWithKey(rows, "FL"), std::vector<CString>{"Firmware,FW950.10,FL"});
+}
+
+// A graph-history section lists its catalogue reports over the library's history files; a
+// report's prepared statement reads the library's rows.
+TEST_F(SysCollHostTest, AGraphHistorySectionListsItsCatalogueReports)
+{
+    HistoryParent root(kSystem, m_window.get());
+    CFolderZYVHstCol folder(&root, "QPFRHIST");
+    folder.SetOwnerWindow(m_window.get());
+    root.Bind(folder);
+    folder.Populate();
+    CFolderZYVSection* system = nullptr;
+    for (int i = 0; i < folder.GetChildCount(); ++i)
+        if (auto* section = dynamic_cast<CFolderZYVSection*>(folder.GetChild(i)); section && section->GetValue(0) == "System history")
+            system = section;
+    ASSERT_NE(system, nullptr);
+    system->Populate();
+    std::vector<CString> names;
+    for (int i = 0; i < system->GetChildCount(); ++i)
+        names.push_back(system->GetChild(i)->GetValue(0));
+    ASSERT_EQ(names, std::vector<CString>{"Processor use by day"}) << Logged().right(2000).toStdString();
+    auto* report = dynamic_cast<CFolderVantrelReport*>(system->GetChild(0));
+    ASSERT_NE(report, nullptr);
+    std::unique_ptr<CVantrelQueryDefinition> definition(report->CreateDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->m_strLibraryName).Trim(), "QPFRHIST");
+    // The statement with the library in place reads the demo's history rows.
+    CString sql = definition->m_strSQL;
+    sql.Replace("<<LIBNAME>>", "QPFRHIST");
+    sql.Replace("<<GRAPHHISTASC>>", "DESC");
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.ToStdString();
+    EXPECT_GT(rows.rows.size(), 0u);
 }
