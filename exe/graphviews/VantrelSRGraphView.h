@@ -183,6 +183,8 @@ public:
     BOOL IsRunning() override { return IsSQLRunning(); }
     BOOL IsViewBusy() override { return IsBusy(); }
     void RedrawGraph() override { RedrawGraph(0, FALSE); }
+    // The legend changed the definition's fields or the definition itself: a full build.
+    void RebuildGraph() override { BuildGraph(0); }
     CWnd* GetGraphDataView() override;
     CVantrelGraphDataManager* GetGraphDataManager() override;
     void DisplayGraphDefinition(int page) override;
