@@ -183,8 +183,9 @@ public:
     BOOL IsRunning() override { return IsSQLRunning(); }
     BOOL IsViewBusy() override { return IsBusy(); }
     void RedrawGraph() override { RedrawGraph(0, FALSE); }
-    // The legend changed the definition's fields or the definition itself: a full build.
-    void RebuildGraph() override { BuildGraph(0); }
+    // The legend changed the definition's fields or the definition itself: the page's
+    // series and the chart are built again from the fetched rows.
+    void RebuildGraph() override { ShowPosition(m_iPage, TRUE, TRUE, FALSE, TRUE); }
     CWnd* GetGraphDataView() override;
     CVantrelGraphDataManager* GetGraphDataManager() override;
     void DisplayGraphDefinition(int page) override;
