@@ -200,8 +200,9 @@ void CVantrelLegendView::OnAlternateView(UINT commandId)
     const int barsPerPage = oldGraph ? oldGraph->m_iBarsPerPage : -1;
 
     definition->SetBucketID(definition->GetBucketID());
-    definition->LoadGraphDefinition(this, &entry);
-    // The loader replaced (and freed) the old definition.
+    // The loader replaces (and frees) the old definition; a failed load leaves it and has said why.
+    if (!definition->LoadGraphDefinition(this, &entry))
+        return;
     m_pGraphDef = definition->m_pGraphDefinition;
     CVantrelGraphDefinition* graph = m_pGraphDef;
     if (!graph || !window)
@@ -216,6 +217,7 @@ void CVantrelLegendView::OnAlternateView(UINT commandId)
     CVantrelGraphDataManager* manager = host->GetGraphDataManager();
     const CString description = definition->FormatTitle(entry.m_strTitle, manager);
     graph->m_strGraphDesc = description;
+    definition->m_strDescription = description;
     definition->SetReportDesc(description);
     const CString& graphTitle = definition->m_strParameterizedTitle2.IsEmpty() ? definition->m_strParameterizedTitle
                                                                                : definition->m_strParameterizedTitle2;

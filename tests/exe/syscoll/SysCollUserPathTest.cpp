@@ -560,6 +560,11 @@ TEST_F(SysCollUserPathTest, AnAlternateViewChosenFromTheLegendOrTheAlternateView
     };
     const QImage line = plotImage();
     const long rows = view->GetDataManager()->GetRecordCount();
+    // A changed graph and a page length of the analyst's, which a switch keeps up to 300.
+    view->GetGraphDefinition()->m_iBarsPerPage = 50;
+    legend->m_bY1Changed = true;
+    legend->RefreshSharedGraphs(FALSE);
+    ASSERT_GE(view->GetGraphDefinition()->m_strTitle.Find(" [CHANGED]"), 0);
 
     // A right click on a primary row: the menu starts with "Reset" and "Alternate views", which
     // lists the graphs over the same report, the shown one the default and no favourite's copy.
@@ -580,6 +585,9 @@ TEST_F(SysCollUserPathTest, AnAlternateViewChosenFromTheLegendOrTheAlternateView
     EXPECT_FALSE(view->IsSQLRunning());
     EXPECT_EQ(view->GetDataManager()->GetRecordCount(), rows);
     EXPECT_EQ(legend->m_pGraphDef, view->GetGraphDefinition()) << "the legend shows the new definition";
+    EXPECT_EQ(view->GetGraphDefinition()->m_iBarsPerPage, 50);
+    EXPECT_EQ(view->GetGraphDefinition()->m_strTitle.Find(" [CHANGED]"), -1) << "a switched graph starts unchanged";
+    EXPECT_FALSE(legend->m_bY1Changed);
     ASSERT_TRUE(PumpUntil([&] { return view->m_strStateText.IsEmpty(); }, 15000)) << view->m_strStateText.ToStdString();
     const QImage bars = plotImage();
     const QSize common = bars.size().boundedTo(line.size());
@@ -612,6 +620,9 @@ TEST_F(SysCollUserPathTest, AnAlternateViewChosenFromTheLegendOrTheAlternateView
     ASSERT_NE(table, nullptr);
     EXPECT_GE(table->FindStringExact(-1, "All fields (SQL ordering)"), 0);
     EXPECT_GE(table->FindStringExact(-1, "Processor time only"), 0) << "the report's own field lists";
+    // A comparison window keeps its caption; a page length above 300 is not kept.
+    window->SetWindowText("Comparison view of two collections");
+    view->GetGraphDefinition()->m_iBarsPerPage = 400;
     // The keyboard moves the box's choice one entry at a time; each pick switches at once.
     graphs->GetWidget()->setFocus();
     const auto shownGraph = [view] { return view->GetGraphDefinition() ? view->GetGraphDefinition()->m_lGraphID : -1; };
@@ -624,4 +635,8 @@ TEST_F(SysCollUserPathTest, AnAlternateViewChosenFromTheLegendOrTheAlternateView
     ASSERT_EQ(shownGraph(), 25);
     EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "AREA");
     EXPECT_EQ(view->GetGraphDefinition()->m_vecY1Fields.size(), 1u);
+    EXPECT_NE(view->GetGraphDefinition()->m_iBarsPerPage, 400);
+    CString caption;
+    window->GetWindowText(caption);
+    EXPECT_EQ(caption, "Comparison view of two collections");
 }
