@@ -11,6 +11,7 @@
 #include "GraphSituationCache.h"
 #include "GraphViewRules.h"
 #include "HostNames.h"
+#include "CMenu.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -484,6 +485,10 @@ void CVantrelSRGraphView::OnSize(UINT, int, int)
         return;
     if (SRGraph* chart = GetGraph())
         chart->SetRedrawNeeded(TRUE);
+    // A graph behind another tab or off every monitor lays out when it shows again.
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!frame || !frame->IsViewOnScreen(this) || CMenu::IsPopupMenuActive())
+        return;
     Default();
 }
 
