@@ -219,6 +219,7 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
             RedrawGraph(0, TRUE);
             return -1;
         }
+        ShowSQLPaneAfterRun(manager->m_bCancelRequested.load() || manager->m_bFailedOrCanceled.load());
         if (const int start = manager->FindColumn("FETCHSTART"); start >= 0)
         {
             CString value;
