@@ -186,6 +186,7 @@ public:
     BOOL IsRunning() override { return IsSQLRunning(); }
     BOOL IsViewBusy() override { return IsBusy(); }
     void RedrawGraph() override { RedrawGraph(0, FALSE); }
+    CString GetLoadStateText() override { return m_strStateText; }
     // The legend changed the definition's fields or the definition itself: the page's
     // series and the chart are built again from the fetched rows.
     void RebuildGraph() override { ShowPosition(m_iPage, TRUE, TRUE, FALSE, TRUE); }

@@ -33,6 +33,7 @@
 #include "RemoteCommand.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
+#include "StartupSnapshot.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
 #include "SysCollIds.h"
@@ -58,6 +59,11 @@
 #include "ZYVTreeView.h"
 #include "ConnectionRowSupport.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -515,6 +521,26 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
                 break;
             }
     EXPECT_GE(columns, plot.Width() / 2);
+
+    // The state file of a run with a display lists the graph window with its drawn plot and
+    // its series' colours.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    CString error;
+    ASSERT_TRUE(CStartupSnapshot::Write(*m_window, out.path() + "/state.json", out.path() + "/grab.png", error))
+        << error.ToStdString();
+    QFile stateFile(out.path() + "/state.json");
+    ASSERT_TRUE(stateFile.open(QIODevice::ReadOnly));
+    QJsonObject graphState;
+    for (const QJsonValue& top : QJsonDocument::fromJson(stateFile.readAll()).object()["windows"].toArray())
+        for (const QJsonValue& child : top.toObject()["mdiChildren"].toArray())
+            if (child.toObject()["class"].toString() == "CVantrelGraphWnd")
+                graphState = child.toObject()["graphView"].toObject();
+    EXPECT_EQ(graphState["class"].toString(), "CVantrelSRGraphView");
+    EXPECT_EQ(graphState["loadState"].toString(), "drawn");
+    EXPECT_EQ(graphState["plotRect"].toObject()["width"].toInt(), plot.Width());
+    EXPECT_TRUE(graphState["seriesColours"].toArray().contains(
+        QString::asprintf("%d,%d,%d", GetRValue(colour), GetGValue(colour), GetBValue(colour))));
 
     // A double click on the legend's primary-axis heading opens the graph's definition sheet
     // on its primary page; its OK closes it.
