@@ -120,9 +120,10 @@ protected:
         ReportWindowHostSuite::TearDown();
     }
 
-    // From the component window to the running collection's "CPU by interval" graph, drawn in a
-    // graph window of a data viewer.
-    void OpenCpuGraph(CVantrelGraphWnd*& window, CVantrelSRGraphView*& view, CFolderCollection*& collection)
+    // From the component window to the running collection's graph of that menu text (the first
+    // that begins with it), drawn in a graph window of a data viewer.
+    void OpenCpuGraph(CVantrelGraphWnd*& window, CVantrelSRGraphView*& view, CFolderCollection*& collection,
+                      const QString& wanted = "CPU by interval", bool exact = true)
     {
         // As the program's start installs them.
         InstallGraphDefinitions();
@@ -159,10 +160,11 @@ protected:
         for (const auto& [id, text] : graphs)
         {
             offered << text;
-            if (QString(text).remove(QChar('&')) == "CPU by interval")
+            if (const QString plain = QString(text).remove(QChar('&'));
+                !graph && (exact ? plain == wanted : plain.startsWith(wanted)))
                 graph = id;
         }
-        ASSERT_NE(graph, 0u) << "the menu offers the CPU graph: " << offered.join(" | ").toStdString();
+        ASSERT_NE(graph, 0u) << "the menu offers " << wanted.toStdString() << ": " << offered.join(" | ").toStdString();
         PopupItemStates states;
         ChooseFromPopupWhenShown(graph, &states);
         RightClickRow(listRow);
@@ -665,4 +667,45 @@ TEST_F(SysCollUserPathTest, AnAlternateViewChosenFromTheLegendOrTheAlternateView
     CString caption;
     window->GetWindowText(caption);
     EXPECT_EQ(caption, "Comparison view of two collections");
+}
+
+TEST_F(SysCollUserPathTest, AnAlternateGroupingOfOtherSQLRunsTheGraphOnceMore)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection, "Jobs by ", false);
+    if (HasFatalFailure())
+        return;
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yY1 > legend->m_cyRow; }, 15000));
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    const CString before = definition->m_strSQL;
+    const long shownAlternate = view->GetGraphDefinition()->m_lAltID;
+    ASSERT_GT(shownAlternate, 0) << "the jobs graph is one grouping of its set";
+    const long other = shownAlternate == 2 ? 3 : 2;
+    const UINT command = 10000 + 10 + static_cast<UINT>(other);
+    const int runs = static_cast<int>(Logged().count("SQL finished in"));
+
+    // The other grouping from the legend's menu: its statement runs, once.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(command, &states);
+    QTest::mouseClick(legend->GetWidget(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(60, legend->m_yY1 + legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return view->GetGraphDefinition() && view->GetGraphDefinition()->m_lAltID == other &&
+                   view->m_bResultReady && !view->IsSQLRunning() &&
+                   Logged().count("SQL finished in") > runs;
+        },
+        60000))
+        << "offered: " << states.enabled.size() << " " << Logged().right(2000).toStdString();
+    EXPECT_NE(definition->m_strSQL, before) << "the grouping's own statement";
+    EXPECT_EQ(definition->m_ReportRecord.m_strAltID.Trim(), CString::Formatted("%ld", other));
+    EXPECT_EQ(Logged().count("SQL finished in"), runs + 1) << "one run";
+    EXPECT_TRUE(PumpUntil([&] { return view->m_strStateText.IsEmpty(); }, 15000)) << view->m_strStateText.ToStdString();
 }
