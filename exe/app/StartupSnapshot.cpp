@@ -1,6 +1,8 @@
 #include "StartupSnapshot.h"
 
 #include "AppLog.h"
+#include "CListCtrl.h"
+#include "CTreeCtrl.h"
 #include "ChildFrameViews.h"
 #include "GraphDisplayFactory.h"
 #include "GraphViewHost.h"
@@ -97,6 +99,60 @@ QJsonObject GraphViewState(CWnd& view, IGraphViewHost& host, const QWidget* fram
     return graph;
 }
 
+constexpr int kMostRows = 500;
+
+void AddShownTreeItems(const CTreeCtrl& tree, HTREEITEM item, const QWidget* frame, QJsonArray& rows)
+{
+    for (; item && rows.size() < kMostRows; item = tree.GetNextSiblingItem(item))
+    {
+        CRect line;
+        if (tree.GetItemRect(item, &line, TRUE))
+        {
+            QJsonObject row = RectObject(InFrame(tree, line, frame));
+            row.insert("text", tree.GetItemText(item).Q());
+            rows.append(row);
+        }
+        AddShownTreeItems(tree, tree.GetChildItem(item), frame, rows);
+    }
+}
+
+// The shown rows of the window's trees and lists (text, rectangle in the frame's picture).
+void AddTreesAndLists(CWnd& window, QJsonObject& entry, const QWidget* frame)
+{
+    QJsonArray trees;
+    QJsonArray lists;
+    for (QWidget* widget : window.GetWidget()->findChildren<QWidget*>())
+    {
+        CWnd* control = widget->isVisible() ? CWnd::FromWidget(widget) : nullptr;
+        if (auto* tree = dynamic_cast<CTreeCtrl*>(control))
+        {
+            QJsonArray rows;
+            AddShownTreeItems(*tree, tree->GetRootItem(), frame, rows);
+            trees.append(QJsonObject{{"rows", rows}});
+        }
+        else if (auto* list = dynamic_cast<CListCtrl*>(control))
+        {
+            CRect client;
+            list->GetClientRect(&client);
+            QJsonArray rows;
+            for (int item = 0; item < list->GetItemCount() && rows.size() < kMostRows; ++item)
+            {
+                CRect bounds;
+                if (!list->GetItemRect(item, &bounds, 0) || !CRect().IntersectRect(bounds, client))
+                    continue;
+                QJsonObject row = RectObject(InFrame(*list, bounds, frame));
+                row.insert("text", list->GetItemText(item, 0).Q());
+                rows.append(row);
+            }
+            lists.append(QJsonObject{{"rows", rows}, {"listRect", RectObject(InFrame(*list, client, frame))}});
+        }
+    }
+    if (!trees.isEmpty())
+        entry.insert("trees", trees);
+    if (!lists.isEmpty())
+        entry.insert("lists", lists);
+}
+
 // A frame's MDI children (class, title, rectangle in the frame's picture) and its status panes.
 void AddFrameState(CMainFrame& mainFrame, QJsonObject& entry, const QWidget* frame)
 {
@@ -117,6 +173,7 @@ void AddFrameState(CMainFrame& mainFrame, QJsonObject& entry, const QWidget* fra
         CWnd* graph = child->GetFrameView(FrameViewRole::GraphView);
         if (auto* host = dynamic_cast<IGraphViewHost*>(graph))
             row.insert("graphView", GraphViewState(*graph, *host, frame));
+        AddTreesAndLists(*child, row, frame);
         children.append(row);
     }
     entry.insert("mdiChildren", children);

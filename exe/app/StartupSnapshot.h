@@ -1,10 +1,10 @@
 #pragma once
 // The test switch of a run with a display: once the start and its checks are done, the
-// program's top-level windows (a frame's MDI children and status-pane texts, a graph
-// window's plot, load state and series colours), the main window's geometry and the
-// connection list's rows go into a state file (JSON), and a picture of each top-level
-// window into an image file (the main window's under the given name). Each SIGUSR1
-// writes both again, from the event loop.
+// program's top-level windows (a frame's MDI children and status-pane texts, the shown
+// rows of their trees and lists, a graph window's plot, load state and series colours),
+// the main window's geometry and the connection list's rows go into a state file (JSON),
+// and a picture of each top-level window into an image file (the main window's under the
+// given name). Each SIGUSR1 writes both again, from the event loop.
 #include "CString.h"
 
 class CVantrelAppWnd;

@@ -534,10 +534,21 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     QFile stateFile(out.path() + "/state.json");
     ASSERT_TRUE(stateFile.open(QIODevice::ReadOnly));
     QJsonObject graphState;
+    QStringList treeRows;
+    int listRows = 0;
     for (const QJsonValue& top : QJsonDocument::fromJson(stateFile.readAll()).object()["windows"].toArray())
         for (const QJsonValue& child : top.toObject()["mdiChildren"].toArray())
+        {
             if (child.toObject()["class"].toString() == "CVantrelGraphWnd")
                 graphState = child.toObject()["graphView"].toObject();
+            for (const QJsonValue& tree : child.toObject()["trees"].toArray())
+                for (const QJsonValue& row : tree.toObject()["rows"].toArray())
+                    treeRows << row.toObject()["text"].toString();
+            for (const QJsonValue& list : child.toObject()["lists"].toArray())
+                listRows += static_cast<int>(list.toObject()["rows"].toArray().size());
+        }
+    EXPECT_TRUE(treeRows.contains("Qpfrdata", Qt::CaseInsensitive)) << treeRows.join(" | ").toStdString();
+    EXPECT_GT(listRows, 0) << "the component window's list rows";
     EXPECT_EQ(graphState["class"].toString(), "CVantrelSRGraphView");
     EXPECT_EQ(graphState["loadState"].toString(), "drawn");
     EXPECT_EQ(graphState["plotRect"].toObject()["width"].toInt(), plot.Width());
