@@ -111,8 +111,8 @@ BOOL CVantrelDataViewerFrm::CreatePanes()
     std::vector<std::pair<CVantrelPane*, bool>> made;
     for (const PaneRow& row : rows)
     {
-        // A pane whose subsystem registered nothing is simply absent.
-        if (!IsDockingPaneClassRegistered(row.paneClass))
+        // A pane whose subsystem registered nothing is simply absent; one made before stays.
+        if (row.pair->Get() || !IsDockingPaneClassRegistered(row.paneClass))
             continue;
         DockingPaneRequest request;
         request.strTitle = row.title;
@@ -166,6 +166,13 @@ void CVantrelDataViewerFrm::OnViewALTVIEW()
     }
     CMainFrame::OnViewALTVIEW();
     HandActiveViewsToAltViewsPane();
+}
+
+int CVantrelDataViewerFrm::GetPaneMenuState(UINT nCommand)
+{
+    if (nCommand == kAltViewsPaneCommand && !m_altViewsPane.Get() && IsDockingPaneClassRegistered("CVantrelALTVIEWPane"))
+        return 0;
+    return CMainFrame::GetPaneMenuState(nCommand);
 }
 
 void CVantrelDataViewerFrm::HandActiveViewsToAltViewsPane()

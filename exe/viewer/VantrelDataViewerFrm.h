@@ -51,6 +51,8 @@ public:
     CVantrelPane* GetDataPane() const { return m_dataPane.Get(); }
     // Shows or hides the Alternate Views pane; shown, it follows the active window's views.
     void OnViewALTVIEW() override;
+    // The Alternate Views command may make the pane while its class is registered.
+    int GetPaneMenuState(UINT nCommand) override;
     // The active child's graph view and graph-data view, or its table view alone, to the pane.
     void HandActiveViewsToAltViewsPane();
     // The pane's minimum size at the DPI: 925 x 200 times the whole factor of DPI / 96.

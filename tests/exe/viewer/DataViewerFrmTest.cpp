@@ -180,6 +180,9 @@ TEST_F(DataViewerPanesTest, TheAlternateViewsPaneIsMadeWithTheFrameAndShownFromT
 {
     EXPECT_EQ(m_frame->m_altViewsPane.Get(), nullptr) << "no subsystem registered the pane: it is absent";
     RegisterPane(false);
+    // A frame made before the class was registered makes its pane when the menu asks for it.
+    ASSERT_TRUE(ClickMenuBarCommand(*m_frame, "&View", ID_FRAME_ALT_VIEWS));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_altViewsPane.Get() && m_frame->m_altViewsPane.Get()->IsPaneShown(); }));
     for (const int shown : {1, 0})
     {
         CVantrelPreferences::SetInt("AltPane3", shown, TRUE);
