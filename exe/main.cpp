@@ -154,6 +154,8 @@ int main(int argc, char* argv[])
             CString error;
             if (!CStartupSnapshot::Write(*window, stateFile, grabFile, error))
                 std::printf("State: FAILED %s\n", error.GetString());
+            else if (!CStartupSnapshot::RewriteOnSignal(*window, stateFile, grabFile))
+                std::printf("State: no rewrite on SIGUSR1\n");
             std::fflush(stdout);
         }
         // The main window's close ends the loop.

@@ -235,3 +235,20 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
          'SELECT JBNAME, JBUSER, JBNBR, JBCPU, JBDBR FROM QAZKMCSAJ ORDER BY JBCPU DESC',
      'Job analysis', 'Job analysis', 'Every job of the collection with its processor time and database reads, the busiest first.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAZKMCSAJ');
+
+-- Other graphs over the interval CPU report (SREFNO 2), offered as its alternate views, and
+-- a favourite's copy of its graph. Their ids stay clear of the jobs and disks graphs'
+-- alternates (graph id plus alternate id).
+INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
+    FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, JOBGRPTYPE, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS,
+    FLYOVERS, GRAPHTYPE) VALUES
+    ('CS', 24, 'CPU by interval as bars', 'CPU by interval as bars', 'Processor time used by interval, as bars.',
+     'SUM', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
+     'Milliseconds', 'DTETIM', 'SYSPTU,SYSIFUS', 'INTNUM', 'VBAR'),
+    ('CS', 25, 'CPU by interval, interactive work', 'CPU by interval, interactive work',
+     'Processor time of the interactive work by interval.', 'SUM', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '',
+     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds', 'DTETIM', 'SYSIFUS', 'INTNUM',
+     'AREA'),
+    ('CS', 26, 'CPU by interval (my favourite)', 'CPU by interval (my favourite)', 'A favourite''s copy of the graph.',
+     'FAVS', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
+     'Milliseconds', 'DTETIM', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE');

@@ -25,6 +25,12 @@ void RegisterDockingPaneClass(const CString& paneClass, DockingPaneFactory facto
         DockingPaneFactories().erase(paneClass);
 }
 
+bool IsDockingPaneClassRegistered(const CString& paneClass)
+{
+    std::lock_guard<std::mutex> lock(g_dockingPaneClassesLock);
+    return DockingPaneFactories().count(paneClass) > 0;
+}
+
 CVantrelPane* CreateDockingPane(const CString& paneClass, const DockingPaneRequest& request)
 {
     DockingPaneFactory factory;

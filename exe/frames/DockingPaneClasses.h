@@ -29,6 +29,8 @@ using DockingPaneFactory = std::function<CVantrelPane*(const DockingPaneRequest&
 
 // Registers (or, with an empty factory, forgets) the pane class of that name.
 void RegisterDockingPaneClass(const CString& paneClass, DockingPaneFactory factory);
+// Whether a subsystem registered the pane class.
+bool IsDockingPaneClassRegistered(const CString& paneClass);
 // A new pane of the class; null when the class registered nothing (quietly: that pane
 // is simply absent) or its creation failed (logged).
 CVantrelPane* CreateDockingPane(const CString& paneClass, const DockingPaneRequest& request);

@@ -355,6 +355,9 @@ public:
     // A pane command's menu state (MainFrmPanes.cpp): -1 the pane cannot be shown, 0 hidden
     // or auto-hidden, 1 shown. The find and active-jobs panes are made on demand.
     virtual int GetPaneMenuState(UINT nCommand);
+    // The view and its window are visible, lie on a monitor and the window is the active
+    // MDI tab: what a graph view asks before it lays out for a new size.
+    BOOL IsViewOnScreen(CWnd* view);
     BOOL HasFindPane() const { return m_findPane.Get() ? TRUE : FALSE; }
     // Whether the windows manager dialog is shown (33830's check mark).
     virtual BOOL IsWindowsManagerVisible();

@@ -9,6 +9,7 @@
 #include "LocalFileHelpers.h"
 #include "MainFrm.h"
 #include "PendingSnapshot.h"
+#include "SheetIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelSheetViewBase.h"
 #include "VantrelView.h"

@@ -112,4 +112,6 @@ public:
     // Sorts the graph on the fields (names joined by ", "): one through the graph-data
     // view, several by the sum of the columns in the report's statement, which runs again.
     virtual void ResortGraph(const CString& /*names*/, BOOL /*ascending*/) {}
+    // The text the view paints in place of its graph; "" when none.
+    virtual CString GetLoadStateText() { return CString(); }
 };

@@ -2,6 +2,7 @@
 // The data viewer's "Alternate Views" pane: for the active report window it offers the
 // column orderings the report's SQL can run with, the alternate graphs of its graph and
 // their groupings; a pick applies at once.
+#include "GraphViewLinks.h"
 #include "ReportCatalogEntry.h"
 #include "VantrelPane.h"
 
@@ -43,7 +44,7 @@ struct CAltViewGraphMatch
 CAltViewGraphMatch MatchAltViewGraph(const CString& title, const std::vector<CString>& graphs,
                                      const std::vector<CString>& groupings);
 
-class CVantrelALTVIEWPane : public CVantrelPane
+class CVantrelALTVIEWPane : public CVantrelPane, public IActiveGraphViewTarget
 {
     DECLARE_DYNCREATE(CVantrelALTVIEWPane)
 public:
@@ -51,7 +52,7 @@ public:
 
     // The pane with its controls, docked in the parent; FALSE when its template is missing.
     BOOL CreatePane(const CString& title, CWnd* parent, UINT id, DWORD style, BOOL gripper);
-    BOOL SetActiveView(CWnd* graphView, CWnd* tableView);
+    BOOL SetActiveView(CWnd* graphView, CWnd* tableView) override;
     void OnTableChanged();
     void OnGraphChanged();
     void OnGraphGroupingChanged();

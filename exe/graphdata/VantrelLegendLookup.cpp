@@ -2,7 +2,7 @@
 // filter removals and the commands it passes on.
 #include "VantrelLegendView.h"
 
-#include "ActiveGraphViewTarget.h"
+#include "GraphViewLinks.h"
 #include "GraphViewHost.h"
 #include "GraphWindowViews.h"
 #include "LegendRules.h"

@@ -76,6 +76,10 @@ void CVantrelLegendView::OnRButtonDown(UINT, CPoint point)
         popup->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&search), "Search");
     }
 
+    CMenu alternates;
+    alternates.CreatePopupMenu();
+    BuildAltViewsMenu(&alternates, &menu);
+
     const bool oneY1 = m_vecSelY1.size() == 1, oneY2 = m_vecSelY2.size() == 1;
     const bool y1 = !m_vecSelY1.empty(), y2 = !m_vecSelY2.empty(), fly = !m_vecSelFlyover.empty(),
                avail = !m_vecSelAvail.empty(), x = m_iCurX != -1;

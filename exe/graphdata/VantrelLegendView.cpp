@@ -1,6 +1,8 @@
 #include "VantrelLegendView.h"
 
+#include "AltViewsMenuModel.h"
 #include "CMFCPopupMenu.h"
+#include "CMenu.h"
 #include "DrawingObjects.h"
 #include "FieldDefaultColor.h"
 #include "KeyState.h"
@@ -29,6 +31,7 @@ IMPLEMENT_DYNCREATE(CVantrelLegendView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CVantrelLegendView, CScrollView)
 ON_WM_CREATE()
+ON_COMMAND_RANGE(kAltViewFirstCommand, kAltViewLastCommand, OnAlternateView)
 ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_TIMER()

@@ -10,6 +10,7 @@
 #include "GdiObjects.h"
 #include "GraphField.h"
 #include "GraphLegend.h"
+#include "ReportCatalogEntry.h"
 #include "VantrelToolTipCtrl.h"
 #include "VantrelView.h"
 #include "VantrelWindow.h"
@@ -21,7 +22,7 @@
 class CComboBox;
 class CDC;
 class CFieldDefCriteria;
-class CMFCPopupMenu;
+class CMenu;
 class CVantrelEditColumnDlg;
 class CVantrelFilterDlg;
 class CVantrelGraphDefinition;
@@ -53,6 +54,9 @@ public:
     void RedrawLegend() override;
     IGraphViewHost* GetGraphViewHost() override;
     void ClearFilterValues() override;
+    BOOL IsInitialized() const override { return m_bInitialized; }
+    void FillAltViewCombos(CComboBox* graphs, CComboBox* groupings) override;
+    void OnAlternateView(UINT commandId) override;
 
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
@@ -173,6 +177,18 @@ public:
     // The graph view's time-grouping commands reach the legend too; it ignores them.
     void OnTimeGroupingCommand(UINT) {}
 
+    // Alternate views (VantrelLegendAltViews.cpp).
+    // The catalogue's graphs over the report's statement, whatever their subtype; null
+    // without a graph view.
+    CReportCatalogListPtr GetAltViewCatalog();
+    // Fills the empty popup with the alternate views; with a context menu, puts the popup
+    // ("Alternate views") and "Reset" at the top of its first submenu.
+    void BuildAltViewsMenu(CMenu* menu, CMenu* contextMenu);
+    // The popup the graph view's menu takes, made once.
+    void BuildAltViewsPopup();
+    // The command of the report's own graph.
+    UINT GetResetCommandId() const;
+
     // Colours (VantrelLegendColors.cpp).
     void OnChangeColor();
     void OnChangePattern();
@@ -205,7 +221,8 @@ public:
     CString m_strDrawnFields;
     std::vector<CGraphField> m_vecRemovedFields;
     std::vector<unsigned int> m_arrAvailFieldDefs;
-    CMFCPopupMenu* m_pAltViewsMenu = nullptr;
+    // The alternate-views popup the graph view's menu takes (BuildAltViewsPopup).
+    CMenu* m_pAltViewsMenu = nullptr;
     int m_iHeadingType = 2;
     int m_cxMax = 0;
     int m_cyRow = 0;

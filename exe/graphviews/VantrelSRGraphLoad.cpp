@@ -11,6 +11,7 @@
 #include "GraphSituationCache.h"
 #include "GraphViewRules.h"
 #include "HostNames.h"
+#include "CMenu.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -218,6 +219,7 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
             RedrawGraph(0, TRUE);
             return -1;
         }
+        ShowSQLPaneAfterRun(manager->m_bCancelRequested.load() || manager->m_bFailedOrCanceled.load());
         if (const int start = manager->FindColumn("FETCHSTART"); start >= 0)
         {
             CString value;
@@ -484,6 +486,10 @@ void CVantrelSRGraphView::OnSize(UINT, int, int)
         return;
     if (SRGraph* chart = GetGraph())
         chart->SetRedrawNeeded(TRUE);
+    // A graph behind another tab or off every monitor lays out when it shows again.
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!frame || !frame->IsViewOnScreen(this) || CMenu::IsPopupMenuActive())
+        return;
     Default();
 }
 

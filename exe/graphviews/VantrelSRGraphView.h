@@ -93,6 +93,9 @@ public:
     virtual void RedrawGraph(int ignored, BOOL focus);
     virtual void StartTiming();
     virtual void BuildGraph(int pageFlag, int unused = 0);
+    // After a run: a stopped run shows the SQL pane above the graph, otherwise it hides
+    // unless the analyst toggled it; in a merged window the graph column's rows follow.
+    void ShowSQLPaneAfterRun(BOOL stopped);
     virtual void ResetFind(BOOL repaint);
     virtual void ReloadPreferences();
     // The per-view font, hatching and bars-per-page preferences.
@@ -183,6 +186,10 @@ public:
     BOOL IsRunning() override { return IsSQLRunning(); }
     BOOL IsViewBusy() override { return IsBusy(); }
     void RedrawGraph() override { RedrawGraph(0, FALSE); }
+    CString GetLoadStateText() override { return m_strStateText; }
+    // The legend changed the definition's fields or the definition itself: the page's
+    // series and the chart are built again from the fetched rows.
+    void RebuildGraph() override { ShowPosition(m_iPage, TRUE, TRUE, FALSE, TRUE); }
     CWnd* GetGraphDataView() override;
     CVantrelGraphDataManager* GetGraphDataManager() override;
     void DisplayGraphDefinition(int page) override;
@@ -249,6 +256,11 @@ public:
     BOOL m_bResultReady = FALSE;
     BOOL m_bShowDataTable = FALSE;
     BOOL m_bDataTableOnly = FALSE;
+    // The SQL pane above the graph: the analyst toggled it, and graph 1's last state.
+    BOOL m_bSQLPaneToggled = FALSE;
+    BOOL m_bShowSQLPane = FALSE;
+    // A stopped run showed the pane: the next good run hides it again.
+    BOOL m_bSQLPaneShownByRun = FALSE;
     BOOL m_bLeftClick = TRUE;
     BOOL m_bUseHatchings = FALSE;
     BOOL m_bShowXAxis = TRUE;

@@ -19,6 +19,13 @@
 #include "VantrelPreferences.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VirtualList.h"
+#include "ChildFrameViews.h"
+#include "CTabbedPane.h"
+#include "DockingPaneClasses.h"
+#include "DrawingObjects.h"
+#include "GraphViewLinks.h"
+#include "VantrelPane.h"
+#include "WindowStyles.h"
 
 #include <vector>
 
@@ -59,7 +66,131 @@ int CVantrelDataViewerFrm::OnCreate(LPCREATESTRUCT create)
     if (CMainFrame::OnCreate(create) == -1)
         return -1;
     OnResetToolbar();
+    CreatePanes();
     return 0;
+}
+
+namespace
+{
+constexpr UINT kFindPaneDialog = 4723, kDataPaneDialog = 4711, kAltViewsPaneDialog = 4732;
+constexpr UINT kFindPaneCommand = 37680, kDataPaneCommand = 37640, kAltViewsPaneCommand = 33187;
+// WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS, WS_CLIPCHILDREN and the bar bits.
+constexpr DWORD kViewerPaneStyle = 0x56002840;
+constexpr DWORD kViewerPaneAlignment = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
+} // namespace
+
+CSize CVantrelDataViewerFrm::PaneMinSize(int dpi)
+{
+    const int factor = std::max(1, dpi / 96);
+    return CSize(925 * factor, 200 * factor);
+}
+
+BOOL CVantrelDataViewerFrm::CreatePanes()
+{
+    if (m_bPanesCreated || !GetSafeHwnd())
+        return m_findPane.Get() ? TRUE : FALSE;
+    m_bPanesCreated = true;
+    struct PaneRow
+    {
+        const char* paneClass;
+        const char* title;
+        UINT dialog;
+        UINT command;
+        const char* failure;
+        const char* shownKey;
+        CFramePanePair* pair;
+    };
+    const PaneRow rows[] = {
+        {"CVantrelFindPane", "Find", kFindPaneDialog, kFindPaneCommand, "Failed to create Find Pane", "FindPane3",
+         &m_findPane},
+        {"CVantrelDATAPane", "Data", kDataPaneDialog, kDataPaneCommand, "Failed to create DATA Pane", "DataPane3",
+         &m_dataPane},
+        {"CVantrelALTVIEWPane", "Alternate Views", kAltViewsPaneDialog, kAltViewsPaneCommand,
+         "Failed to create Alternate Views Pane", "AltPane3", &m_altViewsPane},
+    };
+    std::vector<std::pair<CVantrelPane*, bool>> made;
+    for (const PaneRow& row : rows)
+    {
+        // A pane whose subsystem registered nothing is simply absent; one made before stays.
+        if (row.pair->Get() || !IsDockingPaneClassRegistered(row.paneClass))
+            continue;
+        DockingPaneRequest request;
+        request.strTitle = row.title;
+        request.pParent = this;
+        request.bGripper = TRUE;
+        request.nDialogId = row.dialog;
+        request.dwStyle = kViewerPaneStyle;
+        request.nCommandId = row.command;
+        request.strSystem = m_strSystem;
+        CVantrelPane* pane = CreateDockingPane(row.paneClass, request);
+        row.pair->Set(pane);
+        if (!pane)
+        {
+            SetError(row.failure, 0, 0, 0, FALSE, TRUE);
+            if (row.pair == &m_findPane)
+                return FALSE;
+            continue;
+        }
+        made.emplace_back(pane, CVantrelPreferences::GetInt(row.shownKey, 0) == 1);
+    }
+    if (made.empty())
+        return m_findPane.Get() ? TRUE : FALSE;
+    EnableDocking(kViewerPaneAlignment);
+    const CSize minimum = PaneMinSize(GetScreenDPI());
+    CVantrelPane* first = made.front().first;
+    for (const auto& [pane, shown] : made)
+    {
+        pane->EnableDocking(kViewerPaneAlignment);
+        pane->SetMinSize(minimum);
+        if (pane == first)
+            DockPane(pane);
+        else
+            pane->AttachToTabWnd(first, DM_SHOW, TRUE);
+    }
+    // Shown or hidden by the preferences, the last made first.
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        ShowPane(it->first, it->second ? TRUE : FALSE, FALSE, FALSE);
+    if (CVantrelPreferences::GetInt("AutoHideDV", 0) == 1)
+        if (CTabbedPane* group = first->GetParentTabbedPane())
+            group->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM);
+    return m_findPane.Get() ? TRUE : FALSE;
+}
+
+void CVantrelDataViewerFrm::OnViewALTVIEW()
+{
+    // Made on demand when the frame was created before the pane's class was registered.
+    if (!m_altViewsPane.Get() && IsDockingPaneClassRegistered("CVantrelALTVIEWPane"))
+    {
+        m_bPanesCreated = false;
+        CreatePanes();
+    }
+    CMainFrame::OnViewALTVIEW();
+    HandActiveViewsToAltViewsPane();
+}
+
+int CVantrelDataViewerFrm::GetPaneMenuState(UINT nCommand)
+{
+    if (nCommand == kAltViewsPaneCommand && !m_altViewsPane.Get() && IsDockingPaneClassRegistered("CVantrelALTVIEWPane"))
+        return 0;
+    return CMainFrame::GetPaneMenuState(nCommand);
+}
+
+void CVantrelDataViewerFrm::HandActiveViewsToAltViewsPane()
+{
+    CVantrelPane* pane = m_altViewsPane.Get();
+    auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane);
+    if (!target || !pane->IsPaneShown())
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    if (!child)
+        return;
+    if (auto* views = dynamic_cast<IChildFrameViews*>(child))
+        if (CWnd* graph = views->GetFrameView(FrameViewRole::GraphView))
+        {
+            target->SetActiveView(graph, views->GetFrameView(FrameViewRole::CachePane));
+            return;
+        }
+    target->SetActiveView(nullptr, child->GetActiveView());
 }
 
 void CVantrelDataViewerFrm::OnResetToolbar()

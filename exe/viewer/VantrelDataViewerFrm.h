@@ -44,6 +44,20 @@ public:
     // The caption as a file name: "\\" dropped, "/" and ":" as "_", "*?<>|" dropped.
     static CString ShortcutFileName(CString caption);
 
+    // The Find, Data and Alternate Views panes, docked as tabs of one group; a class no
+    // subsystem registered is absent. FALSE when the Find pane failed.
+    BOOL CreatePanes();
+    void ArrangePanes() override { CreatePanes(); }
+    CVantrelPane* GetDataPane() const { return m_dataPane.Get(); }
+    // Shows or hides the Alternate Views pane; shown, it follows the active window's views.
+    void OnViewALTVIEW() override;
+    // The Alternate Views command may make the pane while its class is registered.
+    int GetPaneMenuState(UINT nCommand) override;
+    // The active child's graph view and graph-data view, or its table view alone, to the pane.
+    void HandActiveViewsToAltViewsPane();
+    // The pane's minimum size at the DPI: 925 x 200 times the whole factor of DPI / 96.
+    static CSize PaneMinSize(int dpi);
+
     int GetNumber() const { return m_nFrameNumber; }
     void SetNumber(int number) { m_nFrameNumber = number; }
     const CString& GetContextText() const { return m_strDataViewerKey; }
@@ -63,6 +77,8 @@ private:
     // Set while the object itself is being deleted: the window then must not delete it.
     bool m_bDeleting = false;
     bool m_bListed = false;
+    bool m_bPanesCreated = false;
+    CFramePanePair m_dataPane;
 
 protected:
     DECLARE_MESSAGE_MAP()

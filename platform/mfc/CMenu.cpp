@@ -112,7 +112,13 @@ BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR id, const char* text)
         item.popup = std::make_unique<CMenu>();
         item.popup->CreatePopupMenu();
         if (source)
+        {
             item.popup->m_items = std::move(source->m_items);
+            item.popup->m_nDefaultItem = source->m_nDefaultItem;
+            item.popup->m_pDefaultPopup = source->m_pDefaultPopup;
+            source->m_nDefaultItem = static_cast<UINT>(-1);
+            source->m_pDefaultPopup = nullptr;
+        }
     }
     else
         item.id = static_cast<UINT>(id);
@@ -166,6 +172,8 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags)
     Item* item = FindItem(position, flags, &owner);
     if (!item || !owner)
         return FALSE;
+    if (item->popup && owner->m_pDefaultPopup == item->popup.get())
+        owner->m_pDefaultPopup = nullptr;
     owner->m_items.erase(owner->m_items.begin() + (item - owner->m_items.data()));
     return TRUE;
 }
@@ -236,6 +244,7 @@ UINT CMenu::EnableMenuItem(UINT item, UINT enable)
 
 BOOL CMenu::SetMenuDefaultItem(UINT item, BOOL byPosition)
 {
+    m_pDefaultPopup = nullptr;
     if (item == static_cast<UINT>(-1))
     {
         m_nDefaultItem = item;
@@ -245,6 +254,13 @@ BOOL CMenu::SetMenuDefaultItem(UINT item, BOOL byPosition)
     {
         if (item >= m_items.size())
             return FALSE;
+        // A submenu has no command id: it is remembered by its menu.
+        if (m_items[item].popup)
+        {
+            m_nDefaultItem = static_cast<UINT>(-1);
+            m_pDefaultPopup = m_items[item].popup.get();
+            return TRUE;
+        }
         m_nDefaultItem = m_items[item].id;
         return TRUE;
     }
@@ -261,6 +277,13 @@ BOOL CMenu::SetMenuDefaultItem(UINT item, BOOL byPosition)
 
 UINT CMenu::GetMenuDefaultItem(UINT flags) const
 {
+    if (m_pDefaultPopup)
+    {
+        for (size_t i = 0; (flags & MF_BYPOSITION) && i < m_items.size(); ++i)
+            if (m_items[i].popup.get() == m_pDefaultPopup)
+                return static_cast<UINT>(i);
+        return static_cast<UINT>(-1);
+    }
     if (m_nDefaultItem == static_cast<UINT>(-1) || !(flags & MF_BYPOSITION))
         return m_nDefaultItem;
     for (size_t i = 0; i < m_items.size(); ++i)
@@ -318,6 +341,12 @@ QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
             QMenu* submenu = item.popup->BuildQMenu(menu, owner, autoDisable);
             submenu->setTitle(text);
             action->setMenu(submenu);
+            if (item.popup.get() == m_pDefaultPopup)
+            {
+                QFont bold = action->font();
+                bold.setBold(true);
+                action->setFont(bold);
+            }
             continue;
         }
         QAction* action = menu->addAction(text);

@@ -59,8 +59,10 @@ public:
     UINT GetMenuState(UINT item, UINT flags) const;
     UINT CheckMenuItem(UINT item, UINT check);
     UINT EnableMenuItem(UINT item, UINT enable);
-    // The default item, shown in bold, by command id (byPosition FALSE) or position;
-    // (UINT)-1 clears it. GetMenuDefaultItem answers (UINT)-1 when there is none.
+    // The default item, shown in bold, by command id (byPosition FALSE) or position (also
+    // a submenu's); (UINT)-1 clears it. GetMenuDefaultItem answers (UINT)-1 when there is
+    // none, and for a default submenu its position only. A popup that moves into another
+    // menu keeps its default item.
     BOOL SetMenuDefaultItem(UINT item, BOOL byPosition);
     UINT GetMenuDefaultItem(UINT flags) const;
 
@@ -93,4 +95,6 @@ private:
     bool m_bCreated = false;
     // The default item's command id; (UINT)-1 when none.
     UINT m_nDefaultItem = static_cast<UINT>(-1);
+    // The default submenu, null when the default is a command or none.
+    const CMenu* m_pDefaultPopup = nullptr;
 };

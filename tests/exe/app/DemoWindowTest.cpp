@@ -20,6 +20,9 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/types.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -208,6 +211,35 @@ TEST(DemoWindow, UnderXvfbTheMainWindowShowsTheDemoSystemAndClosesWithZero)
         for (int x = rowRect.left(); x <= rowRect.right(); ++x)
             drawn += grab.pixel(x, y) != background ? 1 : 0;
     EXPECT_GT(drawn, 50);
+
+    // SIGUSR1 writes the state and the pictures again: the frame's MDI children and status
+    // panes, one picture per top-level window.
+    const qint64 pid = state["pid"].toInteger();
+    ASSERT_GT(pid, 0);
+    const int generation = state["generation"].toInt();
+    QJsonObject again;
+    const auto rewritten = [&]
+    {
+        QFile file(stateFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        again = QJsonDocument::fromJson(file.readAll()).object();
+        return again["generation"].toInt() > generation;
+    };
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGUSR1), 0);
+    ASSERT_TRUE(PumpUntil(rewritten, 30000)) << "the state was not written again";
+    bool framed = false;
+    for (const QJsonValue& value : again["windows"].toArray())
+    {
+        const QJsonObject window = value.toObject();
+        EXPECT_TRUE(QFile::exists(window["grab"].toString())) << window["class"].toString().toStdString();
+        if (window["class"].toString() != QLatin1String("CVantrelAppWnd"))
+            continue;
+        framed = true;
+        EXPECT_EQ(window["statusPanes"].toArray().size(), 4);
+        EXPECT_TRUE(window["mdiChildren"].isArray());
+    }
+    EXPECT_TRUE(framed);
 
     // Closed like a window manager closes it, the run ends with 0. A question that came
     // up in the message bar meanwhile takes the first close, as it does for a user.

@@ -456,3 +456,35 @@ TEST_F(ArrangementTest, TheClientFontReachesTheChildrenAndTheStripWhoseHeightFol
     EXPECT_GT(strip.GetTabsHeight(), before);
     EXPECT_EQ(strip.GetResizerFont(), &large);
 }
+
+TEST_F(ArrangementTest, AViewIsOnScreenOnlyInTheActiveTabWhileShownAndOnAMonitor)
+{
+    FakeDesktop desktop;
+    platform::SetScreenService(&desktop);
+    auto frame = MakeCountingFrame(1);
+    ASSERT_TRUE(frame);
+    TestChildFrame* a = TestChildFrame::Open(*frame, "A");
+    TestChildFrame* b = TestChildFrame::Open(*frame, "B");
+    DrainArrangementEvents();
+    frame->MDIActivate(b);
+    DrainArrangementEvents();
+    EXPECT_TRUE(frame->IsViewOnScreen(b->GetTestView()));
+    EXPECT_FALSE(frame->IsViewOnScreen(a->GetTestView())) << "behind the active tab";
+    frame->MDIActivate(a);
+    DrainArrangementEvents();
+    EXPECT_TRUE(frame->IsViewOnScreen(a->GetTestView()));
+    EXPECT_FALSE(frame->IsViewOnScreen(b->GetTestView()));
+
+    a->GetTestView()->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(frame->IsViewOnScreen(a->GetTestView())) << "a hidden view";
+    a->GetTestView()->ShowWindow(SW_SHOW);
+    frame->MoveWindow(desktop.m_desktop.right + 100, 0, 1000, 700);
+    DrainArrangementEvents();
+    EXPECT_FALSE(frame->IsViewOnScreen(a->GetTestView())) << "beside every monitor";
+    frame->MoveWindow(0, 0, 1000, 700);
+    DrainArrangementEvents();
+    EXPECT_TRUE(frame->IsViewOnScreen(a->GetTestView()));
+    EXPECT_FALSE(frame->IsViewOnScreen(nullptr));
+    frame->DestroyWindow();
+    platform::SetScreenService(nullptr);
+}

@@ -239,7 +239,7 @@ TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlus
 {
     CReportCatalogFilter filter = Filter("CS");
     const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
-    ASSERT_EQ(graphs->size(), 26u) << "ten plain graphs and the alternates of the grouped jobs and disks graphs";
+    ASSERT_EQ(graphs->size(), 28u) << "twelve plain graphs and the alternates of the grouped jobs and disks graphs";
     const CReportCatalogEntry* second = CReportCatalog::FindReportCatalogEntryByGraph("12", graphs.get(), "");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_strGraphID, "10");

@@ -7,6 +7,11 @@
 #include "VantrelAppWnd.h"
 
 #include "CButton.h"
+#include "CComboBox.h"
+#include "FramesResourceIds.h"
+#include "MenuBarClick.h"
+#include "VantrelALTVIEWPane.h"
+#include "VantrelPane.h"
 #include "CListCtrl.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionsIds.h"
@@ -31,6 +36,7 @@
 #include "VantrelMsgBar.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
+#include "StartupSnapshot.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
 #include "SysCollIds.h"
@@ -41,6 +47,7 @@
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
 #include "VantrelSRGraphDisplay.h"
@@ -55,6 +62,11 @@
 #include "ZYVTreeView.h"
 #include "ConnectionRowSupport.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -109,6 +121,77 @@ protected:
         CFolderCollection::FreeMenuCache();
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
         ReportWindowHostSuite::TearDown();
+    }
+
+    // From the component window to the running collection's graph of that menu text (the first
+    // that begins with it), drawn in a graph window of a data viewer.
+    void OpenCpuGraph(CVantrelGraphWnd*& window, CVantrelSRGraphView*& view, CFolderCollection*& collection,
+                      const QString& wanted = "CPU by interval", bool exact = true)
+    {
+        // As the program's start installs them.
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        LaunchComponentWindow();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata"});
+        collection = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && found->IsActive())
+                        collection = found;
+                return collection != nullptr;
+            },
+            60000));
+        const auto& shown = m_list->GetFolderArray();
+        const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collection) - shown.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        // The menu's graphs (40000 to 48999) are read, the menu closed; "CPU by interval" is chosen.
+        std::vector<std::pair<UINT, QString>> graphs;
+        ReadRowMenu(listRow, 40000, 48999, graphs);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        UINT graph = 0;
+        QStringList offered;
+        for (const auto& [id, text] : graphs)
+        {
+            offered << text;
+            if (const QString plain = QString(text).remove(QChar('&'));
+                !graph && (exact ? plain == wanted : plain.startsWith(wanted)))
+                graph = id;
+        }
+        ASSERT_NE(graph, 0u) << "the menu offers " << wanted.toStdString() << ": " << offered.join(" | ").toStdString();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(graph, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
+
+        // A graph window opens in a data viewer; its own graph view draws the host's rows.
+        window = nullptr;
+        view = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                            window = found;
+                }
+                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+                return view && view->m_bResultReady && !view->IsSQLRunning();
+            },
+            60000))
+            << Logged().right(3000).toStdString();
     }
 
     // The connection list's row of the host, as its menu opens the list.
@@ -386,69 +469,12 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
 
 TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindowWithItsLegend)
 {
-    // As the program's start installs them.
-    InstallGraphDefinitions();
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata"});
-    CFolderCollection* collection = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && found->IsActive())
-                    collection = found;
-            return collection != nullptr;
-        },
-        60000));
-    const auto& shown = m_list->GetFolderArray();
-    const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collection) - shown.begin());
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    // The menu's graphs (40000 to 48999) are read, the menu closed; "CPU by interval" is chosen.
-    std::vector<std::pair<UINT, QString>> graphs;
-    ReadRowMenu(listRow, 40000, 48999, graphs);
-    if (HasFatalFailure())
-        return;
-    UINT graph = 0;
-    QStringList offered;
-    for (const auto& [id, text] : graphs)
-    {
-        offered << text;
-        if (QString(text).remove(QChar('&')) == "CPU by interval")
-            graph = id;
-    }
-    ASSERT_NE(graph, 0u) << "the menu offers the CPU graph: " << offered.join(" | ").toStdString();
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(graph, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
-
-    // A graph window opens in a data viewer; its own graph view draws the host's rows.
     CVantrelGraphWnd* window = nullptr;
     CVantrelSRGraphView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-            {
-                std::vector<CVantrelMDIChildWndEx*> children;
-                viewer->GetChildWnds(&children);
-                for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                        window = found;
-            }
-            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-            return view && view->m_bResultReady && !view->IsSQLRunning();
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, collection->m_strCollectionName);
     EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "LINE");
     EXPECT_NE(dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0)), nullptr) << "the program's own legend";
@@ -474,6 +500,37 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
                 break;
             }
     EXPECT_GE(columns, plot.Width() / 2);
+
+    // The state file of a run with a display lists the graph window with its drawn plot and
+    // its series' colours.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    CString error;
+    ASSERT_TRUE(CStartupSnapshot::Write(*m_window, out.path() + "/state.json", out.path() + "/grab.png", error))
+        << error.ToStdString();
+    QFile stateFile(out.path() + "/state.json");
+    ASSERT_TRUE(stateFile.open(QIODevice::ReadOnly));
+    QJsonObject graphState;
+    QStringList treeRows;
+    int listRows = 0;
+    for (const QJsonValue& top : QJsonDocument::fromJson(stateFile.readAll()).object()["windows"].toArray())
+        for (const QJsonValue& child : top.toObject()["mdiChildren"].toArray())
+        {
+            if (child.toObject()["class"].toString() == "CVantrelGraphWnd")
+                graphState = child.toObject()["graphView"].toObject();
+            for (const QJsonValue& tree : child.toObject()["trees"].toArray())
+                for (const QJsonValue& row : tree.toObject()["rows"].toArray())
+                    treeRows << row.toObject()["text"].toString();
+            for (const QJsonValue& list : child.toObject()["lists"].toArray())
+                listRows += static_cast<int>(list.toObject()["rows"].toArray().size());
+        }
+    EXPECT_TRUE(treeRows.contains("Qpfrdata", Qt::CaseInsensitive)) << treeRows.join(" | ").toStdString();
+    EXPECT_GT(listRows, 0) << "the component window's list rows";
+    EXPECT_EQ(graphState["class"].toString(), "CVantrelSRGraphView");
+    EXPECT_EQ(graphState["loadState"].toString(), "drawn");
+    EXPECT_EQ(graphState["plotRect"].toObject()["width"].toInt(), plot.Width());
+    EXPECT_TRUE(graphState["seriesColours"].toArray().contains(
+        QString::asprintf("%d,%d,%d", GetRValue(colour), GetGValue(colour), GetBValue(colour))));
 
     // A double click on the legend's primary-axis heading opens the graph's definition sheet
     // on its primary page; its OK closes it.
@@ -557,4 +614,145 @@ TEST_F(SysCollUserPathTest, FixCCSIDsFromALibrarysRowAsksInTheMessageBarAndTheHo
         EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
     }
     CRemoteDBCommand::Clear();
+}
+
+TEST_F(SysCollUserPathTest, AnAlternateViewChosenFromTheLegendOrTheAlternateViewsPaneRedrawsTheGraph)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yY1 > legend->m_cyRow; }, 15000)) << "the legend lays out its rows";
+    const auto plotImage = [view]
+    {
+        QApplication::processEvents();
+        return view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage line = plotImage();
+    const long rows = view->GetDataManager()->GetRecordCount();
+    // A changed graph and a page length of the analyst's, which a switch keeps up to 300.
+    view->GetGraphDefinition()->m_iBarsPerPage = 50;
+    legend->m_bY1Changed = true;
+    legend->RefreshSharedGraphs(FALSE);
+    ASSERT_GE(view->GetGraphDefinition()->m_strTitle.Find(" [CHANGED]"), 0);
+
+    // A right click on a primary row: the menu starts with "Reset" and "Alternate views", which
+    // lists the graphs over the same report, the shown one the default and no favourite's copy.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(10024, &states);
+    QTest::mouseClick(legend->GetWidget(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(60, legend->m_yY1 + legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil([&] { return view->GetGraphDefinition() && view->GetGraphDefinition()->m_lGraphID == 24; },
+                          15000))
+        << "offered: " << states.enabled.size();
+    EXPECT_TRUE(states.enabled[10001]) << "the graph shown, also the Reset command";
+    EXPECT_TRUE(states.enabled[10025]);
+    EXPECT_EQ(states.enabled.count(10026), 0u) << "favourites are not alternates";
+    EXPECT_EQ(states.defaultItem, 10001u);
+
+    // The same rows drawn as bars: no new run, a different picture.
+    EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "VBAR");
+    EXPECT_FALSE(view->IsSQLRunning());
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), rows);
+    EXPECT_EQ(legend->m_pGraphDef, view->GetGraphDefinition()) << "the legend shows the new definition";
+    EXPECT_EQ(view->GetGraphDefinition()->m_iBarsPerPage, 50);
+    EXPECT_EQ(view->GetGraphDefinition()->m_strTitle.Find(" [CHANGED]"), -1) << "a switched graph starts unchanged";
+    EXPECT_FALSE(legend->m_bY1Changed);
+    ASSERT_TRUE(PumpUntil([&] { return view->m_strStateText.IsEmpty(); }, 15000)) << view->m_strStateText.ToStdString();
+    const QImage bars = plotImage();
+    const QSize common = bars.size().boundedTo(line.size());
+    int changed = 0;
+    for (int y = 0; y < common.height(); ++y)
+        for (int x = 0; x < common.width(); ++x)
+            changed += bars.pixel(x, y) != line.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, common.width() * common.height() / 50) << "the bars replace the lines";
+
+    // The data viewer's View menu shows the Alternate Views pane, which follows the graph; a
+    // pick in its graph box switches the graph through the legend.
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_FRAME_ALT_VIEWS));
+    CVantrelPane* pane = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            pane = viewer->m_altViewsPane.Get();
+            return pane && pane->IsPaneShown();
+        },
+        15000));
+    auto* graphs = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_GRAPH));
+    ASSERT_NE(graphs, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return graphs->GetCount() == 3; }, 15000)) << graphs->GetCount();
+    const int target = graphs->FindStringExact(-1, "by interval, interactive work");
+    ASSERT_GE(target, 0);
+    EXPECT_EQ(graphs->GetItemData(target), 10025u);
+    auto* table = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE));
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->FindStringExact(-1, "All fields (SQL ordering)"), 0);
+    EXPECT_GE(table->FindStringExact(-1, "Processor time only"), 0) << "the report's own field lists";
+    // A comparison window keeps its caption; a page length above 300 is not kept.
+    window->SetWindowText("Comparison view of two collections");
+    view->GetGraphDefinition()->m_iBarsPerPage = 400;
+    // The keyboard moves the box's choice one entry at a time; each pick switches at once.
+    graphs->GetWidget()->setFocus();
+    const auto shownGraph = [view] { return view->GetGraphDefinition() ? view->GetGraphDefinition()->m_lGraphID : -1; };
+    for (int presses = 0; presses < 6 && shownGraph() != 25; ++presses)
+    {
+        const int now = graphs->GetCurSel();
+        QTest::keyClick(graphs->GetWidget(), now < target ? Qt::Key_Down : Qt::Key_Up);
+        PumpUntil([&] { return graphs->GetCurSel() != now || shownGraph() == 25; }, 5000);
+    }
+    ASSERT_EQ(shownGraph(), 25);
+    EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "AREA");
+    EXPECT_EQ(view->GetGraphDefinition()->m_vecY1Fields.size(), 1u);
+    EXPECT_NE(view->GetGraphDefinition()->m_iBarsPerPage, 400);
+    CString caption;
+    window->GetWindowText(caption);
+    EXPECT_EQ(caption, "Comparison view of two collections");
+}
+
+TEST_F(SysCollUserPathTest, AnAlternateGroupingOfOtherSQLRunsTheGraphOnceMore)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection, "Jobs by ", false);
+    if (HasFatalFailure())
+        return;
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yY1 > legend->m_cyRow; }, 15000));
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    const CString before = definition->m_strSQL;
+    const long shownAlternate = view->GetGraphDefinition()->m_lAltID;
+    ASSERT_GT(shownAlternate, 0) << "the jobs graph is one grouping of its set";
+    const long other = shownAlternate == 2 ? 3 : 2;
+    const UINT command = 10000 + 10 + static_cast<UINT>(other);
+    const int runs = static_cast<int>(Logged().count("SQL finished in"));
+
+    // The other grouping from the legend's menu: its statement runs, once.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(command, &states);
+    QTest::mouseClick(legend->GetWidget(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(60, legend->m_yY1 + legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return view->GetGraphDefinition() && view->GetGraphDefinition()->m_lAltID == other &&
+                   view->m_bResultReady && !view->IsSQLRunning() &&
+                   Logged().count("SQL finished in") > runs;
+        },
+        60000))
+        << "offered: " << states.enabled.size() << " " << Logged().right(2000).toStdString();
+    EXPECT_NE(definition->m_strSQL, before) << "the grouping's own statement";
+    EXPECT_EQ(definition->m_ReportRecord.m_strAltID.Trim(), CString::Formatted("%ld", other));
+    EXPECT_EQ(Logged().count("SQL finished in"), runs + 1) << "one run";
+    EXPECT_TRUE(PumpUntil([&] { return view->m_strStateText.IsEmpty(); }, 15000)) << view->m_strStateText.ToStdString();
 }

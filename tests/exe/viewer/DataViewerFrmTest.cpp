@@ -2,11 +2,16 @@
 // the record number typed into it, and a frame closed by the user.
 #include "FrameTestSupport.h"
 
+#include "DockingPaneClasses.h"
 #include "FramesResourceIds.h"
+#include "GraphViewLinks.h"
+#include "MenuBarClick.h"
 #include "PumpUntil.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelPane.h"
+#include "VantrelPreferences.h"
 #include "VirtualListView.h"
 
 #include <QtTest/QTest>
@@ -104,4 +109,120 @@ TEST_F(DataViewerFrmTest, AClosedFrameIsNoLongerAWindowAndRecordPositionsFail)
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 5000));
     // Not listed, so the frame's object is its owner's to delete.
     EXPECT_FALSE(m_frame->SetActiveViewRecordPos("2"));
+}
+
+namespace
+{
+// The frame's pane of the alternate views' class: it keeps the views it is handed.
+class RecordingAltViewsPane : public CVantrelPane, public IActiveGraphViewTarget
+{
+public:
+    BOOL SetActiveView(CWnd* graphView, CWnd* tableView) override
+    {
+        Handed().emplace_back(graphView, tableView);
+        return TRUE;
+    }
+    static std::vector<std::pair<CWnd*, CWnd*>>& Handed()
+    {
+        static std::vector<std::pair<CWnd*, CWnd*>> handed;
+        return handed;
+    }
+};
+
+class ErrorLineViewerFrm : public RecordingViewerFrm
+{
+public:
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override
+    {
+        m_vecErrors.push_back(text);
+        return RecordingViewerFrm::SetError(text, kind, value, type, wait, cursor);
+    }
+    std::vector<CString> m_vecErrors;
+};
+
+struct DataViewerPanesTest : DataViewerFrmTest
+{
+    void TearDown() override
+    {
+        RegisterDockingPaneClass("CVantrelALTVIEWPane", nullptr);
+        CVantrelPreferences::SetInt("AltPane3", 0, TRUE);
+        RecordingAltViewsPane::Handed().clear();
+        DataViewerFrmTest::TearDown();
+    }
+    static void RegisterPane(bool fails)
+    {
+        RegisterDockingPaneClass("CVantrelALTVIEWPane",
+                                 [fails](const DockingPaneRequest& request) -> CVantrelPane*
+                                 {
+                                     if (fails)
+                                         return nullptr;
+                                     auto* pane = new RecordingAltViewsPane;
+                                     pane->Create(request.strTitle.GetString(), request.pParent, CRect(0, 0, 300, 80),
+                                                  request.bGripper, request.nCommandId, request.dwStyle);
+                                     pane->SetDeleteWithWindow(true);
+                                     return pane;
+                                 });
+    }
+    std::unique_ptr<ErrorLineViewerFrm> NewFrame()
+    {
+        auto frame = std::make_unique<ErrorLineViewerFrm>();
+        if (!frame->LoadFrame(CVantrelDataViewerFrm::kFrameResource, WS_OVERLAPPEDWINDOW))
+            return nullptr;
+        frame->MoveWindow(0, 0, 1000, 700);
+        frame->ShowWindow(SW_SHOW);
+        QCoreApplication::processEvents();
+        return frame;
+    }
+};
+} // namespace
+
+TEST_F(DataViewerPanesTest, TheAlternateViewsPaneIsMadeWithTheFrameAndShownFromTheViewMenu)
+{
+    EXPECT_EQ(m_frame->m_altViewsPane.Get(), nullptr) << "no subsystem registered the pane: it is absent";
+    RegisterPane(false);
+    // A frame made before the class was registered makes its pane when the menu asks for it.
+    ASSERT_TRUE(ClickMenuBarCommand(*m_frame, "&View", ID_FRAME_ALT_VIEWS));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_altViewsPane.Get() && m_frame->m_altViewsPane.Get()->IsPaneShown(); }));
+    for (const int shown : {1, 0})
+    {
+        CVantrelPreferences::SetInt("AltPane3", shown, TRUE);
+        auto frame = NewFrame();
+        ASSERT_TRUE(frame);
+        CVantrelPane* pane = frame->m_altViewsPane.Get();
+        ASSERT_NE(pane, nullptr) << shown;
+        EXPECT_EQ(pane->IsPaneShown() ? 1 : 0, shown) << "AltPane3 " << shown;
+        CSize minimum;
+        pane->GetMinSize(minimum);
+        EXPECT_EQ(minimum, CVantrelDataViewerFrm::PaneMinSize(96));
+        EXPECT_EQ(frame->GetDataPane(), nullptr);
+        EXPECT_TRUE(frame->m_vecErrors.empty()) << "absent panes are not failures";
+        if (shown)
+            continue;
+
+        // Shown from the View menu, the pane gets the active window's table view.
+        TestChildFrame* child = TestChildFrame::Open(*frame, "A");
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_FRAME_ALT_VIEWS));
+        ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown(); }));
+        ASSERT_FALSE(RecordingAltViewsPane::Handed().empty());
+        EXPECT_EQ(RecordingAltViewsPane::Handed().back(), std::make_pair(static_cast<CWnd*>(nullptr),
+                                                                        static_cast<CWnd*>(child->GetActiveView())));
+        ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_FRAME_ALT_VIEWS));
+        ASSERT_TRUE(PumpUntil([&] { return !pane->IsPaneShown(); }));
+    }
+
+    RegisterPane(true);
+    auto failing = NewFrame();
+    ASSERT_TRUE(failing);
+    EXPECT_EQ(failing->m_altViewsPane.Get(), nullptr);
+    EXPECT_NE(std::find(failing->m_vecErrors.begin(), failing->m_vecErrors.end(), "Failed to create Alternate Views Pane"),
+              failing->m_vecErrors.end());
+}
+
+TEST(DataViewerPanes, TheMinimumSizeGrowsByWholeDpiFactorsOnly)
+{
+    const std::pair<int, CSize> cases[] = {
+        {96, CSize(925, 200)}, {120, CSize(925, 200)}, {144, CSize(925, 200)}, {192, CSize(1850, 400)}, {288, CSize(2775, 600)}};
+    for (const auto& [dpi, size] : cases)
+        EXPECT_EQ(CVantrelDataViewerFrm::PaneMinSize(dpi), size) << dpi;
 }

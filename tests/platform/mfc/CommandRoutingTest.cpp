@@ -197,6 +197,35 @@ TEST(MenuTest, ResourceMenusKeepTheirItemsAndStates)
     resources::UnloadResourceLibrary();
 }
 
+TEST(MenuTest, DefaultItemsSurviveTheMoveIntoAnotherMenuAndMayBeSubmenus)
+{
+    CMenu group;
+    group.CreatePopupMenu();
+    group.AppendMenu(MF_STRING, 101, "first");
+    group.AppendMenu(MF_STRING, 102, "second");
+    group.SetMenuDefaultItem(1, TRUE);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 100, "plain");
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&group), "group");
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&group), "another");
+    ASSERT_NE(menu.GetSubMenu(1), nullptr);
+    EXPECT_EQ(menu.GetSubMenu(1)->GetMenuDefaultItem(MF_BYPOSITION), 1u) << "the group's default moved with it";
+    EXPECT_EQ(menu.GetSubMenu(1)->GetMenuDefaultItem(0), 102u);
+    EXPECT_EQ(menu.GetSubMenu(2)->GetMenuDefaultItem(0), static_cast<UINT>(-1)) << "the emptied source kept none";
+
+    // The second of two submenus is the default, by its position.
+    EXPECT_TRUE(menu.SetMenuDefaultItem(2, TRUE));
+    EXPECT_EQ(menu.GetMenuDefaultItem(MF_BYPOSITION), 2u);
+    menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, 99, "inserted");
+    EXPECT_EQ(menu.GetMenuDefaultItem(MF_BYPOSITION), 3u) << "it stays with its submenu";
+    EXPECT_TRUE(menu.SetMenuDefaultItem(100, FALSE));
+    EXPECT_EQ(menu.GetMenuDefaultItem(MF_BYPOSITION), 1u);
+    EXPECT_TRUE(menu.SetMenuDefaultItem(3, TRUE));
+    EXPECT_TRUE(menu.DeleteMenu(3, MF_BYPOSITION));
+    EXPECT_EQ(menu.GetMenuDefaultItem(MF_BYPOSITION), static_cast<UINT>(-1)) << "a deleted submenu is no default";
+}
+
 namespace
 {
 class CSampleFormView : public CFormView

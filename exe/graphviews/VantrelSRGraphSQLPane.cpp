@@ -1,0 +1,55 @@
+// The SQL pane above a graph after its run, in a graph window or a merged window.
+#include "VantrelSRGraphView.h"
+
+#include "CSplitterWnd.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelMergedWnd.h"
+
+namespace
+{
+constexpr int kSQLPaneHeight = 100;
+// The row keeps no height while collapsed.
+constexpr int kCollapsedMinimum = 999999999;
+} // namespace
+
+void CVantrelSRGraphView::ShowSQLPaneAfterRun(BOOL stopped)
+{
+    // A window opened with its editor keeps it: only the pane a stopped run showed goes.
+    if (!stopped && (m_bSQLPaneToggled || !m_bSQLPaneShownByRun))
+        return;
+    const BOOL show = stopped;
+    m_bSQLPaneShownByRun = stopped;
+    if (m_iGraphIndex == 1)
+        m_bShowSQLPane = show;
+    CWnd* frame = GetParentFrame();
+    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(frame))
+    {
+        window->ShowSQLEditor(show, kSQLPaneHeight);
+        return;
+    }
+    auto* merged = dynamic_cast<CVantrelMergedWnd*>(frame);
+    CSplitterWnd* column = merged ? merged->GetColumnSplitter(this) : nullptr;
+    if (!column || !column->GetSafeHwnd())
+        return;
+    CRect client;
+    column->GetClientRect(client);
+    const int editor = show ? kSQLPaneHeight : 0;
+    column->SetRowInfo(0, editor, show ? 0 : kCollapsedMinimum);
+    const int rest = std::max(client.Height() - editor, 1);
+    if (m_bDataTableOnly)
+    {
+        column->SetRowInfo(1, 1, 0);
+        column->SetRowInfo(2, rest, 0);
+    }
+    else if (m_bShowDataTable)
+    {
+        column->SetRowInfo(1, rest / 2, 0);
+        column->SetRowInfo(2, rest / 2, 0);
+    }
+    else
+    {
+        column->SetRowInfo(1, rest, 0);
+        column->SetRowInfo(2, 0, 0);
+    }
+    column->RecalcLayout();
+}
