@@ -51,8 +51,12 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 #include "ConnectionRowSupport.h"
+#include "CDC.h"
+#include "ImageMatch.h"
+#include "SRGCompoundDisplay.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -483,6 +487,34 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     ASSERT_NE(display, nullptr) << view->m_strStateText.ToStdString();
     const CRect plot = display->GetPlotRect();
     ASSERT_GT(plot.Width(), 50);
+    // The compound's axes carry the scales: the plot is the one its layout gives (inside
+    // the frame's pen), and no value label stands twice.
+    auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+    ASSERT_NE(compound, nullptr);
+    CRect laidOut = compound->GetPlotRect();
+    laidOut.DeflateRect(1, 1);
+    EXPECT_EQ(plot, laidOut);
+    EXPECT_GT(plot.Width(), image.width() / 2);
+    SRGraphLabelBlock* values = compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_NE(values, nullptr);
+    int standingOnce = 0;
+    for (int a = 0; a < values->GetLabelCount(); ++a)
+    {
+        QImage alone(image.size(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            CDC dc(&painter);
+            values->GetLabel(a)->Draw(&dc, nullptr);
+        }
+        const QImage ink = CropToInk(alone);
+        if (ink.isNull())
+            continue;
+        const int matches = CountInkMatches(image, ink);
+        EXPECT_LE(matches, 1) << values->GetLabel(a)->GetAnnotation().ToStdString();
+        standingOnce += matches == 1 ? 1 : 0;
+    }
+    EXPECT_GE(standingOnce, 3);
     // The first series' line crosses at least half of the plot's columns in its colour.
     SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
     ASSERT_NE(style, nullptr);
