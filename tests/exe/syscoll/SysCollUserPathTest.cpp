@@ -553,4 +553,27 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         << "the definition sheet shows and closes; primary heading at " << legendView->m_yY1 << ", initialized "
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
     EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
+
+    // Resized, the window keeps the legend at its share (DefaultLegendPct, 20 %): the
+    // graph view takes the rest, whichever size the window had before.
+    for (const int width : {900, 640})
+    {
+        SCOPED_TRACE(width);
+        QWidget* frame = window->GetWidget();
+        frame->resize(width, frame->height());
+        CRect outer;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                window->GetWindowRect(outer);
+                return outer.Width() == width;
+            },
+            15000))
+            << outer.Width();
+        const int share = GetLegendPaneWidth(width);
+        ASSERT_TRUE(PumpUntil([&] { return view->GetWidget()->width() == width - share; }, 15000))
+            << "graph " << view->GetWidget()->width() << ", legend " << legend->GetWidget()->width();
+        EXPECT_LE(legend->GetWidget()->width(), share);
+        EXPECT_GT(legend->GetWidget()->width(), share * 3 / 4);
+    }
 }
