@@ -101,6 +101,29 @@ int CVantrelSRDateScale::LineHeight()
     return std::max(1, static_cast<int>(metrics.tmHeight));
 }
 
+CVantrelSRDateScale::Inputs CVantrelSRDateScale::LabelInputs(int height) const
+{
+    Inputs inputs;
+    inputs.minimum = GetMinValue();
+    inputs.maximum = GetMaxValue();
+    inputs.resolution = GetResolution();
+    inputs.start = GetStartPos();
+    inputs.end = GetEndPos();
+    inputs.offset = GetOffset();
+    inputs.height = height;
+    inputs.side = GetLabelSide();
+    inputs.tickSize = GetTickSize();
+    inputs.fontSize = m_nFontSize;
+    inputs.fontStyle = m_nFontStyle;
+    inputs.color = m_crText;
+    inputs.face = m_strFace;
+    inputs.format = GetFormatString();
+    inputs.parent = m_pParent;
+    inputs.ticks = m_pTicks;
+    inputs.count = GetLabelCount();
+    return inputs;
+}
+
 void CVantrelSRDateScale::CreateLabels()
 {
     SetAscending(TRUE);
@@ -112,6 +135,9 @@ void CVantrelSRDateScale::CreateLabels()
     if (!m_pDC)
         return;
     const int height = LineHeight();
+    // A layout and the drawing that follows it ask for the same labels.
+    if (LabelInputs(height) == m_made)
+        return;
     const CPoint start = GetStartPos();
     const CPoint end = GetEndPos();
     const double length = std::hypot(double(end.x - start.x), double(end.y - start.y));
@@ -180,4 +206,5 @@ void CVantrelSRDateScale::CreateLabels()
     TruncateLabels(count);
     SetRTAngles();
     UpdateTickList(CPoint(-offset.x, -offset.y));
+    m_made = LabelInputs(height);
 }

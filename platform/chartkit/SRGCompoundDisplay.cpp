@@ -255,7 +255,7 @@ void SRGCompoundDisplay::LendAxesToDisplays()
         SRGraphLabelBlock* block = manager.GetLabelBlock();
         if (!block || manager.GetTickMarks())
             return nullptr;
-        block->Layout(m_pDC, m_pWnd);
+        block->MakeLabels(m_pDC, m_pWnd);
         return manager.GetTickList();
     };
     if (m_displayA)

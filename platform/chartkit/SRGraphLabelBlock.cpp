@@ -113,6 +113,18 @@ void SRGraphLabelBlock::Layout(CDC* dc, CWnd* window)
     m_bMeasureOnly = false;
 }
 
+void SRGraphLabelBlock::MakeLabels(CDC* dc, CWnd* window)
+{
+    if (!dc)
+        return;
+    m_pDC = dc;
+    m_pWnd = window;
+    m_bDrawing = TRUE;
+    UpdateFont();
+    CreateLabels();
+    m_bDrawing = FALSE;
+}
+
 void SRGraphLabelBlock::Draw(CDC* dc, CWnd* window)
 {
     if (!dc)

@@ -61,6 +61,8 @@ public:
 
     // Makes the labels and measures them without drawing; the block rectangle follows.
     void Layout(CDC* dc, CWnd* window);
+    // Makes the labels and their tick list only.
+    void MakeLabels(CDC* dc, CWnd* window);
     void Draw(CDC* dc, CWnd* window) override;
     void DrawForeground() override;
 
