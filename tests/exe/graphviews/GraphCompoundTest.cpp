@@ -164,3 +164,47 @@ TEST(GraphCompoundDisplay, AxesDrawEachScaleOnceAndTheDisplayKeepsTheLaidOutPlot
         CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
     }
 }
+
+TEST(GraphCompoundDisplay, TitlesStandBesideTheLabelsOrCentredOnThePlot)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD style;
+        BOOL centred;
+        const char* title;
+    };
+    const Case cases[] = {{"beside the labels", SRG_CS_TITLES_BESIDE_LABELS, FALSE, "Seconds"},
+                          {"centred", 0, TRUE, "Seconds"},
+                          {"centred, longer than the plot", 0, TRUE, nullptr}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Frame frame(WithMargin(80));
+        auto* compound = static_cast<CVantrelSRGraphCompoundDisplay*>(frame.compound);
+        compound->SetCompoundStyle(c.style);
+        compound->SetStateFlag(c.centred);
+        frame.title->SetAnnotation(c.title ? CString(c.title) : CString(QString(400, QChar('W'))));
+        auto* xTitle = new SRGraphLabel;
+        xTitle->SetAnnotation("Interval");
+        compound->GetXAxisA()->AddTitle(xTitle);
+        frame.Draw();
+        const CRect plot = compound->GetPlotRect();
+        const CPoint y = frame.title->GetTextPosition();
+        const CPoint x = xTitle->GetTextPosition();
+        if (c.style)
+        {
+            EXPECT_EQ(y, CPoint(plot.left - compound->GetYAxisA()->GetLabelWidth(), plot.top + plot.Height() / 2));
+            EXPECT_EQ(x, CPoint(plot.left + plot.Width() / 2, plot.bottom + compound->GetXAxisA()->GetLabelHeight()));
+            EXPECT_EQ(frame.title->GetLabelPosition(), 6);
+            EXPECT_EQ(xTitle->GetLabelPosition(), 2);
+        }
+        else
+        {
+            EXPECT_EQ(y.y, c.title ? plot.top + plot.Height() / 2 : plot.bottom / 2);
+            EXPECT_EQ(x.x, plot.left + plot.Width() / 2);
+        }
+        EXPECT_EQ(frame.title->GetLabelStandard(), 1);
+    }
+    CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
+}
