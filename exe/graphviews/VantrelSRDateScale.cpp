@@ -149,11 +149,15 @@ void CVantrelSRDateScale::CreateLabels()
     const double dy = span > 0 ? (end.y - start.y) / span : 0;
     const CPoint offset = GetOffset();
     int count = 0;
-    auto place = [&](double value, const CString& text, bool withOffset)
+    // The same range, step and format give the same texts: only the places move.
+    const Texts texts{minimum, maximum, step, format, GetLabelCount()};
+    const bool sameTexts = texts == m_texts;
+    auto place = [&](double value, auto text, bool withOffset)
     {
         SRGraphLabel* label = LabelAt(count++);
         label->SetLabelStandard(TRUE);
-        label->SetAnnotation(text);
+        if (!sameTexts)
+            label->SetAnnotation(text());
         label->SetTextPosition(static_cast<int>((value - minimum) * dx + start.x + (withOffset ? offset.x : 0)),
                                static_cast<int>((value - minimum) * dy + start.y + (withOffset ? offset.y : 0)));
     };
@@ -171,7 +175,7 @@ void CVantrelSRDateScale::CreateLabels()
                 if (++replaced == 2)
                     break;
             }
-            place(value, FormatDate(value, format), false);
+            place(value, [&] { return FormatDate(value, format); }, false);
             if (step == 30)
                 ++fields.month;
             else
@@ -200,11 +204,12 @@ void CVantrelSRDateScale::CreateLabels()
                 if (++reached == 2)
                     break;
             }
-            place(value, TimeText(value, format, step), true);
+            place(value, [&] { return TimeText(value, format, step); }, true);
         }
     }
     TruncateLabels(count);
     SetRTAngles();
     UpdateTickList(CPoint(-offset.x, -offset.y));
     m_made = LabelInputs(height);
+    m_texts = Texts{minimum, maximum, step, format, count};
 }

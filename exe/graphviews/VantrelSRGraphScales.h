@@ -83,10 +83,21 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     Inputs LabelInputs(int height) const;
+    // What the label texts were last made from, and how many.
+    struct Texts
+    {
+        double minimum = 0;
+        double maximum = 0;
+        double step = 0;
+        CString format;
+        int count = -1;
+        bool operator==(const Texts&) const = default;
+    };
 
     IGraphLabelHost* m_pView;
     BOOL m_bXAxisDates = TRUE;
     Inputs m_made;
+    Texts m_texts;
 };
 
 // Index labels: the kit's steps, each label numbered by its place with outline kind 1000;
