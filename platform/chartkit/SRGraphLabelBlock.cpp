@@ -115,17 +115,15 @@ void SRGraphLabelBlock::Layout(CDC* dc, CWnd* window)
 
 void SRGraphLabelBlock::MakeLabels(CDC* dc, CWnd* window)
 {
-    if (!dc)
-        return;
-    m_pDC = dc;
-    m_pWnd = window;
-    m_bDrawing = TRUE;
-    UpdateFont();
-    CreateLabels();
-    m_bDrawing = FALSE;
+    Pass(dc, window, false);
 }
 
 void SRGraphLabelBlock::Draw(CDC* dc, CWnd* window)
+{
+    Pass(dc, window, true);
+}
+
+void SRGraphLabelBlock::Pass(CDC* dc, CWnd* window, bool placeLabels)
 {
     if (!dc)
         return;
@@ -134,7 +132,8 @@ void SRGraphLabelBlock::Draw(CDC* dc, CWnd* window)
     m_bDrawing = TRUE;
     UpdateFont();
     CreateLabels();
-    DrawForeground();
+    if (placeLabels)
+        DrawForeground();
     m_bDrawing = FALSE;
 }
 

@@ -73,6 +73,8 @@ protected:
     SRGraphLabel* LabelAt(int index);
     virtual SRGraphLabel* MakeLabel() { return new SRGraphLabel; }
     CPoint AnchorAt(double fraction) const;
+    // Makes the labels, then measures or draws them when asked to place them.
+    void Pass(CDC* dc, CWnd* window, bool placeLabels);
 
     CPoint m_ptStart;
     CPoint m_ptEnd;
