@@ -17,6 +17,7 @@
 IMPLEMENT_DYNCREATE(CVantrelGraphWnd, CVantrelMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CVantrelGraphWnd, CVantrelMDIChildWnd)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace
@@ -428,6 +429,11 @@ void CVantrelGraphWnd::SetLegendColumn(CVantrelSplitterWnd* splitter, BOOL show)
 {
     if (!splitter || !splitter->GetSafeHwnd())
         return;
+    auto hidden = std::find(m_vecHiddenLegendColumns.begin(), m_vecHiddenLegendColumns.end(), splitter);
+    if (show && hidden != m_vecHiddenLegendColumns.end())
+        m_vecHiddenLegendColumns.erase(hidden);
+    else if (!show && hidden == m_vecHiddenLegendColumns.end())
+        m_vecHiddenLegendColumns.push_back(splitter);
     const int width = FrameWidth();
     const int legend = GetLegendPaneWidth(width);
     splitter->SetColumnInfo(0, show ? width - legend : width, 0);
@@ -436,6 +442,24 @@ void CVantrelGraphWnd::SetLegendColumn(CVantrelSplitterWnd* splitter, BOOL show)
     else
         splitter->SetColumnInfo(1, 0, kHiddenColumnMinimum);
     splitter->RecalcLayout();
+}
+
+void CVantrelGraphWnd::OnSize(UINT type, int cx, int cy)
+{
+    CVantrelMDIChildWnd::OnSize(type, cx, cy);
+    if (!m_bCreated || !IsLegendFrozen())
+        return;
+    std::vector<CVantrelSplitterWnd*> legends;
+    if (!m_bCompareMode)
+        legends.push_back(&m_wndGraphSplitter);
+    else if (m_bGrid)
+        legends.push_back(&m_wndOuterSplitter);
+    else
+        legends = m_vecRowSplitters;
+    for (CVantrelSplitterWnd* splitter : legends)
+        if (std::find(m_vecHiddenLegendColumns.begin(), m_vecHiddenLegendColumns.end(), splitter) ==
+            m_vecHiddenLegendColumns.end())
+            SetLegendColumn(splitter, TRUE);
 }
 
 void CVantrelGraphWnd::ShowLegend(BOOL show, BOOL force)

@@ -91,10 +91,15 @@ public:
     std::vector<CVantrelSplitterWnd*> m_vecRowSplitters;
 
 protected:
+    // A frozen legend keeps its share of the new width (the splitter alone would give
+    // its last column all the window grew or shrank by).
+    void OnSize(UINT type, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
     void SetLegendColumn(CVantrelSplitterWnd* splitter, BOOL show);
+    // The splitters whose legend column was last hidden.
+    std::vector<CVantrelSplitterWnd*> m_vecHiddenLegendColumns;
     // The graph and table rows of a split or maximised table; FALSE when neither.
     BOOL SizeTableRows(int height);
     void ShowLegendColumn(CVantrelSplitterWnd* splitter, BOOL& shown, BOOL show, BOOL force);

@@ -101,6 +101,29 @@ int CVantrelSRDateScale::LineHeight()
     return std::max(1, static_cast<int>(metrics.tmHeight));
 }
 
+CVantrelSRDateScale::Inputs CVantrelSRDateScale::LabelInputs(int height) const
+{
+    Inputs inputs;
+    inputs.minimum = GetMinValue();
+    inputs.maximum = GetMaxValue();
+    inputs.resolution = GetResolution();
+    inputs.start = GetStartPos();
+    inputs.end = GetEndPos();
+    inputs.offset = GetOffset();
+    inputs.height = height;
+    inputs.side = GetLabelSide();
+    inputs.tickSize = GetTickSize();
+    inputs.fontSize = m_nFontSize;
+    inputs.fontStyle = m_nFontStyle;
+    inputs.color = m_crText;
+    inputs.face = m_strFace;
+    inputs.format = GetFormatString();
+    inputs.parent = m_pParent;
+    inputs.ticks = m_pTicks;
+    inputs.count = GetLabelCount();
+    return inputs;
+}
+
 void CVantrelSRDateScale::CreateLabels()
 {
     SetAscending(TRUE);
@@ -112,6 +135,9 @@ void CVantrelSRDateScale::CreateLabels()
     if (!m_pDC)
         return;
     const int height = LineHeight();
+    // A layout and the drawing that follows it ask for the same labels.
+    if (LabelInputs(height) == m_made)
+        return;
     const CPoint start = GetStartPos();
     const CPoint end = GetEndPos();
     const double length = std::hypot(double(end.x - start.x), double(end.y - start.y));
@@ -123,11 +149,15 @@ void CVantrelSRDateScale::CreateLabels()
     const double dy = span > 0 ? (end.y - start.y) / span : 0;
     const CPoint offset = GetOffset();
     int count = 0;
-    auto place = [&](double value, const CString& text, bool withOffset)
+    // The same range, step and format give the same texts: only the places move.
+    const Texts texts{minimum, maximum, step, format, GetLabelCount()};
+    const bool sameTexts = texts == m_texts;
+    auto place = [&](double value, auto text, bool withOffset)
     {
         SRGraphLabel* label = LabelAt(count++);
         label->SetLabelStandard(TRUE);
-        label->SetAnnotation(text);
+        if (!sameTexts)
+            label->SetAnnotation(text());
         label->SetTextPosition(static_cast<int>((value - minimum) * dx + start.x + (withOffset ? offset.x : 0)),
                                static_cast<int>((value - minimum) * dy + start.y + (withOffset ? offset.y : 0)));
     };
@@ -145,7 +175,7 @@ void CVantrelSRDateScale::CreateLabels()
                 if (++replaced == 2)
                     break;
             }
-            place(value, FormatDate(value, format), false);
+            place(value, [&] { return FormatDate(value, format); }, false);
             if (step == 30)
                 ++fields.month;
             else
@@ -174,10 +204,12 @@ void CVantrelSRDateScale::CreateLabels()
                 if (++reached == 2)
                     break;
             }
-            place(value, TimeText(value, format, step), true);
+            place(value, [&] { return TimeText(value, format, step); }, true);
         }
     }
     TruncateLabels(count);
     SetRTAngles();
     UpdateTickList(CPoint(-offset.x, -offset.y));
+    m_made = LabelInputs(height);
+    m_texts = Texts{minimum, maximum, step, format, count};
 }

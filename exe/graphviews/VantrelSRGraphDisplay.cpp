@@ -235,6 +235,6 @@ void CVantrelSRGraphDisplay::DrawForeground()
     SRGraphDisplay::DrawForeground();
     // Gantt row labels lie over the bars.
     const bool big = m_rcPlot.Width() >= 2 && m_rcPlot.Height() >= 2;
-    if (big && IsGantt() && !HasStyle(SRG_DS_NO_AXIS))
+    if (big && IsGantt() && !HasStyle(SRG_DS_NO_AXIS) && !AxesLabelled())
         DrawLabels();
 }

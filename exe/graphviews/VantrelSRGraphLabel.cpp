@@ -51,11 +51,17 @@ void CVantrelSRGraphLabel::DrawForeground()
         }
         m_pView->AddDrawnLabelText(index, text);
     }
+    const int firstBreak = text.Find('\n');
+    // A plain line is the kit's: drawn from the graph's laid-out texts.
+    if (!marked && firstBreak < 0)
+    {
+        SRGraphLabel::DrawForeground();
+        return;
+    }
     CFont* oldFont = m_pDC->SelectObject(GetFont());
     const COLORREF oldColor = m_pDC->SetTextColor(GetTextColor());
     const int oldMode = m_pDC->SetBkMode(marked ? OPAQUE : TRANSPARENT);
     const COLORREF oldBack = m_pDC->SetBkColor(marked ? background : m_pDC->GetBkColor());
-    const int firstBreak = text.Find('\n');
     if (firstBreak < 0)
         m_pDC->TextOut(origin.x, origin.y, text);
     else

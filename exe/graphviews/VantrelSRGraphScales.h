@@ -60,8 +60,44 @@ protected:
     SRGraphLabel* MakeLabel() override;
 
 private:
+    // What the labels were last made from: the same again leaves them as they are.
+    struct Inputs
+    {
+        double minimum = 0;
+        double maximum = 0;
+        double resolution = 0;
+        CPoint start;
+        CPoint end;
+        CPoint offset;
+        int height = 0;
+        int side = 0;
+        int tickSize = 0;
+        int fontSize = 0;
+        int fontStyle = 0;
+        COLORREF color = 0;
+        CString face;
+        CString format;
+        const void* parent = nullptr;
+        const void* ticks = nullptr;
+        int count = -1;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs LabelInputs(int height) const;
+    // What the label texts were last made from, and how many.
+    struct Texts
+    {
+        double minimum = 0;
+        double maximum = 0;
+        double step = 0;
+        CString format;
+        int count = -1;
+        bool operator==(const Texts&) const = default;
+    };
+
     IGraphLabelHost* m_pView;
     BOOL m_bXAxisDates = TRUE;
+    Inputs m_made;
+    Texts m_texts;
 };
 
 // Index labels: the kit's steps, each label numbered by its place with outline kind 1000;

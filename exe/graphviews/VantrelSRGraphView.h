@@ -198,6 +198,7 @@ public:
     CVantrelQueryDefinition* GetViewQueryDefinition() override { return GetReportDefinition(); }
     CVantrelGraphDefinition* GetViewGraphDefinition() override { return GetGraphDefinition(); }
     CVirtualDataManager* GetViewDataManager() override;
+    BOOL IsLegendWidthFrozen() override { return Settings().bEnforceLegendWidth == 1; }
     void SetTableRange(int first, int last) override { OnListRowsHinted(first, last, false); }
     void ClickBar(int bar) override { SelectPoint(bar); }
     void RestartGraph() override { ReloadGraph(); }

@@ -230,6 +230,7 @@ void SRGCompoundDisplay::DrawForeground()
     if (!m_pDC)
         return;
     LayoutAll();
+    LendAxesToDisplays();
     DrawDeferred();
     for (SRGDisplayBase* display : {m_displayA.get(), m_displayB.get()})
         if (display)
@@ -243,6 +244,24 @@ void SRGCompoundDisplay::DrawForeground()
         if (SRGraphLabel* title = manager.GetTitle())
             title->Draw(m_pDC, m_pWnd);
     }
+}
+
+void SRGCompoundDisplay::LendAxesToDisplays()
+{
+    // The block's tick list as laid out on the final axis, for an axis without tick marks.
+    auto ticks = [this](int axis) -> const std::vector<int>*
+    {
+        SRGAxisManager& manager = m_axes[static_cast<size_t>(axis)];
+        SRGraphLabelBlock* block = manager.GetLabelBlock();
+        if (!block || manager.GetTickMarks())
+            return nullptr;
+        block->MakeLabels(m_pDC, m_pWnd);
+        return manager.GetTickList();
+    };
+    if (m_displayA)
+        m_displayA->SetAxesLabelled(ticks(kYA), ticks(kXA));
+    if (m_displayB)
+        m_displayB->SetAxesLabelled(nullptr, nullptr);
 }
 
 SRGraphComponent* SRGCompoundDisplay::GetDisplayAt(CPoint point)

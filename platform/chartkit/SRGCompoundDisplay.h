@@ -81,6 +81,9 @@ protected:
         BOOL aLeads = TRUE;
         double factor = 0;
     };
+    // The axes carry the displays' scales: each display draws no labels of its own and
+    // the primary one draws the ticks of the axes that have no tick marks of their own.
+    void LendAxesToDisplays();
     // Gives the display's scale and scope to the axis, and to its partner by the relationship.
     void DriveAxis(int axis, SRGDisplayBase* display, bool valueAxis);
     CRect WindowRect() const;

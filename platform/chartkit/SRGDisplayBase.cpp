@@ -124,6 +124,29 @@ void SRGDisplayBase::AdjustScale()
     }
 }
 
+void SRGDisplayBase::SetAxesLabelled(const std::vector<int>* leftTicks, const std::vector<int>* bottomTicks)
+{
+    m_bAxesLabelled = true;
+    m_pLeftTicks = leftTicks;
+    m_pBottomTicks = bottomTicks;
+}
+
+const std::vector<int>& SRGDisplayBase::LeftTicks() const
+{
+    static const std::vector<int> none;
+    if (m_bAxesLabelled)
+        return m_pLeftTicks ? *m_pLeftTicks : none;
+    return m_valueTicks;
+}
+
+const std::vector<int>& SRGDisplayBase::BottomTicks() const
+{
+    static const std::vector<int> none;
+    if (m_bAxesLabelled)
+        return m_pBottomTicks ? *m_pBottomTicks : none;
+    return m_indexTicks;
+}
+
 void SRGDisplayBase::AdjustRect()
 {
     // Room for the frame's pen inside the component's rectangle.
@@ -147,8 +170,10 @@ void SRGDisplayBase::DrawForeground()
     if (big())
     {
         const bool axis = !HasStyle(SRG_DS_NO_AXIS);
-        if (axis)
+        if (axis && !m_bAxesLabelled)
             DrawLabels();
+        else if (axis && m_pParent && (m_nLabelSetting & 0xF0) != 0)
+            m_pParent->RegisterRect(999, 999, m_rcPlot, this); // the plot area, as the labels' layout does
         if (big())
         {
             auto data = [this]

@@ -120,6 +120,11 @@ public:
     std::vector<int>& ValueTicks() { return m_valueTicks; }
     SRGraphLabelBlock* GetIndexBlock() const { return m_indexBlock.get(); }
     SRGraphLabelBlock* GetValueBlock() const { return m_valueBlock.get(); }
+    // Inside a compound display the axes carry the scales: the display lays out and
+    // draws no labels of its own, keeps the plot it is given and draws the ticks of the
+    // axes' lists on its left and bottom edges (null: none there).
+    void SetAxesLabelled(const std::vector<int>* leftTicks, const std::vector<int>* bottomTicks);
+    bool AxesLabelled() const { return m_bAxesLabelled; }
 
     // The preparation: scope, scales (PrepareDisplay) and their adjustment.
     virtual void PrepareScope();
@@ -142,6 +147,9 @@ public:
     double IndexX(double index) const;
 
 protected:
+    // The tick positions the axis frame draws on the plot's left and bottom edges.
+    const std::vector<int>& LeftTicks() const;
+    const std::vector<int>& BottomTicks() const;
     void SetLabelBlocks(std::unique_ptr<SRGraphLabelBlock> index, std::unique_ptr<SRGraphLabelBlock> value);
 
     DWORD m_dwChartType = 0;
@@ -179,4 +187,7 @@ protected:
     std::vector<int> m_valueTicks;
     std::unique_ptr<SRGraphLabelBlock> m_indexBlock;
     std::unique_ptr<SRGraphLabelBlock> m_valueBlock;
+    bool m_bAxesLabelled = false;
+    const std::vector<int>* m_pLeftTicks = nullptr;
+    const std::vector<int>* m_pBottomTicks = nullptr;
 };

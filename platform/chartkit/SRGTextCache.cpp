@@ -89,6 +89,13 @@ void SRGTextCache::Clear()
     m_nCount = 0;
 }
 
+void SRGTextCache::DropTexts()
+{
+    for (Texts& texts : m_fonts)
+        texts.entries.clear();
+    m_nCount = 0;
+}
+
 SRGTextCache::Texts& SRGTextCache::FontTexts(const QFont& font)
 {
     if (!m_pLastTexts || font != m_lastFont)
@@ -106,10 +113,7 @@ SRGTextCache::Entry& SRGTextCache::Find(const QString& text, const QFont& font)
     if (found != m_pLastTexts->entries.end())
         return *found;
     if (m_nCount >= kMaxEntries)
-    {
-        Clear();
-        FontTexts(font);
-    }
+        DropTexts();
     ++m_nCount;
     ++m_nLayouts;
     Texts& texts = *m_pLastTexts;

@@ -6,10 +6,11 @@
 // is shaped once: its advance comes from the same layout that draws it. Drawn into an
 // image over a plain background, a text keeps the pixels it made there, and a later
 // draw of it in the same colour over the same plain background puts those pixels back
-// instead of blending its glyphs again. The cache is emptied when it holds kMaxEntries
-// texts.
+// instead of blending its glyphs again. The texts are dropped when the cache holds
+// kMaxEntries of them; what it measured of each font's characters stays.
 //
-// A short text of digits, signs and separators is not shaped as a whole: each of its
+// A short text of digits, signs, separators, blanks and the letters of the month names
+// and the meridiem marks (numbers, times and dates) is not shaped as a whole: each of its
 // characters is shaped once per font, and each pair of neighbours once, as QStaticText
 // lays them out. Where every pair of the text sits at its first character's advance
 // with the same glyphs (no kerning, no ligature, one font), the text's glyph run is put
@@ -89,7 +90,7 @@ private:
         Kept kept;
     };
     // The characters a text may be composed of.
-    static constexpr char16_t kComposable[] = u"0123456789.,-+eE:/";
+    static constexpr char16_t kComposable[] = u"0123456789.,-+eE:/ JanFbMrApyulgSOctNovDP";
     static constexpr int kComposableCount = static_cast<int>(std::size(kComposable)) - 1;
     // 0 not measured yet, 1 measured and usable, 2 shaped otherwise.
     enum Shape : uint8_t
@@ -138,6 +139,9 @@ private:
         std::vector<InkSet> inks;
     };
     Texts& FontTexts(const QFont& font);
+    // Drops the texts and keeps what each font's characters, pairs and glyphs measured:
+    // a full cache of changing texts (a panned time axis) measures no font again.
+    void DropTexts();
     static int LineHeight(Texts& texts, const QFont& font);
     // Puts the entry's glyph run together when the text allows it.
     bool Compose(Texts& texts, const QFont& font, const QString& text, Entry& entry);

@@ -474,10 +474,10 @@ void SRGraphDisplay::DrawClassicAxis()
         m_pDC->LineTo(x2, y2);
     };
     if (!HasStyle(SRG_DS_HIDE_VALUE_TICKS))
-        for (int y : m_valueTicks)
+        for (int y : LeftTicks())
             tick(m_rcPlot.left - m_nTickSize, y, m_rcPlot.left, y);
     if (!HasStyle(SRG_DS_HIDE_INDEX_TICKS))
-        for (int x : m_indexTicks)
+        for (int x : BottomTicks())
             tick(x, m_rcPlot.bottom, x, m_rcPlot.bottom + m_nTickSize);
     m_pDC->SelectObject(GetPen(m_nFrameStyle, m_nFrameWidth, m_crFrame));
     // The outline Rectangle draws, straight into the image when the pen allows.

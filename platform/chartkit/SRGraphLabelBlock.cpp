@@ -113,7 +113,17 @@ void SRGraphLabelBlock::Layout(CDC* dc, CWnd* window)
     m_bMeasureOnly = false;
 }
 
+void SRGraphLabelBlock::MakeLabels(CDC* dc, CWnd* window)
+{
+    Pass(dc, window, false);
+}
+
 void SRGraphLabelBlock::Draw(CDC* dc, CWnd* window)
+{
+    Pass(dc, window, true);
+}
+
+void SRGraphLabelBlock::Pass(CDC* dc, CWnd* window, bool placeLabels)
 {
     if (!dc)
         return;
@@ -122,7 +132,8 @@ void SRGraphLabelBlock::Draw(CDC* dc, CWnd* window)
     m_bDrawing = TRUE;
     UpdateFont();
     CreateLabels();
-    DrawForeground();
+    if (placeLabels)
+        DrawForeground();
     m_bDrawing = FALSE;
 }
 

@@ -61,6 +61,8 @@ public:
 
     // Makes the labels and measures them without drawing; the block rectangle follows.
     void Layout(CDC* dc, CWnd* window);
+    // Makes the labels and their tick list only.
+    void MakeLabels(CDC* dc, CWnd* window);
     void Draw(CDC* dc, CWnd* window) override;
     void DrawForeground() override;
 
@@ -71,6 +73,8 @@ protected:
     SRGraphLabel* LabelAt(int index);
     virtual SRGraphLabel* MakeLabel() { return new SRGraphLabel; }
     CPoint AnchorAt(double fraction) const;
+    // Makes the labels, then measures or draws them when asked to place them.
+    void Pass(CDC* dc, CWnd* window, bool placeLabels);
 
     CPoint m_ptStart;
     CPoint m_ptEnd;

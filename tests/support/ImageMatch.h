@@ -4,6 +4,7 @@
 // left out). (-1, -1) when it is nowhere, or when the needle has no opaque pixel.
 #include <QtGui/QImage>
 
+#include <utility>
 #include <vector>
 
 inline QPoint FindOpaqueImage(const QImage& haystackImage, const QImage& needleImage)
@@ -31,4 +32,44 @@ inline QPoint FindOpaqueImage(const QImage& haystackImage, const QImage& needleI
                 return QPoint(ox, oy);
         }
     return QPoint(-1, -1);
+}
+
+// How many times the ink of a needle (its pixels other than the background colour)
+// stands in the haystack with exactly its colours.
+inline int CountInkMatches(const QImage& haystackImage, const QImage& needleImage, QRgb background = 0xFFFFFFFF)
+{
+    const QImage haystack = haystackImage.convertToFormat(QImage::Format_RGB32);
+    const QImage needle = needleImage.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::pair<QPoint, QRgb>> ink;
+    for (int y = 0; y < needle.height(); ++y)
+        for (int x = 0; x < needle.width(); ++x)
+            if ((needle.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF))
+                ink.emplace_back(QPoint(x, y), needle.pixel(x, y) & 0xFFFFFF);
+    if (ink.empty())
+        return 0;
+    int count = 0;
+    for (int oy = 0; oy + needle.height() <= haystack.height(); ++oy)
+        for (int ox = 0; ox + needle.width() <= haystack.width(); ++ox)
+        {
+            bool all = true;
+            for (const auto& [p, colour] : ink)
+                if ((haystack.pixel(ox + p.x(), oy + p.y()) & 0xFFFFFF) != colour)
+                {
+                    all = false;
+                    break;
+                }
+            count += all ? 1 : 0;
+        }
+    return count;
+}
+
+// The part of an image that is not the background colour (an empty image when none).
+inline QImage CropToInk(const QImage& image, QRgb background = 0xFFFFFFFF)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box.isEmpty() ? QImage() : image.copy(box);
 }

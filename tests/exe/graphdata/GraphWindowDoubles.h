@@ -34,6 +34,7 @@ public:
     }
     CVirtualDataManager* GetViewDataManager() override { return m_pManager; }
     BOOL IsSingleGraph() override { return TRUE; }
+    BOOL IsLegendWidthFrozen() override { return m_bLegendFrozen; }
     void SetTableRange(int first, int last) override { m_vecTableRanges.emplace_back(first, last); }
     void ClickBar(int bar) override { m_vecClickedBars.push_back(bar); }
     void ShowGraphContextMenu(CPoint) override { ++m_nContextMenus; }
@@ -53,6 +54,7 @@ public:
     int m_nContextMenus = 0;
     int m_nRefreshes = 0;
     int m_nRestarts = 0;
+    BOOL m_bLegendFrozen = FALSE;
     std::vector<std::vector<long>> m_vecPositions;
 };
 

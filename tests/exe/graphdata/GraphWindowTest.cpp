@@ -21,6 +21,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QWidget>
 
 namespace graphwndtest
 {
@@ -186,6 +187,49 @@ TEST_F(GraphWindowTest, TheLegendTakesItsShareOfTheFrameAndShowLegendFollowsItsS
     window->GetWindowRect(rect);
     EXPECT_EQ(ColumnWidth(graph, 0),
               std::min(rect.Width() - GetLegendPaneWidth(rect.Width()), ClientOf(graph).Width()));
+}
+
+TEST_F(GraphWindowTest, AResizeKeepsAFrozenLegendAtItsShareAndAHiddenOneHidden)
+{
+    CVantrelGraphWnd* window = Open(Report(5, "SELECT 1 FROM SYSIBM/SYSDUMMY1"));
+    ASSERT_TRUE(window);
+    auto* view = dynamic_cast<GraphViewDouble*>(window->GetGraphView(0));
+    ASSERT_TRUE(view);
+    CSplitterWnd& graph = window->m_wndGraphSplitter;
+    auto resize = [&](int width)
+    {
+        QWidget* widget = window->GetWidget();
+        widget->resize(width, widget->height());
+        QCoreApplication::processEvents();
+        CRect rect;
+        window->GetWindowRect(rect);
+        EXPECT_EQ(rect.Width(), width);
+    };
+    struct Case
+    {
+        BOOL frozen;
+        BOOL hidden;
+    };
+    for (const Case c : {Case{TRUE, FALSE}, Case{TRUE, TRUE}, Case{FALSE, FALSE}})
+    {
+        SCOPED_TRACE(testing::Message() << "frozen " << c.frozen << ", hidden " << c.hidden);
+        view->m_bLegendFrozen = c.frozen;
+        window->ShowLegend(TRUE, TRUE);
+        resize(500);
+        window->ShowLegend(!c.hidden, TRUE);
+        const int before = ColumnWidth(graph, 0);
+        for (const int width : {900, 640})
+        {
+            resize(width);
+            const int graphWidth = ColumnWidth(graph, 0);
+            if (c.hidden)
+                EXPECT_EQ(ColumnWidth(graph, 1), 0) << width;
+            else if (c.frozen)
+                EXPECT_EQ(graphWidth, std::min(width - GetLegendPaneWidth(width), ClientOf(graph).Width())) << width;
+            else
+                EXPECT_EQ(graphWidth, std::min(before, ClientOf(graph).Width())) << width;
+        }
+    }
 }
 
 TEST_F(GraphWindowTest, CompareValuesLayOutOneGraphEachWithTheirOwnSQL)

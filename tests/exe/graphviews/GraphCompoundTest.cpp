@@ -1,4 +1,5 @@
 #include "CDC.h"
+#include "ImageMatch.h"
 #include "SRGDecimalScale.h"
 #include "SRGIndexScale.h"
 #include "SRGraph.h"
@@ -6,6 +7,8 @@
 #include "VantrelSRGraphScales.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QImage>
 #include <QPainter>
@@ -29,18 +32,31 @@ struct Frame
             graph.SetValue(i, 0, i);
         display->SetFixedRange(0, 20);
     }
-    void Draw()
+    QImage Draw()
     {
         QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
         image.fill(0xFFFFFFFF);
         QPainter painter(&image);
         CDC dc(&painter);
         graph.Draw(&dc, CRect(0, 0, 1000, 600));
+        return image;
     }
     SRGraph graph;
     SRGCompoundDisplay* compound;
     SRGraphLabel* title = nullptr;
 };
+
+// A label drawn alone where it stands, cropped to its ink.
+QImage LabelAlone(SRGraphLabel* label)
+{
+    QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFF);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    label->Draw(&dc, nullptr);
+    painter.end();
+    return CropToInk(image);
+}
 
 CVantrelSRGraphCompoundDisplay* WithMargin(int margin)
 {
@@ -93,6 +109,102 @@ TEST(GraphCompoundDisplay, MarginOf100KeepsThePlotAndPutsTitlesOnItsEdges)
         EXPECT_EQ(plot, kit.compound->GetPlotRect());
         EXPECT_EQ(program.title->GetTextPosition().x, c.onPlot ? plot.left : 0);
         EXPECT_EQ(program.title->GetLabelStandard(), 1);
+    }
+    CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
+}
+
+TEST(GraphCompoundDisplay, AxesDrawEachScaleOnceAndTheDisplayKeepsTheLaidOutPlot)
+{
+    // The display keeps its own label settings: inside the compound the axes carry them.
+    for (const bool program : {false, true})
+    {
+        SCOPED_TRACE(program ? "program" : "kit");
+        Frame frame(program ? WithMargin(80) : new SRGCompoundDisplay);
+        // Index texts of their own ("Mon 1" ...), values the index's thousands.
+        for (int i = 0; i < 20; ++i)
+        {
+            frame.graph.SetValue(i, 0, i * 1000.0);
+            frame.graph.SetAnnotation(i, 0, CString(QString("Mon %1").arg(i + 1)));
+        }
+        frame.compound->GetDisplayA()->SetFixedRange(0, 20000);
+        const QImage image = frame.Draw();
+        const CRect plot = frame.compound->GetPlotRect();
+        CRect inside = plot;
+        inside.DeflateRect(1, 1);
+        EXPECT_EQ(frame.compound->GetDisplayA()->GetPlotRect(), inside);
+
+        // No label of the two axes stands twice in the picture, and most stand once (a
+        // title may cover one; texts that are part of another label's text are left out:
+        // their glyphs stand in it too).
+        std::vector<SRGraphLabel*> labels;
+        for (SRGAxisManager* axis : {frame.compound->GetYAxisA(), frame.compound->GetXAxisA()})
+            for (int a = 0; a < axis->GetLabelBlock()->GetLabelCount(); ++a)
+                labels.push_back(axis->GetLabelBlock()->GetLabel(a));
+        int once = 0;
+        for (SRGraphLabel* label : labels)
+        {
+            const CString text = label->GetAnnotation();
+            const bool inOther = std::any_of(labels.begin(), labels.end(), [&](SRGraphLabel* other)
+                                             { return other != label && other->GetAnnotation().Find(text) >= 0; });
+            if (inOther || text.IsEmpty())
+                continue;
+            const QImage alone = LabelAlone(label);
+            ASSERT_FALSE(alone.isNull()) << text.ToStdString();
+            const int matches = CountInkMatches(image, alone);
+            EXPECT_LE(matches, 1) << text.ToStdString();
+            once += matches == 1 ? 1 : 0;
+        }
+        EXPECT_GE(once, 8);
+
+        // The value axis's ticks stand at its labels on the plot's left edge.
+        const std::vector<int>& ticks = frame.compound->GetTickList(2);
+        ASSERT_FALSE(ticks.empty());
+        for (int y : ticks)
+            EXPECT_NE(image.pixel(inside.left - 2, y) & 0xFFFFFF, 0xFFFFFFu) << y;
+        CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
+    }
+}
+
+TEST(GraphCompoundDisplay, TitlesStandBesideTheLabelsOrCentredOnThePlot)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD style;
+        BOOL centred;
+        const char* title;
+    };
+    const Case cases[] = {{"beside the labels", SRG_CS_TITLES_BESIDE_LABELS, FALSE, "Seconds"},
+                          {"centred", 0, TRUE, "Seconds"},
+                          {"centred, longer than the plot", 0, TRUE, nullptr}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Frame frame(WithMargin(80));
+        auto* compound = static_cast<CVantrelSRGraphCompoundDisplay*>(frame.compound);
+        compound->SetCompoundStyle(c.style);
+        compound->SetStateFlag(c.centred);
+        frame.title->SetAnnotation(c.title ? CString(c.title) : CString(QString(400, QChar('W'))));
+        auto* xTitle = new SRGraphLabel;
+        xTitle->SetAnnotation("Interval");
+        compound->GetXAxisA()->AddTitle(xTitle);
+        frame.Draw();
+        const CRect plot = compound->GetPlotRect();
+        const CPoint y = frame.title->GetTextPosition();
+        const CPoint x = xTitle->GetTextPosition();
+        if (c.style)
+        {
+            EXPECT_EQ(y, CPoint(plot.left - compound->GetYAxisA()->GetLabelWidth(), plot.top + plot.Height() / 2));
+            EXPECT_EQ(x, CPoint(plot.left + plot.Width() / 2, plot.bottom + compound->GetXAxisA()->GetLabelHeight()));
+            EXPECT_EQ(frame.title->GetLabelPosition(), 6);
+            EXPECT_EQ(xTitle->GetLabelPosition(), 2);
+        }
+        else
+        {
+            EXPECT_EQ(y.y, c.title ? plot.top + plot.Height() / 2 : plot.bottom / 2);
+            EXPECT_EQ(x.x, plot.left + plot.Width() / 2);
+        }
+        EXPECT_EQ(frame.title->GetLabelStandard(), 1);
     }
     CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
 }

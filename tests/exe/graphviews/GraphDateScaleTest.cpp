@@ -144,3 +144,45 @@ TEST(GraphDateScale, DaylightSavingChangeKeepsEveryHour)
         unsetenv("TZ");
     tzset();
 }
+
+TEST(GraphDateScale, LabelsAreMadeAgainWhateverTheyDependOnChanged)
+{
+    // Laid out again with nothing changed, the labels stay; each change shows in them.
+    struct Case
+    {
+        const char* what;
+        void (*change)(CVantrelSRDateScale&);
+    };
+    const Case cases[] = {
+        {"range", [](CVantrelSRDateScale& s) { s.SetMaxDate(s.GetMaxValue() + 60 * kSecondDays); }},
+        {"axis", [](CVantrelSRDateScale& s) { s.SetStartPos(CPoint(s.GetStartPos().x + 7, 50)); }},
+        {"side", [](CVantrelSRDateScale& s) { s.SetLabelSide(1); }},
+        {"tick size", [](CVantrelSRDateScale& s) { s.SetTickSize(s.GetTickSize() + 5); }},
+        {"format", [](CVantrelSRDateScale& s) { s.SetFormatString("%H"); }},
+        {"font", [](CVantrelSRDateScale& s) { s.SetFontSize(30); }},
+    };
+    auto shown = [](CVantrelSRDateScale& scale)
+    {
+        std::vector<std::pair<CString, CPoint>> labels;
+        for (int i = 0; i < scale.GetLabelCount(); ++i)
+            labels.emplace_back(scale.GetLabel(i)->GetAnnotation(), scale.GetLabel(i)->GetTextPosition());
+        return labels;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CVantrelSRDateScale scale;
+        LayOut(scale, "2026-01-05-10.00.00.000000", "2026-01-05-10.10.00.000000", 25);
+        QImage image(4000, 100, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        CDC dc(&painter);
+        scale.Layout(&dc, nullptr);
+        const auto before = shown(scale);
+        ASSERT_FALSE(before.empty());
+        scale.Layout(&dc, nullptr);
+        EXPECT_EQ(shown(scale), before);
+        c.change(scale);
+        scale.Layout(&dc, nullptr);
+        EXPECT_NE(shown(scale), before);
+    }
+}

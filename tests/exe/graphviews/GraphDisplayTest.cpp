@@ -119,3 +119,29 @@ TEST(GraphDisplayFeeding, PreferencesAndTablePositionAtConstruction)
     EXPECT_TRUE(reporting.GetUseHatchings());
     EXPECT_FALSE(interactive.GetUseHatchings());
 }
+
+TEST(GraphDisplayScale, RangeValuesFixOrBoundTheDataScale)
+{
+    // Data from 0 to 80 against the range [10, 50].
+    struct Case
+    {
+        DWORD flags;
+        double minimum;
+        double maximum;
+    };
+    for (const Case c : {Case{SRG_DS_FIXED_RANGE, 10, 50}, Case{SRG_DS_EXTEND_RANGE, 10, 50},
+                         Case{SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE, 0, 80}})
+    {
+        SCOPED_TRACE(c.flags);
+        CVantrelGraphDefinition definition;
+        auto* display = new CVantrelSRGraphDisplay(&definition, nullptr);
+        DisplayChart chart(display);
+        chart.Fill({{0, 20, 80, 40}});
+        display->SetGraphStyle(3);
+        display->SetMinRangeY(10);
+        display->SetMaxRangeY(50);
+        display->ModifyDisplayStyle(SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE, c.flags);
+        chart.Draw();
+        EXPECT_EQ(display->ValueScale(), CScale(c.minimum, c.maximum));
+    }
+}

@@ -61,6 +61,9 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 #include "ConnectionRowSupport.h"
+#include "CDC.h"
+#include "ImageMatch.h"
+#include "SRGCompoundDisplay.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -68,6 +71,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -486,6 +490,34 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     ASSERT_NE(display, nullptr) << view->m_strStateText.ToStdString();
     const CRect plot = display->GetPlotRect();
     ASSERT_GT(plot.Width(), 50);
+    // The compound's axes carry the scales: the plot is the one its layout gives (inside
+    // the frame's pen), and no value label stands twice.
+    auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+    ASSERT_NE(compound, nullptr);
+    CRect laidOut = compound->GetPlotRect();
+    laidOut.DeflateRect(1, 1);
+    EXPECT_EQ(plot, laidOut);
+    EXPECT_GT(plot.Width(), image.width() / 2);
+    SRGraphLabelBlock* values = compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_NE(values, nullptr);
+    int standingOnce = 0;
+    for (int a = 0; a < values->GetLabelCount(); ++a)
+    {
+        QImage alone(image.size(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            CDC dc(&painter);
+            values->GetLabel(a)->Draw(&dc, nullptr);
+        }
+        const QImage ink = CropToInk(alone);
+        if (ink.isNull())
+            continue;
+        const int matches = CountInkMatches(image, ink);
+        EXPECT_LE(matches, 1) << values->GetLabel(a)->GetAnnotation().ToStdString();
+        standingOnce += matches == 1 ? 1 : 0;
+    }
+    EXPECT_GE(standingOnce, 3);
     // The first series' line crosses at least half of the plot's columns in its colour.
     SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
     ASSERT_NE(style, nullptr);
@@ -555,6 +587,29 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         << "the definition sheet shows and closes; primary heading at " << legendView->m_yY1 << ", initialized "
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
     EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
+
+    // Resized, the window keeps the legend at its share (DefaultLegendPct, 20 %): the
+    // graph view takes the rest, whichever size the window had before.
+    for (const int width : {900, 640})
+    {
+        SCOPED_TRACE(width);
+        QWidget* frame = window->GetWidget();
+        frame->resize(width, frame->height());
+        CRect outer;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                window->GetWindowRect(outer);
+                return outer.Width() == width;
+            },
+            15000))
+            << outer.Width();
+        const int share = GetLegendPaneWidth(width);
+        ASSERT_TRUE(PumpUntil([&] { return view->GetWidget()->width() == width - share; }, 15000))
+            << "graph " << view->GetWidget()->width() << ", legend " << legend->GetWidget()->width();
+        EXPECT_LE(legend->GetWidget()->width(), share);
+        EXPECT_GT(legend->GetWidget()->width(), share * 3 / 4);
+    }
 }
 
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes

@@ -78,7 +78,8 @@ TEST(TextCache, ComposedTextsDrawAsTheShapedText)
     // kerned pair is shaped whole; this font kerns some pairs with a slash).
     const std::pair<QString, int> texts[] = {{"0", 1},           {"-1250.5", 1},   {"1e+06", 1},
                                              {"9.87654e-05", 1}, {"12:30:00", -1}, {"19/12/2026", -1},
-                                             {"1,5", -1},        {"x1", 0},        {"4 5", 0}};
+                                             {"1,5", -1},        {"x1", 0},        {"4 5", -1},
+                                             {"  Jan 05 10:30:00 AM -  ", -1},         {"Sep 9 PM", -1}};
     // Black on white, and red on grey: number texts are put down from their glyphs'
     // pixels over either.
     const std::pair<QColor, QColor> colours[] = {{Qt::white, Qt::black}, {QColor(200, 200, 200), Qt::red}};
