@@ -522,3 +522,56 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
     EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
 }
+
+TEST_F(SysCollUserPathTest, ARightClickOnACollectionOpensThatCollectionsMenuInCachedAndUncachedLibraries)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    // NEWCOLS's collections are not in the collections cache; QPFRDATA's are. NEWCOLS is
+    // right-clicked with no row selected, as it opens; in QPFRDATA another row is selected first.
+    for (const auto& [library, selectOther] : {std::pair{"Newcols", false}, std::pair{"Qpfrdata", true}})
+    {
+        SCOPED_TRACE(library);
+        Open({"Zyvanth", "Libraries", library});
+        std::vector<int> rows;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                rows.clear();
+                auto* shownLib = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+                if (!shownLib || shownLib->GetLibraryName().CompareNoCase(library) != 0 || m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (dynamic_cast<CFolderCollection*>(shown[i]))
+                        rows.push_back(static_cast<int>(i));
+                return !rows.empty() && rows.front() > 0;
+            },
+            60000))
+            << "rows " << m_list->GetFolderArray().size();
+        // The list's first row is a folder of the library's; the right click goes to its last
+        // collection, and the menu shows for that collection.
+        if (selectOther)
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+        const int clicked = rows.back();
+        std::vector<std::pair<UINT, QString>> reports;
+        ReadRowMenu(clicked, 49000, 55999, reports);
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(reports.empty()) << "the menu offers catalogue reports";
+        std::vector<int> selected;
+        m_list->GetSelectedRows(selected);
+        EXPECT_EQ(selected, std::vector<int>{clicked});
+        // A right click on the row that is selected keeps it so.
+        reports.clear();
+        ReadRowMenu(clicked, 49000, 55999, reports);
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(reports.empty());
+        m_list->GetSelectedRows(selected);
+        EXPECT_EQ(selected, std::vector<int>{clicked});
+    }
+}
