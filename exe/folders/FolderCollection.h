@@ -44,6 +44,13 @@ public:
     // ---- Collection actions on the host ----
     // True after the host took the new description (apostrophes removed).
     virtual bool ChangeDescription();
+    // Queues the recompute of the collection's flags in the host's collections cache (with
+    // update 1); true when queued. A kind without a cache row queues nothing.
+    virtual bool RefreshStatusFlags(int update)
+    {
+        (void)update;
+        return false;
+    }
     // An SQL table row's comment; true when the comment statement ran.
     bool SetTableComment(const CString& comment);
     // The comment stored for a new comment over the table's full comment text: a
