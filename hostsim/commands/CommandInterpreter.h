@@ -125,6 +125,8 @@ private:
     CommandOutcome Setaspgrp(const ClCommand& command);
     // User profiles, environment variables and TCP/IP servers (ProfileCommands.cpp).
     CommandOutcome Chgusrprf(const ClCommand& command);
+    // The product's command that lets a profile run its collectors.
+    CommandOutcome Addzkmusr(const ClCommand& command);
     CommandOutcome Addenvvar(const ClCommand& command);
     CommandOutcome Rmvenvvar(const ClCommand& command);
     CommandOutcome Strtcpsvr(const ClCommand& command);

@@ -7,6 +7,7 @@
 #include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "FolderLib.h"
+#include "HostApiWrappers.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
 #include "NumberText.h"
@@ -367,4 +368,66 @@ TEST_F(ListCollectionCommandsHostTest, TheWorkbenchCachesAreClearedByTheMainWind
     answerWith(0);
     Command(37228);
     EXPECT_TRUE(ShownSince(before, "Field Selections reset"));
+}
+
+namespace
+{
+class TestUserProfile : public CFolder, public IUserProfileFolder
+{
+public:
+    TestUserProfile(CFolder* parent, const CString& name) : CFolder(parent, parent->GetSystem()), m_strName(name)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetUserName() override { return m_strName; }
+    CString m_strName;
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, GrantingTheProductsAuthoritiesLetsEachSelectedProfileRunTheCollectors)
+{
+    for (const char* profile : {"COLUSER1", "COLUSER2"})
+        ASSERT_EQ(Control(std::string("addprofile ") + profile + " TESTUSER"), "ok");
+    const auto allowed = [this](const char* profile)
+    {
+        return CheckUserFunctionUsage_QSYCKUFU(Session(), profile, "QKVD_SERVICE_VORSKER") != FALSE &&
+               CheckUserFunctionUsage_QSYCKUFU(Session(), profile, "QKVD_SERVICE_TRACE") != FALSE &&
+               CheckUserFunctionUsage_QSYCKUFU(Session(), profile, "QKVD_SERVICE_QUEXIL") != FALSE;
+    };
+    ASSERT_FALSE(allowed("COLUSER1"));
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestUserProfile(&parent, "COLUSER1"), -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+            parent.AddChild(new TestUserProfile(&parent, "COLUSER2"), -1);
+        });
+
+    // Without security administrator authority the host refuses, and nothing is granted.
+    Select({0});
+    Command(37561);
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{false});
+    EXPECT_FALSE(allowed("COLUSER1"));
+
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Control("special TESTUSER *SECADM"), "ok");
+    Select({0, 1, 2});
+    Command(37561);
+    EXPECT_EQ(RemoteQueue(), (std::vector<ListQueued>{
+                                 {"QZKMGUI/ADDZKMUSR USERNAME(COLUSER1) ", "Authorities granted to user COLUSER1"},
+                                 {"QZKMGUI/ADDZKMUSR USERNAME(COLUSER2) ", "Authorities granted to user COLUSER2"}}));
+    EXPECT_EQ(DrainedRemoteQueue(), (std::vector<bool>{true, true}))
+        << CRemoteCommand::GetCommandInfoAt(0).m_strStatus.ToStdString();
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
+    EXPECT_TRUE(allowed("COLUSER1"));
+    EXPECT_TRUE(allowed("COLUSER2"));
+
+    // No selection says so.
+    CRemoteCommandQueue::Install().Clear();
+    Select({});
+    const size_t before = m_window->GetMessageBarTexts().size();
+    Command(37561);
+    EXPECT_TRUE(ShownSince(before, "Nothing selected"));
+    EXPECT_TRUE(RemoteQueue().empty());
 }
