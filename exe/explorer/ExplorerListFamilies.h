@@ -35,6 +35,7 @@ std::span<const ListFamilyCommand> GraphCommands();
 std::span<const ListFamilyCommand> CollectionActionCommands();
 std::span<const ListFamilyCommand> CollectionCacheCommands();
 std::span<const ListFamilyCommand> PlanCacheCommands();
+std::span<const ListFamilyCommand> AnalysisCommands();
 
 class CCmdUI;
 // The state of a pane command: enabled, checked while the main window shows its pane;

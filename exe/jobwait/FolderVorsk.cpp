@@ -4,10 +4,12 @@
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderVorskFlags.h"
+#include "ModuleTexts.h"
 #include "NumberText.h"
-#include "RemoteDBCommand.h"
 #include "Quoting.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "WindowRouting.h"
 
 #include <array>
 #include <utility>
@@ -59,6 +61,16 @@ CFolderVorsk::CFolderVorsk(CFolder* parent, const CString& library, const CStrin
         m_strSystem = system;
     SetFolderType(kFolderType);
     SetValue(0, collection);
+}
+
+bool CFolderVorsk::CanSummarize()
+{
+    if (!IsActive())
+        return true;
+    MsgBox(GetOwnerWindow(),
+           "Summarizing an active Vorsker collection is not allowed.  End the collection first then try again.",
+           MB_OK | MB_ICONINFORMATION, g_strProductTitle);
+    return false;
 }
 
 BOOL CFolderVorsk::BuildList()

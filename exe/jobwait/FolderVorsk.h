@@ -31,6 +31,8 @@ public:
     CString GetCollectionLibrary() override { return m_strCollectionLib; }
     CString GetCollectionName() override { return m_strCollectionName; }
     CString GetCollectionJob() override { return m_strCallJob; }
+    // A collection still being collected is not summarized: says so and answers false.
+    bool CanSummarize() override;
     CFolder* CreateSectionFolder(CFolder* parent) override;
     void AddSection(int folderType, int sectionKind) override;
 

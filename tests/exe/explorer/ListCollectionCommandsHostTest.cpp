@@ -4,6 +4,7 @@
 // indexes cleared only as asked; each read back from the host.
 #include "ListCommandsFixture.h"
 
+#include "ExplorerAnalysisEntries.h"
 #include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "FolderLib.h"
@@ -430,4 +431,96 @@ TEST_F(ListCollectionCommandsHostTest, GrantingTheProductsAuthoritiesLetsEachSel
     Command(37561);
     EXPECT_TRUE(ShownSince(before, "Nothing selected"));
     EXPECT_TRUE(RemoteQueue().empty());
+}
+
+TEST(ExplorerAnalysisEntries, EntriesPadNamesAndCutTheReleaseOnlyForANumberedAnalysis)
+{
+    struct Case
+    {
+        const char* library;
+        const char* collection;
+        const char* release;
+        bool numbered;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"LIB1", "C1", "750", true, "LIB1      C1        750"},
+        {"lib1", "c1", "7500", true, "LIB1      C1        750"},
+        {"lib1", "c1", "V7R5M0", false, "lib1      c1        V7R5M0"},
+        {"LONGLIBRARY1", "COLLECTION12", "75", true, "LONGLIBRARCOLLECTION75 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnalysisEntry(c.library, c.collection, c.release, c.numbered), c.entry) << c.entry;
+
+    // The span runs from the earliest start to the latest end; empty texts change nothing.
+    AnalysisSelection selection;
+    AddToAnalysisSelection(selection, "L", "C2", "750", "2026-12-02-10.00.00", "", true);
+    AddToAnalysisSelection(selection, "L", "C1", "750", "2026-12-01-10.00.00", "2026-12-01-12.00.00", true);
+    AddToAnalysisSelection(selection, "L", "C3", "750", "", "2026-12-03-12.00.00", true);
+    EXPECT_EQ(selection.earliestStart, "2026-12-01-10.00.00");
+    EXPECT_EQ(selection.latestEnd, "2026-12-03-12.00.00");
+    EXPECT_EQ(selection.entries.size(), 3u);
+}
+
+namespace
+{
+// A collection whose analyses the test records.
+class TestAnalysedCollection : public CFolderCollection
+{
+public:
+    struct Run
+    {
+        int analysis;
+        std::vector<CString> entries;
+        CString start, end;
+    };
+    TestAnalysedCollection(CFolder* parent, const CString& library, const CString& collection, const CString& start,
+                           const CString& end, std::vector<Run>& runs)
+        : CFolderCollection(parent, library, collection), m_runs(runs)
+    {
+        m_strSystem = parent->GetSystem();
+        m_strVRM = "750";
+        m_strCollectionStart = start;
+        m_strCollectionEnd = end;
+        SetValue(0, collection);
+    }
+    BOOL BuildList() override { return TRUE; }
+    BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end) override
+    {
+        m_runs.push_back({analysis, entries, start, end});
+        return TRUE;
+    }
+    std::vector<Run>& m_runs;
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, ANumberedAnalysisRunsOnTheLastSelectedCollectionWithEveryCollectionsEntry)
+{
+    std::vector<TestAnalysedCollection::Run> runs;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(
+                new TestAnalysedCollection(&parent, "LIB1", "C1", "2026-12-01-10.00.00", "2026-12-01-12.00.00", runs),
+                -1);
+            parent.AddChild(
+                new TestAnalysedCollection(&parent, "LIB1", "C2", "2026-12-02-10.00.00", "2026-12-02-12.00.00", runs),
+                -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "LIB1", "CS"), -1);
+        });
+    Select({0, 1});
+    for (const UINT id : {39120u, 39376u, 39377u})
+        Command(id);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].analysis, 0);
+    EXPECT_EQ(runs[1].analysis, 256);
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750", "LIB1      C2        750"}));
+    EXPECT_EQ(runs[0].start, "2026-12-01-10.00.00");
+    EXPECT_EQ(runs[0].end, "2026-12-02-12.00.00");
+
+    // A selection that holds a row of another kind runs nothing.
+    runs.clear();
+    Select({0, 2});
+    Command(39121);
+    EXPECT_TRUE(runs.empty());
 }
