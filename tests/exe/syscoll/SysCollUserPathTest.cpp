@@ -6,11 +6,13 @@
 #include "ReportWindowHostSuite.h"
 #include "VantrelAppWnd.h"
 
+#include "AppWndTestSupport.h"
 #include "CButton.h"
 #include "CListCtrl.h"
+#include "CodeLookups.h"
 #include "ComponentsDlgIds.h"
+#include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
-#include "AppWndTestSupport.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
 #include "FolderCollection.h"
@@ -20,9 +22,9 @@
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
-#include "ListRowMouse.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
@@ -32,25 +34,25 @@
 #include "SysColl.h"
 #include "SysCollIds.h"
 #include "SysCollTestSupport.h"
+#include "TextHelpers.h"
 #include "TreeViews.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelConnectionListView.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
-#include "VantrelSRGraphDisplay.h"
-#include "VantrelSRGraphView.h"
-#include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSRGraphDisplay.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
 #include "ZYVCreateColDlg.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
-#include "ConnectionRowSupport.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -574,4 +576,46 @@ TEST_F(SysCollUserPathTest, ARightClickOnACollectionOpensThatCollectionsMenuInCa
         m_list->GetSelectedRows(selected);
         EXPECT_EQ(selected, std::vector<int>{clicked});
     }
+}
+
+TEST_F(SysCollUserPathTest, ClearingTheCollectionsCacheFromALibrarysMenuRemovesOnlyItsSystemCollectionRows)
+{
+    const auto count = [](const char* type)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem,
+                                    CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'MIXEDLIB' "
+                                            "AND COLTYPE = '") +
+                                        type + "'",
+                                    {}, 10, nullptr, rows);
+        return rows.rows.size() == 1 ? TextToInt(rows.Value(0, "N")) : -1;
+    };
+    const int jobWait = count("VK");
+    ASSERT_GT(count("CS"), 0);
+    ASSERT_GT(jobWait, 0);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
+                    library && library->GetLibraryName() == "MIXEDLIB")
+                    listRow = static_cast<int>(i);
+            return listRow >= 0 && !m_list->IsListBusy();
+        },
+        60000));
+    constexpr UINT kClearCollectionsCache = 37366;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kClearCollectionsCache, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kClearCollectionsCache) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[kClearCollectionsCache]);
+    ASSERT_TRUE(PumpUntil([&] { return count("CS") == 0; }, 60000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(count("VK"), jobWait);
 }
