@@ -8,6 +8,7 @@
 #include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "FolderLib.h"
+#include "FolderMonitor.h"
 #include "HostApiWrappers.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
@@ -523,4 +524,65 @@ TEST_F(ListCollectionCommandsHostTest, ANumberedAnalysisRunsOnTheLastSelectedCol
     Select({0, 2});
     Command(39121);
     EXPECT_TRUE(runs.empty());
+}
+
+namespace
+{
+MonitorRecord MonitorRow(const char* name, const char* status)
+{
+    MonitorRecord record;
+    record.m_strMonitor = name;
+    record.m_strMonitorLibrary = "VKDATA1";
+    record.m_strCollector = "VK";
+    record.m_strStatusText = status;
+    return record;
+}
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, AMonitorIsHeldReleasedAndEndedOnTheHost)
+{
+    const auto status = [](const char* name)
+    {
+        const std::vector<CString> rows =
+            Rows(CString("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = '") + name + "'", "STATUS");
+        return rows.size() == 1 ? rows.front() : CString("<none>");
+    };
+    const CString running = status("M");
+    ASSERT_NE(running, "<none>");
+    ASSERT_NE(status("WAITMON"), "<none>");
+    ASSERT_NE(status("WAITMON"), "C");
+
+    // Held while its status is not "Held", released once it is; each read back after the drain.
+    for (const char* shown : {"Active - DLYW", "Held"})
+    {
+        SCOPED_TRACE(shown);
+        CRemoteCommandQueue::Install().Clear();
+        ShowRows([&](TestRowsFolder& parent)
+                 { parent.AddChild(new CFolderMonitor(&parent, MonitorRow("M", shown)), -1); });
+        Select({0});
+        Command(33143);
+        const bool hold = CString(shown) != "Held";
+        EXPECT_EQ(RemoteQueue(),
+                  (std::vector<ListQueued>{{hold ? "ROVADEZ/HLDVKMON MONITOR(M) " : "ROVADEZ/RLSVKMON MONITOR(M) ",
+                                            hold ? "Monitor held successfully" : "Monitor released successfully"}}));
+        EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+        if (hold)
+            EXPECT_NE(status("M"), running);
+        else
+            EXPECT_EQ(status("M"), running);
+    }
+
+    // Two selected monitors end at once, each on the list's system (no systems file names them).
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(new CFolderMonitor(&parent, MonitorRow("WAITMON", "Active - DLYW")), -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+        });
+    Select({0, 1});
+    Command(33141);
+    EXPECT_EQ(SqlQueue(), (std::vector<ListQueued>{{"CALL QZKMGUI/QZKMVKENDM ('WAITMON', '*IMMED', '*NO') ",
+                                                    "Monitor ended successfully"}}));
+    DrainSql();
+    EXPECT_EQ(status("WAITMON"), "C");
 }
