@@ -16,7 +16,8 @@ const ListFamilyCommand* FindListFamilyCommand(UINT id)
     for (const std::span<const ListFamilyCommand> family :
          {ObjectActionCommands(), SaveRestoreCommands(), CompileCommands(), LockAndPaneCommands(), FolderCommands(),
           WorkManagementCommands(), IfsCommands(), GraphCommands(), CollectionActionCommands(),
-          CollectionCacheCommands(), PlanCacheCommands(), AnalysisCommands(), ListMonitorCommands()})
+          CollectionCacheCommands(), PlanCacheCommands(), AnalysisCommands(), ListMonitorCommands(),
+          ScheduledJobCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const ListFamilyCommand& r) { return id >= r.first && id <= r.last; });

@@ -37,6 +37,7 @@ std::span<const ListFamilyCommand> CollectionCacheCommands();
 std::span<const ListFamilyCommand> PlanCacheCommands();
 std::span<const ListFamilyCommand> AnalysisCommands();
 std::span<const ListFamilyCommand> ListMonitorCommands();
+std::span<const ListFamilyCommand> ScheduledJobCommands();
 
 class CCmdUI;
 // The state of a pane command: enabled, checked while the main window shows its pane;

@@ -214,6 +214,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
         {"ADDJOBSCDE", &CommandInterpreter::Addjobscde},
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
+        {"HLDJOBSCDE", &CommandInterpreter::Hldjobscde},
+        {"RLSJOBSCDE", &CommandInterpreter::Rlsjobscde},
         {"CLRLIB", &CommandInterpreter::Clrlib},
         {"CPYLIB", &CommandInterpreter::Cpylib},
         {"RMVLNK", &CommandInterpreter::Rmvlnk},

@@ -164,6 +164,9 @@ private:
     // Job schedule entries (ScheduleCommands.cpp).
     CommandOutcome Addjobscde(const ClCommand& command);
     CommandOutcome Rmvjobscde(const ClCommand& command);
+    CommandOutcome Hldjobscde(const ClCommand& command) { return HoldScheduleEntry(command, true); }
+    CommandOutcome Rlsjobscde(const ClCommand& command) { return HoldScheduleEntry(command, false); }
+    CommandOutcome HoldScheduleEntry(const ClCommand& command, bool hold);
     // The always-on collector, and the monitor commands of the product's library
     // (CollectorCommands.cpp).
     CommandOutcome Strpfrcol(const ClCommand& command);

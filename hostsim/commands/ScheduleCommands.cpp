@@ -91,3 +91,27 @@ CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
         return EscapeOutcome("CPF1628", {job, number});
     return Completed("CPC1239", {job, number});
 }
+
+// HLDJOBSCDE and RLSJOBSCDE of one entry: held entries do not run; a release schedules a
+// held or saved entry again. Who may remove the entry may hold and release it.
+CommandOutcome CommandInterpreter::HoldScheduleEntry(const ClCommand& command, bool hold)
+{
+    const std::string job = HostBytes::TrimRight(command.Value("JOB"));
+    const std::string number = command.Value("ENTRYNBR");
+    if (job.empty())
+        return ParameterError("CPD0074", {"JOB"});
+    if (number.empty() || !DigitsOnly(number))
+        return ParameterError("CPD0074", {"ENTRYNBR"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF1628", {job, number});
+    const auto entry = HostScheduleEntries::Find(*m_job.store, job, number);
+    if (!entry)
+        return EscapeOutcome("CPF1628", {job, number});
+    const std::string user = HostBytes::TrimRight(m_job.ActingUser());
+    if (entry->user != user && !HostProfiles::HasSpecialAuthority(*m_job.store, user, "*JOBCTL") &&
+        !HostProfiles::HasSpecialAuthority(*m_job.store, user, "*ALLOBJ"))
+        return EscapeOutcome("CPF1637", {job, entry->number});
+    if (!HostScheduleEntries::SetStatus(*m_job.store, job, number, hold ? "HLD" : "SCD"))
+        return EscapeOutcome("CPF1628", {job, number});
+    return Completed(hold ? "CPC1240" : "CPC1241", {job, entry->number});
+}

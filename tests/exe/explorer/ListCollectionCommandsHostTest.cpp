@@ -9,11 +9,13 @@
 #include "FolderKinds.h"
 #include "FolderLib.h"
 #include "FolderMonitor.h"
+#include "FolderScheduledJob.h"
 #include "HostApiWrappers.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
 #include "NumberText.h"
 #include "Quoting.h"
+#include "ScheduleEntryList.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 
@@ -585,4 +587,70 @@ TEST_F(ListCollectionCommandsHostTest, AMonitorIsHeldReleasedAndEndedOnTheHost)
                                                     "Monitor ended successfully"}}));
     DrainSql();
     EXPECT_EQ(status("WAITMON"), "C");
+}
+
+namespace
+{
+// A schedule entry row of the list's system, its status column as the list shows it.
+class TestScheduleEntry : public CFolderScheduledJob
+{
+public:
+    TestScheduleEntry(CFolder* parent, const CString& job, const CString& number, const CString& command,
+                      const CString& status)
+        : CFolderScheduledJob(parent, job, number, command)
+    {
+        m_strSystem = parent->GetSystem();
+        SetValue(0, job);
+        SetValue(3, status);
+    }
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, ScheduleEntriesAreHeldOrReleasedByTheirStatusAndSubmittedNow)
+{
+    const auto status = [this](const char* number)
+    {
+        std::vector<ScheduleEntryRow> rows;
+        CScheduleEntryList::ReadEntries(Session(), rows);
+        for (const ScheduleEntryRow& row : rows)
+            if (CString(row.m_strJob).Trim() == "QZKMSCDVKM" && TextToInt(row.m_strEntryNumber) == TextToInt(number))
+                return CString(row.m_strStatus).Trim();
+        return CString("<none>");
+    };
+    ASSERT_EQ(status("000041"), "SCD");
+    ASSERT_EQ(Control("special TESTUSER *JOBCTL"), "ok");
+    // Entry 41 shows as scheduled, 42 as saved: the first is held, the second released.
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(
+                new TestScheduleEntry(&parent, "QZKMSCDVKM", "000041", "CALL QZKMGUI/QZKMSTRSCD", "Scheduled"), -1);
+            parent.AddChild(new TestScheduleEntry(&parent, "QZKMSCDVKM", "000042", "CALL QZKMGUI/QZKMSTRSCD", "Saved"),
+                            -1);
+        });
+    ASSERT_EQ(Run("QSYS/HLDJOBSCDE JOB(QZKMSCDVKM) ENTRYNBR(000042)"), 0);
+    ASSERT_EQ(status("000042"), "HLD");
+    Select({0, 1});
+    Command(33176);
+    EXPECT_EQ(status("000041"), "HLD");
+    EXPECT_EQ(status("000042"), "SCD");
+
+    // Submitted now: the entry's command runs on the host, or the list says it could not.
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestScheduleEntry(&parent, "QZKMREPOS", "3",
+                                                  "QSYS/SBMJOB CMD(QSYS/DLYJOB DLY(1)) JOB(SUBNOW)", "Scheduled"),
+                            -1);
+            parent.AddChild(new TestScheduleEntry(&parent, "QZKMREPOS", "4", "QSYS/NOSUCHCMD", "Scheduled"), -1);
+        });
+    size_t before = m_window->GetMessageBarTexts().size();
+    Select({0});
+    Command(33178);
+    EXPECT_TRUE(ShownSince(before, "The command for entry number 3 has been submitted successfully."));
+    before = m_window->GetMessageBarTexts().size();
+    Select({1});
+    Command(33178);
+    EXPECT_TRUE(ShownSince(before, "Unable to execute command QSYS/NOSUCHCMD"));
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
 }
