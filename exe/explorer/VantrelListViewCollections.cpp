@@ -131,7 +131,8 @@ void OnStartQXCollection(CVantrelListView& list, UINT)
         return;
     const WizardStart start = StartValues(*folder, "QQXDATA");
     constexpr int kDiskPtfCheck = 7;
-    if (!app->CheckQXAuthorities(session) || !app->CheckPTFs(session, kDiskPtfCheck, nullptr, FALSE, CString()) ||
+    CString missing;
+    if (!app->CheckQXAuthorities(session) || !app->CheckPTFs(session, kDiskPtfCheck, &missing, FALSE, CString()) ||
         !app->CheckSubsystemActive(session))
         return;
     CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnStartQXCollection");
@@ -173,11 +174,12 @@ void OnStartGVCollection(CVantrelListView& list, UINT)
     if (!session)
         return;
     const WizardStart start = StartValues(*folder, "QGVDATA");
-    const CString jobs = SelectedTraceJobs(list);
     constexpr int kTracePtfCheck = 0;
-    if (!app->CheckGVAuthorities(session) || !app->CheckPTFs(session, kTracePtfCheck, nullptr, FALSE, CString()) ||
+    CString missing;
+    if (!app->CheckGVAuthorities(session) || !app->CheckPTFs(session, kTracePtfCheck, &missing, FALSE, CString()) ||
         !app->CheckSubsystemActive(session))
         return;
+    const CString jobs = SelectedTraceJobs(list);
     CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnStartGVCollection");
     if (const auto wizard = StartTraceCollectionWizardLink().Get())
         wizard(&list, list.GetListSystemName(), start.library, start.definition, jobs);

@@ -5,6 +5,7 @@
 #include "ListCommandsFixture.h"
 
 #include "ExplorerAnalysisEntries.h"
+#include "ExplorerLinks.h"
 #include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "FolderLib.h"
@@ -653,4 +654,64 @@ TEST_F(ListCollectionCommandsHostTest, ScheduleEntriesAreHeldOrReleasedByTheirSt
     Command(33178);
     EXPECT_TRUE(ShownSince(before, "Unable to execute command QSYS/NOSUCHCMD"));
     ASSERT_EQ(Control("special TESTUSER"), "ok");
+}
+
+namespace
+{
+class TestLiveJob : public CFolder, public IJobFolder
+{
+public:
+    TestLiveJob(CFolder* parent, int number) : CFolder(parent, parent->GetSystem()), m_iNumber(number)
+    {
+        SetValue(0, CString::Formatted("JOB%d", number));
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetJobName() override
+    {
+        return PadOrTruncate(CString::Formatted("JOB%d", m_iNumber), 10) + PadOrTruncate("ANALYST", 10) +
+               CString::Formatted("%06d", 100000 + m_iNumber);
+    }
+    BOOL EndJobImmediately() override { return FALSE; }
+    int m_iNumber;
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, ATraceStartedOnTenJobsTakesTheFirstEightOnceTheMainWindowsChecksPass)
+{
+    std::vector<CString> opened;
+    StartTraceCollectionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& library, const CString& definition, const CString& jobs)
+        {
+            opened.push_back(system + "|" + library + "|" + definition + "|" + jobs);
+            return true;
+        });
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            for (int job = 1; job <= 10; ++job)
+                parent.AddChild(new TestLiveJob(&parent, job), -1);
+        });
+    Select({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+
+    // The authority check refuses first and explains itself: no wizard, no jobs message.
+    const auto refused = AnswerDialogs(IDOK, [&] { Command(32981, ID_MESSAGE_BAR_YES); });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].m_strMessage.Find("The user TESTUSER lacks the required authorities needed to run Gavrex."), 0)
+        << refused[0].m_strMessage;
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE allowed"), "ok");
+    const size_t before = m_window->GetMessageBarTexts().size();
+    const auto seen = AnswerDialogs(IDOK, [&] { Command(32981, ID_MESSAGE_BAR_YES); });
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE denied"), "ok");
+    StartTraceCollectionWizardLink().Set(nullptr);
+    ASSERT_EQ(opened.size(), 1u) << (seen.empty() ? std::string() : seen.front().m_strMessage.ToStdString());
+    CString jobs;
+    for (int job = 1; job <= 8; ++job)
+        jobs += CString::Formatted("JOB%d / ANALYST / %06d, ", job, 100000 + job);
+    EXPECT_EQ(opened[0], CString(kSystem) + "|QGVDATA||" + jobs);
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_EQ(std::count(shown.begin() + static_cast<std::ptrdiff_t>(std::min(before, shown.size())), shown.end(),
+                         CString("Only the first 8 jobs can be included.")),
+              1);
 }
