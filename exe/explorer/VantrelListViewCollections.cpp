@@ -120,21 +120,30 @@ void OnStartVKCollection(CVantrelListView& list, UINT)
         wizard(&list, list.GetListSystemName(), start.library, start.definition);
 }
 
-void OnStartQXCollection(CVantrelListView& list, UINT)
+// The disk and trace collectors' checks, in order: authorities, the PTFs of the check kind,
+// the product's subsystem; each failing one has explained itself. The session, or null.
+using AuthorityCheck = BOOL (CVantrelAppWndLink::*)(CVantrelRPC*);
+CVantrelRPC* PassCollectorChecks(CVantrelListView& list, AuthorityCheck authorities, int ptfCheck)
 {
-    CFolder* folder = list.GetFolderAt(-1);
     CVantrelAppWndLink* app = GetAppWnd();
     CString error;
-    CVantrelRPC* session =
-        folder && app ? CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0) : nullptr;
-    if (!session)
+    CVantrelRPC* session = list.GetFolderAt(-1) && app
+                               ? CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0)
+                               : nullptr;
+    CString missing;
+    if (!session || !(app->*authorities)(session) || !app->CheckPTFs(session, ptfCheck, &missing, FALSE, CString()) ||
+        !app->CheckSubsystemActive(session))
+        return nullptr;
+    return session;
+}
+
+void OnStartQXCollection(CVantrelListView& list, UINT)
+{
+    constexpr int kDiskPtfCheck = 7;
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder || !PassCollectorChecks(list, &CVantrelAppWndLink::CheckQXAuthorities, kDiskPtfCheck))
         return;
     const WizardStart start = StartValues(*folder, "QQXDATA");
-    constexpr int kDiskPtfCheck = 7;
-    CString missing;
-    if (!app->CheckQXAuthorities(session) || !app->CheckPTFs(session, kDiskPtfCheck, &missing, FALSE, CString()) ||
-        !app->CheckSubsystemActive(session))
-        return;
     CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnStartQXCollection");
     if (const auto wizard = StartDiskCollectionWizardLink().Get())
         wizard(&list, list.GetListSystemName(), start.library, start.definition, CString());
@@ -166,19 +175,11 @@ CString SelectedTraceJobs(CVantrelListView& list)
 
 void OnStartGVCollection(CVantrelListView& list, UINT)
 {
+    constexpr int kTracePtfCheck = 0;
     CFolder* folder = list.GetFolderAt(-1);
-    CVantrelAppWndLink* app = GetAppWnd();
-    CString error;
-    CVantrelRPC* session =
-        folder && app ? CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0) : nullptr;
-    if (!session)
+    if (!folder || !PassCollectorChecks(list, &CVantrelAppWndLink::CheckGVAuthorities, kTracePtfCheck))
         return;
     const WizardStart start = StartValues(*folder, "QGVDATA");
-    constexpr int kTracePtfCheck = 0;
-    CString missing;
-    if (!app->CheckGVAuthorities(session) || !app->CheckPTFs(session, kTracePtfCheck, &missing, FALSE, CString()) ||
-        !app->CheckSubsystemActive(session))
-        return;
     const CString jobs = SelectedTraceJobs(list);
     CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnStartGVCollection");
     if (const auto wizard = StartTraceCollectionWizardLink().Get())

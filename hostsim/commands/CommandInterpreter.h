@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct HostScheduleEntry;
+
 struct CommandOutcome
 {
     bool ok = true;
@@ -167,6 +169,7 @@ private:
     CommandOutcome Hldjobscde(const ClCommand& command) { return HoldScheduleEntry(command, true); }
     CommandOutcome Rlsjobscde(const ClCommand& command) { return HoldScheduleEntry(command, false); }
     CommandOutcome HoldScheduleEntry(const ClCommand& command, bool hold);
+    std::optional<CommandOutcome> ChangeableScheduleEntry(const ClCommand& command, HostScheduleEntry& found);
     // The always-on collector, and the monitor commands of the product's library
     // (CollectorCommands.cpp).
     CommandOutcome Strpfrcol(const ClCommand& command);
