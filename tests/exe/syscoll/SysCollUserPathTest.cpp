@@ -534,8 +534,9 @@ TEST_F(SysCollUserPathTest, ARightClickOnACollectionOpensThatCollectionsMenuInCa
     Open({"Zyvanth", "Libraries"});
     // NEWCOLS's collections are not in the collections cache; QPFRDATA's are. NEWCOLS is
     // right-clicked with no row selected, as it opens; in QPFRDATA another row is selected first.
-    for (const auto& [library, selectOther] : {std::pair{"Newcols", false}, std::pair{"Qpfrdata", true}})
+    for (const auto& [shownLibrary, selectOther] : {std::pair{"Newcols", false}, std::pair{"Qpfrdata", true}})
     {
+        const char* library = shownLibrary;
         SCOPED_TRACE(library);
         Open({"Zyvanth", "Libraries", library});
         std::vector<int> rows;
