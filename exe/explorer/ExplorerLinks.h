@@ -73,3 +73,11 @@ using ObjectTargetDialog = bool(CWnd* parent, const CString& system, const std::
                                 ObjectTarget& target);
 platform::Hook<ObjectTargetDialog>& CopyObjectsDialogLink();
 platform::Hook<ObjectTargetDialog>& MoveObjectsDialogLink();
+
+// The disk and trace collectors' start wizards for the system, library and definition,
+// opened in the main window; the trace wizard also gets the jobs text ("job, job, ", or
+// empty). True when the wizard opened.
+using StartCollectionWizard = bool(CWnd* view, const CString& system, const CString& library, const CString& definition,
+                                   const CString& jobs);
+platform::Hook<StartCollectionWizard>& StartDiskCollectionWizardLink();
+platform::Hook<StartCollectionWizard>& StartTraceCollectionWizardLink();

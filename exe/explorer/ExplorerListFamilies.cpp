@@ -1,6 +1,7 @@
 #include "ExplorerListFamilies.h"
 
 #include "CoreMessages.h"
+#include "FolderKinds.h"
 #include "HostNames.h"
 #include "ModuleTexts.h"
 #include "RemoteCommand.h"
@@ -13,7 +14,10 @@
 const ListFamilyCommand* FindListFamilyCommand(UINT id)
 {
     for (const std::span<const ListFamilyCommand> family :
-         {ObjectActionCommands(), SaveRestoreCommands(), CompileCommands(), LockAndPaneCommands(), FolderCommands(), WorkManagementCommands(), IfsCommands(), GraphCommands()})
+         {ObjectActionCommands(), SaveRestoreCommands(), CompileCommands(), LockAndPaneCommands(), FolderCommands(),
+          WorkManagementCommands(), IfsCommands(), GraphCommands(), CollectionActionCommands(),
+          CollectionCacheCommands(), PlanCacheCommands(), AnalysisCommands(), ListMonitorCommands(),
+          ScheduledJobCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const ListFamilyCommand& r) { return id >= r.first && id <= r.last; });
@@ -21,6 +25,18 @@ const ListFamilyCommand* FindListFamilyCommand(UINT id)
             return &*row;
     }
     return nullptr;
+}
+
+CString ListJobText(CFolder& folder)
+{
+    constexpr int kQualifiedJobLength = 26;
+    const CString job = folder.GetJobName();
+    if (!dynamic_cast<IJobFolder*>(&folder) || job.GetLength() != kQualifiedJobLength)
+        return CString();
+    CString name = job.Left(10);
+    CString user = job.Mid(10, 10);
+    CString number = job.Mid(20, 6);
+    return name.Trim() + " / " + user.Trim() + " / " + number.Trim();
 }
 
 namespace ListCommands

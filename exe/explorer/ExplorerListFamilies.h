@@ -32,6 +32,12 @@ std::span<const ListFamilyCommand> FolderCommands();
 std::span<const ListFamilyCommand> WorkManagementCommands();
 std::span<const ListFamilyCommand> IfsCommands();
 std::span<const ListFamilyCommand> GraphCommands();
+std::span<const ListFamilyCommand> CollectionActionCommands();
+std::span<const ListFamilyCommand> CollectionCacheCommands();
+std::span<const ListFamilyCommand> PlanCacheCommands();
+std::span<const ListFamilyCommand> AnalysisCommands();
+std::span<const ListFamilyCommand> ListMonitorCommands();
+std::span<const ListFamilyCommand> ScheduledJobCommands();
 
 class CCmdUI;
 // The state of a pane command: enabled, checked while the main window shows its pane;
@@ -40,6 +46,9 @@ bool UpdatePaneCommand(UINT id, CCmdUI& command);
 
 // The first family row that holds the id; null when none does.
 const ListFamilyCommand* FindListFamilyCommand(UINT id);
+
+// The job text of a live-job row: "name / user / number"; empty for other rows.
+CString ListJobText(CFolder& folder);
 
 namespace ListCommands
 {
@@ -58,6 +67,8 @@ void Inform(CVantrelListView& list, const CString& text);
 // The hand-off to the main window, then the queue workers.
 void StartRemoteCommands(CVantrelListView& list);
 void StartBothQueues(CVantrelListView& list);
+// The object-locks pane for the objects of the library, on the list's system.
+void OpenObjectLocks(CVantrelListView& list, const CString& library, const CString& object, const CString& type);
 // What a folder operation answered: 1 refreshes the list, 2 and 3 start their queue.
 void FollowResult(CVantrelListView& list, int result);
 } // namespace ListCommands

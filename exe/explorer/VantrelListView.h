@@ -171,6 +171,7 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
     void OnRButtonDown(UINT flags, CPoint point);
+    void SelectRowUnderRightClick(CPoint point);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     LRESULT OnShowRootFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshRequest(WPARAM wParam, LPARAM lParam);

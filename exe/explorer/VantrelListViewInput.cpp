@@ -79,6 +79,7 @@ void CVantrelListView::OnRButtonDown(UINT flags, CPoint point)
     CFolder* folder = nullptr;
     {
         CBusyGuard<CVantrelListView> guard(this, FALSE);
+        SelectRowUnderRightClick(point);
         UpdateCommandFlags();
         folder = GetFolderAt(-1);
         if (folder)
@@ -92,6 +93,20 @@ void CVantrelListView::OnRButtonDown(UINT flags, CPoint point)
     // The menu's command runs once the busy scope has ended.
     if (folder && CFolder::IsValidFolder(folder))
         folder->BuildPopupMenu(this, FALSE, kFolderExploreCommand);
+}
+
+void CVantrelListView::SelectRowUnderRightClick(CPoint point)
+{
+    // As the list control does before its menu: a right click on a row that is not selected
+    // selects that row alone; on a selected one the selection stays. The widget's own
+    // handling of the press comes only after this handler, so the menu would name the row
+    // selected before, or none.
+    CListCtrl& list = GetListCtrl();
+    const int row = list.HitTest(point);
+    if (row < 0 || row >= list.GetItemCount() || (list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED))
+        return;
+    list.SetItemState(-1, 0, LVIS_SELECTED);
+    list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void CVantrelListView::OnLButtonDblClk(UINT, CPoint point)

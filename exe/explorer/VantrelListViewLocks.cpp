@@ -43,17 +43,6 @@ const PaneCommand kPaneCommands[] = {
     {37225, SystemPaneKind::Graphs},           {37348, SystemPaneKind::Filters},
 };
 
-void OpenObjectLocks(CVantrelListView& list, const CString& library, const CString& object, const CString& type)
-{
-    SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::ObjectLocks;
-    request.m_strSystem = list.GetListSystemName();
-    request.m_strLibrary = library;
-    request.m_strObject = object;
-    request.m_strType = type;
-    GetConnectionListHost().OpenSystemPane(request);
-}
-
 void OpenLibraryLocks(const CString& library, const CString& system)
 {
     SystemPaneRequest request;
@@ -70,7 +59,7 @@ void OnAllObjectLocks(CVantrelListView& list, UINT)
         return;
     if (auto* library = dynamic_cast<CFolderLib*>(folder))
     {
-        OpenObjectLocks(list, library->GetLibraryName(), "*ALL", "*ALL");
+        ListCommands::OpenObjectLocks(list, library->GetLibraryName(), "*ALL", "*ALL");
         return;
     }
     auto* collection = dynamic_cast<CFolderCollection*>(folder);
@@ -80,7 +69,7 @@ void OnAllObjectLocks(CVantrelListView& list, UINT)
     const auto files = std::find_if(std::begin(kCollectionFiles), std::end(kCollectionFiles),
                                     [&](const CollectionFiles& row) { return row.componentType == component; });
     if (files != std::end(kCollectionFiles))
-        OpenObjectLocks(list, collection->m_strCollectionLib, files->object, "*FILE");
+        ListCommands::OpenObjectLocks(list, collection->m_strCollectionLib, files->object, "*FILE");
 }
 
 void OnLibraryLocks(CVantrelListView& list, UINT)
@@ -175,4 +164,16 @@ bool UpdatePaneCommand(UINT id, CCmdUI& command)
     command.Enable(TRUE);
     command.SetCheck(GetConnectionListHost().IsSystemPaneVisible(pane->kind) ? 1 : 0);
     return true;
+}
+
+void ListCommands::OpenObjectLocks(CVantrelListView& list, const CString& library, const CString& object,
+                                   const CString& type)
+{
+    SystemPaneRequest request;
+    request.m_kind = SystemPaneKind::ObjectLocks;
+    request.m_strSystem = list.GetListSystemName();
+    request.m_strLibrary = library;
+    request.m_strObject = object;
+    request.m_strType = type;
+    GetConnectionListHost().OpenSystemPane(request);
 }

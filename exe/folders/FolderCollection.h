@@ -44,6 +44,33 @@ public:
     // ---- Collection actions on the host ----
     // True after the host took the new description (apostrophes removed).
     virtual bool ChangeDescription();
+    // Queues the recompute of the collection's flags in the host's collections cache (with
+    // update 1); true when queued. A kind without a cache row queues nothing.
+    virtual bool RefreshStatusFlags(int update)
+    {
+        (void)update;
+        return false;
+    }
+    // Analysis number N of the analysis-procedure manager over the collection entries
+    // (library, name and release) and their span; TRUE when started. A kind that cannot be
+    // analysed starts nothing.
+    virtual BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end)
+    {
+        (void)analysis, (void)entries, (void)start, (void)end;
+        return FALSE;
+    }
+    // The analysis chooser over the entries, in the mode (0 from the list's command); TRUE
+    // when the analyst started something.
+    virtual BOOL AnalyzeCollection(const CString& system, int componentType, const CString& componentCode,
+                                   std::vector<CString>& entries, const CString& start, const CString& end, int mode,
+                                   const CString& versionFilter)
+    {
+        (void)system, (void)componentType, (void)componentCode, (void)entries, (void)start, (void)end, (void)mode,
+            (void)versionFilter;
+        return FALSE;
+    }
+    // False, after saying why, while the collection cannot be summarized yet.
+    virtual bool CanSummarize() { return true; }
     // An SQL table row's comment; true when the comment statement ran.
     bool SetTableComment(const CString& comment);
     // The comment stored for a new comment over the table's full comment text: a

@@ -5,10 +5,12 @@
 #include "FolderSubRoot.h"
 #include "FolderVorskFlags.h"
 #include "JobWaitResourceIds.h"
+#include "ModuleTexts.h"
 #include "NumberText.h"
-#include "RemoteDBCommand.h"
 #include "Quoting.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "WindowRouting.h"
 
 #include <array>
 #include <utility>
@@ -66,6 +68,16 @@ UINT CFolderVorsk::GetMenuId()
 {
     // An analysis table or index row has no menu of its own here.
     return m_bSQLTable || m_bSQLIndex ? 0 : IDR_MENU_VK_COLLECTION;
+}
+
+bool CFolderVorsk::CanSummarize()
+{
+    if (!IsActive())
+        return true;
+    MsgBox(GetOwnerWindow(),
+           "Summarizing an active Vorsker collection is not allowed.  End the collection first then try again.",
+           MB_OK | MB_ICONINFORMATION, g_strProductTitle);
+    return false;
 }
 
 BOOL CFolderVorsk::BuildList()

@@ -3,11 +3,12 @@
 // list, its flags text kept with the host's cache, and its children (the analysis tables
 // of the collection, the report sections, the output files and the user-defined reports).
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 #include "FolderSection.h"
 
 class CFolderVorskFlags;
 
-class CFolderVorsk : public CFolderCollection
+class CFolderVorsk : public CFolderCollection, public IJobWaitCollectionFolder
 {
     DECLARE_DYNAMIC(CFolderVorsk)
 public:
@@ -24,6 +25,15 @@ public:
     CString GetStatusText(const CString& flags, const CString& release, int updateTable,
                           const CString& versions) override;
     bool UpdateFlags(const CString& flags) override;
+
+    // The collection as the tree and the explorer list end it.
+    bool IsCollecting() const override { return IsActive(); }
+    void SetCollecting(bool collecting) override { SetActive(collecting); }
+    CString GetCollectionLibrary() override { return m_strCollectionLib; }
+    CString GetCollectionName() override { return m_strCollectionName; }
+    CString GetCollectionJob() override { return m_strCallJob; }
+    // A collection still being collected is not summarized: says so and answers false.
+    bool CanSummarize() override;
     CFolder* CreateSectionFolder(CFolder* parent) override;
     void AddSection(int folderType, int sectionKind) override;
 

@@ -3,7 +3,7 @@
 // advisor, all of it or one library's.
 #include "TreeCommandFamilies.h"
 
-#include "AppLog.h"
+#include "AdvisedIndexClearing.h"
 #include "BusyGuard.h"
 #include "Folder.h"
 #include "FolderLib.h"
@@ -11,7 +11,6 @@
 #include "FolderMonitor.h"
 #include "HostNames.h"
 #include "TextHelpers.h"
-#include "VantrelInputDlg.h"
 #include "FolderRoot.h"
 #include "MainFrm.h"
 #include "RemoteDBCommand.h"
@@ -22,15 +21,6 @@
 namespace
 {
 constexpr int kServerCacheRelease = 720;
-constexpr int kAdvisorLibraryInputLength = 50;
-
-// Removing every advised index loses the advisor's history: only an explicit Yes does.
-bool ConsentsToClearAllAdvisedIndexes(CVantrelTreeView& tree)
-{
-    return TreeCommands::Consents(tree,
-                                  "All advised indexes will be removed from table QSYS2/SYSIXADV.  Continue?",
-                                  "Clear advised indexes?");
-}
 
 const TreeFamilyCommand kCacheRows[] = {
     {33225, 33225, [](CVantrelTreeView& tree, UINT) { tree.OnClearCache(); }},
@@ -125,9 +115,8 @@ void CVantrelTreeView::OnClearIndexAdvisor()
     if (!BeginCommand("CVantrelTreeView::OnClearIndexAdvisor"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder());
-    if (folder && ConsentsToClearAllAdvisedIndexes(*this))
-        folder->ClearIndexAdvisor(CString());
+    if (auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder()))
+        ClearAllAdvisedIndexesAsked(this, *folder);
 }
 
 void CVantrelTreeView::OnClearIndexAdvisorLib()
@@ -135,31 +124,6 @@ void CVantrelTreeView::OnClearIndexAdvisorLib()
     if (!BeginCommand("CVantrelTreeView::OnClearIndexAdvisorLib"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder());
-    if (!folder)
-        return;
-    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__,
-                          "CVantrelTreeView::OnClearIndexAdvisorLib");
-    CVantrelInputDlg input("Clear advised indexes for library", "Library name:",
-                           "This option will remove all advised indexes from the index advisor system table "
-                           "QSYS2/SYSIXADV that apply to the library indicated.",
-                           CString(), this, 0, TRUE, FALSE, kAdvisorLibraryInputLength);
-    if (input.DoModal() != IDOK)
-        return;
-    CString library = input.m_strValue;
-    TrimUpper(library);
-    // An empty library would remove every advised index: that needs the question's Yes.
-    if (library.IsEmpty())
-    {
-        if (ConsentsToClearAllAdvisedIndexes(*this))
-            folder->ClearIndexAdvisor(CString());
-        return;
-    }
-    if (!TreeCommands::IsValidLibraryName(library))
-    {
-        MsgBox(this, "The value provided '" + library + "' is not a valid library name.", MB_OK | MB_ICONERROR,
-               "Library invalid");
-        return;
-    }
-    folder->ClearIndexAdvisor(library);
+    if (auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder()))
+        ClearLibraryAdvisedIndexesAsked(this, *folder, "CVantrelTreeView::OnClearIndexAdvisorLib");
 }

@@ -319,8 +319,6 @@ private:
     // Selects, expands and rebuilds the folder's item; FALSE without one.
     BOOL OpenFolderItem(CFolder* folder);
     void SendCommandTo(CWnd* target, UINT command);
-    // The systems QUSRSYS/DURIREZAZ names for the monitor, else the tree's system alone.
-    std::vector<CString> GetMonitorSystems(CFolderMonitor& monitor, const CString& name);
 
     HTREEITEM m_hRootItem = nullptr;
     std::unique_ptr<CImageList> m_pImageList;

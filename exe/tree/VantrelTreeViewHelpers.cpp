@@ -2,21 +2,22 @@
 // it, the tree's text for the clipboard and the copy of the window with its list.
 #include "VantrelTreeView.h"
 
+#include "AppLog.h"
 #include "BusyGuard.h"
+#include "ClipboardFormats.h"
 #include "CodeLookups.h"
 #include "CopyOptions.h"
 #include "Folder.h"
 #include "FolderMonitor.h"
+#include "FrameSettings.h"
 #include "HostApiWrappers.h"
 #include "HtmlHelpers.h"
+#include "MonitorSystems.h"
+#include "NumberText.h"
 #include "RemoteDBCommand.h"
+#include "ThousandsOff.h"
 #include "TreeHelperTexts.h"
 #include "VantrelClipboard.h"
-#include "AppLog.h"
-#include "ClipboardFormats.h"
-#include "FrameSettings.h"
-#include "ThousandsOff.h"
-#include "NumberText.h"
 #include "VantrelPaths.h"
 #include "VantrelWindowCapture.h"
 #include "VirtualList.h"
@@ -29,28 +30,6 @@ namespace
 {
 constexpr const char* kHelpersSource = "VantrelTreeViewHelpers";
 } // namespace
-
-std::vector<CString> CVantrelTreeView::GetMonitorSystems(CFolderMonitor& monitor, const CString& name)
-{
-    std::vector<CString> systems;
-    CVantrelRPC* session = monitor.GetRPCConnection();
-    LookupRows rows;
-    if (session && FileExists(session, "QUSRSYS", "DURIREZAZ") &&
-        RunLookupQueryOnDataManager(m_strSystemName, "SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = ? ORDER BY 1",
-                                    {name}, 100, static_cast<IVantrelWindow*>(this), rows))
-    {
-        for (size_t row = 0; row < rows.rows.size(); ++row)
-        {
-            CString system = rows.Value(row, "SYSTEM");
-            system.Trim();
-            if (!system.IsEmpty())
-                systems.push_back(system);
-        }
-    }
-    if (systems.empty())
-        systems.push_back(m_strSystemName);
-    return systems;
-}
 
 void CVantrelTreeView::EndMonitor(BOOL immediate)
 {
@@ -66,7 +45,7 @@ void CVantrelTreeView::EndMonitor(BOOL immediate)
     const CString name = monitor->m_strMonitorName;
     RegisterActiveViews();
     const TreeHelperTexts::MonitorEndRequest request = TreeHelperTexts::MonitorEnd(code, name, immediate != FALSE);
-    for (const CString& system : GetMonitorSystems(*monitor, name))
+    for (const CString& system : MonitorSystems(*monitor, name, m_strSystemName, this))
     {
         VANTREL_LOG(system + " - ending monitor " + name + ": " + request.text, LOG_INFO, kFunction);
         if (request.clCommand)

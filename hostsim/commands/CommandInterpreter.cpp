@@ -214,6 +214,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
         {"ADDJOBSCDE", &CommandInterpreter::Addjobscde},
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
+        {"HLDJOBSCDE", &CommandInterpreter::Hldjobscde},
+        {"RLSJOBSCDE", &CommandInterpreter::Rlsjobscde},
         {"CLRLIB", &CommandInterpreter::Clrlib},
         {"CPYLIB", &CommandInterpreter::Cpylib},
         {"RMVLNK", &CommandInterpreter::Rmvlnk},
@@ -272,6 +274,9 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return ProductCollectionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
+    // The product's own command: there only while its server library is installed.
+    if (command.library == "QZKMGUI" && command.name == "ADDZKMUSR" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return Addzkmusr(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))

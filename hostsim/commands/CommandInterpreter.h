@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct HostScheduleEntry;
+
 struct CommandOutcome
 {
     bool ok = true;
@@ -125,6 +127,8 @@ private:
     CommandOutcome Setaspgrp(const ClCommand& command);
     // User profiles, environment variables and TCP/IP servers (ProfileCommands.cpp).
     CommandOutcome Chgusrprf(const ClCommand& command);
+    // The product's command that lets a profile run its collectors.
+    CommandOutcome Addzkmusr(const ClCommand& command);
     CommandOutcome Addenvvar(const ClCommand& command);
     CommandOutcome Rmvenvvar(const ClCommand& command);
     CommandOutcome Strtcpsvr(const ClCommand& command);
@@ -162,6 +166,10 @@ private:
     // Job schedule entries (ScheduleCommands.cpp).
     CommandOutcome Addjobscde(const ClCommand& command);
     CommandOutcome Rmvjobscde(const ClCommand& command);
+    CommandOutcome Hldjobscde(const ClCommand& command) { return HoldScheduleEntry(command, true); }
+    CommandOutcome Rlsjobscde(const ClCommand& command) { return HoldScheduleEntry(command, false); }
+    CommandOutcome HoldScheduleEntry(const ClCommand& command, bool hold);
+    std::optional<CommandOutcome> ChangeableScheduleEntry(const ClCommand& command, HostScheduleEntry& found);
     // The always-on collector, and the monitor commands of the product's library
     // (CollectorCommands.cpp).
     CommandOutcome Strpfrcol(const ClCommand& command);

@@ -59,6 +59,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
         {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT"}, {}}},
         {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
+        {"HLDJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
+        {"RLSJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CLRLIB", {{"LIB"}, {}}},
         {"STRPFRCOL", {{"COLPRF", "CYCCOL"}, {}}},
         {"ENDPFRCOL", {{"FRCCOLEND"}, {}}},
@@ -75,7 +77,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CPYPFRCOL", {{"FROMCOL", "FROMLIB", "TOCOL", "TOLIB", "COLTYPE"}, {}}},
         {"DLTMGTCOL", {{"MGTCOL"}, {}}},
         // Every object of the save is restored, whatever it is: *ALL is what this host does.
-        {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {{"OPTION", "*ALL"}}}},
+        {"RSTOBJ",
+         {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {{"OPTION", "*ALL"}}}},
         {"CALL", {{"PGM", "PARM"}, {}}},
         {"QSH", {{"CMD"}, {}}},
         {"STRQSH", {{"CMD"}, {}}},

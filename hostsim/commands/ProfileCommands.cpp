@@ -161,3 +161,25 @@ CommandOutcome CommandInterpreter::TcpServer(const ClCommand& command, bool star
         return Completed(start ? "TCP1A14" : "TCP1A15", {name});
     return Completed(start ? "TCP1A0F" : "TCP1A1F", {name});
 }
+
+// ADDZKMUSR: the profile may use the product's collector functions from now on; granting
+// them takes security administrator authority, as changing a profile does.
+CommandOutcome CommandInterpreter::Addzkmusr(const ClCommand& command)
+{
+    static const char* const kProductFunctions[] = {"QKVD_SERVICE_VORSKER", "QKVD_SERVICE_TRACE",
+                                                    "QKVD_SERVICE_QUEXIL"};
+    for (const auto& [keyword, value] : command.keywords)
+        if (keyword != "USERNAME")
+            return ParameterError("CPD0043", {keyword});
+    const std::string profile = command.Value("USERNAME", 0);
+    if (profile.empty())
+        return ParameterError("CPD0074", {"USERNAME"});
+    if (!m_job.store || !m_job.store->ProfileExists(profile))
+        return EscapeOutcome("CPF2204", {profile});
+    if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), "*SECADM"))
+        return EscapeOutcome("CPF2217", {profile});
+    for (const char* function : kProductFunctions)
+        if (!HostProfiles::SetFunctionUsage(*m_job.store, function, profile, true))
+            return EscapeOutcome("CPF2204", {profile});
+    return Completed("CPC2207", {profile});
+}

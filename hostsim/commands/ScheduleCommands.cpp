@@ -69,7 +69,10 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
     return Completed("CPC1238", {entry.job, number});
 }
 
-CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
+// The entry the command names, when the job's user may change it: the user who added it,
+// or one with job control. Else the host's refusal.
+std::optional<CommandOutcome> CommandInterpreter::ChangeableScheduleEntry(const ClCommand& command,
+                                                                          HostScheduleEntry& found)
 {
     const std::string job = HostBytes::TrimRight(command.Value("JOB"));
     const std::string number = command.Value("ENTRYNBR");
@@ -82,12 +85,33 @@ CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
     const auto entry = HostScheduleEntries::Find(*m_job.store, job, number);
     if (!entry)
         return EscapeOutcome("CPF1628", {job, number});
-    // Only the user who added the entry, or one with job control, removes it.
     const std::string user = HostBytes::TrimRight(m_job.ActingUser());
     if (entry->user != user && !HostProfiles::HasSpecialAuthority(*m_job.store, user, "*JOBCTL") &&
         !HostProfiles::HasSpecialAuthority(*m_job.store, user, "*ALLOBJ"))
         return EscapeOutcome("CPF1637", {job, entry->number});
-    if (!HostScheduleEntries::Remove(*m_job.store, job, number))
-        return EscapeOutcome("CPF1628", {job, number});
-    return Completed("CPC1239", {job, number});
+    found = *entry;
+    return std::nullopt;
+}
+
+CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
+{
+    HostScheduleEntry entry;
+    if (auto refused = ChangeableScheduleEntry(command, entry))
+        return *refused;
+    const std::string number = command.Value("ENTRYNBR");
+    if (!HostScheduleEntries::Remove(*m_job.store, entry.job, number))
+        return EscapeOutcome("CPF1628", {entry.job, number});
+    return Completed("CPC1239", {entry.job, number});
+}
+
+// HLDJOBSCDE and RLSJOBSCDE of one entry: held entries do not run; a release schedules a
+// held or saved entry again.
+CommandOutcome CommandInterpreter::HoldScheduleEntry(const ClCommand& command, bool hold)
+{
+    HostScheduleEntry entry;
+    if (auto refused = ChangeableScheduleEntry(command, entry))
+        return *refused;
+    if (!HostScheduleEntries::SetStatus(*m_job.store, entry.job, entry.number, hold ? "HLD" : "SCD"))
+        return EscapeOutcome("CPF1628", {entry.job, entry.number});
+    return Completed(hold ? "CPC1240" : "CPC1241", {entry.job, entry.number});
 }

@@ -91,6 +91,24 @@ bool Remove(HostStore& store, const std::string& job, const std::string& number)
     return removed;
 }
 
+bool SetStatus(HostStore& store, const std::string& job, const std::string& number, const std::string& status)
+{
+    bool changed = false;
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql(db, "UPDATE job_schedule_entries SET status = ? WHERE job = ? AND "
+                                    "CAST(number AS INTEGER) = ?")
+                            .Bind(1, status)
+                            .Bind(2, job)
+                            .Bind(3, static_cast<int64_t>(std::atoll(number.c_str())))
+                            .Run();
+                        changed = HostSqlChanged(db);
+                        return true;
+                    });
+    return changed;
+}
+
 std::vector<HostScheduleEntry> List(HostStore& store, const std::string& job)
 {
     std::vector<HostScheduleEntry> entries;

@@ -32,6 +32,8 @@ std::string Add(HostStore& store, HostScheduleEntry entry);
 std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, const std::string& number);
 // False when no entry has that job name and number.
 bool Remove(HostStore& store, const std::string& job, const std::string& number);
+// The entry's status ("SCD", "HLD", "SAV"); false when no entry has that job name and number.
+bool SetStatus(HostStore& store, const std::string& job, const std::string& number, const std::string& status);
 // The entries whose job name matches: a name, "*ALL" or a generic name "QZKM*".
 std::vector<HostScheduleEntry> List(HostStore& store, const std::string& job);
 } // namespace HostScheduleEntries

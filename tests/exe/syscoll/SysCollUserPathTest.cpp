@@ -6,6 +6,7 @@
 #include "ReportWindowHostSuite.h"
 #include "VantrelAppWnd.h"
 
+#include "AppWndTestSupport.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "FramesResourceIds.h"
@@ -13,9 +14,10 @@
 #include "VantrelALTVIEWPane.h"
 #include "VantrelPane.h"
 #include "CListCtrl.h"
+#include "CodeLookups.h"
 #include "ComponentsDlgIds.h"
+#include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
-#include "AppWndTestSupport.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
 #include "FolderCollection.h"
@@ -25,9 +27,9 @@
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
-#include "ListRowMouse.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
@@ -41,26 +43,26 @@
 #include "SysColl.h"
 #include "SysCollIds.h"
 #include "SysCollTestSupport.h"
+#include "TextHelpers.h"
 #include "TreeViews.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelConnectionListView.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
-#include "VantrelSRGraphDisplay.h"
-#include "VantrelSRGraphView.h"
-#include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSRGraphDisplay.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
 #include "ZYVCreateColDlg.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
-#include "ConnectionRowSupport.h"
 #include "CDC.h"
 #include "ImageMatch.h"
 #include "SRGCompoundDisplay.h"
@@ -810,4 +812,100 @@ TEST_F(SysCollUserPathTest, AnAlternateGroupingOfOtherSQLRunsTheGraphOnceMore)
     EXPECT_EQ(definition->m_ReportRecord.m_strAltID.Trim(), CString::Formatted("%ld", other));
     EXPECT_EQ(Logged().count("SQL finished in"), runs + 1) << "one run";
     EXPECT_TRUE(PumpUntil([&] { return view->m_strStateText.IsEmpty(); }, 15000)) << view->m_strStateText.ToStdString();
+}
+
+TEST_F(SysCollUserPathTest, ARightClickOnACollectionOpensThatCollectionsMenuInCachedAndUncachedLibraries)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    // NEWCOLS's collections are not in the collections cache; QPFRDATA's are. NEWCOLS is
+    // right-clicked with no row selected, as it opens; in QPFRDATA another row is selected first.
+    for (const auto& [shownLibrary, selectOther] : {std::pair{"Newcols", false}, std::pair{"Qpfrdata", true}})
+    {
+        const char* library = shownLibrary;
+        SCOPED_TRACE(library);
+        Open({"Zyvanth", "Libraries", library});
+        std::vector<int> rows;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                rows.clear();
+                auto* shownLib = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+                if (!shownLib || shownLib->GetLibraryName().CompareNoCase(library) != 0 || m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (dynamic_cast<CFolderCollection*>(shown[i]))
+                        rows.push_back(static_cast<int>(i));
+                return !rows.empty() && rows.front() > 0;
+            },
+            60000))
+            << "rows " << m_list->GetFolderArray().size();
+        // The list's first row is a folder of the library's; the right click goes to its last
+        // collection, and the menu shows for that collection.
+        if (selectOther)
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+        const int clicked = rows.back();
+        std::vector<std::pair<UINT, QString>> reports;
+        ReadRowMenu(clicked, 49000, 55999, reports);
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(reports.empty()) << "the menu offers catalogue reports";
+        std::vector<int> selected;
+        m_list->GetSelectedRows(selected);
+        EXPECT_EQ(selected, std::vector<int>{clicked});
+        // A right click on the row that is selected keeps it so.
+        reports.clear();
+        ReadRowMenu(clicked, 49000, 55999, reports);
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(reports.empty());
+        m_list->GetSelectedRows(selected);
+        EXPECT_EQ(selected, std::vector<int>{clicked});
+    }
+}
+
+TEST_F(SysCollUserPathTest, ClearingTheCollectionsCacheFromALibrarysMenuRemovesOnlyItsSystemCollectionRows)
+{
+    const auto count = [](const char* type)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem,
+                                    CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'MIXEDLIB' "
+                                            "AND COLTYPE = '") +
+                                        type + "'",
+                                    {}, 10, nullptr, rows);
+        return rows.rows.size() == 1 ? TextToInt(rows.Value(0, "N")) : -1;
+    };
+    const int jobWait = count("VK");
+    ASSERT_GT(count("CS"), 0);
+    ASSERT_GT(jobWait, 0);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
+                    library && library->GetLibraryName() == "MIXEDLIB")
+                    listRow = static_cast<int>(i);
+            return listRow >= 0 && !m_list->IsListBusy();
+        },
+        60000));
+    constexpr UINT kClearCollectionsCache = 37366;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kClearCollectionsCache, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kClearCollectionsCache) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[kClearCollectionsCache]);
+    ASSERT_TRUE(PumpUntil([&] { return count("CS") == 0; }, 60000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(count("VK"), jobWait);
 }

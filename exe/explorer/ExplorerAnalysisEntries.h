@@ -1,0 +1,28 @@
+#pragma once
+// The collections an analysis started from the explorer list runs on: each one's entry of
+// library, name and release, and the time span over all of them.
+#include "CString.h"
+
+#include <vector>
+
+class CFolder;
+class CFolderCollection;
+
+struct AnalysisSelection
+{
+    std::vector<CString> entries;
+    CString earliestStart;
+    CString latestEnd;
+};
+
+// The collection a row stands for: a section row stands for its parent collection.
+CFolderCollection* AnalysisCollectionOf(CFolder* folder);
+
+// Library and name, each padded or cut to 10, then the release: for a numbered analysis cut
+// to 3 and the whole entry upper-cased, for the analysis chooser as it stands.
+CString AnalysisEntry(const CString& library, const CString& collection, const CString& release, bool numbered);
+
+// Adds the collection: its entry, and its start and end to the span (compared as texts; an
+// empty start or end changes nothing).
+void AddToAnalysisSelection(AnalysisSelection& selection, const CString& library, const CString& collection,
+                            const CString& release, const CString& start, const CString& end, bool numbered);

@@ -1,0 +1,93 @@
+// Analyses started from the explorer list: a numbered analysis of the analysis-procedure
+// manager over the whole system, the selected libraries or the selected collections, and
+// the analysis chooser over the selected collections.
+#include "ExplorerListFamilies.h"
+
+#include "ExplorerAnalysisEntries.h"
+#include "FolderCollection.h"
+#include "FolderLib.h"
+#include "FolderRoot.h"
+#include "VantrelListView.h"
+
+namespace
+{
+constexpr UINT kFirstAnalysisCommand = 39120;
+constexpr UINT kLastAnalysisCommand = 39376;
+
+// Libraries' names, or collections' entries: a row without a folder, or one that is not of
+// the kind of the first, ends the command without running anything.
+void OnRunSQLAnalysis(CVantrelListView& list, UINT id)
+{
+    CFolder* first = list.GetFolderAt(-1);
+    if (!first)
+        return;
+    list.SetActiveViews();
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    if (rows.empty())
+        return;
+    const int analysis = static_cast<int>(id - kFirstAnalysisCommand);
+    if (auto* root = dynamic_cast<CFolderRoot*>(first))
+    {
+        root->CheckServerLibrary(analysis);
+        return;
+    }
+    if (dynamic_cast<CFolderLib*>(first))
+    {
+        std::vector<CString> libraries;
+        CFolderLib* last = nullptr;
+        for (const int row : rows)
+        {
+            if (!(last = dynamic_cast<CFolderLib*>(list.GetFolderAt(row))))
+                return;
+            libraries.push_back(last->GetLibraryName());
+        }
+        last->RunLibraryAnalysis(analysis, &libraries, CString(), CString());
+        return;
+    }
+    AnalysisSelection selection;
+    CFolderCollection* last = nullptr;
+    for (const int row : rows)
+    {
+        if (!(last = AnalysisCollectionOf(list.GetFolderAt(row))))
+            return;
+        AddToAnalysisSelection(selection, last->m_strCollectionLib, last->m_strCollectionName, last->m_strVRM,
+                               last->m_strCollectionStart, last->m_strCollectionEnd, true);
+    }
+    last->Summarize(analysis, selection.entries, selection.earliestStart, selection.latestEnd);
+}
+
+void ShowAnalyzeData(CVantrelListView& list, UINT)
+{
+    if (!list.GetFolderAt(-1))
+        return;
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    AnalysisSelection selection;
+    CFolderCollection* last = nullptr;
+    for (const int row : rows)
+        if (CFolderCollection* collection = AnalysisCollectionOf(list.GetFolderAt(row)))
+        {
+            last = collection;
+            AddToAnalysisSelection(selection, collection->m_strCollectionLib, collection->m_strCollectionName,
+                                   collection->m_strVRM, collection->m_strCollectionStart,
+                                   collection->m_strCollectionEnd, false);
+        }
+    if (!last || !last->CanSummarize())
+        return;
+    const CVantrelComponentDoc& document = last->GetDocument();
+    last->AnalyzeCollection(last->GetSystem(), static_cast<int>(document.m_iComponentType), document.m_strComponentCode,
+                            selection.entries, selection.earliestStart, selection.latestEnd, 0,
+                            last->GetReportVersionFilter());
+}
+
+const ListFamilyCommand kAnalysisRows[] = {
+    {kFirstAnalysisCommand, kLastAnalysisCommand, "CVantrelListView::OnRunSQLAnalysis", OnRunSQLAnalysis},
+    {33831, 33831, "CVantrelListView::ShowAnalyzeData", ShowAnalyzeData},
+};
+} // namespace
+
+std::span<const ListFamilyCommand> AnalysisCommands()
+{
+    return kAnalysisRows;
+}

@@ -1,0 +1,246 @@
+// Collection actions from the explorer list: the end of a running job-wait or disk
+// collection, the collectors' start wizards, a collection's new description, the locks on
+// its library's product files, a monitor's remote data and the product's authorities
+// granted to user profiles.
+#include "ExplorerListFamilies.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "ExplorerLinks.h"
+#include "FolderCollection.h"
+#include "FolderKinds.h"
+#include "FolderLib.h"
+#include "JobHelpers.h"
+#include "Quoting.h"
+#include "RemoteCommand.h"
+#include "TreeLinks.h"
+#include "VantrelListView.h"
+#include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
+
+namespace
+{
+constexpr int kQualifiedJobLength = 26;
+constexpr int kCollectionLibraryFolder = 48;
+constexpr int kCollectorDefinitionFolder = 21;
+// The message line's kind for a collection that is not running.
+constexpr int kNotRunningKind = 1;
+
+// The end of a job-wait collection: ENDVK while its job runs, nothing once it has ended.
+// The folder shows it ended only when one of the two is known.
+void StopJobWaitCollection(CVantrelListView& list, IJobWaitCollectionFolder& collection)
+{
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0);
+    CWaitCursorOnUIThread wait(&list);
+    if (!collection.IsCollecting())
+    {
+        list.SetError("Collection is not running", kNotRunningKind);
+        return;
+    }
+    const CString job = collection.GetCollectionJob();
+    CString number = job.GetLength() == kQualifiedJobLength ? job.Mid(20, 6) : CString();
+    number.Trim();
+    if (number.IsEmpty())
+    {
+        list.SetError("Unable to determine job number.", 0);
+        return;
+    }
+    if (!session)
+        return;
+    CString name = job.Left(10);
+    CString user = job.Mid(10, 10);
+    name.TrimRight();
+    user.TrimRight();
+    const CString library = collection.GetCollectionLibrary();
+    const CString name10 = collection.GetCollectionName();
+    if (IsJobActive(session, name, user, number))
+    {
+        if (!ListCommands::IsValidHostName(library) || !ListCommands::IsValidHostName(name10))
+            return;
+        CRemoteCommand::AddCommand(list.GetListSystemName(),
+                                   "QSYS/ENDVK COL(" + ClWord(name10) + ") LIB(" + ClWord(library) + ") ",
+                                   "Collection ended successfully");
+        ListCommands::StartRemoteCommands(list);
+    }
+    collection.SetCollecting(false);
+    list.ViewRefresh();
+}
+
+void OnStopCollection(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+        return;
+    if (auto* disk = dynamic_cast<IDiskCollectionFolder*>(folder))
+    {
+        if (disk->EndCollection())
+            ListCommands::StartRemoteCommands(list);
+        return;
+    }
+    if (auto* jobWait = dynamic_cast<IJobWaitCollectionFolder*>(folder))
+        StopJobWaitCollection(list, *jobWait);
+}
+
+// The library and definition a start wizard proposes for the first selected row.
+struct WizardStart
+{
+    CString library;
+    CString definition;
+};
+WizardStart StartValues(CFolder& folder, const char* defaultLibrary)
+{
+    WizardStart start{defaultLibrary, CString()};
+    if (auto* lib = dynamic_cast<CFolderLib*>(&folder); lib && folder.GetFolderType() == kCollectionLibraryFolder)
+        start.library = lib->GetLibraryName();
+    if (folder.GetFolderType() == kCollectorDefinitionFolder)
+        start.definition = folder.GetValue(0);
+    return start;
+}
+
+void OnStartVKCollection(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    list.SetListSystemName(folder->GetSystem());
+    const WizardStart start = StartValues(*folder, "QVKDATA");
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString error;
+    CVantrelRPC* session = app ? CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0) : nullptr;
+    // Each check explains its own refusal.
+    if (!session || !app->CheckVKAuthorities(session) || !app->CheckCollectionPTFs(session) ||
+        !app->CheckSubsystemActive(session))
+        return;
+    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnStartVKCollection");
+    if (const auto wizard = StartVKCollectionWizardLink().Get())
+        wizard(&list, list.GetListSystemName(), start.library, start.definition);
+}
+
+// The disk and trace collectors' checks, in order: authorities, the PTFs of the check kind,
+// the product's subsystem; each failing one has explained itself. The session, or null.
+using AuthorityCheck = BOOL (CVantrelAppWndLink::*)(CVantrelRPC*);
+CVantrelRPC* PassCollectorChecks(CVantrelListView& list, AuthorityCheck authorities, int ptfCheck)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString error;
+    CVantrelRPC* session = list.GetFolderAt(-1) && app
+                               ? CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0)
+                               : nullptr;
+    CString missing;
+    if (!session || !(app->*authorities)(session) || !app->CheckPTFs(session, ptfCheck, &missing, FALSE, CString()) ||
+        !app->CheckSubsystemActive(session))
+        return nullptr;
+    return session;
+}
+
+void OnStartQXCollection(CVantrelListView& list, UINT)
+{
+    constexpr int kDiskPtfCheck = 7;
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder || !PassCollectorChecks(list, &CVantrelAppWndLink::CheckQXAuthorities, kDiskPtfCheck))
+        return;
+    const WizardStart start = StartValues(*folder, "QQXDATA");
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnStartQXCollection");
+    if (const auto wizard = StartDiskCollectionWizardLink().Get())
+        wizard(&list, list.GetListSystemName(), start.library, start.definition, CString());
+}
+
+// The job texts of the selected live-job rows, each followed by ", "; at most the first
+// eight, with the message when there are more.
+CString SelectedTraceJobs(CVantrelListView& list)
+{
+    constexpr int kMaxTraceJobs = 8;
+    CString jobs;
+    if (!dynamic_cast<IJobFolder*>(list.GetFolderAt(-1)))
+        return jobs;
+    bool complete = true;
+    int counted = 0;
+    for (CFolder* folder : ListCommands::SelectedFolders(list, complete))
+    {
+        if (!dynamic_cast<IJobFolder*>(folder))
+            continue;
+        if (++counted > kMaxTraceJobs)
+        {
+            ListCommands::Inform(list, CString::Formatted("Only the first %d jobs can be included.", kMaxTraceJobs));
+            break;
+        }
+        jobs += ListJobText(*folder) + ", ";
+    }
+    return jobs;
+}
+
+void OnStartGVCollection(CVantrelListView& list, UINT)
+{
+    constexpr int kTracePtfCheck = 0;
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder || !PassCollectorChecks(list, &CVantrelAppWndLink::CheckGVAuthorities, kTracePtfCheck))
+        return;
+    const WizardStart start = StartValues(*folder, "QGVDATA");
+    const CString jobs = SelectedTraceJobs(list);
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnStartGVCollection");
+    if (const auto wizard = StartTraceCollectionWizardLink().Get())
+        wizard(&list, list.GetListSystemName(), start.library, start.definition, jobs);
+}
+
+void OnChgCollectionDesc(CVantrelListView& list, UINT)
+{
+    if (auto* collection = dynamic_cast<CFolderCollection*>(list.GetFolderAt(-1));
+        collection && collection->ChangeDescription())
+        list.ViewRefresh();
+}
+
+void OnQAZKMLocks(CVantrelListView& list, UINT)
+{
+    auto* collection = dynamic_cast<CFolderCollection*>(list.GetFolderAt(-1));
+    if (collection && GetAppWnd())
+        ListCommands::OpenObjectLocks(list, collection->m_strCollectionLib, "QAZKM*", "*FILE");
+}
+
+void OnRemoteExplore(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (folder && folder->RemoteExplore() == 0)
+        MsgBox(&list, "FTP definition not found.  Unable to determine remote LPAR.", MB_OK | MB_ICONINFORMATION,
+               "FTP Definition not found");
+}
+
+void OnRunADDZKMUSR(CVantrelListView& list, UINT)
+{
+    if (!list.GetFolderAt(-1))
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    bool complete = true;
+    for (CFolder* folder : ListCommands::SelectedFolders(list, complete))
+        if (auto* user = dynamic_cast<IUserProfileFolder*>(folder))
+        {
+            const CString name = user->GetUserName().Trim();
+            if (ListCommands::IsValidHostName(name))
+                CRemoteCommand::AddCommand(list.GetListSystemName(),
+                                           "QZKMGUI/ADDZKMUSR USERNAME(" + ClWord(name) + ") ",
+                                           "Authorities granted to user " + name);
+        }
+    ListCommands::StartRemoteCommands(list);
+}
+
+const ListFamilyCommand kCollectionRows[] = {
+    {33083, 33083, "CVantrelListView::OnStopCollection", OnStopCollection},
+    {32936, 32936, "CVantrelListView::OnStartVKCollection", OnStartVKCollection},
+    {33183, 33183, "CVantrelListView::OnStartQXCollection", OnStartQXCollection},
+    {32981, 32981, "CVantrelListView::OnStartGVCollection", OnStartGVCollection},
+    {37368, 37368, "CVantrelListView::OnChgCollectionDesc", OnChgCollectionDesc},
+    {37602, 37602, "CVantrelListView::OnQAZKMLocks", OnQAZKMLocks},
+    {37581, 37581, "CVantrelListView::OnRemoteExplore", OnRemoteExplore},
+    {37561, 37561, "CVantrelListView::OnRunADDZKMUSR", OnRunADDZKMUSR},
+};
+} // namespace
+
+std::span<const ListFamilyCommand> CollectionActionCommands()
+{
+    return kCollectionRows;
+}

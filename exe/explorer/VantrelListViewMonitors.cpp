@@ -1,0 +1,80 @@
+// Collection monitors from the explorer list: the first selected one held or released,
+// and every selected one ended, delayed or at once, on each system it runs on.
+#include "ExplorerListFamilies.h"
+
+#include "AppLog.h"
+#include "FolderMonitor.h"
+#include "MonitorSystems.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "TreeHelperTexts.h"
+#include "VantrelListView.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelTreeView.h"
+
+namespace
+{
+constexpr UINT kEndMonitorImmediate = 33141;
+
+// The monitor's collector code: its record's, else its component's.
+CString MonitorCode(CFolderMonitor& monitor)
+{
+    const CString collector = monitor.GetRecord().m_strCollector;
+    return collector.IsEmpty() ? monitor.GetDocument().m_strComponentCode : collector;
+}
+
+void OnHoldMonitor(CVantrelListView& list, UINT)
+{
+    auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(-1));
+    if (!monitor)
+        return;
+    const MonitorRecord& record = monitor->GetRecord();
+    if (!ListCommands::IsValidHostName(record.m_strMonitor))
+        return;
+    CString completion;
+    const CString command = CVantrelTreeView::BuildMonitorHoldCommand(
+        list.GetListSystemName(), MonitorCode(*monitor), record.m_strMonitor, record.m_strStatusText, completion);
+    CRemoteCommand::AddCommand(list.GetListSystemName(), command, completion);
+    ListCommands::StartRemoteCommands(list);
+}
+
+void EndMonitor(CVantrelListView& list, UINT id)
+{
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0))
+        return;
+    const bool immediate = id == kEndMonitorImmediate;
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    for (const int row : rows)
+    {
+        auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(row));
+        if (!monitor || !ListCommands::IsValidHostName(monitor->GetRecord().m_strMonitor))
+            continue;
+        const CString name = monitor->GetRecord().m_strMonitor;
+        const TreeHelperTexts::MonitorEndRequest request =
+            TreeHelperTexts::MonitorEnd(MonitorCode(*monitor), name, immediate);
+        for (const CString& system : MonitorSystems(*monitor, name, list.GetListSystemName(), &list))
+        {
+            VANTREL_LOG(system + " - ending monitor " + name + ": " + request.text, LOG_INFO,
+                        "CVantrelListView::EndMonitor");
+            if (request.clCommand)
+                CRemoteDBCommand::AddCLCommand(system, request.text, request.expectedResult);
+            else
+                CRemoteDBCommand::AddCommand(system, request.text, request.expectedResult, 0, FALSE);
+        }
+    }
+    list.SetActiveViews();
+    CRemoteDBCommand::StartThread();
+}
+
+const ListFamilyCommand kMonitorRows[] = {
+    {33143, 33143, "CVantrelListView::OnHoldMonitor", OnHoldMonitor},
+    {33141, 33142, "CVantrelListView::EndMonitor", EndMonitor},
+};
+} // namespace
+
+std::span<const ListFamilyCommand> ListMonitorCommands()
+{
+    return kMonitorRows;
+}

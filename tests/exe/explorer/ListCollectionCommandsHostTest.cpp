@@ -1,0 +1,717 @@
+// Collection actions and caches from the explorer list on a demo host: the end of the
+// running job-wait collection, the collections cache cleared for one library and type and
+// shown as a report, the summary records of SQL snapshots recomputed, and the advised
+// indexes cleared only as asked; each read back from the host.
+#include "ListCommandsFixture.h"
+
+#include "ExplorerAnalysisEntries.h"
+#include "ExplorerLinks.h"
+#include "FolderCollection.h"
+#include "FolderKinds.h"
+#include "FolderLib.h"
+#include "FolderMonitor.h"
+#include "FolderScheduledJob.h"
+#include "HostApiWrappers.h"
+#include "InputDialogAnswer.h"
+#include "JobHelpers.h"
+#include "NumberText.h"
+#include "Quoting.h"
+#include "ScheduleEntryList.h"
+#include "TextHelpers.h"
+#include "VantrelQueryDefinition.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+
+namespace
+{
+// What the test keeps of a job-wait collection across the list's refresh, which makes
+// its rows again.
+struct CollectingState
+{
+    bool collecting = true;
+    std::vector<bool> marks;
+};
+
+class TestJobWaitCollection : public CFolder, public IJobWaitCollectionFolder
+{
+public:
+    TestJobWaitCollection(CFolder* parent, const CString& library, const CString& collection, const CString& job,
+                          CollectingState& state)
+        : CFolder(parent, parent->GetSystem()), m_strLibrary(library), m_strCollection(collection), m_strJob(job),
+          m_state(state)
+    {
+        SetValue(0, collection);
+    }
+    BOOL BuildList() override { return TRUE; }
+    bool IsCollecting() const override { return m_state.collecting; }
+    void SetCollecting(bool collecting) override
+    {
+        m_state.collecting = collecting;
+        m_state.marks.push_back(collecting);
+    }
+    CString GetCollectionLibrary() override { return m_strLibrary; }
+    CString GetCollectionName() override { return m_strCollection; }
+    CString GetCollectionJob() override { return m_strJob; }
+
+    CString m_strLibrary, m_strCollection, m_strJob;
+    CollectingState& m_state;
+};
+
+// A collection library as its component lists it, with the component's code.
+class TestCollectionLibrary : public CFolderLib
+{
+public:
+    TestCollectionLibrary(CFolder* parent, const CString& library, const CString& code)
+        : CFolderLib(parent, library, CString())
+    {
+        m_strSystem = parent->GetSystem();
+        m_doc.m_strComponentCode = code;
+    }
+    BOOL BuildCollections() override { return TRUE; }
+};
+
+class TestSnapshot : public CFolder, public ISqlSnapshotFolder
+{
+public:
+    TestSnapshot(CFolder* parent, const CString& library, const CString& file)
+        : CFolder(parent, parent->GetSystem()), m_strLibrary(library), m_strFile(file)
+    {
+        SetValue(0, file);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetSnapshotLibrary() override { return m_strLibrary; }
+    CString GetSnapshotFile() override { return m_strFile; }
+    CString m_strLibrary, m_strFile;
+};
+
+class TestIndexAdvisor : public CFolder, public IIndexAdvisorFolder
+{
+public:
+    explicit TestIndexAdvisor(CFolder* parent) : CFolder(parent, parent->GetSystem()) { SetValue(0, "SQL"); }
+    BOOL BuildList() override { return TRUE; }
+    void ClearIndexAdvisor(const CString& library) override
+    {
+        m_cleared.push_back(library);
+        CRemoteDBCommand::AddCommand(
+            GetSystem(),
+            "delete from qsys2/sysixadv " +
+                (library.IsEmpty() ? CString() : " WHERE TABLE_SCHEMA = " + SqlLiteral(library)),
+            "Table updated successfully", CRemoteDBCommand::kQueueConnection, FALSE);
+        CRemoteDBCommand::StartThread();
+    }
+    std::vector<CString> m_cleared;
+};
+
+class ListCollectionCommandsHostTest : public ListCommandsHostTest
+{
+protected:
+    static int Count(const CString& sql)
+    {
+        const std::vector<CString> rows = Rows("SELECT COUNT(*) AS N FROM " + sql, "N");
+        return rows.size() == 1 ? TextToInt(rows.front()) : -1;
+    }
+    static void DrainSql()
+    {
+        PumpUntil(
+            []
+            {
+                if (CRemoteDBCommand::m_bRunning || CRemoteDBCommand::GetCommandCount() == 0)
+                    return false;
+                for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+                    if (CRemoteDBCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000);
+    }
+    static std::vector<ListQueued> SqlQueue()
+    {
+        std::vector<ListQueued> queued;
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            queued.push_back({CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand,
+                              CRemoteDBCommand::GetCommandInfoAt(i).m_strExpectedResult});
+        return queued;
+    }
+    // The job the demo host runs for its running job-wait collection of VKDATA1.
+    static CString RunningJobWaitCollection()
+    {
+        const std::vector<CString> names = Rows("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND "
+                                                "LIBNAME = 'VKDATA1' AND ENDTOD IS NULL",
+                                                "COLNAME");
+        return names.size() == 1 ? names.front() : CString("<none>");
+    }
+    static CString Job(const CString& name, const CString& number)
+    {
+        return PadOrTruncate(name, 10) + PadOrTruncate("QSECOFR", 10) + number;
+    }
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, StoppingAJobWaitCollectionEndsItOnlyWhileItsJobRunsAndMarksItEndedOnlyThen)
+{
+    const CString running = RunningJobWaitCollection();
+    ASSERT_NE(running, "<none>");
+    ASSERT_TRUE(IsJobActive(Session(), running, "QSECOFR", "200105"));
+    struct Case
+    {
+        const char* name;
+        CString collection;
+        CString job;
+        bool collecting;
+        const char* shown; // "" when nothing is said
+        std::vector<ListQueued> queued;
+        bool collectingAfter;
+    };
+    const Case cases[] = {
+        {"not running", "C1", Job("C1", "200105"), false, "Collection is not running", {}, false},
+        // The job cannot be told: the collection is not shown ended.
+        {"no number", "C1", Job("C1", "      "), true, "Unable to determine job number.", {}, true},
+        {"job ended", "C1", Job("C1", "999999"), true, "", {}, false},
+        {"running",
+         running,
+         Job(running, "200105"),
+         true,
+         "",
+         {{"QSYS/ENDVK COL(" + running + ") LIB(VKDATA1) ", "Collection ended successfully"}},
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CRemoteCommandQueue::Install().Clear();
+        CollectingState state;
+        state.collecting = c.collecting;
+        int listings = 0;
+        ShowRows(
+            [&](TestRowsFolder& parent)
+            {
+                ++listings;
+                parent.AddChild(new TestJobWaitCollection(&parent, "VKDATA1", c.collection, c.job, state), -1);
+            });
+        const int shownListings = listings;
+        Select({0});
+        const size_t before = m_window->GetMessageBarTexts().size();
+        Command(33083);
+        EXPECT_EQ(RemoteQueue(), c.queued);
+        EXPECT_EQ(*c.shown != 0, ShownSince(before, c.shown));
+        EXPECT_EQ(state.collecting, c.collectingAfter);
+        // Only an end that was decided relists the rows.
+        EXPECT_EQ(listings > shownListings, !c.collectingAfter && c.collecting);
+        if (!c.queued.empty())
+        {
+            EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+        }
+    }
+    EXPECT_FALSE(IsJobActive(Session(), running, "QSECOFR", "200105"));
+    EXPECT_EQ(Count("QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' AND ENDTOD IS NULL"), 0);
+}
+
+TEST_F(ListCollectionCommandsHostTest, ClearingTheServerCacheOfALibraryRemovesOnlyItsRowsOfTheLibrarysType)
+{
+    const CString mixedVK = "QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'MIXEDLIB' AND COLTYPE = 'VK'";
+    const CString mixedCS = "QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'MIXEDLIB' AND COLTYPE = 'CS'";
+    const CString libsVK = "QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'MIXEDLIB' AND COLTYPE = 'VK'";
+    const CString otherVK = "QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'";
+    ASSERT_GT(Count(mixedVK), 0);
+    ASSERT_GT(Count(mixedCS), 0);
+    ASSERT_GT(Count(libsVK), 0);
+    const int others = Count(otherVK);
+    ASSERT_GT(others, 0);
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TestCollectionLibrary(&parent, "MIXEDLIB", "VK"), -1); });
+    Select({0});
+    Command(37366);
+    const CString completion = "Table cleared successfully for library MIXEDLIB";
+    EXPECT_EQ(SqlQueue(),
+              (std::vector<ListQueued>{
+                  {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'MIXEDLIB' AND COLTYPE = 'VK'", completion},
+                  {"DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'MIXEDLIB' AND COLTYPE = 'VK'", completion}}));
+    DrainSql();
+    EXPECT_EQ(Count(mixedVK), 0);
+    EXPECT_EQ(Count(libsVK), 0);
+    EXPECT_GT(Count(mixedCS), 0);
+    EXPECT_EQ(Count(otherVK), others);
+}
+
+TEST_F(ListCollectionCommandsHostTest, TheCacheTablesOpenAsReportsOrderedByTypeFirst)
+{
+    std::vector<CString> statements;
+    m_window->m_reportTaker = [&](CVantrelQueryDefinition* definition)
+    {
+        statements.push_back(definition->m_strSQL + " | " + definition->m_strReportDesc);
+        delete definition;
+    };
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1); });
+    Select({0});
+    for (const UINT id : {37365u, 37267u, 37364u})
+        Command(id);
+    // The reports are handed to the main window through its message queue.
+    PumpUntil([&] { return statements.size() >= 3; }, 30000);
+    m_window->m_reportTaker = nullptr;
+    EXPECT_EQ(statements,
+              (std::vector<CString>{
+                  "SELECT * FROM QUSRSYS/QAZKMCOLS ORDER BY COLTYPE, LIBNAME, COLNAME | Vantrel collections cache",
+                  "SELECT * FROM QUSRSYS/QAZKMCOLS ORDER BY COLTYPE, LIBNAME, COLNAME | Vantrel collections database",
+                  "SELECT * FROM QUSRSYS/QAZKMLIBS ORDER BY COLTYPE, LIBNAME | Vantrel libraries cache"}));
+}
+
+TEST_F(ListCollectionCommandsHostTest, FixingTheSummaryRecordsFillsEachSnapshotsSystemAndTimesFromItsOwnRows)
+{
+    // A library row between the two snapshots is skipped; a name that is no host name is too.
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestSnapshot(&parent, "SQLPERF", "PCSNAP1"), -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "SQLPERF", "QS"), -1);
+            parent.AddChild(new TestSnapshot(&parent, "SQLPERF", "DBMON1"), -1);
+            parent.AddChild(new TestSnapshot(&parent, "SQLPERF", "X), (SELECT"), -1);
+        });
+    Select({0, 1, 2, 3});
+    Command(37371);
+    ASSERT_EQ(SqlQueue().size(), 2u);
+    for (const ListQueued& queued : SqlQueue())
+        EXPECT_EQ(queued.completion, "Fixed summary records in table QUSRSYS/QAUGDBPMD2");
+    EXPECT_EQ(SqlQueue()[0].command.Find("update qusrsys/qaugdbpmd2 set DATA_00001 = (SELECT MAX(QQSYS) FROM "
+                                         "SQLPERF/PCSNAP1), "),
+              0);
+    DrainSql();
+    for (const char* file : {"PCSNAP1", "DBMON1"})
+    {
+        SCOPED_TRACE(file);
+        const CString where = CString(" WHERE SAVED00001 = '") + file + "' AND SAVE_00001 = 'SQLPERF'";
+        const std::vector<CString> first = Rows(CString("SELECT MIN(QQTIME) AS T FROM SQLPERF/") + file, "T");
+        const std::vector<CString> last = Rows(CString("SELECT MAX(QQTIME) AS T FROM SQLPERF/") + file, "T");
+        const std::vector<CString> system = Rows(CString("SELECT MAX(QQSYS) AS S FROM SQLPERF/") + file, "S");
+        ASSERT_EQ(first.size(), 1u);
+        ASSERT_EQ(last.size(), 1u);
+        ASSERT_EQ(system.size(), 1u);
+        EXPECT_FALSE(system.front().IsEmpty());
+        // "2026-12-28-17.04.05.000000" gives 20261228 and 170405.
+        const auto date = [](const CString& stamp) { return stamp.Left(4) + stamp.Mid(5, 2) + stamp.Mid(8, 2); };
+        const auto time = [](const CString& stamp) { return stamp.Mid(11, 2) + stamp.Mid(14, 2) + stamp.Mid(17, 2); };
+        EXPECT_EQ(Rows("SELECT DATA_00001 FROM QUSRSYS/QAUGDBPMD2" + where, "DATA_00001"), system);
+        EXPECT_EQ(Rows("SELECT DATE_00001 FROM QUSRSYS/QAUGDBPMD2" + where, "DATE_00001"),
+                  std::vector<CString>{date(first.front())});
+        EXPECT_EQ(Rows("SELECT TIME_00001 FROM QUSRSYS/QAUGDBPMD2" + where, "TIME_00001"),
+                  std::vector<CString>{time(first.front())});
+        EXPECT_EQ(Rows("SELECT DATE_00002 FROM QUSRSYS/QAUGDBPMD2" + where, "DATE_00002"),
+                  std::vector<CString>{date(last.front())});
+        EXPECT_EQ(Rows("SELECT TIME_00002 FROM QUSRSYS/QAUGDBPMD2" + where, "TIME_00002"),
+                  std::vector<CString>{time(last.front())});
+    }
+}
+
+TEST_F(ListCollectionCommandsHostTest, AdvisedIndexesAreClearedForALibraryOrAllOnlyAfterTheQuestionsYes)
+{
+    const CString all = "QSYS2/SYSIXADV";
+    const CString system = all + " WHERE TABLE_SCHEMA = 'QPFRDATA'";
+    ASSERT_GT(Count(system), 0);
+    ASSERT_GT(Count(all), Count(system));
+    TestIndexAdvisor* advisor = nullptr;
+    ShowRows([&](TestRowsFolder& parent) { parent.AddChild(advisor = new TestIndexAdvisor(&parent), -1); });
+    const std::vector<CString> question{"All advised indexes will be removed from table QSYS2/SYSIXADV.  Continue?"};
+
+    // An empty library entry asks as the all-indexes command does; No clears nothing.
+    CString title;
+    Select({0});
+    AnswerNextInputDialog("", &title);
+    Command(37350, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(title, "Clear advised indexes for library");
+    EXPECT_EQ(m_window->m_questions, question);
+    Select({0});
+    Command(37349, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(m_window->m_questions, question);
+    EXPECT_TRUE(advisor->m_cleared.empty());
+
+    // A library clears only its rows.
+    Select({0});
+    AnswerNextInputDialog("qpfrdata", &title);
+    Command(37350, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(m_window->m_questions.empty());
+    EXPECT_EQ(advisor->m_cleared, std::vector<CString>{"QPFRDATA"});
+    DrainSql();
+    EXPECT_EQ(Count(system), 0);
+    EXPECT_GT(Count(all), 0);
+
+    // Yes clears them all.
+    CRemoteDBCommand::Clear();
+    Select({0});
+    Command(37349, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(advisor->m_cleared, (std::vector<CString>{"QPFRDATA", ""}));
+    DrainSql();
+    EXPECT_EQ(Count(all), 0);
+}
+
+TEST_F(ListCollectionCommandsHostTest, TheWorkbenchCachesAreClearedByTheMainWindow)
+{
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1); });
+    const size_t before = m_window->GetMessageBarTexts().size();
+    Command(33225);
+    EXPECT_TRUE(ShownSince(before, "GUI cache cleared"));
+    // The field selections are reset only after the main window's own question: No, then Yes.
+    const auto answerWith = [this](int button)
+    {
+        auto* timer = new QTimer(m_window->GetWidget());
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [this, timer, button]
+                         {
+                             if (!m_window->m_bWaitingForAnswer)
+                                 return;
+                             timer->stop();
+                             const CRect rect = m_window->GetMsgBar().GetElement(button).m_rect;
+                             QTest::mouseClick(m_window->GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                               QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
+                             timer->deleteLater();
+                         });
+        timer->start(10);
+    };
+    const CString question = "All Field Selection interface changes will be reset to the Vantrel defaults.  Continue?";
+    answerWith(1);
+    Command(37228);
+    EXPECT_TRUE(ShownSince(before, question));
+    EXPECT_FALSE(ShownSince(before, "Field Selections reset"));
+    answerWith(0);
+    Command(37228);
+    EXPECT_TRUE(ShownSince(before, "Field Selections reset"));
+}
+
+namespace
+{
+class TestUserProfile : public CFolder, public IUserProfileFolder
+{
+public:
+    TestUserProfile(CFolder* parent, const CString& name) : CFolder(parent, parent->GetSystem()), m_strName(name)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetUserName() override { return m_strName; }
+    CString m_strName;
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, GrantingTheProductsAuthoritiesLetsEachSelectedProfileRunTheCollectors)
+{
+    for (const char* profile : {"COLUSER1", "COLUSER2"})
+        ASSERT_EQ(Control(std::string("addprofile ") + profile + " TESTUSER"), "ok");
+    const auto allowed = [this](const char* profile)
+    {
+        return CheckUserFunctionUsage_QSYCKUFU(Session(), profile, "QKVD_SERVICE_VORSKER") != FALSE &&
+               CheckUserFunctionUsage_QSYCKUFU(Session(), profile, "QKVD_SERVICE_TRACE") != FALSE &&
+               CheckUserFunctionUsage_QSYCKUFU(Session(), profile, "QKVD_SERVICE_QUEXIL") != FALSE;
+    };
+    ASSERT_FALSE(allowed("COLUSER1"));
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestUserProfile(&parent, "COLUSER1"), -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+            parent.AddChild(new TestUserProfile(&parent, "COLUSER2"), -1);
+        });
+
+    // Without security administrator authority the host refuses, and nothing is granted.
+    Select({0});
+    Command(37561);
+    EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{false});
+    EXPECT_FALSE(allowed("COLUSER1"));
+
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Control("special TESTUSER *SECADM"), "ok");
+    Select({0, 1, 2});
+    Command(37561);
+    EXPECT_EQ(RemoteQueue(), (std::vector<ListQueued>{
+                                 {"QZKMGUI/ADDZKMUSR USERNAME(COLUSER1) ", "Authorities granted to user COLUSER1"},
+                                 {"QZKMGUI/ADDZKMUSR USERNAME(COLUSER2) ", "Authorities granted to user COLUSER2"}}));
+    EXPECT_EQ(DrainedRemoteQueue(), (std::vector<bool>{true, true}))
+        << CRemoteCommand::GetCommandInfoAt(0).m_strStatus.ToStdString();
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
+    EXPECT_TRUE(allowed("COLUSER1"));
+    EXPECT_TRUE(allowed("COLUSER2"));
+
+    // No selection says so.
+    CRemoteCommandQueue::Install().Clear();
+    Select({});
+    const size_t before = m_window->GetMessageBarTexts().size();
+    Command(37561);
+    EXPECT_TRUE(ShownSince(before, "Nothing selected"));
+    EXPECT_TRUE(RemoteQueue().empty());
+}
+
+TEST(ExplorerAnalysisEntries, EntriesPadNamesAndCutTheReleaseOnlyForANumberedAnalysis)
+{
+    struct Case
+    {
+        const char* library;
+        const char* collection;
+        const char* release;
+        bool numbered;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"LIB1", "C1", "750", true, "LIB1      C1        750"},
+        {"lib1", "c1", "7500", true, "LIB1      C1        750"},
+        {"lib1", "c1", "V7R5M0", false, "lib1      c1        V7R5M0"},
+        {"LONGLIBRARY1", "COLLECTION12", "75", true, "LONGLIBRARCOLLECTION75 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnalysisEntry(c.library, c.collection, c.release, c.numbered), c.entry) << c.entry;
+
+    // The span runs from the earliest start to the latest end; empty texts change nothing.
+    AnalysisSelection selection;
+    AddToAnalysisSelection(selection, "L", "C2", "750", "2026-12-02-10.00.00", "", true);
+    AddToAnalysisSelection(selection, "L", "C1", "750", "2026-12-01-10.00.00", "2026-12-01-12.00.00", true);
+    AddToAnalysisSelection(selection, "L", "C3", "750", "", "2026-12-03-12.00.00", true);
+    EXPECT_EQ(selection.earliestStart, "2026-12-01-10.00.00");
+    EXPECT_EQ(selection.latestEnd, "2026-12-03-12.00.00");
+    EXPECT_EQ(selection.entries.size(), 3u);
+}
+
+namespace
+{
+// A collection whose analyses the test records.
+class TestAnalysedCollection : public CFolderCollection
+{
+public:
+    struct Run
+    {
+        int analysis;
+        std::vector<CString> entries;
+        CString start, end;
+    };
+    TestAnalysedCollection(CFolder* parent, const CString& library, const CString& collection, const CString& start,
+                           const CString& end, std::vector<Run>& runs)
+        : CFolderCollection(parent, library, collection), m_runs(runs)
+    {
+        m_strSystem = parent->GetSystem();
+        m_strVRM = "750";
+        m_strCollectionStart = start;
+        m_strCollectionEnd = end;
+        SetValue(0, collection);
+    }
+    BOOL BuildList() override { return TRUE; }
+    BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end) override
+    {
+        m_runs.push_back({analysis, entries, start, end});
+        return TRUE;
+    }
+    std::vector<Run>& m_runs;
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, ANumberedAnalysisRunsOnTheLastSelectedCollectionWithEveryCollectionsEntry)
+{
+    std::vector<TestAnalysedCollection::Run> runs;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(
+                new TestAnalysedCollection(&parent, "LIB1", "C1", "2026-12-01-10.00.00", "2026-12-01-12.00.00", runs),
+                -1);
+            parent.AddChild(
+                new TestAnalysedCollection(&parent, "LIB1", "C2", "2026-12-02-10.00.00", "2026-12-02-12.00.00", runs),
+                -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "LIB1", "CS"), -1);
+        });
+    Select({0, 1});
+    for (const UINT id : {39120u, 39376u, 39377u})
+        Command(id);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].analysis, 0);
+    EXPECT_EQ(runs[1].analysis, 256);
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750", "LIB1      C2        750"}));
+    EXPECT_EQ(runs[0].start, "2026-12-01-10.00.00");
+    EXPECT_EQ(runs[0].end, "2026-12-02-12.00.00");
+
+    // A selection that holds a row of another kind runs nothing.
+    runs.clear();
+    Select({0, 2});
+    Command(39121);
+    EXPECT_TRUE(runs.empty());
+}
+
+namespace
+{
+MonitorRecord MonitorRow(const char* name, const char* status)
+{
+    MonitorRecord record;
+    record.m_strMonitor = name;
+    record.m_strMonitorLibrary = "VKDATA1";
+    record.m_strCollector = "VK";
+    record.m_strStatusText = status;
+    return record;
+}
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, AMonitorIsHeldReleasedAndEndedOnTheHost)
+{
+    const auto status = [](const char* name)
+    {
+        const std::vector<CString> rows =
+            Rows(CString("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = '") + name + "'", "STATUS");
+        return rows.size() == 1 ? rows.front() : CString("<none>");
+    };
+    const CString running = status("M");
+    ASSERT_NE(running, "<none>");
+    ASSERT_NE(status("WAITMON"), "<none>");
+    ASSERT_NE(status("WAITMON"), "C");
+
+    // Held while its status is not "Held", released once it is; each read back after the drain.
+    for (const char* shown : {"Active - DLYW", "Held"})
+    {
+        SCOPED_TRACE(shown);
+        CRemoteCommandQueue::Install().Clear();
+        ShowRows([&](TestRowsFolder& parent)
+                 { parent.AddChild(new CFolderMonitor(&parent, MonitorRow("M", shown)), -1); });
+        Select({0});
+        Command(33143);
+        const bool hold = CString(shown) != "Held";
+        EXPECT_EQ(RemoteQueue(),
+                  (std::vector<ListQueued>{{hold ? "ROVADEZ/HLDVKMON MONITOR(M) " : "ROVADEZ/RLSVKMON MONITOR(M) ",
+                                            hold ? "Monitor held successfully" : "Monitor released successfully"}}));
+        EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
+        if (hold)
+            EXPECT_NE(status("M"), running);
+        else
+            EXPECT_EQ(status("M"), running);
+    }
+
+    // Two selected monitors end at once, each on the list's system (no systems file names them).
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(new CFolderMonitor(&parent, MonitorRow("WAITMON", "Active - DLYW")), -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+        });
+    Select({0, 1});
+    Command(33141);
+    EXPECT_EQ(SqlQueue(), (std::vector<ListQueued>{{"CALL QZKMGUI/QZKMVKENDM ('WAITMON', '*IMMED', '*NO') ",
+                                                    "Monitor ended successfully"}}));
+    DrainSql();
+    EXPECT_EQ(status("WAITMON"), "C");
+}
+
+namespace
+{
+// A schedule entry row of the list's system, its status column as the list shows it.
+class TestScheduleEntry : public CFolderScheduledJob
+{
+public:
+    TestScheduleEntry(CFolder* parent, const CString& job, const CString& number, const CString& command,
+                      const CString& status)
+        : CFolderScheduledJob(parent, job, number, command)
+    {
+        m_strSystem = parent->GetSystem();
+        SetValue(0, job);
+        SetValue(3, status);
+    }
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, ScheduleEntriesAreHeldOrReleasedByTheirStatusAndSubmittedNow)
+{
+    const auto status = [this](const char* number)
+    {
+        std::vector<ScheduleEntryRow> rows;
+        CScheduleEntryList::ReadEntries(Session(), rows);
+        for (const ScheduleEntryRow& row : rows)
+            if (CString(row.m_strJob).Trim() == "QZKMSCDVKM" && TextToInt(row.m_strEntryNumber) == TextToInt(number))
+                return CString(row.m_strStatus).Trim();
+        return CString("<none>");
+    };
+    ASSERT_EQ(status("000041"), "SCD");
+    ASSERT_EQ(Control("special TESTUSER *JOBCTL"), "ok");
+    // Entry 41 shows as scheduled, 42 as saved: the first is held, the second released.
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(
+                new TestScheduleEntry(&parent, "QZKMSCDVKM", "000041", "CALL QZKMGUI/QZKMSTRSCD", "Scheduled"), -1);
+            parent.AddChild(new TestScheduleEntry(&parent, "QZKMSCDVKM", "000042", "CALL QZKMGUI/QZKMSTRSCD", "Saved"),
+                            -1);
+        });
+    ASSERT_EQ(Run("QSYS/HLDJOBSCDE JOB(QZKMSCDVKM) ENTRYNBR(000042)"), 0);
+    ASSERT_EQ(status("000042"), "HLD");
+    Select({0, 1});
+    Command(33176);
+    EXPECT_EQ(status("000041"), "HLD");
+    EXPECT_EQ(status("000042"), "SCD");
+
+    // Submitted now: the entry's command runs on the host, or the list says it could not.
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestScheduleEntry(&parent, "QZKMREPOS", "3",
+                                                  "QSYS/SBMJOB CMD(QSYS/DLYJOB DLY(1)) JOB(SUBNOW)", "Scheduled"),
+                            -1);
+            parent.AddChild(new TestScheduleEntry(&parent, "QZKMREPOS", "4", "QSYS/NOSUCHCMD", "Scheduled"), -1);
+        });
+    size_t before = m_window->GetMessageBarTexts().size();
+    Select({0});
+    Command(33178);
+    EXPECT_TRUE(ShownSince(before, "The command for entry number 3 has been submitted successfully."));
+    before = m_window->GetMessageBarTexts().size();
+    Select({1});
+    Command(33178);
+    EXPECT_TRUE(ShownSince(before, "Unable to execute command QSYS/NOSUCHCMD"));
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
+}
+
+namespace
+{
+class TestLiveJob : public CFolder, public IJobFolder
+{
+public:
+    TestLiveJob(CFolder* parent, int number) : CFolder(parent, parent->GetSystem()), m_iNumber(number)
+    {
+        SetValue(0, CString::Formatted("JOB%d", number));
+    }
+    BOOL BuildList() override { return TRUE; }
+    CString GetJobName() override
+    {
+        return PadOrTruncate(CString::Formatted("JOB%d", m_iNumber), 10) + PadOrTruncate("ANALYST", 10) +
+               CString::Formatted("%06d", 100000 + m_iNumber);
+    }
+    BOOL EndJobImmediately() override { return FALSE; }
+    int m_iNumber;
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, ATraceStartedOnTenJobsTakesTheFirstEightOnceTheMainWindowsChecksPass)
+{
+    std::vector<CString> opened;
+    StartTraceCollectionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& library, const CString& definition, const CString& jobs)
+        {
+            opened.push_back(system + "|" + library + "|" + definition + "|" + jobs);
+            return true;
+        });
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            for (int job = 1; job <= 10; ++job)
+                parent.AddChild(new TestLiveJob(&parent, job), -1);
+        });
+    Select({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+
+    // The authority check refuses first and explains itself: no wizard, no jobs message.
+    const auto refused = AnswerDialogs(IDOK, [&] { Command(32981, ID_MESSAGE_BAR_YES); });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].m_strMessage.Find("The user TESTUSER lacks the required authorities needed to run Gavrex."), 0)
+        << refused[0].m_strMessage;
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE allowed"), "ok");
+    const size_t before = m_window->GetMessageBarTexts().size();
+    const auto seen = AnswerDialogs(IDOK, [&] { Command(32981, ID_MESSAGE_BAR_YES); });
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE denied"), "ok");
+    StartTraceCollectionWizardLink().Set(nullptr);
+    ASSERT_EQ(opened.size(), 1u) << (seen.empty() ? std::string() : seen.front().m_strMessage.ToStdString());
+    CString jobs;
+    for (int job = 1; job <= 8; ++job)
+        jobs += CString::Formatted("JOB%d / ANALYST / %06d, ", job, 100000 + job);
+    EXPECT_EQ(opened[0], CString(kSystem) + "|QGVDATA||" + jobs);
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_EQ(std::count(shown.begin() + static_cast<std::ptrdiff_t>(std::min(before, shown.size())), shown.end(),
+                         CString("Only the first 8 jobs can be included.")),
+              1);
+}
