@@ -299,8 +299,9 @@ void CPexDfnData::AddCategoryEvents(const CString& description, const CString& k
         const int close = value.Find(')');
         if (close < 0)
         {
-            // Keywords after the last group are events of no format.
-            addBare(value);
+            // Keywords after the last group are events of no format; an unclosed group is not read.
+            const int open = value.Find('(');
+            addBare(open < 0 ? value : value.Left(open));
             return;
         }
         CString group = value.Left(close);
