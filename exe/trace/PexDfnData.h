@@ -139,6 +139,9 @@ public:
     // the old one is added back and errorText says so.
     BOOL ReplaceDefinition(const CString& name, CString& errorText);
     void SetJobsFromList(const CString& text);
+    // The records of a stored member as its user space holds them: FALSE when they are not
+    // read, and the bytes marked failed when a field lies outside them.
+    BOOL ReadStoredBytes(CPexDfnBytes& bytes);
 
     // From a finished collection's configuration files (their QTEMP aliases must exist).
     BOOL CreateFromCollection(CPexColData collection);
@@ -194,9 +197,7 @@ public:
     BOOL m_bFromCollection = FALSE;
 
 private:
-    // The stored member's readers; each returns FALSE on what it cannot read, and marks
-    // the bytes failed on a field outside the data.
-    BOOL ReadStoredBytes(CPexDfnBytes& bytes);
+    // The stored member's section readers; each returns FALSE on what it cannot read.
     BOOL ReadTaskNames(CPexDfnBytes& bytes, int& position);
     BOOL ReadMIInstructions(CPexDfnBytes& bytes, int& position);
     BOOL ReadJobSection(CPexDfnBytes& bytes, int section);
