@@ -76,15 +76,19 @@ bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::str
         return false;
     if (std::string(file) == "QAYPEEVENT")
         return RunDemoStatement(db,
-                                into + "(QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN, QEVCNT) VALUES "
-                                       "(1, 1, 'PGM', 'ENTRY', 'Program events', 0), (1, 2, 'PGM', 'EXIT', 'Program events', 0), "
-                                       "(1, 3, 'PGM', 'CALL', 'Program events', 0), "
-                                       "(2, 1, 'TSKSWT', 'SUB01', 'Task switch events', 0), "
-                                       "(3, 1, 'JOB', 'SUB01', 'Job events', 0), "
-                                       "(6, 1, 'DASD', 'READ', 'Disk events', 0), (6, 2, 'DASD', 'WRITE', 'Disk events', 0)",
+                                into + "(QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN, QEVCNT, QEVCT, QEVLN) VALUES "
+                                       "(1, 1, 'PGM', 'ENTRY', 'Program events', 0, 1, 'Program events'), "
+                                       "(1, 2, 'PGM', 'EXIT', 'Program events', 0, 2, 'Program events'), "
+                                       "(1, 3, 'PGM', 'CALL', 'Program events', 0, 3, 'Program events'), "
+                                       "(2, 1, 'TSKSWT', 'SUB01', 'Task switch events', 0, 1, 'Task switch events'), "
+                                       "(3, 1, 'JOB', 'SUB01', 'Job events', 0, 1, 'Job events'), "
+                                       "(6, 1, 'DASD', 'READ', 'Disk events', 0, 1, 'Disk events'), "
+                                       "(6, 2, 'DASD', 'WRITE', 'Disk events', 0, 2, 'Disk events')",
                                 {}, error);
     if (std::string(file) == "QAYPELMET")
-        return RunDemoStatement(db, into + "(QMETNM, QMETDS) VALUES ('CPU', 'Processor time'), ('DISK', 'Disk operations')",
+        return RunDemoStatement(db, into + "(QMETNM, QMETDS, QLMCTR, QLMCAT, QLMTYP, QLMFMT) VALUES "
+                                           "('CPU', 'Processor time', 0, 'METRIC', '*NONE', 0), "
+                                           "('DISK', 'Disk operations', 0, 'METRIC', '*NONE', 0)",
                                 {}, error);
     if (std::string(file) == "QAYPEIAD")
         return RunDemoStatement(db,
@@ -190,11 +194,13 @@ bool AddTraceEventSelection(sqlite3* db, const TraceSpec& spec, const char* file
     if (std::string(file) == "QAYPELMET")
         return RunDemoStatement(db,
                                 "INSERT INTO " + reference +
-                                    "(QLMCTR, QLMCAT, QLMTYP, QLMFMT) VALUES (1, 'PGMEVT', '*MIENTRY', 127), "
+                                    "(QMETNM, QMETDS, QLMCTR, QLMCAT, QLMTYP, QLMFMT) "
+                                    "SELECT 'EVENT', 'Selected event', column1, column2, column3, column4 FROM (VALUES "
+                                    "(1, 'PGMEVT', '*MIENTRY', 127), "
                                     "(2, 'PGMEVT', '*MIEXIT', 143), (1, 'BASEVT', '*PMCO', 159), "
                                     "(2, 'BASEVT', '*ALL', 175), (3, 'DSKEVT', 'READSTR', 175), "
                                     "(4, 'JOBEVT', '*LWSTR', 143), (4, 'JOBEVT', '*NONE', 127), "
-                                    "(5, 'MIUSREVT', '*MIUSR1', 127), (6, 'TRCTYPE', '*CALLRTN', 127)",
+                                    "(5, 'MIUSREVT', '*MIUSR1', 127), (6, 'TRCTYPE', '*CALLRTN', 127))",
                                 {}, error);
     return RunDemoStatement(db,
                             "INSERT INTO " + reference +
