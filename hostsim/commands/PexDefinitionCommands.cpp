@@ -1,6 +1,6 @@
 // ADDPEXDFN and RMVPEXDFN, ADDPEXFTR and RMVPEXFTR: the trace facility's stored
 // definitions and filters, members of QUSRSYS/QAPEXDFN and QUSRSYS/QAPEXFTR. A refused
-// parameter stores nothing.
+// parameter stores nothing; unknown keywords are refused by the keyword rules.
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
@@ -10,22 +10,10 @@
 
 #include <cstdlib>
 #include <regex>
-#include <set>
 
 namespace
 {
 constexpr int kMostStorage = 4000000;
-
-const std::set<std::string>& DefinitionKeywords()
-{
-    static const std::set<std::string> keywords = {
-        "DFN",    "TYPE",    "JOB",      "TASK",    "PGM",     "TEXT",     "ADDTHDOPT", "LSTALLJOB", "DTAORG",
-        "PGMBKTEVT", "INTERVAL", "MAXSTG", "TRCFULL", "TRCTYPE", "SLTEVT", "MCHINST",   "LEVEL",     "BASEVT",
-        "PGMEVT", "STGEVT",  "DSKEVT",   "FAULTEVT", "JOBEVT",  "LCKEVT",  "SAREVT",    "DSKSVREVT", "OSEVT",
-        "JVAEVT", "CMNEVT",  "MIUSREVT", "APPEVT",  "PASEEVT", "SYNCEVT", "JRNEVT",    "FILSVREVT", "EXPCCHEVT",
-        "DBEVT",  "RSCAFNEVT", "VRTIOEVT", "LICBRKT"};
-    return keywords;
-}
 
 bool OneOf(const std::string& value, std::initializer_list<const char*> allowed)
 {
@@ -127,9 +115,6 @@ std::string Number(const std::string& value, std::initializer_list<std::pair<con
 
 CommandOutcome CommandInterpreter::Addpexdfn(const ClCommand& command)
 {
-    for (const auto& [keyword, value] : command.keywords)
-        if (!DefinitionKeywords().count(keyword))
-            return ParameterError("CPD0043", {keyword});
     const std::string name = command.Value("DFN", 0);
     if (name.empty())
         return ParameterError("CPD0074", {"DFN"});
@@ -197,11 +182,6 @@ CommandOutcome CommandInterpreter::Addpexdfn(const ClCommand& command)
 
 CommandOutcome CommandInterpreter::Addpexftr(const ClCommand& command)
 {
-    static const std::set<std::string> keywords = {"FTR",    "TEXT",   "PGMTRG", "PGMFTR", "JVAFTR",
-                                                   "PATHFTR", "MEMFTR", "DSKFTR", "ASPFTR", "IPFTR"};
-    for (const auto& [keyword, value] : command.keywords)
-        if (!keywords.count(keyword))
-            return ParameterError("CPD0043", {keyword});
     const std::string name = command.Value("FTR", 0);
     if (name.empty())
         return ParameterError("CPD0074", {"FTR"});
