@@ -168,9 +168,10 @@ CommandOutcome CommandInterpreter::Addpexdfn(const ClCommand& command)
         return EscapeOutcome("CPF7306", {name, "QAPEXDFN", "QUSRSYS"},
                              {Diagnostic("CPF5812", {name, "QAPEXDFN", "QUSRSYS"})});
     // The host keeps the command as it was given, parameter by parameter.
-    std::string stored = "ADDPEXDFN";
+    std::string stored = "ADDPEXDFN DFN(" + name + ")";
     for (const auto& [keyword, value] : command.keywords)
-        stored += " " + keyword + "(" + value.raw + ")";
+        if (keyword != "DFN")
+            stored += " " + keyword + "(" + value.raw + ")";
     const std::string description = command.Value("TEXT");
     const auto records = PexDefinitionLayout::TextMember(stored, name, HostBytes::TrimRight(m_job.ActingUser()),
                                                          description, body, m_job.CodePage());

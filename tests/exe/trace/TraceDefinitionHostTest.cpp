@@ -100,6 +100,10 @@ TEST_F(TraceDefinitionHostTest, ARefusedSaveKeepsThePreviousDefinition)
     EXPECT_EQ(CountOf(Control("counter command DLTUSRSPC")), deletes + 1);
     EXPECT_EQ(Run("QSYS/RMVPEXDFN DFN(KEEPME)"), 0);
     EXPECT_NE(Run("QSYS/RMVPEXDFN DFN(KEEPME)"), 0) << "gone";
+    // A name given by position is the definition's name too.
+    ASSERT_EQ(Run("QSYS/ADDPEXDFN BYPOS TYPE(*PROFILE) TEXT('Positional')"), 0);
+    EXPECT_EQ(Stored("BYPOS")->m_strName, "BYPOS");
+    EXPECT_EQ(Run("QSYS/RMVPEXDFN BYPOS"), 0);
 }
 
 TEST_F(TraceDefinitionHostTest, TheDemoDefinitionsRead)
