@@ -28,13 +28,13 @@ CString JobLines(const CJobData& job)
     CString lines;
     for (int at = 0; at + CPexDfnData::kThreadIdLength <= job.m_strThreadIDs.GetLength(); at += CPexDfnData::kThreadIdLength)
     {
-        const CString piece = job.m_strThreadIDs.Mid(at, CPexDfnData::kThreadIdLength);
-        if (piece == "00000000")
+        const CString thread = job.m_strThreadIDs.Mid(at, CPexDfnData::kThreadIdLength);
+        if (thread == "00000000")
         {
             lines += id + kEnd;
             break;
         }
-        lines += id + ": " + piece + (at == 0 ? subsystem : CString()) + kEnd;
+        lines += id + ": " + thread + (at == 0 ? subsystem : CString()) + kEnd;
     }
     return lines;
 }

@@ -60,8 +60,8 @@ bool AddTraceEvents(sqlite3* db, const TraceSpec& spec, int64_t start, std::stri
         {std::to_string(spec.events), std::to_string(start)}, error);
 }
 
-bool AddTraceEventSelection(sqlite3* db, const TraceSpec& spec, const char* file, const std::string& reference,
-                            std::string& error);
+bool AddTraceEventSelection(sqlite3* db, const TraceSpec& collection, const char* file,
+                            const std::string& reference, std::string& error);
 
 bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::string& error)
 {
@@ -125,15 +125,15 @@ bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::str
 // The configuration files the trace wrote: TRACE1 with twelve jobs, three tasks, two MI
 // instructions and events of four categories; the profile with its programs; the
 // statistics with empty event lists.
-bool AddTraceConfiguration(sqlite3* db, const TraceSpec& spec, std::string& error)
+bool AddTraceConfiguration(sqlite3* db, const TraceSpec& collection, std::string& error)
 {
-    const std::string name = spec.name;
+    const std::string name = collection.name;
     const bool trace = name == "TRACE1";
     const bool profile = name == "PROFILE1";
     if (!trace && !profile && name != "STATHIER" && name != "STATFLAT")
         return true;
     std::string reference;
-    auto member = [&](const char* file) { return TraceMember(db, file, spec.name, spec.description, reference, error); };
+    auto member = [&](const char* file) { return TraceMember(db, file, collection.name, collection.description, reference, error); };
     if (!member("QAYPECFGI") ||
         !RunDemoStatement(db, "INSERT INTO " + reference + "(QCFUSR, QCFSZ, QCFWRP) VALUES('ANALYST', ?, ?)",
                           {trace ? "64000" : "32000", trace ? "Y" : "N"}, error))
@@ -186,10 +186,10 @@ bool AddTraceConfiguration(sqlite3* db, const TraceSpec& spec, std::string& erro
 }
 
 // TRACE1's selected events beside its metrics, and the catalogue entries they name.
-bool AddTraceEventSelection(sqlite3* db, const TraceSpec& spec, const char* file, const std::string& reference,
+bool AddTraceEventSelection(sqlite3* db, const TraceSpec& collection, const char* file, const std::string& reference,
                             std::string& error)
 {
-    if (std::string(spec.name) != "TRACE1")
+    if (std::string(collection.name) != "TRACE1")
         return true;
     if (std::string(file) == "QAYPELMET")
         return RunDemoStatement(db,
