@@ -29,3 +29,9 @@ constexpr unsigned int ID_PEX_PROPERTIES_QUICK_VIEW = 32848;
 constexpr unsigned int ID_PEX_PROPERTIES_REPORT_SQL = 32851;
 constexpr unsigned int ID_PEX_PROPERTIES_ODBC = 32845;
 constexpr unsigned int ID_PEX_PROPERTIES_COLLECTION = 32860;
+
+// The definition properties sheet's general page.
+constexpr unsigned int IDD_PEX_DFN_PAGE_GEN = 5504;
+constexpr unsigned int IDS_PEX_DFN_PAGE_GEN = 4462;
+constexpr unsigned int IDC_PEX_DFN_INFO = 1701;
+constexpr unsigned int IDC_PEX_DFN_HEADING = 3383;

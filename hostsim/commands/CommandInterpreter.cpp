@@ -235,6 +235,10 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTCMD", &CommandInterpreter::Dltcmd},
         {"STRPEX", &CommandInterpreter::Strpex},
         {"ENDPEX", &CommandInterpreter::Endpex},
+        {"ADDPEXDFN", &CommandInterpreter::Addpexdfn},
+        {"RMVPEXDFN", &CommandInterpreter::Rmvpexdfn},
+        {"ADDPEXFTR", &CommandInterpreter::Addpexftr},
+        {"RMVPEXFTR", &CommandInterpreter::Rmvpexftr},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

@@ -187,6 +187,10 @@ private:
     // Performance Explorer sessions of the host (PexCommands.cpp).
     CommandOutcome Strpex(const ClCommand& command);
     CommandOutcome Endpex(const ClCommand& command);
+    CommandOutcome Addpexdfn(const ClCommand& command);
+    CommandOutcome Rmvpexdfn(const ClCommand& command);
+    CommandOutcome Addpexftr(const ClCommand& command);
+    CommandOutcome Rmvpexftr(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.

@@ -462,10 +462,56 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"QEVSSN", "CHAR(10)", "event subtype name"},
         {"QEVSLN", "VARCHAR(50)", "event long name"},
         {"QEVCNT", "BIGINT", "events of the type in the trace"},
+        // The event catalogue of the trace's categories, as its definition names them.
+        {"QEVCT", "INTEGER", "event number in the category"},
+        {"QEVLN", "VARCHAR(50)", "category long name"},
     }},
     {"QAYPELMET", "GV", {
         {"QMETNM", "CHAR(10)", "metric name"},
         {"QMETDS", "VARCHAR(50)", "metric description"},
+        // The events the trace's definition selected.
+        {"QLMCTR", "INTEGER", "counter"},
+        {"QLMCAT", "CHAR(10)", "event category"},
+        {"QLMTYP", "CHAR(20)", "event, *ALL for the whole category"},
+        {"QLMFMT", "INTEGER", "trace record format code"},
+    }},
+    // The configuration a trace ran with: options, jobs, tasks, MI instructions, programs.
+    {"QAYPECFGI", "GV", {
+        {"QCFUSR", "CHAR(10)", "user who defined the trace"},
+        {"QCFSZ", "INTEGER", "trace buffer size, KB"},
+        {"QCFWRP", "CHAR(1)", "N stop when full, Y wrap"},
+    }},
+    {"QAYPELJOB", "GV", Join({
+        Columns{
+            {"QLJNM", "CHAR(10)", "job name"},
+            {"QLJUSR", "CHAR(10)", "job user"},
+            {"QLJNB", "CHAR(6)", "job number"},
+        },
+        Columns{
+            {"QLJTHD1", "CHAR(8)", "thread 1"}, {"QLJTHD2", "CHAR(8)", "thread 2"}, {"QLJTHD3", "CHAR(8)", "thread 3"},
+            {"QLJTHD4", "CHAR(8)", "thread 4"}, {"QLJTHD5", "CHAR(8)", "thread 5"}, {"QLJTHD6", "CHAR(8)", "thread 6"},
+            {"QLJTHD7", "CHAR(8)", "thread 7"}, {"QLJTHD8", "CHAR(8)", "thread 8"}, {"QLJTHD9", "CHAR(8)", "thread 9"},
+            {"QLJTHD10", "CHAR(8)", "thread 10"}, {"QLJTHD11", "CHAR(8)", "thread 11"},
+            {"QLJTHD12", "CHAR(8)", "thread 12"}, {"QLJTHD13", "CHAR(8)", "thread 13"},
+            {"QLJTHD14", "CHAR(8)", "thread 14"}, {"QLJTHD15", "CHAR(8)", "thread 15"},
+            {"QLJTHD16", "CHAR(8)", "thread 16"}, {"QLJTHD17", "CHAR(8)", "thread 17"},
+            {"QLJTHD18", "CHAR(8)", "thread 18"}, {"QLJTHD19", "CHAR(8)", "thread 19"},
+            {"QLJTHD20", "CHAR(8)", "thread 20"},
+        }
+    })},
+    {"QAYPELNAMT", "GV", {
+        {"QLTTNM", "CHAR(20)", "task name"},
+    }},
+    {"QAYPELCPLX", "GV", {
+        {"QLXINM", "CHAR(10)", "MI complex instruction"},
+    }},
+    {"QAYPELMI", "GV", {
+        {"QLMNM", "CHAR(10)", "program"},
+        {"QLMLIB", "CHAR(10)", "program library"},
+        {"QLMTYP", "CHAR(10)", "program type"},
+        {"QLMMNM", "CHAR(10)", "module"},
+        {"QLMPNM", "VARCHAR(256)", "procedure"},
+        {"QLMPSZ", "INTEGER", "pane size"},
     }},
     {"QAYPEIAD", "GV", {
         {"QRECN", "BIGINT", "record number of the event"},
@@ -534,7 +580,26 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"QXDFNDESC", "VARCHAR(50)", "description"},
     }},
     {"QAPEXDFN", "DF", {
-        {"SRCDTA", "VARCHAR(80)", "a statement of the trace definition"},
+        {"SRCDTA", "CHAR(80) FOR BIT DATA", "a record of the trace definition's stored layout"},
+    }},
+    // The trace filters: a header row, then one row per criterion.
+    {"QAPEXFTR", "DF", {
+        {"QFTFTRTYP", "CHAR(10)", "row kind: BAS, PTR, PGM, DSK, IFS, MEM, ASP, JVA, IP"},
+        {"QFTCMF", "CHAR(3)", "relational operator"},
+        {"QFTPLB", "CHAR(10)", "program library"},
+        {"QFTPPG", "CHAR(10)", "program"},
+        {"QFTPMO", "CHAR(10)", "module"},
+        {"QFTCF1", "VARCHAR(1024)", "procedure, path, method or identifier"},
+        {"QFTPTY", "CHAR(10)", "program type"},
+        {"QFTTRGTYP", "CHAR(10)", "trigger option"},
+        {"QFTJVP", "VARCHAR(256)", "Java package"},
+        {"QFTJVC", "VARCHAR(256)", "Java class"},
+        {"QFTIAF", "VARCHAR(10)", "address family number"},
+        {"QFTICT", "VARCHAR(10)", "communication type number"},
+        {"QFTILI", "VARCHAR(45)", "local address"},
+        {"QFTIRI", "VARCHAR(45)", "remote address"},
+        {"QFTILP", "VARCHAR(10)", "local port"},
+        {"QFTIRP", "VARCHAR(10)", "remote port"},
     }},
     // The collector's graph-history files: one record per day, a library of their own.
     {"QAPMHMSYS", "CS", {
@@ -614,6 +679,12 @@ std::string FileText(const std::string& file)
         {"QAZKMGVCI", "Trace collection sessions"},
         {"QAPYQXDFN", "Disk collection definitions"},
         {"QAPEXDFN", "Trace collection definitions"},
+        {"QAPEXFTR", "Trace collection filters"},
+        {"QAYPECFGI", "Trace collection configuration"},
+        {"QAYPELJOB", "Trace collection job list"},
+        {"QAYPELNAMT", "Trace collection task list"},
+        {"QAYPELCPLX", "Trace collection MI instruction list"},
+        {"QAYPELMI", "Trace collection program list"},
         {"QAPMHMSYS", "Graph history system summary"},
         {"QAPMHMDSK", "Graph history disk summary"},
         {"QAPMHBKTD", "Graph history wait bucket descriptions"},

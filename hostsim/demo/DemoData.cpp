@@ -5,6 +5,7 @@
 #include "DemoRows.h"
 #include "DemoRunTables.h"
 #include "DemoSituations.h"
+#include "DemoTraceDefinitions.h"
 #include "DemoSourceFiles.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -276,15 +277,12 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
 }
 
 // The wizards' saved definitions of the disk-wait and trace collections.
-bool AddDefinitions(sqlite3* db, std::string& error)
+bool AddDefinitions(sqlite3* db, const std::string& release, std::string& error)
 {
     return AddDefinitionMember(db, "QAPYQXDFN", "QAPYQXDFN", "Disk-wait collection definitions",
                                "(QXDFNNAME, QXDFNDESC) VALUES(?, ?)",
                                {{"NIGHTLY", "Nightly batch"}, {"DISKRESP", "Disk response times"}}, error) &&
-           AddDefinitionMember(db, "QAPEXDFN", "PGMSTATS", "Program statistics trace", "(SRCDTA) VALUES(?)",
-                               {{"ADDPEXDFN DFN(PGMSTATS) TYPE(*STATS)"}}, error) &&
-           AddDefinitionMember(db, "QAPEXDFN", "TASKSWITCH", "Task switch trace", "(SRCDTA) VALUES(?)",
-                               {{"ADDPEXDFN DFN(TASKSWITCH) TYPE(*TRACE)"}}, error);
+           DemoTraceDefinitions::Add(db, release, error);
 }
 
 // The job summary tables and index the analysis routines leave for a system collection,
@@ -417,7 +415,7 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
 
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
-    if (!AddDefinitions(db, error) || !DemoUserCatalogues::Add(db, error))
+    if (!AddDefinitions(db, options.release, error) || !DemoUserCatalogues::Add(db, error))
         return false;
     std::mt19937 random(options.seed);
     std::string currentSystemCollection;

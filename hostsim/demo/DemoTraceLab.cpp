@@ -60,6 +60,9 @@ bool AddTraceEvents(sqlite3* db, const TraceSpec& spec, int64_t start, std::stri
         {std::to_string(spec.events), std::to_string(start)}, error);
 }
 
+bool AddTraceEventSelection(sqlite3* db, const TraceSpec& collection, const char* file,
+                            const std::string& reference, std::string& error);
+
 bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::string& error)
 {
     std::string reference;
@@ -68,17 +71,24 @@ bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::str
     const std::string count = std::to_string(spec.events);
     const std::string events = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count + ") ";
     const std::string into = "INSERT INTO " + reference;
+    if ((std::string(file) == "QAYPEEVENT" || std::string(file) == "QAYPELMET") &&
+        !AddTraceEventSelection(db, spec, file, reference, error))
+        return false;
     if (std::string(file) == "QAYPEEVENT")
         return RunDemoStatement(db,
-                                into + "(QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN, QEVCNT) VALUES "
-                                       "(1, 1, 'PGM', 'ENTRY', 'Program events', 0), (1, 2, 'PGM', 'EXIT', 'Program events', 0), "
-                                       "(1, 3, 'PGM', 'CALL', 'Program events', 0), "
-                                       "(2, 1, 'TSKSWT', 'SUB01', 'Task switch events', 0), "
-                                       "(3, 1, 'JOB', 'SUB01', 'Job events', 0), "
-                                       "(6, 1, 'DASD', 'READ', 'Disk events', 0), (6, 2, 'DASD', 'WRITE', 'Disk events', 0)",
+                                into + "(QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN, QEVCNT, QEVCT, QEVLN) VALUES "
+                                       "(1, 1, 'PGM', 'ENTRY', 'Program events', 0, 1, 'Program events'), "
+                                       "(1, 2, 'PGM', 'EXIT', 'Program events', 0, 2, 'Program events'), "
+                                       "(1, 3, 'PGM', 'CALL', 'Program events', 0, 3, 'Program events'), "
+                                       "(2, 1, 'TSKSWT', 'SUB01', 'Task switch events', 0, 1, 'Task switch events'), "
+                                       "(3, 1, 'JOB', 'SUB01', 'Job events', 0, 1, 'Job events'), "
+                                       "(6, 1, 'DASD', 'READ', 'Disk events', 0, 1, 'Disk events'), "
+                                       "(6, 2, 'DASD', 'WRITE', 'Disk events', 0, 2, 'Disk events')",
                                 {}, error);
     if (std::string(file) == "QAYPELMET")
-        return RunDemoStatement(db, into + "(QMETNM, QMETDS) VALUES ('CPU', 'Processor time'), ('DISK', 'Disk operations')",
+        return RunDemoStatement(db, into + "(QMETNM, QMETDS, QLMCTR, QLMCAT, QLMTYP, QLMFMT) VALUES "
+                                           "('CPU', 'Processor time', 0, 'METRIC', '*NONE', 0), "
+                                           "('DISK', 'Disk operations', 0, 'METRIC', '*NONE', 0)",
                                 {}, error);
     if (std::string(file) == "QAYPEIAD")
         return RunDemoStatement(db,
@@ -110,6 +120,99 @@ bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::str
                                        "('PRICING', 'APPLIB', 800, 210000), ('QDBGETKY', 'QSYS', 52000, 90000)",
                                 {}, error);
     return true;
+}
+
+// The configuration files the trace wrote: TRACE1 with twelve jobs, three tasks, two MI
+// instructions and events of four categories; the profile with its programs; the
+// statistics with empty event lists.
+bool AddTraceConfiguration(sqlite3* db, const TraceSpec& collection, std::string& error)
+{
+    const std::string name = collection.name;
+    const bool trace = name == "TRACE1";
+    const bool profile = name == "PROFILE1";
+    if (!trace && !profile && name != "STATHIER" && name != "STATFLAT")
+        return true;
+    std::string reference;
+    auto member = [&](const char* file) { return TraceMember(db, file, collection.name, collection.description, reference, error); };
+    if (!member("QAYPECFGI") ||
+        !RunDemoStatement(db, "INSERT INTO " + reference + "(QCFUSR, QCFSZ, QCFWRP) VALUES('ANALYST', ?, ?)",
+                          {trace ? "64000" : "32000", trace ? "Y" : "N"}, error))
+        return false;
+    if (!member("QAYPELJOB"))
+        return false;
+    for (int i = 1; i <= (trace ? 12 : 1); ++i)
+    {
+        char number[8];
+        char first[12];
+        char third[12];
+        std::snprintf(number, sizeof number, "1003%02d", i);
+        std::snprintf(first, sizeof first, "%08X", 0x100 + i);
+        std::snprintf(third, sizeof third, "%08X", 0x300 + i);
+        std::string columns = "QLJNM, QLJUSR, QLJNB";
+        std::string values = "?, 'ANALYST', ?";
+        for (int thread = 1; thread <= 20; ++thread)
+        {
+            columns += ", QLJTHD" + std::to_string(thread);
+            values += thread == 1 ? std::string(", ?") : thread == 3 ? std::string(", ?") : std::string(", '00000000'");
+        }
+        char job[12];
+        std::snprintf(job, sizeof job, "ORDJOB%02d", i);
+        if (!RunDemoStatement(db, "INSERT INTO " + reference + "(" + columns + ") VALUES(" + values + ")",
+                              {job, number, first, third}, error))
+            return false;
+    }
+    if (!member("QAYPELNAMT") ||
+        (trace && !RunDemoStatement(db, "INSERT INTO " + reference +
+                                            "(QLTTNM) VALUES('SMPOL001'), ('DBL3CMP'), ('JOBQTASK')",
+                                    {}, error)))
+        return false;
+    if (!member("QAYPELCPLX") ||
+        !RunDemoStatement(db, "INSERT INTO " + reference + (trace ? "(QLXINM) VALUES('CRTS'), ('MATPRATR')"
+                                                                  : "(QLXINM) VALUES('*NONE')"),
+                          {}, error))
+        return false;
+    if (profile)
+        return member("QAYPELMI") &&
+               RunDemoStatement(db,
+                                "INSERT INTO " + reference +
+                                    "(QLMNM, QLMLIB, QLMTYP, QLMMNM, QLMPNM, QLMPSZ) VALUES "
+                                    "('ORDENTRY', 'APPLIB', '*PGM', 'ORDMOD', 'main', 8), "
+                                    "('PRICING', 'APPLIB', '*SRVPGM', '*ALL', '*ALL', 4)",
+                                {}, error);
+    if (!trace)
+        // Statistics keep their event files, empty.
+        return member("QAYPELMET") && member("QAYPEEVENT");
+    return true;
+}
+
+// TRACE1's selected events beside its metrics, and the catalogue entries they name.
+bool AddTraceEventSelection(sqlite3* db, const TraceSpec& collection, const char* file, const std::string& reference,
+                            std::string& error)
+{
+    if (std::string(collection.name) != "TRACE1")
+        return true;
+    if (std::string(file) == "QAYPELMET")
+        return RunDemoStatement(db,
+                                "INSERT INTO " + reference +
+                                    "(QMETNM, QMETDS, QLMCTR, QLMCAT, QLMTYP, QLMFMT) "
+                                    "SELECT 'EVENT', 'Selected event', column1, column2, column3, column4 FROM (VALUES "
+                                    "(1, 'PGMEVT', '*MIENTRY', 127), "
+                                    "(2, 'PGMEVT', '*MIEXIT', 143), (1, 'BASEVT', '*PMCO', 159), "
+                                    "(2, 'BASEVT', '*ALL', 175), (3, 'DSKEVT', 'READSTR', 175), "
+                                    "(4, 'JOBEVT', '*LWSTR', 143), (4, 'JOBEVT', '*NONE', 127), "
+                                    "(5, 'MIUSREVT', '*MIUSR1', 127), (6, 'TRCTYPE', '*CALLRTN', 127))",
+                                {}, error);
+    return RunDemoStatement(db,
+                            "INSERT INTO " + reference +
+                                "(QEVTY, QEVSTY, QEVSN, QEVSSN, QEVSLN, QEVCNT, QEVCT, QEVLN) VALUES "
+                                "(20, 1, 'BASEVT', '*PMCO', 'Performance Measurement Counter Overflow', 0, 1, "
+                                "'Base events'), (20, 2, 'BASEVT', '*TASKSWTIN', 'Task Switch In', 0, 2, 'Base events'), "
+                                "(20, 3, 'BASEVT', '*TASKCRT', 'Task Create', 0, 3, 'Base events'), "
+                                "(21, 1, 'PGMEVT', '*MIENTRY', 'Entry', 0, 1, 'Program events'), "
+                                "(21, 2, 'PGMEVT', '*MIEXIT', 'Exit', 0, 2, 'Program events'), "
+                                "(22, 1, 'DSKEVT', '*READSTR', 'Read Start', 0, 1, 'Disk events'), "
+                                "(23, 1, 'JOBEVT', '*LWSTR', 'MI Long Wait Start', 0, 1, 'Job events')",
+                            {}, error);
 }
 
 bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end, const std::string& systemName,
@@ -227,6 +330,8 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEven
         for (const char* file : spec.files)
             if (!AddTraceFile(libraries, file, spec, error))
                 return false;
+        if (!AddTraceConfiguration(libraries, spec, error))
+            return false;
         // The trace made its members when it started and wrote them until it ended.
         if (!RunDemoStatement(libraries,
                               "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND member = ?",

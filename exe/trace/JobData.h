@@ -1,0 +1,19 @@
+#pragma once
+// One job of a collection's job selection, as the trace definition and its readers keep it.
+#include "CString.h"
+#include "Win32Types.h"
+
+class CJobData
+{
+public:
+    CString m_strJobName;
+    CString m_strJobUser;
+    CString m_strJobNumber;
+    // Thread identifiers of 8 hexadecimal digits each, run together.
+    CString m_strThreadIDs;
+    CString m_strSubsystem;
+    // 1 when the entry names no thread identifier.
+    BOOL m_bAllThreads = FALSE;
+
+    bool operator==(const CJobData&) const = default;
+};
