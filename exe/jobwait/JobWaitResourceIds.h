@@ -3,3 +3,6 @@
 
 // The row menu of the job-wait analysis tables (files QAZKMVKAJ...).
 constexpr unsigned int IDR_VK_ANALYSIS_CONTEXT_MENU = 6386;
+
+// The job-wait component root's menu in the explorer tree.
+constexpr unsigned int IDR_VK_ROOT_MENU = 6390;

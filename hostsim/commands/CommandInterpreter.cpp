@@ -233,6 +233,9 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTCMD", &CommandInterpreter::Dltcmd},
         {"STRPEX", &CommandInterpreter::Strpex},
         {"ENDPEX", &CommandInterpreter::Endpex},
+        {"ADDVKDFN", &CommandInterpreter::Addvkdfn},
+        {"RMVVKDFN", &CommandInterpreter::Rmvvkdfn},
+        {"STRVK", &CommandInterpreter::Strvk},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
