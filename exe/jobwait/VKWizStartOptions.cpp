@@ -403,6 +403,8 @@ LRESULT CVKWizStartOptions::OnWizardNext()
     UpdateControls(TRUE);
     TrimUpper(data->m_strCollectionName);
     TrimUpper(data->m_strLibrary);
+    // The framework's Next saves the controls again: they show the names as checked.
+    UpdateControls(FALSE);
     if (data->m_iCollectionNameKind == 1)
     {
         if (!IsValidObjectName(data->m_strCollectionName, false) || data->m_strCollectionName.GetLength() > 10)

@@ -10,6 +10,7 @@
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "HostStore.h"
+#include "HostWriteUnit.h"
 #include "HostLog.h"
 
 #include <QtCore/QDateTime>
@@ -203,6 +204,11 @@ CommandOutcome CommandInterpreter::Strvk(const ClCommand& command)
                    .toStdString();
     else if (!IsValidName(name))
         return ParameterError("CPD0071", {name, "COL"});
+    // The collection is made in one unit, which other jobs see as soon as it is committed.
+    HostWriteUnit unit(m_job.db);
+    int code = 0;
+    if (!unit.Begin(code))
+        return EscapeOutcome("CPF3202", {"QAPYVKRUNI", library});
     const bool replace = command.Value("RPLDTA") == "*YES";
     const std::vector<const char*>& files = DemoData::JobWaitCollectionFiles();
     std::string error;
@@ -262,6 +268,8 @@ CommandOutcome CommandInterpreter::Strvk(const ClCommand& command)
         .Bind(1, library)
         .Bind(2, Timestamp(now))
         .Run();
+    if (!unit.Commit(code))
+        return EscapeOutcome("CPF9898", {"Collection " + name + " not started"});
 
     // Active until ENDVK sets its end, the job is ended, or its time or interval limit passes.
     int64_t limitSeconds = 0;
