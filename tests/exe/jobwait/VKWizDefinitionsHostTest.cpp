@@ -1,0 +1,203 @@
+// The job-wait wizard's definitions on the demo host: the add wizard's Finish on a host
+// without the definitions table adds twice with a removal between, a refused add keeps
+// the definition it would replace, and the data's save, load and delete change and read
+// QUSRSYS/QAPYVKDFN.
+#include "ReportWindowHostSuite.h"
+
+#include "CComboBox.h"
+#include "JobWait.h"
+#include "PumpUntil.h"
+#include "SingleValueQuery.h"
+#include "SqlDataManagerFactory.h"
+#include "VKWizBasicOptions.h"
+#include "VKWizFinish.h"
+#include "VKWizIds.h"
+#include "VKWizJobOptions.h"
+#include "VKWizSheet.h"
+#include "VKWizV6Data.h"
+#include "VKWizWelcome.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelRPC.h"
+#include "VantrelWizSheetView.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+class VKWizDefinitionsHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        InstallJobWait();
+        InstallWizSheetWindows();
+        // The host errors shown, as the program's error dialog would show them.
+        CVantrelRPC::SetErrorDialog([this](const RPCHostError& error) { m_hostErrors.push_back(error); });
+    }
+    void TearDown() override
+    {
+        CVantrelRPC::SetErrorDialog(nullptr);
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->DestroyWindow();
+        ReportWindowHostSuite::TearDown();
+    }
+    int Count(const char* command) const
+    {
+        const std::string answer = Control(std::string("counter command ") + command);
+        return std::atoi(answer.substr(answer.find(' ') + 1).c_str());
+    }
+    CString Stored(const CString& name)
+    {
+        CString command;
+        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                           "SELECT VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", 1, "VKDFNCMD",
+                           command);
+        return command.Trim();
+    }
+    int Rows(const CString& name)
+    {
+        CString count;
+        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                           "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", 1, "N",
+                           count);
+        return std::atoi(count.Trim().GetString());
+    }
+    template <typename Page> Page* Showing(CVKWizSheet& sheet)
+    {
+        Page* page = nullptr;
+        PumpUntil(
+            [&]
+            {
+                page = dynamic_cast<Page*>(sheet.GetActivePage());
+                return page && page->m_bInitDialogDone && !page->IsBusy();
+            },
+            30000);
+        return page;
+    }
+    static void Click(CWnd* control)
+    {
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+    }
+    // The add wizard opened, the name typed on its basic page and the pages passed to its
+    // finish page with their defaults.
+    CVKWizSheet* AddWizardAtFinish(const QString& name)
+    {
+        CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);
+        if (!sheet || !Showing<CVKWizWelcome>(*sheet))
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        CVKWizBasicOptions* basic = Showing<CVKWizBasicOptions>(*sheet);
+        if (!basic)
+            return nullptr;
+        auto* combo = qobject_cast<QComboBox*>(basic->GetDlgItem(VKWizIds::kDefinitionCombo)->GetWidget());
+        if (!combo || !combo->lineEdit())
+            return nullptr;
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(combo->lineEdit(), name);
+        Click(sheet->GetButton(ID_WIZNEXT));
+        if (!Showing<CVKWizJobOptions>(*sheet))
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        return Showing<CVKWizFinish>(*sheet) ? sheet : nullptr;
+    }
+    bool WizardOpen()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (dynamic_cast<CVKWizSheet*>(child->m_pWizSheet))
+                return true;
+        return false;
+    }
+
+    std::vector<RPCHostError> m_hostErrors;
+};
+} // namespace
+
+TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOneItWouldReplace)
+{
+    // The demo host has no definitions table: the first add makes it, and the add runs again
+    // after a removal.
+    ASSERT_EQ(Control("counter reset"), "ok");
+    CVKWizSheet* sheet = AddWizardAtFinish("mydef");
+    ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return !WizardOpen(); }, 30000));
+    EXPECT_EQ(Count("ADDVKDFN"), 2);
+    EXPECT_EQ(Count("RMVVKDFN"), 1);
+    EXPECT_EQ(Rows("MYDEF"), 1);
+    EXPECT_EQ(Stored("MYDEF"), "QSYS/ADDVKDFN DFN(MYDEF) COLITV(10) ADDDTACGY((*CALLSTACK *ALWAYS) ) "
+                               "WAITSTK((*CONFLICT 1) (*ABNWAIT 1) ) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)");
+
+    // The same name again, now with rule conditions in a file the host does not have: the
+    // host refuses the add, the wizard says so and stays, and MYDEF is as it was.
+    sheet = AddWizardAtFinish("MYDEF");
+    ASSERT_NE(sheet, nullptr);
+    CVKWizV6Data* data = sheet->GetVKData();
+    data->m_bUseConditions = TRUE;
+    data->m_strConditionsLibrary = "NOSUCHLIB";
+    data->m_strConditionsMember = "RULES";
+    const CString before = Stored("MYDEF");
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_EQ(m_hostErrors.size(), 1u);
+    EXPECT_EQ(m_hostErrors[0].m_strCaption, "Unable to add the definition to the system.");
+    EXPECT_GE(m_hostErrors[0].m_strDetails.Find("CPF9812"), 0) << m_hostErrors[0].m_strDetails.GetString();
+    EXPECT_TRUE(WizardOpen());
+    EXPECT_EQ(Rows("MYDEF"), 1);
+    EXPECT_EQ(Stored("MYDEF"), before);
+}
+
+TEST_F(VKWizDefinitionsHostTest, SaveLoadAndDeleteChangeAndReadTheHostsDefinitions)
+{
+    CVKWizV6Data data(m_window.get(), kSystem, CString(), CString(), TRUE);
+    data.m_strInterval = "30";
+    data.m_iSQLLevel = 2;
+    data.m_iJobOption = 3;
+    data.m_arrJobSelections.push_back({0, "Job name", "PAY / JOE / 000123", CString()});
+    data.m_arrJobSelections.push_back({4, "Subsystem name", "QBATCH", CString()});
+    ASSERT_TRUE(data.SaveDefinition("SAVED1"));
+    EXPECT_EQ(Rows("SAVED1"), 1);
+
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), "SAVED1", TRUE);
+    EXPECT_TRUE(read.m_bParsed) << "the add wizard's data loads the named definition";
+    EXPECT_EQ(read.m_strInterval, "30");
+    EXPECT_EQ(read.m_iSQLLevel, 2);
+    // Without a task in the selection the command says TASKNAME(*NONE), which reads back as one task entry.
+    const std::vector<vkWizJobSelection> expected = {data.m_arrJobSelections[0], {1, "Task name", "*NONE", CString()},
+                                                     data.m_arrJobSelections[1]};
+    EXPECT_EQ(read.m_arrJobSelections, expected);
+
+    // A save the host refuses keeps the definition it replaces.
+    const CString before = Stored("SAVED1");
+    data.m_bUseConditions = TRUE;
+    data.m_strConditionsLibrary = "NOSUCHLIB";
+    data.m_strConditionsMember = "RULES";
+    EXPECT_FALSE(data.SaveDefinition("SAVED1"));
+    ASSERT_EQ(m_hostErrors.size(), 1u);
+    EXPECT_EQ(m_hostErrors[0].m_strCaption, "Unable to save the definition");
+    EXPECT_EQ(Stored("SAVED1"), before);
+
+    // Supplied definitions are never removed; a user one is.
+    ASSERT_EQ(Control("counter reset"), "ok");
+    EXPECT_FALSE(data.DeleteDefinition("q10sec"));
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "Definitions that begin with Q (KVD-supplied) cannot be deleted with this interface."),
+              shown.end());
+    EXPECT_EQ(Count("RMVVKDFN"), 0) << "nothing was sent for a supplied definition";
+    EXPECT_FALSE(data.DeleteDefinition("*none"));
+    EXPECT_TRUE(data.DeleteDefinition("saved1"));
+    EXPECT_EQ(Rows("SAVED1"), 0);
+    EXPECT_FALSE(data.DeleteDefinition("SAVED1")) << "the host has no such definition any more";
+    EXPECT_FALSE(data.LoadDefinitionByName("SAVED1"));
+}
