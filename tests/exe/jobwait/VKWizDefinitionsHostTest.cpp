@@ -201,3 +201,29 @@ TEST_F(VKWizDefinitionsHostTest, SaveLoadAndDeleteChangeAndReadTheHostsDefinitio
     EXPECT_FALSE(data.DeleteDefinition("SAVED1")) << "the host has no such definition any more";
     EXPECT_FALSE(data.LoadDefinitionByName("SAVED1"));
 }
+
+TEST_F(VKWizDefinitionsHostTest, TheCollectorsCommandsRefuseWhatTheCollectorRefuses)
+{
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(KEEPME) COLITV(5)"), 0) << Session()->GetHostMessages().GetString();
+    const std::pair<const char*, const char*> refused[] = {
+        {"QSYS/ADDVKDFN DFN(KEEPME) COLITV(5)", "already exists"},
+        {"QSYS/ADDVKDFN DFN(BADKWD) NOSUCH(1)", "CPD0043"},
+        {"QSYS/ADDVKDFN DFN(BADITV) COLITV(3600.5)", "CPD0071"},
+        {"QSYS/ADDVKDFN DFN(BADITV) COLITV(0.09)", "CPD0071"},
+        {"QSYS/ADDVKDFN DFN(BADOCC) CONDCTLF(QGPL/QAZKMVKRD) CONDCTLMBR(R) OCCURS(2X)", "CPD0071"},
+        {"QSYS/ADDVKDFN DFN(NOFILE) CONDCTLF(QGPL/QAZKMVKRD) CONDCTLMBR(R)", "CPF9812"},
+        {"QSYS/ADDVKDFN DFN(1BAD)", "CPD0071"},
+        {"QSYS/RMVVKDFN DFN(NOSUCH)", "not found"},
+        {"QSYS/STRVK DFN(NOSUCH) LIB(VKDATA1)", "not found"},
+        {"QSYS/STRVK DFN(KEEPME) LIB(NOSUCHLIB)", "CPF2110"},
+    };
+    for (const auto& [command, message] : refused)
+    {
+        EXPECT_NE(Run(command), 0) << command;
+        EXPECT_GE(Session()->GetHostMessages().Find(message), 0) << command << ": " << Session()->GetHostMessages().GetString();
+    }
+    EXPECT_EQ(Rows("KEEPME"), 1);
+    EXPECT_EQ(Stored("KEEPME"), "QSYS/ADDVKDFN DFN(KEEPME) COLITV(5)") << "the host keeps the command as given";
+    ASSERT_EQ(Run("QSYS/RMVVKDFN DFN(KEEPME)"), 0);
+    EXPECT_EQ(Rows("KEEPME"), 0);
+}
