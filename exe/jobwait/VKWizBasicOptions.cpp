@@ -40,7 +40,6 @@ namespace
 {
 constexpr const char* kSource = "VKWizBasicOptions";
 constexpr int kJobWaitComponent = 1;
-constexpr int kDefinitionRowLimit = 10000;
 } // namespace
 
 bool CVKWizBasicOptions::IsValidUserDefinitionName(const CString& name)
@@ -156,14 +155,10 @@ BOOL CVKWizBasicOptions::Refresh()
         combo->SetWindowText(remembered);
         return FALSE;
     }
-    delete m_pDataManager;
-    m_pDataManager = nullptr;
-    delete m_pDefinition;
-    m_pDefinition = new CVantrelQueryDefinition(data->m_strSystem, CString(), CString(), CString());
-    SetDefinitionSQL("SELECT VKDFNNAME, VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME NOT LIKE 'Q%' ORDER BY "
-                     "VKDFNNAME");
-    m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
-    if (!m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, kDefinitionRowLimit, FALSE, FALSE, FALSE, -1))
+    // User definitions only: the supplied ones begin with Q.
+    if (!FillDefinitions("SELECT VKDFNNAME, VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME NOT LIKE 'Q%' ORDER BY "
+                         "VKDFNNAME",
+                         *combo, m_mapCommands))
     {
         ShowError("SQL statement to fill definition list failed.");
         UpdateControls(FALSE);
@@ -171,17 +166,6 @@ BOOL CVKWizBasicOptions::Refresh()
             combo->SetCurSel(0);
         return FALSE;
     }
-    for (m_pDataManager->MoveFirstRow(); !m_pDataManager->IsEOF(); m_pDataManager->MoveNextRow())
-    {
-        CString name;
-        CString command;
-        m_pDataManager->GetFieldValue("VKDFNNAME", name);
-        m_pDataManager->GetFieldValue("VKDFNCMD", command);
-        name.TrimRight();
-        combo->AddString(name.GetString());
-        m_mapCommands[name] = command.TrimRight();
-    }
-    m_pDataManager->CloseCursor();
     if (combo->GetCurSel() < 0)
         combo->SetCurSel(0);
     if (combo->FindStringExact(-1, remembered.GetString()) > 0)

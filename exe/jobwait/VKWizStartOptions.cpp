@@ -43,7 +43,6 @@ namespace
 {
 constexpr const char* kSource = "VKWizStartOptions";
 constexpr int kJobWaitComponent = 1;
-constexpr int kDefinitionRowLimit = 10000;
 } // namespace
 
 bool CVKWizStartOptions::IsValidInterval(const CString& text)
@@ -191,27 +190,11 @@ void CVKWizStartOptions::FillDefinitionList()
         ShowError("ERROR: FillDefinitionList failed QUSRSYS/QAPYVKDFN not found");
         return;
     }
-    delete m_pDataManager;
-    m_pDataManager = nullptr;
-    delete m_pDefinition;
-    m_pDefinition = new CVantrelQueryDefinition(data->m_strSystem, CString(), CString(), CString());
-    SetDefinitionSQL("SELECT VKDFNNAME, VKDFNCMD FROM QUSRSYS/QAPYVKDFN ORDER BY VKDFNNAME");
-    m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
-    if (!m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, kDefinitionRowLimit, FALSE, FALSE, FALSE, -1))
+    if (!FillDefinitions("SELECT VKDFNNAME, VKDFNCMD FROM QUSRSYS/QAPYVKDFN ORDER BY VKDFNNAME", *combo,
+                         m_mapCommands))
         ShowError("ERROR: SQL error retrieving list of definitions");
     else
     {
-        for (m_pDataManager->MoveFirstRow(); !m_pDataManager->IsEOF(); m_pDataManager->MoveNextRow())
-        {
-            CString name;
-            CString command;
-            m_pDataManager->GetFieldValue("VKDFNNAME", name);
-            m_pDataManager->GetFieldValue("VKDFNCMD", command);
-            name.TrimRight();
-            combo->AddString(name.GetString());
-            m_mapCommands[name] = command.TrimRight();
-        }
-        m_pDataManager->CloseCursor();
         data->m_strName = remembered;
         UpdateControls(FALSE);
     }

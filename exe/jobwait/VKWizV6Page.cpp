@@ -1,6 +1,9 @@
 #include "VKWizV6Page.h"
 
 #include "AppLog.h"
+#include "CComboBox.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
 #include "AppWndLink.h"
 #include "Cursor.h"
 #include "HostApi.h"
@@ -14,6 +17,11 @@
 #include "WizIds.h"
 
 IMPLEMENT_DYNAMIC(CVKWizV6Page, CVantrelWizPage)
+
+namespace
+{
+constexpr int kDefinitionRowLimit = 10000;
+} // namespace
 
 CVKWizSheet* CVKWizV6Page::GetVKSheet() const
 {
@@ -78,6 +86,33 @@ void CVKWizV6Page::ShowError(const CString& text, int control)
 void CVKWizV6Page::ShowInformation(const CString& text)
 {
     SetError(text, 1, 0, 0, FALSE, FALSE);
+}
+
+bool CVKWizV6Page::FillDefinitions(const CString& sql, CComboBox& combo, std::map<CString, CString>& commands)
+{
+    CVKWizV6Data* data = GetVKData();
+    if (!data)
+        return false;
+    delete m_pDataManager;
+    m_pDataManager = nullptr;
+    delete m_pDefinition;
+    m_pDefinition = new CVantrelQueryDefinition(data->m_strSystem, CString(), CString(), CString());
+    SetDefinitionSQL(sql);
+    m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
+    if (!m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, kDefinitionRowLimit, FALSE, FALSE, FALSE, -1))
+        return false;
+    for (m_pDataManager->MoveFirstRow(); !m_pDataManager->IsEOF(); m_pDataManager->MoveNextRow())
+    {
+        CString name;
+        CString command;
+        m_pDataManager->GetFieldValue("VKDFNNAME", name);
+        m_pDataManager->GetFieldValue("VKDFNCMD", command);
+        name.TrimRight();
+        combo.AddString(name.GetString());
+        commands[name] = command.TrimRight();
+    }
+    m_pDataManager->CloseCursor();
+    return true;
 }
 
 BOOL CVKWizV6Page::RunWizardCommand()

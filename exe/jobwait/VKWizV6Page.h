@@ -5,8 +5,10 @@
 #include "VantrelWizPage.h"
 
 #include <initializer_list>
+#include <map>
 #include <utility>
 
+class CComboBox;
 class CVKWizSheet;
 class CVKWizV6Data;
 
@@ -32,4 +34,8 @@ protected:
     // The page's message on the control, which takes the focus.
     void ShowError(const CString& text, int control = 0);
     void ShowInformation(const CString& text);
+    // The definitions the statement selects (VKDFNNAME, VKDFNCMD) added to the combo and the
+    // name-to-command map, through a new query definition and data manager of the page;
+    // false when the statement failed.
+    bool FillDefinitions(const CString& sql, CComboBox& combo, std::map<CString, CString>& commands);
 };

@@ -3,6 +3,7 @@
 // the definition it would replace, and the data's save, load and delete change and read
 // QUSRSYS/QAPYVKDFN.
 #include "ReportWindowHostSuite.h"
+#include "VKWizPageSteps.h"
 
 #include "CComboBox.h"
 #include "JobWait.h"
@@ -71,32 +72,15 @@ protected:
                            count);
         return std::atoi(count.Trim().GetString());
     }
-    template <typename Page> Page* Showing(CVKWizSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
-    static void Click(CWnd* control)
-    {
-        ASSERT_NE(control, nullptr);
-        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
-    }
     // The add wizard opened, the name typed on its basic page and the pages passed to its
     // finish page with their defaults.
     CVKWizSheet* AddWizardAtFinish(const QString& name)
     {
         CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);
-        if (!sheet || !Showing<CVKWizWelcome>(*sheet))
+        if (!sheet || !ShowingPage<CVKWizWelcome>(*sheet))
             return nullptr;
-        Click(sheet->GetButton(ID_WIZNEXT));
-        CVKWizBasicOptions* basic = Showing<CVKWizBasicOptions>(*sheet);
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*sheet);
         if (!basic)
             return nullptr;
         auto* combo = qobject_cast<QComboBox*>(basic->GetDlgItem(VKWizIds::kDefinitionCombo)->GetWidget());
@@ -104,20 +88,11 @@ protected:
             return nullptr;
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         QTest::keyClicks(combo->lineEdit(), name);
-        Click(sheet->GetButton(ID_WIZNEXT));
-        if (!Showing<CVKWizJobOptions>(*sheet))
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        if (!ShowingPage<CVKWizJobOptions>(*sheet))
             return nullptr;
-        Click(sheet->GetButton(ID_WIZNEXT));
-        return Showing<CVKWizFinish>(*sheet) ? sheet : nullptr;
-    }
-    bool WizardOpen()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (dynamic_cast<CVKWizSheet*>(child->m_pWizSheet))
-                return true;
-        return false;
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CVKWizFinish>(*sheet) ? sheet : nullptr;
     }
 
     std::vector<RPCHostError> m_hostErrors;
@@ -131,8 +106,8 @@ TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOn
     ASSERT_EQ(Control("counter reset"), "ok");
     CVKWizSheet* sheet = AddWizardAtFinish("mydef");
     ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
-    Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return !WizardOpen(); }, 30000));
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return !(HostedVKWizard(*m_window) != nullptr); }, 30000));
     EXPECT_EQ(Count("ADDVKDFN"), 2);
     EXPECT_EQ(Count("RMVVKDFN"), 1);
     EXPECT_EQ(Rows("MYDEF"), 1);
@@ -148,11 +123,11 @@ TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOn
     data->m_strConditionsLibrary = "NOSUCHLIB";
     data->m_strConditionsMember = "RULES";
     const CString before = Stored("MYDEF");
-    Click(sheet->GetButton(ID_WIZFINISH));
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
     ASSERT_EQ(m_hostErrors.size(), 1u);
     EXPECT_EQ(m_hostErrors[0].m_strCaption, "Unable to add the definition to the system.");
     EXPECT_GE(m_hostErrors[0].m_strDetails.Find("CPF9812"), 0) << m_hostErrors[0].m_strDetails.GetString();
-    EXPECT_TRUE(WizardOpen());
+    EXPECT_TRUE((HostedVKWizard(*m_window) != nullptr));
     EXPECT_EQ(Rows("MYDEF"), 1);
     EXPECT_EQ(Stored("MYDEF"), before);
 }

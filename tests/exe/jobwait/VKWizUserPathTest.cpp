@@ -3,6 +3,7 @@
 // keys, Finish submits the collector's job, and the collection it makes shows in the
 // library's list, with the definition it was started from; ENDVK ends it.
 #include "ReportWindowHostSuite.h"
+#include "VKWizPageSteps.h"
 
 #include "CButton.h"
 #include "CComboBox.h"
@@ -86,33 +87,6 @@ protected:
     QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
     ListCtrlView* ListWidget() { return dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget()); }
 
-    // The wizard the main window hosts, once its child window is there.
-    CVKWizSheet* HostedWizard()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* sheet = dynamic_cast<CVKWizSheet*>(child->m_pWizSheet))
-                return sheet;
-        return nullptr;
-    }
-    template <typename Page> Page* Showing(CVKWizSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
-    static void Click(CWnd* control)
-    {
-        ASSERT_NE(control, nullptr);
-        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
-    }
     // The edit's text replaced by typing.
     static void Type(CWnd* edit, const QString& text)
     {
@@ -169,7 +143,7 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
                                                           TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
     EXPECT_TRUE(states.enabled[kStartCollectionCommand]);
     CVKWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedVKWizard(*m_window)) != nullptr; }, 30000))
         << m_window->m_questions.size() << " questions: "
         << (m_window->m_questions.empty() ? std::string() : m_window->m_questions.back().GetString()) << "; "
         << [&]
@@ -182,11 +156,11 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     }();
     EXPECT_FALSE(sheet->m_bAddDefinition);
 
-    ASSERT_NE(Showing<CVKWizWelcome>(*sheet), nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
 
     // The start page lists the stored definitions; the user's is chosen by keys.
-    CVKWizStartOptions* start = Showing<CVKWizStartOptions>(*sheet);
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
     ASSERT_NE(start, nullptr);
     auto* combo = dynamic_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo));
     ASSERT_NE(combo, nullptr);
@@ -201,23 +175,23 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     ASSERT_TRUE(PumpUntil([&] { return data->m_strName == "PATHDEF" && !start->IsBusy(); }));
     EXPECT_EQ(data->m_strInterval, "15") << "the definition's interval is loaded";
 
-    Click(start->GetDlgItem(VKWizIds::kSpecificName));
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
     Type(start->GetDlgItem(VKWizIds::kCollectionName), "pathcol");
     Type(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
     Type(start->GetDlgItem(VKWizIds::kDescription), "Started by the path");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
 
-    CVKWizTermOptions* term = Showing<CVKWizTermOptions>(*sheet);
+    CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*sheet);
     ASSERT_NE(term, nullptr) << Logged().right(1500).toStdString();
     EXPECT_EQ(data->m_strCollectionName, "PATHCOL");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
 
-    CVKWizFinish* finish = Showing<CVKWizFinish>(*sheet);
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
     ASSERT_NE(finish, nullptr);
     const CString command = data->BuildCommand();
     EXPECT_GE(finish->m_strSummary.Find("Collection name:  PATHCOL"), 0);
     EXPECT_GE(finish->m_strSummary.Find(command), 0) << "the summary shows the command Finish runs";
-    Click(sheet->GetButton(ID_WIZFINISH));
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
     // The one job the start submitted, by the number its completion message gives.
     const QRegularExpressionMatch submitted =
         QRegularExpression("Job (\\d+)/TESTUSER/QPYVKCOL submitted").match(Session()->GetHostMessages().GetString());
@@ -233,7 +207,7 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
                          "COLNAME") == "PATHCOL";
         },
         60000))
-        << (HostedWizard() ? "the wizard stays open: " : "") << [&]
+        << (HostedVKWizard(*m_window) ? "the wizard stays open: " : "") << [&]
     {
         std::string lines;
         for (const QString& line : Logged().split('\n'))
@@ -241,7 +215,7 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
                 lines += line.toStdString() + "\n";
         return lines.substr(lines.size() > 4000 ? lines.size() - 4000 : 0);
     }();
-    EXPECT_EQ(HostedWizard(), nullptr) << "Finish closed the wizard";
+    EXPECT_EQ(HostedVKWizard(*m_window), nullptr) << "Finish closed the wizard";
     ASSERT_FALSE(number.IsEmpty()) << Session()->GetHostMessages().GetString();
     EXPECT_EQ(GetJobStatus(Session(), "QPYVKCOL", "TESTUSER", number), "*ACTIVE");
     CVKWizV6Data read(m_window.get(), kSystem, CString(), CString(), TRUE);
