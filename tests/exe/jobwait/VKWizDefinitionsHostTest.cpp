@@ -15,6 +15,7 @@
 #include "VKWizIds.h"
 #include "VKWizJobOptions.h"
 #include "VKWizSheet.h"
+#include "VKWizStartOptions.h"
 #include "VKWizV6Data.h"
 #include "VKWizWelcome.h"
 #include "VantrelMDIChildWndEx.h"
@@ -201,4 +202,57 @@ TEST_F(VKWizDefinitionsHostTest, TheCollectorsCommandsRefuseWhatTheCollectorRefu
     EXPECT_EQ(Stored("KEEPME"), "QSYS/ADDVKDFN DFN(KEEPME) COLITV(5)") << "the host keeps the command as given";
     ASSERT_EQ(Run("QSYS/RMVVKDFN DFN(KEEPME)"), 0);
     EXPECT_EQ(Rows("KEEPME"), 0);
+}
+
+TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndIntervalsTheCollectorCannotTake)
+{
+    Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
+    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    auto type = [&](int id, const QString& text)
+    {
+        QWidget* widget = start->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    };
+    struct Case
+    {
+        const char* name;
+        const char* library;
+        const char* interval;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1BAD", "VKDATA1", "10", "Collection name is invalid."},
+        {"GOOD", "QSYS2", "10", "Library name is invalid."},
+        {"GOOD", "QTEMP", "10", "Library name is invalid."},
+        {"GOOD", "QZKMGUI", "10", "Library name is invalid."},
+        {"GOOD", "VKDATA1", "0.09", "Interval duration must be between .1 - 3600 seconds."},
+        {"GOOD", "VKDATA1", "3600.5", "Interval duration must be between .1 - 3600 seconds."},
+    };
+    for (const Case& c : cases)
+    {
+        type(VKWizIds::kCollectionName, c.name);
+        type(VKWizIds::kLibrary, c.library);
+        type(VKWizIds::kInterval, c.interval);
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        CString line;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                start->GetMessageLine()->GetWindowText(line);
+                return !line.IsEmpty() && !start->IsBusy();
+            },
+            10000));
+        EXPECT_EQ(line, c.message) << c.name << " " << c.library << " " << c.interval;
+        EXPECT_EQ(sheet->GetActivePage(), start) << "the page stays";
+        EXPECT_EQ(sheet->GetVKData()->m_strLibrary, c.library) << "the Next of this case saved the page";
+    }
 }
