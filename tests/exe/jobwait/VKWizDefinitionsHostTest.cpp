@@ -16,6 +16,8 @@
 #include "VKWizJobOptions.h"
 #include "VKWizSheet.h"
 #include "VKWizStartOptions.h"
+#include "VKWizTermOptions.h"
+#include "WizardLinks.h"
 #include "VKWizV6Data.h"
 #include "VKWizWelcome.h"
 #include "VantrelMDIChildWndEx.h"
@@ -255,4 +257,94 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndInterv
         EXPECT_EQ(sheet->GetActivePage(), start) << "the page stays";
         EXPECT_EQ(sheet->GetVKData()->m_strLibrary, c.library) << "the Next of this case saved the page";
     }
+}
+
+namespace
+{
+// A scheduler that records what the wizard hands it; its dialog chooses an hourly start.
+struct RecordedSchedule
+{
+    CString system;
+    CString kind;
+    CString entry;
+    CString command;
+    CString options;
+    int submits = 0;
+};
+
+class RecordingSchedule : public IJobScheduleOptions
+{
+public:
+    explicit RecordingSchedule(RecordedSchedule& record) : m_record(record) {}
+    void Initialize(const CString& system, const CString& kind) override
+    {
+        m_record.system = system;
+        m_record.kind = kind;
+    }
+    CString GetScheduleText(CWnd*, BOOL& scheduled) override
+    {
+        scheduled = TRUE;
+        return "Every 2 hours at 10";
+    }
+    CString GetScheduleSummary() override { return "Scheduled: every 2 hours"; }
+    BOOL SubmitCommand(const CString& entryName, const CString& command, const CString&, const CString& jobOptions,
+                       BOOL, BOOL) override
+    {
+        m_record.entry = entryName;
+        m_record.command = command;
+        m_record.options = jobOptions;
+        ++m_record.submits;
+        return TRUE;
+    }
+
+private:
+    RecordedSchedule& m_record;
+};
+} // namespace
+
+TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAndSubmitsNothing)
+{
+    RecordedSchedule record;
+    JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
+    Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
+    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
+    CVKWizV6Data* data = sheet->GetVKData();
+    ASSERT_TRUE(PumpUntil([&] { return data->m_bScheduled == TRUE; }));
+    CString shown;
+    start->GetDlgItem(VKWizIds::kScheduleText)->GetWindowText(shown);
+    EXPECT_EQ(shown, "Every 2 hours at 10");
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    QWidget* name = start->GetDlgItem(VKWizIds::kCollectionName)->GetWidget();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, "HOURLY01");
+    QWidget* library = start->GetDlgItem(VKWizIds::kLibrary)->GetWidget();
+    QTest::mouseClick(library, Qt::LeftButton);
+    QTest::keyClick(library, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(library, "VKDATA1");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizTermOptions>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->m_strSummary.Find("You have selected to start a collection with the following options:\r\n\r\n"
+                                        "Scheduled: every 2 hours\r\n"),
+              0);
+
+    ASSERT_EQ(Control("counter reset"), "ok");
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+    JobScheduleOptionsLink().Set(nullptr);
+    EXPECT_EQ(record.kind, "collection start");
+    EXPECT_EQ(record.submits, 1);
+    EXPECT_EQ(record.entry, "QZKMSCDVK");
+    EXPECT_EQ(record.command.Left(31), "QSYS/SBMJOB CMD(QSYS/STRVK DFN(") << record.command.GetString();
+    EXPECT_GE(record.command.Find(" COL(HOURLY01<<NN>>) LIB(VKDATA1) "), 0) << record.command.GetString();
+    EXPECT_EQ(record.options.Left(28), " JOBD(QZKMGUI/RUZEDUD) JOBQ(") << record.options.GetString();
+    EXPECT_EQ(Count("SBMJOB"), 0) << "a scheduled start runs nothing at Finish";
 }
