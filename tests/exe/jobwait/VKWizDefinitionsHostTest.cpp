@@ -348,3 +348,20 @@ TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAnd
     EXPECT_EQ(record.options.Left(28), " JOBD(QZKMGUI/RUZEDUD) JOBQ(") << record.options.GetString();
     EXPECT_EQ(Count("SBMJOB"), 0) << "a scheduled start runs nothing at Finish";
 }
+
+TEST_F(VKWizDefinitionsHostTest, StartAfterAddOpensNoStartWizardWhenTheHostChecksFail)
+{
+    // Without the collector's function usage the authority check fails: the definition is
+    // added, this wizard closes and no start wizard follows.
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER denied"), "ok");
+    CVKWizSheet* sheet = AddWizardAtFinish("AFTERADD");
+    ASSERT_NE(sheet, nullptr);
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    ClickControl(finish->GetDlgItem(VKWizIds::kStartAfterAdd));
+    const auto seen = AnswerDialogs(IDOK, [&] { ClickControl(sheet->GetButton(ID_WIZFINISH)); });
+    EXPECT_EQ(Rows("AFTERADD"), 1);
+    ASSERT_EQ(seen.size(), 1u) << "the ticked box ran the checks";
+    EXPECT_GE(seen[0].m_strMessage.Find("lacks the required authorities"), 0) << seen[0].m_strMessage.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+}
