@@ -2,6 +2,7 @@
 
 #include "ComponentTypes.h"
 #include "FolderVorskLib.h"
+#include "JobWaitResourceIds.h"
 #include "VorskDataDefinition.h"
 
 IMPLEMENT_DYNAMIC(CFolderVorsker, CFolderRoot)
@@ -35,3 +36,8 @@ CFolder* CFolderVorskerSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
     return new CFolderVorskLib(this, row);
 }
 
+
+UINT CFolderVorsker::GetMenuId()
+{
+    return IDR_VK_ROOT_MENU;
+}

@@ -14,6 +14,8 @@ public:
 
     CString GetViewInfo(CString& title) override;
     BOOL BuildList() override;
+    // Its menu starts a collection through the collector's start wizard.
+    UINT GetMenuId() override;
 };
 
 // The job-wait sub-root: the base's lists, with job-wait library folders for its library rows.

@@ -1,5 +1,8 @@
 #include "JobWait.h"
 
+#include "TreeLinks.h"
+#include "VKWizSheet.h"
+
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
 #include "ExplorerViewClasses.h"
@@ -61,4 +64,11 @@ void InstallJobWait()
                                                                   request.iDataSourceKind, CString(), TRUE, FALSE,
                                                                   nullptr, request.pConnection, FALSE);
                                  });
+    // The tree's start-collection command opens the collector's start wizard.
+    StartVKCollectionWizardLink().Set(
+        [](CWnd* view, const CString& system, const CString& library, const CString& definition)
+        {
+            return CVKWizSheet::Open(view, system, library.IsEmpty() ? CString("QVKDATA") : library, definition, FALSE,
+                                     FALSE) != nullptr;
+        });
 }

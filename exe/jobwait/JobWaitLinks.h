@@ -67,3 +67,10 @@ using SplitCollectionDialog =
     std::function<BOOL(const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)>;
 void SetSplitCollectionDialog(SplitCollectionDialog dialog);
 SplitCollectionDialog GetSplitCollectionDialog();
+
+// The definition properties sheet of a collector definition (kind 1: job-wait) over the
+// parent. Unregistered, viewing a definition opens nothing.
+using DefinitionSheetOpener =
+    std::function<BOOL(CWnd* parent, const CString& system, int kind, const CString& definition)>;
+void SetDefinitionSheetOpener(DefinitionSheetOpener opener);
+DefinitionSheetOpener GetDefinitionSheetOpener();

@@ -239,6 +239,9 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RMVPEXDFN", &CommandInterpreter::Rmvpexdfn},
         {"ADDPEXFTR", &CommandInterpreter::Addpexftr},
         {"RMVPEXFTR", &CommandInterpreter::Rmvpexftr},
+        {"ADDVKDFN", &CommandInterpreter::Addvkdfn},
+        {"RMVVKDFN", &CommandInterpreter::Rmvvkdfn},
+        {"STRVK", &CommandInterpreter::Strvk},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

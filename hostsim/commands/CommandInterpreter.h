@@ -182,6 +182,10 @@ private:
     // A running job-wait collection ends with its collection job, named after it.
     void EndCollectionOfJob(const std::string& jobName);
     CommandOutcome Endqx(const ClCommand& command) { return EndCollection(command, "QX"); }
+    // The job-wait collector's definitions and collection start (JobWaitCollectorCommands.cpp).
+    CommandOutcome Addvkdfn(const ClCommand& command);
+    CommandOutcome Rmvvkdfn(const ClCommand& command);
+    CommandOutcome Strvk(const ClCommand& command);
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // Performance Explorer sessions of the host (PexCommands.cpp).

@@ -50,7 +50,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SBMJOB",
          {{"CMD", "JOB", "JOBD", "JOBQ", "USER", "INLLIBL", "CURLIB", "SYSLIBL", "ALWMLTTHD", "SPLFACN", "INLASPGRP",
            "OUTQ", "MSGQ", "RTGDTA", "LOG", "SCDDATE", "SCDTIME"},
-          {}}},
+          // The host's own country and CCSID are the only ones its jobs run with.
+          {{"CNTRYID", "US"}, {"CCSID", "37"}}}},
         {"CHGJOB", {{"JOB", "LOG", "LOGCLPGM", "INQMSGRPY", "RUNPTY", "JOBPTY", "OUTQ"}, {}}},
         {"CRTSAVF", {{"FILE", "TEXT"}, {}}},
         {"CLRSAVF", {{"FILE"}, {}}},
@@ -114,6 +115,13 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTMOD", {{"MODULE"}, {}}},
         {"DLTPNLGRP", {{"PNLGRP"}, {}}},
         {"DLTCMD", {{"CMD"}, {}}},
+        {"ADDVKDFN",
+         {{"DFN", "TEXT", "COLITV", "ADDDTACGY", "WAITSTK", "JOB", "TASKNAME", "TDENBR", "CURUSRPRF", "SBS", "CURPOOL",
+           "FRCRCD", "INCALLFST", "ENDASPTHR", "TOASPTHLD", "SYSASPTHLD", "CONDCTLF", "CONDCTLMBR", "CONDTYPE",
+           "TIMEOUT", "OCCURS", "HSTSIZE", "EXITPGM", "EXITPGMDTA"},
+          {}}},
+        {"RMVVKDFN", {{"DFN"}, {}}},
+        {"STRVK", {{"DFN", "COL", "LIB", "TEXT", "RPLDTA", "COLITV", "ENDCOL"}, {}}},
         {"RUNSQLSTM", {{"SRCSTMF", "SRCFILE", "SRCMBR", "COMMIT", "NAMING", "ERRLVL", "DECMPT"}, {}}},
     };
     return rules;

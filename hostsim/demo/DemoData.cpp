@@ -547,6 +547,11 @@ bool AddCollectionMember(sqlite3* db, const std::string& library, const std::str
            DemoRows::Fill(db, file, reference, collection, error) && HostMembers::ResumeCounting(db, *member, error);
 }
 
+const std::vector<const char*>& JobWaitCollectionFiles()
+{
+    return kJobWait.files;
+}
+
 bool Generate(sqlite3* db, const DemoDataOptions& given, std::string& error)
 {
     DemoDataOptions options = given;

@@ -6,6 +6,7 @@
 // follow the clock the generator is given, so the same seed gives the same data on any day.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -40,6 +41,8 @@ bool AddCollectorMember(sqlite3* db, const std::string& library, const std::stri
 // layout when missing) with the rows the generator writes for it.
 bool AddCollectionMember(sqlite3* db, const std::string& library, const std::string& file,
                          const DemoCollection& collection, std::string& error);
+// The job-wait collector's files, its run information first.
+const std::vector<const char*>& JobWaitCollectionFiles();
 } // namespace DemoData
 
 namespace DemoData

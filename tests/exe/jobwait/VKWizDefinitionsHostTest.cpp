@@ -1,0 +1,367 @@
+// The job-wait wizard's definitions on the demo host: the add wizard's Finish on a host
+// without the definitions table adds twice with a removal between, a refused add keeps
+// the definition it would replace, and the data's save, load and delete change and read
+// QUSRSYS/QAPYVKDFN.
+#include "ReportWindowHostSuite.h"
+#include "VKWizPageSteps.h"
+
+#include "CComboBox.h"
+#include "JobWait.h"
+#include "PumpUntil.h"
+#include "SingleValueQuery.h"
+#include "SqlDataManagerFactory.h"
+#include "VKWizBasicOptions.h"
+#include "VKWizFinish.h"
+#include "VKWizIds.h"
+#include "VKWizJobOptions.h"
+#include "VKWizSheet.h"
+#include "VKWizStartOptions.h"
+#include "VKWizTermOptions.h"
+#include "WizardLinks.h"
+#include "VKWizV6Data.h"
+#include "VKWizWelcome.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelRPC.h"
+#include "VantrelWizSheetView.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+class VKWizDefinitionsHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        InstallJobWait();
+        InstallWizSheetWindows();
+        // The host errors shown, as the program's error dialog would show them.
+        CVantrelRPC::SetErrorDialog([this](const RPCHostError& error) { m_hostErrors.push_back(error); });
+    }
+    void TearDown() override
+    {
+        CVantrelRPC::SetErrorDialog(nullptr);
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->DestroyWindow();
+        ReportWindowHostSuite::TearDown();
+    }
+    int Count(const char* command) const
+    {
+        const std::string answer = Control(std::string("counter command ") + command);
+        return std::atoi(answer.substr(answer.find(' ') + 1).c_str());
+    }
+    CString Stored(const CString& name)
+    {
+        CString command;
+        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                           "SELECT VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", 1, "VKDFNCMD",
+                           command);
+        return command.Trim();
+    }
+    int Rows(const CString& name)
+    {
+        CString count;
+        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                           "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", 1, "N",
+                           count);
+        return std::atoi(count.Trim().GetString());
+    }
+    // The add wizard opened, the name typed on its basic page and the pages passed to its
+    // finish page with their defaults.
+    CVKWizSheet* AddWizardAtFinish(const QString& name)
+    {
+        CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);
+        if (!sheet || !ShowingPage<CVKWizWelcome>(*sheet))
+            return nullptr;
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*sheet);
+        if (!basic)
+            return nullptr;
+        auto* combo = qobject_cast<QComboBox*>(basic->GetDlgItem(VKWizIds::kDefinitionCombo)->GetWidget());
+        if (!combo || !combo->lineEdit())
+            return nullptr;
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(combo->lineEdit(), name);
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        if (!ShowingPage<CVKWizJobOptions>(*sheet))
+            return nullptr;
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CVKWizFinish>(*sheet) ? sheet : nullptr;
+    }
+
+    std::vector<RPCHostError> m_hostErrors;
+};
+} // namespace
+
+TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOneItWouldReplace)
+{
+    // The demo host has no definitions table: the first add makes it, and the add runs again
+    // after a removal.
+    ASSERT_EQ(Control("counter reset"), "ok");
+    CVKWizSheet* sheet = AddWizardAtFinish("mydef");
+    ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return !(HostedVKWizard(*m_window) != nullptr); }, 30000));
+    EXPECT_EQ(Count("ADDVKDFN"), 2);
+    EXPECT_EQ(Count("RMVVKDFN"), 1);
+    EXPECT_EQ(Rows("MYDEF"), 1);
+    EXPECT_EQ(Stored("MYDEF"), "QSYS/ADDVKDFN DFN(MYDEF) COLITV(10) ADDDTACGY((*CALLSTACK *ALWAYS) ) "
+                               "WAITSTK((*CONFLICT 1) (*ABNWAIT 1) ) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)");
+
+    // The same name again, now with rule conditions in a file the host does not have: the
+    // host refuses the add, the wizard says so and stays, and MYDEF is as it was.
+    sheet = AddWizardAtFinish("MYDEF");
+    ASSERT_NE(sheet, nullptr);
+    CVKWizV6Data* data = sheet->GetVKData();
+    data->m_bUseConditions = TRUE;
+    data->m_strConditionsLibrary = "NOSUCHLIB";
+    data->m_strConditionsMember = "RULES";
+    const CString before = Stored("MYDEF");
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_EQ(m_hostErrors.size(), 1u);
+    EXPECT_EQ(m_hostErrors[0].m_strCaption, "Unable to add the definition to the system.");
+    EXPECT_GE(m_hostErrors[0].m_strDetails.Find("CPF9812"), 0) << m_hostErrors[0].m_strDetails.GetString();
+    EXPECT_TRUE((HostedVKWizard(*m_window) != nullptr));
+    EXPECT_EQ(Rows("MYDEF"), 1);
+    EXPECT_EQ(Stored("MYDEF"), before);
+}
+
+TEST_F(VKWizDefinitionsHostTest, SaveLoadAndDeleteChangeAndReadTheHostsDefinitions)
+{
+    CVKWizV6Data data(m_window.get(), kSystem, CString(), CString(), TRUE);
+    data.m_strInterval = "30";
+    data.m_iSQLLevel = 2;
+    data.m_iJobOption = 3;
+    data.m_arrJobSelections.push_back({0, "Job name", "PAY / JOE / 000123", CString()});
+    data.m_arrJobSelections.push_back({4, "Subsystem name", "QBATCH", CString()});
+    ASSERT_TRUE(data.SaveDefinition("SAVED1"));
+    EXPECT_EQ(Rows("SAVED1"), 1);
+
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), "SAVED1", TRUE);
+    EXPECT_TRUE(read.m_bParsed) << "the add wizard's data loads the named definition";
+    EXPECT_EQ(read.m_strInterval, "30");
+    EXPECT_EQ(read.m_iSQLLevel, 2);
+    // Without a task in the selection the command says TASKNAME(*NONE), which reads back as one task entry.
+    const std::vector<vkWizJobSelection> expected = {data.m_arrJobSelections[0], {1, "Task name", "*NONE", CString()},
+                                                     data.m_arrJobSelections[1]};
+    EXPECT_EQ(read.m_arrJobSelections, expected);
+
+    // A save the host refuses keeps the definition it replaces.
+    const CString before = Stored("SAVED1");
+    data.m_bUseConditions = TRUE;
+    data.m_strConditionsLibrary = "NOSUCHLIB";
+    data.m_strConditionsMember = "RULES";
+    EXPECT_FALSE(data.SaveDefinition("SAVED1"));
+    ASSERT_EQ(m_hostErrors.size(), 1u);
+    EXPECT_EQ(m_hostErrors[0].m_strCaption, "Unable to save the definition");
+    EXPECT_EQ(Stored("SAVED1"), before);
+
+    // Supplied definitions are never removed; a user one is.
+    ASSERT_EQ(Control("counter reset"), "ok");
+    EXPECT_FALSE(data.DeleteDefinition("q10sec"));
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "Definitions that begin with Q (KVD-supplied) cannot be deleted with this interface."),
+              shown.end());
+    EXPECT_EQ(Count("RMVVKDFN"), 0) << "nothing was sent for a supplied definition";
+    EXPECT_FALSE(data.DeleteDefinition("*none"));
+    EXPECT_TRUE(data.DeleteDefinition("saved1"));
+    EXPECT_EQ(Rows("SAVED1"), 0);
+    EXPECT_FALSE(data.DeleteDefinition("SAVED1")) << "the host has no such definition any more";
+    EXPECT_FALSE(data.LoadDefinitionByName("SAVED1"));
+}
+
+TEST_F(VKWizDefinitionsHostTest, TheCollectorsCommandsRefuseWhatTheCollectorRefuses)
+{
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(KEEPME) COLITV(5)"), 0) << Session()->GetHostMessages().GetString();
+    const std::pair<const char*, const char*> refused[] = {
+        {"QSYS/ADDVKDFN DFN(KEEPME) COLITV(5)", "already exists"},
+        {"QSYS/ADDVKDFN DFN(BADKWD) NOSUCH(1)", "CPD0043"},
+        {"QSYS/ADDVKDFN DFN(BADITV) COLITV(3600.5)", "CPD0071"},
+        {"QSYS/ADDVKDFN DFN(BADITV) COLITV(0.09)", "CPD0071"},
+        {"QSYS/ADDVKDFN DFN(BADOCC) CONDCTLF(QGPL/QAZKMVKRD) CONDCTLMBR(R) OCCURS(2X)", "CPD0071"},
+        {"QSYS/ADDVKDFN DFN(NOFILE) CONDCTLF(QGPL/QAZKMVKRD) CONDCTLMBR(R)", "CPF9812"},
+        {"QSYS/ADDVKDFN DFN(1BAD)", "CPD0071"},
+        {"QSYS/RMVVKDFN DFN(NOSUCH)", "not found"},
+        {"QSYS/STRVK DFN(NOSUCH) LIB(VKDATA1)", "not found"},
+        {"QSYS/STRVK DFN(KEEPME) LIB(NOSUCHLIB)", "CPF2110"},
+    };
+    for (const auto& [command, message] : refused)
+    {
+        EXPECT_NE(Run(command), 0) << command;
+        EXPECT_GE(Session()->GetHostMessages().Find(message), 0) << command << ": " << Session()->GetHostMessages().GetString();
+    }
+    EXPECT_EQ(Rows("KEEPME"), 1);
+    EXPECT_EQ(Stored("KEEPME"), "QSYS/ADDVKDFN DFN(KEEPME) COLITV(5)") << "the host keeps the command as given";
+    ASSERT_EQ(Run("QSYS/RMVVKDFN DFN(KEEPME)"), 0);
+    EXPECT_EQ(Rows("KEEPME"), 0);
+}
+
+TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndIntervalsTheCollectorCannotTake)
+{
+    Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
+    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    auto type = [&](int id, const QString& text)
+    {
+        QWidget* widget = start->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    };
+    struct Case
+    {
+        const char* name;
+        const char* library;
+        const char* interval;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1BAD", "VKDATA1", "10", "Collection name is invalid."},
+        {"GOOD", "QSYS2", "10", "Library name is invalid."},
+        {"GOOD", "QTEMP", "10", "Library name is invalid."},
+        {"GOOD", "QZKMGUI", "10", "Library name is invalid."},
+        {"GOOD", "VKDATA1", "0.09", "Interval duration must be between .1 - 3600 seconds."},
+        {"GOOD", "VKDATA1", "3600.5", "Interval duration must be between .1 - 3600 seconds."},
+    };
+    for (const Case& c : cases)
+    {
+        type(VKWizIds::kCollectionName, c.name);
+        type(VKWizIds::kLibrary, c.library);
+        type(VKWizIds::kInterval, c.interval);
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        CString line;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                start->GetMessageLine()->GetWindowText(line);
+                return !line.IsEmpty() && !start->IsBusy();
+            },
+            10000));
+        EXPECT_EQ(line, c.message) << c.name << " " << c.library << " " << c.interval;
+        EXPECT_EQ(sheet->GetActivePage(), start) << "the page stays";
+        EXPECT_EQ(sheet->GetVKData()->m_strLibrary, c.library) << "the Next of this case saved the page";
+    }
+}
+
+namespace
+{
+// A scheduler that records what the wizard hands it; its dialog chooses an hourly start.
+struct RecordedSchedule
+{
+    CString system;
+    CString kind;
+    CString entry;
+    CString command;
+    CString options;
+    int submits = 0;
+};
+
+class RecordingSchedule : public IJobScheduleOptions
+{
+public:
+    explicit RecordingSchedule(RecordedSchedule& record) : m_record(record) {}
+    void Initialize(const CString& system, const CString& kind) override
+    {
+        m_record.system = system;
+        m_record.kind = kind;
+    }
+    CString GetScheduleText(CWnd*, BOOL& scheduled) override
+    {
+        scheduled = TRUE;
+        return "Every 2 hours at 10";
+    }
+    CString GetScheduleSummary() override { return "Scheduled: every 2 hours"; }
+    BOOL SubmitCommand(const CString& entryName, const CString& command, const CString&, const CString& jobOptions,
+                       BOOL, BOOL) override
+    {
+        m_record.entry = entryName;
+        m_record.command = command;
+        m_record.options = jobOptions;
+        ++m_record.submits;
+        return TRUE;
+    }
+
+private:
+    RecordedSchedule& m_record;
+};
+} // namespace
+
+TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAndSubmitsNothing)
+{
+    RecordedSchedule record;
+    JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
+    Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
+    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
+    CVKWizV6Data* data = sheet->GetVKData();
+    ASSERT_TRUE(PumpUntil([&] { return data->m_bScheduled == TRUE; }));
+    CString shown;
+    start->GetDlgItem(VKWizIds::kScheduleText)->GetWindowText(shown);
+    EXPECT_EQ(shown, "Every 2 hours at 10");
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    QWidget* name = start->GetDlgItem(VKWizIds::kCollectionName)->GetWidget();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, "HOURLY01");
+    QWidget* library = start->GetDlgItem(VKWizIds::kLibrary)->GetWidget();
+    QTest::mouseClick(library, Qt::LeftButton);
+    QTest::keyClick(library, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(library, "VKDATA1");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizTermOptions>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->m_strSummary.Find("You have selected to start a collection with the following options:\r\n\r\n"
+                                        "Scheduled: every 2 hours\r\n"),
+              0);
+
+    ASSERT_EQ(Control("counter reset"), "ok");
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+    JobScheduleOptionsLink().Set(nullptr);
+    EXPECT_EQ(record.kind, "collection start");
+    EXPECT_EQ(record.submits, 1);
+    EXPECT_EQ(record.entry, "QZKMSCDVK");
+    EXPECT_EQ(record.command.Left(31), "QSYS/SBMJOB CMD(QSYS/STRVK DFN(") << record.command.GetString();
+    EXPECT_GE(record.command.Find(" COL(HOURLY01<<NN>>) LIB(VKDATA1) "), 0) << record.command.GetString();
+    EXPECT_EQ(record.options.Left(28), " JOBD(QZKMGUI/RUZEDUD) JOBQ(") << record.options.GetString();
+    EXPECT_EQ(Count("SBMJOB"), 0) << "a scheduled start runs nothing at Finish";
+}
+
+TEST_F(VKWizDefinitionsHostTest, StartAfterAddOpensNoStartWizardWhenTheHostChecksFail)
+{
+    // Without the collector's function usage the authority check fails: the definition is
+    // added, this wizard closes and no start wizard follows.
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER denied"), "ok");
+    CVKWizSheet* sheet = AddWizardAtFinish("AFTERADD");
+    ASSERT_NE(sheet, nullptr);
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    ClickControl(finish->GetDlgItem(VKWizIds::kStartAfterAdd));
+    const auto seen = AnswerDialogs(IDOK, [&] { ClickControl(sheet->GetButton(ID_WIZFINISH)); });
+    EXPECT_EQ(Rows("AFTERADD"), 1);
+    ASSERT_EQ(seen.size(), 1u) << "the ticked box ran the checks";
+    EXPECT_GE(seen[0].m_strMessage.Find("lacks the required authorities"), 0) << seen[0].m_strMessage.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+}

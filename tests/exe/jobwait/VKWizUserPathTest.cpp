@@ -1,0 +1,275 @@
+// The job-wait start wizard on the real main window and the demo host, by real events
+// only: the component tree's root menu opens it, its pages are filled with clicks and
+// keys, Finish submits the collector's job, and the collection it makes shows in the
+// library's list, with the definition it was started from; ENDVK ends it.
+#include "ReportWindowHostSuite.h"
+#include "VKWizPageSteps.h"
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "ExplorerViewClasses.h"
+#include "ExplorerViews.h"
+#include "FolderLinks.h"
+#include "FolderVorsk.h"
+#include "FolderVorskLib.h"
+#include "FolderVorsker.h"
+#include "JobHelpers.h"
+#include "JobWait.h"
+#include "ListCtrlView.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RightClick.h"
+#include "SingleValueQuery.h"
+#include "SqlDataManagerFactory.h"
+#include "TreeViews.h"
+#include "VKWizFinish.h"
+#include "VKWizIds.h"
+#include "VKWizSheet.h"
+#include "VKWizStartOptions.h"
+#include "VKWizTermOptions.h"
+#include "VKWizV6Data.h"
+#include "VKWizWelcome.h"
+#include "VantrelAppWnd.h"
+#include "VantrelListView.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelRPC.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelWizSheetView.h"
+#include "VorskTreeView.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr UINT kStartCollectionCommand = 32936;
+
+class VKWizUserPathTest : public ReportWindowHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        // The job-wait collector's server library is installed.
+        options.allServerLibraries = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallFolderReportLinks();
+        InstallJobWait();
+        InstallWizSheetWindows();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->DestroyWindow();
+        for (int type = 0; type <= 24; ++type)
+            if (IsExplorerComponentType(type))
+                RegisterExplorerViewClasses(type, nullptr, nullptr);
+        FolderReportLinks() = CFolderReportLinks();
+        ReportWindowHostSuite::TearDown();
+    }
+
+    QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    ListCtrlView* ListWidget() { return dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget()); }
+
+    // The edit's text replaced by typing.
+    static void Type(CWnd* edit, const QString& text)
+    {
+        ASSERT_NE(edit, nullptr);
+        QWidget* widget = edit->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+    CString Value(const CString& sql, const CString& column)
+    {
+        CString value;
+        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value);
+        return value.Trim();
+    }
+
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVorskTreeView* m_tree = nullptr;
+    CVantrelListView* m_list = nullptr;
+};
+} // namespace
+
+TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListShows)
+{
+    // A user definition stored on the host, the collector's function usage granted, and
+    // the fix check's question answered Yes.
+    const CString definition = "QSYS/ADDVKDFN DFN(PATHDEF) TEXT('User path') COLITV(15) "
+                               "ADDDTACGY((*CALLSTACK *ALWAYS) ) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND) ";
+    ASSERT_EQ(Run(definition), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(ANOTHER) COLITV(30)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+
+    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+        m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(m_frame, nullptr);
+    m_tree = dynamic_cast<CVorskTreeView*>(m_frame->GetLeftPane());
+    m_list = dynamic_cast<CVantrelListView*>(m_frame->GetRightPane());
+    ASSERT_NE(m_tree, nullptr);
+    ASSERT_NE(m_list, nullptr);
+    m_frame->MoveWindow(0, 0, 1000, 700);
+    m_frame->m_wndSplitter.SetColumnInfo(0, 300, 10);
+    m_frame->m_wndSplitter.RecalcLayout();
+    ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 200; }));
+
+    // The root's menu, after a real right click on it, holds the start command.
+    const HTREEITEM root = m_tree->GetRootItem();
+    CRect label;
+    ASSERT_TRUE(m_tree->GetTreeCtrl().GetItemRect(root, label, TRUE));
+    PopupItemStates states;
+    ChooseFromNextPopup(kStartCollectionCommand, &states);
+    RightClickThroughWindow(TreeWidget()->viewport(), TreeWidget()->viewport()->mapFrom(
+                                                          TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+    EXPECT_TRUE(states.enabled[kStartCollectionCommand]);
+    CVKWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedVKWizard(*m_window)) != nullptr; }, 30000))
+        << m_window->m_questions.size() << " questions: "
+        << (m_window->m_questions.empty() ? std::string() : m_window->m_questions.back().GetString()) << "; "
+        << [&]
+    {
+        std::string lines;
+        for (const QString& line : Logged().split('\n'))
+            if (!line.contains("SQLDG") && !line.contains("halvos-sim"))
+                lines += line.toStdString() + "\n";
+        return lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
+    }();
+    EXPECT_FALSE(sheet->m_bAddDefinition);
+
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+
+    // The start page lists the stored definitions; the user's is chosen by keys.
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    ASSERT_NE(start, nullptr);
+    auto* combo = dynamic_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo));
+    ASSERT_NE(combo, nullptr);
+    const int wanted = combo->FindStringExact(-1, "PATHDEF");
+    ASSERT_EQ(wanted, 1) << "the host's definitions are listed by name";
+    QWidget* comboWidget = combo->GetWidget();
+    comboWidget->setFocus();
+    QTest::keyClick(comboWidget, Qt::Key_Home);
+    for (int i = 0; i < wanted; ++i)
+        QTest::keyClick(comboWidget, Qt::Key_Down);
+    CVKWizV6Data* data = sheet->GetVKData();
+    ASSERT_TRUE(PumpUntil([&] { return data->m_strName == "PATHDEF" && !start->IsBusy(); }));
+    EXPECT_EQ(data->m_strInterval, "15") << "the definition's interval is loaded";
+
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    Type(start->GetDlgItem(VKWizIds::kCollectionName), "pathcol");
+    Type(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    Type(start->GetDlgItem(VKWizIds::kDescription), "Started by the path");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+
+    CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*sheet);
+    ASSERT_NE(term, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(data->m_strCollectionName, "PATHCOL");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    const CString command = data->BuildCommand();
+    EXPECT_GE(finish->m_strSummary.Find("Collection name:  PATHCOL"), 0);
+    EXPECT_GE(finish->m_strSummary.Find(command), 0) << "the summary shows the command Finish runs";
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    // The one job the start submitted, by the number its completion message gives.
+    const QRegularExpressionMatch submitted =
+        QRegularExpression("Job (\\d+)/TESTUSER/QPYVKCOL submitted").match(Session()->GetHostMessages().GetString());
+    const CString number = submitted.hasMatch() ? CString(submitted.captured(1)) : CString();
+
+    // The submitted job makes the collection: its cache row, its run information with the
+    // start and definition commands, and its row in the library's list.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return Value("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' AND "
+                         "COLNAME = 'PATHCOL'",
+                         "COLNAME") == "PATHCOL";
+        },
+        60000))
+        << (HostedVKWizard(*m_window) ? "the wizard stays open: " : "") << [&]
+    {
+        std::string lines;
+        for (const QString& line : Logged().split('\n'))
+            if (!line.contains("SQLDG") && !line.contains("INFO  simhost") && !line.contains("ServerJob"))
+                lines += line.toStdString() + "\n";
+        return lines.substr(lines.size() > 4000 ? lines.size() - 4000 : 0);
+    }();
+    EXPECT_EQ(HostedVKWizard(*m_window), nullptr) << "Finish closed the wizard";
+    ASSERT_FALSE(number.IsEmpty()) << Session()->GetHostMessages().GetString();
+    EXPECT_EQ(GetJobStatus(Session(), "QPYVKCOL", "TESTUSER", number), "*ACTIVE");
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), CString(), TRUE);
+    ASSERT_TRUE(read.LoadDefinitionFromCollection("VKDATA1", "PATHCOL"));
+    EXPECT_EQ(read.m_strName, "PATHDEF");
+    EXPECT_EQ(read.m_strInterval, "15");
+    EXPECT_EQ(read.m_strDescription, "User path") << "DFNCMD is the definition's own command";
+
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    HTREEITEM librariesItem = m_tree->GetTreeCtrl().GetChildItem(root);
+    ASSERT_NE(librariesItem, nullptr);
+    CFolder* libraries = m_tree->GetFolderFromItem(librariesItem);
+    ASSERT_TRUE(m_tree->GetTreeCtrl().GetItemRect(librariesItem, label, TRUE));
+    QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, {},
+                      TreeWidget()->viewport()->mapFrom(TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == libraries && !m_list->IsFilling(); }, 60000));
+    int row = -1;
+    const bool listed = PumpUntil(
+        [&]
+        {
+            for (size_t i = 0; i < m_list->GetFolderArray().size() && !m_list->IsFilling(); ++i)
+                if (auto* lib = dynamic_cast<CFolderVorskLib*>(m_list->GetFolderArray()[i]);
+                    lib && lib->GetLibraryName() == "VKDATA1")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000);
+    ASSERT_TRUE(listed) << [&]
+    {
+        std::string names;
+        for (CFolder* folder : m_list->GetFolderArray())
+            names += std::string(folder->GetRuntimeClass()->m_lpszClassName) + " " + folder->GetValue(0).GetString() + "; ";
+        return names;
+    }();
+    const QPoint at = ListWidget()->visualRect(ListWidget()->model()->index(row, 0)).center();
+    QTest::mouseDClick(ListWidget()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsFilling())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CFolderVorsk*>(folder); collection && collection->m_strCollectionName == "PATHCOL")
+                    return true;
+            return false;
+        },
+        60000))
+        << "the new collection is in VKDATA1's list";
+
+    // ENDVK ends the collection and its job.
+    ASSERT_EQ(Run("QSYS/ENDVK COL(PATHCOL) LIB(VKDATA1)"), 0) << Session()->GetHostMessages().GetString();
+    EXPECT_TRUE(PumpUntil([&] { return GetJobStatus(Session(), "QPYVKCOL", "TESTUSER", number) != "*ACTIVE"; }, 30000));
+    EXPECT_FALSE(Value("SELECT ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' AND "
+                       "COLNAME = 'PATHCOL'",
+                       "ENDTOD")
+                     .IsEmpty());
+}
