@@ -21,6 +21,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSRGraphViewCommands.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSRGraphView, SRGraphView)
 
@@ -52,6 +53,7 @@ ON_COMMAND(ID_GRAPH_ZOOMOUT, OnGraphZoomout)
 ON_COMMAND(ID_GRAPH_ZOOMOUT_ALL, OnGraphZoomoutAll)
 ON_COMMAND(ID_GRAPH_SELECT_ALL, OnSelectAll)
 ON_COMMAND(ID_GRAPH_GOTO_RECORD, OnGoToRecord)
+GRAPH_VIEW_COMMAND_ENTRIES()
 END_MESSAGE_MAP()
 
 CGraphViewSettings& CVantrelSRGraphView::Settings()

@@ -5,6 +5,7 @@
 // cannot be drawn it paints the load state instead.
 #include "ChildFrameView.h"
 #include "GraphLabelHost.h"
+#include "GraphOptionCommands.h"
 #include "GraphSettings.h"
 #include "GraphViewHost.h"
 #include "GraphViewLinks.h"
@@ -198,6 +199,66 @@ public:
     {
         ShowPosition(static_cast<int>(record), rebuild, reset, redraw, sync);
     }
+
+    // Option and setting commands (VantrelSRGraphViewCommands.cpp).
+    void OnGraphOption(UINT id);
+    void SetBarsPerPage(int bars, BOOL redraw);
+    void SetBarsDefault();
+    void SetBorderLimit(int bars);
+    void SetPieStyle(int style);
+    void SetSelectionWidth(int pixels);
+    void SetSituationsWidth(int width);
+    void SetWidgetSize(int size);
+    void ToggleSetting(GraphToggle toggle);
+    // Busy-or-gone or without a main frame: the quiet commands do nothing.
+    BOOL IsQuietlyRefused();
+    // Not valid, or busy with "Interface already in use." + the method shown and logged.
+    BOOL RefuseWhenBusy(const char* method);
+    void ShowOptionText(const CString& text);
+
+    // Graph type, format and scale commands (VantrelSRGraphViewTypes.cpp).
+    void OnChangeGraphType(int type);
+    void OnChangeGraphType(UINT command) override;
+    void OnGraphTypeCommand(UINT id);
+    void OnPieOfSelection();
+    void OnToggleGraphFormat();
+    void OnNormalizeView();
+    void OnVarWidthView();
+    void OnGraphScaleCommand(UINT id);
+    void ScaleY1(double factor);
+    void ResetY1Scale();
+    void ScaleY2(double factor);
+    void SetY2Maximum(double maximum);
+    void ResetY2Scale();
+    void SetY2Threshold(double fraction);
+    void SetStackedFilterLimit(int limit);
+    void OnJobFilterCommand(UINT id);
+    void SetJobFilterMode(int mode);
+
+    // Axis label, font and margin commands (VantrelSRGraphViewTitles.cpp).
+    void OnGraphLabelCommand(UINT id);
+    void SetXFormatHelper(int kind);
+    void SetXAxisLabelLimit(BOOL horizontal, int limit);
+    void SetFontSize(int size);
+    void SetTitleMargin(int choice, BOOL propagate);
+
+    // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
+    void OnUpdateGraphCommand(CCmdUI* ui);
+
+    // The context menu and its own commands (VantrelSRGraphContextMenu.cpp).
+    void OnContextMenu(CWnd* window, CPoint point);
+    void ShowGraphContextMenu(CPoint screen) override;
+    virtual UINT GetContextMenuID();
+    void EnablePointMenuItems(CMenu& menu);
+    void OnGraphMenuCommand(UINT id);
+    void OnSelectShown();
+    virtual void OnCollectionProperties();
+    // The shown menu's handle while it is built and tracked.
+    HMENU m_hMenu = nullptr;
+    CString m_strMenuComponent;
+    // The last Y2 threshold fraction chosen (-1: none) and the normalised state.
+    double m_dY2ThresholdFraction = -1;
+    BOOL m_bNormalized = FALSE;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;

@@ -1,0 +1,89 @@
+#pragma once
+// The message-map entries of the graph view's commands and their update rules, one pair
+// per id, for the view's own table.
+#include "GraphCommandIds.h"
+#include "MessageMap.h"
+
+#define GRAPH_COMMAND_ENTRY(id, handler)                                                                               \
+    ON_COMMAND_RANGE(id, id, handler)                                                                                  \
+    ON_UPDATE_COMMAND_UI_RANGE(id, id, OnUpdateGraphCommand)
+#define GRAPH_COMMAND_RANGE(first, last, handler)                                                                      \
+    ON_COMMAND_RANGE(first, last, handler)                                                                             \
+    ON_UPDATE_COMMAND_UI_RANGE(first, last, OnUpdateGraphCommand)
+
+// Value groups and on/off settings.
+#define GRAPH_OPTION_ENTRIES()                                                                                         \
+    GRAPH_COMMAND_ENTRY(33744, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_RANGE(33122, 33129, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_ENTRY(37930, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_ENTRY(37926, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_RANGE(37191, 37192, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_ENTRY(37920, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_RANGE(38004, 38007, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_RANGE(38040, 38041, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_RANGE(37229, 37236, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_RANGE(37994, 38002, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_RANGE(37989, 37991, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_RANGE(38008, 38012, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_ENTRY(38043, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_RANGE(37975, 37976, OnGraphOption)                                                                   \
+    GRAPH_COMMAND_ENTRY(37978, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_ENTRY(37982, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_ENTRY(37984, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_ENTRY(38046, OnGraphOption)                                                                          \
+    GRAPH_COMMAND_RANGE(38038, 38039, OnGraphOption)
+
+// Graph type, format, scales, threshold, stacked limit and job filter.
+#define GRAPH_TYPE_ENTRIES()                                                                                           \
+    GRAPH_COMMAND_RANGE(33351, 33356, OnGraphTypeCommand)                                                              \
+    GRAPH_COMMAND_RANGE(33360, 33361, OnGraphTypeCommand)                                                              \
+    GRAPH_COMMAND_ENTRY(33463, OnGraphTypeCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(33743, OnGraphTypeCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(33746, OnGraphTypeCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(37152, OnGraphTypeCommand)                                                                     \
+    GRAPH_COMMAND_RANGE(33198, 33199, OnGraphTypeCommand)                                                              \
+    GRAPH_COMMAND_RANGE(33108, 33112, OnGraphScaleCommand)                                                             \
+    GRAPH_COMMAND_ENTRY(33115, OnGraphScaleCommand)                                                                    \
+    GRAPH_COMMAND_ENTRY(33117, OnGraphScaleCommand)                                                                    \
+    GRAPH_COMMAND_ENTRY(33130, OnGraphScaleCommand)                                                                    \
+    GRAPH_COMMAND_RANGE(33163, 33170, OnGraphScaleCommand)                                                             \
+    GRAPH_COMMAND_RANGE(37293, 37296, OnGraphScaleCommand)                                                             \
+    GRAPH_COMMAND_RANGE(33664, 33673, OnGraphScaleCommand)                                                             \
+    GRAPH_COMMAND_RANGE(38257, 38263, OnGraphScaleCommand)                                                             \
+    GRAPH_COMMAND_RANGE(33524, 33525, OnJobFilterCommand)                                                              \
+    GRAPH_COMMAND_ENTRY(32993, OnJobFilterCommand)
+
+// Axis labels, fonts and margins.
+#define GRAPH_LABEL_ENTRIES()                                                                                          \
+    GRAPH_COMMAND_RANGE(37710, 37712, OnGraphLabelCommand)                                                             \
+    GRAPH_COMMAND_RANGE(37776, 37780, OnGraphLabelCommand)                                                             \
+    GRAPH_COMMAND_RANGE(37951, 37954, OnGraphLabelCommand)                                                             \
+    GRAPH_COMMAND_RANGE(37959, 37968, OnGraphLabelCommand)                                                             \
+    GRAPH_COMMAND_RANGE(38047, 38048, OnGraphLabelCommand)                                                             \
+    GRAPH_COMMAND_RANGE(38016, 38023, OnGraphLabelCommand)                                                             \
+    GRAPH_COMMAND_ENTRY(38044, OnGraphLabelCommand)
+
+// The context menu's own commands and the sheets it opens.
+#define GRAPH_MENU_ENTRIES()                                                                                           \
+    ON_WM_CONTEXTMENU()                                                                                                \
+    GRAPH_COMMAND_ENTRY(37749, OnGraphMenuCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(57634, OnGraphMenuCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(32978, OnGraphMenuCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(33149, OnGraphMenuCommand)                                                                     \
+    GRAPH_COMMAND_RANGE(33073, 33074, OnGraphMenuCommand)                                                              \
+    GRAPH_COMMAND_ENTRY(32982, OnGraphMenuCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(32860, OnGraphMenuCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(37305, OnGraphMenuCommand)                                                                     \
+    ON_UPDATE_COMMAND_UI_RANGE(32848, 32848, OnUpdateGraphCommand)                                                     \
+    ON_UPDATE_COMMAND_UI_RANGE(32896, 32896, OnUpdateGraphCommand)                                                     \
+    ON_UPDATE_COMMAND_UI_RANGE(57642, 57642, OnUpdateGraphCommand)                                                     \
+    ON_UPDATE_COMMAND_UI_RANGE(32940, 32940, OnUpdateGraphCommand)                                                     \
+    ON_UPDATE_COMMAND_UI_RANGE(37001, 37001, OnUpdateGraphCommand)                                                     \
+    ON_UPDATE_COMMAND_UI_RANGE(37010, 37012, OnUpdateGraphCommand)                                                     \
+    ON_UPDATE_COMMAND_UI_RANGE(37014, 37014, OnUpdateGraphCommand)
+
+#define GRAPH_VIEW_COMMAND_ENTRIES()                                                                                   \
+    GRAPH_OPTION_ENTRIES()                                                                                             \
+    GRAPH_TYPE_ENTRIES()                                                                                               \
+    GRAPH_LABEL_ENTRIES()                                                                                              \
+    GRAPH_MENU_ENTRIES()
