@@ -20,6 +20,7 @@
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "GraphCommandIds.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "ListRowMouse.h"
@@ -521,4 +522,48 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         << "the definition sheet shows and closes; primary heading at " << legendView->m_yY1 << ", initialized "
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
     EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
+
+    // A right click in the graph opens its menu; "Vertical bars" there draws the line's
+    // intervals as filled bars.
+    const auto fillRuns = [](const QImage& drawn, const CRect& area, QRgb fill)
+    {
+        int runs = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left, length = 0; x <= area.right; ++x)
+                if (x < area.right && drawn.pixel(x, y) == fill)
+                    ++length;
+                else
+                {
+                    runs += length >= 6;
+                    length = 0;
+                }
+        return runs;
+    };
+    PopupItemStates menu;
+    ChooseFromPopupWhenShown(ID_GRAPH_TYPE_VBAR, &menu);
+    QWidget* graphWidget = view->GetWidget();
+    QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      graphWidget->mapTo(graphWidget->window(), QPoint(plot.left + 3, plot.top + 3)));
+    ASSERT_TRUE(PumpUntil([&] { return menu.enabled.count(ID_GRAPH_TYPE_VBAR) > 0 && !QApplication::activePopupWidget(); },
+                          15000))
+        << "the graph's menu offers its types";
+    EXPECT_TRUE(menu.enabled.at(ID_GRAPH_TYPE_VBAR));
+    ASSERT_TRUE(PumpUntil([&] { return view->GetGraphDefinition()->m_iGraphType == 1 && !view->IsSQLRunning(); }, 15000));
+    QApplication::processEvents();
+    auto* bars = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(bars, nullptr);
+    const CRect barPlot = bars->GetPlotRect();
+    const QImage redrawn = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The fill of the bars: the commonest colour along the plot's lowest rows.
+    std::map<QRgb, int> lowColours;
+    for (int x = barPlot.left; x < barPlot.right; ++x)
+        ++lowColours[redrawn.pixel(x, barPlot.bottom - 2)];
+    const QRgb background = redrawn.pixel(barPlot.left + 1, barPlot.top + 1);
+    QRgb fill = background;
+    int most = 0;
+    for (const auto& [colour, count] : lowColours)
+        if (colour != background && count > most)
+            fill = colour, most = count;
+    EXPECT_GT(fillRuns(redrawn, barPlot, fill), 50) << "the bars are filled";
+    EXPECT_GT(fillRuns(redrawn, barPlot, fill), 2 * fillRuns(image, plot, fill));
 }
