@@ -109,3 +109,10 @@ inline constexpr UINT ID_GRAPH_DEFINITION_Y2 = 33073;
 inline constexpr UINT ID_GRAPH_DEFINITION_FLYOVER = 32982;
 inline constexpr UINT ID_GRAPH_NOT_YET = 37305;
 inline constexpr UINT ID_GRAPH_LEGEND_SHOW = 33121;
+
+// The legend.
+inline constexpr UINT ID_GRAPH_LEGEND_TOGGLE = 33133;
+inline constexpr UINT ID_GRAPH_LEGEND_FREEZE = 37923;
+inline constexpr UINT ID_GRAPH_LEGEND_MENU = 37933;
+inline constexpr UINT ID_GRAPH_LEGEND_WIDTH_10 = 37935;
+inline constexpr UINT ID_GRAPH_LEGEND_WIDTH_40 = 37941;

@@ -242,6 +242,18 @@ public:
     void SetFontSize(int size);
     void SetTitleMargin(int choice, BOOL propagate);
 
+    // Legend commands (VantrelSRGraphViewLegend.cpp).
+    void ShowLegend(BOOL show, BOOL force);
+    BOOL IsSingleGraph() override;
+    BOOL IsLegendWidthFrozen() override;
+    void OnGraphLegendCommand(UINT id);
+    void OnViewLegend();
+    void OnFreezeLegend();
+    void OnShowLegendMenu();
+    void SetLegendWidth(int percent);
+    BOOL m_bShowLegend = TRUE;
+    BOOL m_bShowLegend2 = TRUE;
+
     // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
     void OnUpdateGraphCommand(CCmdUI* ui);
 

@@ -82,8 +82,17 @@
     ON_UPDATE_COMMAND_UI_RANGE(37010, 37012, OnUpdateGraphCommand)                                                     \
     ON_UPDATE_COMMAND_UI_RANGE(37014, 37014, OnUpdateGraphCommand)
 
+// The legend.
+#define GRAPH_LEGEND_ENTRIES()                                                                                         \
+    GRAPH_COMMAND_ENTRY(33121, OnGraphLegendCommand)                                                                   \
+    GRAPH_COMMAND_ENTRY(33133, OnGraphLegendCommand)                                                                   \
+    GRAPH_COMMAND_ENTRY(37923, OnGraphLegendCommand)                                                                   \
+    GRAPH_COMMAND_ENTRY(37933, OnGraphLegendCommand)                                                                   \
+    GRAPH_COMMAND_RANGE(37935, 37941, OnGraphLegendCommand)
+
 #define GRAPH_VIEW_COMMAND_ENTRIES()                                                                                   \
     GRAPH_OPTION_ENTRIES()                                                                                             \
     GRAPH_TYPE_ENTRIES()                                                                                               \
     GRAPH_LABEL_ENTRIES()                                                                                              \
-    GRAPH_MENU_ENTRIES()
+    GRAPH_MENU_ENTRIES()                                                                                               \
+    GRAPH_LEGEND_ENTRIES()

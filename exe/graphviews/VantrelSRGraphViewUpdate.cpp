@@ -164,6 +164,15 @@ std::vector<RuleRow> MakeRules()
     add({{37712, 0}}, [](S&, CCmdUI& ui, int) { Check(ui, S::Settings().bXAxisTips != 0); });
     add({{38038, 0}}, [](S& view, CCmdUI& ui, int) { Check(ui, view.m_bShowXAxis != 0); });
     add({{38039, 0}}, [](S& view, CCmdUI& ui, int) { Check(ui, view.m_bShowY2Axis != 0); });
+    add({{37935, 10}, {37936, 15}, {37937, 20}, {37938, 25}, {37939, 30}, {37940, 35}, {37941, 40}},
+        [](S&, CCmdUI& ui, int v) { Check(ui, S::Settings().iDefaultLegendPct == v); });
+    add({{37923, 0}}, [](S&, CCmdUI& ui, int) { Check(ui, S::Settings().bEnforceLegendWidth != 0); });
+    add({{33133, 0}},
+        [](S& view, CCmdUI& ui, int)
+        {
+            ui.Enable(S::Settings().bEnforceLegendWidth == 0);
+            ui.SetCheck((view.m_iGraphIndex == 1 ? view.m_bShowLegend : view.m_bShowLegend2) ? 1 : 0);
+        });
     add({{32940, 0}, {37001, 0}},
         [](S& view, CCmdUI& ui, int)
         {

@@ -184,6 +184,16 @@ TEST_F(GraphViewCommandsHostTest, EveryOptionCommandStoresItsValueWritesItsPrefe
         EXPECT_TRUE(Frame(*view).ShowsMessageBarText(GraphOptionText(command, stored)))
             << GraphOptionText(command, stored).ToStdString();
         EXPECT_EQ(view->m_iLoadedPage != -7, command.followUp != GraphOptionFollowUp::None);
+        if (command.group == GraphOptionGroup::Toggle)
+        {
+            // Chosen again, the setting and the text turn back.
+            Choose(*view, command.id);
+            EXPECT_TRUE(Frame(*view).ShowsMessageBarText(GraphOptionText(command, stored ? 0 : 1)));
+            if (command.key)
+            {
+                EXPECT_EQ(CVantrelPreferences::GetInt(command.key, -99), stored ? 0 : 1) << command.key;
+            }
+        }
     }
     EXPECT_EQ(CVantrelPreferences::GetString("WidgetSize", ""), "20");
     EXPECT_EQ(CVantrelPreferences::GetInt("BorderMax", 0), 1000);

@@ -21,6 +21,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "GraphCommandIds.h"
+#include "MainFrm.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "ListRowMouse.h"
@@ -45,6 +46,7 @@
 #include "VantrelSRGraphView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
@@ -566,4 +568,42 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
             fill = colour, most = count;
     EXPECT_GT(fillRuns(redrawn, barPlot, fill), 50) << "the bars are filled";
     EXPECT_GT(fillRuns(redrawn, barPlot, fill), 2 * fillRuns(image, plot, fill));
+
+    // From the same menu: the frozen legend freed and hidden, then frozen at 25 % of the
+    // window's width.
+    const auto chooseInGraph = [&](UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          graphWidget->mapTo(graphWidget->window(), QPoint(barPlot.left + 3, barPlot.top + 3)));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); },
+                              15000))
+            << command;
+        QApplication::processEvents();
+    };
+    auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(CVantrelSRGraphView::Settings().bEnforceLegendWidth, 1);
+    chooseInGraph(ID_GRAPH_LEGEND_FREEZE);
+    EXPECT_TRUE(viewer->ShowsMessageBarText("Set freeze legend disabled"));
+    chooseInGraph(ID_GRAPH_LEGEND_TOGGLE);
+    int legendWidth = -1;
+    int minimum = 0;
+    window->m_wndGraphSplitter.GetColumnInfo(1, legendWidth, minimum);
+    EXPECT_EQ(legendWidth, 0) << "the legend is hidden";
+    EXPECT_FALSE(view->m_bShowLegend);
+    chooseInGraph(ID_GRAPH_LEGEND_WIDTH_10 + 3);
+    CRect outer;
+    window->GetWindowRect(&outer);
+    int graphWidth = 0;
+    window->m_wndGraphSplitter.GetColumnInfo(0, graphWidth, minimum);
+    window->m_wndGraphSplitter.GetColumnInfo(1, legendWidth, minimum);
+    // The graph column gets the window's width less the legend's share; the legend the rest.
+    EXPECT_EQ(graphWidth, outer.Width() - outer.Width() * 25 / 100);
+    EXPECT_GT(legendWidth, 0);
+    EXPECT_TRUE(view->m_bShowLegend);
+    EXPECT_EQ(CVantrelSRGraphView::Settings().bEnforceLegendWidth, 1);
+    EXPECT_TRUE(viewer->ShowsMessageBarText("Set freeze legend enabled and width to 25%"));
+    EXPECT_EQ(CVantrelPreferences::GetInt("DefaultLegendPct", 0), 25);
 }
