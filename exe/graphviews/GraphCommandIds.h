@@ -116,3 +116,9 @@ inline constexpr UINT ID_GRAPH_LEGEND_FREEZE = 37923;
 inline constexpr UINT ID_GRAPH_LEGEND_MENU = 37933;
 inline constexpr UINT ID_GRAPH_LEGEND_WIDTH_10 = 37935;
 inline constexpr UINT ID_GRAPH_LEGEND_WIDTH_40 = 37941;
+
+// Jobs of the selected bars.
+inline constexpr UINT ID_GRAPH_END_JOBS = 37299;
+inline constexpr UINT ID_GRAPH_END_JOBS_IMMEDIATE = 37085;
+inline constexpr UINT ID_GRAPH_ACTIVE_JOB = 37303;
+inline constexpr UINT ID_GRAPH_JOB_LOG = 33070;

@@ -279,22 +279,6 @@ CVantrelGraphDataManager* CVantrelSRGraphView::GetGraphDataManager()
     return GetDataManager();
 }
 
-void CVantrelSRGraphView::DisplayGraphDefinition(int page)
-{
-    CVantrelQueryDefinition* definition = GetReportDefinition();
-    CVantrelGraphDefinition* graph = GetGraphDefinition();
-    if (!definition || !graph || IsSQLRunning())
-        return;
-    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSRGraphView::DisplayGraphDefinition");
-    // The sheet has no secondary-axis page: its fields are edited with the primary ones.
-    static const int kPages[] = {CGraphDefSheet::kGeneralPage, CGraphDefSheet::kXAxisPage,
-                                 CGraphDefSheet::kPrimaryPage, CGraphDefSheet::kPrimaryPage,
-                                 CGraphDefSheet::kFlyoverPage};
-    CGraphDefSheet sheet(this, definition, graph, GetDataManager(), nullptr);
-    sheet.SetActivePageIndex(page >= 0 && page < 5 ? kPages[page] : CGraphDefSheet::kGeneralPage);
-    sheet.DoModal();
-}
-
 CWnd* CVantrelSRGraphView::GetGraphDataView()
 {
     auto* frame = dynamic_cast<IChildFrameViews*>(GetParentFrame());

@@ -10,6 +10,7 @@
 #include "GraphViewHost.h"
 #include "GraphViewLinks.h"
 #include "GraphWindowView.h"
+#include "PropertySheetOwner.h"
 #include "SRGraphView.h"
 #include "VantrelToolTipCtrl.h"
 #include "VantrelView.h"
@@ -49,7 +50,8 @@ class CVantrelSRGraphView : public SRGraphView,
                             public ILinkedGraphView,
                             public IGraphLabelHost,
                             public IGraphViewHost,
-                            public IGraphWindowView
+                            public IGraphWindowView,
+                            public IPropertySheetOwner
 {
     DECLARE_DYNCREATE(CVantrelSRGraphView)
 public:
@@ -253,6 +255,18 @@ public:
     void SetLegendWidth(int percent);
     BOOL m_bShowLegend = TRUE;
     BOOL m_bShowLegend2 = TRUE;
+
+    // Sheets and host actions (VantrelSRGraphViewSheets.cpp).
+    void RemoveOpenedSheet(HWND sheet) override { m_mapSheets.erase(sheet); }
+    // The job of the row ("nnnnnn/user/name" in JOB_NAME) and its ACTIVEJOB text.
+    BOOL GetSelectedJob(long row, CString& system, CString& name, CString& user, CString& number, CString& active);
+    void OnGraphJobCommand(UINT id);
+    void OnActiveJobProperties();
+    void OnDisplayJobLog();
+    // The commands queued.
+    int EndSelectedJobs(BOOL immediate);
+    // The sheets opened from the view, closed with it.
+    SheetMap m_mapSheets;
 
     // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
     void OnUpdateGraphCommand(CCmdUI* ui);

@@ -90,9 +90,17 @@
     GRAPH_COMMAND_ENTRY(37933, OnGraphLegendCommand)                                                                   \
     GRAPH_COMMAND_RANGE(37935, 37941, OnGraphLegendCommand)
 
+// Jobs of the selected bars.
+#define GRAPH_JOB_ENTRIES()                                                                                            \
+    ON_COMMAND_RANGE(37299, 37299, OnGraphJobCommand)                                                                  \
+    ON_COMMAND_RANGE(37085, 37085, OnGraphJobCommand)                                                                  \
+    ON_COMMAND_RANGE(37303, 37303, OnGraphJobCommand)                                                                  \
+    ON_COMMAND_RANGE(33070, 33070, OnGraphJobCommand)
+
 #define GRAPH_VIEW_COMMAND_ENTRIES()                                                                                   \
     GRAPH_OPTION_ENTRIES()                                                                                             \
     GRAPH_TYPE_ENTRIES()                                                                                               \
     GRAPH_LABEL_ENTRIES()                                                                                              \
     GRAPH_MENU_ENTRIES()                                                                                               \
-    GRAPH_LEGEND_ENTRIES()
+    GRAPH_LEGEND_ENTRIES()                                                                                             \
+    GRAPH_JOB_ENTRIES()

@@ -9,9 +9,17 @@
 #include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
+#include "JobHelpers.h"
 #include "PopupChooser.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QMenu>
+
+#include <regex>
 
 namespace
 {
@@ -358,4 +366,129 @@ TEST_F(GraphViewCommandsHostTest, TheMenuShowsTheRulesStatesAndTheBarsRuleFillsA
         EXPECT_EQ(ui.m_bEnabled != FALSE, c.enabled);
         EXPECT_EQ(ui.m_nCheck, c.checked);
     }
+}
+
+namespace
+{
+// Clicks Yes or No of each question in the frame's message bar, as the user would; the
+// questions are noted.
+class MessageBarAnswers
+{
+public:
+    MessageBarAnswers(CMainFrame& frame, bool yes)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this, &frame, yes]
+                         {
+                             if (!frame.IsWaitingForAnswer())
+                                 return;
+                             const CString question = frame.GetMsgBar().GetMessageText();
+                             if (!m_questions.empty() && m_questions.back() == question)
+                                 return;
+                             m_questions.push_back(question);
+                             const CRect button = frame.GetMsgBar().GetElement(yes ? 0 : 1).m_rect;
+                             QTest::mouseClick(frame.GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                               QPoint(button.CenterPoint().x, button.CenterPoint().y));
+                         });
+        m_timer.start();
+    }
+    std::vector<CString> m_questions;
+
+private:
+    QTimer m_timer;
+};
+} // namespace
+
+TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEachJobOnce)
+{
+    // A batch job that waits, named in three rows; the first row names no job.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window.get(), error, 0);
+    ASSERT_NE(session, nullptr) << error.ToStdString();
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SBMJOB CMD(DLYJOB DLY(600)) JOB(GWAIT) JOBQ(QGPL/QZKMVK)"), 0)
+        << session->GetHostMessages().ToStdString();
+    const std::string messages = session->GetHostMessages().ToStdString();
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_search(messages, parts, std::regex(R"(Job (\d{6}/\w+/GWAIT) submitted)")));
+    const CString job = parts[1].str().c_str();
+    for (const CString& statement :
+         {CString("CREATE TABLE QGPL/GJOBS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, JOB_NAME VARCHAR(28), "
+                  "ACTIVEJOB VARCHAR(1))"),
+          "INSERT INTO QGPL/GJOBS VALUES (1, 'T1', 5, 'BADNAME', 'Y'), (2, 'T2', 6, '" + job + "', 'Y'), (3, 'T3', 7, '" +
+              job + "', 'Y'), (4, 'T4', 8, '" + job + "', 'Y')"})
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
+    }
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                d.SetSQL("SELECT * FROM QGPL/GJOBS ORDER BY N");
+                                                d.SetParameterizedSQL(d.m_strSQL);
+                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                g.m_strGraphType = "VBAR";
+                                                g.m_iGraphType = 1;
+                                                g.m_vecXFields = {
+                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "V")};
+                                                g.m_vecY2Fields.clear();
+                                                g.m_vecFlyoverFields.clear();
+                                                g.m_iBarsPerPage = 20;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    const CPoint first = BarPoint(*view, 1);
+    const CPoint last = BarPoint(*view, 3);
+    ASSERT_GE(first.x, 0);
+    ASSERT_GE(last.x, 0);
+    Click(*view, first);
+    Grab(*view);
+    Click(*view, last, Qt::ShiftModifier);
+    std::vector<int> rows;
+    view->GetDataManager()->GetSelectedRows(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    // The row without a job opens no live-job sheet.
+    CString system, name, user, number, active;
+    EXPECT_FALSE(view->GetSelectedJob(0, system, name, user, number, active));
+    EXPECT_TRUE(view->GetSelectedJob(1, system, name, user, number, active));
+    EXPECT_EQ(number + "/" + user + "/" + name, job);
+
+    // As the program's start installs it.
+    CRemoteCommandQueue::Install().Clear();
+    const int before = CRemoteCommand::GetCommandCount();
+    {
+        // Each end asks once; No queues nothing.
+        for (UINT command : {ID_GRAPH_END_JOBS, ID_GRAPH_END_JOBS_IMMEDIATE})
+        {
+            MessageBarAnswers no(Frame(*view), false);
+            Choose(*view, command);
+            EXPECT_EQ(no.m_questions,
+                      std::vector<CString>{CString("Are you sure you wish to end all selected job(s) ") +
+                                           (command == ID_GRAPH_END_JOBS_IMMEDIATE ? "immediately " : "") +
+                                           "on system " + system + "?"});
+            EXPECT_EQ(CRemoteCommand::GetCommandCount(), before) << command;
+        }
+    }
+    MessageBarAnswers yes(Frame(*view), true);
+    Choose(*view, ID_GRAPH_END_JOBS_IMMEDIATE);
+    EXPECT_EQ(yes.m_questions.size(), 1u);
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), before + 1) << "the job of three bars is ended once";
+    const CommandInfo queued = CRemoteCommand::GetCommandInfoAt(before);
+    EXPECT_EQ(queued.m_strCommand, "QSYS/ENDJOB JOB(" + job + ") OPTION(*IMMED) ");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const CString status = GetJobStatus(session, name, user, number);
+            return status != "*ACTIVE" && status != "*JOBQ";
+        },
+        30000))
+        << CRemoteCommand::GetCommandInfoAt(before).m_strStatus.ToStdString();
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 30000));
+    CRemoteCommandQueue::Install().Clear();
 }

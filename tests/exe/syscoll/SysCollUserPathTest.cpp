@@ -502,28 +502,33 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     EXPECT_GE(columns, plot.Width() / 2);
 
     // A double click on the legend's primary-axis heading opens the graph's definition sheet
-    // on its primary page; its OK closes it.
+    // on its primary page, in a sheet view of the data viewer; its OK closes it.
     CWnd* legend = window->GetLegendView(0);
-    int shownPage = -1;
-    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.GetActivePage() && sheet.m_pageY1.m_bInitDone; },
-                                [&](CGraphDefSheet& sheet)
-                                {
-                                    shownPage = sheet.GetActiveIndex();
-                                    // The page's own OK: the sheet's buttons are hidden.
-                                    CWnd* ok = sheet.GetActivePage()->GetDlgItem(IDOK);
-                                    ASSERT_NE(ok, nullptr);
-                                    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
-                                });
     auto* legendView = dynamic_cast<CVantrelLegendView*>(legend);
     ASSERT_NE(legendView, nullptr);
     legend->UpdateWindow();
     ASSERT_TRUE(PumpUntil([&] { return legendView->m_yY1 > legendView->m_cyRow; }, 15000)) << "the legend lays out its rows";
     QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                        QPoint(20, legendView->m_yY1 - legendView->m_cyRow / 2));
-    ASSERT_TRUE(PumpUntil([&] { return shownPage >= 0 && !QApplication::activeModalWidget(); }, 15000))
-        << "the definition sheet shows and closes; primary heading at " << legendView->m_yY1 << ", initialized "
+    CGraphDefSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, opened] : view->m_mapSheets)
+                if (auto* found = dynamic_cast<CGraphDefSheet*>(opened); found && IsWindow(handle))
+                    sheet = found;
+            return sheet && sheet->GetActivePage() && sheet->m_pageY1.m_bInitDone;
+        },
+        15000))
+        << "the definition sheet shows; primary heading at " << legendView->m_yY1 << ", initialized "
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
-    EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "the sheet is modeless";
+    EXPECT_EQ(sheet->GetActiveIndex(), CGraphDefSheet::kPrimaryPage);
+    // The page's own OK: the sheet's buttons are hidden.
+    CWnd* ok = sheet->GetActivePage()->GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return view->m_mapSheets.empty(); }, 15000)) << "the closed sheet leaves the view's map";
 
     // A right click in the graph opens its menu; "Vertical bars" there draws the line's
     // intervals as filled bars.
