@@ -122,3 +122,9 @@ inline constexpr UINT ID_GRAPH_END_JOBS = 37299;
 inline constexpr UINT ID_GRAPH_END_JOBS_IMMEDIATE = 37085;
 inline constexpr UINT ID_GRAPH_ACTIVE_JOB = 37303;
 inline constexpr UINT ID_GRAPH_JOB_LOG = 33070;
+
+// Time-range grouping.
+inline constexpr UINT ID_GRAPH_TIME_RANGE_MENU = 33219;
+inline constexpr UINT ID_GRAPH_TIME_RANGE_FIRST = 57100;
+inline constexpr UINT ID_GRAPH_TIME_RANGE_HOUR = 57113;
+inline constexpr UINT ID_GRAPH_TIME_RANGE_DEFAULT = 57120;

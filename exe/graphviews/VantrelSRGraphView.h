@@ -268,6 +268,11 @@ public:
     // The sheets opened from the view, closed with it.
     SheetMap m_mapSheets;
 
+    // Time-range grouping (VantrelSRGraphViewTimeRange.cpp).
+    void OnShowTimeRangeMenu();
+    void OnSetTimeRange(UINT id);
+    void OnShowBarsMenu();
+
     // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
     void OnUpdateGraphCommand(CCmdUI* ui);
 

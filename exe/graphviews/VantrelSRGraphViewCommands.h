@@ -97,10 +97,19 @@
     ON_COMMAND_RANGE(37303, 37303, OnGraphJobCommand)                                                                  \
     ON_COMMAND_RANGE(33070, 33070, OnGraphJobCommand)
 
+// Time-range grouping and the bars popup.
+#define GRAPH_TIME_RANGE_ENTRIES()                                                                                     \
+    ON_COMMAND(33219, OnShowTimeRangeMenu)                                                                             \
+    ON_UPDATE_COMMAND_UI_RANGE(33219, 33219, OnUpdateGraphCommand)                                                     \
+    ON_COMMAND_RANGE(57100, 57120, OnSetTimeRange)                                                                     \
+    ON_COMMAND(37929, OnShowBarsMenu)                                                                                  \
+    ON_UPDATE_COMMAND_UI_RANGE(37929, 37929, OnUpdateGraphCommand)
+
 #define GRAPH_VIEW_COMMAND_ENTRIES()                                                                                   \
     GRAPH_OPTION_ENTRIES()                                                                                             \
     GRAPH_TYPE_ENTRIES()                                                                                               \
     GRAPH_LABEL_ENTRIES()                                                                                              \
     GRAPH_MENU_ENTRIES()                                                                                               \
     GRAPH_LEGEND_ENTRIES()                                                                                             \
-    GRAPH_JOB_ENTRIES()
+    GRAPH_JOB_ENTRIES()                                                                                                \
+    GRAPH_TIME_RANGE_ENTRIES()

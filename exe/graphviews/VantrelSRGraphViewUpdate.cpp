@@ -173,6 +173,12 @@ std::vector<RuleRow> MakeRules()
             ui.Enable(S::Settings().bEnforceLegendWidth == 0);
             ui.SetCheck((view.m_iGraphIndex == 1 ? view.m_bShowLegend : view.m_bShowLegend2) ? 1 : 0);
         });
+    add({{33219, 0}},
+        [](S& view, CCmdUI& ui, int)
+        {
+            CVantrelQueryDefinition* definition = view.GetReportDefinition();
+            ui.Enable(definition && definition->m_strParameterizedSQL.Find("<<TIMERANGEX>>") >= 0);
+        });
     add({{32940, 0}, {37001, 0}},
         [](S& view, CCmdUI& ui, int)
         {

@@ -40,6 +40,7 @@
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
 #include "VantrelSRGraphDisplay.h"
@@ -611,4 +612,43 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     EXPECT_EQ(CVantrelSRGraphView::Settings().bEnforceLegendWidth, 1);
     EXPECT_TRUE(viewer->ShowsMessageBarText("Set freeze legend enabled and width to 25%"));
     EXPECT_EQ(CVantrelPreferences::GetInt("DefaultLegendPct", 0), 25);
+
+    // The graph's time grouping from the same menu: its popup offers the default and the
+    // groupings of the collection's interval; "1 hour intervals" runs the regrouped report.
+    const long intervals = view->GetDataManager()->GetGraphRecordCount();
+    ASSERT_GE(intervals, 8);
+    // The grouping popup opens once the graph's menu is gone; the hour is chosen in it.
+    PopupItemStates groupings;
+    bool grouped = false;
+    QTimer second;
+    second.setInterval(10);
+    QObject::connect(&second, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || grouped)
+                             return;
+                         for (QAction* action : popup->actions())
+                             if (action->data().isValid() && action->data().toUInt() == ID_GRAPH_TIME_RANGE_HOUR)
+                             {
+                                 grouped = true;
+                                 second.stop();
+                                 ChooseFromNextPopup(ID_GRAPH_TIME_RANGE_HOUR, &groupings);
+                                 return;
+                             }
+                     });
+    second.start();
+    chooseInGraph(ID_GRAPH_TIME_RANGE_MENU);
+    ASSERT_TRUE(PumpUntil([&] { return grouped && groupings.enabled.count(ID_GRAPH_TIME_RANGE_HOUR) > 0; }, 15000))
+        << "the grouping popup shows";
+    EXPECT_TRUE(groupings.enabled.count(ID_GRAPH_TIME_RANGE_DEFAULT));
+    EXPECT_TRUE(groupings.enabled.count(ID_GRAPH_TIME_RANGE_FIRST));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning() && !QApplication::activePopupWidget(); },
+                          60000));
+    EXPECT_EQ(view->GetGraphDefinition()->m_iTimeRangeGroupBy, 13);
+    // The run's own texts follow in the bar; its history keeps the confirmation.
+    EXPECT_GE(viewer->GetMsgBar().GetHistory().CopyText().Find("Set time grouping to 1 hour intervals"), 0);
+    const long hours = view->GetDataManager()->GetGraphRecordCount();
+    EXPECT_GT(hours, 0);
+    EXPECT_LE(hours, intervals / 4 + 1) << intervals << " intervals of 15 minutes";
 }
