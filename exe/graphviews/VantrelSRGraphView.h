@@ -273,6 +273,14 @@ public:
     void OnSetTimeRange(UINT id);
     void OnShowBarsMenu();
 
+    // Reports from a graph (VantrelSRGraphViewReports.cpp).
+    virtual void OnOpenDetailReport(UINT id);
+    void OnOpenInDataViewer(UINT id);
+    // Index -2: a new data viewer.
+    virtual void OpenReportsInDataViewer(BOOL asGraph, int index);
+    void OnAdjacentCollection(UINT id);
+    void ShowAdjacentCollection(BOOL next);
+
     // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
     void OnUpdateGraphCommand(CCmdUI* ui);
 

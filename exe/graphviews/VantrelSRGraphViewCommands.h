@@ -105,6 +105,13 @@
     ON_COMMAND(37929, OnShowBarsMenu)                                                                                  \
     ON_UPDATE_COMMAND_UI_RANGE(37929, 37929, OnUpdateGraphCommand)
 
+// Reports from a graph.
+#define GRAPH_REPORT_ENTRIES()                                                                                         \
+    ON_COMMAND_RANGE(40000, 56999, OnOpenDetailReport)                                                                 \
+    ON_COMMAND_RANGE(33836, 33837, OnOpenInDataViewer)                                                                 \
+    ON_COMMAND_RANGE(36100, 36299, OnOpenInDataViewer)                                                                 \
+    GRAPH_COMMAND_RANGE(37571, 37572, OnAdjacentCollection)
+
 #define GRAPH_VIEW_COMMAND_ENTRIES()                                                                                   \
     GRAPH_OPTION_ENTRIES()                                                                                             \
     GRAPH_TYPE_ENTRIES()                                                                                               \
@@ -112,4 +119,5 @@
     GRAPH_MENU_ENTRIES()                                                                                               \
     GRAPH_LEGEND_ENTRIES()                                                                                             \
     GRAPH_JOB_ENTRIES()                                                                                                \
-    GRAPH_TIME_RANGE_ENTRIES()
+    GRAPH_TIME_RANGE_ENTRIES()                                                                                         \
+    GRAPH_REPORT_ENTRIES()

@@ -173,6 +173,13 @@ std::vector<RuleRow> MakeRules()
             ui.Enable(S::Settings().bEnforceLegendWidth == 0);
             ui.SetCheck((view.m_iGraphIndex == 1 ? view.m_bShowLegend : view.m_bShowLegend2) ? 1 : 0);
         });
+    add({{37571, 0}, {37572, 0}},
+        [](S& view, CCmdUI& ui, int)
+        {
+            CVantrelQueryDefinition* definition = view.GetReportDefinition();
+            ui.Enable(definition && definition->m_vecOfCollections.size() == 1 &&
+                      (ui.m_nID == 37571 || view.IsValid()));
+        });
     add({{33219, 0}},
         [](S& view, CCmdUI& ui, int)
         {

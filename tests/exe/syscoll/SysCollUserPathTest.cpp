@@ -651,4 +651,16 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     const long hours = view->GetDataManager()->GetGraphRecordCount();
     EXPECT_GT(hours, 0);
     EXPECT_LE(hours, intervals / 4 + 1) << intervals << " intervals of 15 minutes";
+
+    // The running collection is the library's newest: "Next collection" changes nothing,
+    // "Previous collection" shows the one before it.
+    const CString running = view->GetReportDefinition()->GetCollectionName();
+    chooseInGraph(ID_GRAPH_NEXT_COLLECTION);
+    EXPECT_EQ(view->GetReportDefinition()->GetCollectionName(), running);
+    chooseInGraph(ID_GRAPH_PREVIOUS_COLLECTION);
+    ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    const CString previous = view->GetReportDefinition()->GetCollectionName();
+    EXPECT_NE(previous, running);
+    EXPECT_LT(previous, running) << "collections are named by their start";
+    EXPECT_GE(view->GetReportDefinition()->m_strSQL.Find(previous), 0) << view->GetReportDefinition()->m_strSQL.ToStdString();
 }
