@@ -138,3 +138,9 @@ inline constexpr UINT ID_GRAPH_OPEN_TABLE_VIEWER = 36100;
 inline constexpr UINT ID_GRAPH_OPEN_GRAPH_VIEWER = 36200;
 inline constexpr UINT ID_GRAPH_PREVIOUS_COLLECTION = 37571;
 inline constexpr UINT ID_GRAPH_NEXT_COLLECTION = 37572;
+
+// Panes and views.
+inline constexpr UINT ID_GRAPH_VIEW_SQL = 33191;
+inline constexpr UINT ID_GRAPH_DATA_TABLE = 33239;
+inline constexpr UINT ID_GRAPH_DATA_TABLE_ONLY = 37863;
+inline constexpr UINT ID_GRAPH_CHANGE_PARAMETERS = 33276;

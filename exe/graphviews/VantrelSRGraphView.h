@@ -281,6 +281,18 @@ public:
     void OnAdjacentCollection(UINT id);
     void ShowAdjacentCollection(BOOL next);
 
+    // Pane and view commands (VantrelSRGraphViewPanes.cpp).
+    void OnGraphPaneCommand(UINT id);
+    void OnViewSQL();
+    // The data table below the graph, or the table alone.
+    void ShowDataTable(BOOL alone);
+    void OnSwitchView(UINT id);
+    void ChangeSQLParms() override;
+    void ChangeSQLParms(BOOL rerun);
+    BOOL m_bShowSQLPane = FALSE;
+    BOOL m_bShowSQLPane2 = FALSE;
+    BOOL m_bSQLPaneToggled = FALSE;
+
     // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
     void OnUpdateGraphCommand(CCmdUI* ui);
 

@@ -112,6 +112,14 @@
     ON_COMMAND_RANGE(36100, 36299, OnOpenInDataViewer)                                                                 \
     GRAPH_COMMAND_RANGE(37571, 37572, OnAdjacentCollection)
 
+// Panes and views.
+#define GRAPH_PANE_ENTRIES()                                                                                           \
+    GRAPH_COMMAND_ENTRY(33191, OnGraphPaneCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(33239, OnGraphPaneCommand)                                                                     \
+    GRAPH_COMMAND_ENTRY(37863, OnGraphPaneCommand)                                                                     \
+    ON_COMMAND_RANGE(33276, 33276, OnGraphPaneCommand)                                                                 \
+    ON_COMMAND_RANGE(10000, 24999, OnSwitchView)
+
 #define GRAPH_VIEW_COMMAND_ENTRIES()                                                                                   \
     GRAPH_OPTION_ENTRIES()                                                                                             \
     GRAPH_TYPE_ENTRIES()                                                                                               \
@@ -120,4 +128,5 @@
     GRAPH_LEGEND_ENTRIES()                                                                                             \
     GRAPH_JOB_ENTRIES()                                                                                                \
     GRAPH_TIME_RANGE_ENTRIES()                                                                                         \
-    GRAPH_REPORT_ENTRIES()
+    GRAPH_REPORT_ENTRIES()                                                                                             \
+    GRAPH_PANE_ENTRIES()

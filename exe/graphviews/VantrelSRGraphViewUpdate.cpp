@@ -8,6 +8,7 @@
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
 #include "VantrelQueryDefinition.h"
 
 #include <functional>
@@ -173,6 +174,18 @@ std::vector<RuleRow> MakeRules()
             ui.Enable(S::Settings().bEnforceLegendWidth == 0);
             ui.SetCheck((view.m_iGraphIndex == 1 ? view.m_bShowLegend : view.m_bShowLegend2) ? 1 : 0);
         });
+    add({{33191, 0}},
+        [](S& view, CCmdUI& ui, int)
+        {
+            auto* window = dynamic_cast<CVantrelGraphWnd*>(view.GetParentFrame());
+            CWnd* sql = window ? window->GetSQLView() : nullptr;
+            ui.Enable(sql && sql->GetSafeHwnd());
+            ui.SetCheck(window && !window->IsSQLEditorHidden() ? 1 : 0);
+        });
+    add({{33239, 0}}, [](S& view, CCmdUI& ui, int) { Check(ui, view.m_bShowDataTable != 0);
+                                                       ui.Enable(view.GetGraphDataView() != nullptr); });
+    add({{37863, 0}}, [](S& view, CCmdUI& ui, int) { Check(ui, view.m_bDataTableOnly != 0);
+                                                       ui.Enable(view.GetGraphDataView() != nullptr); });
     add({{37571, 0}, {37572, 0}},
         [](S& view, CCmdUI& ui, int)
         {

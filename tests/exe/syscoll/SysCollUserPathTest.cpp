@@ -663,4 +663,11 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     EXPECT_NE(previous, running);
     EXPECT_LT(previous, running) << "collections are named by their start";
     EXPECT_GE(view->GetReportDefinition()->m_strSQL.Find(previous), 0) << view->GetReportDefinition()->m_strSQL.ToStdString();
+
+    // The data table below the graph, shown and hidden again from the menu.
+    ASSERT_TRUE(window->IsTableHidden());
+    chooseInGraph(ID_GRAPH_DATA_TABLE);
+    EXPECT_FALSE(window->IsTableHidden());
+    chooseInGraph(ID_GRAPH_DATA_TABLE);
+    EXPECT_TRUE(window->IsTableHidden());
 }
