@@ -144,3 +144,8 @@ inline constexpr UINT ID_GRAPH_VIEW_SQL = 33191;
 inline constexpr UINT ID_GRAPH_DATA_TABLE = 33239;
 inline constexpr UINT ID_GRAPH_DATA_TABLE_ONLY = 37863;
 inline constexpr UINT ID_GRAPH_CHANGE_PARAMETERS = 33276;
+
+// Compare mode.
+inline constexpr UINT ID_GRAPH_SYNC_SCROLL = 33380;
+inline constexpr UINT ID_GRAPH_SYNC_Y1 = 33381;
+inline constexpr UINT ID_GRAPH_SYNC_Y2 = 37892;

@@ -422,5 +422,6 @@ void CompleteGraphWindowClass()
         if (CVantrelSRGraphView* view = graphViewOf(frame))
             view->ReportConnectionInUse(operation);
     };
+    CompleteGraphCompareHooks(windowClass);
     RegisterReportWindowClass(kGraphWndClass, windowClass);
 }

@@ -293,6 +293,17 @@ public:
     BOOL m_bShowSQLPane2 = FALSE;
     BOOL m_bSQLPaneToggled = FALSE;
 
+    // Compare mode (VantrelSRGraphViewCompare.cpp).
+    void SetCompareOptions(BOOL compare, BOOL scroll, BOOL y1, BOOL y2);
+    void OnCompareCommand(UINT id);
+    // The position shown goes to the frame's other compared windows.
+    void PassPositionOn(int position);
+    // Every compared graph takes the largest page maxima for the scales it shares.
+    void SyncCompareScales();
+    BOOL m_bCompareLinked = FALSE;
+    BOOL m_bSyncY1 = TRUE;
+    BOOL m_bSyncY2 = FALSE;
+
     // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
     void OnUpdateGraphCommand(CCmdUI* ui);
 
@@ -424,6 +435,9 @@ private:
     UINT m_nUpFlags = 0;
 };
 
+struct CReportWindowClass;
+// The graph window class's compare hooks, answered by its first graph view.
+void CompleteGraphCompareHooks(CReportWindowClass& windowClass);
 // Completes the graph window's registered entry (when one is registered) with this view
 // class and its busy and connection-in-use answers.
 void CompleteGraphWindowClass();

@@ -120,6 +120,11 @@
     ON_COMMAND_RANGE(33276, 33276, OnGraphPaneCommand)                                                                 \
     ON_COMMAND_RANGE(10000, 24999, OnSwitchView)
 
+// Compare mode.
+#define GRAPH_COMPARE_ENTRIES()                                                                                        \
+    GRAPH_COMMAND_RANGE(33380, 33381, OnCompareCommand)                                                                \
+    GRAPH_COMMAND_ENTRY(37892, OnCompareCommand)
+
 #define GRAPH_VIEW_COMMAND_ENTRIES()                                                                                   \
     GRAPH_OPTION_ENTRIES()                                                                                             \
     GRAPH_TYPE_ENTRIES()                                                                                               \
@@ -129,4 +134,5 @@
     GRAPH_JOB_ENTRIES()                                                                                                \
     GRAPH_TIME_RANGE_ENTRIES()                                                                                         \
     GRAPH_REPORT_ENTRIES()                                                                                             \
-    GRAPH_PANE_ENTRIES()
+    GRAPH_PANE_ENTRIES()                                                                                               \
+    GRAPH_COMPARE_ENTRIES()

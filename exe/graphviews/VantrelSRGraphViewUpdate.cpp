@@ -174,6 +174,12 @@ std::vector<RuleRow> MakeRules()
             ui.Enable(S::Settings().bEnforceLegendWidth == 0);
             ui.SetCheck((view.m_iGraphIndex == 1 ? view.m_bShowLegend : view.m_bShowLegend2) ? 1 : 0);
         });
+    add({{33380, 0}, {33381, 1}, {37892, 2}},
+        [](S& view, CCmdUI& ui, int v)
+        {
+            ui.Enable(view.m_bCompareLinked);
+            ui.SetCheck((v == 0 ? view.m_bSyncScroll : (v == 1 ? view.m_bSyncY1 : view.m_bSyncY2)) ? 1 : 0);
+        });
     add({{33191, 0}},
         [](S& view, CCmdUI& ui, int)
         {

@@ -15,6 +15,8 @@
 #include "RemoteCommandQueue.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelMsgBar.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QMenu>
@@ -491,4 +493,102 @@ TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEa
         << CRemoteCommand::GetCommandInfoAt(before).m_strStatus.ToStdString();
     EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 30000));
     CRemoteCommandQueue::Install().Clear();
+}
+
+TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndShareTheirY1Maximum)
+{
+    // The program's own graph windows, as its start registers them.
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    Make350();
+    // The second graph goes to the data viewer that is open.
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    const auto open = [this](const char* value)
+    {
+        return HandOver("2", -1,
+                        [this, value](CVantrelQueryDefinition& d)
+                        {
+                            MakeGraph(d, "1", m_window.get());
+                            d.SetSQL(CString("SELECT N, INTENDSTR, ") + value + " AS V FROM QGPL/G350 ORDER BY N");
+                            d.SetParameterizedSQL(d.m_strSQL);
+                            CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                            g.m_strGraphType = "VBAR";
+                            g.m_iGraphType = 1;
+                            g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                            g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                            g.m_vecY2Fields.clear();
+                            g.m_vecFlyoverFields.clear();
+                            g.m_iBarsPerPage = 20;
+                        });
+    };
+    CVantrelDataViewerFrm* frame = open("V");
+    ASSERT_NE(frame, nullptr);
+    const CVantrelDataViewerFrm* second = open("2 * V");
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    ASSERT_EQ(second, frame) << "both graphs in one data viewer";
+    std::vector<CVantrelGraphWnd*> windows;
+    std::vector<CVantrelSRGraphView*> views;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            windows.clear();
+            views.clear();
+            std::vector<CVantrelMDIChildWndEx*> children;
+            frame->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                        view && view->m_bResultReady && !view->IsSQLRunning())
+                        windows.push_back(window), views.push_back(view);
+            return views.size() == 2;
+        },
+        60000));
+    for (CVantrelSRGraphView* view : views)
+        m_views.insert(view->GetSafeHwnd());
+    // The frame's compare list holds both windows and a closed one, each flagged as the
+    // frame's compare start flags them.
+    const CReportWindowClass* entry = FindReportWindowClass(kGraphWndClass);
+    ASSERT_TRUE(entry && entry->setCompareOptions && entry->viewCompareFlags);
+    frame->m_vecComparedWindows.clear();
+    for (CVantrelGraphWnd* window : windows)
+    {
+        CString title;
+        window->GetWindowText(title);
+        frame->m_vecComparedWindows.push_back(title);
+        entry->setCompareOptions(*window, TRUE, TRUE, TRUE, FALSE);
+    }
+    frame->m_vecComparedWindows.push_back("a window closed meanwhile");
+    CVantrelSRGraphView& a = *views[0];
+    CVantrelSRGraphView& b = *views[1];
+    EXPECT_TRUE(entry->viewCompareFlags(b).bCompare);
+
+    // Scrolling A to its end: B shows the same first record; both share the larger Y1 maximum.
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
+        if (found->orientation() == Qt::Horizontal)
+            bar = found;
+    ASSERT_NE(bar, nullptr);
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(a.m_iPage, 331);
+    EXPECT_EQ(b.m_iPage, 331);
+    const CString larger = FormatDouble(std::max(TextToDouble(a.GetGraphDefinition()->m_strY1CurrentPageMax),
+                                                 TextToDouble(b.GetGraphDefinition()->m_strY1CurrentPageMax)),
+                                        3);
+    EXPECT_EQ(larger, "700");
+    EXPECT_EQ(a.GetGraphDefinition()->m_strY1ScaleMax, larger);
+    EXPECT_EQ(b.GetGraphDefinition()->m_strY1ScaleMax, larger);
+
+    // B with its scrolling off keeps its place.
+    b.m_bSyncScroll = FALSE;
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(a.m_iPage, 1);
+    EXPECT_EQ(b.m_iPage, 331);
+
+    // Y1 synchronisation turned off from A's menu: both scales become automatic again.
+    Choose(a, ID_GRAPH_SYNC_Y1);
+    EXPECT_FALSE(a.m_bSyncY1);
+    EXPECT_FALSE(b.m_bSyncY1);
+    EXPECT_TRUE(b.GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
+    EXPECT_GE(Frame(a).GetMsgBar().GetHistory().CopyText().Find("Compare mode synchronize Y1 scaling disabled"), 0);
+    frame->m_vecComparedWindows.clear();
 }
