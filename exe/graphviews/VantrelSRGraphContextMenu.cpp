@@ -34,6 +34,19 @@ UINT CVantrelSRGraphView::GetContextMenuID()
     return IDR_GRAPH_CONTEXT_MENU;
 }
 
+UINT CVantrelSRGraphView::TrackMenuAtCursor(CMenu& menu)
+{
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    return TrackContextMenuCommand(&menu, this, cursor.x, cursor.y, FALSE, FALSE);
+}
+
+void CVantrelSRGraphView::SendChosenCommand(UINT command)
+{
+    if (command && IsValid())
+        SendMessage(WM_COMMAND, command, 0);
+}
+
 void CVantrelSRGraphView::EnablePointMenuItems(CMenu& menu)
 {
     menu.EnableMenuItem(ID_GRAPH_QUICK_VIEW, MF_BYCOMMAND | (m_bPointSelected ? MF_ENABLED : MF_GRAYED));
@@ -68,8 +81,6 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
             definition->SetCurTimeEnd(m_strSelMaxTime);
         }
         EnablePointMenuItems(*menu);
-        CPoint cursor;
-        GetCursorPos(&cursor);
         CVantrelGraphNewDataManager* manager = GetDataManager();
         if (m_bPointSelected && manager)
         {
@@ -97,11 +108,10 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
         if (GetZoomCount() > 0)
             menu->InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");
         // The command runs once the menu and the busy mark are gone.
-        chosen = TrackContextMenuCommand(menu, this, cursor.x, cursor.y, FALSE, FALSE);
+        chosen = TrackMenuAtCursor(*menu);
         m_hMenu = nullptr;
     }
-    if (chosen && IsValid())
-        SendMessage(WM_COMMAND, chosen, 0);
+    SendChosenCommand(chosen);
 }
 
 void CVantrelSRGraphView::OnGraphMenuCommand(UINT id)

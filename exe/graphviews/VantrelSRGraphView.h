@@ -230,6 +230,8 @@ public:
     void ScaleY1(double factor);
     void ResetY1Scale();
     void ScaleY2(double factor);
+    // The fixed maximum of an axis times the factor (from the page's while automatic).
+    void ScaleAxis(CString& fixed, const CString& pageMaximum, double factor, const char* axis);
     void SetY2Maximum(double maximum);
     void ResetY2Scale();
     void SetY2Threshold(double fraction);
@@ -311,6 +313,10 @@ public:
     void OnContextMenu(CWnd* window, CPoint point);
     void ShowGraphContextMenu(CPoint screen) override;
     virtual UINT GetContextMenuID();
+    // Shows the popup at the cursor and returns the chosen command, which the caller sends
+    // once its busy mark is gone.
+    UINT TrackMenuAtCursor(CMenu& menu);
+    void SendChosenCommand(UINT command);
     void EnablePointMenuItems(CMenu& menu);
     void OnGraphMenuCommand(UINT id);
     void OnSelectShown();

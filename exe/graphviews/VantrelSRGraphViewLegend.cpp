@@ -12,7 +12,6 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-#include "WindowRouting.h"
 
 void CVantrelSRGraphView::ShowLegend(BOOL show, BOOL force)
 {
@@ -94,12 +93,9 @@ void CVantrelSRGraphView::OnShowLegendMenu()
         const int share = Settings().iDefaultLegendPct;
         if (CMenu* widths = menu->GetSubMenu(2); widths && share >= 10 && share <= 40 && share % 5 == 0)
             widths->SetMenuDefaultItem(ID_GRAPH_LEGEND_WIDTH_10 + (share - 10) / 5, FALSE);
-        CPoint cursor;
-        GetCursorPos(&cursor);
-        chosen = TrackContextMenuCommand(menu, this, cursor.x, cursor.y, FALSE, FALSE);
+        chosen = TrackMenuAtCursor(*menu);
     }
-    if (chosen && IsValid())
-        SendMessage(WM_COMMAND, chosen, 0);
+    SendChosenCommand(chosen);
 }
 
 void CVantrelSRGraphView::SetLegendWidth(int percent)

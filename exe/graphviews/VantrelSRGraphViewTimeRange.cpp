@@ -12,7 +12,6 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-#include "WindowRouting.h"
 
 #include <utility>
 
@@ -21,14 +20,6 @@ namespace
 constexpr std::pair<int, UINT> kBarsItems[] = {{1, 33744},   {10, 33122},  {20, 37930},  {25, 33123},
                                                {50, 33124},  {75, 33125},  {100, 33126}, {200, 33127},
                                                {288, 37926}, {300, 33128}, {1000, 37191}, {5000, 37192}};
-
-// Tracks the popup for the view and hands the chosen command back once the menu is gone.
-void TrackForView(CVantrelSRGraphView& view, CMenu& menu, UINT& chosen)
-{
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    chosen = TrackContextMenuCommand(&menu, &view, cursor.x, cursor.y, FALSE, FALSE);
-}
 } // namespace
 
 void CVantrelSRGraphView::OnShowTimeRangeMenu()
@@ -56,10 +47,9 @@ void CVantrelSRGraphView::OnShowTimeRangeMenu()
                                      static_cast<int>(TextToDouble(definition->m_strDuration)));
         // A single grouping is no choice.
         if (menu.GetMenuItemCount() > 1)
-            TrackForView(*this, menu, chosen);
+            chosen = TrackMenuAtCursor(menu);
     }
-    if (chosen && IsValid())
-        SendMessage(WM_COMMAND, chosen, 0);
+    SendChosenCommand(chosen);
 }
 
 void CVantrelSRGraphView::OnSetTimeRange(UINT id)
@@ -131,8 +121,7 @@ void CVantrelSRGraphView::OnShowBarsMenu()
             if (count == bars)
                 item = command;
         menu->SetMenuDefaultItem(item, FALSE);
-        TrackForView(*this, *menu, chosen);
+        chosen = TrackMenuAtCursor(*menu);
     }
-    if (chosen && IsValid())
-        SendMessage(WM_COMMAND, chosen, 0);
+    SendChosenCommand(chosen);
 }

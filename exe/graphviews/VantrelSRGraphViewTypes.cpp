@@ -255,13 +255,8 @@ CString ScaledMaximum(const CString& fixed, const CString& pageMaximum, double f
 
 void CVantrelSRGraphView::ScaleY1(double factor)
 {
-    CVantrelGraphDefinition* graph = GetGraphDefinition();
-    if (IsQuietlyRefused() || !graph)
-        return;
-    graph->m_bSyncScales = FALSE;
-    graph->m_strY1ScaleMax = ScaledMaximum(graph->m_strY1ScaleMax, graph->m_strY1CurrentPageMax, factor);
-    ShowPosition(m_iPage, TRUE, TRUE, TRUE, FALSE);
-    ShowOptionText("Y1 scale set to " + graph->m_strY1ScaleMax);
+    if (CVantrelGraphDefinition* graph = GetGraphDefinition())
+        ScaleAxis(graph->m_strY1ScaleMax, graph->m_strY1CurrentPageMax, factor, "Y1");
 }
 
 void CVantrelSRGraphView::ResetY1Scale()
@@ -277,13 +272,19 @@ void CVantrelSRGraphView::ResetY1Scale()
 
 void CVantrelSRGraphView::ScaleY2(double factor)
 {
+    if (CVantrelGraphDefinition* graph = GetGraphDefinition())
+        ScaleAxis(graph->m_strY2ScaleMax, graph->m_strY2CurrentPageMax, factor, "Y2");
+}
+
+void CVantrelSRGraphView::ScaleAxis(CString& fixed, const CString& pageMaximum, double factor, const char* axis)
+{
     CVantrelGraphDefinition* graph = GetGraphDefinition();
     if (IsQuietlyRefused() || !graph)
         return;
     graph->m_bSyncScales = FALSE;
-    graph->m_strY2ScaleMax = ScaledMaximum(graph->m_strY2ScaleMax, graph->m_strY2CurrentPageMax, factor);
+    fixed = ScaledMaximum(fixed, pageMaximum, factor);
     ShowPosition(m_iPage, TRUE, TRUE, TRUE, FALSE);
-    ShowOptionText("Y2 scale set to " + graph->m_strY2ScaleMax);
+    ShowOptionText(CString(axis) + " scale set to " + fixed);
 }
 
 void CVantrelSRGraphView::SetY2Maximum(double maximum)
