@@ -210,6 +210,27 @@ TEST_F(GraphViewCommandsHostTest, EveryOptionCommandStoresItsValueWritesItsPrefe
     EXPECT_EQ(GraphOptionText(*FindGraphOptionCommand(38041), 1000), "Border limit set to 1000 bars");
 }
 
+TEST_F(GraphViewCommandsHostTest, AnOptionChosenWhileTheReportRunsChangesAndShowsNothing)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    const CPoint corner(Plot(*view).left + 4, Plot(*view).top + 4);
+    ASSERT_EQ(s_host->Control("delay 3000"), "ok");
+    view->RefreshGraph();
+    ASSERT_TRUE(PumpUntil([view] { return view->IsSQLRunning() != FALSE; }, 10000));
+    const int border = CVantrelSRGraphView::Settings().iBorderMax;
+    Choose(*view, ID_GRAPH_BARS_50, corner);
+    Choose(*view, border == 1000 ? ID_GRAPH_BORDER_100 : ID_GRAPH_BORDER_1000, corner);
+    EXPECT_TRUE(view->IsSQLRunning()) << "the choices were made while the statement ran";
+    EXPECT_EQ(view->GetGraphDefinition()->m_iBarsPerPage, 20);
+    EXPECT_EQ(CVantrelSRGraphView::Settings().iBorderMax, border);
+    EXPECT_FALSE(Frame(*view).ShowsMessageBarText("Bars per page set to 50"));
+    EXPECT_EQ(Frame(*view).GetMsgBar().GetHistory().CopyText().Find("Border limit set to"), -1);
+    s_host->Control("delay 0");
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 30000));
+}
+
 TEST_F(GraphViewCommandsHostTest, TypeAndPageChangesShowInTheDrawnBars)
 {
     CVantrelSRGraphView* view = Open350();
