@@ -194,6 +194,11 @@ void CompleteGraphCompareHooks(CReportWindowClass& windowClass)
         if (auto* graph = dynamic_cast<CVantrelSRGraphView*>(&view))
             graph->BuildGraph(1, 0);
     };
+    windowClass.viewShowsLegend = [](CView& view) -> BOOL
+    {
+        auto* graph = dynamic_cast<CVantrelSRGraphView*>(&view);
+        return !graph || (graph->m_iGraphIndex == 1 ? graph->m_bShowLegend : graph->m_bShowLegend2);
+    };
     windowClass.syncViewPosition = [](CView& view, long position, long, long)
     {
         if (auto* graph = dynamic_cast<CVantrelSRGraphView*>(&view))
