@@ -103,6 +103,8 @@ struct CReportWindowClass
     std::function<void(CView&, long, long, long)> syncViewPosition;
     std::function<long(CView&)> viewRecord;
     std::function<void(CView&, long)> syncViewRecord;
+    // Whether a graph view shows its legend; a merged window's resize sizes only those.
+    std::function<BOOL(CView&)> viewShowsLegend;
     // A wizard-sheet window: the sheet's title and large icon.
     std::function<CString(CWnd* sheet)> sheetTitle;
     std::function<HICON(CWnd* sheet)> sheetIcon;

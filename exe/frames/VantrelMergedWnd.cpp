@@ -456,9 +456,14 @@ void CVantrelMergedWnd::OnSize(UINT type, int cx, int cy)
         }
     }
     const bool enforce = CVantrelPreferences::GetInt("EnforceLegendWidth", 1) == 1;
+    const CReportWindowClass* graphClass = MergedGraphClass();
     for (CMergedPane& pane : m_vecPanes)
     {
         if (!LiveMergedSplitter(pane.pGraph) || pane.pGraph->GetColumnCount() != 2)
+            continue;
+        // A hidden legend stays hidden.
+        auto* graphView = dynamic_cast<CView*>(pane.pGraph->GetPane(0, 0));
+        if (graphClass && graphClass->viewShowsLegend && graphView && !graphClass->viewShowsLegend(*graphView))
             continue;
         CRect graphClient;
         pane.pGraph->GetClientRect(graphClient);

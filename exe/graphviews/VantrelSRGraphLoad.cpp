@@ -3,6 +3,7 @@
 #include "VantrelSRGraphView.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "Clock.h"
 #include "WindowRouting.h"
 #include "BusyGuard.h"
@@ -502,6 +503,7 @@ void CVantrelSRGraphView::OnDestroy()
         m_toolTip.DestroyWindow();
     if (CVantrelGraphNewDataManager* manager = GetDataManager(); manager && manager->IsBusy())
         manager->CancelSQL(TRUE);
+    CAppPropertySheet::CleanupMap(&m_mapSheets);
     Default();
 }
 

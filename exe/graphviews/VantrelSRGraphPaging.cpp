@@ -191,6 +191,7 @@ void CVantrelSRGraphView::SetRecPosition(int position, BOOL force, BOOL updateVi
     const int p = m_bSyncScroll || force ? position : m_iPage;
     StartTiming();
     ShowPosition(p, TRUE, FALSE, updateViews, noSync);
+    SyncCompareScales();
     RedrawGraph(0, TRUE);
 }
 
@@ -241,7 +242,8 @@ void CVantrelSRGraphView::ShowPosition(int position, BOOL build, BOOL reset, BOO
                 graphView->ShowPosition(position, TRUE, FALSE, updateViews, FALSE);
         m_bCompareApplied = FALSE;
     }
-    (void)noSync;
+    if (!noSync)
+        PassPositionOn(position);
     if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
         frame->SetRecPositionText(GetPageText());
     if ((updateViews && m_bShowDataTable) || m_bDataTableOnly)

@@ -21,6 +21,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSRGraphViewCommands.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSRGraphView, SRGraphView)
 
@@ -52,6 +53,7 @@ ON_COMMAND(ID_GRAPH_ZOOMOUT, OnGraphZoomout)
 ON_COMMAND(ID_GRAPH_ZOOMOUT_ALL, OnGraphZoomoutAll)
 ON_COMMAND(ID_GRAPH_SELECT_ALL, OnSelectAll)
 ON_COMMAND(ID_GRAPH_GOTO_RECORD, OnGoToRecord)
+GRAPH_VIEW_COMMAND_ENTRIES()
 END_MESSAGE_MAP()
 
 CGraphViewSettings& CVantrelSRGraphView::Settings()
@@ -277,22 +279,6 @@ CVantrelGraphDataManager* CVantrelSRGraphView::GetGraphDataManager()
     return GetDataManager();
 }
 
-void CVantrelSRGraphView::DisplayGraphDefinition(int page)
-{
-    CVantrelQueryDefinition* definition = GetReportDefinition();
-    CVantrelGraphDefinition* graph = GetGraphDefinition();
-    if (!definition || !graph || IsSQLRunning())
-        return;
-    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSRGraphView::DisplayGraphDefinition");
-    // The sheet has no secondary-axis page: its fields are edited with the primary ones.
-    static const int kPages[] = {CGraphDefSheet::kGeneralPage, CGraphDefSheet::kXAxisPage,
-                                 CGraphDefSheet::kPrimaryPage, CGraphDefSheet::kPrimaryPage,
-                                 CGraphDefSheet::kFlyoverPage};
-    CGraphDefSheet sheet(this, definition, graph, GetDataManager(), nullptr);
-    sheet.SetActivePageIndex(page >= 0 && page < 5 ? kPages[page] : CGraphDefSheet::kGeneralPage);
-    sheet.DoModal();
-}
-
 CWnd* CVantrelSRGraphView::GetGraphDataView()
 {
     auto* frame = dynamic_cast<IChildFrameViews*>(GetParentFrame());
@@ -436,5 +422,6 @@ void CompleteGraphWindowClass()
         if (CVantrelSRGraphView* view = graphViewOf(frame))
             view->ReportConnectionInUse(operation);
     };
+    CompleteGraphCompareHooks(windowClass);
     RegisterReportWindowClass(kGraphWndClass, windowClass);
 }

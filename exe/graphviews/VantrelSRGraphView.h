@@ -5,10 +5,12 @@
 // cannot be drawn it paints the load state instead.
 #include "ChildFrameView.h"
 #include "GraphLabelHost.h"
+#include "GraphOptionCommands.h"
 #include "GraphSettings.h"
 #include "GraphViewHost.h"
 #include "GraphViewLinks.h"
 #include "GraphWindowView.h"
+#include "PropertySheetOwner.h"
 #include "SRGraphView.h"
 #include "VantrelToolTipCtrl.h"
 #include "VantrelView.h"
@@ -48,7 +50,8 @@ class CVantrelSRGraphView : public SRGraphView,
                             public ILinkedGraphView,
                             public IGraphLabelHost,
                             public IGraphViewHost,
-                            public IGraphWindowView
+                            public IGraphWindowView,
+                            public IPropertySheetOwner
 {
     DECLARE_DYNCREATE(CVantrelSRGraphView)
 public:
@@ -207,6 +210,132 @@ public:
         ShowPosition(static_cast<int>(record), rebuild, reset, redraw, sync);
     }
 
+    // Option and setting commands (VantrelSRGraphViewCommands.cpp).
+    void OnGraphOption(UINT id);
+    void SetBarsPerPage(int bars, BOOL redraw);
+    void SetBarsDefault();
+    void SetBorderLimit(int bars);
+    void SetPieStyle(int style);
+    void SetSelectionWidth(int pixels);
+    void SetSituationsWidth(int width);
+    void SetWidgetSize(int size);
+    void ToggleSetting(GraphToggle toggle);
+    // Busy-or-gone or without a main frame: the quiet commands do nothing.
+    BOOL IsQuietlyRefused();
+    // Not valid, or busy with "Interface already in use." + the method shown and logged.
+    BOOL RefuseWhenBusy(const char* method);
+    void ShowOptionText(const CString& text);
+
+    // Graph type, format and scale commands (VantrelSRGraphViewTypes.cpp).
+    void OnChangeGraphType(int type);
+    void OnChangeGraphType(UINT command) override;
+    void OnGraphTypeCommand(UINT id);
+    void OnPieOfSelection();
+    void OnToggleGraphFormat();
+    void OnNormalizeView();
+    void OnVarWidthView();
+    void OnGraphScaleCommand(UINT id);
+    void ScaleY1(double factor);
+    void ResetY1Scale();
+    void ScaleY2(double factor);
+    // The fixed maximum of an axis times the factor (from the page's while automatic).
+    void ScaleAxis(CString& fixed, const CString& pageMaximum, double factor, const char* axis);
+    void SetY2Maximum(double maximum);
+    void ResetY2Scale();
+    void SetY2Threshold(double fraction);
+    void SetStackedFilterLimit(int limit);
+    void OnJobFilterCommand(UINT id);
+    void SetJobFilterMode(int mode);
+
+    // Axis label, font and margin commands (VantrelSRGraphViewTitles.cpp).
+    void OnGraphLabelCommand(UINT id);
+    void SetXFormatHelper(int kind);
+    void SetXAxisLabelLimit(BOOL horizontal, int limit);
+    void SetFontSize(int size);
+    void SetTitleMargin(int choice, BOOL propagate);
+
+    // Legend commands (VantrelSRGraphViewLegend.cpp).
+    void ShowLegend(BOOL show, BOOL force);
+    BOOL IsSingleGraph() override;
+    BOOL IsLegendWidthFrozen() override;
+    void OnGraphLegendCommand(UINT id);
+    void OnViewLegend();
+    void OnFreezeLegend();
+    void OnShowLegendMenu();
+    void SetLegendWidth(int percent);
+    BOOL m_bShowLegend = TRUE;
+    BOOL m_bShowLegend2 = TRUE;
+
+    // Sheets and host actions (VantrelSRGraphViewSheets.cpp).
+    void RemoveOpenedSheet(HWND sheet) override { m_mapSheets.erase(sheet); }
+    // The job of the row ("nnnnnn/user/name" in JOB_NAME) and its ACTIVEJOB text.
+    BOOL GetSelectedJob(long row, CString& system, CString& name, CString& user, CString& number, CString& active);
+    void OnGraphJobCommand(UINT id);
+    void OnActiveJobProperties();
+    void OnDisplayJobLog();
+    // The commands queued.
+    int EndSelectedJobs(BOOL immediate);
+    // The sheets opened from the view, closed with it.
+    SheetMap m_mapSheets;
+
+    // Time-range grouping (VantrelSRGraphViewTimeRange.cpp).
+    void OnShowTimeRangeMenu();
+    void OnSetTimeRange(UINT id);
+    void OnShowBarsMenu();
+
+    // Reports from a graph (VantrelSRGraphViewReports.cpp).
+    virtual void OnOpenDetailReport(UINT id);
+    void OnOpenInDataViewer(UINT id);
+    // Index -2: a new data viewer.
+    virtual void OpenReportsInDataViewer(BOOL asGraph, int index);
+    void OnAdjacentCollection(UINT id);
+    void ShowAdjacentCollection(BOOL next);
+
+    // Pane and view commands (VantrelSRGraphViewPanes.cpp).
+    void OnGraphPaneCommand(UINT id);
+    void OnViewSQL();
+    // The data table below the graph, or the table alone.
+    void ShowDataTable(BOOL alone);
+    void OnSwitchView(UINT id);
+    void ChangeSQLParms() override;
+    void ChangeSQLParms(BOOL rerun);
+    BOOL m_bShowSQLPane = FALSE;
+    BOOL m_bShowSQLPane2 = FALSE;
+    BOOL m_bSQLPaneToggled = FALSE;
+
+    // Compare mode (VantrelSRGraphViewCompare.cpp).
+    void SetCompareOptions(BOOL compare, BOOL scroll, BOOL y1, BOOL y2);
+    void OnCompareCommand(UINT id);
+    // The position shown goes to the frame's other compared windows.
+    void PassPositionOn(int position);
+    // Every compared graph takes the largest page maxima for the scales it shares.
+    void SyncCompareScales();
+    BOOL m_bCompareLinked = FALSE;
+    BOOL m_bSyncY1 = TRUE;
+    BOOL m_bSyncY2 = FALSE;
+
+    // Enabling and check marks (VantrelSRGraphViewUpdate.cpp).
+    void OnUpdateGraphCommand(CCmdUI* ui);
+
+    // The context menu and its own commands (VantrelSRGraphContextMenu.cpp).
+    void OnContextMenu(CWnd* window, CPoint point);
+    void ShowGraphContextMenu(CPoint screen) override;
+    virtual UINT GetContextMenuID();
+    // Shows the popup at the cursor and returns the chosen command, which the caller sends
+    // once its busy mark is gone.
+    UINT TrackMenuAtCursor(CMenu& menu);
+    void SendChosenCommand(UINT command);
+    void EnablePointMenuItems(CMenu& menu);
+    void OnGraphMenuCommand(UINT id);
+    void OnSelectShown();
+    virtual void OnCollectionProperties();
+    // The shown menu's handle while it is built and tracked.
+    HMENU m_hMenu = nullptr;
+    CString m_strMenuComponent;
+    // The last Y2 threshold fraction chosen (-1: none) and the normalised state.
+    double m_dY2ThresholdFraction = -1;
+    BOOL m_bNormalized = FALSE;
+
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     void OnDraw(CDC* dc) override;
@@ -325,6 +454,9 @@ private:
     UINT m_nUpFlags = 0;
 };
 
+struct CReportWindowClass;
+// The graph window class's compare hooks, answered by its first graph view.
+void CompleteGraphCompareHooks(CReportWindowClass& windowClass);
 // Completes the graph window's registered entry (when one is registered) with this view
 // class and its busy and connection-in-use answers.
 void CompleteGraphWindowClass();

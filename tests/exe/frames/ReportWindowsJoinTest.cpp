@@ -134,6 +134,28 @@ TEST_F(ReportWindowsTest, AMergedWindowSharesItsWidthAndKeepsTheLegendWidthRule)
     EXPECT_GT(ReportTestColumnWidth(graph, 1), 0);
 }
 
+TEST_F(ReportWindowsTest, AMergedWindowsHiddenLegendStaysHiddenThroughAResize)
+{
+    // The graph views answer whether they show their legend; this one does not.
+    CReportWindowClass graphClass = *FindReportWindowClass(kGraphWndClass);
+    graphClass.viewShowsLegend = [](CView& view) -> BOOL { return !view.IsKindOf(RUNTIME_CLASS(ReportTestGraphView)); };
+    RegisterReportWindowClass(kGraphWndClass, graphClass);
+    CVantrelPreferences::SetInt("EnforceLegendWidth", 1, TRUE);
+    CVantrelMergedWnd* merged = Join({Open("H1", true), Open("H2", true)}, FALSE);
+    ASSERT_TRUE(merged);
+    merged->m_bLayoutLive = true;
+    CSplitterWndEx& graph = *merged->m_vecPanes[0].pGraph;
+    CRect graphClient;
+    graph.GetClientRect(graphClient);
+    graph.SetColumnInfo(0, graphClient.Width(), 10);
+    graph.SetColumnInfo(1, 0, 0);
+    graph.RecalcLayout();
+    ASSERT_EQ(ReportTestColumnWidth(graph, 1), 0);
+    ReportTestResize(*merged, 700, 480);
+    ReportTestResize(*merged, 690, 470);
+    EXPECT_EQ(ReportTestColumnWidth(graph, 1), 0) << "a frozen width does not bring a hidden legend back";
+}
+
 TEST_F(ReportWindowsTest, AJoinTakesAtMostSixWindowsAndClosesOnlyTheWindowsItShows)
 {
     int opened = 0;

@@ -27,7 +27,9 @@
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "GraphCommandIds.h"
 #include "ListRowMouse.h"
+#include "MainFrm.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
@@ -55,6 +57,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSRGraphDisplay.h"
@@ -567,28 +570,34 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         QString::asprintf("%d,%d,%d", GetRValue(colour), GetGValue(colour), GetBValue(colour))));
 
     // A double click on the legend's primary-axis heading opens the graph's definition sheet
-    // on its primary page; its OK closes it.
+    // on its primary page, in a sheet view of the data viewer; its OK closes it.
     CWnd* legend = window->GetLegendView(0);
-    int shownPage = -1;
-    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.GetActivePage() && sheet.m_pageY1.m_bInitDone; },
-                                [&](CGraphDefSheet& sheet)
-                                {
-                                    shownPage = sheet.GetActiveIndex();
-                                    // The page's own OK: the sheet's buttons are hidden.
-                                    CWnd* ok = sheet.GetActivePage()->GetDlgItem(IDOK);
-                                    ASSERT_NE(ok, nullptr);
-                                    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
-                                });
     auto* legendView = dynamic_cast<CVantrelLegendView*>(legend);
     ASSERT_NE(legendView, nullptr);
     legend->UpdateWindow();
     ASSERT_TRUE(PumpUntil([&] { return legendView->m_yY1 > legendView->m_cyRow; }, 15000)) << "the legend lays out its rows";
     QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                        QPoint(20, legendView->m_yY1 - legendView->m_cyRow / 2));
-    ASSERT_TRUE(PumpUntil([&] { return shownPage >= 0 && !QApplication::activeModalWidget(); }, 15000))
-        << "the definition sheet shows and closes; primary heading at " << legendView->m_yY1 << ", initialized "
+    CGraphDefSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, opened] : view->m_mapSheets)
+                if (auto* found = dynamic_cast<CGraphDefSheet*>(opened); found && IsWindow(handle))
+                    sheet = found;
+            return sheet && sheet->GetActivePage() && sheet->m_pageY1.m_bInitDone;
+        },
+        15000))
+        << "the definition sheet shows; primary heading at " << legendView->m_yY1 << ", initialized "
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
-    EXPECT_EQ(shownPage, CGraphDefSheet::kPrimaryPage);
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "the sheet is modeless";
+    EXPECT_EQ(sheet->GetActiveIndex(), CGraphDefSheet::kPrimaryPage);
+    // The page's own OK: the sheet's buttons are hidden.
+    CWnd* ok = sheet->GetActivePage()->GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return view->m_mapSheets.empty(); }, 15000)) << "the closed sheet leaves the view's map";
+
 
     // Resized, the window keeps the legend at its share (DefaultLegendPct, 20 %): the
     // graph view takes the rest, whichever size the window had before.
@@ -612,6 +621,146 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         EXPECT_LE(legend->GetWidget()->width(), share);
         EXPECT_GT(legend->GetWidget()->width(), share * 3 / 4);
     }
+
+    // A right click in the graph opens its menu; "Vertical bars" there draws the line's
+    // intervals as filled bars.
+    const auto fillRuns = [](const QImage& drawn, const CRect& area, QRgb fill)
+    {
+        int runs = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left, length = 0; x <= area.right; ++x)
+                if (x < area.right && drawn.pixel(x, y) == fill)
+                    ++length;
+                else
+                {
+                    runs += length >= 6;
+                    length = 0;
+                }
+        return runs;
+    };
+    PopupItemStates menu;
+    ChooseFromPopupWhenShown(ID_GRAPH_TYPE_VBAR, &menu);
+    QWidget* graphWidget = view->GetWidget();
+    QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      graphWidget->mapTo(graphWidget->window(), QPoint(plot.left + 3, plot.top + 3)));
+    ASSERT_TRUE(PumpUntil([&] { return menu.enabled.count(ID_GRAPH_TYPE_VBAR) > 0 && !QApplication::activePopupWidget(); },
+                          15000))
+        << "the graph's menu offers its types";
+    EXPECT_TRUE(menu.enabled.at(ID_GRAPH_TYPE_VBAR));
+    ASSERT_TRUE(PumpUntil([&] { return view->GetGraphDefinition()->m_iGraphType == 1 && !view->IsSQLRunning(); }, 15000));
+    QApplication::processEvents();
+    auto* bars = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(bars, nullptr);
+    const CRect barPlot = bars->GetPlotRect();
+    const QImage redrawn = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The fill of the bars: the commonest colour along the plot's lowest rows.
+    std::map<QRgb, int> lowColours;
+    for (int x = barPlot.left; x < barPlot.right; ++x)
+        ++lowColours[redrawn.pixel(x, barPlot.bottom - 2)];
+    const QRgb background = redrawn.pixel(barPlot.left + 1, barPlot.top + 1);
+    QRgb fill = background;
+    int most = 0;
+    for (const auto& [colour, count] : lowColours)
+        if (colour != background && count > most)
+            fill = colour, most = count;
+    EXPECT_GT(fillRuns(redrawn, barPlot, fill), 50) << "the bars are filled";
+    EXPECT_GT(fillRuns(redrawn, barPlot, fill), 2 * fillRuns(image, plot, fill));
+
+    // From the same menu: the frozen legend freed and hidden, then frozen at 25 % of the
+    // window's width.
+    const auto chooseInGraph = [&](UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          graphWidget->mapTo(graphWidget->window(), QPoint(barPlot.left + 3, barPlot.top + 3)));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); },
+                              15000))
+            << command;
+        QApplication::processEvents();
+    };
+    auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(CVantrelSRGraphView::Settings().bEnforceLegendWidth, 1);
+    chooseInGraph(ID_GRAPH_LEGEND_FREEZE);
+    EXPECT_TRUE(viewer->ShowsMessageBarText("Set freeze legend disabled"));
+    chooseInGraph(ID_GRAPH_LEGEND_TOGGLE);
+    int legendWidth = -1;
+    int minimum = 0;
+    window->m_wndGraphSplitter.GetColumnInfo(1, legendWidth, minimum);
+    EXPECT_EQ(legendWidth, 0) << "the legend is hidden";
+    EXPECT_FALSE(view->m_bShowLegend);
+    chooseInGraph(ID_GRAPH_LEGEND_WIDTH_10 + 3);
+    CRect outer;
+    window->GetWindowRect(&outer);
+    int graphWidth = 0;
+    window->m_wndGraphSplitter.GetColumnInfo(0, graphWidth, minimum);
+    window->m_wndGraphSplitter.GetColumnInfo(1, legendWidth, minimum);
+    // The graph column gets the window's width less the legend's share; the legend the rest.
+    EXPECT_EQ(graphWidth, outer.Width() - outer.Width() * 25 / 100);
+    EXPECT_GT(legendWidth, 0);
+    EXPECT_TRUE(view->m_bShowLegend);
+    EXPECT_EQ(CVantrelSRGraphView::Settings().bEnforceLegendWidth, 1);
+    EXPECT_TRUE(viewer->ShowsMessageBarText("Set freeze legend enabled and width to 25%"));
+    EXPECT_EQ(CVantrelPreferences::GetInt("DefaultLegendPct", 0), 25);
+
+    // The graph's time grouping from the same menu: its popup offers the default and the
+    // groupings of the collection's interval; "1 hour intervals" runs the regrouped report.
+    const long intervals = view->GetDataManager()->GetGraphRecordCount();
+    ASSERT_GE(intervals, 8);
+    // The grouping popup opens once the graph's menu is gone; the hour is chosen in it.
+    PopupItemStates groupings;
+    bool grouped = false;
+    QTimer second;
+    second.setInterval(10);
+    QObject::connect(&second, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || grouped)
+                             return;
+                         for (QAction* action : popup->actions())
+                             if (action->data().isValid() && action->data().toUInt() == ID_GRAPH_TIME_RANGE_HOUR)
+                             {
+                                 grouped = true;
+                                 second.stop();
+                                 ChooseFromNextPopup(ID_GRAPH_TIME_RANGE_HOUR, &groupings);
+                                 return;
+                             }
+                     });
+    second.start();
+    chooseInGraph(ID_GRAPH_TIME_RANGE_MENU);
+    ASSERT_TRUE(PumpUntil([&] { return grouped && groupings.enabled.count(ID_GRAPH_TIME_RANGE_HOUR) > 0; }, 15000))
+        << "the grouping popup shows";
+    EXPECT_TRUE(groupings.enabled.count(ID_GRAPH_TIME_RANGE_DEFAULT));
+    EXPECT_TRUE(groupings.enabled.count(ID_GRAPH_TIME_RANGE_FIRST));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning() && !QApplication::activePopupWidget(); },
+                          60000));
+    EXPECT_EQ(view->GetGraphDefinition()->m_iTimeRangeGroupBy, 13);
+    // The run's own texts follow in the bar; its history keeps the confirmation.
+    EXPECT_GE(viewer->GetMsgBar().GetHistory().CopyText().Find("Set time grouping to 1 hour intervals"), 0);
+    const long hours = view->GetDataManager()->GetGraphRecordCount();
+    EXPECT_GT(hours, 0);
+    EXPECT_LE(hours, intervals / 4 + 1) << intervals << " intervals of 15 minutes";
+
+    // The running collection is the library's newest: "Next collection" changes nothing,
+    // "Previous collection" shows the one before it.
+    const CString running = view->GetReportDefinition()->GetCollectionName();
+    chooseInGraph(ID_GRAPH_NEXT_COLLECTION);
+    EXPECT_EQ(view->GetReportDefinition()->GetCollectionName(), running);
+    chooseInGraph(ID_GRAPH_PREVIOUS_COLLECTION);
+    ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    const CString previous = view->GetReportDefinition()->GetCollectionName();
+    EXPECT_NE(previous, running);
+    EXPECT_LT(previous, running) << "collections are named by their start";
+    EXPECT_GE(view->GetReportDefinition()->m_strSQL.Find(previous), 0) << view->GetReportDefinition()->m_strSQL.ToStdString();
+
+    // The data table below the graph, shown and hidden again from the menu.
+    ASSERT_TRUE(window->IsTableHidden());
+    chooseInGraph(ID_GRAPH_DATA_TABLE);
+    EXPECT_FALSE(window->IsTableHidden());
+    chooseInGraph(ID_GRAPH_DATA_TABLE);
+    EXPECT_TRUE(window->IsTableHidden());
 }
 
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes

@@ -1,0 +1,173 @@
+// The graph's context menu: the menu resource, the drill-down reports of the clicked bar,
+// "Duplicate" and "Properties", and the menu's own selection, copy and sheet commands.
+#include "VantrelSRGraphView.h"
+
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "CMenu.h"
+#include "GraphCommandIds.h"
+#include "NumberReleaseText.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+
+namespace
+{
+constexpr UINT ID_DUPLICATE_AS_TABLE = 33161;
+constexpr UINT ID_DUPLICATE_AS_GRAPH = 38205;
+
+// The "Duplicate" submenu and a separator after it.
+void AppendDuplicateMenu(CMenu& menu)
+{
+    CMenu popup;
+    popup.CreatePopupMenu();
+    popup.AppendMenu(MF_STRING, ID_DUPLICATE_AS_TABLE, "as &Table");
+    popup.AppendMenu(MF_STRING, ID_DUPLICATE_AS_GRAPH, "as &Graph");
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&popup), "Duplicate");
+    menu.AppendMenu(MF_SEPARATOR);
+}
+} // namespace
+
+UINT CVantrelSRGraphView::GetContextMenuID()
+{
+    return IDR_GRAPH_CONTEXT_MENU;
+}
+
+UINT CVantrelSRGraphView::TrackMenuAtCursor(CMenu& menu)
+{
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    return TrackContextMenuCommand(&menu, this, cursor.x, cursor.y, FALSE, FALSE);
+}
+
+void CVantrelSRGraphView::SendChosenCommand(UINT command)
+{
+    if (command && IsValid())
+        SendMessage(WM_COMMAND, command, 0);
+}
+
+void CVantrelSRGraphView::EnablePointMenuItems(CMenu& menu)
+{
+    menu.EnableMenuItem(ID_GRAPH_QUICK_VIEW, MF_BYCOMMAND | (m_bPointSelected ? MF_ENABLED : MF_GRAYED));
+}
+
+void CVantrelSRGraphView::ShowGraphContextMenu(CPoint)
+{
+    OnContextMenu(this, CPoint(-1, -1));
+}
+
+void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
+{
+    constexpr const char* kMethod = "CVantrelSRGraphView::OnContextMenu";
+    if (!IsValid() || RefuseWhenBusy(kMethod))
+        return;
+    UINT chosen = 0;
+    {
+        CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+        m_hMenu = nullptr;
+        CVantrelQueryDefinition* definition = GetReportDefinition();
+        if (!definition)
+            return;
+        CMenu resource;
+        CMenu* menu = resource.LoadMenu(GetContextMenuID()) ? resource.GetSubMenu(0) : nullptr;
+        if (!menu)
+            return;
+        m_hMenu = menu->GetSafeHmenu();
+        CWaitCursorOnUIThread wait(this);
+        if (!m_strSelMinTime.IsEmpty())
+        {
+            definition->SetCurTimeStart(m_strSelMinTime);
+            definition->SetCurTimeEnd(m_strSelMaxTime);
+        }
+        EnablePointMenuItems(*menu);
+        CVantrelGraphNewDataManager* manager = GetDataManager();
+        if (m_bPointSelected && manager)
+        {
+            std::vector<int> rows;
+            manager->GetSelectedRows(rows);
+            definition->SetSelectedRows(&rows);
+            definition->SetJobGroupType(m_strSelJobGroupType);
+            int position = 0;
+            definition->BuildReportMenu(menu->GetSafeHmenu(), manager, position);
+            definition->SetOwnerWnd(this);
+        }
+        if (g_bGeneratingReports.load())
+        {
+            m_hMenu = nullptr;
+            return;
+        }
+        if (!CMenu::FromHandle(m_hMenu))
+        {
+            LogMsg("CVantrelSRGraphView::OnContextMenu m_hMenu invalid", 2);
+            m_hMenu = nullptr;
+            return;
+        }
+        AppendDuplicateMenu(*menu);
+        definition->AddPropertiesMenu(menu->GetSafeHmenu());
+        if (GetZoomCount() > 0)
+            menu->InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");
+        // The command runs once the menu and the busy mark are gone.
+        chosen = TrackMenuAtCursor(*menu);
+        m_hMenu = nullptr;
+    }
+    SendChosenCommand(chosen);
+}
+
+void CVantrelSRGraphView::OnGraphMenuCommand(UINT id)
+{
+    switch (id)
+    {
+    case ID_GRAPH_SELECT_SHOWN:
+        OnSelectShown();
+        break;
+    case ID_GRAPH_COPY:
+        if (!IsConnectionBusy() && GetMainFrame())
+            SetError("Not yet available", 0);
+        break;
+    case ID_GRAPH_DEFINITION_GENERAL:
+    case ID_GRAPH_DEFINITION_X:
+    case ID_GRAPH_DEFINITION_Y1:
+    case ID_GRAPH_DEFINITION_Y2:
+    case ID_GRAPH_DEFINITION_FLYOVER:
+    {
+        const int page = id == ID_GRAPH_DEFINITION_GENERAL ? 0
+                         : id == ID_GRAPH_DEFINITION_X     ? 1
+                         : id == ID_GRAPH_DEFINITION_Y1    ? 2
+                         : id == ID_GRAPH_DEFINITION_Y2    ? 3
+                                                           : 4;
+        if (!IsConnectionBusy() && GetMainFrame())
+            DisplayGraphDefinition(page);
+        break;
+    }
+    case ID_GRAPH_COLLECTION:
+        OnCollectionProperties();
+        break;
+    case ID_GRAPH_NOT_YET:
+        if (GetMainFrame())
+            SetError("This function not yet implemented.", 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVantrelSRGraphView::OnCollectionProperties()
+{
+    if (!IsConnectionBusy() && GetMainFrame())
+        SetError("This function not yet implemented.", 0);
+}
+
+void CVantrelSRGraphView::OnSelectShown()
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (!manager || IsConnectionBusy())
+        return;
+    manager->ClearSelection(false);
+    if (GetZoomCount() > 0 && m_iSelStart >= 0 && m_iSelEnd >= m_iSelStart)
+        manager->SelectRange(m_iSelStart, m_iSelEnd);
+    else
+        manager->SelectRange(manager->m_iFirstRow - 1, manager->m_iLastRow - 1);
+    SetStatusTexts();
+    Invalidate(FALSE);
+}

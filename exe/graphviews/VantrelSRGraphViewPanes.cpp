@@ -1,0 +1,103 @@
+// The graph view's pane and view commands: the SQL editor and the data table of its graph
+// window, the legend's switch of the shown view, and the report's parameters.
+#include "VantrelSRGraphView.h"
+
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "GraphCommandIds.h"
+#include "GraphLegend.h"
+#include "NumberReleaseText.h"
+#include "VantrelChangeParametersDlg.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelQueryDefinition.h"
+
+namespace
+{
+constexpr int kSQLPaneHeight = 100;
+
+CVantrelGraphWnd* GraphWndOf(CVantrelSRGraphView& view)
+{
+    return dynamic_cast<CVantrelGraphWnd*>(view.GetParentFrame());
+}
+} // namespace
+
+void CVantrelSRGraphView::OnGraphPaneCommand(UINT id)
+{
+    if (id == ID_GRAPH_VIEW_SQL)
+        OnViewSQL();
+    else if (id == ID_GRAPH_DATA_TABLE || id == ID_GRAPH_DATA_TABLE_ONLY)
+        ShowDataTable(id == ID_GRAPH_DATA_TABLE_ONLY);
+    else if (id == ID_GRAPH_CHANGE_PARAMETERS)
+        ChangeSQLParms(TRUE);
+}
+
+void CVantrelSRGraphView::OnViewSQL()
+{
+    if (!IsValid() || IsBusy())
+    {
+        ReportConnectionInUse("OnViewSQL");
+        return;
+    }
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CVantrelGraphWnd* window = GraphWndOf(*this);
+    if (!window)
+        return;
+    m_bSQLPaneToggled = TRUE;
+    const BOOL show = window->IsSQLEditorHidden();
+    window->ShowSQLEditor(show, kSQLPaneHeight);
+    (m_iGraphIndex == 1 ? m_bShowSQLPane : m_bShowSQLPane2) = show;
+}
+
+void CVantrelSRGraphView::ShowDataTable(BOOL alone)
+{
+    if (IsConnectionBusy() || !GetMainFrame())
+        return;
+    CVantrelGraphWnd* window = GraphWndOf(*this);
+    if (!window)
+        return;
+    m_iLoadedPage = -1;
+    BOOL& shown = alone ? m_bDataTableOnly : m_bShowDataTable;
+    shown = !shown;
+    window->ShowTable(shown, alone);
+}
+
+void CVantrelSRGraphView::OnSwitchView(UINT id)
+{
+    if (!IsValid() || IsConnectionBusy())
+    {
+        ReportConnectionInUse("OnSwitchView");
+        return;
+    }
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    ResetFind(TRUE);
+    m_iLoadedPage = -1;
+    if (IGraphLegend* legend = GetGraphLegendView())
+        legend->OnAlternateView(id);
+}
+
+void CVantrelSRGraphView::ChangeSQLParms()
+{
+    ChangeSQLParms(TRUE);
+}
+
+void CVantrelSRGraphView::ChangeSQLParms(BOOL rerun)
+{
+    if (!IsValid() || IsConnectionBusy())
+    {
+        ReportConnectionInUse("ChangeSQLParms");
+        return;
+    }
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (g_bGeneratingReports.load() || !manager || !manager->m_pDefinition)
+        return;
+    CVantrelQueryDefinition* definition = manager->m_pDefinition;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelSRGraphView::ChangeSQLParms");
+    CVantrelChangeParametersDlg dialog(definition, definition->m_iComponentType, this, !rerun);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // The dialog's OK has put the values in and prepared the statement again.
+    if (rerun)
+        ReloadGraph();
+}

@@ -1,0 +1,168 @@
+// Sheets and host actions from a graph: the graph definition sheet in a sheet view, the
+// live job and the job log of the clicked row, and ending the jobs of the selected bars.
+#include "VantrelSRGraphView.h"
+
+#include "AppLog.h"
+#include "AppPropertySheet.h"
+#include "BusyGuard.h"
+#include "CoreMessages.h"
+#include "GraphCommandIds.h"
+#include "GraphDefSheet.h"
+#include "JobActionText.h"
+#include "JobHelpers.h"
+#include "RemoteCommand.h"
+#include "SheetFactories.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
+
+#include <set>
+
+namespace
+{
+// The frame window a sheet view opens in.
+CWnd* FrameWindowOf(CMainFrameLink* frame)
+{
+    return frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr;
+}
+} // namespace
+
+void CVantrelSRGraphView::DisplayGraphDefinition(int page)
+{
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    CMainFrameLink* frame = GetMainFrame();
+    if (!definition || !graph || !frame || IsSQLRunning() || IsConnectionBusy())
+        return;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSRGraphView::DisplayGraphDefinition");
+    // The sheet has no secondary-axis page: its fields are edited with the primary ones.
+    static const int kPages[] = {CGraphDefSheet::kGeneralPage, CGraphDefSheet::kXAxisPage,
+                                 CGraphDefSheet::kPrimaryPage, CGraphDefSheet::kPrimaryPage,
+                                 CGraphDefSheet::kFlyoverPage};
+    auto* sheet = new CGraphDefSheet(this, definition, graph, GetDataManager(), nullptr);
+    sheet->SetActivePageIndex(page >= 0 && page < 5 ? kPages[page] : CGraphDefSheet::kGeneralPage);
+    if (!sheet->OpenPropertySheet(FrameWindowOf(frame), &m_mapSheets) && !sheet->GetSafeHwnd())
+        delete sheet;
+}
+
+BOOL CVantrelSRGraphView::GetSelectedJob(long row, CString& system, CString& name, CString& user, CString& number,
+                                         CString& active)
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    name.Empty(), user.Empty(), number.Empty(), active.Empty();
+    if (!manager || !manager->m_pDefinition)
+        return FALSE;
+    system = manager->m_pDefinition->m_strSystemName;
+    CString job;
+    manager->GetFieldValue("ACTIVEJOB", active, row);
+    manager->GetFieldValue("JOB_NAME", job, row);
+    active.Trim();
+    job.Trim();
+    // Only "nnnnnn/user/name" names a job.
+    if (job.Find('/') != 6)
+        return FALSE;
+    const int second = job.Find('/', 7);
+    if (second < 0)
+        return FALSE;
+    number = job.Left(6);
+    user = job.Mid(7, second - 7);
+    name = job.Mid(second + 1);
+    return !name.IsEmpty() && !user.IsEmpty() && !number.IsEmpty();
+}
+
+void CVantrelSRGraphView::OnGraphJobCommand(UINT id)
+{
+    if (id == ID_GRAPH_END_JOBS)
+        EndSelectedJobs(FALSE);
+    else if (id == ID_GRAPH_END_JOBS_IMMEDIATE)
+        EndSelectedJobs(TRUE);
+    else if (id == ID_GRAPH_ACTIVE_JOB)
+        OnActiveJobProperties();
+    else if (id == ID_GRAPH_JOB_LOG)
+        OnDisplayJobLog();
+}
+
+void CVantrelSRGraphView::OnActiveJobProperties()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnActiveJobProperties"))
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CMainFrameLink* frame = GetMainFrame();
+    if (IsConnectionBusy() || !frame)
+        return;
+    SheetRequest request;
+    CString active;
+    if (!GetSelectedJob(GetSelectedRowOffset(), request.m_strSystem, request.m_strJobName, request.m_strJobUser,
+                        request.m_strJobNumber, active) ||
+        active.IsEmpty())
+        return;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSRGraphView::OnActiveJobProperties");
+    request.m_pDataManager = GetDataManager();
+    // Opened from a graph.
+    request.m_bRowFlag = TRUE;
+    const TypedSheetFactory factory = GetTypedSheetFactory("CActiveJobSheet");
+    CAppPropertySheet* sheet = factory ? factory(this, request) : nullptr;
+    if (sheet && !sheet->OpenPropertySheet(FrameWindowOf(frame), &m_mapSheets) && !sheet->GetSafeHwnd())
+        delete sheet;
+}
+
+void CVantrelSRGraphView::OnDisplayJobLog()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnDisplayJobLog"))
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CString system, name, user, number, active;
+    if (!GetSelectedJob(GetSelectedRowOffset(), system, name, user, number, active))
+    {
+        SetError("Unable to determine active job information", 0);
+        return;
+    }
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(system, this, error, 0);
+    if (!session)
+    {
+        SetError(error, 0);
+        return;
+    }
+    DisplayJobLogOfJob(session, this, name, user, number, "QPJOBLOG");
+}
+
+int CVantrelSRGraphView::EndSelectedJobs(BOOL immediate)
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (IsConnectionBusy() || !GetMainFrame() || !manager)
+        return 0;
+    std::vector<int> rows;
+    manager->GetSelectedRows(rows);
+    std::set<CString> ended;
+    int queued = 0;
+    bool asked = false;
+    for (int row : rows)
+    {
+        CString system, name, user, number, active;
+        if (!GetSelectedJob(row, system, name, user, number, active))
+            continue;
+        const CString command = EndJobCommand(name, user, number, immediate != FALSE);
+        if (command.IsEmpty())
+            continue;
+        // Either end loses the job's work: both ask once, before the first job.
+        if (!asked)
+        {
+            asked = true;
+            const CString question = immediate ? "Are you sure you wish to end all selected job(s) immediately on system "
+                                               : "Are you sure you wish to end all selected job(s) on system ";
+            const int answer = MsgBox(this, question + system + "?", MB_YESNO, "End job");
+            if (answer == ID_MESSAGE_BAR_NO || answer == IDNO)
+                return 0;
+        }
+        if (!ended.insert(JobKey(name, user, number)).second)
+            continue;
+        CRemoteCommand::AddCommand(system, command, "Job ended", COMMAND_KIND_HOST, nullptr, FALSE);
+        ++queued;
+    }
+    if (queued > 0)
+        CRemoteCommand::StartThread();
+    return queued;
+}

@@ -1,0 +1,615 @@
+// The graph view's commands chosen from its context menu by real right clicks on the
+// drawn graph of the demo host: option values, preferences and texts, type changes and
+// scales seen in the drawn pixels, and the enabling rules.
+#include "GraphViewWindowHostSuite.h"
+
+#include "CCmdUI.h"
+#include "GraphCommandIds.h"
+#include "GraphOptionCommands.h"
+#include "NumberText.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+#include "JobHelpers.h"
+#include "PopupChooser.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelMsgBar.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QMenu>
+
+#include <regex>
+
+namespace
+{
+class GraphViewCommandsHostTest : public graphviewtest::GraphViewWindowHostTest
+{
+protected:
+    // Right click on the plot, then the command chosen in the menu as the keyboard
+    // would; the items' states met on the way are noted.
+    PopupItemStates Choose(CVantrelSRGraphView& view, UINT command, CPoint at = CPoint(-1, -1))
+    {
+        PopupItemStates states;
+        auto* display = dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay());
+        if (at.x < 0 && display)
+            at = CPoint(display->GetPlotRect().left + 4, display->GetPlotRect().top + 4);
+        ChooseFromPopupWhenShown(command, &states);
+        QWidget* widget = view.GetWidget();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), QPoint(at.x, at.y)));
+        const bool chosen =
+            PumpUntil([&] { return !states.enabled.empty() && !QApplication::activePopupWidget(); }, 15000);
+        EXPECT_TRUE(chosen) << "the menu shows and closes; popup "
+                            << (QApplication::activePopupWidget()
+                                    ? QApplication::activePopupWidget()->metaObject()->className()
+                                    : "none");
+        QApplication::processEvents();
+        return states;
+    }
+
+    static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
+
+    // Runs of at least `least` pixels of the colour along the rows of the plot.
+    static int FillRuns(const QImage& image, const CRect& plot, QRgb colour, int least)
+    {
+        int runs = 0;
+        for (int y = plot.top; y < plot.bottom; ++y)
+        {
+            int length = 0;
+            for (int x = plot.left; x <= plot.right; ++x)
+            {
+                const bool on = x < plot.right && image.pixel(x, y) == colour;
+                if (on)
+                    ++length;
+                else if (length)
+                {
+                    runs += length >= least;
+                    length = 0;
+                }
+            }
+        }
+        return runs;
+    }
+
+    // Column runs of the colour in one row of the plot.
+    static int BarsInRow(const QImage& image, const CRect& plot, QRgb colour, int y)
+    {
+        int bars = 0;
+        bool inside = false;
+        for (int x = plot.left; x < plot.right; ++x)
+        {
+            const bool on = image.pixel(x, y) == colour;
+            bars += on && !inside;
+            inside = on;
+        }
+        return bars;
+    }
+
+    // The height in pixels of the colour's column at x.
+    static int ColumnHeight(const QImage& image, const CRect& plot, QRgb colour, int x)
+    {
+        int height = 0;
+        for (int y = plot.top; y < plot.bottom; ++y)
+            height += image.pixel(x, y) == colour;
+        return height;
+    }
+
+    static CRect Plot(CVantrelSRGraphView& view)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay());
+        return display ? display->GetPlotRect() : CRect();
+    }
+
+    // The first series' fill colour as drawn.
+    static QRgb SeriesColour(CVantrelSRGraphView& view, bool frame)
+    {
+        SRGraphStyle* style = view.GetGraph()->GetGroupStyle(0);
+        const COLORREF colour = style ? (frame ? style->GetFrameColor() : style->GetFillColor()) : 0;
+        return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    }
+};
+} // namespace
+
+TEST_F(GraphViewCommandsHostTest, EveryOptionCommandStoresItsValueWritesItsPreferenceAndConfirms)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    CGraphViewSettings& settings = CVantrelSRGraphView::Settings();
+    for (const CGraphOptionCommand& command : GraphOptionCommands())
+    {
+        SCOPED_TRACE(command.id);
+        // Pie styles are offered on pies.
+        graph->m_strGraphType = command.group == GraphOptionGroup::PieStyle ? "PIE" : "VBAR";
+        // The state before: a marked loaded page tells whether the page was built again.
+        view->m_iLoadedPage = -7;
+        const int patterns = view->m_bUseHatchings;
+        const int xAxis = view->m_bShowXAxis;
+        const int y2Axis = view->m_bShowY2Axis;
+        const CGraphViewSettings before = settings;
+        Choose(*view, command.id);
+        int stored = 0;
+        switch (command.group)
+        {
+        case GraphOptionGroup::BarsPerPage:
+            stored = graph->m_iBarsPerPage;
+            EXPECT_EQ(stored, command.value);
+            break;
+        case GraphOptionGroup::BarsDefault:
+            stored = view->m_iBarsPerPageVert;
+            EXPECT_EQ(stored, graph->m_iBarsPerPage);
+            EXPECT_EQ(CVantrelPreferences::GetString("BarsPerPageVert", ""), IntToString(stored));
+            break;
+        case GraphOptionGroup::BorderLimit:
+            stored = settings.iBorderMax;
+            break;
+        case GraphOptionGroup::PieStyle:
+            stored = graph->m_iPieStyle;
+            break;
+        case GraphOptionGroup::SelectionWidth:
+            stored = settings.iSelectionWidth;
+            break;
+        case GraphOptionGroup::SituationsWidth:
+            stored = settings.iSituationsWidth;
+            break;
+        case GraphOptionGroup::WidgetSize:
+            stored = atoi(settings.strWidgetSize.ToStdString().c_str());
+            break;
+        case GraphOptionGroup::Toggle:
+        {
+            const std::map<GraphToggle, std::pair<int, int>> flips = {
+                {GraphToggle::AutoScaling, {before.bAutoScaling, settings.bAutoScaling}},
+                {GraphToggle::Patterns, {patterns, view->m_bUseHatchings}},
+                {GraphToggle::Widgets, {before.bEnableWidgets, settings.bEnableWidgets}},
+                {GraphToggle::TablePosition, {before.bShowTablePos, settings.bShowTablePos}},
+                {GraphToggle::ContrastSituations, {before.bContrastSituations, settings.bContrastSituations}},
+                {GraphToggle::SituationsMultiples, {before.bSituationsMultiples, settings.bSituationsMultiples}},
+                {GraphToggle::XAxis, {xAxis, view->m_bShowXAxis}},
+                {GraphToggle::Y2Axis, {y2Axis, view->m_bShowY2Axis}}};
+            const auto [was, now] = flips.at(static_cast<GraphToggle>(command.value));
+            EXPECT_EQ(now, was ? 0 : 1);
+            stored = now;
+            break;
+        }
+        }
+        if (command.group != GraphOptionGroup::Toggle && command.group != GraphOptionGroup::BarsDefault &&
+            command.group != GraphOptionGroup::BarsPerPage)
+        {
+            EXPECT_EQ(stored, command.value);
+        }
+        if (command.key && command.group != GraphOptionGroup::BarsDefault)
+        {
+            if (command.kind == GraphPreferenceKind::Integer)
+            {
+                EXPECT_EQ(CVantrelPreferences::GetInt(command.key, -99), stored) << command.key;
+            }
+            else
+            {
+                EXPECT_EQ(CVantrelPreferences::GetString(command.key, ""), IntToString(stored)) << command.key;
+            }
+        }
+        EXPECT_TRUE(Frame(*view).ShowsMessageBarText(GraphOptionText(command, stored)))
+            << GraphOptionText(command, stored).ToStdString();
+        EXPECT_EQ(view->m_iLoadedPage != -7, command.followUp != GraphOptionFollowUp::None);
+        if (command.group == GraphOptionGroup::Toggle)
+        {
+            // Chosen again, the setting and the text turn back.
+            Choose(*view, command.id);
+            EXPECT_TRUE(Frame(*view).ShowsMessageBarText(GraphOptionText(command, stored ? 0 : 1)));
+            if (command.key)
+            {
+                EXPECT_EQ(CVantrelPreferences::GetInt(command.key, -99), stored ? 0 : 1) << command.key;
+            }
+        }
+    }
+    EXPECT_EQ(CVantrelPreferences::GetString("WidgetSize", ""), "20");
+    EXPECT_EQ(CVantrelPreferences::GetInt("BorderMax", 0), 1000);
+    EXPECT_EQ(GraphOptionText(*FindGraphOptionCommand(38041), 1000), "Border limit set to 1000 bars");
+}
+
+TEST_F(GraphViewCommandsHostTest, AnOptionChosenWhileTheReportRunsChangesAndShowsNothing)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    const CPoint corner(Plot(*view).left + 4, Plot(*view).top + 4);
+    ASSERT_EQ(s_host->Control("delay 3000"), "ok");
+    view->RefreshGraph();
+    ASSERT_TRUE(PumpUntil([view] { return view->IsSQLRunning() != FALSE; }, 10000));
+    const int border = CVantrelSRGraphView::Settings().iBorderMax;
+    Choose(*view, ID_GRAPH_BARS_50, corner);
+    Choose(*view, border == 1000 ? ID_GRAPH_BORDER_100 : ID_GRAPH_BORDER_1000, corner);
+    EXPECT_TRUE(view->IsSQLRunning()) << "the choices were made while the statement ran";
+    EXPECT_EQ(view->GetGraphDefinition()->m_iBarsPerPage, 20);
+    EXPECT_EQ(CVantrelSRGraphView::Settings().iBorderMax, border);
+    EXPECT_FALSE(Frame(*view).ShowsMessageBarText("Bars per page set to 50"));
+    EXPECT_EQ(Frame(*view).GetMsgBar().GetHistory().CopyText().Find("Border limit set to"), -1);
+    s_host->Control("delay 0");
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 30000));
+}
+
+TEST_F(GraphViewCommandsHostTest, TypeAndPageChangesShowInTheDrawnBars)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CRect plot = Plot(*view);
+    ASSERT_GT(plot.Width(), 100);
+    // The colour inside the last bar is the series' fill.
+    const CPoint last = BarPoint(*view, 19);
+    ASSERT_GE(last.x, 0);
+    const QRgb kBarColour = Grab(*view).pixel(last.x, (last.y + plot.bottom) / 2);
+    EXPECT_NE(kBarColour, Grab(*view).pixel(plot.left + 2, plot.top + 2));
+    EXPECT_GT(FillRuns(Grab(*view), plot, kBarColour, 6), 100) << "vertical bars are filled";
+
+    // Vertical bars to a line: no fill runs stay.
+    Choose(*view, ID_GRAPH_TYPE_LINE);
+    EXPECT_EQ(view->GetGraphDefinition()->m_iGraphType, 9);
+    plot = Plot(*view);
+    const QImage line = Grab(*view);
+    EXPECT_EQ(FillRuns(line, plot, kBarColour, 6), 0);
+    const QRgb lineColour = SeriesColour(*view, true);
+    int lineColumns = 0;
+    for (int x = plot.left; x < plot.right; ++x)
+        lineColumns += ColumnHeight(line, plot, lineColour, x) > 0;
+    EXPECT_GT(lineColumns, plot.Width() / 2) << "the line is drawn";
+
+    // Back to bars; with normalising on the type is refused and stays.
+    Choose(*view, ID_GRAPH_TYPE_VBAR);
+    EXPECT_EQ(view->GetGraphDefinition()->m_iGraphType, 1);
+    view->GetDataManager()->m_bNormalize = TRUE;
+    Choose(*view, ID_GRAPH_TYPE_LINE);
+    EXPECT_EQ(view->GetGraphDefinition()->m_iGraphType, 1);
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText(
+        "Unable to change the graph type when normalize and/or variable width graph options are enabled."));
+    view->GetDataManager()->m_bNormalize = FALSE;
+
+    // 50 bars per page on 350 rows: 50 bars.
+    Choose(*view, ID_GRAPH_BARS_50);
+    EXPECT_EQ(view->GetBarsText(), "Bars 1 - 50 of 350");
+    plot = Plot(*view);
+    const QImage fifty = Grab(*view);
+    EXPECT_GE(BarsInRow(fifty, plot, kBarColour, plot.bottom - 1), 49) << "the first bar is at the scale's minimum";
+    EXPECT_EQ(dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay())->GetIndexCount(), 50);
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Bars per page set to 50"));
+
+    // Y1 scale halved: the maximum is half the page's, a bar not cut off twice as tall.
+    Choose(*view, ID_GRAPH_BARS_20);
+    plot = Plot(*view);
+    const CPoint bar = BarPoint(*view, 4);
+    ASSERT_GE(bar.x, 0);
+    const int before = ColumnHeight(Grab(*view), plot, kBarColour, bar.x);
+    const CString pageMax = view->GetGraphDefinition()->m_strY1CurrentPageMax;
+    Choose(*view, ID_GRAPH_Y1_SCALE_0_5);
+    const CString half = FormatDouble(TextToDouble(pageMax) * 0.5, 3);
+    EXPECT_EQ(view->GetGraphDefinition()->m_strY1ScaleMax, half);
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Y1 scale set to " + half));
+    const int after = ColumnHeight(Grab(*view), Plot(*view), kBarColour, bar.x);
+    // The scale starts at the data's minimum, so the bar grows at least twofold.
+    EXPECT_GE(after, 2 * before - 3) << before;
+    EXPECT_LT(after, 3 * before) << before;
+    Choose(*view, ID_GRAPH_Y1_SCALE_RESET);
+    EXPECT_TRUE(view->GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Y1 scale reset"));
+
+    // Font 15 draws taller label glyphs than 11.
+    const auto labelRows = [view]
+    {
+        const QImage image = Grab(*view);
+        const CRect shown = Plot(*view);
+        int rows = 0;
+        for (int y = shown.bottom + 2; y < image.height(); ++y)
+        {
+            bool dark = false;
+            for (int x = shown.left; x < shown.right && !dark; ++x)
+                dark = qGray(image.pixel(x, y)) < 128;
+            rows += dark;
+        }
+        return rows;
+    };
+    Choose(*view, 38021);
+    const int eleven = labelRows();
+    Choose(*view, ID_GRAPH_FONT_15);
+    EXPECT_GT(labelRows(), eleven);
+    EXPECT_EQ(CVantrelPreferences::GetString("GraphFontSize", ""), "15");
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Set graph font size to 15"));
+    Choose(*view, ID_GRAPH_FONT_AUTO);
+    EXPECT_EQ(CVantrelPreferences::GetString("GraphFontSize", ""), "Auto");
+}
+
+TEST_F(GraphViewCommandsHostTest, PieOfTheFifthBarShowsItsRowAlone)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    view->SetRecPosition(41, TRUE, TRUE, FALSE);
+    Grab(*view);
+    const CPoint fifth = BarPoint(*view, 4);
+    ASSERT_GE(fifth.x, 0);
+    Click(*view, fifth);
+    ASSERT_TRUE(view->m_bPointSelected);
+    // The right click away from the bars keeps the selection.
+    Choose(*view, ID_GRAPH_PIE_OF_SELECTION);
+    EXPECT_EQ(view->GetGraphDefinition()->m_iGraphType, 4);
+    EXPECT_EQ(view->GetGraphDefinition()->m_iBarsPerPage, 1);
+    EXPECT_EQ(view->m_iPage, 45);
+    EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1045");
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Bars per page set to 1"));
+}
+
+TEST_F(GraphViewCommandsHostTest, TheMenuShowsTheRulesStatesAndTheBarsRuleFillsAnUnsetValue)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    graph->m_iBarsPerPage = -1;
+    // The bars submenu opens on the way to its default item: 288 is checked and stored.
+    const PopupItemStates bars = Choose(*view, ID_GRAPH_BARS_DEFAULT);
+    EXPECT_TRUE(bars.checked.at(ID_GRAPH_BARS_288));
+    EXPECT_FALSE(bars.checked.at(ID_GRAPH_BARS_20));
+    EXPECT_EQ(graph->m_iBarsPerPage, 288);
+    EXPECT_EQ(CVantrelPreferences::GetString("BarsPerPageVert", ""), "288");
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Set Vertical bars default value to 288"));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        UINT id;
+        bool enabled;
+        int checked;
+    };
+    const std::vector<Case> cases = {
+        {"pie styles need a pie", [] {}, 37229, false, 0},
+        {"pie styles on a pie", [graph] { graph->m_strGraphType = "PIE"; }, 37229, true, 0},
+        {"Y2 factors need a Y2 axis", [graph] { graph->m_bHasY2Axis = FALSE; }, 33166, false, 0},
+        {"fixed Y2 maxima stay", [graph] { graph->m_strY2ScaleMax = "125"; }, 37295, true, 1},
+        {"threshold of 100 checks no item", [graph] { graph->m_dY2Threshold = 100; }, 33666, true, 0},
+        {"threshold 0.5 checks its item", [graph] { graph->m_dY2Threshold = 0.5; }, 33666, true, 1},
+        {"stacked limits need the marker", [graph] { graph->m_strStackedField = "X"; graph->m_bFlattened = 1; },
+         38260, false, 0},
+        {"font 10, automatic off", [view] { view->m_bFontSizeAuto = FALSE; view->m_iFontSize = 10; }, 38020, true, 1},
+        {"automatic font unchecked then", [] {}, 38044, true, 0},
+        {"format toggle on a line", [graph] { graph->m_strGraphType = graph->m_strDefinedGraphType = "LINE"; },
+         37152, true, 0},
+        {"format toggle after a change", [graph] { graph->m_strGraphType = "STRATAVBAR"; }, 37152, true, 1},
+        {"normalise on strata of one X field", [] {}, 33198, true, 0},
+        {"normalise needs the X-field separator", [graph] { graph->m_strXFieldSeparator.Empty(); }, 33198, false, 0},
+        {"quick view needs a selected bar", [] {}, 32848, false, 0},
+        {"zoom out needs a zoom", [] {}, 32940, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        CCmdUI ui;
+        ui.m_nID = c.id;
+        ASSERT_TRUE(ui.DoUpdate(view, TRUE));
+        EXPECT_EQ(ui.m_bEnabled != FALSE, c.enabled);
+        EXPECT_EQ(ui.m_nCheck, c.checked);
+    }
+}
+
+namespace
+{
+// Clicks Yes or No of each question in the frame's message bar, as the user would; the
+// questions are noted.
+class MessageBarAnswers
+{
+public:
+    MessageBarAnswers(CMainFrame& frame, bool yes)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this, &frame, yes]
+                         {
+                             if (!frame.IsWaitingForAnswer())
+                                 return;
+                             const CString question = frame.GetMsgBar().GetMessageText();
+                             if (!m_questions.empty() && m_questions.back() == question)
+                                 return;
+                             m_questions.push_back(question);
+                             const CRect button = frame.GetMsgBar().GetElement(yes ? 0 : 1).m_rect;
+                             QTest::mouseClick(frame.GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                               QPoint(button.CenterPoint().x, button.CenterPoint().y));
+                         });
+        m_timer.start();
+    }
+    std::vector<CString> m_questions;
+
+private:
+    QTimer m_timer;
+};
+} // namespace
+
+TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEachJobOnce)
+{
+    // A batch job that waits, named in three rows; the first row names no job.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window.get(), error, 0);
+    ASSERT_NE(session, nullptr) << error.ToStdString();
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SBMJOB CMD(DLYJOB DLY(600)) JOB(GWAIT) JOBQ(QGPL/QZKMVK)"), 0)
+        << session->GetHostMessages().ToStdString();
+    const std::string messages = session->GetHostMessages().ToStdString();
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_search(messages, parts, std::regex(R"(Job (\d{6}/\w+/GWAIT) submitted)")));
+    const CString job = parts[1].str().c_str();
+    for (const CString& statement :
+         {CString("CREATE TABLE QGPL/GJOBS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, JOB_NAME VARCHAR(28), "
+                  "ACTIVEJOB VARCHAR(1))"),
+          "INSERT INTO QGPL/GJOBS VALUES (1, 'T1', 5, 'BADNAME', 'Y'), (2, 'T2', 6, '" + job + "', 'Y'), (3, 'T3', 7, '" +
+              job + "', 'Y'), (4, 'T4', 8, '" + job + "', 'Y')"})
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
+    }
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                d.SetSQL("SELECT * FROM QGPL/GJOBS ORDER BY N");
+                                                d.SetParameterizedSQL(d.m_strSQL);
+                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                g.m_strGraphType = "VBAR";
+                                                g.m_iGraphType = 1;
+                                                g.m_vecXFields = {
+                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "V")};
+                                                g.m_vecY2Fields.clear();
+                                                g.m_vecFlyoverFields.clear();
+                                                g.m_iBarsPerPage = 20;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    const CPoint first = BarPoint(*view, 1);
+    const CPoint last = BarPoint(*view, 3);
+    ASSERT_GE(first.x, 0);
+    ASSERT_GE(last.x, 0);
+    Click(*view, first);
+    Grab(*view);
+    Click(*view, last, Qt::ShiftModifier);
+    std::vector<int> rows;
+    view->GetDataManager()->GetSelectedRows(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    // The row without a job opens no live-job sheet.
+    CString system, name, user, number, active;
+    EXPECT_FALSE(view->GetSelectedJob(0, system, name, user, number, active));
+    EXPECT_TRUE(view->GetSelectedJob(1, system, name, user, number, active));
+    EXPECT_EQ(number + "/" + user + "/" + name, job);
+
+    // As the program's start installs it.
+    CRemoteCommandQueue::Install().Clear();
+    const int before = CRemoteCommand::GetCommandCount();
+    {
+        // Each end asks once; No queues nothing.
+        for (UINT command : {ID_GRAPH_END_JOBS, ID_GRAPH_END_JOBS_IMMEDIATE})
+        {
+            MessageBarAnswers no(Frame(*view), false);
+            Choose(*view, command);
+            EXPECT_EQ(no.m_questions,
+                      std::vector<CString>{CString("Are you sure you wish to end all selected job(s) ") +
+                                           (command == ID_GRAPH_END_JOBS_IMMEDIATE ? "immediately " : "") +
+                                           "on system " + system + "?"});
+            EXPECT_EQ(CRemoteCommand::GetCommandCount(), before) << command;
+        }
+    }
+    MessageBarAnswers yes(Frame(*view), true);
+    Choose(*view, ID_GRAPH_END_JOBS_IMMEDIATE);
+    EXPECT_EQ(yes.m_questions.size(), 1u);
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), before + 1) << "the job of three bars is ended once";
+    const CommandInfo queued = CRemoteCommand::GetCommandInfoAt(before);
+    EXPECT_EQ(queued.m_strCommand, "QSYS/ENDJOB JOB(" + job + ") OPTION(*IMMED) ");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const CString status = GetJobStatus(session, name, user, number);
+            return status != "*ACTIVE" && status != "*JOBQ";
+        },
+        30000))
+        << CRemoteCommand::GetCommandInfoAt(before).m_strStatus.ToStdString();
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 30000));
+    CRemoteCommandQueue::Install().Clear();
+}
+
+TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndShareTheirY1Maximum)
+{
+    // The program's own graph windows, as its start registers them.
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    Make350();
+    // The second graph goes to the data viewer that is open.
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    const auto open = [this](const char* value)
+    {
+        return HandOver("2", -1,
+                        [this, value](CVantrelQueryDefinition& d)
+                        {
+                            MakeGraph(d, "1", m_window.get());
+                            d.SetSQL(CString("SELECT N, INTENDSTR, ") + value + " AS V FROM QGPL/G350 ORDER BY N");
+                            d.SetParameterizedSQL(d.m_strSQL);
+                            CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                            g.m_strGraphType = "VBAR";
+                            g.m_iGraphType = 1;
+                            g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                            g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                            g.m_vecY2Fields.clear();
+                            g.m_vecFlyoverFields.clear();
+                            g.m_iBarsPerPage = 20;
+                        });
+    };
+    CVantrelDataViewerFrm* frame = open("V");
+    ASSERT_NE(frame, nullptr);
+    const CVantrelDataViewerFrm* second = open("2 * V");
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    ASSERT_EQ(second, frame) << "both graphs in one data viewer";
+    std::vector<CVantrelGraphWnd*> windows;
+    std::vector<CVantrelSRGraphView*> views;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            windows.clear();
+            views.clear();
+            std::vector<CVantrelMDIChildWndEx*> children;
+            frame->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                        view && view->m_bResultReady && !view->IsSQLRunning())
+                        windows.push_back(window), views.push_back(view);
+            return views.size() == 2;
+        },
+        60000));
+    for (CVantrelSRGraphView* view : views)
+        m_views.insert(view->GetSafeHwnd());
+    // The frame's compare list holds both windows and a closed one, each flagged as the
+    // frame's compare start flags them.
+    const CReportWindowClass* entry = FindReportWindowClass(kGraphWndClass);
+    ASSERT_TRUE(entry && entry->setCompareOptions && entry->viewCompareFlags);
+    frame->m_vecComparedWindows.clear();
+    for (CVantrelGraphWnd* window : windows)
+    {
+        CString title;
+        window->GetWindowText(title);
+        frame->m_vecComparedWindows.push_back(title);
+        entry->setCompareOptions(*window, TRUE, TRUE, TRUE, FALSE);
+    }
+    frame->m_vecComparedWindows.push_back("a window closed meanwhile");
+    CVantrelSRGraphView& a = *views[0];
+    CVantrelSRGraphView& b = *views[1];
+    EXPECT_TRUE(entry->viewCompareFlags(b).bCompare);
+
+    // Scrolling A to its end: B shows the same first record; both share the larger Y1 maximum.
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
+        if (found->orientation() == Qt::Horizontal)
+            bar = found;
+    ASSERT_NE(bar, nullptr);
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(a.m_iPage, 331);
+    EXPECT_EQ(b.m_iPage, 331);
+    const CString larger = FormatDouble(std::max(TextToDouble(a.GetGraphDefinition()->m_strY1CurrentPageMax),
+                                                 TextToDouble(b.GetGraphDefinition()->m_strY1CurrentPageMax)),
+                                        3);
+    EXPECT_EQ(larger, "700");
+    EXPECT_EQ(a.GetGraphDefinition()->m_strY1ScaleMax, larger);
+    EXPECT_EQ(b.GetGraphDefinition()->m_strY1ScaleMax, larger);
+
+    // B with its scrolling off keeps its place.
+    b.m_bSyncScroll = FALSE;
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(a.m_iPage, 1);
+    EXPECT_EQ(b.m_iPage, 331);
+
+    // Y1 synchronisation turned off from A's menu: both scales become automatic again.
+    Choose(a, ID_GRAPH_SYNC_Y1);
+    EXPECT_FALSE(a.m_bSyncY1);
+    EXPECT_FALSE(b.m_bSyncY1);
+    EXPECT_TRUE(b.GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
+    EXPECT_GE(Frame(a).GetMsgBar().GetHistory().CopyText().Find("Compare mode synchronize Y1 scaling disabled"), 0);
+    frame->m_vecComparedWindows.clear();
+}
