@@ -7,7 +7,6 @@
 
 namespace
 {
-constexpr int kSQLPaneHeight = 100;
 // The row keeps no height while collapsed.
 constexpr int kCollapsedMinimum = 999999999;
 } // namespace

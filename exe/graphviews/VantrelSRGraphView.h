@@ -201,7 +201,6 @@ public:
     CVantrelQueryDefinition* GetViewQueryDefinition() override { return GetReportDefinition(); }
     CVantrelGraphDefinition* GetViewGraphDefinition() override { return GetGraphDefinition(); }
     CVirtualDataManager* GetViewDataManager() override;
-    BOOL IsLegendWidthFrozen() override { return Settings().bEnforceLegendWidth == 1; }
     void SetTableRange(int first, int last) override { OnListRowsHinted(first, last, false); }
     void ClickBar(int bar) override { SelectPoint(bar); }
     void RestartGraph() override { ReloadGraph(); }
@@ -386,11 +385,10 @@ public:
     BOOL m_bResultReady = FALSE;
     BOOL m_bShowDataTable = FALSE;
     BOOL m_bDataTableOnly = FALSE;
-    // The SQL pane above the graph: the analyst toggled it, and graph 1's last state.
-    BOOL m_bSQLPaneToggled = FALSE;
-    BOOL m_bShowSQLPane = FALSE;
-    // A stopped run showed the pane: the next good run hides it again.
+    // A stopped run showed the SQL pane: the next good run hides it again.
     BOOL m_bSQLPaneShownByRun = FALSE;
+    // The SQL editor's height above the graph, whoever shows it.
+    static constexpr int kSQLPaneHeight = 100;
     BOOL m_bLeftClick = TRUE;
     BOOL m_bUseHatchings = FALSE;
     BOOL m_bShowXAxis = TRUE;

@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr int kSQLPaneHeight = 100;
-
 CVantrelGraphWnd* GraphWndOf(CVantrelSRGraphView& view)
 {
     return dynamic_cast<CVantrelGraphWnd*>(view.GetParentFrame());
