@@ -223,6 +223,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ENDSBS", &CommandInterpreter::Endsbs},
         {"ENDVK", &CommandInterpreter::Endvk},
         {"ENDQX", &CommandInterpreter::Endqx},
+        {"ADDQXDFN", &CommandInterpreter::Addqxdfn},
+        {"RMVQXDFN", &CommandInterpreter::Rmvqxdfn},
         {"CHGSYSVAL", &CommandInterpreter::Chgsysval},
         {"CRTPFRDTA", &CommandInterpreter::Crtpfrdta},
         {"CPYPFRCOL", &CommandInterpreter::Cpypfrcol},
@@ -270,6 +272,10 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         (command.name == "CPYCSCOL" || command.name == "MOVCSCOL" || command.name == "DLTCSCOL") &&
         HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return ProductCollectionCommand(command);
+    if (command.library == "ROVADEZ" &&
+        (command.name == "CPYQXCOL" || command.name == "MOVQXCOL" || command.name == "DLTQXCOL") &&
+        HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        return DiskCollectionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")

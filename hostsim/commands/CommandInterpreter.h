@@ -112,8 +112,10 @@ private:
     CommandOutcome ProductCollectionCommand(const ClCommand& command);
     // The members of a system collection copied to another library or name; the refusal
     // when that cannot be done.
+    // Files: the collector's files to copy, the system collector's when null.
     std::optional<CommandOutcome> CopyCollectionMembers(const std::string& fromLibrary, const std::string& collection,
-                                                        const std::string& toLibrary, const std::string& newName);
+                                                        const std::string& toLibrary, const std::string& newName,
+                                                        const std::vector<std::string>* files = nullptr);
     bool RemoveSystemCollection(const std::string& library, const std::string& collection, bool tables, bool summary,
                                 std::string& error);
     CommandOutcome Chgjob(const ClCommand& command);
@@ -174,6 +176,15 @@ private:
     // A running job-wait collection ends with its collection job, named after it.
     void EndCollectionOfJob(const std::string& jobName);
     CommandOutcome Endqx(const ClCommand& command) { return EndCollection(command, "QX"); }
+    // ROVADEZ's CPYQXCOL, MOVQXCOL and DLTQXCOL (DiskCollectorCommands.cpp).
+    CommandOutcome DiskCollectionCommand(const ClCommand& command);
+    bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
+    // The disk collector's saved definitions (DiskCollectorCommands.cpp).
+    CommandOutcome Addqxdfn(const ClCommand& command);
+    CommandOutcome Rmvqxdfn(const ClCommand& command);
+    // A disk collection's run information follows its end: status E with the reason.
+    void EndDiskCollection(const std::string& library, const std::string& collection, const std::string& reason,
+                           const std::string& end);
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // Performance Explorer sessions of the host (PexCommands.cpp).

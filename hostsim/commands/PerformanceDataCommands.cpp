@@ -282,7 +282,8 @@ CommandOutcome CommandInterpreter::Dltmgtcol(const ClCommand& command)
 std::optional<CommandOutcome> CommandInterpreter::CopyCollectionMembers(const std::string& fromLibrary,
                                                                        const std::string& collection,
                                                                        const std::string& toLibrary,
-                                                                       const std::string& newName)
+                                                                       const std::string& newName,
+                                                                       const std::vector<std::string>* files)
 {
     for (const auto& [keyword, name] : {std::pair<const char*, std::string>{"FROMCOL", collection},
                                         {"FROMLIB", fromLibrary},
@@ -294,7 +295,7 @@ std::optional<CommandOutcome> CommandInterpreter::CopyCollectionMembers(const st
         if (!HostCatalog::LibraryExists(m_job.db, library))
             return EscapeOutcome("CPF2110", {library});
     std::vector<HostMember> members;
-    for (const std::string& file : SystemCollectionFiles())
+    for (const std::string& file : files ? *files : SystemCollectionFiles())
         if (const auto member = HostMembers::Find(m_job.db, fromLibrary, file, collection);
             member && member->name == collection)
         {
