@@ -209,6 +209,11 @@ bool IsSystemLibrary(const std::string& library);
 // A host object name: 1 to 10 characters, a letter, $, # or @ first.
 bool IsValidName(const std::string& name);
 wire::HostMessageRecord Diagnostic(const std::string& id, const std::vector<std::string>& values);
+struct sqlite3;
+// A collection's SQL table (a summary, an analysis) copied under a new library and name;
+// true when there is no such table.
+bool CopyCollectionTable(sqlite3* db, const std::string& fromLibrary, const std::string& name,
+                         const std::string& toLibrary, const std::string& newName, std::string& error);
 // A command that ran, with its completion message.
 CommandOutcome Completed(const std::string& id, const std::vector<std::string>& values);
 // The host's answer to a command whose parameters are wrong: the diagnostic, then CPF0006.

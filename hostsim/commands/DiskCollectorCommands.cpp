@@ -134,21 +134,6 @@ std::vector<std::string> DiskSummaryTables(const std::string& collection)
     return {DiskCollectionFlags::kIntervalSummaryPrefix + collection,
             DiskCollectionFlags::kTotalSummaryPrefix + collection};
 }
-
-bool CopyDiskTable(sqlite3* db, const std::string& fromLibrary, const std::string& name, const std::string& toLibrary,
-                   const std::string& newName, std::string& error)
-{
-    const auto entry = HostCatalog::Find(db, fromLibrary, name, "");
-    if (!entry || entry->kind != "TABLE")
-        return true;
-    const std::string table = HostCatalog::TableNameFor(toLibrary, newName);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    if (!HostSqlExec(db, ("CREATE TABLE " + reference + " AS SELECT * FROM " + entry->sqliteName).c_str(), error) ||
-        !HostCatalog::AddObject(db, {toLibrary, newName, "", "TABLE", reference, table}, error))
-        return false;
-    HostCatalog::MarkSqlTable(db, toLibrary, newName);
-    return true;
-}
 } // namespace
 
 bool CommandInterpreter::RemoveDiskCollection(const std::string& library, const std::string& collection,
@@ -212,7 +197,7 @@ CommandOutcome CommandInterpreter::DiskCollectionCommand(const ClCommand& comman
     bool ok = true;
     if (summary == "Y")
         for (const std::string& name : DiskSummaryTables(collection))
-            ok = ok && CopyDiskTable(m_job.db, library, name, target,
+            ok = ok && CopyCollectionTable(m_job.db, library, name, target,
                                      name.substr(0, name.size() - collection.size()) + newName, error);
     ok = ok && HostSql(m_job.db, "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, "
                                  "FLAGS, SYSNAME, SYSOSVRM, STARTTOD, ENDTOD) SELECT COLTYPE, ?, ?, COLDESC, FLAGS, "
