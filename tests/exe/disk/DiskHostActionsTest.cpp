@@ -4,6 +4,7 @@
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
 #include "Disk.h"
+#include "FolderQuexil.h"
 #include "FolderQuexilCol.h"
 #include "FolderQuexilLib.h"
 #include "LibraryLists.h"
@@ -199,4 +200,46 @@ TEST_F(DiskHostActionsTest, ANewDescriptionIsWrittenToTheRunInformation)
         {
             EXPECT_EQ(listed->GetValueByName("COLLDESC"), "Peaks end");
         }
+}
+
+namespace
+{
+// A host of release 7.1: no flags in the collections cache, the older root menu.
+class DiskOldReleaseHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.release = "V7R1M0";
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CRemoteDBCommand::Clear();
+    }
+};
+} // namespace
+
+TEST_F(DiskOldReleaseHostTest, NoFlagsUpdateIsQueuedAndTheRootTakesTheOlderMenu)
+{
+    CFolderQuexilLib library(nullptr, LibraryListEntry("QXDISK"));
+    CFolderQuexilCol folder(&library, "QXDISK", "Qxq1", kSystem);
+    folder.SetOwnerWindow(m_window.get());
+    ASSERT_EQ(folder.GetServerVRMNumber(), 710);
+    EXPECT_TRUE(folder.UpdateFlags(CString()));
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    CFolderQuexil root(nullptr, kSystem);
+    root.SetOwnerWindow(m_window.get());
+    EXPECT_EQ(root.GetMenuId(), 5287u);
+}
+
+TEST_F(DiskHostActionsTest, OnANewHostTheRootTakesTheNewerMenu)
+{
+    CFolderQuexil root(nullptr, kSystem);
+    root.SetOwnerWindow(m_window.get());
+    ASSERT_EQ(root.GetServerVRMNumber(), 750);
+    EXPECT_EQ(root.GetMenuId(), 4947u);
 }
