@@ -194,6 +194,11 @@ private:
     bool ListDiskCollections(const NativeRoutine& routine, const HostSqlResult& statement,
                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                              wire::ErrorReply& error);
+    // The interval or total summary table of a disk collection: library, collection
+    // (DiskCollectionRoutines.cpp).
+    bool SummariseDiskCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                 wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

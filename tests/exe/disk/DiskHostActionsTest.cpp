@@ -14,6 +14,7 @@
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "ReportDefinitionServices.h"
+#include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
 
@@ -242,4 +243,19 @@ TEST_F(DiskHostActionsTest, OnANewHostTheRootTakesTheNewerMenu)
     root.SetOwnerWindow(m_window.get());
     ASSERT_EQ(root.GetServerVRMNumber(), 750);
     EXPECT_EQ(root.GetMenuId(), 4947u);
+}
+
+TEST_F(DiskHostActionsTest, SummaryTablesAreMadeByTheServerRoutinesAndSetTheSummarisedFlag)
+{
+    CServerRoutineMgr::Install();
+    std::vector<std::unique_ptr<CFolderQuexilCol>> folders = Listed();
+    ASSERT_FALSE(folders.empty());
+    CFolderQuexilCol& folder = *folders.back();
+    const CString name = folder.m_strCollectionName;
+    ASSERT_TRUE(folder.CreateSummaryTables()) << Logged().right(2000).toStdString();
+    for (const char* prefix : {"QAZKMQXINTI_", "QAZKMQXTSUM_"})
+        EXPECT_FALSE(Query("SELECT * FROM QXDISK/" + CString(prefix) + name).rows.empty()) << prefix;
+    const CString flags =
+        Query("SELECT QZKMCNQXF('QXDISK', ?) AS FLAGS FROM SYSKVD/SYSDUMMY1", {name}).Value(0, "FLAGS");
+    EXPECT_EQ(flags.Left(2), "11");
 }
