@@ -9,8 +9,7 @@
 IMPLEMENT_DYNAMIC(CFolderQuexil, CFolderRoot)
 IMPLEMENT_DYNAMIC(CFolderQuexilSubRoot, CFolderSubRoot)
 
-CFolderQuexil::CFolderQuexil(CFolder* parent, const CString& name)
-    : CFolderRoot(parent, name, DiskIds::kComponentType)
+CFolderQuexil::CFolderQuexil(CFolder* parent, const CString& name) : CFolderRoot(parent, name, DiskIds::kComponentType)
 {
     SetFolderType(DiskIds::kRootFolderType);
 }

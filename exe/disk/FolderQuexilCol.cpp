@@ -205,7 +205,8 @@ void CFolderQuexilCol::LoadRunInfo(const RowValue& value)
 
 void CFolderQuexilCol::DecodeFlags(const CString& flags)
 {
-    auto at = [&flags](int position) { return flags.GetLength() >= position && flags[position - 1] == QLatin1Char('1'); };
+    auto at = [&flags](int position)
+    { return flags.GetLength() >= position && flags[position - 1] == QLatin1Char('1'); };
     m_bFirstFlag = at(1);
     m_bSummarized = at(2);
     for (int i = 0; i < kFileFlagCount; ++i)
@@ -282,7 +283,8 @@ CString CFolderQuexilCol::GetReportVersionFilter()
         versions.push_back(0);
     else
     {
-        auto at = [&flags](int position) { return flags.GetLength() >= position && flags[position - 1] == QLatin1Char('1'); };
+        auto at = [&flags](int position)
+        { return flags.GetLength() >= position && flags[position - 1] == QLatin1Char('1'); };
         const std::pair<int, int> positions[] = {{3, 0}, {4, 1}, {2, 2}, {5, 3}, {6, 4}, {7, 5}, {8, 6}};
         for (const auto& [position, version] : positions)
             if (at(position))

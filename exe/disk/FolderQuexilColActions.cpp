@@ -41,8 +41,7 @@ void CFolderQuexilCol::CopyCollection(const CString& library, const CString& col
     {
         MsgBox(GetOwnerWindow(),
                "Unable to " + CString(move ? "move" : "copy") + " collection " + m_strCollectionLib + "/" +
-                   m_strCollectionName + ": '" + (IsObjectName(target) ? name : target) +
-                   "' is not a valid name.",
+                   m_strCollectionName + ": '" + (IsObjectName(target) ? name : target) + "' is not a valid name.",
                MB_ICONINFORMATION, "KVD Vantrel for Halvos");
         return;
     }
@@ -59,20 +58,18 @@ int CFolderQuexilCol::Delete()
 {
     if (m_bSQLTable || m_bSQLIndex)
         return CFolderCollection::Delete();
-    CRemoteCommand::AddCommand(m_strSystem,
-                               "ROVADEZ/DLTQXCOL LIB(" + ClWord(m_strCollectionLib) + ") WCHNAME(" +
-                                   ClWord(m_strCollectionName) + ")",
-                               "Deleted collection '" + m_strCollectionLib + "/" + m_strCollectionName +
-                                   "' successfully.");
+    CRemoteCommand::AddCommand(
+        m_strSystem,
+        "ROVADEZ/DLTQXCOL LIB(" + ClWord(m_strCollectionLib) + ") WCHNAME(" + ClWord(m_strCollectionName) + ")",
+        "Deleted collection '" + m_strCollectionLib + "/" + m_strCollectionName + "' successfully.");
     return TRUE;
 }
 
 BOOL CFolderQuexilCol::EndCollection()
 {
-    CRemoteCommand::AddCommand(m_strSystem,
-                               "QSYS/ENDQX COL(" + ClWord(m_strCollectionName) + ") LIB(" + ClWord(m_strCollectionLib) +
-                                   ")",
-                               "Collection ending");
+    CRemoteCommand::AddCommand(
+        m_strSystem, "QSYS/ENDQX COL(" + ClWord(m_strCollectionName) + ") LIB(" + ClWord(m_strCollectionLib) + ")",
+        "Collection ending");
     return TRUE;
 }
 
@@ -133,12 +130,11 @@ bool CFolderQuexilCol::ChangeDescription()
     CQuexilDataDefinition definition(GetOwnerWindow(), m_strSystem, m_strCollectionLib, m_strRunInfoFile,
                                      m_strCollectionName);
     definition.SetSQL("UPDATE QTEMP/QAPYQXRUNI_<<LIBNAME>>_<<MBRNAME>> SET RICOLLDESC = " + SqlLiteral(description));
-    CODBCDataManager manager(&definition, GetOwnerWindow(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                             TRUE);
+    CODBCDataManager manager(&definition, GetOwnerWindow(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     if (!manager.CreateConnectionHandles(TRUE) || !definition.PrepareAliases(&manager, DiskIds::kComponentCode))
     {
-        MsgBox(GetOwnerWindow(), "Unable to change collection description.  Check the job log.",
-               MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        MsgBox(GetOwnerWindow(), "Unable to change collection description.  Check the job log.", MB_ICONINFORMATION,
+               "KVD Vantrel for Halvos");
         return false;
     }
     definition.ParameterizeSQL();

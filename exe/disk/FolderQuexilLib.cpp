@@ -112,8 +112,8 @@ CString CFolderQuexilLib::BuildCollectionsStatement(int limit) const
     library.Replace("'", "''");
     CString order = const_cast<CFolderQuexilLib*>(this)->GetOrderBy();
     order.Replace("'", "''");
-    return "CALL QZKMGUI" + m_strQualifier + "QZKMQXGRI9('" + library + "', " + CString::Formatted("%d", limit) +
-           ", " + (m_bNoCache ? "1" : "0") + ", '" + order + "')";
+    return "CALL QZKMGUI" + m_strQualifier + "QZKMQXGRI9('" + library + "', " + CString::Formatted("%d", limit) + ", " +
+           (m_bNoCache ? "1" : "0") + ", '" + order + "')";
 }
 
 bool CFolderQuexilLib::PassesMemberFilter(const CString& member, const CString& filter)

@@ -149,7 +149,10 @@ CString CQXStrWizData::DefinitionCommand() const
 {
     CString command = "QSYS/ADDQXDFN DFN(" + ClWord(m_strName) + ") ";
     command += "TEXT('" + m_strDescription + "') ";
-    command += CString("TYPE(") + kTypeKeywords[m_nCollectionType == 0 ? 0 : m_nCollectionType == 1 ? 1 : 2] +
+    command += CString("TYPE(") +
+               kTypeKeywords[m_nCollectionType == 0   ? 0
+                             : m_nCollectionType == 1 ? 1
+                                                      : 2] +
                ") COLITV(";
     command += m_bDynamicInterval ? CString("*DYN) ") : m_strInterval + ") ";
     command += "ASP(";
@@ -165,7 +168,9 @@ CString CQXStrWizData::DefinitionCommand() const
     command += "POOLID(" + (m_nMemoryPoolChoice == 0 ? CString("*ALL") : m_strMemoryPool) + ") ";
     if (m_nCollectionType != 0)
     {
-        command += CString("OBJINF(") + kObjectKeywords[m_nObjectInformation == 0 ? 0 : m_nObjectInformation == 1 ? 1 : 2];
+        command += CString("OBJINF(") + kObjectKeywords[m_nObjectInformation == 0   ? 0
+                                                        : m_nObjectInformation == 1 ? 1
+                                                                                    : 2];
         if (m_nConditional == 1)
             command += CString("COLCOND(") + ConditionKind(m_nConditionKind, m_nHostRelease) +
                        kOperatorKeywords[m_nOperator >= 0 && m_nOperator <= 2 ? m_nOperator : 3] + m_strValue + ") ";
@@ -173,8 +178,9 @@ CString CQXStrWizData::DefinitionCommand() const
             command += "COLCOND(*NONE) ";
         // A range names its kinds in their long form on every release.
         if (m_nConditional == 2)
-            command += CString("COLRNG(") + ConditionKind(m_nConditionKind == 0 || m_nConditionKind == 1 ? m_nConditionKind : 2,
-                                                          kLongConditionRelease) +
+            command += CString("COLRNG(") +
+                       ConditionKind(m_nConditionKind == 0 || m_nConditionKind == 1 ? m_nConditionKind : 2,
+                                     kLongConditionRelease) +
                        m_strRangeLow + " " + m_strValue + ") ";
         else
             command += "COLRNG(*NONE) ";
@@ -210,7 +216,8 @@ CString CQXStrWizData::StartCommand() const
         command += "(*NBRITV " + Int64ToString(TextToInt64(m_strIntervals)) + ") ";
     if (m_bEndOnTime)
         command += "(*NBRSEC " +
-                   Int64ToString(TextToInt64(m_strTime) * kTimeFactors[m_nTimeUnit >= 0 && m_nTimeUnit <= 2 ? m_nTimeUnit : 0]) +
+                   Int64ToString(TextToInt64(m_strTime) *
+                                 kTimeFactors[m_nTimeUnit >= 0 && m_nTimeUnit <= 2 ? m_nTimeUnit : 0]) +
                    ") ";
     command += ")) JOB(" + Option(kJob) + ") JOBD(" + Option(kJobDescriptionLibrary) + "/" + Option(kJobDescription) +
                ") JOBQ(" + m_strJobQueueLibrary + "/" + m_strJobQueue + ") RTGDTA(*JOBD) ";
@@ -336,10 +343,9 @@ CString CQXStrWizData::GetSummary() const
         line("Memory pools:  " + (m_nMemoryPoolChoice == 0 ? CString("All") : m_strMemoryPool));
         if (m_nCollectionType != 0)
         {
-            line("Object and program information:  " +
-                 CString(m_nObjectInformation == 0   ? "Include all"
-                         : m_nObjectInformation == 1 ? "In resident storage only"
-                                                     : "None"));
+            line("Object and program information:  " + CString(m_nObjectInformation == 0   ? "Include all"
+                                                               : m_nObjectInformation == 1 ? "In resident storage only"
+                                                                                           : "None"));
             CString condition = "None";
             if (m_nConditional == 1)
                 condition = m_strConditionKindText + " " + m_strOperatorText + " " + m_strValue;
@@ -347,8 +353,10 @@ CString CQXStrWizData::GetSummary() const
                 condition = m_strConditionKindText + " between " + m_strRangeLow + " and " + m_strValue;
             line("Conditional collection:  " + condition);
         }
-        line("Data availability:  " + CString(m_nDataAvailability == 1 ? "At end of interval" : "At end of collection"));
-        line("Collection file disk pool threshold:  " + (m_bFilePoolThreshold ? m_strFilePoolThreshold : CString("System")));
+        line("Data availability:  " +
+             CString(m_nDataAvailability == 1 ? "At end of interval" : "At end of collection"));
+        line("Collection file disk pool threshold:  " +
+             (m_bFilePoolThreshold ? m_strFilePoolThreshold : CString("System")));
         line("System disk pool threshold:  " + (m_bSystemPoolThreshold ? m_strSystemPoolThreshold : CString("System")));
         return text;
     }

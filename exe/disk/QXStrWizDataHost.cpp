@@ -30,11 +30,10 @@ CString CQXStrWizData::GetDefinitionCommand(CString name)
         return CString();
     LookupRows rows;
     // The name reaches the host as a parameter value, never as statement text.
-    if (!RunLookupQueryOnDataManager(m_strSystem,
-                                     CString("SELECT * FROM ") + kDefinitionLibrary + "/" + kDefinitionFile +
-                                         " WHERE QXDFNNAME = ?",
-                                     {name}, 0, dynamic_cast<IVantrelWindow*>(GetOwnerWnd()), rows,
-                                     {0, kWholeCommandBytes}) ||
+    if (!RunLookupQueryOnDataManager(
+            m_strSystem,
+            CString("SELECT * FROM ") + kDefinitionLibrary + "/" + kDefinitionFile + " WHERE QXDFNNAME = ?", {name}, 0,
+            dynamic_cast<IVantrelWindow*>(GetOwnerWnd()), rows, {0, kWholeCommandBytes}) ||
         rows.rows.empty())
         return CString();
     const CString command = rows.Value(0, "QXDFNCMD");

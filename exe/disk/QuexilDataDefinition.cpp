@@ -26,8 +26,7 @@ CString SourceSystem(CVantrelQueryDefinition* source)
 }
 } // namespace
 
-CQuexilDataDefinition::CQuexilDataDefinition()
-    : m_wizData(nullptr, CString(), CQXStrWizData::kDefaultLibrary, FALSE)
+CQuexilDataDefinition::CQuexilDataDefinition() : m_wizData(nullptr, CString(), CQXStrWizData::kDefaultLibrary, FALSE)
 {
     m_iComponentType = kComponentType;
 }

@@ -9,10 +9,9 @@ namespace
 const char* const kCodeColumns[] = {"TCIOFUNCTN", "TCSMIOTYPE"};
 } // namespace
 
-CQuexilDataManager::CQuexilDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner,
-                                       BOOL initFieldDefs, int dataSourceKind, const CString& schema,
-                                       BYTE asynchronous, HWND ownerFrame, CODBCConnection* connection,
-                                       BYTE waitForWorker)
+CQuexilDataManager::CQuexilDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs,
+                                       int dataSourceKind, const CString& schema, BYTE asynchronous, HWND ownerFrame,
+                                       CODBCConnection* connection, BYTE waitForWorker)
     : CODBCDataManager(definition, owner, initFieldDefs, dataSourceKind, schema, asynchronous, 0, ownerFrame,
                        connection, waitForWorker)
 {

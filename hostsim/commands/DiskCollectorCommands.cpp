@@ -166,8 +166,8 @@ CommandOutcome CommandInterpreter::DiskCollectionCommand(const ClCommand& comman
         if (library.empty() || collection.empty())
             return ParameterError("CPD0074", {library.empty() ? "LIB" : "WCHNAME"});
         if (!IsValidName(library) || !IsValidName(collection))
-            return ParameterError("CPD0071", {IsValidName(library) ? collection : library,
-                                              IsValidName(library) ? "WCHNAME" : "LIB"});
+            return ParameterError(
+                "CPD0071", {IsValidName(library) ? collection : library, IsValidName(library) ? "WCHNAME" : "LIB"});
         if (!HostCatalog::LibraryExists(m_job.db, library))
             return EscapeOutcome("CPF2110", {library});
         if (!HostMembers::Find(m_job.db, library, "QAPYQXRUNI", collection))
@@ -198,16 +198,16 @@ CommandOutcome CommandInterpreter::DiskCollectionCommand(const ClCommand& comman
     if (summary == "Y")
         for (const std::string& name : DiskSummaryTables(collection))
             ok = ok && CopyCollectionTable(m_job.db, library, name, target,
-                                     name.substr(0, name.size() - collection.size()) + newName, error);
+                                           name.substr(0, name.size() - collection.size()) + newName, error);
     ok = ok && HostSql(m_job.db, "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, "
                                  "FLAGS, SYSNAME, SYSOSVRM, STARTTOD, ENDTOD) SELECT COLTYPE, ?, ?, COLDESC, FLAGS, "
                                  "SYSNAME, SYSOSVRM, STARTTOD, ENDTOD FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'QX' "
                                  "AND LIBNAME = ? AND COLNAME = ?")
-                           .Bind(1, target)
-                           .Bind(2, newName)
-                           .Bind(3, library)
-                           .Bind(4, collection)
-                           .Run();
+                   .Bind(1, target)
+                   .Bind(2, newName)
+                   .Bind(3, library)
+                   .Bind(4, collection)
+                   .Run();
     if (ok && move)
         ok = RemoveDiskCollection(library, collection, error);
     if (!ok)

@@ -73,7 +73,8 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
                       "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
                       "SYSOSVRM, STARTTOD, ENDTOD) VALUES('QX', ?, ?, 'Generated disk collection', "
                       "'101000001', ?, ?, ?, ?)",
-                      {kDiskManyLibrary, name, systemName, release, DiskTimestamp(end - 3600), DiskTimestamp(end)}, error);
+                      {kDiskManyLibrary, name, systemName, release, DiskTimestamp(end - 3600), DiskTimestamp(end)},
+                      error);
     }
     if (ok)
         return DiskExec(db, "COMMIT", {}, error);

@@ -10,9 +10,8 @@
 namespace
 {
 // The files whose member with rows sets a position (1-based).
-const std::pair<const char*, size_t> kDiskFilePositions[] = {{"QAPYQXSTAT", 3}, {"QAPYQXTRC", 4},
-                                                             {"QAPYQXHDWR", 5}, {"QAPYQXOBJR", 6},
-                                                             {"QAPYQXPGMR", 7}, {"QAPYQXTDER", 8},
+const std::pair<const char*, size_t> kDiskFilePositions[] = {{"QAPYQXSTAT", 3}, {"QAPYQXTRC", 4},  {"QAPYQXHDWR", 5},
+                                                             {"QAPYQXOBJR", 6}, {"QAPYQXPGMR", 7}, {"QAPYQXTDER", 8},
                                                              {"QAPYQXINTI", 9}};
 
 std::string DiskTrimmedUpper(std::string value)

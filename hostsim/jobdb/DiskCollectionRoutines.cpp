@@ -21,22 +21,22 @@ using jobdb::TrimmedBlanks;
 
 namespace
 {
-const char* const kDiskListColumns[] = {"MBRNAME",  "IDLESINCOL", "COLLDESC",  "COLLSTAT", "ENDRSN",   "FLAGS",
-                                        "INTERVAL", "STARTTOD",   "ENDTOD",    "SYSTNAME", "JOBSTATUS", "COLLSIZE",
-                                        "OSVRM",    "CALLJOB",    "RICURRUSER", "STRCMD",  "DFNCMD",   "DAYOFWEEK",
-                                        "DEFINITION", "TYPE"};
+const char* const kDiskListColumns[] = {"MBRNAME",   "IDLESINCOL", "COLLDESC",  "COLLSTAT",   "ENDRSN",
+                                        "FLAGS",     "INTERVAL",   "STARTTOD",  "ENDTOD",     "SYSTNAME",
+                                        "JOBSTATUS", "COLLSIZE",   "OSVRM",     "CALLJOB",    "RICURRUSER",
+                                        "STRCMD",    "DFNCMD",     "DAYOFWEEK", "DEFINITION", "TYPE"};
 
 // Output column, and the run information column it is copied from.
 const std::pair<const char*, const char*> kDiskRunColumns[] = {
-    {"COLLDESC", "RICOLLDESC"}, {"COLLSTAT", "RICOLLSTAT"}, {"ENDRSN", "RIENDRSN"},   {"STARTTOD", "STARTTOD"},
-    {"ENDTOD", "ENDTOD"},       {"SYSTNAME", "RISYSNAME"},  {"COLLSIZE", "RICOLLSIZE"}, {"OSVRM", "RIOSVRM"},
-    {"CALLJOB", "RICALLJOB"},   {"RICURRUSER", "RICURRUSER"}, {"STRCMD", "RISTRCMD"}, {"DFNCMD", "RIDFNCMD"},
+    {"COLLDESC", "RICOLLDESC"},  {"COLLSTAT", "RICOLLSTAT"},   {"ENDRSN", "RIENDRSN"},     {"STARTTOD", "STARTTOD"},
+    {"ENDTOD", "ENDTOD"},        {"SYSTNAME", "RISYSNAME"},    {"COLLSIZE", "RICOLLSIZE"}, {"OSVRM", "RIOSVRM"},
+    {"CALLJOB", "RICALLJOB"},    {"RICURRUSER", "RICURRUSER"}, {"STRCMD", "RISTRCMD"},     {"DFNCMD", "RIDFNCMD"},
     {"DEFINITION", "RIDFNNAME"}, {"TYPE", "RICOLLTYPE"}};
 } // namespace
 
 bool JobDatabase::ListDiskCollections(const NativeRoutine& routine, const HostSqlResult& statement,
-                                      const wire::ParameterSet& parameters, JobCursor& cursor,
-                                      wire::ResultReply& reply, wire::ErrorReply& error)
+                                      const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                      wire::ErrorReply& error)
 {
     std::vector<std::string> values;
     if (!RoutineArguments(routine, statement, parameters, values, error))
@@ -127,8 +127,7 @@ bool JobDatabase::ListDiskCollections(const NativeRoutine& routine, const HostSq
             return false;
         }
     }
-    std::string sql =
-        "SELECT * FROM " + table + (order.empty() ? std::string(" ORDER BY STARTTOD DESC") : order);
+    std::string sql = "SELECT * FROM " + table + (order.empty() ? std::string(" ORDER BY STARTTOD DESC") : order);
     if (limit > 0)
         sql += " LIMIT " + std::to_string(limit);
     return RunSqlite(sql, {}, cursor, reply, error);
@@ -151,9 +150,8 @@ bool JobDatabase::SummariseDiskCollection(const NativeRoutine& routine, const Ho
         error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
         return false;
     }
-    const auto statistics = IsRoutineObjectName(collection)
-                                ? HostMembers::Find(m_db, library, "QAPYQXSTAT", collection)
-                                : std::nullopt;
+    const auto statistics =
+        IsRoutineObjectName(collection) ? HostMembers::Find(m_db, library, "QAPYQXSTAT", collection) : std::nullopt;
     if (!statistics)
     {
         error = HostError("38501", -443, "SQL0443",
@@ -161,9 +159,9 @@ bool JobDatabase::SummariseDiskCollection(const NativeRoutine& routine, const Ho
         return false;
     }
     const bool intervals = std::string(routine.name) == "QZKMQXSUM1";
-    const std::string name =
-        std::string(intervals ? DiskCollectionFlags::kIntervalSummaryPrefix : DiskCollectionFlags::kTotalSummaryPrefix) +
-        collection;
+    const std::string name = std::string(intervals ? DiskCollectionFlags::kIntervalSummaryPrefix
+                                                   : DiskCollectionFlags::kTotalSummaryPrefix) +
+                             collection;
     const std::string key = intervals ? "INTERVAL" : "UNIT";
     const std::string table = HostCatalog::TableNameFor(library, name);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);

@@ -39,8 +39,7 @@
 #include <utility>
 #include <vector>
 
-template <class TreeView, class ListView>
-class ComponentWindowUserPath : public ReportWindowHostSuite
+template <class TreeView, class ListView> class ComponentWindowUserPath : public ReportWindowHostSuite
 {
 protected:
     explicit ComponentWindowUserPath(int componentType) : m_iComponentType(componentType) {}
@@ -171,7 +170,8 @@ protected:
                 return tree->currentItem() == item;
             },
             30000))
-            << path.back().toStdString() << " is selected\n" << Logged().right(1500).toStdString();
+            << path.back().toStdString() << " is selected\n"
+            << Logged().right(1500).toStdString();
         QTest::keyClick(tree, Qt::Key_Return);
         if (!branch)
             return;
@@ -207,7 +207,8 @@ protected:
         m_frame->MoveWindow(0, 0, 1200, 800);
         m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
         m_frame->m_wndSplitter.RecalcLayout();
-        ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
+        ASSERT_TRUE(PumpUntil(
+            [&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
     }
 
     // A right click on the list's row.

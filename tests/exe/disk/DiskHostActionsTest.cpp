@@ -7,8 +7,8 @@
 #include "FolderQuexil.h"
 #include "FolderQuexilCol.h"
 #include "FolderQuexilLib.h"
-#include "LibraryLists.h"
 #include "InputDialogAnswer.h"
+#include "LibraryLists.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -174,14 +174,15 @@ TEST_F(DiskHostActionsTest, TheFlagsUpdateLeavesTheCacheAsTheFlagsFunctionComput
     std::vector<std::unique_ptr<CFolderQuexilCol>> folders = Listed();
     ASSERT_FALSE(folders.empty());
     CFolderQuexilCol& folder = *folders.front();
-    const CString where = " WHERE COLTYPE = 'QX' AND LIBNAME = 'QXDISK' AND COLNAME = '" + folder.m_strCollectionName + "'";
+    const CString where =
+        " WHERE COLTYPE = 'QX' AND LIBNAME = 'QXDISK' AND COLNAME = '" + folder.m_strCollectionName + "'";
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = '0'" + where, m_window.get()));
     ASSERT_TRUE(folder.UpdateFlags(CString()));
     RunSqlQueue();
     const CString cached = Query("SELECT FLAGS FROM QUSRSYS/QAZKMCOLS" + where).Value(0, "FLAGS");
-    const CString computed = Query("SELECT QZKMCNQXF('QXDISK', ?) AS FLAGS FROM SYSKVD/SYSDUMMY1",
-                                   {folder.m_strCollectionName})
-                                 .Value(0, "FLAGS");
+    const CString computed =
+        Query("SELECT QZKMCNQXF('QXDISK', ?) AS FLAGS FROM SYSKVD/SYSDUMMY1", {folder.m_strCollectionName})
+            .Value(0, "FLAGS");
     EXPECT_EQ(CString(cached).Trim(), CString(computed).Trim());
     EXPECT_EQ(CString(computed).Left(1), "1");
 }

@@ -12,11 +12,11 @@
 #include "QXStrWizData.h"
 #include "QuexilDataDefinition.h"
 #include "QuexilDataManager.h"
-#include "VantrelRPC.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,8 @@
 
 namespace
 {
-const char* const kDefinitionKeywords[] = {"TEXT",    "TYPE",    "COLITV", "ASP",    "ASPDEV",    "DSKUNIT",
-                                           "POOLID",  "OBJINF",  "COLCOND", "COLRNG", "FRCRCD",   "TOASPTHLD",
-                                           "SYSASPTHLD"};
+const char* const kDefinitionKeywords[] = {"TEXT",   "TYPE",    "COLITV", "ASP",    "ASPDEV",    "DSKUNIT",   "POOLID",
+                                           "OBJINF", "COLCOND", "COLRNG", "FRCRCD", "TOASPTHLD", "SYSASPTHLD"};
 
 class DiskHostTest : public AppHostSuite
 {
@@ -59,8 +58,7 @@ protected:
     LookupRows Query(const CString& sql, const std::vector<CString>& parameters = {})
     {
         LookupRows rows;
-        EXPECT_TRUE(
-            RunLookupQueryOnDataManager(kSystem, sql, parameters, 1000, m_window.get(), rows, {0, "32000"}))
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, parameters, 1000, m_window.get(), rows, {0, "32000"}))
             << sql;
         return rows;
     }
@@ -97,9 +95,9 @@ TEST_F(DiskHostTest, TheListRoutineGivesTheRunInformationTheFoldersRead)
     for (size_t i = 0; i < rows.rows.size(); ++i)
     {
         const std::unique_ptr<CFolderQuexilCol> folder = Folder(rows, i);
-        const CString flags = Query("SELECT QZKMCNQXF(?, ?) AS FLAGS FROM SYSKVD/SYSDUMMY1",
-                                    {"QXDISK", folder->m_strCollectionName})
-                                  .Value(0, "FLAGS");
+        const CString flags =
+            Query("SELECT QZKMCNQXF(?, ?) AS FLAGS FROM SYSKVD/SYSDUMMY1", {"QXDISK", folder->m_strCollectionName})
+                .Value(0, "FLAGS");
         EXPECT_EQ(CString(rows.Value(i, "FLAGS")).Trim(), CString(flags).Trim());
         EXPECT_TRUE(folder->CriticalFilesPresent()) << folder->m_strStatus.ToStdString();
         if (folder->IsActive())

@@ -43,48 +43,109 @@ TEST_F(QXStrWizDataTest, CommandsHoldEachOptionAsTheCollectorReadsIt)
 {
     const CommandCase cases[] = {
         {"scheduled short name keeps the suffix marker", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_nNameChoice = 1; d.m_strCollectionName = "ABCDEFGH"; d.m_bScheduled = TRUE; },
+         [](CQXStrWizData& d)
+         {
+             d.m_nNameChoice = 1;
+             d.m_strCollectionName = "ABCDEFGH";
+             d.m_bScheduled = TRUE;
+         },
          "COL(ABCDEFGH<<NN>>) ", nullptr},
         {"scheduled long name has no marker", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_nNameChoice = 1; d.m_strCollectionName = "ABCDEFGHI"; d.m_bScheduled = TRUE; },
+         [](CQXStrWizData& d)
+         {
+             d.m_nNameChoice = 1;
+             d.m_strCollectionName = "ABCDEFGHI";
+             d.m_bScheduled = TRUE;
+         },
          "COL(ABCDEFGHI) ", "<<NN>>"},
         {"immediate short name has no marker", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_nNameChoice = 1; d.m_strCollectionName = "ABC"; }, "COL(ABC) ", "<<NN>>"},
+         [](CQXStrWizData& d)
+         {
+             d.m_nNameChoice = 1;
+             d.m_strCollectionName = "ABC";
+         },
+         "COL(ABC) ", "<<NN>>"},
         {"generated name", FALSE, 750, [](CQXStrWizData&) {}, "COL(*GEN) LIB(QXLIB) ", nullptr},
         {"gigabytes are thousands of megabytes", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_bEndOnDiskSpace = TRUE; d.m_nDiskSpaceUnit = 1; d.m_strDiskSpace = "2"; },
+         [](CQXStrWizData& d)
+         {
+             d.m_bEndOnDiskSpace = TRUE;
+             d.m_nDiskSpaceUnit = 1;
+             d.m_strDiskSpace = "2";
+         },
          "ENDCOL((*DASDMB 2000) (*NBRITV 100) )) JOB(QPYQXCOL) ", nullptr},
         {"minutes in seconds", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_bEndOnIntervals = FALSE; d.m_bEndOnTime = TRUE; d.m_nTimeUnit = 1; d.m_strTime = "90"; },
+         [](CQXStrWizData& d)
+         {
+             d.m_bEndOnIntervals = FALSE;
+             d.m_bEndOnTime = TRUE;
+             d.m_nTimeUnit = 1;
+             d.m_strTime = "90";
+         },
          "ENDCOL((*NBRSEC 5400) )) ", "*NBRITV"},
         {"hours in seconds", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_bEndOnTime = TRUE; d.m_nTimeUnit = 2; d.m_strTime = "2"; }, "(*NBRSEC 7200) ",
-         nullptr},
+         [](CQXStrWizData& d)
+         {
+             d.m_bEndOnTime = TRUE;
+             d.m_nTimeUnit = 2;
+             d.m_strTime = "2";
+         },
+         "(*NBRSEC 7200) ", nullptr},
         {"empty interval takes the definition's", FALSE, 750, [](CQXStrWizData& d) { d.m_bDynamicInterval = FALSE; },
          "RPLDTA(*YES) COLITV(*DFN) HDWF(*YES) ", nullptr},
         {"fixed interval", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_bDynamicInterval = FALSE; d.m_strInterval = "30"; }, "COLITV(30) ", nullptr},
+         [](CQXStrWizData& d)
+         {
+             d.m_bDynamicInterval = FALSE;
+             d.m_strInterval = "30";
+         },
+         "COLITV(30) ", nullptr},
         {"no hardware file", FALSE, 750, [](CQXStrWizData& d) { d.m_nHardwareFile = 1; }, "HDWF(*NO) ", nullptr},
         {"description loses apostrophes and trailing blanks", FALSE, 750,
          [](CQXStrWizData& d) { d.m_strDescription = "it's  "; }, "TEXT('its') RPLDTA", nullptr},
         {"pool list without commas", TRUE, 750,
-         [](CQXStrWizData& d) { d.m_nDiskPoolChoice = 3; d.m_strPoolList = "1, 2, 3"; }, "ASP(1 2 3) DSKUNIT(*ALL) ",
-         nullptr},
+         [](CQXStrWizData& d)
+         {
+             d.m_nDiskPoolChoice = 3;
+             d.m_strPoolList = "1, 2, 3";
+         },
+         "ASP(1 2 3) DSKUNIT(*ALL) ", nullptr},
         {"independent pool device", TRUE, 750,
-         [](CQXStrWizData& d) { d.m_nDiskPoolChoice = 2; d.m_strPoolDevice = "IASP1"; },
+         [](CQXStrWizData& d)
+         {
+             d.m_nDiskPoolChoice = 2;
+             d.m_strPoolDevice = "IASP1";
+         },
          "ASP(*ASPDEV) ASPDEV(IASP1) ", nullptr},
         {"statistics have no trace keywords", TRUE, 750, [](CQXStrWizData&) {}, "POOLID(*ALL) FRCRCD(*CALC) ",
          "OBJINF"},
         {"statistics have no condition", TRUE, 750, [](CQXStrWizData& d) { d.m_nConditional = 1; }, "FRCRCD(*CALC) ",
          "COLCOND"},
         {"old release spells response time short", TRUE, 540,
-         [](CQXStrWizData& d) { d.m_nCollectionType = 1; d.m_nConditional = 1; d.m_strValue = "50"; },
+         [](CQXStrWizData& d)
+         {
+             d.m_nCollectionType = 1;
+             d.m_nConditional = 1;
+             d.m_strValue = "50";
+         },
          "OBJINF(*ALL) COLCOND(*RSPTIME *GT 50) COLRNG(*NONE) ", nullptr},
         {"new release spells response time long", TRUE, 750,
-         [](CQXStrWizData& d) { d.m_nCollectionType = 2; d.m_nConditional = 1; d.m_nOperator = 3; d.m_strValue = "5"; },
+         [](CQXStrWizData& d)
+         {
+             d.m_nCollectionType = 2;
+             d.m_nConditional = 1;
+             d.m_nOperator = 3;
+             d.m_strValue = "5";
+         },
          "COLCOND(*RESPTIME *LE 5) ", nullptr},
         {"old release service time short", TRUE, 540,
-         [](CQXStrWizData& d) { d.m_nCollectionType = 1; d.m_nConditional = 1; d.m_nConditionKind = 2; d.m_strValue = "9"; },
+         [](CQXStrWizData& d)
+         {
+             d.m_nCollectionType = 1;
+             d.m_nConditional = 1;
+             d.m_nConditionKind = 2;
+             d.m_strValue = "9";
+         },
          "COLCOND(*SRVTIME *GT 9) ", nullptr},
         {"a range is long on every release", TRUE, 540,
          [](CQXStrWizData& d)
@@ -100,8 +161,12 @@ TEST_F(QXStrWizDataTest, CommandsHoldEachOptionAsTheCollectorReadsIt)
          [](CQXStrWizData& d) { d.m_strIntervals = "10) )) QSYS/DLTLIB LIB(X"; }, "ENDCOL((*NBRITV 10) )) JOB(",
          "DLTLIB"},
         {"a name that is no object name stays one value", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_nNameChoice = 1; d.m_strCollectionName = "A) LIB(Z"; }, "COL('A) LIB(Z') LIB(QXLIB)",
-         nullptr},
+         [](CQXStrWizData& d)
+         {
+             d.m_nNameChoice = 1;
+             d.m_strCollectionName = "A) LIB(Z";
+         },
+         "COL('A) LIB(Z') LIB(QXLIB)", nullptr},
         {"thresholds and data at interval end", TRUE, 750,
          [](CQXStrWizData& d)
          {
