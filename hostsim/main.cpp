@@ -2,13 +2,15 @@
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
 //                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
 //                     [--demo-job-wait INTERVALSxTHREADS]
-//                     [--demo-cached-libraries N] [--demo-system-collections N] [--time-zone ZONE]
+//                     [--demo-cached-libraries N] [--demo-system-collections N]
+//                     [--demo-disk-collections N] [--time-zone ZONE]
 //                     [--demo-trace-events N]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N] [--ftp-port N]
 #include "HostLog.h"
 #include "DemoCachedLibraries.h"
+#include "DemoDiskCollections.h"
 #include "HostFtpServer.h"
 #include "HostStore.h"
 #include "NetworkServer.h"
@@ -36,7 +38,7 @@ int Usage()
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
                          "                  [--demo-job-wait INTERVALSxTHREADS]\n"
-                         "                  [--demo-cached-libraries N] [--demo-system-collections N]\n"
+                         "                  [--demo-cached-libraries N] [--demo-system-collections N] [--demo-disk-collections N]\n"
                          "                  [--demo-trace-events N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -161,6 +163,19 @@ int main(int argc, char** argv)
                 count > DemoCachedLibraries::kMaxLibraries)
                 return Usage();
             create.demoSystemCollections = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-disk-collections"))
+        {
+            // Library QXMANY with this many disk collections.
+            const std::string& text = options["--demo-disk-collections"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoDiskCollections::kMaxCollections)
+                return Usage();
+            create.demoDiskCollections = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -137,3 +137,14 @@ INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESI
     ('<<BUCKETNUM>>', 'Wait bucket number',
      'SELECT DISTINCT CURWAIT AS BUCKET FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE CURWAIT > 0 ORDER BY BUCKET',
      'Wait buckets of the collection', '1', '1');
+
+-- Captions of the disk collections' trace and resolution columns.
+INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, BORDERWIDTH, PATTERNINDEX,
+    LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
+    ('TCIOFUNCTN', 'I/O function', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('TCSMIOTYPE', 'Storage I/O type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('OPERATIONS', 'Operations', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('OBJECTS', 'Objects', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('KIND', 'Resolved to', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('PGMLIB', 'Program library', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('PGMNAME', 'Program', '', '', '1', '0', '1', '0', '0', 'NONE', '');

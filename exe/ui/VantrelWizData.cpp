@@ -46,6 +46,7 @@ CVantrelWizData::CVantrelWizData(CWnd* pOwner, const CString& strSystem, const C
     const auto& preferences = SubmitOptionPreferences();
     for (size_t i = 0; i < preferences.size(); ++i)
         m_strSubmit[i] = CVantrelPreferences::GetString(preferences[i].m_pszName, preferences[i].m_pszDefault);
+    m_strSubmitRead = m_strSubmit;
     m_owner.Set(pOwner);
     if (!m_strSystem.IsEmpty() && CSystemCache::GetSystemType(m_strSystem) == kWizDataHostKind)
     {
@@ -62,8 +63,10 @@ CVantrelWizData::CVantrelWizData(CWnd* pOwner, const CString& strSystem, const C
 CVantrelWizData::~CVantrelWizData()
 {
     const auto& preferences = SubmitOptionPreferences();
+    // Only what this record changed: the many short-lived records leave the store alone.
     for (size_t i = 0; i < preferences.size(); ++i)
-        CVantrelPreferences::SetString(preferences[i].m_pszName, m_strSubmit[i], TRUE);
+        if (m_strSubmit[i] != m_strSubmitRead[i])
+            CVantrelPreferences::SetString(preferences[i].m_pszName, m_strSubmit[i], TRUE);
 }
 
 CVantrelRPC* CVantrelWizData::GetRPCConnection()

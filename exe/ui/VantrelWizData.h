@@ -73,5 +73,8 @@ private:
     bool ReadJobQueue();
     int Refuse(const CString& text);
 
+    // The options as read, so that only changed ones are written back.
+    std::array<CString, kSubmitOptionCount> m_strSubmitRead;
+
     CWndPair m_owner;
 };

@@ -232,6 +232,8 @@ CommandOutcome CommandInterpreter::EndCollection(const ClCommand& command, const
              .Bind(4, collection)
              .Run())
         return EscapeOutcome("CPF9898", {"Collection " + collection + " not ended"});
+    if (collector == "QX")
+        EndDiskCollection(library, collection, "E", now);
     // The collector's job is named after its collection and ends with it.
     HostJobControl* control = store.JobControl();
     for (const HostJobRecord& job : HostJobTable::List(store))

@@ -225,6 +225,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ENDSBS", &CommandInterpreter::Endsbs},
         {"ENDVK", &CommandInterpreter::Endvk},
         {"ENDQX", &CommandInterpreter::Endqx},
+        {"ADDQXDFN", &CommandInterpreter::Addqxdfn},
+        {"RMVQXDFN", &CommandInterpreter::Rmvqxdfn},
         {"CHGSYSVAL", &CommandInterpreter::Chgsysval},
         {"CRTPFRDTA", &CommandInterpreter::Crtpfrdta},
         {"CPYPFRCOL", &CommandInterpreter::Cpypfrcol},
@@ -279,6 +281,10 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         (command.name == "CPYCSCOL" || command.name == "MOVCSCOL" || command.name == "DLTCSCOL") &&
         HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return ProductCollectionCommand(command);
+    if (command.library == "ROVADEZ" &&
+        (command.name == "CPYQXCOL" || command.name == "MOVQXCOL" || command.name == "DLTQXCOL") &&
+        HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        return DiskCollectionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     // The product's own command: there only while its server library is installed.

@@ -114,8 +114,10 @@ private:
     CommandOutcome ProductCollectionCommand(const ClCommand& command);
     // The members of a system collection copied to another library or name; the refusal
     // when that cannot be done.
+    // Files: the collector's files to copy, the system collector's when null.
     std::optional<CommandOutcome> CopyCollectionMembers(const std::string& fromLibrary, const std::string& collection,
-                                                        const std::string& toLibrary, const std::string& newName);
+                                                        const std::string& toLibrary, const std::string& newName,
+                                                        const std::vector<std::string>* files = nullptr);
     bool RemoveSystemCollection(const std::string& library, const std::string& collection, bool tables, bool summary,
                                 std::string& error);
     CommandOutcome Chgjob(const ClCommand& command);
@@ -186,6 +188,15 @@ private:
     CommandOutcome Addvkdfn(const ClCommand& command);
     CommandOutcome Rmvvkdfn(const ClCommand& command);
     CommandOutcome Strvk(const ClCommand& command);
+    // ROVADEZ's CPYQXCOL, MOVQXCOL and DLTQXCOL (DiskCollectorCommands.cpp).
+    CommandOutcome DiskCollectionCommand(const ClCommand& command);
+    bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
+    // The disk collector's saved definitions (DiskCollectorCommands.cpp).
+    CommandOutcome Addqxdfn(const ClCommand& command);
+    CommandOutcome Rmvqxdfn(const ClCommand& command);
+    // A disk collection's run information follows its end: status E with the reason.
+    void EndDiskCollection(const std::string& library, const std::string& collection, const std::string& reason,
+                           const std::string& end);
     // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // Performance Explorer sessions of the host (PexCommands.cpp).
@@ -214,6 +225,11 @@ bool IsSystemLibrary(const std::string& library);
 // A host object name: 1 to 10 characters, a letter, $, # or @ first.
 bool IsValidName(const std::string& name);
 wire::HostMessageRecord Diagnostic(const std::string& id, const std::vector<std::string>& values);
+struct sqlite3;
+// A collection's SQL table (a summary, an analysis) copied under a new library and name;
+// true when there is no such table.
+bool CopyCollectionTable(sqlite3* db, const std::string& fromLibrary, const std::string& name,
+                         const std::string& toLibrary, const std::string& newName, std::string& error);
 // A command that ran, with its completion message.
 CommandOutcome Completed(const std::string& id, const std::vector<std::string>& values);
 // The host's answer to a command whose parameters are wrong: the diagnostic, then CPF0006.

@@ -68,6 +68,11 @@ const std::map<std::string, KeywordRules>& Rules()
         {"ENDSBS", {{"SBS", "OPTION", "DELAY", "ENDSBSOPT"}, {}}},
         {"ENDVK", {{"COL", "LIB"}, {}}},
         {"ENDQX", {{"COL", "LIB"}, {}}},
+        {"ADDQXDFN",
+         {{"DFN", "TEXT", "TYPE", "COLITV", "ASP", "ASPDEV", "DSKUNIT", "POOLID", "OBJINF", "COLCOND", "COLRNG",
+           "FRCRCD", "TOASPTHLD", "SYSASPTHLD"},
+          {}}},
+        {"RMVQXDFN", {{"DFN"}, {}}},
         {"STRPEX", {{"SSNID", "DFN"}, {}}},
         {"ENDPEX", {{"SSNID", "DTAOPT"}, {}}},
         // A stored definition keeps its command as given: every parameter of it is applied.

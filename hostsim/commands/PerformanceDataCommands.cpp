@@ -74,21 +74,6 @@ std::optional<QDateTime> ParseJobTime(const ClValue& value, const std::string& f
     return QDateTime(date, time);
 }
 
-bool CopyTable(sqlite3* db, const std::string& fromLibrary, const std::string& name, const std::string& toLibrary,
-               const std::string& newName, std::string& error)
-{
-    const auto entry = HostCatalog::Find(db, fromLibrary, name, "");
-    if (!entry || entry->kind != "TABLE")
-        return true;
-    const std::string table = HostCatalog::TableNameFor(toLibrary, newName);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    if (!HostSqlExec(db, ("CREATE TABLE " + reference + " AS SELECT * FROM " + entry->sqliteName).c_str(), error) ||
-        !HostCatalog::AddObject(db, {toLibrary, newName, "", "TABLE", reference, table}, error))
-        return false;
-    HostCatalog::MarkSqlTable(db, toLibrary, newName);
-    return true;
-}
-
 bool DropObject(sqlite3* db, const std::string& library, const std::string& name, std::string& error)
 {
     const auto entry = HostCatalog::Find(db, library, name, "");
@@ -112,6 +97,21 @@ std::vector<std::string> AnalysisTables(const std::string& collection, bool summ
     return names;
 }
 } // namespace
+
+bool CopyCollectionTable(sqlite3* db, const std::string& fromLibrary, const std::string& name, const std::string& toLibrary,
+               const std::string& newName, std::string& error)
+{
+    const auto entry = HostCatalog::Find(db, fromLibrary, name, "");
+    if (!entry || entry->kind != "TABLE")
+        return true;
+    const std::string table = HostCatalog::TableNameFor(toLibrary, newName);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    if (!HostSqlExec(db, ("CREATE TABLE " + reference + " AS SELECT * FROM " + entry->sqliteName).c_str(), error) ||
+        !HostCatalog::AddObject(db, {toLibrary, newName, "", "TABLE", reference, table}, error))
+        return false;
+    HostCatalog::MarkSqlTable(db, toLibrary, newName);
+    return true;
+}
 
 CommandOutcome CommandInterpreter::Chgsysval(const ClCommand& command)
 {
@@ -282,7 +282,8 @@ CommandOutcome CommandInterpreter::Dltmgtcol(const ClCommand& command)
 std::optional<CommandOutcome> CommandInterpreter::CopyCollectionMembers(const std::string& fromLibrary,
                                                                        const std::string& collection,
                                                                        const std::string& toLibrary,
-                                                                       const std::string& newName)
+                                                                       const std::string& newName,
+                                                                       const std::vector<std::string>* files)
 {
     for (const auto& [keyword, name] : {std::pair<const char*, std::string>{"FROMCOL", collection},
                                         {"FROMLIB", fromLibrary},
@@ -294,7 +295,7 @@ std::optional<CommandOutcome> CommandInterpreter::CopyCollectionMembers(const st
         if (!HostCatalog::LibraryExists(m_job.db, library))
             return EscapeOutcome("CPF2110", {library});
     std::vector<HostMember> members;
-    for (const std::string& file : SystemCollectionFiles())
+    for (const std::string& file : files ? *files : SystemCollectionFiles())
         if (const auto member = HostMembers::Find(m_job.db, fromLibrary, file, collection);
             member && member->name == collection)
         {
@@ -414,7 +415,7 @@ CommandOutcome CommandInterpreter::ProductCollectionCommand(const ClCommand& com
         for (const std::string& name : AnalysisTables(collection, true))
         {
             const std::string suffix = name.substr(0, name.size() - collection.size());
-            ok = ok && CopyTable(m_job.db, library, name, target, suffix + newName, error);
+            ok = ok && CopyCollectionTable(m_job.db, library, name, target, suffix + newName, error);
         }
     // The cache row follows the copy under its new library and name.
     ok = ok && HostSql(m_job.db, (std::string("INSERT OR REPLACE INTO ") + kCollectionsTable +

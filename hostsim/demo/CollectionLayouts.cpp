@@ -369,6 +369,16 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"RICOLLDESC", "VARCHAR(50)", "description"},
             {"RICOLLTYPE", "CHAR(6)", "collection type: *STATS, *TRACE, *ALL"},
             {"INTERVAL", "INTEGER", "interval, seconds"},
+            {"RICOLLSTAT", "CHAR(1)", "collector status: R running, E ended"},
+            {"RIENDRSN", "CHAR(1)", "end reason"},
+            {"RICALLJOB", "CHAR(26)", "collection job: name, user, number"},
+            {"RICURRUSER", "CHAR(10)", "user who started the collection"},
+            {"RISTRCMD", "VARCHAR(1024)", "command that started the collection"},
+            {"RIDFNCMD", "VARCHAR(1024)", "definition command"},
+            {"RIDFNNAME", "CHAR(10)", "definition name"},
+            {"RICOLLSIZE", "BIGINT", "collection size, kilobytes"},
+            {"RISYSNAME", "CHAR(8)", "system name"},
+            {"RIITVLIMIT", "INTEGER", "intervals until the collection ends, 0 none"},
         }
     })},
     {"QAPYQXINTI", "QX", Join({
@@ -387,6 +397,8 @@ const std::vector<CollectionFileLayout> kFiles = {
         Columns{
             {"OPTYPE", "CHAR(1)", "R read, W write"},
             {"RESPTIME", "BIGINT", "response time, microseconds"},
+            {"TCIOFUNCTN", "CHAR(2)", "I/O function code"},
+            {"TCSMIOTYPE", "CHAR(2)", "storage management I/O type code"},
         }
     })},
     {"QAPYQXHDWR", "QX", {
@@ -577,7 +589,9 @@ const std::vector<CollectionFileLayout> kFiles = {
     // file's own name, and a member per trace definition.
     {"QAPYQXDFN", "DF", {
         {"QXDFNNAME", "CHAR(10)", "disk-wait definition name"},
-        {"QXDFNDESC", "VARCHAR(50)", "description"},
+        {"QXDFNDESCR", "VARCHAR(50)", "description"},
+        {"QXDFNVERS", "INTEGER", "definition version"},
+        {"QXDFNCMD", "VARCHAR(2000)", "definition command"},
     }},
     {"QAPEXDFN", "DF", {
         {"SRCDTA", "CHAR(80) FOR BIT DATA", "a record of the trace definition's stored layout"},

@@ -12,6 +12,7 @@
 #include "HostSql.h"
 #include "SystemCollectionFlags.h"
 #include "TraceCollectionFlags.h"
+#include "DiskCollectionFlags.h"
 
 #include <QtCore/QDateTime>
 
@@ -188,6 +189,8 @@ std::string Flags(sqlite3* db, const std::string& library, const CollectionKind&
         return SystemCollectionFlags::Compute(db, library, collection.name);
     if (&kind == &kTrace)
         return TraceCollectionFlags::Compute(db, library, collection.name);
+    if (&kind == &kDisk)
+        return DiskCollectionFlags::Compute(db, library, collection.name);
     if (&kind == &kJobWait)
         for (size_t position = 9; position <= 14; ++position)
             set(position);
@@ -279,9 +282,27 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
 // The wizards' saved definitions of the disk-wait and trace collections.
 bool AddDefinitions(sqlite3* db, const std::string& release, std::string& error)
 {
+    // One definition without text, one whose command is longer than the list shows.
+    std::string longCommand = "QSYS/ADDQXDFN DFN(WIDEUNITS) TEXT('Every unit by number') TYPE(*TRACE) COLITV(30) "
+                              "ASP(1 2 3) DSKUNIT(";
+    for (int unit = 1; unit <= 60; ++unit)
+        longCommand += (unit == 1 ? "" : " ") + std::to_string(unit);
+    longCommand += ") POOLID(*ALL) OBJINF(*RESIDENT) COLCOND(*NONE) COLRNG(*QTIME 10 20) FRCRCD(*CALC) "
+                   "TOASPTHLD(*SYSTEM) SYSASPTHLD(*SYSTEM) ";
     return AddDefinitionMember(db, "QAPYQXDFN", "QAPYQXDFN", "Disk-wait collection definitions",
-                               "(QXDFNNAME, QXDFNDESC) VALUES(?, ?)",
-                               {{"NIGHTLY", "Nightly batch"}, {"DISKRESP", "Disk response times"}}, error) &&
+                               "(QXDFNNAME, QXDFNDESCR, QXDFNVERS, QXDFNCMD) VALUES(?, ?, ?, ?)",
+                               {{"NIGHTLY", "Nightly batch", "1",
+                                 "QSYS/ADDQXDFN DFN(NIGHTLY) TEXT('Nightly batch') TYPE(*STATS) COLITV(*DYN) ASP(*ALL) "
+                                 "DSKUNIT(*ALL) POOLID(*ALL) FRCRCD(*ITVEND) TOASPTHLD(*SYSTEM) SYSASPTHLD(*SYSTEM) "},
+                                {"DISKRESP", "Disk response times", "1",
+                                 "QSYS/ADDQXDFN DFN(DISKRESP) TEXT('Disk response times') TYPE(*ALL) COLITV(60) "
+                                 "ASP(*SYS) DSKUNIT(1 2) POOLID(2) OBJINF(*ALL) COLCOND(*RESPTIME *GT 50) "
+                                 "COLRNG(*NONE) FRCRCD(*CALC) TOASPTHLD(80) SYSASPTHLD(90) "},
+                                {"UNTITLED", "*BLANK", "1",
+                                 "QSYS/ADDQXDFN DFN(UNTITLED) TEXT('*BLANK') TYPE(*STATS) COLITV(*DYN) ASP(*ALL) "
+                                 "DSKUNIT(*ALL) POOLID(*ALL) FRCRCD(*ITVEND) TOASPTHLD(*SYSTEM) SYSASPTHLD(*SYSTEM) "},
+                                {"WIDEUNITS", "Every unit by number", "1", longCommand}},
+                               error) &&
            DemoTraceDefinitions::Add(db, release, error);
 }
 
@@ -441,7 +462,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 // The newest collection of the default library is still running and ends now;
                 // so is the newest of the job-wait library with situations.
                 collection.running =
-                    i == 0 && (library.firstAgeDays == 0 || (kind == &kJobWait && library.situations));
+                    i == 0 && (library.firstAgeDays == 0 || (kind == &kJobWait && library.situations) || kind == &kDisk);
                 collection.end = options.now - static_cast<int64_t>(ageDays) * 86400;
                 if (collection.running && kind == &kSystem && options.jobRows > 0)
                     DemoRows::SizeForJobRows(collection, options.jobRows);

@@ -1,6 +1,21 @@
 // The writers of the collector files whose rows are not one per interval.
 #include "DemoRowModel.h"
 
+namespace
+{
+// The disk collector's job of a demo collection: name, user and number at their widths.
+std::string DiskCollectionJob(const DemoCollection& collection)
+{
+    std::string job = "QPYQXCOL  QSYS      ";
+    return job + std::to_string(300000 + collection.ordinal * 37);
+}
+
+std::string DiskDefinition(const DemoCollection& collection)
+{
+    return collection.diskType == "*STATS" ? "NIGHTLY" : "DISKRESP";
+}
+} // namespace
+
 namespace DemoRowModel
 {
 const std::map<std::string, Writer>& Writers()
@@ -299,7 +314,20 @@ const std::map<std::string, Writer>& Writers()
                                {"RIOSVRM", collection.release},
                                {"RICOLLDESC", collection.description},
                                {"RICOLLTYPE", collection.diskType},
-                               {"INTERVAL", int64_t{collection.intervalSeconds}}});
+                               {"INTERVAL", int64_t{collection.intervalSeconds}},
+                               {"RICOLLSTAT", std::string(collection.running ? "R" : "E")},
+                               {"RIENDRSN", std::string(collection.running ? "" : collection.ordinal % 2 == 0 ? "I" : "E")},
+                               {"RICALLJOB", DiskCollectionJob(collection)},
+                               {"RICURRUSER", std::string("PERFADM")},
+                               {"RISTRCMD", "QSYS/STRQX DFN(" + DiskDefinition(collection) + ") COL(" + collection.name +
+                                                ") LIB(QXDISK) RPLDTA(*YES) COLITV(*DFN) HDWF(*YES) ENDCOL((*NBRITV " +
+                                                std::to_string(collection.intervals) + "))"},
+                               {"RIDFNCMD", "ADDQXDFN DFN(" + DiskDefinition(collection) + ") TYPE(" + collection.diskType +
+                                                ") COLITV(*DYN) ASP(*ALL) DSKUNIT(*ALL) POOLID(*ALL)"},
+                               {"RIDFNNAME", DiskDefinition(collection)},
+                               {"RICOLLSIZE", int64_t{collection.running ? 2048 : 1024 * (1 + collection.ordinal % 5)}},
+                               {"RISYSNAME", collection.systemName},
+                               {"RIITVLIMIT", int64_t{0}}});
          }},
         {"QAYPERUNI",
          [](RowWriter& out, const DemoCollection& collection)

@@ -37,7 +37,10 @@ bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollec
                     rows.push_back({{"INTERVAL", int64_t{interval}},
                                     {"UNIT", int64_t{u}},
                                     {"OPTYPE", std::string(u == 1 ? "R" : "W")},
-                                    {"RESPTIME", static_cast<int64_t>(500 + 5000 * noise(u))}});
+                                    {"RESPTIME", static_cast<int64_t>(500 + 5000 * noise(u))},
+                                    {"TCIOFUNCTN", std::string(u == 1 ? "RD" : "WR")},
+                                    // One type the local code table does not know.
+                                    {"TCSMIOTYPE", std::string(interval % 7 == 0 ? "99" : u == 1 ? "01" : "02")}});
             }
         for (const Row& row : rows)
             if (!out.Write(row))

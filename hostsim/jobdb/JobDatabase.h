@@ -189,6 +189,16 @@ private:
     bool ListTraceCollections(const NativeRoutine& routine, const HostSqlResult& statement,
                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                               wire::ErrorReply& error);
+    // One library's disk collections with their run information: library, limit, refresh
+    // flag, sort (DiskCollectionRoutines.cpp).
+    bool ListDiskCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                             const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                             wire::ErrorReply& error);
+    // The interval or total summary table of a disk collection: library, collection
+    // (DiskCollectionRoutines.cpp).
+    bool SummariseDiskCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                 wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -274,4 +284,7 @@ private:
     std::string m_hostText; // the statement as the client sent it, for error offsets
     std::string m_jobName;
     std::function<void(const std::string&)> m_countRoutine;
+    // The disk collections' list tables still to drop, and the calls so far.
+    std::vector<std::string> m_diskListTables;
+    long m_diskListCalls = 0;
 };

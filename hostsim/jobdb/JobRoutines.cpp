@@ -100,6 +100,9 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},
         {"QZKMVKGRIA", 5, "VK", &JobDatabase::ListJobWaitCollections, true},
         {"QZKMGVGRI9", 4, "GV", &JobDatabase::ListTraceCollections, true},
+        {"QZKMQXGRI9", 4, "QX", &JobDatabase::ListDiskCollections},
+        {"QZKMQXSUM1", 2, nullptr, &JobDatabase::SummariseDiskCollection},
+        {"QZKMQXSUM2", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
     };
     return routines;

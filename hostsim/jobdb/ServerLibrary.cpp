@@ -1,6 +1,7 @@
 #include "ServerLibrary.h"
 #include "SystemCollectionFlags.h"
 #include "TraceCollectionFlags.h"
+#include "DiskCollectionFlags.h"
 
 #include "AsciiText.h"
 #include "HostCatalog.h"
@@ -298,6 +299,6 @@ bool RegisterFunctions(sqlite3* db)
            sqlite3_create_function_v2(db, "HEXTOBINT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HexToBigint,
                                       nullptr, nullptr, nullptr) == SQLITE_OK &&
            MemberFunctions::Register(db) && SystemCollectionFlags::Register(db) &&
-           TraceCollectionFlags::Register(db);
+           TraceCollectionFlags::Register(db) && DiskCollectionFlags::Register(db);
 }
 } // namespace ServerLibrary

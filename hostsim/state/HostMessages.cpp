@@ -428,6 +428,19 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPCAF02", 0, "Performance Explorer session &1 ended.", {{"*CHAR", 10}}},
         {"CPFAF01", 40, "Performance Explorer session &1 already exists.", {{"*CHAR", 10}}},
         {"CPFAF02", 40, "Performance Explorer session &1 not found.", {{"*CHAR", 10}}},
+        // The disk collector's definitions.
+        {"CPC0A4D", 0, "Disk collection definition &1 added.", {{"*CHAR", 10}},
+         "&N Cause . . . . . :   Definition &1 was added to the disk collector's definition file QUSRSYS/QAPYQXDFN."
+         "&P&N Recovery  . . . :   None; the definition can now be used to start a disk collection."},
+        {"CPC0A4E", 0, "Disk collection definition &1 removed.", {{"*CHAR", 10}},
+         "&N Cause . . . . . :   Definition &1 was removed from the disk collector's definition file."
+         "&P&N Recovery  . . . :   None; add the definition again to use it for later collections."},
+        {"CPF0A4D", 40, "Disk collection definition &1 already exists.", {{"*CHAR", 10}},
+         "&N Cause . . . . . :   The definition file already holds a definition named &1."
+         "&P&N Recovery  . . . :   Remove definition &1 first or choose another definition name."},
+        {"CPF0A4E", 40, "Disk collection definition &1 not found.", {{"*CHAR", 10}},
+         "&N Cause . . . . . :   The definition file holds no definition named &1."
+         "&P&N Recovery  . . . :   Check the definition name and try the request again."},
     };
     return definitions;
 }

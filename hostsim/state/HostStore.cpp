@@ -7,6 +7,7 @@
 #include "ServerJobAttributes.h"
 
 #include "DemoCachedLibraries.h"
+#include "DemoDiskCollections.h"
 #include "DemoApplication.h"
 #include "DemoData.h"
 #include "DemoMonitors.h"
@@ -248,6 +249,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !DemoCachedLibraries::GenerateSystemCollections(libraries.db, options.demoSystemCollections,
                                                         AsciiUpper(options.systemName), options.release,
                                                         options.demoNow, error))
+        return false;
+    if (options.demoDiskCollections > 0 &&
+        !DemoDiskCollections::Generate(libraries.db, options.demoDiskCollections, AsciiUpper(options.systemName),
+                                       options.release, options.demoNow, error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

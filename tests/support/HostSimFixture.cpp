@@ -139,6 +139,8 @@ bool HostSimFixture::Start(QString* error)
     if (m_options.demoSystemCollections > 0)
         createArguments << QStringLiteral("--demo-system-collections")
                         << QString::number(m_options.demoSystemCollections);
+    if (m_options.demoDiskCollections > 0)
+        createArguments << QStringLiteral("--demo-disk-collections") << QString::number(m_options.demoDiskCollections);
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())
@@ -150,7 +152,8 @@ bool HostSimFixture::Start(QString* error)
     // (ten minutes, a second more per 10,000 rows and 20 ms more per cached library).
     const int createMs = 600000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000)) +
                          std::min(m_options.demoCachedLibraries, 100000) * 20 +
-                         std::min(m_options.demoSystemCollections, 100000) * 20;
+                         std::min(m_options.demoSystemCollections, 100000) * 20 +
+                         std::min(m_options.demoDiskCollections, 100000) * 20;
     const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
     SpawnedProcess creator;
     QString startError;

@@ -176,14 +176,15 @@ TEST_F(ServerRoutineMgrHostTest, AFunctionsTextMakesAFunctionThatTheHostListsLab
                                             {}, 10, nullptr, rows));
     EXPECT_TRUE(rows.rows.empty()) << "a function is no procedure";
 
-    // No service program stands behind it: a call gets an error, never a made-up value.
+    // The host's flags function stands behind it: a collection the host lacks has no flags,
+    // never made-up ones.
     {
-        const CString call = "SELECT QZKMGUI/QZKMCNQXF('QGPL', 'C1') AS FLAGS FROM SYSKVD/SYSDUMMY1";
-        auto definition = Definition(call);
-        CODBCDataManager data(definition.get(), nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-        ASSERT_TRUE(data.CreateConnectionHandles(TRUE));
-        EXPECT_FALSE(data.ExecuteSQLStatement(call, TRUE));
-        EXPECT_NE(data.GetMessageLog().Find("SQL0204"), -1) << data.GetMessageLog().ToStdString();
+        LookupRows flags;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                                "SELECT QZKMGUI/QZKMCNQXF('QGPL', 'C1') AS FLAGS FROM SYSKVD/SYSDUMMY1",
+                                                {}, 10, nullptr, flags));
+        ASSERT_EQ(flags.rows.size(), 1u);
+        EXPECT_TRUE(flags.Value(0, "FLAGS").IsEmpty());
     }
 
     ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMRUNDFU"));

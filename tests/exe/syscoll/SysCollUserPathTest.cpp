@@ -3,8 +3,7 @@
 // collections row is launched, the tree is opened down to the collector's library, and a
 // catalogue report chosen from a collection's menu in the list opens in a data viewer; a
 // management collection's row of "CS objects" opens the create dialog from its menu.
-#include "ReportWindowHostSuite.h"
-#include "VantrelAppWnd.h"
+#include "ComponentWindowUserPath.h"
 
 #include "AppWndTestSupport.h"
 #include "CButton.h"
@@ -88,48 +87,17 @@ namespace
 {
 constexpr int kSysCollType = 5;
 
-class SysCollUserPathTest : public ReportWindowHostSuite
+class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
+    SysCollUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
     void SetUp() override
     {
-        ReportWindowHostSuite::SetUp();
-        // As the program's start installs them.
-        RegisterSplitterChildWindowClass();
-        CServerRoutineMgr::Install();
-        CReportCatalog::Install();
-        InstallFolderReportLinks();
-        InstallTreeViews();
-        InstallExplorerViews();
+        ComponentWindowUserPath::SetUp();
         InstallSysColl();
         ResetSysCollFilters(kSystem);
         CFolderCollection::FreeMenuCache();
-    }
-    void TearDown() override
-    {
-        // Connections made on workers end before the host and the driver go.
-        PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
-        if (m_list && IsWindow(m_list->GetSafeHwnd()))
-            PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
-        for (int type = 0; type <= 24; ++type)
-            if (IsExplorerComponentType(type))
-                RegisterExplorerViewClasses(type, nullptr, nullptr);
-        FolderReportLinks() = CFolderReportLinks();
-        CFolderCollection::FreeMenuCache();
-        CVantrelDBConnectionMap::DisconnectAll(kSystem);
-        ReportWindowHostSuite::TearDown();
     }
 
     // From the component window to the running collection's graph of that menu text (the first
@@ -202,145 +170,6 @@ protected:
             60000))
             << Logged().right(3000).toStdString();
     }
-
-    // The connection list's row of the host, as its menu opens the list.
-    CListCtrl* SystemRow(int& row) { return ConnectionListRow(*m_window, kSystem, row); }
-
-    // While the components dialog runs modal: its system-collection row clicked, then
-    // Launch; the dialog is closed once the component window is there.
-    void LaunchFromComponentsDialog(const std::function<void()>& open, bool& clicked)
-    {
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [&]
-                         {
-                             QWidget* modal = QApplication::activeModalWidget();
-                             auto* dialog = dynamic_cast<CVantrelComponentsDlg*>(CWnd::FromWidget(modal));
-                             if (!dialog)
-                                 return;
-                             if (clicked)
-                             {
-                                 if (m_window->FindComponentView(kSystem, kSysCollType))
-                                     modal->close();
-                                 return;
-                             }
-                             CListCtrl* list = dialog->GetList();
-                             if (!dialog->m_bInitDone || !list || list->GetItemCount() == 0)
-                                 return;
-                             int target = -1;
-                             for (int i = 0; i < list->GetItemCount(); ++i)
-                                 if (static_cast<int>(list->GetItemData(i)) == kSysCollType)
-                                     target = i;
-                             clicked = true;
-                             if (target < 0)
-                             {
-                                 modal->close();
-                                 return;
-                             }
-                             ListRowMouse::ClickRow(*list, target);
-                             QWidget* launch = dialog->GetDlgItem(IDC_COMPONENTS_LAUNCH)->GetWidget();
-                             QTest::mouseClick(launch, Qt::LeftButton, Qt::NoModifier, launch->rect().center());
-                         });
-        timer.start();
-        open();
-        timer.stop();
-    }
-
-    QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
-    // The tree's item whose text starts with the prefix, under the parent (none: top level).
-    QTreeWidgetItem* Item(QTreeWidgetItem* parent, const QString& prefix)
-    {
-        const int count = parent ? parent->childCount() : TreeWidget()->topLevelItemCount();
-        for (int i = 0; i < count; ++i)
-        {
-            QTreeWidgetItem* item = parent ? parent->child(i) : TreeWidget()->topLevelItem(i);
-            if (item->text(0).startsWith(prefix))
-                return item;
-        }
-        return nullptr;
-    }
-    // The item of that path of text prefixes, found again each time: the tree rebuilds items.
-    QTreeWidgetItem* Find(const std::vector<QString>& path)
-    {
-        QTreeWidgetItem* item = nullptr;
-        for (const QString& prefix : path)
-            if (!(item = Item(item, prefix)))
-                return nullptr;
-        return item;
-    }
-    // A click on the item once it shows (again while a busy tree refuses it), Enter, and
-    // the right arrow where it stays closed, as a user opens a folder. A folder whose rows
-    // are only the list's has no branch to open.
-    void Open(const std::vector<QString>& path, bool branch = true)
-    {
-        QTreeWidget* tree = TreeWidget();
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* item = Find(path);
-                if (!item)
-                    return false;
-                tree->scrollToItem(item);
-                if (!tree->viewport()->rect().contains(tree->visualItemRect(item).center()))
-                    return false;
-                if (tree->currentItem() != item)
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                      tree->visualItemRect(item).center(), 50);
-                return tree->currentItem() == item;
-            },
-            30000))
-            << path.back().toStdString() << " is selected\n" << Logged().right(1500).toStdString();
-        QTest::keyClick(tree, Qt::Key_Return);
-        if (!branch)
-            return;
-        if (QTreeWidgetItem* item = Find(path); item && !item->isExpanded())
-            QTest::keyClick(tree, Qt::Key_Right);
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* item = Find(path);
-                return item && item->isExpanded();
-            },
-            30000))
-            << path.back().toStdString() << " opens";
-    }
-
-    // The component window, launched from the components dialog of the connection list's row.
-    void LaunchComponentWindow()
-    {
-        int row = -1;
-        CListCtrl* rows = SystemRow(row);
-        ASSERT_NE(rows, nullptr);
-        ListRowMouse::ClickRow(*rows, row);
-        bool clicked = false;
-        LaunchFromComponentsDialog([&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, clicked);
-        ASSERT_TRUE(clicked) << "the components dialog never listed its rows";
-        ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, kSysCollType) != nullptr; }));
-        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, kSysCollType));
-        ASSERT_NE(m_frame, nullptr);
-        m_tree = dynamic_cast<CZYVTreeView*>(m_frame->GetLeftPane());
-        m_list = dynamic_cast<CZYVListView*>(m_frame->GetRightPane());
-        ASSERT_NE(m_tree, nullptr);
-        ASSERT_NE(m_list, nullptr) << "the component's own list stands beside its tree";
-        m_frame->MoveWindow(0, 0, 1200, 800);
-        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
-        m_frame->m_wndSplitter.RecalcLayout();
-        ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
-    }
-
-    // A right click on the list's row.
-    void RightClickRow(int listRow) { ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow); }
-    // The enabled commands from first to last of the row's menu, with their texts; the menu
-    // is closed again.
-    void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)
-    {
-        ListRowMouse::ReadRowMenu(m_list->GetListCtrl(), listRow, first, last, found);
-    }
-
-    CVantrelSplitterChildWnd* m_frame = nullptr;
-    CZYVTreeView* m_tree = nullptr;
-    CZYVListView* m_list = nullptr;
 };
 } // namespace
 

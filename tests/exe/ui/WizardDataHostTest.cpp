@@ -241,7 +241,7 @@ TEST_F(WizardDefinitionsHostTest, EachComponentListsItsSavedDefinitionsFromTheHo
     using NameList = std::vector<std::string>;
     // The demo host keeps no job-wait definitions: the file stays away.
     EXPECT_TRUE(Names("VK").empty());
-    EXPECT_EQ(Names("QX"), (NameList{"DISKRESP", "NIGHTLY"}));
+    EXPECT_EQ(Names("QX"), (NameList{"DISKRESP", "NIGHTLY", "UNTITLED", "WIDEUNITS"}));
     // The trace definitions are the members of their file.
     const NameList traces = Names("GV");
     EXPECT_NE(std::find(traces.begin(), traces.end(), "PGMSTATS"), traces.end());

@@ -1,0 +1,75 @@
+#include "Disk.h"
+
+#include "ComponentDataManagers.h"
+#include "ComponentDefinitions.h"
+#include "DiskIds.h"
+#include "ExplorerViewClasses.h"
+#include "FolderMakers.h"
+#include "FolderQuexil.h"
+#include "FolderQuexilCol.h"
+#include "FolderQuexilLib.h"
+#include "FolderQuexilUserReport.h"
+#include "FolderQuexilVantrelReport.h"
+#include "QuexilDataDefinition.h"
+#include "QuexilDataManager.h"
+#include "QuexilListView.h"
+#include "QuexilTreeView.h"
+#include "ReportWindowClasses.h"
+
+namespace
+{
+// The report definition's copies and the data manager of its reports.
+void InstallDefinitions()
+{
+    RegisterDefinitionCopier("CQuexilDataDefinition",
+                             [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*
+                             {
+                                 if (!source)
+                                     return new CQuexilDataDefinition();
+                                 return new CQuexilDataDefinition(source);
+                             });
+    RegisterComponentDefinition(DiskIds::kComponentType,
+                                []() -> CVantrelQueryDefinition* { return new CQuexilDataDefinition(); });
+    RegisterComponentDataManager(DiskIds::kComponentType,
+                                 [](const CDataManagerRequest& request) -> CODBCDataManager*
+                                 {
+                                     return new CQuexilDataManager(request.pDefinition, request.pOwner, TRUE,
+                                                                   request.iDataSourceKind, CString(), TRUE, nullptr,
+                                                                   request.pConnection, FALSE);
+                                 });
+}
+
+// The component root, its library folders, the collection folders and report folders.
+void InstallFolders()
+{
+    CFolderMakers::Register(FolderRole::ComponentRoot, DiskIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderQuexil(args.parent, args.system); });
+    CFolderMakers::Register(FolderRole::LibraryFolder, DiskIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return args.row ? new CFolderQuexilLib(args.parent, *args.row) : nullptr; });
+    auto collection = [](const FolderMakeArgs& args) -> CFolder*
+    {
+        auto* folder = new CFolderQuexilCol(args.parent, args.library, args.collection, args.system);
+        if (args.active)
+            folder->SetActive(true);
+        return folder;
+    };
+    CFolderMakers::Register(FolderRole::CollectionFolder, DiskIds::kComponentCode, collection);
+    CFolderMakers::Register(FolderRole::ActiveCollection, DiskIds::kComponentCode, collection);
+    CFolderMakers::Register(FolderRole::ProductReport, DiskIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderQuexilVantrelReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::UserReport, DiskIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderQuexilUserReport(args.parent, args.entry); });
+    RegisterExplorerViewClasses(DiskIds::kComponentType, RUNTIME_CLASS(CQuexilTreeView),
+                                RUNTIME_CLASS(CQuexilListView));
+}
+} // namespace
+
+void InstallDisk()
+{
+    InstallDefinitions();
+    InstallFolders();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the disk collections' definitions, folders and views.
+void InstallDisk();

@@ -1,0 +1,178 @@
+#include "FolderQuexilLib.h"
+
+#include "AppWndLink.h"
+#include "CachedRowReader.h"
+#include "DiskIds.h"
+#include "DiskResourceIds.h"
+#include "FolderQuexil.h"
+#include "FolderQuexilCol.h"
+#include "FolderQuexilSection.h"
+#include "ODBCDataManager.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFolderQuexilLib, CFolderLib)
+
+namespace
+{
+const std::shared_ptr<FolderFieldList>& CollectionFields()
+{
+    static const std::shared_ptr<FolderFieldList> fields = []
+    {
+        auto list = std::make_shared<FolderFieldList>();
+        struct Column
+        {
+            const char* column;
+            const char* caption;
+            bool number;
+        };
+        const Column columns[] = {{"IDLESINCOL", "Summarized?", false},
+                                  {"STATUS", "Status", false},
+                                  {"TYPE", "Type", false},
+                                  {"ENDRSN", "Ending reason", false},
+                                  {"DAYOFWEEK", "Day", false},
+                                  {"STARTTOD", "Start time", false},
+                                  {"ENDTOD", "End time", false},
+                                  {"COLLDESC", "Description", false},
+                                  {"OSVRM", "LPAR VRM", true},
+                                  {"INTERVAL", "Last interval collected", true},
+                                  {"COLLSIZE", "Collection size (MB)", true},
+                                  {"DEFINITION", "Definition", false},
+                                  {"CALLJOB", "Job creating collection", false}};
+        for (const Column& c : columns)
+            list->emplace_back(c.column, c.caption, c.number ? TRUE : FALSE, CString(), TRUE);
+        return list;
+    }();
+    return fields;
+}
+
+const std::shared_ptr<FolderFieldIndex>& CollectionFieldIndex()
+{
+    static const std::shared_ptr<FolderFieldIndex> index = []
+    {
+        auto places = std::make_shared<FolderFieldIndex>();
+        const FolderFieldList& fields = *CollectionFields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
+        (*places)["SYSTNAME"] = static_cast<int>(fields.size()) + 1;
+        return places;
+    }();
+    return index;
+}
+} // namespace
+
+CFolderQuexilLib::CFolderQuexilLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
+{
+    m_pFieldDefs = CollectionFields();
+    m_pFieldIndex = CollectionFieldIndex();
+}
+
+UINT CFolderQuexilLib::GetMenuId()
+{
+    return IDR_MENU_QX_LIBRARY;
+}
+
+FolderFieldList* CFolderQuexilLib::GetFieldDefinitions()
+{
+    return CollectionFields().get();
+}
+
+BOOL CFolderQuexilLib::BuildList()
+{
+    CFolderLib::BuildList();
+    AddChild(new CFolderQuexilSubRoot(this, CFolderSubRoot::kSQLTables, m_strLibName), -1);
+    m_iLeadingChildren = GetChildCount();
+    return BuildCollections();
+}
+
+CString CFolderQuexilLib::GetReportVersionFilter()
+{
+    if (!m_strReportVersionFilter.IsEmpty())
+        return m_strReportVersionFilter;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (auto* collection = dynamic_cast<CFolderQuexilCol*>(GetChild(i)))
+        {
+            m_strReportVersionFilter = collection->GetReportVersionFilter();
+            break;
+        }
+    return m_strReportVersionFilter;
+}
+
+CFolder* CFolderQuexilLib::CreateSectionFolder(CFolder* parent)
+{
+    return new CFolderQuexilSection(parent, DiskIds::kSectionType, CFolderSection::kReportKind);
+}
+
+CString CFolderQuexilLib::BuildCollectionsStatement(int limit) const
+{
+    CString library = m_strLibName;
+    library.Replace("'", "''");
+    CString order = const_cast<CFolderQuexilLib*>(this)->GetOrderBy();
+    order.Replace("'", "''");
+    return "CALL QZKMGUI" + m_strQualifier + "QZKMQXGRI9('" + library + "', " + CString::Formatted("%d", limit) + ", " +
+           (m_bNoCache ? "1" : "0") + ", '" + order + "')";
+}
+
+bool CFolderQuexilLib::PassesMemberFilter(const CString& member, const CString& filter)
+{
+    if (filter == "*ALL" || filter.Left(1) == "*")
+        return true;
+    const int star = filter.Find('*');
+    if (star > 0)
+        return member.Left(star) == filter.Left(star);
+    return member == filter;
+}
+
+BOOL CFolderQuexilLib::BuildCollections()
+{
+    CVantrelQueryDefinition* definition = GetQueryDefinition();
+    CODBCDataManager* manager = GetDataManager();
+    if (!definition || !manager || IsSQLRunning() || !GetAppWnd() || !GetFieldDefinitions())
+        return FALSE;
+    const int limit = TextToInt(CVantrelPreferences::GetString("MaxCollectionsQX", "500"));
+    const CString filter = CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strColn_QX_" + m_strSystem, "*ALL");
+    manager->m_iExplicitRowSetSize = kBlockRows;
+    definition->SetSQL(BuildCollectionsStatement(limit));
+    definition->SetReportDesc(GetListTitle());
+    const BOOL ran = manager->RetrieveAllRecordsIntoCache(FALSE, limit, FALSE, FALSE, FALSE, -1);
+    if (GetServerVRMNumber() >= kNoCacheRelease && (!ran || manager->GetRecordCount() <= 0))
+        m_bNoCache = TRUE;
+    if (!ran || manager->m_bStop)
+    {
+        LogFolderListEnd(manager, GetListTitle(), "failed");
+        manager->CloseCursor();
+        return FALSE;
+    }
+    const CCachedRowReader field(manager);
+    for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
+    {
+        if (manager->m_bStop)
+        {
+            LogFolderListEnd(manager, GetListTitle(), "canceled");
+            break;
+        }
+        const CString member = field("MBRNAME");
+        if (!PassesMemberFilter(member, filter))
+            continue;
+        if (member.IsEmpty())
+        {
+            m_bNoCache = TRUE;
+            manager->LogMsg("CFolderQuexilLib::BuildCollections: " + m_strSystem + " " + GetListTitle() +
+                                " unexpected no data returned, aborting: " + manager->GetLastErrorText(),
+                            0, 2);
+            break;
+        }
+        auto* collection = new CFolderQuexilCol(this, m_strLibName, CapitalizeFirst(member));
+        collection->LoadRunInfo(manager);
+        AddChild(collection, -1);
+    }
+    if (limit > 0 && GetChildCount() - m_iLeadingChildren >= limit)
+        ShowLimitInName(limit);
+    manager->CloseCursor();
+    if (m_bOld)
+        manager->LogMsg(CString::Formatted("Library %s contains old data", m_strLibName.GetString()), 0, 2);
+    return TRUE;
+}

@@ -1,0 +1,17 @@
+#include "QuexilListView.h"
+
+#include "DiskResourceIds.h"
+#include "FolderQuexilCol.h"
+
+IMPLEMENT_DYNCREATE(CQuexilListView, CVantrelListView)
+
+BEGIN_MESSAGE_MAP(CQuexilListView, CVantrelListView)
+ON_COMMAND(ID_QX_SUMMARIZE, OnSummarize)
+END_MESSAGE_MAP()
+
+void CQuexilListView::OnSummarize()
+{
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder))
+            collection->CreateSummaryTables();
+}

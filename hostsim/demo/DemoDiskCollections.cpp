@@ -1,0 +1,85 @@
+#include "DemoDiskCollections.h"
+
+#include "DemoData.h"
+#include "HostCatalog.h"
+#include "HostMembers.h"
+#include "HostSql.h"
+
+#include <QtCore/QDateTime>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+constexpr char kDiskManyLibrary[] = "QXMANY";
+constexpr char kDiskManyRunFile[] = "QAPYQXRUNI";
+
+bool DiskExec(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
+{
+    HostSql statement(db, sql.c_str());
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.Bind(static_cast<int>(i) + 1, values[i]);
+    if (statement.Run())
+        return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+std::string DiskTimestamp(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
+        .toStdString();
+}
+} // namespace
+
+namespace DemoDiskCollections
+{
+bool Generate(sqlite3* db, int count, const std::string& systemName, const std::string& release, int64_t now,
+              std::string& error)
+{
+    if (count < 1 || count > kMaxCollections)
+    {
+        error = "the number of disk collections is out of range";
+        return false;
+    }
+    if (now == 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    if (!DiskExec(db, "BEGIN", {}, error))
+        return false;
+    bool ok = HostCatalog::AddLibrary(db, kDiskManyLibrary, "*PROD", "Many disk collections", error) &&
+              DemoData::EnsureCollectionFile(db, kDiskManyLibrary, kDiskManyRunFile, error);
+    const auto file = ok ? HostCatalog::Find(db, kDiskManyLibrary, kDiskManyRunFile, "") : std::nullopt;
+    ok = ok && file;
+    for (int number = 1; ok && number <= count; ++number)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "QX%08d", number);
+        const int64_t end = now - static_cast<int64_t>(count - number) * 3600;
+        ok = HostMembers::Add(db, *file, name, "Generated disk collection", error);
+        const auto member = ok ? HostMembers::Find(db, kDiskManyLibrary, kDiskManyRunFile, name) : std::nullopt;
+        ok = ok && member &&
+             DiskExec(db,
+                      "INSERT INTO " + member->SqliteName() +
+                          "(COLNAME, STARTTOD, ENDTOD, RIOSVRM, RICOLLDESC, RICOLLTYPE, INTERVAL, RICOLLSTAT, "
+                          "RIENDRSN, RICALLJOB, RICURRUSER, RIDFNNAME, RICOLLSIZE, RISYSNAME) VALUES(?, ?, ?, ?, "
+                          "'Generated disk collection', '*STATS', 300, 'E', 'I', 'QPYQXCOL  QSYS      100001', "
+                          "'PERFADM', 'NIGHTLY', 1024, ?)",
+                      {name, DiskTimestamp(end - 3600), DiskTimestamp(end), release, systemName}, error) &&
+             DiskExec(db,
+                      "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
+                      "SYSOSVRM, STARTTOD, ENDTOD) VALUES('QX', ?, ?, 'Generated disk collection', "
+                      "'101000001', ?, ?, ?, ?)",
+                      {kDiskManyLibrary, name, systemName, release, DiskTimestamp(end - 3600), DiskTimestamp(end)},
+                      error);
+    }
+    if (ok)
+        return DiskExec(db, "COMMIT", {}, error);
+    std::string ignored;
+    DiskExec(db, "ROLLBACK", {}, ignored);
+    return false;
+}
+} // namespace DemoDiskCollections

@@ -1,0 +1,227 @@
+#pragma once
+// The real main window on the demo host with one collection component's window launched as
+// a user does: the connection list's row opens the components dialog, the component's row
+// is clicked and launched, and its tree and list stand side by side. Tree items are opened
+// and list rows right-clicked by real events.
+#include "ReportWindowHostSuite.h"
+#include "VantrelAppWnd.h"
+
+#include "AppWndTestSupport.h"
+#include "CListCtrl.h"
+#include "ComponentsDlgIds.h"
+#include "ConnectionRowSupport.h"
+#include "ConnectionsIds.h"
+#include "ExplorerViewClasses.h"
+#include "ExplorerViews.h"
+#include "FolderCollection.h"
+#include "FolderLinks.h"
+#include "ListRowMouse.h"
+#include "PumpUntil.h"
+#include "ReportCatalog.h"
+#include "ServerRoutineMgr.h"
+#include "SqlDataManagerFactory.h"
+#include "TreeViews.h"
+#include "VantrelComponentsDlg.h"
+#include "VantrelConnectionListView.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelSplitterChildWnd.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+template <class TreeView, class ListView> class ComponentWindowUserPath : public ReportWindowHostSuite
+{
+protected:
+    explicit ComponentWindowUserPath(int componentType) : m_iComponentType(componentType) {}
+
+    // The demo host of seed 1 with every server library.
+    static void StartDemoHost()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        // As the program's start installs them; the component's own come from the suite.
+        RegisterSplitterChildWindowClass();
+        CServerRoutineMgr::Install();
+        CReportCatalog::Install();
+        InstallFolderReportLinks();
+        InstallTreeViews();
+        InstallExplorerViews();
+    }
+    void TearDown() override
+    {
+        // Connections made on workers end before the host and the driver go.
+        PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
+        if (m_list && IsWindow(m_list->GetSafeHwnd()))
+            PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->DestroyWindow();
+        for (int type = 0; type <= 24; ++type)
+            if (IsExplorerComponentType(type))
+                RegisterExplorerViewClasses(type, nullptr, nullptr);
+        FolderReportLinks() = CFolderReportLinks();
+        CFolderCollection::FreeMenuCache();
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        ReportWindowHostSuite::TearDown();
+    }
+
+    // The connection list's row of the host, as its menu opens the list.
+    CListCtrl* SystemRow(int& row) { return ConnectionListRow(*m_window, kSystem, row); }
+
+    // While the components dialog runs modal: the component's row clicked, then
+    // Launch; the dialog is closed once the component window is there.
+    void LaunchFromComponentsDialog(const std::function<void()>& open, bool& clicked)
+    {
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             auto* dialog = dynamic_cast<CVantrelComponentsDlg*>(CWnd::FromWidget(modal));
+                             if (!dialog)
+                                 return;
+                             if (clicked)
+                             {
+                                 if (m_window->FindComponentView(kSystem, m_iComponentType))
+                                     modal->close();
+                                 return;
+                             }
+                             CListCtrl* list = dialog->GetList();
+                             if (!dialog->m_bInitDone || !list || list->GetItemCount() == 0)
+                                 return;
+                             int target = -1;
+                             for (int i = 0; i < list->GetItemCount(); ++i)
+                                 if (static_cast<int>(list->GetItemData(i)) == m_iComponentType)
+                                     target = i;
+                             clicked = true;
+                             if (target < 0)
+                             {
+                                 modal->close();
+                                 return;
+                             }
+                             ListRowMouse::ClickRow(*list, target);
+                             QWidget* launch = dialog->GetDlgItem(IDC_COMPONENTS_LAUNCH)->GetWidget();
+                             QTest::mouseClick(launch, Qt::LeftButton, Qt::NoModifier, launch->rect().center());
+                         });
+        timer.start();
+        open();
+        timer.stop();
+    }
+
+    QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    // The tree's item whose text starts with the prefix, under the parent (none: top level).
+    QTreeWidgetItem* Item(QTreeWidgetItem* parent, const QString& prefix)
+    {
+        const int count = parent ? parent->childCount() : TreeWidget()->topLevelItemCount();
+        for (int i = 0; i < count; ++i)
+        {
+            QTreeWidgetItem* item = parent ? parent->child(i) : TreeWidget()->topLevelItem(i);
+            if (item->text(0).startsWith(prefix))
+                return item;
+        }
+        return nullptr;
+    }
+    // The item of that path of text prefixes, found again each time: the tree rebuilds items.
+    QTreeWidgetItem* Find(const std::vector<QString>& path)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (const QString& prefix : path)
+            if (!(item = Item(item, prefix)))
+                return nullptr;
+        return item;
+    }
+    // A click on the item once it shows (again while a busy tree refuses it), Enter, and
+    // the right arrow where it stays closed, as a user opens a folder. A folder whose rows
+    // are only the list's has no branch to open.
+    void Open(const std::vector<QString>& path, bool branch = true)
+    {
+        QTreeWidget* tree = TreeWidget();
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* item = Find(path);
+                if (!item)
+                    return false;
+                tree->scrollToItem(item);
+                if (!tree->viewport()->rect().contains(tree->visualItemRect(item).center()))
+                    return false;
+                if (tree->currentItem() != item)
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      tree->visualItemRect(item).center(), 50);
+                return tree->currentItem() == item;
+            },
+            30000))
+            << path.back().toStdString() << " is selected\n"
+            << Logged().right(1500).toStdString();
+        QTest::keyClick(tree, Qt::Key_Return);
+        if (!branch)
+            return;
+        if (QTreeWidgetItem* item = Find(path); item && !item->isExpanded())
+            QTest::keyClick(tree, Qt::Key_Right);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* item = Find(path);
+                return item && item->isExpanded();
+            },
+            30000))
+            << path.back().toStdString() << " opens";
+    }
+
+    // The component window, launched from the components dialog of the connection list's row.
+    void LaunchComponentWindow()
+    {
+        int row = -1;
+        CListCtrl* rows = SystemRow(row);
+        ASSERT_NE(rows, nullptr);
+        ListRowMouse::ClickRow(*rows, row);
+        bool clicked = false;
+        LaunchFromComponentsDialog([&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, clicked);
+        ASSERT_TRUE(clicked) << "the components dialog never listed its rows";
+        ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, m_iComponentType) != nullptr; }));
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, m_iComponentType));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<TreeView*>(m_frame->GetLeftPane());
+        m_list = dynamic_cast<ListView*>(m_frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_NE(m_list, nullptr) << "the component's own list stands beside its tree";
+        m_frame->MoveWindow(0, 0, 1200, 800);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil(
+            [&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
+    }
+
+    // A right click on the list's row.
+    void RightClickRow(int listRow) { ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow); }
+    // The enabled commands from first to last of the row's menu, with their texts; the menu
+    // is closed again.
+    void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)
+    {
+        ListRowMouse::ReadRowMenu(m_list->GetListCtrl(), listRow, first, last, found);
+    }
+
+    const int m_iComponentType;
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    TreeView* m_tree = nullptr;
+    ListView* m_list = nullptr;
+};
