@@ -31,6 +31,7 @@
 #include "GraphViews.h"
 #include "JobWait.h"
 #include "SysColl.h"
+#include "SqlPerf.h"
 #include "Trace.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
@@ -116,6 +117,7 @@ int main(int argc, char* argv[])
     InstallJobWait();
     InstallTrace();
     InstallSysColl();
+    InstallSqlPerf();
     InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())
