@@ -5,6 +5,7 @@
 #include "DemoRows.h"
 #include "DemoRunTables.h"
 #include "DemoSituations.h"
+#include "DemoPlanCache.h"
 #include "DemoSourceFiles.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -397,21 +398,14 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
                   "TIME_00001 CHAR(6), DATE_00002 CHAR(8), TIME_00002 CHAR(6)",
                   error))
         return false;
+    // Executions over two hours, ending a day before now.
+    if (!DemoPlanCache::Generate(db, options.systemName, options.seed, options.now - 86400 - 3 * 3600,
+                                 options.now - 86400 - 3600, error))
+        return false;
     for (const char* file : {"PCSNAP1", "DBMON1"})
-    {
-        if (!AddTable(db, "SQLPERF", file, "QQSYS VARCHAR(8), QQTIME TIMESTAMP", error) ||
-            !RunDemoStatement(db, "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001) VALUES(?, 'SQLPERF')",
+        if (!RunDemoStatement(db, "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001) VALUES(?, 'SQLPERF')",
                               {file}, error))
             return false;
-        // Three entries an hour apart, ending a day before now.
-        for (int hour = 3; hour >= 1; --hour)
-            if (!RunDemoStatement(db,
-                                  "INSERT INTO " +
-                                      HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("SQLPERF", file)) +
-                                      "(QQSYS, QQTIME) VALUES(?, ?)",
-                                  {options.systemName, TimestampText(options.now - 86400 - hour * 3600)}, error))
-                return false;
-    }
     return true;
 }
 
