@@ -50,6 +50,31 @@ public:
                            CString& errorText);
     BOOL OpenInRunSQLScripts(const std::vector<int>& selection, CVirtualDataManager* manager, bool substitute);
 
+    // What the extract dialog gave: the new table and name, its statement, the job-wait
+    // collection to link with its QRO hashes, and whether an old snapshot's data stays.
+    struct SplitChoice
+    {
+        CString targetLibrary;
+        CString targetTable;
+        CString newName;
+        CString filter;
+        CString jobWaitLibrary;
+        CString jobWaitCollection;
+        CString hashes;
+        bool keepExistingData = false;
+    };
+    void SplitCollection() override
+    {
+        SplitCollection(nullptr, CString(), CString(), CString(), CString(), CString(), CString(), nullptr, nullptr);
+    }
+    // Asks for the extract by the extract dialog, then queues it; empty texts take the
+    // definition's own values.
+    void SplitCollection(CWnd* parent, CString system, CString library, CString file, CString release, CString start,
+                         CString end, const std::vector<int>* selectedRows, CVirtualDataManager* viewDataManager);
+    // Queues the extract's statements on the SQL queue in their order and starts it; FALSE,
+    // with the reason shown, when nothing was queued.
+    BOOL QueueSplit(CWnd* parent, const SplitChoice& choice, const CString& file, const CString& release);
+
     // The "<<STMTFILTER>>" condition for a plan hash on a release ("1=1" without a hash).
     static CString StatementFilter(const CString& planHash, int release);
 

@@ -395,7 +395,13 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
     if (!HostCatalog::AddLibrary(db, "SQLPERF", "*PROD", "SQL performance data", error) ||
         !AddTable(db, "QUSRSYS", "QAUGDBPMD2",
                   "SAVED00001 VARCHAR(10), SAVE_00001 VARCHAR(10), DATA_00001 VARCHAR(8), DATE_00001 CHAR(8), "
-                  "TIME_00001 CHAR(6), DATE_00002 CHAR(8), TIME_00002 CHAR(6)",
+                  "TIME_00001 CHAR(6), DATE_00002 CHAR(8), TIME_00002 CHAR(6), NAME_00001 VARCHAR(30), "
+                  "FREE_00001 VARCHAR(10), "
+                  // The host answers to the columns' long names as well.
+                  "\"Name\" VARCHAR(30) GENERATED ALWAYS AS (NAME_00001) VIRTUAL, "
+                  "\"Saved Data Files\" VARCHAR(10) GENERATED ALWAYS AS (SAVED00001) VIRTUAL, "
+                  "\"Save Library\" VARCHAR(10) GENERATED ALWAYS AS (SAVE_00001) VIRTUAL, "
+                  "\"Free Storage Method\" VARCHAR(10) GENERATED ALWAYS AS (FREE_00001) VIRTUAL",
                   error))
         return false;
     // Executions over two hours, ending a day before now.
@@ -403,8 +409,12 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
                                  options.now - 86400 - 3600, error))
         return false;
     for (const char* file : {"PCSNAP1", "DBMON1"})
-        if (!RunDemoStatement(db, "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001) VALUES(?, 'SQLPERF')",
-                              {file}, error))
+        if (!RunDemoStatement(db,
+                              "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001, NAME_00001, FREE_00001) "
+                              "VALUES(?, 'SQLPERF', ?, ?)",
+                              {file, std::string(file) == "PCSNAP1" ? "Demo plan cache" : "Demo monitor",
+                               std::string(file) == "PCSNAP1" ? "PLAN" : "STRDBMON"},
+                              error))
             return false;
     return true;
 }

@@ -101,6 +101,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKGRIA", 5, "VK", &JobDatabase::ListJobWaitCollections, true},
         {"QZKMGVGRI9", 4, "GV", &JobDatabase::ListTraceCollections, true},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
+        {"QZKMPCSPT3", 6, nullptr, &JobDatabase::ExtractPlanCache, true},
     };
     return routines;
 }

@@ -4,6 +4,7 @@
 
 #include "CMenu.h"
 #include "PlanCacheDataDefinition.h"
+#include "PlanCacheTestRows.h"
 #include "ReportDefinitionServices.h"
 #include "SqlPerf.h"
 #include "VirtualDataManager.h"
@@ -26,32 +27,11 @@ protected:
     }
 };
 
-// One row of named values over a definition; FindColumn knows the row's names as given.
-class RowManager : public CVirtualDataManager
+// One row of named values over a definition.
+class RowManager : public PlanCacheTestRows
 {
 public:
-    RowManager(CVantrelQueryDefinition* definition, std::map<CString, CString> row)
-        : CVirtualDataManager(definition, 0), m_row(std::move(row))
-    {
-    }
-    BOOL GetFieldValue(const CString& column, CString& value, long, int) override
-    {
-        auto found = m_row.find(column);
-        value = found == m_row.end() ? CString() : found->second;
-        return found != m_row.end();
-    }
-    int FindColumn(CString name) const override
-    {
-        int index = 0;
-        for (const auto& entry : m_row)
-        {
-            if (entry.first == name)
-                return index;
-            ++index;
-        }
-        return -1;
-    }
-    std::map<CString, CString> m_row;
+    RowManager(CVantrelQueryDefinition* definition, Row row) : PlanCacheTestRows(definition, {std::move(row)}) {}
 };
 
 std::unique_ptr<CPlanCacheDataDefinition> Snapshot(const CString& sql)
