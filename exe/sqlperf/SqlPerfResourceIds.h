@@ -29,3 +29,14 @@ constexpr unsigned int IDC_PCX_PLAN_IDS = 4362;
 constexpr unsigned int IDC_PCX_INDEX_ADVICE = 4364;
 constexpr unsigned int IDC_PCX_STATS_ADVICE = 4365;
 constexpr unsigned int IDC_PCX_PROGRAMS = 1778;
+
+// The new plan-cache snapshot's library, table and text.
+constexpr unsigned int IDD_PC_CREATE_SNAPSHOT = 683;
+constexpr unsigned int IDI_PC_CREATE_SNAPSHOT = 4821;
+constexpr unsigned int IDC_PCS_INFO = 1770;
+constexpr unsigned int IDC_PCS_LIBRARY_LABEL = 3573;
+constexpr unsigned int IDC_PCS_LIBRARY = 4182;
+constexpr unsigned int IDC_PCS_TABLE_LABEL = 2954;
+constexpr unsigned int IDC_PCS_TABLE = 4360;
+constexpr unsigned int IDC_PCS_TEXT_LABEL = 3341;
+constexpr unsigned int IDC_PCS_TEXT = 4073;
