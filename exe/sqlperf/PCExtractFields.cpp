@@ -8,7 +8,7 @@
 
 namespace
 {
-const CString kLineEnd = "\r\n";
+const CString kExtractLineEnd = "\r\n";
 
 // 'V1', 'V2', ... from "V1, V2, ..."; a comma without a blank stays inside its value.
 CString QuotedList(const CString& list)
@@ -132,6 +132,6 @@ CString CPCExtractFields::BuildExtractSQL()
     }
     CString sql;
     for (const CString& line : lines)
-        sql += line + kLineEnd;
+        sql += line + kExtractLineEnd;
     return sql;
 }

@@ -5,6 +5,8 @@
 
 #include "AppLog.h"
 #include "CodeLookups.h"
+#include "LinkStatements.h"
+#include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "StoredProcedureMgrLink.h"
 #include "VantrelPCExtractDlg.h"
@@ -14,13 +16,7 @@
 namespace
 {
 constexpr int kMaxFilterLength = 5000;
-constexpr int kMaxHashListLength = 2500;
-
-CString Quoted(CString text)
-{
-    text.Replace("'", "''");
-    return text;
-}
+constexpr int kSplitHashListLength = 2500;
 
 CString WithoutApostrophes(CString text)
 {
@@ -81,7 +77,7 @@ BOOL CPlanCacheDataDefinition::QueueSplit(CWnd* parent, const SplitChoice& choic
     }
     const bool link = !choice.jobWaitLibrary.IsEmpty() && !choice.jobWaitCollection.IsEmpty();
     // The link table's column holds 2500: a longer list would fail after the comment was set.
-    if (link && WithoutApostrophes(choice.hashes).GetLength() > kMaxHashListLength)
+    if (link && WithoutApostrophes(choice.hashes).GetLength() > kSplitHashListLength)
     {
         MsgBox(owner, "The QRO hash list exceeds 2500 characters.", MB_ICONINFORMATION);
         return FALSE;
@@ -95,15 +91,15 @@ BOOL CPlanCacheDataDefinition::QueueSplit(CWnd* parent, const SplitChoice& choic
     if (!procedures || !procedures->CreateRoutine("QZKMPCSPT3"))
         return FALSE;
 
-    const CString name = Quoted(choice.newName);
+    const CString name = SqlLiteral(choice.newName);
     auto queue = [this](const CString& statement, const CString& status)
     { CRemoteDBCommand::AddCommand(m_strSystemName, statement, status, CRemoteDBCommand::kQueueConnection, FALSE); };
     LookupRows existing;
     if (RunLookupQueryOnDataManager(m_strSystemName,
                                     "SELECT \"Name\" AS NAME, char(strip(\"Saved Data Files\"), 10) as datafile, "
                                     "char(strip(\"Save Library\"), 10) as datalib FROM QUSRSYS/QAUGDBPMD2 WHERE "
-                                    "\"Name\" = '" +
-                                        name + "'",
+                                    "\"Name\" = " +
+                                        name,
                                     {}, 1, owner, existing) &&
         !existing.rows.empty())
     {
@@ -111,33 +107,31 @@ BOOL CPlanCacheDataDefinition::QueueSplit(CWnd* parent, const SplitChoice& choic
         const CString dataFile = CString(existing.Value(0, "DATAFILE")).Trim();
         if (!choice.keepExistingData && !dataLibrary.IsEmpty() && !dataFile.IsEmpty())
             queue("DROP TABLE " + dataLibrary + "/" + dataFile, "Removed existing table successfully");
-        queue("DELETE FROM QUSRSYS/QAUGDBPMD2 WHERE \"Name\" = '" + name + "'",
+        queue("DELETE FROM QUSRSYS/QAUGDBPMD2 WHERE \"Name\" = " + name,
               "Removed existing data record successfully");
     }
     const BOOL monitor = m_iComponentType == SqlPerfIds::kMonitorComponentType;
     const CString target = choice.targetLibrary + "/" + choice.targetTable;
     procedures->QueueProcedureCall("QZKMPCSPT3",
-                                   "'" + m_strLibraryName + "/" + file + "', '" + choice.targetLibrary + "', '" +
-                                       choice.targetTable + "', '" + name + "', '" + Quoted(choice.filter) + "', " +
-                                       (monitor ? "1" : "0"),
+                                   SqlLiteral(m_strLibraryName + "/" + file) + ", " +
+                                       SqlLiteral(choice.targetLibrary) + ", " + SqlLiteral(choice.targetTable) + ", " +
+                                       name + ", " + SqlLiteral(choice.filter) + ", " + (monitor ? "1" : "0"),
                                    "'" + choice.newName + "' created successfully", FALSE);
     if (link)
-        queue("COMMENT ON TABLE " + target + " IS 'VK: " + Quoted(choice.jobWaitLibrary) + "/" +
-                  Quoted(choice.jobWaitCollection) + "'",
+        queue(LinkStatements::Link(target, m_strName, choice.jobWaitLibrary, choice.jobWaitCollection, CString())[0],
               "Snapshot file changed");
     queue("UPDATE " + target + (monitor ? " SET QQ1000L = 'STRDBMON: " : " SET QQ1000L = 'PLAN CACHE: ") +
               WithoutApostrophes(choice.filter) + "' where QQRID = 3018",
           "Data file updated to set filter information");
     if (link && !choice.hashes.IsEmpty())
     {
-        const CString linkTable = choice.jobWaitLibrary + "/QAZKMVKPC_" + choice.jobWaitCollection;
-        queue("DROP TABLE " + linkTable, "Table removed");
-        queue("CREATE TABLE " + linkTable +
-                  " (TBL CHAR(30) CCSID 65535, SNAPSHOT CHAR(30) CCSID 65535, QROHASH VARCHAR(2500) CCSID 65535)",
-              "Table created");
-        queue("INSERT INTO " + linkTable + " VALUES('" + target + "', '" + Quoted(m_strName) + "', '" +
-                  WithoutApostrophes(choice.hashes) + "') ",
-              "Table updated");
+        // The hashes lose their apostrophes rather than doubling them, as the list is stored.
+        const std::vector<CString> link = LinkStatements::Link(target, m_strName, choice.jobWaitLibrary,
+                                                               choice.jobWaitCollection,
+                                                               WithoutApostrophes(choice.hashes));
+        queue(link[1], "Table removed");
+        queue(link[2], "Table created");
+        queue(link[3], "Table updated");
     }
     CRemoteDBCommand::StartThread();
     if (CWnd* main = AfxGetMainWnd())

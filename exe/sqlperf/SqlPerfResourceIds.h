@@ -40,3 +40,26 @@ constexpr unsigned int IDC_PCS_TABLE_LABEL = 2954;
 constexpr unsigned int IDC_PCS_TABLE = 4360;
 constexpr unsigned int IDC_PCS_TEXT_LABEL = 3341;
 constexpr unsigned int IDC_PCS_TEXT = 4073;
+
+// The link of a snapshot to a job-wait collection, and the browse of their common hashes.
+constexpr unsigned int IDD_PC_LINK_VK = 4661;
+constexpr unsigned int IDD_PC_LINK_BROWSE = 4662;
+constexpr unsigned int IDI_PC_LINK_BROWSE = 4673;
+constexpr unsigned int IDC_PCL_DESCRIPTION = 1770;
+constexpr unsigned int IDC_PCL_SYSTEM_LABEL = 3823;
+constexpr unsigned int IDC_PCL_SYSTEM = 4355;
+constexpr unsigned int IDC_PCL_NAME_LABEL = 2643;
+constexpr unsigned int IDC_PCL_NAME = 4330;
+constexpr unsigned int IDC_PCL_START_LABEL = 2647;
+constexpr unsigned int IDC_PCL_START = 1787;
+constexpr unsigned int IDC_PCL_TABLE_LABEL = 2954;
+constexpr unsigned int IDC_PCL_TABLE = 4360;
+constexpr unsigned int IDC_PCL_END_LABEL = 7187;
+constexpr unsigned int IDC_PCL_END = 1788;
+constexpr unsigned int IDC_PCL_HASHES_LABEL = 2644;
+constexpr unsigned int IDC_PCL_HASHES = 1778;
+constexpr unsigned int IDC_PCL_MATCH = 1769;
+constexpr unsigned int IDC_PCL_BROWSE = 1768;
+constexpr unsigned int IDC_PCL_LIST_LABEL = 3542;
+constexpr unsigned int IDC_PCL_LIST = 2348;
+constexpr unsigned int IDC_PCL_SELECT_ALL = 1150;

@@ -313,7 +313,8 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"TMPSTGALC", "BIGINT", "temporary storage allocated in the interval, pages"},
         {"TMPSTGDLC", "BIGINT", "temporary storage released in the interval, pages"},
         {"TMPSTGNET", "BIGINT", "temporary storage held, pages"},
-        {"TRESERVE13", "CHAR(8) FOR BIT DATA", "hash of the running statement's plan"},
+        {"TRESERVE13", "BIGINT", "QRO hash of the running statement's plan, 0 when none"},
+        {"ASYDBRD", "BIGINT", "asynchronous database reads of the interval"},
         {"TRESERVE14", "BIGINT", "plan identifier of the running statement"},
     }},
     {"QAPYVKSTS", "VK", Join({

@@ -404,9 +404,35 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
                   "\"Free Storage Method\" VARCHAR(10) GENERATED ALWAYS AS (FREE_00001) VIRTUAL",
                   error))
         return false;
-    // Executions over two hours, ending a day before now.
-    if (!DemoPlanCache::Generate(db, options.systemName, options.seed, options.now - 86400 - 3 * 3600,
-                                 options.now - 86400 - 3600, error))
+    // The executions fall in the period of the newest ended job-wait collection of the
+    // collections database, so the two can be linked; without one, two hours ending a day
+    // before now.
+    int64_t first = options.now - 86400 - 3 * 3600;
+    int64_t last = options.now - 86400 - 3600;
+    sqlite3_stmt* period = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT STARTTOD, ENDTOD FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'VK' AND ENDTOD IS NOT "
+                           "NULL ORDER BY STARTTOD DESC LIMIT 1",
+                           -1, &period, nullptr) == SQLITE_OK &&
+        sqlite3_step(period) == SQLITE_ROW)
+    {
+        auto seconds = [&](int column)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(period, column));
+            return text ? QDateTime::fromString(QString::fromUtf8(text).left(19), QStringLiteral("yyyy-MM-dd-HH.mm.ss"))
+                              .toSecsSinceEpoch()
+                        : int64_t{0};
+        };
+        const int64_t start = seconds(0);
+        const int64_t end = seconds(1);
+        if (start > 0 && end > start + 120)
+        {
+            first = start + 60;
+            last = end - 60;
+        }
+    }
+    sqlite3_finalize(period);
+    if (!DemoPlanCache::Generate(db, options.systemName, options.seed, first, last, error))
         return false;
     for (const char* file : {"PCSNAP1", "DBMON1"})
         if (!RunDemoStatement(db,
