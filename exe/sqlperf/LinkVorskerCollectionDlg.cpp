@@ -274,10 +274,7 @@ void CLinkVorskerCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](UINT id, double first, double last, double top, double bottom)
-    {
-        PlaceControl(static_cast<int>(id), first / columns, (r + top) / rows, last / columns, (r + bottom) / rows,
-                     bFirstPass, r + top);
-    };
+    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + top, r + bottom, bFirstPass); };
     place(IDC_PCL_DESCRIPTION, 0, 6, 0, 2);
     place(IDOK, 6, 8, 0, 1);
     place(IDCANCEL, 6, 8, 1, 2);

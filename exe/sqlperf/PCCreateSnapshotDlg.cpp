@@ -83,10 +83,7 @@ void CPCCreateSnapshotDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](UINT id, double first, double last, double row)
-    {
-        PlaceControl(static_cast<int>(id), first / columns, (r + row) / rows, last / columns, (r + row + 1) / rows,
-                     bFirstPass, r + row);
-    };
+    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + row, r + row + 1, bFirstPass); };
     place(IDC_PCS_INFO, 0, 6, 0);
     place(IDC_PCS_LIBRARY_LABEL, 0, 2, 1);
     place(IDC_PCS_LIBRARY, 2, 4, 1);

@@ -248,10 +248,7 @@ void CVantrelPCExtractDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](UINT id, double first, double last, double row)
-    {
-        PlaceControl(static_cast<int>(id), first / columns, (r + row) / rows, last / columns, (r + row + 1) / rows,
-                     bFirstPass, r + row);
-    };
+    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + row, r + row + 1, bFirstPass); };
     place(IDC_PCX_INFO, 0, 10, 0);
     place(IDC_PCX_LIBRARY_LABEL, 0, 3, 1);
     place(IDC_PCX_LIBRARY, 3, 6, 1);

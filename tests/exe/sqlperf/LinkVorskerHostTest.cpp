@@ -1,7 +1,7 @@
 // The link of the demo snapshot to a job-wait collection of its period (seed 1), by real
 // clicks: the collections that overlap the snapshot, the common hashes, the browse of
 // their use, the link written and replaced, and the refusals that leave the host as it was.
-#include "AppHostSuite.h"
+#include "PlanCacheHostSuite.h"
 
 #include "CodeLookups.h"
 #include "LinkBrowseDlg.h"
@@ -23,37 +23,9 @@
 
 namespace
 {
-class LinkVorskerHostTest : public AppHostSuite
+class LinkVorskerHostTest : public PlanCacheHostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        StartHost(options);
-    }
-    void SetUp() override
-    {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
-        InstallReportDefinitions();
-        InstallSqlPerf();
-    }
-    LookupRows Query(const CString& sql)
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 10000, m_window.get(), rows)) << sql.GetString();
-        return rows;
-    }
-    CString Value(const CString& sql, const char* column) { return CString(Query(sql).Value(0, column)).Trim(); }
-    bool Execute(const CString& sql)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        definition.SetOwnerWnd(m_window.get());
-        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr,
-                                 TRUE);
-        return manager.ExecuteSQLStatement(sql, TRUE);
-    }
     // The library of the collection the tests link.
     CString m_strLibrary;
     // The job-wait collections of the collections database.

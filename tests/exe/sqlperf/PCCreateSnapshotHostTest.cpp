@@ -1,7 +1,7 @@
 // The create-snapshot dialog on the demo host (seed 1), by real clicks: names cleaned and
 // checked library first, the question before an existing table is replaced, and the
 // library remembered for the next dialog and for another process.
-#include "AppHostSuite.h"
+#include "PlanCacheHostSuite.h"
 
 #include "ChildProcess.h"
 #include "CoreMessages.h"
@@ -17,15 +17,9 @@
 
 namespace
 {
-class PCCreateSnapshotHostTest : public AppHostSuite
+class PCCreateSnapshotHostTest : public PlanCacheHostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        StartHost(options);
-    }
     // Clicks the button of the dialog's message-bar question once it shows.
     static void AnswerQuestion(CVantrelDlg& dialog, int button, bool& asked)
     {

@@ -1,7 +1,7 @@
 // Plan-cache snapshots on the demo host (seed 1): the full statement texts of report rows
 // with their values put in, on the clipboard and in Run SQL Scripts, and the extract
 // statement run on the host against the rows it must copy.
-#include "AppHostSuite.h"
+#include "PlanCacheHostSuite.h"
 
 #include "ClientAccessInstall.h"
 #include "CodeLookups.h"
@@ -38,21 +38,12 @@ const char kStatementList[] =
     "FROM SQLPERF/PCSNAP1 B LEFT OUTER JOIN SQLPERF/PCSNAP1 E ON B.QQUCNT = E.QQUCNT AND B.QQJNUM = E.QQJNUM "
     "AND E.QQRID = 3010 WHERE B.QQRID = 1000 ORDER BY B.QQUCNT";
 
-class PlanCacheHostTest : public AppHostSuite
+class PlanCacheHostTest : public PlanCacheHostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        StartHost(options);
-    }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
-        InstallReportDefinitions();
-        InstallSqlPerf();
+        PlanCacheHostSuite::SetUp();
         m_definition = std::make_unique<CPlanCacheDataDefinition>(kSystem, "SQLPERF", "PCSNAP1", "");
         m_definition->SetSnapshotName("PCSNAP1");
         m_definition->SetOwnerWnd(m_window.get());
@@ -69,12 +60,6 @@ protected:
         AppHostSuite::TearDown();
     }
 
-    LookupRows Query(const CString& sql)
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 10000, m_window.get(), rows)) << sql.GetString();
-        return rows;
-    }
     CString Count(const CString& sql) { return Query(sql).Value(0, "N").Trim(); }
     // The list row of the first execution of the statement, -1 when none.
     int RowOf(const CString& statementStart)
@@ -88,15 +73,6 @@ protected:
         }
         return -1;
     }
-    bool Execute(const CString& sql)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        definition.SetOwnerWnd(m_window.get());
-        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr,
-                                 TRUE);
-        return manager.ExecuteSQLStatement(sql, TRUE);
-    }
-
     std::unique_ptr<CPlanCacheDataDefinition> m_definition;
     std::unique_ptr<CODBCDataManager> m_list;
 };

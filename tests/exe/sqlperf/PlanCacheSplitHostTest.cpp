@@ -1,7 +1,7 @@
 // The extract of a smaller snapshot on the demo host (seed 1): the extract dialog driven by
 // real clicks (its pre-fill, its refusals before any host command, the replaced target),
 // and the split's statements queued in order and run, read back from the host.
-#include "AppHostSuite.h"
+#include "PlanCacheHostSuite.h"
 
 #include "CodeLookups.h"
 #include "ModalDialogRun.h"
@@ -36,22 +36,12 @@ std::ostream& operator<<(std::ostream& out, const Queued& queued)
     return out << queued.statement.ToStdString() << " [" << queued.status.ToStdString() << "]";
 }
 
-class PlanCacheSplitHostTest : public AppHostSuite
+class PlanCacheSplitHostTest : public PlanCacheHostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        StartHost(options);
-    }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
-        CServerRoutineMgr::Install();
-        InstallReportDefinitions();
-        InstallSqlPerf();
+        PlanCacheHostSuite::SetUp();
         CRemoteDBCommand::Clear();
         m_definition = std::make_unique<CPlanCacheDataDefinition>(kSystem, "SQLPERF", "PCSNAP1", "");
         m_definition->SetSnapshotName("Demo plan cache");
@@ -65,21 +55,6 @@ protected:
         AppHostSuite::TearDown();
     }
 
-    LookupRows Query(const CString& sql)
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 10000, m_window.get(), rows)) << sql.GetString();
-        return rows;
-    }
-    CString Value(const CString& sql, const char* column) { return CString(Query(sql).Value(0, column)).Trim(); }
-    bool Execute(const CString& sql)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        definition.SetOwnerWnd(m_window.get());
-        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr,
-                                 TRUE);
-        return manager.ExecuteSQLStatement(sql, TRUE);
-    }
     static std::vector<Queued> SqlQueue()
     {
         std::vector<Queued> queued;
