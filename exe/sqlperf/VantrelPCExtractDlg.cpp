@@ -7,6 +7,7 @@
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "LinkVorskerCollectionDlg.h"
 #include "SqlPerfResourceIds.h"
 #include "VantrelRPC.h"
 #include "VirtualDataManager.h"
@@ -15,6 +16,7 @@ IMPLEMENT_DYNAMIC(CVantrelPCExtractDlg, CVantrelDlg)
 
 BEGIN_MESSAGE_MAP(CVantrelPCExtractDlg, CVantrelDlg)
 ON_COMMAND_RANGE(IDC_PCX_KIND_FIRST, IDC_PCX_KIND_LAST, OnFilterKind)
+ON_BN_CLICKED(IDC_PCX_LINK, OnLinkVK)
 END_MESSAGE_MAP()
 
 namespace
@@ -168,9 +170,33 @@ void CVantrelPCExtractDlg::UpdateFilterControls()
         if (CWnd* browse = GetDlgItem(static_cast<int>(IDC_PCX_BROWSE_FIRST) + kind))
             browse->ShowWindow(SW_HIDE);
     }
+    // Without the system that collected the source there is nothing to link it to.
     if (CWnd* link = GetDlgItem(IDC_PCX_LINK))
-        link->ShowWindow(SW_HIDE);
+        link->ShowWindow(m_strCollectionSystem.IsEmpty() ? SW_HIDE : SW_SHOW);
     m_iBrowseKind = kKinds[m_iFilterKind].browseKind;
+    UpdateData(FALSE);
+}
+
+void CVantrelPCExtractDlg::OnLinkVK()
+{
+    UpdateData(TRUE);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelPCExtractDlg::OnLinkVK");
+    CLinkVorskerCollectionDlg link(m_strSystemName, m_strCollectionSystem, m_strSnapshotName, m_strSourceLibrary,
+                                   m_strSourceFile, m_strCollectionStart, m_strCollectionEnd, this);
+    if (link.DoModal() == IDOK)
+    {
+        m_strQROHashes = link.m_strQROHashes;
+        m_strLinkLibrary = link.m_strVKLibrary;
+        m_strLinkCollection = link.m_strVKCollection;
+        m_strLinkText = "Vorsker collection link: " + m_strLinkLibrary + "/" + m_strLinkCollection;
+    }
+    else
+    {
+        // The hashes typed or linked before stay.
+        m_strLinkLibrary.Empty();
+        m_strLinkCollection.Empty();
+        m_strLinkText.Empty();
+    }
     UpdateData(FALSE);
 }
 

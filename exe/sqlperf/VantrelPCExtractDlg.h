@@ -54,8 +54,9 @@ protected:
     void OnOK() override;
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnFilterKind(UINT id);
-    // Shows the edit of the current kind; the others, the browse buttons and the link button
-    // stay hidden until their dialogs are there.
+    // Shows the edit of the current kind and the link button; the browse buttons stay hidden
+    // until their dialog is there.
     void UpdateFilterControls();
+    void OnLinkVK();
     DECLARE_MESSAGE_MAP()
 };

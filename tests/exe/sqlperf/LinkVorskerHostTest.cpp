@@ -6,6 +6,7 @@
 #include "CodeLookups.h"
 #include "LinkBrowseDlg.h"
 #include "LinkVorskerCollectionDlg.h"
+#include "VantrelPCExtractDlg.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
@@ -16,6 +17,8 @@
 #include "TextHelpers.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -215,3 +218,63 @@ TEST_F(LinkVorskerHostTest, ASnapshotWithoutRowsClosesTheDialogWithItsLogLine)
                                   "SQLPERF/PCEMPTY"));
 }
 
+
+TEST_F(LinkVorskerHostTest, TheExtractDialogsLinkTakesTheLinkedHashesAndCancelKeepsThem)
+{
+    CString library;
+    CString collection;
+    NewestEnded(library, collection);
+    ASSERT_FALSE(collection.IsEmpty());
+    m_strLibrary = library;
+    const CString expected = CommonHashes(collection);
+    // Answers the link dialog once it has its rows: the collection's row, Match and OK, or Cancel.
+    auto answerLink = [&](bool confirm, bool& answered)
+    {
+        auto* watch = new QTimer;
+        watch->setInterval(20);
+        QObject::connect(watch, &QTimer::timeout,
+                         [=, &answered, this]
+                         {
+                             auto* link =
+                                 dynamic_cast<CLinkVorskerCollectionDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                             if (!link || !link->m_bInitDone || link->m_list.GetItemCount() == 0)
+                                 return;
+                             watch->stop();
+                             watch->deleteLater();
+                             answered = true;
+                             if (!confirm)
+                             {
+                                 ClickDialogControl(*link, IDCANCEL);
+                                 return;
+                             }
+                             const std::vector<CString> names = ListColumn(link->m_list, 1);
+                             const auto found = std::find(names.begin(), names.end(), collection);
+                             ASSERT_NE(found, names.end());
+                             ListRowMouse::ClickRow(link->m_list, static_cast<int>(found - names.begin()));
+                             ClickDialogControl(*link, IDC_PCL_MATCH);
+                             ClickDialogControl(*link, IDOK);
+                         });
+        watch->start();
+    };
+    CVantrelPCExtractDlg dialog(m_window.get(), kSystem, "simhost", "Demo plan cache", "SQLPERF", "PCSNAP1", "", "",
+                                nullptr, nullptr, FALSE);
+    RunModalWithStep<CVantrelPCExtractDlg>(
+        dialog,
+        [&](CVantrelPCExtractDlg& shown)
+        {
+            ASSERT_TRUE(shown.GetDlgItem(IDC_PCX_LINK)->IsWindowVisible());
+            bool linked = false;
+            answerLink(true, linked);
+            ClickDialogControl(shown, IDC_PCX_LINK);
+            EXPECT_TRUE(linked);
+            EXPECT_EQ(shown.m_strQROHashes, expected);
+            EXPECT_EQ(shown.m_strLinkText, "Vorsker collection link: " + library + "/" + collection);
+            bool cancelled = false;
+            answerLink(false, cancelled);
+            ClickDialogControl(shown, IDC_PCX_LINK);
+            EXPECT_TRUE(cancelled);
+            EXPECT_EQ(shown.m_strLinkText, "");
+            EXPECT_EQ(shown.m_strLinkCollection, "");
+            EXPECT_EQ(shown.m_strQROHashes, expected);
+        });
+}
