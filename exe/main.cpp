@@ -32,6 +32,7 @@
 #include "JobWait.h"
 #include "SysColl.h"
 #include "Disk.h"
+#include "SqlPerf.h"
 #include "Trace.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
     InstallTrace();
     InstallSysColl();
     InstallDisk();
+    InstallSqlPerf();
     InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())

@@ -88,6 +88,10 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<MINQTITIMN>>", K::Number},
     TokenKindRow{"<<MAXQTITIMN>>", K::Number},
     TokenKindRow{"<<IOTYPEFILTER>>", K::QuotedList},
+    // The plan-cache and SQL monitor reports' parameters.
+    TokenKindRow{"<<STMTFILTER>>", K::Expression},
+    TokenKindRow{"<<RANDOMFILE>>", K::Name},
+    TokenKindRow{"<<DBMONTABLE>>", K::Name},
 };
 
 bool IsNumberText(const CString& value)

@@ -313,7 +313,8 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"TMPSTGALC", "BIGINT", "temporary storage allocated in the interval, pages"},
         {"TMPSTGDLC", "BIGINT", "temporary storage released in the interval, pages"},
         {"TMPSTGNET", "BIGINT", "temporary storage held, pages"},
-        {"TRESERVE13", "CHAR(8) FOR BIT DATA", "hash of the running statement's plan"},
+        {"TRESERVE13", "BIGINT", "QRO hash of the running statement's plan, 0 when none"},
+        {"ASYDBRD", "BIGINT", "asynchronous database reads of the interval"},
         {"TRESERVE14", "BIGINT", "plan identifier of the running statement"},
     }},
     {"QAPYVKSTS", "VK", Join({
@@ -638,6 +639,33 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"SMDATE", "TIMESTAMP", "the interval the record holds"},
         {"SMCPUU", "DECIMAL(7,2)", "processor utilisation, percent"},
     }},
+    // The database monitor format of plan-cache snapshots and SQL monitor files: one row per
+    // event of a statement execution (QQUCNT, QQJNUM), its kind in QQRID.
+    {"DBMONFMT", "PC", {
+        {"QQRID", "DECIMAL(15,0)", "record id: 1000 statement, 3010 host variables, 3014 general, 3018 filter"},
+        {"QQTIME", "TIMESTAMP", "time of the event"},
+        {"QQJFLD", "CHAR(46) FOR BIT DATA", "join field"},
+        {"QQRDBN", "CHAR(18)", "relational database name"},
+        {"QQSYS", "CHAR(8)", "system name"},
+        {"QQJOB", "CHAR(10)", "job name"},
+        {"QQUSER", "CHAR(10)", "job user"},
+        {"QQJNUM", "CHAR(6)", "job number"},
+        {"QQUCNT", "DECIMAL(15,0)", "statement execution counter"},
+        {"QQ1000", "VARCHAR(1000)", "host-variable values of a 3010 row"},
+        {"QQ1000L", "VARCHAR(32000)", "statement text of a 1000 row, filter text of a 3018 row"},
+        {"QQC83", "CHAR(8)", "QRO hash below 7.6"},
+        {"QQC301", "CHAR(10)", "QRO hash from 7.6"},
+        {"QQC21", "CHAR(2)", "statement operation"},
+        {"QVC102", "CHAR(10)", "current user"},
+        {"QQC103", "CHAR(10)", "program of the statement"},
+        {"QQI4", "INTEGER", "elapsed time, milliseconds"},
+        {"QQI5", "INTEGER", "rows returned"},
+        {"QQPTLN", "CHAR(10)", "library of the advised table"},
+        {"QVPTBL", "VARCHAR(128)", "advised table"},
+        {"QQPTMN", "CHAR(10)", "member of the advised table"},
+        {"QQIDXA", "CHAR(1)", "Y when an index is advised"},
+        {"QQIDXD", "VARCHAR(1000)", "key columns of the advised index"},
+    }},
 };
 // clang-format on
 } // namespace
@@ -684,6 +712,7 @@ std::string FileText(const std::string& file)
         {"QAYPETIDX", "Trace collection event index"},
         {"QAYPEDASD", "Trace collection disk events"},
         {"QAYPEEVENT", "Trace collection event types"},
+        {"DBMONFMT", "Database monitor data"},
         {"QAYPELMET", "Trace collection metric list"},
         {"QAYPEIAD", "Trace collection call stacks"},
         {"QAYPEMICPX", "Trace collection MI complex instructions"},

@@ -6,6 +6,7 @@
 #include "DemoRunTables.h"
 #include "DemoSituations.h"
 #include "DemoTraceDefinitions.h"
+#include "DemoPlanCache.h"
 #include "DemoSourceFiles.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -413,24 +414,53 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
     if (!HostCatalog::AddLibrary(db, "SQLPERF", "*PROD", "SQL performance data", error) ||
         !AddTable(db, "QUSRSYS", "QAUGDBPMD2",
                   "SAVED00001 VARCHAR(10), SAVE_00001 VARCHAR(10), DATA_00001 VARCHAR(8), DATE_00001 CHAR(8), "
-                  "TIME_00001 CHAR(6), DATE_00002 CHAR(8), TIME_00002 CHAR(6)",
+                  "TIME_00001 CHAR(6), DATE_00002 CHAR(8), TIME_00002 CHAR(6), NAME_00001 VARCHAR(30), "
+                  "FREE_00001 VARCHAR(10), "
+                  // The host answers to the columns' long names as well.
+                  "\"Name\" VARCHAR(30) GENERATED ALWAYS AS (NAME_00001) VIRTUAL, "
+                  "\"Saved Data Files\" VARCHAR(10) GENERATED ALWAYS AS (SAVED00001) VIRTUAL, "
+                  "\"Save Library\" VARCHAR(10) GENERATED ALWAYS AS (SAVE_00001) VIRTUAL, "
+                  "\"Free Storage Method\" VARCHAR(10) GENERATED ALWAYS AS (FREE_00001) VIRTUAL",
                   error))
         return false;
-    for (const char* file : {"PCSNAP1", "DBMON1"})
+    // The executions fall in the period of the newest ended job-wait collection of the
+    // collections database, so the two can be linked; without one, two hours ending a day
+    // before now.
+    int64_t first = options.now - 86400 - 3 * 3600;
+    int64_t last = options.now - 86400 - 3600;
+    sqlite3_stmt* period = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT STARTTOD, ENDTOD FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'VK' AND ENDTOD IS NOT "
+                           "NULL ORDER BY STARTTOD DESC LIMIT 1",
+                           -1, &period, nullptr) == SQLITE_OK &&
+        sqlite3_step(period) == SQLITE_ROW)
     {
-        if (!AddTable(db, "SQLPERF", file, "QQSYS VARCHAR(8), QQTIME TIMESTAMP", error) ||
-            !RunDemoStatement(db, "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001) VALUES(?, 'SQLPERF')",
-                              {file}, error))
-            return false;
-        // Three entries an hour apart, ending a day before now.
-        for (int hour = 3; hour >= 1; --hour)
-            if (!RunDemoStatement(db,
-                                  "INSERT INTO " +
-                                      HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("SQLPERF", file)) +
-                                      "(QQSYS, QQTIME) VALUES(?, ?)",
-                                  {options.systemName, TimestampText(options.now - 86400 - hour * 3600)}, error))
-                return false;
+        auto seconds = [&](int column)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(period, column));
+            return text ? QDateTime::fromString(QString::fromUtf8(text).left(19), QStringLiteral("yyyy-MM-dd-HH.mm.ss"))
+                              .toSecsSinceEpoch()
+                        : int64_t{0};
+        };
+        const int64_t start = seconds(0);
+        const int64_t end = seconds(1);
+        if (start > 0 && end > start + 120)
+        {
+            first = start + 60;
+            last = end - 60;
+        }
     }
+    sqlite3_finalize(period);
+    if (!DemoPlanCache::Generate(db, options.systemName, options.seed, first, last, error))
+        return false;
+    for (const char* file : {"PCSNAP1", "DBMON1"})
+        if (!RunDemoStatement(db,
+                              "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001, NAME_00001, FREE_00001) "
+                              "VALUES(?, 'SQLPERF', ?, ?)",
+                              {file, std::string(file) == "PCSNAP1" ? "Demo plan cache" : "Demo monitor",
+                               std::string(file) == "PCSNAP1" ? "PLAN" : "STRDBMON"},
+                              error))
+            return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 // an interactive session in PASE, system tasks, and a thread that starts late.
 #include "DemoJobWaitRows.h"
 
+#include "DemoPlanCache.h"
 #include "DemoRowModel.h"
 
 using namespace DemoRowModel;
@@ -43,6 +44,19 @@ std::string Bytes8(uint64_t value)
 }
 
 // Addresses, offsets and filler of the stacks have no zero byte and none above 0x7F.
+// The plan hash of the statement a database server thread runs in an interval: most are
+// the plan-cache demo's statements (its last one never runs here), some a plan the
+// snapshot does not hold.
+uint64_t StatementPlanHash(uint64_t turn)
+{
+    int count = 0;
+    const DemoPlanCache::Statement* statements = DemoPlanCache::Statements(count);
+    const uint64_t pick = turn % static_cast<uint64_t>(count + 1);
+    if (pick + 1 >= static_cast<uint64_t>(count))
+        return pick + 1 == static_cast<uint64_t>(count) ? 0x0BADF00DULL : std::stoull(statements[0].hash, nullptr, 16);
+    return std::stoull(statements[pick].hash, nullptr, 16);
+}
+
 uint64_t StartOf(int procedure)
 {
     return 0x7A11223344002020ULL + (static_cast<uint64_t>(0x10 + procedure) << 16);
@@ -223,7 +237,8 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"TMPSTGALC", static_cast<int64_t>(400 * noise(salt + 11))},
                        {"TMPSTGDLC", static_cast<int64_t>(380 * noise(salt + 13))},
                        {"TMPSTGNET", int64_t{2000} + static_cast<int64_t>(t) * 150},
-                       {"TRESERVE13", sql ? Bytes8(0x5A17C0DE00000000ULL + salt) : std::string(8, '\0')},
+                       {"TRESERVE13", sql ? static_cast<int64_t>(StatementPlanHash(salt + static_cast<uint64_t>(interval))) : int64_t{0}},
+                       {"ASYDBRD", sql ? static_cast<int64_t>(40 * noise(salt + 17)) : int64_t{0}},
                        {"TRESERVE14", sql ? int64_t{700000} + thread.taskCount : int64_t{0}}};
             }
             else if (file == "QAPYVKSTS")

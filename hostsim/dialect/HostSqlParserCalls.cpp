@@ -353,22 +353,24 @@ bool HostSqlParser::CastCall(int open, int close, Items& items)
     return true;
 }
 
-// TRIM([BOTH|LEADING|TRAILING] [c] FROM x)
+// TRIM([BOTH|LEADING|TRAILING|B|L|T] [c] FROM x)
 bool HostSqlParser::TrimCall(const QString& name, int open, int close, Items& items)
 {
     int k = open + 1;
     QString fn = name == QLatin1String("LTRIM")   ? QStringLiteral("ltrim")
                  : name == QLatin1String("RTRIM") ? QStringLiteral("rtrim")
                                                   : QStringLiteral("trim");
-    if (At(k).Is("LEADING"))
-        fn = QStringLiteral("ltrim"), ++k;
-    else if (At(k).Is("TRAILING"))
-        fn = QStringLiteral("rtrim"), ++k;
-    else if (At(k).Is("BOTH"))
-        ++k;
     int from = k;
     while (from < close && !At(from).Is("FROM"))
         from = At(from).IsSymbol("(") ? m_match[static_cast<size_t>(from)] + 1 : from + 1;
+    // The short forms L, T and B name the side only where a FROM follows.
+    const bool keyword = from < close && from > k;
+    if (At(k).Is("LEADING") || (keyword && At(k).Is("L")))
+        fn = QStringLiteral("ltrim"), ++k;
+    else if (At(k).Is("TRAILING") || (keyword && At(k).Is("T")))
+        fn = QStringLiteral("rtrim"), ++k;
+    else if (At(k).Is("BOTH") || (keyword && At(k).Is("B")))
+        ++k;
     QString characters = QStringLiteral("' '");
     if (from > k && !Translate(k, from, characters))
         return false;

@@ -199,6 +199,12 @@ private:
     bool SummariseDiskCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+    // A smaller plan-cache snapshot or monitor made by its extract statement, recorded in the
+    // snapshot directory: source, target library, target table, name, statement, monitor
+    // flag (PlanCacheRoutines.cpp).
+    bool ExtractPlanCache(const NativeRoutine& routine, const HostSqlResult& statement,
+                          const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                          wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the SQL performance definitions, sheets and dialogs.
+void InstallSqlPerf();

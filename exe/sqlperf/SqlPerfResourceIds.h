@@ -1,0 +1,65 @@
+#pragma once
+// Resource ids of the SQL performance windows in the resource library.
+
+// The row menu of plan-cache and SQL monitor reports, beside the list views' 5050.
+constexpr unsigned int IDR_PC_CONTEXT_MENU = 5312;
+
+// The extract dialog: a smaller snapshot or monitor copied from the current one.
+constexpr unsigned int IDD_PC_EXTRACT = 772;
+constexpr unsigned int IDI_PC_EXTRACT = 6412;
+constexpr unsigned int IDC_PCX_INFO = 1770;
+constexpr unsigned int IDC_PCX_LIBRARY_LABEL = 3573;
+constexpr unsigned int IDC_PCX_LIBRARY = 4182;
+constexpr unsigned int IDC_PCX_TABLE_LABEL = 2954;
+constexpr unsigned int IDC_PCX_TABLE = 4360;
+constexpr unsigned int IDC_PCX_NAME_LABEL = 2643;
+constexpr unsigned int IDC_PCX_NAME = 4330;
+constexpr unsigned int IDC_PCX_LINK = 1300;
+constexpr unsigned int IDC_PCX_LINK_TEXT = 7191;
+// Per filter kind 0 to 7: its radio button, its value edit and its browse button.
+constexpr unsigned int IDC_PCX_KIND_FIRST = 7183;
+constexpr unsigned int IDC_PCX_KIND_LAST = 7190;
+constexpr unsigned int IDC_PCX_BROWSE_FIRST = 7198;
+constexpr unsigned int IDC_PCX_BROWSE_LAST = 7205;
+constexpr unsigned int IDC_PCX_QRO_HASHES = 4361;
+constexpr unsigned int IDC_PCX_JOB_NAMES = 7062;
+constexpr unsigned int IDC_PCX_JOB_NUMBERS = 4363;
+constexpr unsigned int IDC_PCX_CURRENT_USERS = 4390;
+constexpr unsigned int IDC_PCX_PLAN_IDS = 4362;
+constexpr unsigned int IDC_PCX_INDEX_ADVICE = 4364;
+constexpr unsigned int IDC_PCX_STATS_ADVICE = 4365;
+constexpr unsigned int IDC_PCX_PROGRAMS = 1778;
+
+// The new plan-cache snapshot's library, table and text.
+constexpr unsigned int IDD_PC_CREATE_SNAPSHOT = 683;
+constexpr unsigned int IDI_PC_CREATE_SNAPSHOT = 4821;
+constexpr unsigned int IDC_PCS_INFO = 1770;
+constexpr unsigned int IDC_PCS_LIBRARY_LABEL = 3573;
+constexpr unsigned int IDC_PCS_LIBRARY = 4182;
+constexpr unsigned int IDC_PCS_TABLE_LABEL = 2954;
+constexpr unsigned int IDC_PCS_TABLE = 4360;
+constexpr unsigned int IDC_PCS_TEXT_LABEL = 3341;
+constexpr unsigned int IDC_PCS_TEXT = 4073;
+
+// The link of a snapshot to a job-wait collection, and the browse of their common hashes.
+constexpr unsigned int IDD_PC_LINK_VK = 4661;
+constexpr unsigned int IDD_PC_LINK_BROWSE = 4662;
+constexpr unsigned int IDI_PC_LINK_BROWSE = 4673;
+constexpr unsigned int IDC_PCL_DESCRIPTION = 1770;
+constexpr unsigned int IDC_PCL_SYSTEM_LABEL = 3823;
+constexpr unsigned int IDC_PCL_SYSTEM = 4355;
+constexpr unsigned int IDC_PCL_NAME_LABEL = 2643;
+constexpr unsigned int IDC_PCL_NAME = 4330;
+constexpr unsigned int IDC_PCL_START_LABEL = 2647;
+constexpr unsigned int IDC_PCL_START = 1787;
+constexpr unsigned int IDC_PCL_TABLE_LABEL = 2954;
+constexpr unsigned int IDC_PCL_TABLE = 4360;
+constexpr unsigned int IDC_PCL_END_LABEL = 7187;
+constexpr unsigned int IDC_PCL_END = 1788;
+constexpr unsigned int IDC_PCL_HASHES_LABEL = 2644;
+constexpr unsigned int IDC_PCL_HASHES = 1778;
+constexpr unsigned int IDC_PCL_MATCH = 1769;
+constexpr unsigned int IDC_PCL_BROWSE = 1768;
+constexpr unsigned int IDC_PCL_LIST_LABEL = 3542;
+constexpr unsigned int IDC_PCL_LIST = 2348;
+constexpr unsigned int IDC_PCL_SELECT_ALL = 1150;

@@ -1,0 +1,45 @@
+#include "PlanCacheHostSuite.h"
+
+#include "ODBCDataManager.h"
+#include "ReportDefinitionServices.h"
+#include "ServerRoutineMgr.h"
+#include "SqlDataManagerFactory.h"
+#include "SqlPerf.h"
+
+#include <gtest/gtest.h>
+
+void PlanCacheHostSuite::SetUpTestSuite()
+{
+    HostSimFixture::Options options;
+    options.demoSeed = 1;
+    StartHost(options);
+}
+
+void PlanCacheHostSuite::SetUp()
+{
+    AppHostSuite::SetUp();
+    CSqlDataManagerFactory::Install();
+    CServerRoutineMgr::Install();
+    InstallReportDefinitions();
+    InstallSqlPerf();
+}
+
+LookupRows PlanCacheHostSuite::Query(const CString& sql)
+{
+    LookupRows rows;
+    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 10000, m_window.get(), rows)) << sql.GetString();
+    return rows;
+}
+
+CString PlanCacheHostSuite::Value(const CString& sql, const char* column)
+{
+    return CString(Query(sql).Value(0, column)).Trim();
+}
+
+bool PlanCacheHostSuite::Execute(const CString& sql)
+{
+    CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+    definition.SetOwnerWnd(m_window.get());
+    CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+    return manager.ExecuteSQLStatement(sql, TRUE);
+}

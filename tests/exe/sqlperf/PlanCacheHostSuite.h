@@ -1,0 +1,17 @@
+#pragma once
+// The real main window on the demo host (seed 1) with the SQL performance definitions
+// installed: queries and statements on the host through the real driver.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+
+class PlanCacheHostSuite : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+
+    LookupRows Query(const CString& sql);
+    // The trimmed cell of the first row.
+    CString Value(const CString& sql, const char* column);
+    bool Execute(const CString& sql);
+};
