@@ -619,6 +619,9 @@ TEST_F(SysCollUserPathTest, FixCCSIDsFromALibrarysRowAsksInTheMessageBarAndTheHo
                              "65535 problems that tend to break several Vantrel graphs and reports at 7.2 in ZYV.  "
                              "Specifically this will convert to CCSID 37 from CCSID 65535 in table QAPMSYSTEM field "
                              "DTETIM and others.  Continue?";
+    // The bar's later texts (the precreation's report) would replace the question.
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    QCoreApplication::sendPostedEvents();
     MessageBarYes clicker(m_window->GetMsgBar(), question);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_ZYV_FIX_CCSIDS, &states);
