@@ -88,7 +88,11 @@ void InstallJobPairs()
         folder->m_pUtil = util;
         if (!system.IsEmpty() && folder->GetSystem() != system)
             folder->SetSystemName(system, CString());
-        return folder->BuildChildren() ? static_cast<CFolder*>(folder.release()) : nullptr;
+        if (!folder->BuildChildren())
+            return static_cast<CFolder*>(nullptr);
+        // Built here rather than for a list: its children are read at once.
+        folder->m_bChildrenLoaded = TRUE;
+        return static_cast<CFolder*>(folder.release());
     };
     component.createDefinition = [](CFolderCollection* collection) -> CVantrelQueryDefinition*
     {

@@ -541,9 +541,9 @@ void CVantrelJobPairDlg::LoadCollections(int side)
 {
     if (!CFolder::IsValidFolder(m_pStartFolder))
         return;
-    m_pColFolder1 = nullptr;
-    m_pColFolder2 = nullptr;
     Side s = SideOf(side);
+    // Each side keeps its own list: the other side's folder stays valid.
+    s.colFolder = nullptr;
     if (s.systemCombo.GetCurSel() >= 0)
         s.system = SelectedText(s.systemCombo);
     if (s.libraryCombo.GetCurSel() >= 0)
@@ -559,7 +559,6 @@ void CVantrelJobPairDlg::LoadCollections(int side)
     s.graphCombo.ResetContent();
     s.graphText.Empty();
     const CJobPairComponent* component = FindJobPairComponent(m_iComponentType);
-    m_pCollections = nullptr;
     s.libFolder.reset();
     if (!component || !component->libraryFolder)
         return;
@@ -571,8 +570,8 @@ void CVantrelJobPairDlg::LoadCollections(int side)
     if (side == 1)
         s.libFolder->SetOwnerWindow(this);
     m_pCollections = s.libFolder.get();
-    for (int i = 0; i < m_pCollections->GetChildCount(); ++i)
-        if (auto* collection = dynamic_cast<CFolderCollection*>(m_pCollections->GetChild(i)))
+    for (int i = 0; i < s.libFolder->GetChildCount(); ++i)
+        if (auto* collection = dynamic_cast<CFolderCollection*>(s.libFolder->GetChild(i)))
             s.collectionCombo.AddString(collection->m_strCollectionName.GetString());
     if (s.collectionCombo.GetCount() == 0)
         s.collection.Empty();
@@ -603,12 +602,12 @@ void CVantrelJobPairDlg::CollectionChanged(int side)
         SameText(s.colFolder->GetSystem(), s.system) && SameText(s.colFolder->m_strCollectionLib, s.library) &&
         SameText(s.colFolder->m_strCollectionName, s.collection))
         return;
-    if (m_pCollections)
+    if (CFolder* list = s.libFolder.get())
     {
         s.colFolder = nullptr;
-        for (int i = 0; i < m_pCollections->GetChildCount(); ++i)
+        for (int i = 0; i < list->GetChildCount(); ++i)
         {
-            auto* collection = dynamic_cast<CFolderCollection*>(m_pCollections->GetChild(i));
+            auto* collection = dynamic_cast<CFolderCollection*>(list->GetChild(i));
             if (collection && SameText(collection->m_strCollectionLib, s.library) &&
                 SameText(collection->m_strCollectionName, s.collection))
             {
@@ -795,25 +794,29 @@ void CVantrelJobPairDlg::OnOK()
 {
     SetError(CString(), 0, 0, 0, FALSE, FALSE);
     CancelRunningSQL();
-    Guarded("OnOK", [this] { DoOK(); });
+    bool close = false;
+    Guarded("OnOK", [&] { close = DoOK(); });
+    // The base refuses to close while the guard holds the dialog busy.
+    if (close)
+        CVantrelDlg::OnOK();
 }
 
-void CVantrelJobPairDlg::DoOK()
+bool CVantrelJobPairDlg::DoOK()
 {
     UpdateData(TRUE);
     if (!ValidateSelections())
-        return;
+        return false;
     if (!m_pGraphList1)
     {
         SetError(m_strPresetGraphID.IsEmpty() ? "A graph must be selected before continuing."
                                               : "The graph specified does not exist.",
                  0, 0, 0, FALSE, FALSE);
-        return;
+        return false;
     }
     if (m_iJob2 && !m_pGraphList2)
     {
         SetError("A second graph must be selected before continuing.", 0, 0, 0, FALSE, FALSE);
-        return;
+        return false;
     }
     g_bJobPairDialogOpen = false;
     CVantrelAppWndLink* app = GetAppWnd();
@@ -821,7 +824,7 @@ void CVantrelJobPairDlg::DoOK()
     CString password;
     if (!app || !app->CheckConnectionForWindow(this, m_strSystem1, user, password, TRUE, FALSE, 0) ||
         (m_iJob2 && !app->CheckConnectionForWindow(this, m_strSystem2, user, password, TRUE, FALSE, 0)))
-        return;
+        return false;
     CMainFrameLink* frame = m_iTile ? app->CreateNewDataViewer(m_strSystem1, CString(), CString(), CString(),
                                                                m_iComponentType, 1)
                                     : app->GetDataViewerForReport(m_strSystem1, 0, CString(), CString(), CString(),
@@ -830,7 +833,7 @@ void CVantrelJobPairDlg::DoOK()
     if (!GetOwnerFrame())
     {
         SetError("Unable to create a Data Viewer", 0, 0, 0, FALSE, FALSE);
-        return;
+        return false;
     }
     PeekAndPump();
     if (!m_iKeepOpen)
@@ -851,8 +854,7 @@ void CVantrelJobPairDlg::DoOK()
         else
             SetError("No Data Viewer found or could not be created", 0, 0, 0, FALSE, FALSE);
     }
-    if (!m_iKeepOpen)
-        CVantrelDlg::OnOK();
+    return !m_iKeepOpen;
 }
 
 BOOL CVantrelJobPairDlg::OpenGraph(int side, CFolderCollection* folder, const CString& jobKey, const CString& filter,

@@ -145,13 +145,14 @@ private:
                    const CReportCatalogEntry* entry);
     void SetOwnerFrame(CMainFrameLink* frame);
     CMainFrameLink* GetOwnerFrame() const;
-    void DoOK();
+    // TRUE when the dialog closes after the graphs went out.
+    bool DoOK();
 
     CUtil m_util1;
     CUtil m_util2;
     std::unique_ptr<CFolder> m_pLibFolder1;
     std::unique_ptr<CFolder> m_pLibFolder2;
-    // The children of the library folder built last, by either side.
+    // The library folder built last, by either side.
     CFolder* m_pCollections = nullptr;
     CFolderCollection* m_pColFolder1 = nullptr;
     CFolderCollection* m_pColFolder2 = nullptr;
