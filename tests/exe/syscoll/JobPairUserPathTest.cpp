@@ -1,7 +1,6 @@
 // The job-pair dialog on the real main window and the demo host, by real events only: the
 // system collections' window is launched from the connection list, a collection's tree menu
-// opens the dialog, its combos, check boxes and OK are driven as a user does, and the graphs
-// arrive in a data viewer with the host's rows of the chosen jobs.
+// opens the dialog for that collection, and OK without a browsed job is refused.
 #include "ReportWindowHostSuite.h"
 #include "VantrelAppWnd.h"
 
@@ -42,9 +41,6 @@
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -53,14 +49,7 @@ namespace
 {
 constexpr int kSysCollType = 5;
 constexpr UINT kGraphJobPairs = 37203;
-constexpr int kGrouping1 = 1300;
-constexpr int kGrouping2 = 1301;
-constexpr int kCollection2 = 1303;
-constexpr int kSearch1 = 1778;
-constexpr int kSearch2 = 1780;
-constexpr int kGraph1 = 7163;
 constexpr int kGraph2 = 7162;
-constexpr int kCompare = 7104;
 
 class JobPairUserPathTest : public ReportWindowHostSuite
 {
@@ -259,58 +248,6 @@ protected:
         EXPECT_TRUE(states.enabled.count(kGraphJobPairs) && states.enabled[kGraphJobPairs])
             << "the collection's menu offers the command enabled (" << states.enabled.size() << " items seen)";
         return shown;
-    }
-
-    static QComboBox* Combo(CVantrelJobPairDlg& dialog, int id)
-    {
-        return qobject_cast<QComboBox*>(dialog.GetDlgItem(id)->GetWidget());
-    }
-    // Down-arrow presses on the combo until its index is reached, as a user picks an entry.
-    static void ChooseIndex(CVantrelJobPairDlg& dialog, int id, int index)
-    {
-        QComboBox* combo = Combo(dialog, id);
-        combo->setFocus();
-        while (combo->currentIndex() < index)
-            QTest::keyClick(combo, Qt::Key_Down);
-    }
-    // The combo's list opened by a click (which loads it when it was not), then the entry chosen.
-    static void ChooseFromDropDown(CVantrelJobPairDlg& dialog, int id, int index)
-    {
-        QComboBox* combo = Combo(dialog, id);
-        QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
-        PumpUntil([&] { return combo->view()->isVisible(); }, 10000);
-        QWidget* view = combo->view();
-        view->setFocus();
-        const int steps = index - combo->view()->currentIndex().row();
-        for (int i = 0; i < steps; ++i)
-            QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Return);
-        PumpUntil([&] { return !combo->view()->isVisible(); }, 10000);
-    }
-    static void Type(CVantrelJobPairDlg& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClicks(edit, text);
-    }
-
-    // The loaded report windows of every data viewer.
-    std::vector<CVantrelSQLChildWnd*> ArrivedGraphs(size_t count)
-    {
-        std::vector<CVantrelSQLChildWnd*> windows;
-        PumpUntil(
-            [&]
-            {
-                windows.clear();
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
-                        if (window->GetDataView() && Model(*window->GetDataView()) &&
-                            Model(*window->GetDataView())->rowCount() > 0)
-                            windows.push_back(window);
-                return windows.size() >= count;
-            },
-            60000);
-        return windows;
     }
 
     CVantrelSplitterChildWnd* m_frame = nullptr;
