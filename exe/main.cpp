@@ -10,6 +10,7 @@
 #include "CollectionPropertiesSheet.h"
 #include "VantrelChangeUserDBDlg.h"
 #include "VantrelFieldSelectionDlg.h"
+#include "VantrelJobPairDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
     CCollectionPropertiesSheet::Install();
     CVantrelChangeUserDBDlg::Install();
     CVantrelFieldSelectionDlg::Install();
+    CVantrelJobPairDlg::Install();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();

@@ -2,6 +2,8 @@
 
 #include "ComponentTypes.h"
 #include "FolderCollectionFlags.h"
+#include "FolderLinks.h"
+#include "AppLog.h"
 #include "FoldersResourceIds.h"
 #include "HostTimestamps.h"
 #include "NumberReleaseText.h"
@@ -141,6 +143,22 @@ void CFolderCollection::ShowJobProperties(const CString&)
 void CFolderCollection::GraphJob(const CString&)
 {
     NotImplemented();
+}
+bool CFolderCollection::GraphJobs(const std::vector<CString>* collections, IVantrelWindow* owner,
+                                  const CString& category, const CString& graphID)
+{
+    std::vector<CString> own;
+    if (!collections)
+    {
+        own.push_back(m_strCollectionLib + "/" + m_strCollectionName);
+        collections = &own;
+    }
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderCollection::GraphJobs");
+    const auto& run = JobPairLinks().runDialog;
+    if (!run)
+        return false;
+    run(this, collections, owner, category, graphID);
+    return true;
 }
 void CFolderCollection::GraphJobSummary(const CString&)
 {

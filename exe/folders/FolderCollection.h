@@ -85,6 +85,10 @@ public:
     virtual void ShowJobProperties(const CString& job);
     virtual void GraphJob(const CString& job);
     virtual void GraphJobSummary(const CString& job);
+    // The job-pair dialog for this collection (no list: this collection alone), owned by
+    // the window, its graphs of the category; a preset graph id opens that graph at once.
+    bool GraphJobs(const std::vector<CString>* collections, IVantrelWindow* owner, const CString& category,
+                   const CString& graphID);
     virtual void GraphAllJobs();
     virtual bool IsActive() const { return m_bActive; }
     virtual CString GetSystemTableName(const CString& table)

@@ -79,3 +79,31 @@ platform::Hook<RenameObjectDialog>& RenameObjectDialogLink();
 // choice stored under the folder's column-set key. Unset: the columns stay as they are.
 using FieldSelectionDialogRunner = bool(CFolder* folder);
 platform::Hook<FieldSelectionDialogRunner>& FieldSelectionDialogLink();
+
+// ---- Job-pair dialog of the collection folders ----
+class CUtil;
+struct CJobPairLinks
+{
+    // The job-pair dialog for the collection (texts library "/" collection or none, owner,
+    // graph category, preset graph id); TRUE when it ran. Unset: FALSE, nothing opens.
+    std::function<BOOL(CFolderCollection* collection, const std::vector<CString>* collections, IVantrelWindow* owner,
+                       const CString& category, const CString& graphID)>
+        runDialog;
+};
+CJobPairLinks& JobPairLinks();
+
+// What a collection component gives the job-pair dialog, registered per component type.
+struct CJobPairComponent
+{
+    // A library folder of the system whose children are its collections, its SQL on the
+    // helper object; the caller owns it. Null when it cannot be built.
+    std::function<CFolder*(CFolderCollection* start, const CString& system, const CString& library, CUtil* util)>
+        libraryFolder;
+    // The component's definition over its job file for the collection; the caller owns it.
+    std::function<CVantrelQueryDefinition*(CFolderCollection* collection)> createDefinition;
+    // The chosen job's key as the definition's job description.
+    std::function<void(CVantrelQueryDefinition* definition, const CString& jobKey)> setJobDescription;
+};
+void RegisterJobPairComponent(int componentType, CJobPairComponent component);
+// Null for a component type that registered nothing.
+const CJobPairComponent* FindJobPairComponent(int componentType);

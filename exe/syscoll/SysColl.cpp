@@ -1,12 +1,16 @@
 #include "SysColl.h"
 
+#include <memory>
+
 #include "ComponentDataManagers.h"
 #include "ExplorerViewClasses.h"
+#include "FolderLinks.h"
 #include "FolderMakers.h"
 #include "FolderZYV.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVColFlags.h"
 #include "FolderZYVHstCol.h"
+#include "FolderZYVLib.h"
 #include "FolderZYVUserReport.h"
 #include "FolderZYVVantrelReport.h"
 #include "ReportWindowClasses.h"
@@ -72,6 +76,38 @@ void InstallRootAndTree()
     RegisterExplorerViewClasses(SysCollIds::kComponentType, RUNTIME_CLASS(CZYVTreeView),
                                 RUNTIME_CLASS(CZYVListView));
 }
+// The job-pair dialog's library folders, definitions and job descriptions.
+void InstallJobPairs()
+{
+    CJobPairComponent component;
+    component.libraryFolder = [](CFolderCollection* start, const CString& system, const CString& library, CUtil* util)
+    {
+        LibraryListEntry row;
+        row.m_strTexts[LibraryListEntry::Library] = library;
+        auto folder = std::make_unique<CFolderZYVLib>(start ? start->GetParent() : nullptr, row, false);
+        folder->m_pUtil = util;
+        if (!system.IsEmpty() && folder->GetSystem() != system)
+            folder->SetSystemName(system, CString());
+        if (!folder->BuildChildren())
+            return static_cast<CFolder*>(nullptr);
+        // Built here rather than for a list: its children are read at once.
+        folder->m_bChildrenLoaded = TRUE;
+        return static_cast<CFolder*>(folder.release());
+    };
+    component.createDefinition = [](CFolderCollection* collection) -> CVantrelQueryDefinition*
+    {
+        auto* definition = new CZYVDataDefinition(collection->GetSystem(), collection->m_strCollectionLib,
+                                                  "QAPMJOBMI", collection->m_strCollectionName);
+        collection->SetDefinitionParameters(definition);
+        return definition;
+    };
+    component.setJobDescription = [](CVantrelQueryDefinition* definition, const CString& jobKey)
+    {
+        if (auto* own = dynamic_cast<CZYVDataDefinition*>(definition))
+            own->SetJobDesc(jobKey);
+    };
+    RegisterJobPairComponent(SysCollIds::kComponentType, std::move(component));
+}
 } // namespace
 
 void InstallSysColl()
@@ -80,4 +116,5 @@ void InstallSysColl()
     InstallCollectionFolders();
     InstallRootAndTree();
     CZYVCollectionSheet::Install();
+    InstallJobPairs();
 }

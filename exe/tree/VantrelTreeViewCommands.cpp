@@ -5,6 +5,8 @@
 #include "BusyGuard.h"
 #include "CCmdUI.h"
 #include "Folder.h"
+#include "FolderCollection.h"
+#include "FolderSection.h"
 #include "MessageMap.h"
 #include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
@@ -45,7 +47,23 @@ void CopyNameOrForward(CVantrelTreeView& tree, UINT id)
     ForwardToList(tree, id);
 }
 
+// The job-pair dialog for the selected collection, or the collection of a selected section.
+void GraphJobPairs(CVantrelTreeView& tree)
+{
+    CFolder* folder = tree.GetSelectedFolder();
+    if (!CFolder::IsValidFolder(folder))
+        return;
+    if (dynamic_cast<CFolderSection*>(folder))
+        folder = folder->GetParent();
+    auto* collection = dynamic_cast<CFolderCollection*>(folder);
+    if (!collection)
+        return;
+    const std::vector<CString> collections{collection->m_strCollectionLib + "/" + collection->m_strCollectionName};
+    collection->GraphJobs(&collections, &tree, "ODG", CString());
+}
+
 const CommandRow kCommandRows[] = {
+    {ID_TREE_GRAPH_JOB_PAIRS, ID_TREE_GRAPH_JOB_PAIRS, [](CVantrelTreeView& tree, UINT) { GraphJobPairs(tree); }},
     {ID_TREE_EDIT_COPY, ID_TREE_EDIT_COPY, CopyNameOrForward},
     {38130, 38131, ForwardToList},
     {38135, 38135, ForwardToList},
@@ -152,6 +170,7 @@ const EnableRow kEnableRows[] = {
     {ID_TREE_REFRESH_COMMAND, Enabling::Always},
     {ID_TREE_REFRESH_COMMAND2, Enabling::Always},
     {ID_TREE_GENERATE_REPORTS, Enabling::Always},
+    {ID_TREE_GRAPH_JOB_PAIRS, Enabling::NotBusy},
     {ID_TREE_SEARCH_COLLECTION, Enabling::Always},
     {ID_TREE_EDIT_COPY, Enabling::List},
     {ID_TREE_COPY_WINDOW, Enabling::List},
