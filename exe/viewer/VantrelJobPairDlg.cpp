@@ -636,7 +636,8 @@ void CVantrelJobPairDlg::LoadGraphList(int side, CFolderCollection* folder)
     CReportCatalogFilter filter;
     filter.m_strComponentCode = GetComponentCode(m_iComponentType);
     filter.m_strCategory = m_strGraphCategory;
-    filter.m_strRelease = folder->m_strVRMText;
+    // The catalogue compares releases as three-digit numbers ("750"), not "V7R5M0".
+    filter.m_strRelease = folder->m_strVRM;
     filter.m_strVersionCondition = folder->GetReportVersionFilter();
     s.graphList = CReportCatalog::GetGraphCatalog(filter);
     if (s.graphList)

@@ -272,6 +272,7 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
     bool compareVisible = true;
     bool stillShown = false;
     CString refusal;
+    std::vector<CString> graphs;
     const bool shown = GraphJobPairsFromMenu(
         item,
         [&](CVantrelJobPairDlg& dialog)
@@ -279,6 +280,12 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
             library1 = dialog.m_strLibrary1;
             collection1 = dialog.m_strCollection1;
             compareVisible = dialog.GetDlgItem(kGraph2)->IsWindowVisible() != FALSE;
+            for (int i = 0; i < dialog.m_cbGraph1.GetCount(); ++i)
+            {
+                CString text;
+                dialog.m_cbGraph1.GetLBText(i, text);
+                graphs.push_back(text);
+            }
             // Thread grouping without a browsed task count is refused and the dialog stays.
             ClickDialogControl(dialog, IDOK);
             refusal = DialogMessage(dialog);
@@ -288,6 +295,9 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
     EXPECT_EQ(library1, library);
     EXPECT_EQ(collection1, collection);
     EXPECT_FALSE(compareVisible) << "side 2 stays hidden with compare off";
+    // The collection's "ODG" graphs, their object type from the grouping.
+    ASSERT_EQ(graphs.size(), 1u);
+    EXPECT_EQ(graphs[0].Left(21), "CPU of the selected T") << graphs[0].ToStdString();
     EXPECT_EQ(refusal, "Taskcount is not set.  Click Browse to select a job for job 1 before continuing.");
     EXPECT_TRUE(stillShown);
 }
