@@ -276,11 +276,12 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 }
             }
         }
-        // The fields a graph draws are columns of its report.
+        // The fields a graph of these reports' category draws are columns of its report (the
+        // job-pair graphs of "ODG" need a chosen job and are the job-pair dialog's).
         LookupRows graphs;
-        ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_" + CString(kind.code),
-                                                    "SELECT GRAPHID, SREFNO, XFIELDS, Y1FIELDS, FLYOVERS FROM QAZKMGPH",
-                                                    10000, graphs));
+        ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
+            "LOCAL_VANTREL_" + CString(kind.code),
+            "SELECT GRAPHID, SREFNO, XFIELDS, Y1FIELDS, FLYOVERS FROM QAZKMGPH WHERE SQRYCAT = 'SUM'", 10000, graphs));
         EXPECT_GE(columnsOfReport.size(), kind.reports) << kind.code;
         EXPECT_GE(graphs.rows.size(), kind.graphs) << kind.code;
         for (size_t row = 0; row < graphs.rows.size(); ++row)
