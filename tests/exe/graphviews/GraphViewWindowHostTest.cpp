@@ -230,6 +230,9 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
     const CPoint bar = BarPoint(*view, 0);
     ASSERT_GE(bar.x, 0);
     QWidget* widget = view->GetWidget();
+    // A view that is busy when the tip's timer fires shows no flyover: the pointer comes to
+    // rest once the graph's work has ended.
+    ASSERT_TRUE(PumpUntil([view] { return !view->IsBusy() && !view->IsSQLRunning(); }, 30000));
     QMouseEvent move(QEvent::MouseMove, QPointF(bar.x, bar.y), widget->mapToGlobal(QPointF(bar.x, bar.y)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
