@@ -480,6 +480,8 @@ TEST_F(DataManagerHostTest, RecordOfAConnectGivenUpIsFreedByItsWorker)
     EXPECT_EQ(CODBCConnection::GetLiveCount(), before);
     EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection(system, 9));
     m_app->SetConnectionInfoHook(nullptr);
+    // The one-second wait is this case's alone: the suite's later connects wait the default.
+    CVantrelPreferences::SetString("Timeout", "30", TRUE);
 }
 
 TEST_F(DataManagerHostTest, ScriptRunsUpToItsQueryAndStatementsRunAsWritten)
