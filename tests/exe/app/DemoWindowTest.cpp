@@ -95,8 +95,13 @@ bool SendDeleteWindow(const QString& display, uint32_t window)
     event.type = atom("WM_PROTOCOLS");
     event.data.data32[0] = atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    const bool ok = xcb_flush(connection) > 0;
+    // Checked, so that the server has taken the event before the connection goes: a request
+    // still unread when the server sees the hang-up is dropped with it.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&event)));
+    const bool ok = error == nullptr;
+    std::free(error);
     xcb_disconnect(connection);
     return ok;
 }
