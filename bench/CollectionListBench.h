@@ -1,0 +1,58 @@
+#pragma once
+// A component's library folder listing many collections, timed against a plain block-fetch
+// loop of the same CALL through the same driver (its connect left out); each the best of
+// three, after one untimed run that pays the host's cold caches. Prints "ratio <x>"
+// (folder / plain). Shared by the collection-list benchmarks of the components.
+#include "BenchPlainFetch.h"
+#include "VantrelQueryDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+// The benchmark's collection count: the variable's value, or 5,000.
+inline int BenchCollectionCount(const char* variable)
+{
+    const char* text = std::getenv(variable);
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 5000;
+}
+
+// Lists the library's collections and prints the figures under the benchmark's name;
+// madeCount tells how many collection folders the library made.
+template <class Library>
+void RunCollectionListBench(const char* name, Library& library, int collections, const std::string& connection,
+                            const std::function<int()>& madeCount)
+{
+    const auto secondsSince = [](std::chrono::steady_clock::time_point start)
+    { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+
+    library.Populate();
+    constexpr int kRuns = 3;
+    double folderSeconds = 1e9;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        library.m_bChildrenLoaded = FALSE;
+        const auto folderStart = std::chrono::steady_clock::now();
+        library.Populate();
+        folderSeconds = std::min(folderSeconds, secondsSince(folderStart));
+    }
+    const int made = madeCount();
+    ASSERT_EQ(made, collections);
+    const CString sql = library.GetQueryDefinition()->m_strSQL;
+
+    double plainSeconds = 1e9;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        double seconds = 0;
+        ASSERT_EQ(BenchPlainFetch(connection, sql, seconds), collections) << sql.ToStdString();
+        plainSeconds = std::min(plainSeconds, seconds);
+    }
+    std::printf("%s: %d collections, folder %.3f s, plain fetch %.3f s\n", name, made, folderSeconds, plainSeconds);
+    std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+}
