@@ -428,26 +428,33 @@ TEST_F(OwnerDataViewTest, TheColourChoosersOfTheColumnOptionsTakeTheSystemDialog
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(PumpUntil([dialog] { return dialog->m_bInitDone != FALSE; }, 10000));
 
-    // Types the colour into the colour dialog's HTML field and presses Enter (its OK).
+    // Types the colour into the colour dialog's HTML field and presses Enter (its OK), once
+    // the dialog is up: a loaded machine can take long to open it.
     const auto answer = [](const char* html, bool accept)
     {
-        QTimer::singleShot(50,
-                           [html, accept]
-                           {
-                               auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-                               ASSERT_NE(chooser, nullptr);
-                               for (QLineEdit* edit : chooser->findChildren<QLineEdit*>())
-                                   if (edit->text().startsWith('#'))
-                                   {
-                                       edit->setFocus();
-                                       QTest::keySequence(edit, QKeySequence::SelectAll);
-                                       QTest::keyClicks(edit, html);
-                                   }
-                               if (accept)
-                                   QTest::keyClick(chooser, Qt::Key_Return);
-                               else
-                                   chooser->reject();
-                           });
+        auto* poll = new QTimer;
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout,
+                         [poll, html, accept]
+                         {
+                             auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                             if (!chooser || !chooser->isVisible())
+                                 return;
+                             poll->stop();
+                             poll->deleteLater();
+                             for (QLineEdit* edit : chooser->findChildren<QLineEdit*>())
+                                 if (edit->text().startsWith('#'))
+                                 {
+                                     edit->setFocus();
+                                     QTest::keySequence(edit, QKeySequence::SelectAll);
+                                     QTest::keyClicks(edit, html);
+                                 }
+                             if (accept)
+                                 QTest::keyClick(chooser, Qt::Key_Return);
+                             else
+                                 chooser->reject();
+                         });
+        poll->start();
     };
     answer("#102030", true);
     QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_COLOR))->GetWidget(), Qt::LeftButton);
