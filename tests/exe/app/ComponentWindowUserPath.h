@@ -16,6 +16,7 @@
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "ListRowMouse.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
@@ -25,6 +26,7 @@
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
 
 #include <QtCore/QTimer>
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -218,6 +221,44 @@ protected:
     void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)
     {
         ListRowMouse::ReadRowMenu(m_list->GetListCtrl(), listRow, first, last, found);
+    }
+
+    // The folder's row clicked in the list, its menu's first catalogue report chosen by a
+    // right click, and the data viewer's report window once its rows are loaded (null if
+    // none came); report is the chosen command.
+    CVantrelSQLChildWnd* OpenFirstCatalogueReport(CFolder* folder, UINT& report)
+    {
+        report = 0;
+        const auto& shown = m_list->GetFolderArray();
+        const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
+        EXPECT_LT(listRow, static_cast<int>(shown.size())) << "the folder is one of the list's rows";
+        if (listRow >= static_cast<int>(shown.size()))
+            return nullptr;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        // The menu's catalogue reports are read first (the menu closed again), then the first is chosen.
+        std::vector<std::pair<UINT, QString>> reports;
+        ReadRowMenu(listRow, 49000, 55999, reports);
+        EXPECT_FALSE(reports.empty()) << "the menu offers catalogue reports";
+        if (reports.empty())
+            return nullptr;
+        report = reports.front().first;
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(report, &states);
+        RightClickRow(listRow);
+        const UINT chosen = report;
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(chosen) > 0; }, 15000));
+        CVantrelSQLChildWnd* window = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    if (!SQLWindows(*viewer).empty())
+                        window = LoadedWindow(*viewer);
+                return window != nullptr;
+            },
+            30000))
+            << Logged().right(3000).toStdString();
+        return window;
     }
 
     const int m_iComponentType;

@@ -85,31 +85,9 @@ TEST_F(DiskUserPathTest, ACatalogueReportOfTheRunningDiskCollectionOpensWithTheH
     EXPECT_EQ(running->GetValueByName("CALLJOB").Left(14), "Qpyqxcol/Qsys/");
 
     // A catalogue report from the running collection's menu in the list.
-    const auto& shown = m_list->GetFolderArray();
-    const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    std::vector<std::pair<UINT, QString>> reports;
-    ReadRowMenu(listRow, 49000, 55999, reports);
-    if (HasFatalFailure())
-        return;
-    ASSERT_FALSE(reports.empty()) << "the menu offers catalogue reports";
-    const UINT report = reports.front().first;
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(report, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
-
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(running, report);
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDefinition()->m_iComponentType, kDiskType);
