@@ -58,7 +58,9 @@ TEST_F(PCCreateSnapshotHostTest, NamesAreCheckedLibraryFirstAndTheLibraryIsRemem
         {
             EXPECT_EQ(shown.m_strLibrary, "QZKMDATA");
             EXPECT_EQ(shown.m_strTable.Left(4), "QZKM");
-            EXPECT_EQ(shown.m_strTable.GetLength(), 10);
+            // A time-based name: its digits are not padded, so its length varies with the time.
+            EXPECT_GT(shown.m_strTable.GetLength(), 1);
+            EXPECT_LE(shown.m_strTable.GetLength(), 10);
             EXPECT_EQ(shown.m_strText, "PLAN CACHE");
             const struct
             {

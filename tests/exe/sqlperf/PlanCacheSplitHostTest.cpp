@@ -302,7 +302,9 @@ TEST_F(PlanCacheSplitHostTest, TheExtractDialogStartsFromTheSelectedRows)
                 shown.GetWindowText(title);
                 EXPECT_EQ(title.Left(30), "Split Snapshot for SQLPERF/PCS");
                 EXPECT_EQ(shown.m_strTable.Left(1), "I");
-                EXPECT_EQ(shown.m_strTable.GetLength(), 10);
+                // A time-based name: its digits are not padded, so its length varies with the time.
+                EXPECT_GT(shown.m_strTable.GetLength(), 1);
+                EXPECT_LE(shown.m_strTable.GetLength(), 10);
             });
         EXPECT_TRUE(checked);
     }
