@@ -10,6 +10,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 
 #include <cstring>
@@ -449,10 +451,15 @@ TEST_F(OwnerDataViewTest, TheColourChoosersOfTheColumnOptionsTakeTheSystemDialog
                                      QTest::keySequence(edit, QKeySequence::SelectAll);
                                      QTest::keyClicks(edit, html);
                                  }
-                             if (accept)
-                                 QTest::keyClick(chooser, Qt::Key_Return);
-                             else
+                             if (!accept)
+                             {
                                  chooser->reject();
+                                 return;
+                             }
+                             auto* buttons = chooser->findChild<QDialogButtonBox*>();
+                             QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+                             ASSERT_NE(ok, nullptr);
+                             QTest::mouseClick(ok, Qt::LeftButton);
                          });
         poll->start();
     };
