@@ -49,6 +49,8 @@ public:
     // The base's parameters, the duration and, for a trace definition, the record.
     void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
     CString GetReportVersionFilter() override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
+    void AddSection(int folderType, int sectionKind) override;
 
     BOOL CanOpen() const;
     // The run information of the row source's current row, by column name.

@@ -1,0 +1,3 @@
+#include "GavrexListView.h"
+
+IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
