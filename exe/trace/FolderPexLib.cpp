@@ -335,7 +335,7 @@ BOOL CFolderPexLib::BuildActiveList(const CString& release)
         const CString status = field("PACSTS");
         const auto giveInfo = [&](CPexCollection* collection, const CString& statusCode)
         {
-            collection->SetCollectionInfo(field("PPRBTYP"), field("DFNNAM"), field("FLTNAM"), field("PACJOB"),
+            collection->SetCollectionInfo(field("PRBTYP"), field("DFNNAM"), field("FLTNAM"), field("PACJOB"),
                                           field("APRBTYPF"), field("PACDUR"), field("PACSZ"), field("PACCPUINT"),
                                           field("PACSTANDBY"), field("PACBRKMSG"), field("PACOVRW"), field("EPPTY"),
                                           field("EPNTHRD"), field("EPOUTFMT"), field("PACSYSNAM"), field("PACDESC"),
