@@ -1,8 +1,15 @@
 #include "GavrexTreeView.h"
 
 #include "FolderGavrex.h"
+#include "PexCollection.h"
+#include "TraceResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CGavrexTreeView, CVantrelTreeView)
+
+BEGIN_MESSAGE_MAP(CGavrexTreeView, CVantrelTreeView)
+ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
+ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
+END_MESSAGE_MAP()
 
 void CGavrexTreeView::OnInitialUpdate()
 {
@@ -17,4 +24,16 @@ void CGavrexTreeView::OnInitialUpdate()
     m_strRootText = kRootText;
     if (GetRootItem())
         SetItemText(GetRootItem(), m_strRootText);
+}
+
+void CGavrexTreeView::OnStopTraceSession()
+{
+    if (auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        collection->StopCollection();
+}
+
+void CGavrexTreeView::OnResumeTraceSession()
+{
+    if (auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        collection->ResumeCollection();
 }

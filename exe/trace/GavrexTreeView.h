@@ -1,6 +1,6 @@
 #pragma once
 // The explorer tree of the trace component: the navigation tree over the component's
-// root folder, shown as "Gavrex".
+// root folder, shown as "Gavrex", with the stop and resume commands of a trace session.
 #include "VantrelTreeView.h"
 
 class CGavrexTreeView : public CVantrelTreeView
@@ -10,4 +10,10 @@ public:
     static constexpr const char* kRootText = "Gavrex";
 
     void OnInitialUpdate() override;
+
+protected:
+    // The stop and resume commands of the selected trace session.
+    void OnStopTraceSession();
+    void OnResumeTraceSession();
+    DECLARE_MESSAGE_MAP()
 };

@@ -86,6 +86,22 @@ public:
     CString GetProcessorTypeText() const;
     CFolderPexColFlags& Flags() { return m_flags; }
 
+    // ---- Operations (PexCollectionOperations.cpp) ----
+    // TRUE when the product's collector runs the collection (its job is QZKMGVCOL).
+    BOOL IsProductCollector() const;
+    // The commands of the operations for the collection's family.
+    CString GetStopCommand() const;
+    CString GetResumeCommand() const;
+    CString GetEndCommand() const;
+    CString GetEndRowStatement() const;
+    CString GetSessionObjectTextCommand() const;
+    // Queued: 1. "No" to the question: 0. A name that is not a host name: 0, with why.
+    int EndCollection();
+    int StopCollection();
+    // Run at once: TRUE when the host did it.
+    BOOL ResumeCollection();
+    int UpdateSessionObjectText();
+
     // ---- Status (PexCollectionStatus.cpp) ----
     // The PEXI0100 status of the session from the host; "" without a connection.
     CString GetSessionStatusText();

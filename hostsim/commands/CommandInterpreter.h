@@ -202,6 +202,9 @@ private:
     // Performance Explorer sessions of the host (PexCommands.cpp).
     CommandOutcome Strpex(const ClCommand& command);
     CommandOutcome Endpex(const ClCommand& command);
+    CommandOutcome SuspendPex(const std::string& session);
+    CommandOutcome ResumePex(const std::string& session);
+    CommandOutcome ChangePexStatus(const std::string& session, int64_t from, int64_t to, const char* refused);
     CommandOutcome Addpexdfn(const ClCommand& command);
     CommandOutcome Rmvpexdfn(const ClCommand& command);
     CommandOutcome Addpexftr(const ClCommand& command);
