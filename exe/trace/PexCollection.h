@@ -101,6 +101,15 @@ public:
     // Run at once: TRUE when the host did it.
     BOOL ResumeCollection();
     int UpdateSessionObjectText();
+    // "*SINGLEOBJ" for a collection kept as one object, else "*PEXFILES".
+    CString GetObjectType() const;
+    CString GetDeleteCommand() const;
+    // An empty target name keeps the collection's name; the summary only with a move.
+    CString GetCopyCommand(const CString& library, const CString& name, BOOL move, int summary) const;
+    // Queues the server library's delete: 3 (queued), or the base's for table rows.
+    int Delete() override;
+    // Queues the copy or move; the caller starts the queue after the last collection.
+    void CopyCollection(const CString& library, const CString& collection, int move, int summary) override;
 
     // ---- Status (PexCollectionStatus.cpp) ----
     // The PEXI0100 status of the session from the host; "" without a connection.

@@ -141,3 +141,51 @@ int CPexCollection::UpdateSessionObjectText()
     CRemoteCommand::StartThread();
     return 1;
 }
+
+CString CPexCollection::GetObjectType() const
+{
+    return m_strEndFormat == "1" || m_strEndFormat == "2" ? "*SINGLEOBJ" : "*PEXFILES";
+}
+
+CString CPexCollection::GetDeleteCommand() const
+{
+    return CString(kCollectorLibrary) + "/DLTGVCOL LIB(" + GetLibraryName() + ") COLNAME(" + GetCollectionName() +
+           ") TYPE(" + GetObjectType() + ")";
+}
+
+CString CPexCollection::GetCopyCommand(const CString& library, const CString& name, BOOL move, int summary) const
+{
+    const CString target = Upper(CString(library).Trim());
+    CString source = GetCollectionName();
+    source.TrimRight();
+    const CString targetName = name.IsEmpty() ? source : name;
+    const CString command = move ? "ROVADEZ/MOVGVCOL" : CString(kCollectorLibrary) + "/CPYGVCOL";
+    return command + " FROMLIB(" + GetLibraryName() + ") FROMCOL(" + source + ") TOLIB(" + target + ") TOCOL(" +
+           targetName + ") TYPE(" + GetObjectType() + ") " + (move && summary == 1 ? "SUM(Y)" : "");
+}
+
+int CPexCollection::Delete()
+{
+    if (m_bSQLTable || m_bSQLIndex)
+        return CFolderCollection::Delete();
+    if (!NamesAreHostNames(*this, true))
+        return 0;
+    CRemoteCommand::AddCommand(m_strSystem, GetDeleteCommand(),
+                               "Deleted collection '" + GetLibraryName() + "/" + GetCollectionName() + "' successfully.",
+                               0);
+    return 3;
+}
+
+void CPexCollection::CopyCollection(const CString& library, const CString& collection, int move, int summary)
+{
+    const CString target = Upper(CString(library).Trim());
+    if (!NamesAreHostNames(*this, true) || !IsValidObjectName(target, false) ||
+        (!collection.IsEmpty() && !IsValidObjectName(collection, true)))
+    {
+        SetMessage("The target " + target + "/" + collection + " is no host object name: nothing was sent", 0);
+        return;
+    }
+    const CString source = GetLibraryName() + "/" + GetCollectionName();
+    CRemoteCommand::AddCommand(m_strSystem, GetCopyCommand(target, collection, move ? TRUE : FALSE, summary),
+                               (move ? "Moved " : "Copied ") + source + " to " + target, 0);
+}

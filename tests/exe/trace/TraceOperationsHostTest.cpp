@@ -15,11 +15,21 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 class TraceOperationsHostTest : public TraceHostSuite
 {
 protected:
+    // The server libraries' commands are there: QZKMGV and ROVADEZ are installed.
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
     void SetUp() override
     {
         TraceHostSuite::SetUp();
@@ -155,4 +165,46 @@ TEST_F(TraceOperationsHostTest, AHostSessionIsResumedStoppedAndEndedWithItsStatu
     sessions = Sessions();
     EXPECT_EQ(Session(*sessions, "HOSTSSN"), nullptr) << "the host lists the session no more";
     EXPECT_NE(Session(*sessions, "LIVE1"), nullptr);
+}
+
+TEST_F(TraceOperationsHostTest, ACollectionIsCopiedAndDeletedOnTheHost)
+{
+    CPexCollection profile(m_root.get(), "PROFILE1", "PEXLAB", kSystem);
+    profile.SetOwnerWindow(m_window.get());
+    EXPECT_EQ(profile.GetCopyCommand(" pexdata ", CString(), FALSE, 1),
+              "QZKMGV/CPYGVCOL FROMLIB(PEXLAB) FROMCOL(PROFILE1) TOLIB(PEXDATA) TOCOL(PROFILE1) TYPE(*PEXFILES) ")
+        << "an empty name keeps the source's; the summary is for moves only";
+    EXPECT_EQ(profile.GetCopyCommand("PEXDATA", "P2", TRUE, 1),
+              "ROVADEZ/MOVGVCOL FROMLIB(PEXLAB) FROMCOL(PROFILE1) TOLIB(PEXDATA) TOCOL(P2) TYPE(*PEXFILES) SUM(Y)");
+    CPexCollection single(nullptr, "MGTPEX1", "PEXLAB", kSystem);
+    single.m_strEndFormat = "2";
+    EXPECT_EQ(single.GetDeleteCommand(), "QZKMGV/DLTGVCOL LIB(PEXLAB) COLNAME(MGTPEX1) TYPE(*SINGLEOBJ)");
+
+    // A target that is no host object name: nothing is queued.
+    profile.CopyCollection("PEX DATA", CString(), 0, 0);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    profile.CopyCollection("pexdata", "PROFCOPY", 0, 0);
+    CRemoteCommand::StartThread();
+    ASSERT_TRUE(Drained(1));
+    const CommandInfo copied = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(copied.m_bSucceeded, 1) << copied.m_strErrorText.GetString();
+    const auto listed = [this](const char* library)
+    {
+        std::set<CString> names;
+        const LookupRows rows = Query(CString("CALL QZKMGUI/QZKMGVGRI9('") + library + "', 100, 1, 'MBRNAME')");
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            names.insert(CString(rows.Value(i, "MBRNAME")).Trim());
+        return names;
+    };
+    EXPECT_EQ(listed("PEXDATA").count("PROFCOPY"), 1u);
+    EXPECT_EQ(listed("PEXLAB").count("PROFILE1"), 1u) << "a copy keeps the source";
+
+    CPexCollection copy(m_root.get(), "PROFCOPY", "PEXDATA", kSystem);
+    EXPECT_EQ(copy.Delete(), 3) << "queued";
+    CRemoteCommand::StartThread();
+    ASSERT_TRUE(Drained(2));
+    const CommandInfo deleted = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_EQ(deleted.m_bSucceeded, 1) << deleted.m_strErrorText.GetString();
+    EXPECT_EQ(listed("PEXDATA").count("PROFCOPY"), 0u);
 }
