@@ -13,6 +13,9 @@
 #include "TextHelpers.h"
 #include "TraceHelpers.h"
 #include "TraceIds.h"
+#include "TraceLinks.h"
+#include "CoreMessages.h"
+#include "WindowRouting.h"
 #include "TraceResourceIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -368,4 +371,46 @@ BOOL CFolderPexLib::BuildActiveList(const CString& release)
     ShowLimitInName(limit);
     manager->CloseCursor();
     return TRUE;
+}
+
+namespace
+{
+bool AnsweredYes(CFolder& folder, const CString& question)
+{
+    const int answer = MsgBox(folder.GetOwnerWindow(), question, MB_YESNO, "KVD Vantrel for Halvos");
+    return answer == IDYES || answer == ID_MESSAGE_BAR_YES;
+}
+
+constexpr const char* kNotAvailable = "This option is not available";
+} // namespace
+
+BOOL CFolderPexLib::DeleteAllAnalyses()
+{
+    if (!AnsweredYes(*this, "This option will delete all PEX Analyses (i.e. SQL tables) from library " + m_strLibName +
+                                ".  Continue?"))
+        return FALSE;
+    const TraceLinks& links = GetTraceLinks();
+    if (!links.deleteAnalyses)
+    {
+        SetMessage(kNotAvailable, 0);
+        return FALSE;
+    }
+    return links.deleteAnalyses(m_strSystem, GetOwnerWindow(), m_strLibName);
+}
+
+BOOL CFolderPexLib::DeleteAllCollections()
+{
+    if (!AnsweredYes(*this, "This option will delete all PEX collections and analyses from library " + m_strLibName +
+                                ".  Continue?"))
+        return FALSE;
+    const TraceLinks& links = GetTraceLinks();
+    if (!links.deleteAnalyses || !links.deleteCollectionFiles)
+    {
+        SetMessage(kNotAvailable, 0);
+        return FALSE;
+    }
+    // Both steps run; a failed file delete is not hidden by the analyses' success.
+    const BOOL files = links.deleteCollectionFiles(m_strSystem, GetOwnerWindow(), m_strLibName);
+    const BOOL analyses = links.deleteAnalyses(m_strSystem, GetOwnerWindow(), m_strLibName);
+    return files && analyses ? TRUE : FALSE;
 }

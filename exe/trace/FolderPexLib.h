@@ -27,6 +27,11 @@ public:
     CString GetReportVersionFilter() override;
     CFolder* CreateSectionFolder(CFolder* parent) override;
 
+    // The library's deletes of every analysis (33013), or of every collection and analysis
+    // (33015), after the user's Yes; FALSE when declined, not available or a step failed.
+    BOOL DeleteAllAnalyses();
+    BOOL DeleteAllCollections();
+
     // The two list passes; release as "750" or "V7R5M0".
     BOOL BuildList710(const CString& release);
     BOOL BuildActiveList(const CString& release);

@@ -1,5 +1,6 @@
 #include "GavrexListView.h"
 
+#include "FolderPexLib.h"
 #include "PexCollection.h"
 #include "TraceResourceIds.h"
 
@@ -8,6 +9,8 @@ IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
 BEGIN_MESSAGE_MAP(CGavrexListView, CVantrelListView)
 ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
 ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
+ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
+ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 END_MESSAGE_MAP()
 
 void CGavrexListView::OnStopTraceSession()
@@ -26,4 +29,20 @@ void CGavrexListView::OnResumeTraceSession()
     // The host's status of the sessions is read again.
     if (resumed)
         ViewRefresh();
+}
+
+void CGavrexListView::OnDeleteAllAnalyses()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    if (auto* library = selected.size() == 1 ? dynamic_cast<CFolderPexLib*>(selected.front()) : nullptr)
+        if (library->DeleteAllAnalyses())
+            ViewRefresh();
+}
+
+void CGavrexListView::OnDeleteAllCollections()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    if (auto* library = selected.size() == 1 ? dynamic_cast<CFolderPexLib*>(selected.front()) : nullptr)
+        if (library->DeleteAllCollections())
+            ViewRefresh();
 }

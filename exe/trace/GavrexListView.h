@@ -10,5 +10,8 @@ class CGavrexListView : public CVantrelListView
 protected:
     void OnStopTraceSession();
     void OnResumeTraceSession();
+    // The library's deletes of all analyses and of all collections.
+    void OnDeleteAllAnalyses();
+    void OnDeleteAllCollections();
     DECLARE_MESSAGE_MAP()
 };

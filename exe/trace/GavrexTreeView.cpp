@@ -1,6 +1,7 @@
 #include "GavrexTreeView.h"
 
 #include "FolderGavrex.h"
+#include "FolderPexLib.h"
 #include "PexCollection.h"
 #include "TraceResourceIds.h"
 
@@ -9,6 +10,8 @@ IMPLEMENT_DYNCREATE(CGavrexTreeView, CVantrelTreeView)
 BEGIN_MESSAGE_MAP(CGavrexTreeView, CVantrelTreeView)
 ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
 ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
+ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
+ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 END_MESSAGE_MAP()
 
 void CGavrexTreeView::OnInitialUpdate()
@@ -36,4 +39,16 @@ void CGavrexTreeView::OnResumeTraceSession()
 {
     if (auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
         collection->ResumeCollection();
+}
+
+void CGavrexTreeView::OnDeleteAllAnalyses()
+{
+    if (auto* library = dynamic_cast<CFolderPexLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        library->DeleteAllAnalyses();
+}
+
+void CGavrexTreeView::OnDeleteAllCollections()
+{
+    if (auto* library = dynamic_cast<CFolderPexLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        library->DeleteAllCollections();
 }

@@ -15,5 +15,8 @@ protected:
     // The stop and resume commands of the selected trace session.
     void OnStopTraceSession();
     void OnResumeTraceSession();
+    // The library's deletes of all analyses and of all collections.
+    void OnDeleteAllAnalyses();
+    void OnDeleteAllCollections();
     DECLARE_MESSAGE_MAP()
 };

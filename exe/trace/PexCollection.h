@@ -106,6 +106,9 @@ public:
     CString GetDeleteCommand() const;
     // An empty target name keeps the collection's name; the summary only with a move.
     CString GetCopyCommand(const CString& library, const CString& name, BOOL move, int summary) const;
+    // On hosts after 7.1, queues the refresh of the collection's cached flags; TRUE.
+    bool UpdateFlags(const CString& flags) override;
+    CString GetUpdateFlagsStatement() const;
     // Queues the server library's delete: 3 (queued), or the base's for table rows.
     int Delete() override;
     // Queues the copy or move; the caller starts the queue after the last collection.

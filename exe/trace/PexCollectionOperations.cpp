@@ -7,6 +7,8 @@
 #include "CoreMessages.h"
 #include "HostNames.h"
 #include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
 
@@ -188,4 +190,24 @@ void CPexCollection::CopyCollection(const CString& library, const CString& colle
     const CString source = GetLibraryName() + "/" + GetCollectionName();
     CRemoteCommand::AddCommand(m_strSystem, GetCopyCommand(target, collection, move ? TRUE : FALSE, summary),
                                (move ? "Moved " : "Copied ") + source + " to " + target, 0);
+}
+
+CString CPexCollection::GetUpdateFlagsStatement() const
+{
+    const CString library = GetLibraryName();
+    const CString name = GetCollectionName();
+    return Upper("UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNGVF2('" + library + "', '" + name + "') WHERE LIBNAME = '" +
+                 library + "' AND COLNAME = '" + name + "' AND COLTYPE = 'GV'");
+}
+
+bool CPexCollection::UpdateFlags(const CString& flags)
+{
+    constexpr int kFlagsRelease = 719;
+    if (const_cast<CPexCollection*>(this)->GetServerVRMNumber() <= kFlagsRelease)
+        return true;
+    if (!NamesAreHostNames(*this, true))
+        return true;
+    CRemoteDBCommand::AddCommand(m_strSystem, GetUpdateFlagsStatement(), "Updated status flags successfully", 0,
+                                 flags.IsEmpty() ? TRUE : FALSE);
+    return true;
 }

@@ -11,6 +11,8 @@
 #include "PexDfnSheet.h"
 #include "TraceHostSuite.h"
 #include "TraceIds.h"
+#include "TraceLinks.h"
+#include "RemoteDBCommand.h"
 #include "VantrelRPC.h"
 
 #include <QtCore/QTimer>
@@ -134,6 +136,57 @@ TEST_F(TraceFoldersHostTest, AFiltersPropertiesShowItsBlockAndAMissingFilterSays
     CFolderPexFtr missing(&filters, "NOFLT");
     EXPECT_EQ(missing.DisplayProperties(m_window.get()), FALSE);
     EXPECT_TRUE(m_window->ShowsMessageBarText("An unexpected error occurred while trying to load PEX filter 'NOFLT'"));
+}
+
+TEST_F(TraceFoldersHostTest, TheLibraryDeletesAskFirstAndNeedTheCleaner)
+{
+    CFolderPexLib library(m_root.get(), LibraryListEntry("PEXLAB"));
+    library.SetOwnerWindow(m_window.get());
+    std::vector<CString> calls;
+    const auto recording = [&calls](const char* step, BOOL result)
+    {
+        return [&calls, step, result](const CString& system, IVantrelWindow*, const CString& name)
+        {
+            calls.push_back(CString(step) + " " + system + " " + name);
+            return result;
+        };
+    };
+
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    EXPECT_FALSE(library.DeleteAllAnalyses());
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions.back(),
+              "This option will delete all PEX Analyses (i.e. SQL tables) from library PEXLAB.  Continue?");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_FALSE(library.DeleteAllCollections()) << "no cleaner is registered";
+    EXPECT_EQ(m_window->m_questions.back(),
+              "This option will delete all PEX collections and analyses from library PEXLAB.  Continue?");
+    EXPECT_TRUE(m_window->ShowsMessageBarText("This option is not available"));
+
+    GetTraceLinks().deleteCollectionFiles = recording("files", FALSE);
+    GetTraceLinks().deleteAnalyses = recording("analyses", TRUE);
+    EXPECT_FALSE(library.DeleteAllCollections()) << "a failed file delete is no success";
+    GetTraceLinks().deleteCollectionFiles = recording("files", TRUE);
+    EXPECT_TRUE(library.DeleteAllCollections());
+    EXPECT_TRUE(library.DeleteAllAnalyses());
+    GetTraceLinks() = TraceLinks();
+    const std::vector<CString> expected = {"files simhost PEXLAB", "analyses simhost PEXLAB", "files simhost PEXLAB",
+                                           "analyses simhost PEXLAB", "analyses simhost PEXLAB"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(TraceFoldersHostTest, ACollectionsFlagsRefreshIsQueuedOnThisHost)
+{
+    CRemoteDBCommand::Clear();
+    CPexCollection trace(m_root.get(), "TRACE1", "PEXLAB", kSystem);
+    EXPECT_EQ(trace.GetUpdateFlagsStatement(),
+              "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNGVF2('PEXLAB', 'TRACE1') WHERE LIBNAME = 'PEXLAB' AND "
+              "COLNAME = 'TRACE1' AND COLTYPE = 'GV'");
+    ASSERT_GT(trace.GetServerVRMNumber(), 719);
+    EXPECT_TRUE(trace.UpdateFlags(CString()));
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand, trace.GetUpdateFlagsStatement());
+    CRemoteDBCommand::Clear();
 }
 
 TEST(TraceLibraryRules, MemberFiltersSuspensionsAndSessionTexts)
