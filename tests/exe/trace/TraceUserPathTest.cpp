@@ -9,6 +9,7 @@
 #include "CButton.h"
 #include "FolderPexDfn.h"
 #include "FolderPexLib.h"
+#include "FolderPexSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
@@ -200,4 +201,39 @@ TEST_F(TraceUserPathTest, AStoredDefinitionsPropertiesOpenFromItsRow)
     ASSERT_TRUE(stored.ReadDefinition(kSystem, "PGMSTATS"));
     EXPECT_EQ(shown, stored.GetSummary());
     EXPECT_EQ(caption.CompareNoCase(CString(kSystem) + ": PEX Definition PGMSTATS Properties"), 0) << caption.GetString();
+}
+
+TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsTheHostsStatus)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Active collections"}, false);
+    const auto session = [this](const char* name) -> CPexCollection*
+    {
+        for (CPexCollection* listed :
+             ListedOnce<CPexCollection, CFolderPexSubRoot>("the active collections list the host's sessions"))
+            if (listed->GetCollectionName() == name)
+                return listed;
+        return nullptr;
+    };
+    CPexCollection* suspended = session("HOSTSSN");
+    ASSERT_NE(suspended, nullptr);
+    ASSERT_EQ(suspended->GetValueByName("STATUS"), "Suspended (Wrapped)");
+    const int listRow = ListRowOf(suspended);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_RESUME, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_RESUME) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_PEX_RESUME]) << "a suspended session offers Resume";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CPexCollection* resumed = m_list->IsListBusy() ? nullptr : session("HOSTSSN");
+            return resumed && resumed->GetValueByName("STATUS") == "In Progress";
+        },
+        30000))
+        << Logged().right(3000).toStdString();
 }
