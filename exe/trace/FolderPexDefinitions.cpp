@@ -3,6 +3,7 @@
 #include "FolderPexDfn.h"
 #include "FolderPexMembers.h"
 #include "PexDfnData.h"
+#include "TraceFields.h"
 #include "TraceIds.h"
 #include "TraceResourceIds.h"
 
@@ -10,25 +11,14 @@ IMPLEMENT_DYNAMIC(CFolderPexDefinitions, CFolderPexSubRoot)
 
 const std::shared_ptr<FolderFieldList>& TraceMemberFields()
 {
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        auto list = std::make_shared<FolderFieldList>();
-        list->emplace_back("DESC", "Description", FALSE, CString(), TRUE);
-        list->emplace_back("CREATEDON", "Created On", FALSE, CString(), TRUE);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields =
+        MakeTraceFields({{"DESC", "Description"}, {"CREATEDON", "Created On"}});
     return fields;
 }
 
 const std::shared_ptr<FolderFieldIndex>& TraceMemberFieldIndex()
 {
-    static const std::shared_ptr<FolderFieldIndex> index = []
-    {
-        auto places = std::make_shared<FolderFieldIndex>();
-        (*places)["DESC"] = 1;
-        (*places)["CREATEDON"] = 2;
-        return places;
-    }();
+    static const std::shared_ptr<FolderFieldIndex> index = MakeTraceFieldIndex(*TraceMemberFields());
     return index;
 }
 

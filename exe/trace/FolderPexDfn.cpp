@@ -12,7 +12,8 @@
 
 IMPLEMENT_DYNAMIC(CFolderPexDfn, CFolder)
 
-CFolderPexDfn::CFolderPexDfn(CFolder* parent, const CString& name) : CFolder(parent, CString()), m_strDefinitionName(name)
+CFolderPexDfn::CFolderPexDfn(CFolder* parent, const CString& name)
+    : CFolder(parent, CString()), m_strDefinitionName(name)
 {
     SetFolderType(TraceIds::kDefinitionFolderType);
     m_pFieldDefs = TraceMemberFields();

@@ -2,6 +2,7 @@
 
 #include "AppWndLink.h"
 #include "CachedRowReader.h"
+#include "CoreMessages.h"
 #include "FolderPexAnalysisSection.h"
 #include "FolderPexSubRoot.h"
 #include "HostApiWrappers.h"
@@ -11,15 +12,15 @@
 #include "ODBCDataManager.h"
 #include "PexCollection.h"
 #include "TextHelpers.h"
+#include "TraceFields.h"
 #include "TraceHelpers.h"
 #include "TraceIds.h"
 #include "TraceLinks.h"
-#include "CoreMessages.h"
-#include "WindowRouting.h"
 #include "TraceResourceIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
+#include "WindowRouting.h"
 
 #include <memory>
 
@@ -32,56 +33,36 @@ constexpr int kNoCacheRelease = 720;
 
 const std::shared_ptr<FolderFieldList>& CollectionFields()
 {
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        struct Column
-        {
-            const char* caption;
-            const char* key;
-            bool numeric;
-            bool shown;
-        };
-        const Column columns[] = {{"Status", "STATUS", false, true},
-                                  {"Type", "TYPE", false, true},
-                                  {"DB VRM", "DBVRM", false, true},
-                                  {"Day", "DAYOFWEEK", false, true},
-                                  {"Effective start time", "STARTTOD", false, true},
-                                  {"Effective end time", "ENDTOD", false, true},
-                                  {"LPAR", "SYSTNAME", false, true},
-                                  {"Description", "COLLDESC", false, true},
-                                  {"Data ready", "ANALYSES", false, true},
-                                  {"LPAR VRM", "OSVRM", false, true},
-                                  {"Frestel type", "PTYPE", false, true},
-                                  {"Events", "EVENTS", true, true},
-                                  {"Missed events", "EVENTSMISSED", true, true},
-                                  {"Jobs", "JOBS", true, true},
-                                  {"Tasks", "TASKS", true, true},
-                                  {"Threads", "THREADS", true, true},
-                                  {"Job creating collection", "CALLJOB", false, true},
-                                  {"Wrap count", "WRAPCOUNT", false, true},
-                                  {"PMCO interval size (ms)", "PMCO", true, true},
-                                  {"Collection size (MB)", "COLLSIZE", true, true},
-                                  {"Definition", "DFN", false, true},
-                                  {"Suspend start time", "SUSPENDSTART", false, false},
-                                  {"Suspend end time", "SUSPENDEND", false, false}};
-        auto list = std::make_shared<FolderFieldList>();
-        for (const Column& c : columns)
-            list->emplace_back(c.key, c.caption, c.numeric ? TRUE : FALSE, CString(), c.shown ? TRUE : FALSE);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields =
+        MakeTraceFields({{"STATUS", "Status"},
+                         {"TYPE", "Type"},
+                         {"DBVRM", "DB VRM"},
+                         {"DAYOFWEEK", "Day"},
+                         {"STARTTOD", "Effective start time"},
+                         {"ENDTOD", "Effective end time"},
+                         {"SYSTNAME", "LPAR"},
+                         {"COLLDESC", "Description"},
+                         {"ANALYSES", "Data ready"},
+                         {"OSVRM", "LPAR VRM"},
+                         {"PTYPE", "Frestel type"},
+                         {"EVENTS", "Events", true},
+                         {"EVENTSMISSED", "Missed events", true},
+                         {"JOBS", "Jobs", true},
+                         {"TASKS", "Tasks", true},
+                         {"THREADS", "Threads", true},
+                         {"CALLJOB", "Job creating collection"},
+                         {"WRAPCOUNT", "Wrap count"},
+                         {"PMCO", "PMCO interval size (ms)", true},
+                         {"COLLSIZE", "Collection size (MB)", true},
+                         {"DFN", "Definition"},
+                         {"SUSPENDSTART", "Suspend start time", false, false},
+                         {"SUSPENDEND", "Suspend end time", false, false}});
     return fields;
 }
 
 const std::shared_ptr<FolderFieldIndex>& CollectionFieldIndex()
 {
-    static const std::shared_ptr<FolderFieldIndex> index = []
-    {
-        auto places = std::make_shared<FolderFieldIndex>();
-        const FolderFieldList& fields = *CollectionFields();
-        for (size_t i = 0; i < fields.size(); ++i)
-            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-        return places;
-    }();
+    static const std::shared_ptr<FolderFieldIndex> index = MakeTraceFieldIndex(*CollectionFields());
     return index;
 }
 
@@ -189,8 +170,8 @@ CString CFolderPexLib::BuildCollectionsStatement(int limit)
     library.Replace("'", "''");
     CString order = GetOrderBy();
     order.Replace("'", "''");
-    return "CALL QZKMGUI" + m_strQualifier + "QZKMGVGRI9('" + library + "', " + CString::Formatted("%d", limit) +
-           ", " + (m_bNoCache ? "1" : "0") + ", '" + order + "')";
+    return "CALL QZKMGUI" + m_strQualifier + "QZKMGVGRI9('" + library + "', " + CString::Formatted("%d", limit) + ", " +
+           (m_bNoCache ? "1" : "0") + ", '" + order + "')";
 }
 
 BOOL CFolderPexLib::BuildList710(const CString& release)
@@ -200,8 +181,7 @@ BOOL CFolderPexLib::BuildList710(const CString& release)
     if (!definition || !manager || IsSQLRunning() || !GetAppWnd())
         return FALSE;
     const int limit = TextToInt(CVantrelPreferences::GetString("MaxCollectionsGV", "500"));
-    const CString filter =
-        CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strColn_GV_" + m_strSystem, "*ALL");
+    const CString filter = CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strColn_GV_" + m_strSystem, "*ALL");
     definition->SetSQL(BuildCollectionsStatement(limit));
     definition->SetReportDesc(GetListTitle());
     manager->m_iExplicitRowSetSize = kBlockRows;
@@ -303,9 +283,8 @@ BOOL CFolderPexLib::BuildActiveList(const CString& release)
         return FALSE;
     if (!IsValidObjectName(m_strLibName, false) || !FileExists(session, m_strLibName, "QAZKMGVCI"))
     {
-        manager->LogMsg(" - List active PEX collections in library " + m_strLibName +
-                            " failed: QAZKMGVCI *FILE not found",
-                        0, 2);
+        manager->LogMsg(
+            " - List active PEX collections in library " + m_strLibName + " failed: QAZKMGVCI *FILE not found", 0, 2);
         return FALSE;
     }
     definition->SetSQL("SELECT *  FROM " + m_strLibName + "/QAZKMGVCI ORDER BY PACNAM, PACSTRT DESC");

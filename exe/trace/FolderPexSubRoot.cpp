@@ -10,6 +10,7 @@
 #include "PexCollection.h"
 #include "PexSessionInfo.h"
 #include "TextHelpers.h"
+#include "TraceFields.h"
 #include "TraceIds.h"
 #include "TraceResourceIds.h"
 #include "Util.h"
@@ -24,55 +25,31 @@ namespace
 {
 constexpr int kFirstBlock = 100;
 
-struct Column
-{
-    const char* key;
-    const char* caption;
-    bool numeric;
-};
-
-std::shared_ptr<FolderFieldList> MakeFields(std::initializer_list<Column> columns)
-{
-    auto list = std::make_shared<FolderFieldList>();
-    for (const Column& c : columns)
-        list->emplace_back(c.key, c.caption, c.numeric ? TRUE : FALSE, CString(), TRUE);
-    return list;
-}
-
-std::shared_ptr<FolderFieldIndex> MakeIndex(const FolderFieldList& fields)
-{
-    auto places = std::make_shared<FolderFieldIndex>();
-    for (size_t i = 0; i < fields.size(); ++i)
-        (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-    return places;
-}
-
 // The fields after the name column, by kind.
 const std::shared_ptr<FolderFieldList>& KindFields(int kind)
 {
-    static const std::shared_ptr<FolderFieldList> objects =
-        MakeFields({{"LIB", "Collection library", false},
-                    {"SIZE", "Size (MB)", true},
-                    {"CREATEDBY", "Created by", false},
-                    {"SYSTEMVRM", "LPAR VRM", false},
-                    {"SYSTEM", "LPAR", false},
-                    {"DESC", "Description", false},
-                    {"OWNER", "Owner", false},
-                    {"CHGTIME", "Change time", false}});
+    static const std::shared_ptr<FolderFieldList> objects = MakeTraceFields({{"LIB", "Collection library", false},
+                                                                             {"SIZE", "Size (MB)", true},
+                                                                             {"CREATEDBY", "Created by", false},
+                                                                             {"SYSTEMVRM", "LPAR VRM", false},
+                                                                             {"SYSTEM", "LPAR", false},
+                                                                             {"DESC", "Description", false},
+                                                                             {"OWNER", "Owner", false},
+                                                                             {"CHGTIME", "Change time", false}});
     static const std::shared_ptr<FolderFieldList> sessions =
-        MakeFields({{"TYPE", "Type", false},
-                    {"STATUS", "Status", false},
-                    {"SIZE", "Size (MB)", true},
-                    {"EVENTS", "Events", true},
-                    {"FILTERED", "Filtered events", true},
-                    {"STARTTIME", "Start time", false},
-                    {"JOB", "Submitter job", false},
-                    {"DFN", "Definition", false},
-                    {"FILTER", "Filter", false},
-                    {"INTERVAL", "Sampling interval (ms)", false},
-                    {"RESUMETIME", "Resume time", false}});
+        MakeTraceFields({{"TYPE", "Type", false},
+                         {"STATUS", "Status", false},
+                         {"SIZE", "Size (MB)", true},
+                         {"EVENTS", "Events", true},
+                         {"FILTERED", "Filtered events", true},
+                         {"STARTTIME", "Start time", false},
+                         {"JOB", "Submitter job", false},
+                         {"DFN", "Definition", false},
+                         {"FILTER", "Filter", false},
+                         {"INTERVAL", "Sampling interval (ms)", false},
+                         {"RESUMETIME", "Resume time", false}});
     static const std::shared_ptr<FolderFieldList> filters =
-        MakeFields({{"DESC", "Description", false}, {"CREATEDON", "Created on", false}});
+        MakeTraceFields({{"DESC", "Description", false}, {"CREATEDON", "Created on", false}});
     static const std::shared_ptr<FolderFieldList> none;
     switch (kind)
     {
@@ -125,7 +102,7 @@ CFolderPexSubRoot::CFolderPexSubRoot(CFolder* parent, int folderType, const CStr
     if (OwnsFields())
     {
         m_pFieldDefs = KindFields(folderType);
-        m_pFieldIndex = MakeIndex(*m_pFieldDefs);
+        m_pFieldIndex = MakeTraceFieldIndex(*m_pFieldDefs);
     }
     else
         InitFieldDefinitions();
@@ -247,8 +224,8 @@ BOOL CFolderPexSubRoot::BuildMgtColObjectList()
 {
     // The object list is read from the database job's QTEMP after DSPOBJD has written it
     // there; the data manager has no command to run before its statement yet.
-    VANTREL_LOG("List " + GetValue(0) + ", failed: the management collection objects cannot be listed here",
-                LOG_WARN, "CFolderPexSubRoot::BuildMgtColObjectList");
+    VANTREL_LOG("List " + GetValue(0) + ", failed: the management collection objects cannot be listed here", LOG_WARN,
+                "CFolderPexSubRoot::BuildMgtColObjectList");
     return FALSE;
 }
 

@@ -172,9 +172,9 @@ int CPexCollection::Delete()
         return CFolderCollection::Delete();
     if (!NamesAreHostNames(*this, true))
         return 0;
-    CRemoteCommand::AddCommand(m_strSystem, GetDeleteCommand(),
-                               "Deleted collection '" + GetLibraryName() + "/" + GetCollectionName() + "' successfully.",
-                               0);
+    CRemoteCommand::AddCommand(
+        m_strSystem, GetDeleteCommand(),
+        "Deleted collection '" + GetLibraryName() + "/" + GetCollectionName() + "' successfully.", 0);
     return 3;
 }
 
@@ -196,8 +196,8 @@ CString CPexCollection::GetUpdateFlagsStatement() const
 {
     const CString library = GetLibraryName();
     const CString name = GetCollectionName();
-    return Upper("UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNGVF2('" + library + "', '" + name + "') WHERE LIBNAME = '" +
-                 library + "' AND COLNAME = '" + name + "' AND COLTYPE = 'GV'");
+    return Upper("UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNGVF2('" + library + "', '" + name +
+                 "') WHERE LIBNAME = '" + library + "' AND COLNAME = '" + name + "' AND COLTYPE = 'GV'");
 }
 
 bool CPexCollection::UpdateFlags(const CString& flags)

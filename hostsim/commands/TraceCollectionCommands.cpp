@@ -65,8 +65,8 @@ CommandOutcome CommandInterpreter::TraceCollectionCommand(const ClCommand& comma
     if (!type.empty() && type != "*PEXFILES")
         return ParameterError("CPD0071", {type, "TYPE"});
     if (!IsValidName(library) || !IsValidName(collection))
-        return ParameterError("CPD0071", {IsValidName(library) ? collection : library,
-                                          IsValidName(library) ? "FROMCOL" : "FROMLIB"});
+        return ParameterError(
+            "CPD0071", {IsValidName(library) ? collection : library, IsValidName(library) ? "FROMCOL" : "FROMLIB"});
     const std::vector<std::string> files = TraceFilesOf(m_job.db, library, collection);
     if (auto failed = CopyCollectionMembers(library, collection, target, newName, &files))
         return *failed;

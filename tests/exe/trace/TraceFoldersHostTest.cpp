@@ -2,17 +2,17 @@
 // running sessions from QYPERPEX, the stored definitions and filters from QUSLMBR with
 // their removes, and the filter's properties.
 #include "CWnd.h"
+#include "FolderGavrex.h"
 #include "FolderPexDefinitions.h"
 #include "FolderPexDfn.h"
 #include "FolderPexFtr.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
-#include "FolderGavrex.h"
 #include "PexDfnSheet.h"
+#include "RemoteDBCommand.h"
 #include "TraceHostSuite.h"
 #include "TraceIds.h"
 #include "TraceLinks.h"
-#include "RemoteDBCommand.h"
 #include "VantrelRPC.h"
 
 #include <QtCore/QTimer>
@@ -198,14 +198,14 @@ TEST(TraceLibraryRules, MemberFiltersSuspensionsAndSessionTexts)
         bool kept;
     };
     for (const FilterCase& c : std::initializer_list<FilterCase>{{"ABC*", "ABC1", true},
-                                                                  {"ABC*", "ABCX", true},
-                                                                  {"ABC*", "XABC", false},
-                                                                  {"*X", "ANY", true},
-                                                                  {"ABC", "ABC", true},
-                                                                  {"ABC", "ABC1", false},
-                                                                  {"A*B", "AXB", true},
-                                                                  {"A*B", "BXA", false},
-                                                                  {"*ALL", "ANY", true}})
+                                                                 {"ABC*", "ABCX", true},
+                                                                 {"ABC*", "XABC", false},
+                                                                 {"*X", "ANY", true},
+                                                                 {"ABC", "ABC", true},
+                                                                 {"ABC", "ABC1", false},
+                                                                 {"A*B", "AXB", true},
+                                                                 {"A*B", "BXA", false},
+                                                                 {"*ALL", "ANY", true}})
         EXPECT_EQ(CFolderPexLib::PassesMemberFilter(c.member, c.filter), c.kept) << c.filter << " " << c.member;
 
     struct SuspendCase
@@ -221,16 +221,16 @@ TEST(TraceLibraryRules, MemberFiltersSuspensionsAndSessionTexts)
     const char* s2 = "2026-01-05-10.10.00.000000";
     const char* s3 = "2026-01-05-10.20.00.000000";
     const char* s4 = "2026-01-05-10.30.00.000000";
-    for (const SuspendCase& c : std::initializer_list<SuspendCase>{
-             {s1, s4, "", "", s1, s4},
-             {s1, s4, "1-01-01-00.00.00.000000", "", s1, s4},
-             // Suspended and resumed: the resume starts it.
-             {s1, s4, s2, s3, s3, s4},
-             // Resumed before the suspension: the two swap.
-             {s1, s4, s3, s2, s2, s3},
-             // Suspended at once and never resumed: no effective period.
-             {s1, s4, s1, "", "", ""},
-             {s1, s4, s2, "", s1, s2}})
+    for (const SuspendCase& c :
+         std::initializer_list<SuspendCase>{{s1, s4, "", "", s1, s4},
+                                            {s1, s4, "1-01-01-00.00.00.000000", "", s1, s4},
+                                            // Suspended and resumed: the resume starts it.
+                                            {s1, s4, s2, s3, s3, s4},
+                                            // Resumed before the suspension: the two swap.
+                                            {s1, s4, s3, s2, s2, s3},
+                                            // Suspended at once and never resumed: no effective period.
+                                            {s1, s4, s1, "", "", ""},
+                                            {s1, s4, s2, "", s1, s2}})
     {
         CString start = c.start;
         CString end = c.end;

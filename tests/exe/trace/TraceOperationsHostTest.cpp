@@ -5,13 +5,13 @@
 #include "FolderGavrex.h"
 #include "FolderPexSubRoot.h"
 #include "MessageBarYes.h"
-#include "VantrelMsgBar.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "TraceHostSuite.h"
 #include "TraceIds.h"
 #include "VantrelAppWnd.h"
+#include "VantrelMsgBar.h"
 
 #include <gtest/gtest.h>
 

@@ -95,7 +95,11 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
 
     // The libraries that hold trace data, and the trace laboratory's collections.
     Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000))
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr;
+        },
+        30000))
         << Logged().right(3000).toStdString();
     QTreeWidgetItem* libraries = Find({"Gavrex", "Libraries"});
     QStringList names;
@@ -200,7 +204,8 @@ TEST_F(TraceUserPathTest, AStoredDefinitionsPropertiesOpenFromItsRow)
     CPexDfnData stored(nullptr, CString());
     ASSERT_TRUE(stored.ReadDefinition(kSystem, "PGMSTATS"));
     EXPECT_EQ(shown, stored.GetSummary());
-    EXPECT_EQ(caption.CompareNoCase(CString(kSystem) + ": PEX Definition PGMSTATS Properties"), 0) << caption.GetString();
+    EXPECT_EQ(caption.CompareNoCase(CString(kSystem) + ": PEX Definition PGMSTATS Properties"), 0)
+        << caption.GetString();
 }
 
 TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsTheHostsStatus)
