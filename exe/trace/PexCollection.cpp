@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CMenu.h"
+#include "FolderPexAnalysisSection.h"
 #include "FolderSection.h"
 #include "HostReceivers.h"
 #include "HostTimestamps.h"
@@ -130,6 +131,16 @@ BOOL CPexCollection::BuildList()
         AddChild(section, -1);
     AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
+}
+
+CFolder* CPexCollection::CreateSectionFolder(CFolder* parent)
+{
+    return new CFolderPexAnalysisSection(parent, CFolderSection::kReportSection);
+}
+
+void CPexCollection::AddSection(int folderType, int sectionKind)
+{
+    AddChild(new CFolderPexAnalysisSection(this, folderType, sectionKind), -1);
 }
 
 int CPexCollection::EnableMenuItems(CMenu* menu, BOOL fromTree)

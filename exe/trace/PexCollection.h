@@ -49,6 +49,8 @@ public:
     // The base's parameters, the duration and, for a trace definition, the record.
     void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
     CString GetReportVersionFilter() override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
+    void AddSection(int folderType, int sectionKind) override;
 
     BOOL CanOpen() const;
     // The run information of the row source's current row, by column name.
@@ -83,6 +85,34 @@ public:
     CString GetDefinitionTypeText() const;
     CString GetProcessorTypeText() const;
     CFolderPexColFlags& Flags() { return m_flags; }
+
+    // ---- Operations (PexCollectionOperations.cpp) ----
+    // TRUE when the product's collector runs the collection (its job is QZKMGVCOL).
+    BOOL IsProductCollector() const;
+    // The commands of the operations for the collection's family.
+    CString GetStopCommand() const;
+    CString GetResumeCommand() const;
+    CString GetEndCommand() const;
+    CString GetEndRowStatement() const;
+    CString GetSessionObjectTextCommand() const;
+    // Queued: 1. "No" to the question: 0. A name that is not a host name: 0, with why.
+    int EndCollection();
+    int StopCollection();
+    // Run at once: TRUE when the host did it.
+    BOOL ResumeCollection();
+    int UpdateSessionObjectText();
+    // "*SINGLEOBJ" for a collection kept as one object, else "*PEXFILES".
+    CString GetObjectType() const;
+    CString GetDeleteCommand() const;
+    // An empty target name keeps the collection's name; the summary only with a move.
+    CString GetCopyCommand(const CString& library, const CString& name, BOOL move, int summary) const;
+    // On hosts after 7.1, queues the refresh of the collection's cached flags; TRUE.
+    bool UpdateFlags(const CString& flags) override;
+    CString GetUpdateFlagsStatement() const;
+    // Queues the server library's delete: 3 (queued), or the base's for table rows.
+    int Delete() override;
+    // Queues the copy or move; the caller starts the queue after the last collection.
+    void CopyCollection(const CString& library, const CString& collection, int move, int summary) override;
 
     // ---- Status (PexCollectionStatus.cpp) ----
     // The PEXI0100 status of the session from the host; "" without a connection.

@@ -2,12 +2,21 @@
 
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
+#include "ExplorerViewClasses.h"
+#include "FolderGavrex.h"
+#include "FolderPexAnalysisSection.h"
+#include "FolderPexLib.h"
+#include "FolderPexUserReport.h"
+#include "FolderPexVantrelReport.h"
+#include "GavrexListView.h"
+#include "GavrexTreeView.h"
 #include "FolderMakers.h"
 #include "FolderPexColFlags.h"
 #include "PexCollection.h"
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
 #include "ReportWindowClasses.h"
+#include "TraceIds.h"
 
 namespace
 {
@@ -46,6 +55,25 @@ void InstallCollectionFolders()
     CFolderMakers::Register(FolderRole::CollectionFolder, "GV", collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, "GV", collection);
     CFolderMakers::RegisterFlags("GV", [] { return std::make_unique<CFolderPexColFlags>(); });
+    CFolderMakers::Register(FolderRole::ProductReport, "GV",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderPexVantrelReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::UserReport, "GV",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderPexUserReport(args.parent, args.entry); });
+}
+
+// The component root, its library folders and the explorer views.
+void InstallRootAndViews()
+{
+    CFolderMakers::Register(FolderRole::ComponentRoot, TraceIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderGavrex(args.parent, args.system); });
+    CFolderMakers::Register(FolderRole::LibraryFolder, TraceIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return args.row ? new CFolderPexLib(args.parent, *args.row) : nullptr; });
+    RegisterExplorerViewClasses(TraceIds::kComponentType, RUNTIME_CLASS(CGavrexTreeView),
+                                RUNTIME_CLASS(CGavrexListView));
 }
 } // namespace
 
@@ -53,4 +81,5 @@ void InstallTrace()
 {
     InstallDefinitions();
     InstallCollectionFolders();
+    InstallRootAndViews();
 }

@@ -35,3 +35,18 @@ constexpr unsigned int IDD_PEX_DFN_PAGE_GEN = 5504;
 constexpr unsigned int IDS_PEX_DFN_PAGE_GEN = 4462;
 constexpr unsigned int IDC_PEX_DFN_INFO = 1701;
 constexpr unsigned int IDC_PEX_DFN_HEADING = 3383;
+
+// The component's folders: root, sub-roots, library, definitions, filters and sections.
+constexpr unsigned int IDR_MENU_PEX_DEFINITION = 5111;
+constexpr unsigned int IDR_MENU_PEX_FILTER = 5113;
+constexpr unsigned int IDR_MENU_PEX_LIBRARY = 5114;
+constexpr unsigned int IDR_MENU_PEX_ROOT = 5118;
+constexpr unsigned int IDR_MENU_PEX_ACTIVE_SESSIONS = 5120;
+constexpr unsigned int IDR_MENU_PEX_LIBRARIES = 5121;
+constexpr unsigned int IDR_MENU_PEX_DEFINITIONS = 5123;
+constexpr unsigned int IDR_MENU_PEX_FILTERS = 5124;
+constexpr unsigned int IDR_MENU_PEX_ROOT_OLD = 5289;
+constexpr unsigned int IDR_MENU_PEX_REPORT_SECTION = 5073;
+
+constexpr unsigned int ID_PEX_DELETE_ALL_ANALYSES = 33013;
+constexpr unsigned int ID_PEX_DELETE_ALL_COLLECTIONS = 33015;

@@ -285,6 +285,9 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         (command.name == "CPYQXCOL" || command.name == "MOVQXCOL" || command.name == "DLTQXCOL") &&
         HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return DiskCollectionCommand(command);
+    if (command.library == "QZKMGV" && (command.name == "CPYGVCOL" || command.name == "DLTGVCOL") &&
+        HostCatalog::LibraryExists(m_job.db, "QZKMGV"))
+        return TraceCollectionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     // The product's own command: there only while its server library is installed.

@@ -190,6 +190,7 @@ private:
     CommandOutcome Strvk(const ClCommand& command);
     // ROVADEZ's CPYQXCOL, MOVQXCOL and DLTQXCOL (DiskCollectorCommands.cpp).
     CommandOutcome DiskCollectionCommand(const ClCommand& command);
+    CommandOutcome TraceCollectionCommand(const ClCommand& command);
     bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
     // The disk collector's saved definitions (DiskCollectorCommands.cpp).
     CommandOutcome Addqxdfn(const ClCommand& command);
@@ -202,6 +203,9 @@ private:
     // Performance Explorer sessions of the host (PexCommands.cpp).
     CommandOutcome Strpex(const ClCommand& command);
     CommandOutcome Endpex(const ClCommand& command);
+    CommandOutcome SuspendPex(const std::string& session);
+    CommandOutcome ResumePex(const std::string& session);
+    CommandOutcome ChangePexStatus(const std::string& session, int64_t from, int64_t to, const char* refused);
     CommandOutcome Addpexdfn(const ClCommand& command);
     CommandOutcome Rmvpexdfn(const ClCommand& command);
     CommandOutcome Addpexftr(const ClCommand& command);

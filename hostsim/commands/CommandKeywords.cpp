@@ -73,8 +73,8 @@ const std::map<std::string, KeywordRules>& Rules()
            "FRCRCD", "TOASPTHLD", "SYSASPTHLD"},
           {}}},
         {"RMVQXDFN", {{"DFN"}, {}}},
-        {"STRPEX", {{"SSNID", "DFN"}, {}}},
-        {"ENDPEX", {{"SSNID", "DTAOPT"}, {}}},
+        {"STRPEX", {{"SSNID", "DFN", "OPTION"}, {}}},
+        {"ENDPEX", {{"SSNID", "OPTION", "DTAOPT"}, {}}},
         // A stored definition keeps its command as given: every parameter of it is applied.
         {"ADDPEXDFN",
          {{"DFN",      "TYPE",     "JOB",     "TASK",      "PGM",     "TEXT",     "ADDTHDOPT", "LSTALLJOB",

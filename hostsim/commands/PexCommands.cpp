@@ -1,5 +1,6 @@
 // STRPEX and ENDPEX: a Performance Explorer session of the host starts in progress, with
-// the calling job as its job, and ends stopped or deleted with its data.
+// the calling job as its job, is suspended (ENDPEX OPTION(*STOP)) and resumed (STRPEX
+// OPTION(*RESUME)), and ends stopped or deleted with its data.
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
@@ -11,8 +12,13 @@ CommandOutcome CommandInterpreter::Strpex(const ClCommand& command)
 {
     const std::string session = command.Value("SSNID", 0);
     const std::string definition = command.Value("DFN", 1);
+    const std::string option = command.Value("OPTION", -1);
     if (session.empty())
         return ParameterError("CPD0074", {"SSNID"});
+    if (!option.empty() && option != "*NEW" && option != "*RESUME")
+        return ParameterError("CPD0071", {option, "OPTION"});
+    if (option == "*RESUME")
+        return ResumePex(session);
     if (definition.empty())
         return ParameterError("CPD0074", {"DFN"});
     if (!IsValidName(session) || session.size() > 10)
@@ -54,10 +60,15 @@ CommandOutcome CommandInterpreter::Endpex(const ClCommand& command)
 {
     const std::string session = command.Value("SSNID", 0);
     const std::string option = command.Value("DTAOPT", -1);
+    const std::string ending = command.Value("OPTION", -1);
     if (session.empty())
         return ParameterError("CPD0074", {"SSNID"});
     if (!IsValidName(session) || session.size() > 10)
         return ParameterError("CPD0071", {session, "SSNID"});
+    if (!ending.empty() && ending != "*END" && ending != "*STOP")
+        return ParameterError("CPD0071", {ending, "OPTION"});
+    if (ending == "*STOP")
+        return SuspendPex(session);
     if (!option.empty() && option != "*DLT" && option != "*LIB")
         return ParameterError("CPD0071", {option, "DTAOPT"});
     if (!m_job.store)
@@ -78,4 +89,47 @@ CommandOutcome CommandInterpreter::Endpex(const ClCommand& command)
     if (!found)
         return EscapeOutcome("CPFAF02", {session});
     return Completed("CPCAF02", {session});
+}
+
+// Suspended sessions keep their data and resume where they stopped; only a session in
+// progress can be suspended, only a suspended one resumed.
+CommandOutcome CommandInterpreter::ChangePexStatus(const std::string& session, int64_t from, int64_t to,
+                                                   const char* refused)
+{
+    if (!IsValidName(session) || session.size() > 10)
+        return ParameterError("CPD0071", {session, "SSNID"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Performance Explorer not available"});
+    int64_t status = -1;
+    const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
+    m_job.store->WithState(true,
+        [&](sqlite3* db)
+        {
+            HostSql found(db, "SELECT status FROM pex_sessions WHERE name = ?");
+            if (!found.Bind(1, session).Step())
+                return true;
+            status = found.Int(0);
+            if (status != from)
+                return true;
+            // A suspended session counts no events; resumed, it counts on from now.
+            HostSql change(db, to == 1 ? "UPDATE pex_sessions SET status = ?, reason = 0, started = ? WHERE name = ?"
+                                       : "UPDATE pex_sessions SET status = ?, events = events + rate * MAX(0, ? - "
+                                         "started) WHERE name = ?");
+            return change.Bind(1, to).Bind(2, now).Bind(3, session).Run();
+        });
+    if (status < 0)
+        return EscapeOutcome("CPFAF02", {session});
+    if (status != from)
+        return EscapeOutcome("CPF9898", {"Session " + session + " " + refused});
+    return Completed(to == 1 ? "CPCAF01" : "CPCAF02", {session});
+}
+
+CommandOutcome CommandInterpreter::SuspendPex(const std::string& session)
+{
+    return ChangePexStatus(session, 1, 2, "is not in progress");
+}
+
+CommandOutcome CommandInterpreter::ResumePex(const std::string& session)
+{
+    return ChangePexStatus(session, 2, 1, "is not suspended");
 }

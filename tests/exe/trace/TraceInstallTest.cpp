@@ -4,6 +4,11 @@
 
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
+#include "ExplorerViewClasses.h"
+#include "FolderGavrex.h"
+#include "FolderPexLib.h"
+#include "GavrexListView.h"
+#include "GavrexTreeView.h"
 #include "FolderMakers.h"
 #include "FolderPexColFlags.h"
 #include "PexCollection.h"
@@ -34,6 +39,18 @@ TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
         EXPECT_EQ(collection->GetSystem(), "SIMHOST");
         EXPECT_EQ(collection->IsActive(), args.active);
     }
+    // The component's root, its library folders and explorer views.
+    std::unique_ptr<CFolder> root(CFolderMakers::Make(FolderRole::ComponentRoot, "GV", args));
+    ASSERT_NE(dynamic_cast<CFolderGavrex*>(root.get()), nullptr);
+    EXPECT_EQ(root->GetFolderType(), 200);
+    const LibraryListEntry row("PEXLAB");
+    args.row = &row;
+    std::unique_ptr<CFolder> library(CFolderMakers::Make(FolderRole::LibraryFolder, "GV", args));
+    ASSERT_NE(dynamic_cast<CFolderPexLib*>(library.get()), nullptr);
+    EXPECT_EQ(library->GetColumnSetVersion(), "PexLib_24_10_10");
+    const CExplorerViewClasses views = FindExplorerViewClasses(0);
+    EXPECT_EQ(views.pTreeView, RUNTIME_CLASS(CGavrexTreeView));
+    EXPECT_EQ(views.pListView, RUNTIME_CLASS(CGavrexListView));
     const std::unique_ptr<CFolderCollectionFlags> flags = CFolderMakers::MakeFlags("GV");
     EXPECT_NE(dynamic_cast<CFolderPexColFlags*>(flags.get()), nullptr);
 

@@ -1,0 +1,78 @@
+#include "FolderPexAnalysisSection.h"
+
+#include "FolderPexUserReport.h"
+#include "FolderPexVantrelReport.h"
+#include "FolderReportIds.h"
+#include "PexCollection.h"
+#include "TraceResourceIds.h"
+
+IMPLEMENT_DYNAMIC(CFolderPexAnalysisSection, CFolderSection)
+
+CFolderPexAnalysisSection::CFolderPexAnalysisSection(CFolder* parent, int folderType, int sectionKind)
+    : CFolderSection(parent, folderType, sectionKind)
+{
+    if (auto* collection = dynamic_cast<CPexCollection*>(parent))
+        m_strRelease = collection->GetRelease();
+    InitFieldDefinitions();
+    switch (folderType)
+    {
+    case kOutputFiles:
+        SetValue(0, "Server side output files");
+        SetValue(1, "PEX collection and Gavrex supplemental files containing data");
+        break;
+    case kUserCategories:
+        SetValue(0, "User defined reports");
+        SetValue(1, "Graphs and table reports applicable to this analysis");
+        break;
+    case kSqlAnalyses:
+        SetValue(0, "SQL based Analyses");
+        SetValue(1, "Contains the new SQL-based reports generated for the current collection.");
+        break;
+    default:
+        break;
+    }
+}
+
+bool CFolderPexAnalysisSection::IsLeafInTree()
+{
+    return m_iFolderType != kAnalysisNames && m_iFolderType != kSqlAnalyses;
+}
+
+UINT CFolderPexAnalysisSection::GetMenuId()
+{
+    if (m_iFolderType == kReportSection)
+        return IDR_MENU_PEX_REPORT_SECTION;
+    if (m_iFolderType == kUserReports || m_iFolderType == kUserGraphs)
+        return IDR_USER_SECTION_MENU;
+    return IDR_SECTION_MENU;
+}
+
+CString CFolderPexAnalysisSection::GetNameColumnCaption() const
+{
+    switch (m_iFolderType)
+    {
+    case kReportSection:
+        return "Report";
+    case kOutputFiles:
+        return "Output file";
+    case kAnalysisNames:
+    case kSqlAnalyses:
+        return "Analysis Name";
+    default:
+        return CFolderSection::GetNameColumnCaption();
+    }
+}
+
+CFolder* CFolderPexAnalysisSection::CreateReportFolder(CReportCatalogEntry* entry)
+{
+    if (!entry)
+        return nullptr;
+    if (m_iSectionKind == kOutputFilesKind)
+        return new CFolderPexVantrelReport(this, entry);
+    return new CFolderPexUserReport(this, entry);
+}
+
+CFolder* CFolderPexAnalysisSection::CreateProductReportFolder(CReportCatalogEntry* entry)
+{
+    return entry ? new CFolderPexVantrelReport(this, entry) : nullptr;
+}

@@ -1,0 +1,328 @@
+#include "FolderPexSubRoot.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "FolderPexLib.h"
+#include "FolderPexMembers.h"
+#include "NumberReleaseText.h"
+#include "NumberText.h"
+#include "ODBCDataManager.h"
+#include "PexCollection.h"
+#include "PexSessionInfo.h"
+#include "TextHelpers.h"
+#include "TraceFields.h"
+#include "TraceIds.h"
+#include "TraceResourceIds.h"
+#include "Util.h"
+#include "VantrelQueryDefinition.h"
+#include "VirtualList.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFolderPexSubRoot, CFolderSubRoot)
+
+namespace
+{
+constexpr int kFirstBlock = 100;
+
+// The fields after the name column, by kind.
+const std::shared_ptr<FolderFieldList>& KindFields(int kind)
+{
+    static const std::shared_ptr<FolderFieldList> objects = MakeTraceFields({{"LIB", "Collection library", false},
+                                                                             {"SIZE", "Size (MB)", true},
+                                                                             {"CREATEDBY", "Created by", false},
+                                                                             {"SYSTEMVRM", "LPAR VRM", false},
+                                                                             {"SYSTEM", "LPAR", false},
+                                                                             {"DESC", "Description", false},
+                                                                             {"OWNER", "Owner", false},
+                                                                             {"CHGTIME", "Change time", false}});
+    static const std::shared_ptr<FolderFieldList> sessions =
+        MakeTraceFields({{"TYPE", "Type", false},
+                         {"STATUS", "Status", false},
+                         {"SIZE", "Size (MB)", true},
+                         {"EVENTS", "Events", true},
+                         {"FILTERED", "Filtered events", true},
+                         {"STARTTIME", "Start time", false},
+                         {"JOB", "Submitter job", false},
+                         {"DFN", "Definition", false},
+                         {"FILTER", "Filter", false},
+                         {"INTERVAL", "Sampling interval (ms)", false},
+                         {"RESUMETIME", "Resume time", false}});
+    static const std::shared_ptr<FolderFieldList> filters =
+        MakeTraceFields({{"DESC", "Description", false}, {"CREATEDON", "Created on", false}});
+    static const std::shared_ptr<FolderFieldList> none;
+    switch (kind)
+    {
+    case TraceIds::kPexObjectsKind:
+        return objects;
+    case TraceIds::kActiveSessionsKind:
+        return sessions;
+    case TraceIds::kFiltersKind:
+        return filters;
+    default:
+        return none;
+    }
+}
+
+CString SizeInMB(LONGLONG bytes)
+{
+    CString text = FormatByteSize(bytes, false, true, true);
+    text.Replace(" MB", "");
+    return text;
+}
+} // namespace
+
+CFolderPexSubRoot::CFolderPexSubRoot(CFolder* parent, int folderType, const CString& name)
+    : CFolderSubRoot(parent, folderType, FALSE, folderType == TraceIds::kAnalysesKind ? name : CString())
+{
+    switch (folderType)
+    {
+    case TraceIds::kLibrariesKind:
+        if (!name.IsEmpty())
+            SetValue(0, name);
+        break;
+    case TraceIds::kPexObjectsKind:
+        SetValue(0, "PEX objects" + BuildLibraryFilter());
+        SetValue(1, "A list of all PEX management collection objects on the system");
+        break;
+    case TraceIds::kActiveSessionsKind:
+        SetValue(0, "Active collections");
+        SetValue(1, "Work with the active PEX sessions on the current system");
+        break;
+    case TraceIds::kFiltersKind:
+        SetValue(0, "Filters");
+        SetValue(1, "Available filters found on the current system");
+        break;
+    case TraceIds::kAnalysesKind:
+        SetValue(0, name);
+        break;
+    default:
+        break;
+    }
+    if (OwnsFields())
+    {
+        m_pFieldDefs = KindFields(folderType);
+        m_pFieldIndex = MakeTraceFieldIndex(*m_pFieldDefs);
+    }
+    else
+        InitFieldDefinitions();
+}
+
+bool CFolderPexSubRoot::OwnsFields() const
+{
+    return m_iFolderType == TraceIds::kPexObjectsKind || m_iFolderType == TraceIds::kActiveSessionsKind ||
+           m_iFolderType == TraceIds::kFiltersKind;
+}
+
+void CFolderPexSubRoot::SetupListColumns(CVirtualList* list)
+{
+    if (!OwnsFields())
+    {
+        CFolderSubRoot::SetupListColumns(list);
+        return;
+    }
+    if (!IsValid() || !list)
+        return;
+    list->AddColumn(GetNameColumnCaption(), LVCFMT_LEFT);
+    for (const CFolderField& field : *m_pFieldDefs)
+        list->AddColumn(field.m_strCaption, field.m_bRightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT);
+}
+
+bool CFolderPexSubRoot::IsLeafInTree()
+{
+    return OwnsFields() || m_iFolderType == TraceIds::kScheduledKind;
+}
+
+bool CFolderPexSubRoot::IsVirtualList() const
+{
+    return OwnsFields() ? false : CFolderSubRoot::IsVirtualList();
+}
+
+UINT CFolderPexSubRoot::GetMenuId()
+{
+    switch (m_iFolderType)
+    {
+    case TraceIds::kLibrariesKind:
+    case TraceIds::kPexObjectsKind:
+    case TraceIds::kLibrariesAltKind:
+        return IDR_MENU_PEX_LIBRARIES;
+    case TraceIds::kActiveSessionsKind:
+        return IDR_MENU_PEX_ACTIVE_SESSIONS;
+    case TraceIds::kFiltersKind:
+        return IDR_MENU_PEX_FILTERS;
+    default:
+        return CFolderSubRoot::GetMenuId();
+    }
+}
+
+CString CFolderPexSubRoot::GetNameColumnCaption() const
+{
+    if (m_iFolderType == TraceIds::kFiltersKind)
+        return "Filter";
+    if (OwnsFields())
+        return "Collection name";
+    return CFolderSubRoot::GetNameColumnCaption();
+}
+
+CString CFolderPexSubRoot::GetKeyColumn() const
+{
+    if (m_iFolderType == TraceIds::kFiltersKind)
+        return "FTRNAME";
+    if (OwnsFields())
+        return "OBJNAME";
+    return CFolderSubRoot::GetKeyColumn();
+}
+
+FolderFieldList* CFolderPexSubRoot::GetFieldDefinitions()
+{
+    return OwnsFields() ? m_pFieldDefs.get() : CFolderSubRoot::GetFieldDefinitions();
+}
+
+BOOL CFolderPexSubRoot::BuildList()
+{
+    switch (m_iFolderType)
+    {
+    case TraceIds::kPexObjectsKind:
+        return BuildMgtColObjectList();
+    case TraceIds::kActiveSessionsKind:
+        return BuildActiveSessionList();
+    case TraceIds::kFiltersKind:
+        return BuildFilterList();
+    default:
+        return CFolderSubRoot::BuildList();
+    }
+}
+
+BOOL CFolderPexSubRoot::BuildCollectionLibs()
+{
+    CODBCDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = GetQueryDefinition();
+    if (!manager || !definition || manager->IsRunning() || !GetAppWnd() || GetValueCount() < 1)
+        return FALSE;
+    if (m_strSortColumn.IsEmpty())
+    {
+        m_bSortAscending = TRUE;
+        SetSortColumn("LIB");
+    }
+    CUtil util(m_strSystem, TraceIds::kComponentType, GetOwnerWindow());
+    util.m_strTableCondition = kLibraryTables;
+    CString sql = util.BuildCollectionLibsSQL(CString(), CString());
+    if (sql.IsEmpty())
+        return FALSE;
+    sql += " order by " + GetOrderBy();
+    definition->SetReportDesc("List collection libraries");
+    ShowLibraryFilterInName();
+    return RetrievePagedList(sql, kFirstBlock);
+}
+
+CFolder* CFolderPexSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
+{
+    return new CFolderPexLib(this, row);
+}
+
+BOOL CFolderPexSubRoot::BuildMgtColObjectList()
+{
+    // The object list is read from the database job's QTEMP after DSPOBJD has written it
+    // there; the data manager has no command to run before its statement yet.
+    VANTREL_LOG("List " + GetValue(0) + ", failed: the management collection objects cannot be listed here", LOG_WARN,
+                "CFolderPexSubRoot::BuildMgtColObjectList");
+    return FALSE;
+}
+
+CString CFolderPexSubRoot::SessionTypeText(int type)
+{
+    switch (type)
+    {
+    case 1:
+        return "Trace";
+    case 2:
+    case 3:
+        return "Stats";
+    case 6:
+        return "Profile";
+    default:
+        return "Unknown";
+    }
+}
+
+CString CFolderPexSubRoot::SessionStatusText(int status, int reason)
+{
+    static const char* const kStatus[] = {"Created", "In Progress", "Suspended", "Deleted",
+                                          "Stopped", "Stopping",    "Starting"};
+    CString text = status >= 0 && status < 7 ? CString(kStatus[status]) : CString();
+    switch (reason)
+    {
+    case 2:
+        text += " (Wrapped)";
+        break;
+    case 4096:
+        text += " (Storage limit reached)";
+        break;
+    case 4098:
+        text += " (ASP storage limit reached)";
+        break;
+    case 4099:
+        text += " (User profile storage limit reached)";
+        break;
+    case 4100:
+        text += " (Byte stream file storage limit reached)";
+        break;
+    case 8193:
+        text += " (Internal error)";
+        break;
+    case 8194:
+        text += " (Damage encountered)";
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+BOOL CFolderPexSubRoot::BuildActiveSessionList()
+{
+    if (!GetRPCConnection())
+        return FALSE;
+    IVantrelWindow* owner = GetOwnerWindow();
+    const std::vector<CPexSessionInfo> sessions =
+        RetrievePexInformation_QYPERPEX(m_strSystem, owner ? owner->GetWindowHandle() : nullptr, "PEXI0200", "*ALL");
+    const CString release = GetServerVRM();
+    for (const CPexSessionInfo& info : sessions)
+    {
+        if (info.m_strSessionId.IsEmpty())
+            continue;
+        auto* collection = new CPexCollection(this, info.m_strSessionId, CString(), m_strSystem);
+        collection->SetRelease(release, release);
+        collection->SetFolderType(CPexCollection::kActive);
+        collection->SetActive(TRUE);
+        const CString type = SessionTypeText(info.m_iCollectionType);
+        const CString status = SessionStatusText(info.m_iStatus, info.m_iReason);
+        const CString filter = info.m_strSecondName == "*NONE" ? CString() : info.m_strSecondName;
+        const CString job = info.m_strJobNumber + "/" + info.m_strJobUser + "/" + info.m_strJobName;
+        const CString size = SizeInMB(static_cast<LONGLONG>(info.m_iStorage));
+        collection->SetCollectionInfo(type, info.m_strDefinitionName, filter, job, CString(), CString(), size,
+                                      IntToString(info.m_iPMCOInterval), CString(), CString(), CString(), CString(),
+                                      CString(), CString(), m_strSystem, CString(), CString());
+        collection->m_strStatus = status;
+        collection->SetValue(0, info.m_strSessionId);
+        collection->SetValueByName("TYPE", type);
+        collection->SetValueByName("STATUS", status);
+        collection->SetValueByName("SIZE", size);
+        collection->SetValueByName("EVENTS", FormatNumberText(IntToString(info.m_iValue24), TRUE));
+        collection->SetValueByName("FILTERED", FormatNumberText(IntToString(info.m_iValue28), TRUE));
+        collection->SetValueByName("STARTTIME", CString());
+        collection->SetValueByName("JOB", job);
+        collection->SetValueByName("DFN", info.m_strDefinitionName);
+        collection->SetValueByName("FILTER", filter);
+        collection->SetValueByName("INTERVAL", IntToString(info.m_iPMCOInterval));
+        collection->SetValueByName("RESUMETIME", CString());
+        AddChild(collection, -1);
+    }
+    return TRUE;
+}
+
+BOOL CFolderPexSubRoot::BuildFilterList()
+{
+    return ListTraceMembers(*this, "QAPEXFTR",
+                            [this](const CString& name) -> CFolder* { return new CFolderPexFtr(this, name); });
+}

@@ -1,0 +1,48 @@
+#include "GavrexListView.h"
+
+#include "FolderPexLib.h"
+#include "PexCollection.h"
+#include "TraceResourceIds.h"
+
+IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
+
+BEGIN_MESSAGE_MAP(CGavrexListView, CVantrelListView)
+ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
+ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
+ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
+ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
+END_MESSAGE_MAP()
+
+void CGavrexListView::OnStopTraceSession()
+{
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+            collection->StopCollection();
+}
+
+void CGavrexListView::OnResumeTraceSession()
+{
+    bool resumed = false;
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+            resumed = collection->ResumeCollection() || resumed;
+    // The host's status of the sessions is read again.
+    if (resumed)
+        ViewRefresh();
+}
+
+void CGavrexListView::OnDeleteAllAnalyses()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    if (auto* library = selected.size() == 1 ? dynamic_cast<CFolderPexLib*>(selected.front()) : nullptr)
+        if (library->DeleteAllAnalyses())
+            ViewRefresh();
+}
+
+void CGavrexListView::OnDeleteAllCollections()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    if (auto* library = selected.size() == 1 ? dynamic_cast<CFolderPexLib*>(selected.front()) : nullptr)
+        if (library->DeleteAllCollections())
+            ViewRefresh();
+}

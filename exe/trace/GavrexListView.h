@@ -1,0 +1,17 @@
+#pragma once
+// The explorer list of the trace component: the explorer list for component type 0, with
+// the stop and resume commands of the selected trace sessions.
+#include "VantrelListView.h"
+
+class CGavrexListView : public CVantrelListView
+{
+    DECLARE_DYNCREATE(CGavrexListView)
+
+protected:
+    void OnStopTraceSession();
+    void OnResumeTraceSession();
+    // The library's deletes of all analyses and of all collections.
+    void OnDeleteAllAnalyses();
+    void OnDeleteAllCollections();
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,54 @@
+#include "GavrexTreeView.h"
+
+#include "FolderGavrex.h"
+#include "FolderPexLib.h"
+#include "PexCollection.h"
+#include "TraceResourceIds.h"
+
+IMPLEMENT_DYNCREATE(CGavrexTreeView, CVantrelTreeView)
+
+BEGIN_MESSAGE_MAP(CGavrexTreeView, CVantrelTreeView)
+ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
+ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
+ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
+ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
+END_MESSAGE_MAP()
+
+void CGavrexTreeView::OnInitialUpdate()
+{
+    // The root is the component's own; the base names its system from the document.
+    if (!GetRootFolder())
+    {
+        auto* root = new CFolderGavrex(nullptr, CString());
+        root->SetOwnerWindow(this);
+        SetRootFolder(root);
+    }
+    CVantrelTreeView::OnInitialUpdate();
+    m_strRootText = kRootText;
+    if (GetRootItem())
+        SetItemText(GetRootItem(), m_strRootText);
+}
+
+void CGavrexTreeView::OnStopTraceSession()
+{
+    if (auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        collection->StopCollection();
+}
+
+void CGavrexTreeView::OnResumeTraceSession()
+{
+    if (auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        collection->ResumeCollection();
+}
+
+void CGavrexTreeView::OnDeleteAllAnalyses()
+{
+    if (auto* library = dynamic_cast<CFolderPexLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        library->DeleteAllAnalyses();
+}
+
+void CGavrexTreeView::OnDeleteAllCollections()
+{
+    if (auto* library = dynamic_cast<CFolderPexLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
+        library->DeleteAllCollections();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The explorer tree of the trace component: the navigation tree over the component's
+// root folder, shown as "Gavrex", with the stop and resume commands of a trace session.
+#include "VantrelTreeView.h"
+
+class CGavrexTreeView : public CVantrelTreeView
+{
+    DECLARE_DYNCREATE(CGavrexTreeView)
+public:
+    static constexpr const char* kRootText = "Gavrex";
+
+    void OnInitialUpdate() override;
+
+protected:
+    // The stop and resume commands of the selected trace session.
+    void OnStopTraceSession();
+    void OnResumeTraceSession();
+    // The library's deletes of all analyses and of all collections.
+    void OnDeleteAllAnalyses();
+    void OnDeleteAllCollections();
+    DECLARE_MESSAGE_MAP()
+};

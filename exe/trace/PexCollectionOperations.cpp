@@ -1,0 +1,213 @@
+// The host actions on one trace collection: end, stop and resume, for a session of the
+// host's trace facility (ENDPEX, STRPEX) or of the product's collector (the server
+// library's ENDGVCOL and RSMGVCOL).
+#include "PexCollection.h"
+
+#include "AppLog.h"
+#include "CoreMessages.h"
+#include "HostNames.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "TextHelpers.h"
+#include "VantrelRPC.h"
+#include "WindowRouting.h"
+
+namespace
+{
+constexpr const char* kCollectorLibrary = "QZKMGV";
+constexpr const char* kTitle = "KVD Vantrel for Halvos";
+
+CString Upper(CString text)
+{
+    text.MakeUpper();
+    return text;
+}
+} // namespace
+
+BOOL CPexCollection::IsProductCollector() const
+{
+    return Upper(m_strJob).Find("QZKMGVCOL") >= 0 ? TRUE : FALSE;
+}
+
+namespace
+{
+CString CollectorCommand(const CString& command, const CString& library, const CString& name, const CString& option)
+{
+    return CString(kCollectorLibrary) + "/" + command + " DATALIB(" + library + ")" + " DATAOPT(" + option + ")" +
+           " COLNAME(" + name + ") ";
+}
+
+// The names go into host commands as they stand: they must be host object names.
+bool NamesAreHostNames(CPexCollection& collection, bool needLibrary)
+{
+    const CString name = collection.GetCollectionName();
+    const CString library = collection.GetLibraryName();
+    if (IsValidObjectName(name, true) && (!needLibrary || IsValidObjectName(library, true)))
+        return true;
+    collection.SetMessage("The collection " + library + "/" + name + " has no host object name: nothing was sent", 0);
+    return false;
+}
+} // namespace
+
+CString CPexCollection::GetStopCommand() const
+{
+    const CString name = GetCollectionName();
+    if (IsProductCollector())
+        return Upper(CollectorCommand("ENDGVCOL", GetLibraryName(), name, "*STOP"));
+    return Upper("QSYS/ENDPEX SSNID(" + name + ") OPTION(*STOP)");
+}
+
+CString CPexCollection::GetResumeCommand() const
+{
+    const CString name = GetCollectionName();
+    if (IsProductCollector())
+        return CollectorCommand("RSMGVCOL", GetLibraryName(), name, "*RESUME");
+    return "QSYS/STRPEX SSNID(" + name + ") OPTION(*RESUME)   ";
+}
+
+CString CPexCollection::GetEndCommand() const
+{
+    const CString name = Upper(CString(GetCollectionName()).Trim());
+    if (IsProductCollector())
+        return Upper(CollectorCommand("ENDGVCOL", Upper(CString(GetLibraryName()).Trim()), name, "*DELETE"));
+    return Upper("QSYS/ENDPEX SSNID(" + name + ") OPTION(*END) DTAOPT(*DLT)");
+}
+
+CString CPexCollection::GetEndRowStatement() const
+{
+    if (!IsProductCollector())
+        return CString();
+    const CString name = Upper(CString(GetCollectionName()).Trim());
+    const CString library = Upper(CString(GetLibraryName()).Trim());
+    return "QZKMGUI/RUNMYSQL STMT('DELETE FROM QUSRSYS/QAZKMCOLS WHERE COLNAME = ''" + name + "'' AND LIBNAME = ''" +
+           library + "'' AND COLTYPE = ''GV'' ')";
+}
+
+CString CPexCollection::GetSessionObjectTextCommand() const
+{
+    return "QSYS/CHGOBJD OBJ(QUSRSYS/" + GetCollectionName() + ") OBJTYPE(*USRSPC) TEXT('PEX SESSION OBJECT - " +
+           GetLibraryName() + "')";
+}
+
+int CPexCollection::EndCollection()
+{
+    const CString name = GetCollectionName();
+    const int answer = MsgBox(GetOwnerWindow(),
+                              "PEX collection " + name +
+                                  " will be permanently deleted and the data gathered will be lost!  Are you sure?",
+                              MB_YESNO, kTitle);
+    if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
+        return 0;
+    if (!NamesAreHostNames(*this, IsProductCollector() != FALSE))
+        return 0;
+    CRemoteCommand::AddCommand(m_strSystem, GetEndCommand(), "PEX session " + name + " has been deleted", 0);
+    const CString row = GetEndRowStatement();
+    if (!row.IsEmpty())
+        CRemoteCommand::AddCommand(m_strSystem, row, "DB updated successfully", 0);
+    CRemoteCommand::StartThread();
+    return 1;
+}
+
+int CPexCollection::StopCollection()
+{
+    if (!NamesAreHostNames(*this, IsProductCollector() != FALSE))
+        return 0;
+    CRemoteCommand::AddCommand(m_strSystem, GetStopCommand(), "Stopped connection successfully", 0);
+    CRemoteCommand::StartThread();
+    UpdateSessionObjectText();
+    return 1;
+}
+
+BOOL CPexCollection::ResumeCollection()
+{
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return 0;
+    if (!NamesAreHostNames(*this, IsProductCollector() != FALSE))
+        return FALSE;
+    const CString command = GetResumeCommand();
+    if (session->RunCommand(m_strSystem, command) != 0)
+    {
+        session->DisplayHostError("Unable to resume collection with command: " + command, FALSE);
+        return FALSE;
+    }
+    UpdateSessionObjectText();
+    return TRUE;
+}
+
+int CPexCollection::UpdateSessionObjectText()
+{
+    if (!IsProductCollector())
+        return 1;
+    CRemoteCommand::AddCommand(m_strSystem, GetSessionObjectTextCommand(), "Updated PEX session userspace", 0);
+    CRemoteCommand::StartThread();
+    return 1;
+}
+
+CString CPexCollection::GetObjectType() const
+{
+    return m_strEndFormat == "1" || m_strEndFormat == "2" ? "*SINGLEOBJ" : "*PEXFILES";
+}
+
+CString CPexCollection::GetDeleteCommand() const
+{
+    return CString(kCollectorLibrary) + "/DLTGVCOL LIB(" + GetLibraryName() + ") COLNAME(" + GetCollectionName() +
+           ") TYPE(" + GetObjectType() + ")";
+}
+
+CString CPexCollection::GetCopyCommand(const CString& library, const CString& name, BOOL move, int summary) const
+{
+    const CString target = Upper(CString(library).Trim());
+    CString source = GetCollectionName();
+    source.TrimRight();
+    const CString targetName = name.IsEmpty() ? source : name;
+    const CString command = move ? "ROVADEZ/MOVGVCOL" : CString(kCollectorLibrary) + "/CPYGVCOL";
+    return command + " FROMLIB(" + GetLibraryName() + ") FROMCOL(" + source + ") TOLIB(" + target + ") TOCOL(" +
+           targetName + ") TYPE(" + GetObjectType() + ") " + (move && summary == 1 ? "SUM(Y)" : "");
+}
+
+int CPexCollection::Delete()
+{
+    if (m_bSQLTable || m_bSQLIndex)
+        return CFolderCollection::Delete();
+    if (!NamesAreHostNames(*this, true))
+        return 0;
+    CRemoteCommand::AddCommand(
+        m_strSystem, GetDeleteCommand(),
+        "Deleted collection '" + GetLibraryName() + "/" + GetCollectionName() + "' successfully.", 0);
+    return 3;
+}
+
+void CPexCollection::CopyCollection(const CString& library, const CString& collection, int move, int summary)
+{
+    const CString target = Upper(CString(library).Trim());
+    if (!NamesAreHostNames(*this, true) || !IsValidObjectName(target, false) ||
+        (!collection.IsEmpty() && !IsValidObjectName(collection, true)))
+    {
+        SetMessage("The target " + target + "/" + collection + " is no host object name: nothing was sent", 0);
+        return;
+    }
+    const CString source = GetLibraryName() + "/" + GetCollectionName();
+    CRemoteCommand::AddCommand(m_strSystem, GetCopyCommand(target, collection, move ? TRUE : FALSE, summary),
+                               (move ? "Moved " : "Copied ") + source + " to " + target, 0);
+}
+
+CString CPexCollection::GetUpdateFlagsStatement() const
+{
+    const CString library = GetLibraryName();
+    const CString name = GetCollectionName();
+    return Upper("UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNGVF2('" + library + "', '" + name +
+                 "') WHERE LIBNAME = '" + library + "' AND COLNAME = '" + name + "' AND COLTYPE = 'GV'");
+}
+
+bool CPexCollection::UpdateFlags(const CString& flags)
+{
+    constexpr int kFlagsRelease = 719;
+    if (const_cast<CPexCollection*>(this)->GetServerVRMNumber() <= kFlagsRelease)
+        return true;
+    if (!NamesAreHostNames(*this, true))
+        return true;
+    CRemoteDBCommand::AddCommand(m_strSystem, GetUpdateFlagsStatement(), "Updated status flags successfully", 0,
+                                 flags.IsEmpty() ? TRUE : FALSE);
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "TraceLinks.h"
+
+TraceLinks& GetTraceLinks()
+{
+    static TraceLinks links;
+    return links;
+}

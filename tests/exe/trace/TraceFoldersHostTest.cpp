@@ -1,0 +1,249 @@
+// The trace component's folders on the demo host through the real client paths: the
+// running sessions from QYPERPEX, the stored definitions and filters from QUSLMBR with
+// their removes, and the filter's properties.
+#include "CWnd.h"
+#include "FolderGavrex.h"
+#include "FolderPexDefinitions.h"
+#include "FolderPexDfn.h"
+#include "FolderPexFtr.h"
+#include "FolderPexLib.h"
+#include "FolderPexSubRoot.h"
+#include "PexDfnSheet.h"
+#include "RemoteDBCommand.h"
+#include "TraceHostSuite.h"
+#include "TraceIds.h"
+#include "TraceLinks.h"
+#include "VantrelRPC.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+class TraceFoldersHostTest : public TraceHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        TraceHostSuite::SetUp();
+        m_root = std::make_unique<CFolderGavrex>(nullptr, kSystem);
+        m_root->SetSystemName(kSystem, CString());
+        m_root->SetOwnerWindow(m_window.get());
+        CVantrelRPC::SetErrorDialog([this](const RPCHostError& error)
+                                    { m_errors.push_back(error.m_strCaption + "\n" + error.m_strDetails); });
+    }
+    void TearDown() override
+    {
+        CVantrelRPC::SetErrorDialog(nullptr);
+        m_root.reset();
+        TraceHostSuite::TearDown();
+    }
+    template <class Folder> std::map<CString, Folder*> Children(CFolder& parent)
+    {
+        std::map<CString, Folder*> found;
+        parent.m_bChildrenLoaded = TRUE;
+        for (int i = 0; i < parent.GetChildCount(); ++i)
+            if (auto* child = dynamic_cast<Folder*>(parent.GetChild(i)))
+                found[child->GetValue(0)] = child;
+        return found;
+    }
+
+    std::unique_ptr<CFolderGavrex> m_root;
+    std::vector<CString> m_errors;
+};
+} // namespace
+
+TEST_F(TraceFoldersHostTest, TheActiveSessionsAreTheHostsWithTheirStatusTexts)
+{
+    CFolderPexSubRoot active(m_root.get(), TraceIds::kActiveSessionsKind, CString());
+    ASSERT_TRUE(active.BuildList());
+    std::map<CString, CPexCollection*> sessions = Children<CPexCollection>(active);
+    ASSERT_EQ(sessions.size(), 2u);
+    CPexCollection* live = sessions["LIVE1"];
+    CPexCollection* host = sessions["HOSTSSN"];
+    ASSERT_NE(live, nullptr);
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(live->IsActive());
+    EXPECT_EQ(live->GetValueByName("STATUS"), "In Progress");
+    EXPECT_EQ(host->GetValueByName("STATUS"), "Suspended (Wrapped)");
+    EXPECT_EQ(host->GetValueByName("TYPE"), "Trace");
+    EXPECT_EQ(host->GetValueByName("EVENTS"), "5,400");
+    EXPECT_EQ(host->GetValueByName("DFN"), "HOSTDFN");
+    EXPECT_EQ(host->GetValueByName("JOB"), "000007/QSECOFR/QPADEV0001");
+    EXPECT_EQ(host->GetValueByName("INTERVAL"), "20");
+}
+
+TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOnTheHost)
+{
+    CFolderPexDefinitions definitions(m_root.get());
+    ASSERT_TRUE(definitions.BuildList());
+    std::map<CString, CFolderPexDfn*> listed = Children<CFolderPexDfn>(definitions);
+    for (const char* name : {"PGMSTATS", "TASKSWITCH", "OLDBIN"})
+        ASSERT_EQ(listed.count(name), 1u) << name;
+    EXPECT_EQ(listed["PGMSTATS"]->GetValue(2).GetLength(), 26) << listed["PGMSTATS"]->GetValue(2).ToStdString();
+    EXPECT_EQ(listed["PGMSTATS"]->GetValueByName("CREATEDON"), listed["PGMSTATS"]->GetValue(2));
+
+    EXPECT_EQ(listed["TASKSWITCH"]->RemoveCommand(), "QSYS/RMVPEXDFN DFN(TASKSWITCH) ");
+    EXPECT_EQ(listed["TASKSWITCH"]->Delete(), TRUE);
+    CFolderPexDefinitions again(m_root.get());
+    ASSERT_TRUE(again.BuildList());
+    EXPECT_EQ(Children<CFolderPexDfn>(again).count("TASKSWITCH"), 0u) << "the member is gone";
+    EXPECT_EQ(Children<CFolderPexDfn>(again).count("PGMSTATS"), 1u);
+
+    CFolderPexSubRoot filters(m_root.get(), TraceIds::kFiltersKind, CString());
+    ASSERT_TRUE(filters.BuildList());
+    std::map<CString, CFolderPexFtr*> stored = Children<CFolderPexFtr>(filters);
+    for (const char* name : {"PGMFLT", "IPFLT", "MIXFLT"})
+        EXPECT_EQ(stored.count(name), 1u) << name;
+
+    // A filter the host does not have: the refused remove keeps the node and shows why.
+    CFolderPexFtr missing(&filters, "NOFLT");
+    EXPECT_EQ(missing.RemoveCommand(), "QSYS/RMVPEXFTR FTR(NOFLT) ");
+    EXPECT_EQ(missing.Delete(), FALSE);
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors.back().Find("Unable to remove the filter."), -1) << m_errors.back().ToStdString();
+    EXPECT_NE(m_errors.back().Find("NOFLT"), -1) << m_errors.back().ToStdString();
+}
+
+TEST_F(TraceFoldersHostTest, AFiltersPropertiesShowItsBlockAndAMissingFilterSaysSo)
+{
+    CFolderPexSubRoot filters(m_root.get(), TraceIds::kFiltersKind, CString());
+    CFolderPexFtr filter(&filters, "PGMFLT");
+    CString shown;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* sheet = dynamic_cast<CPexDfnSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (!sheet || !sheet->m_pageGeneral.m_bInitDone)
+                             return;
+                         sheet->m_pageGeneral.GetDlgItemText(IDC_PEX_DFN_INFO, shown);
+                         sheet->EndDialog(IDOK);
+                     });
+    timer.start();
+    EXPECT_EQ(filter.DisplayProperties(m_window.get()), TRUE);
+    timer.stop();
+    CPexFtrData stored;
+    stored.m_strFilterName = "PGMFLT";
+    ASSERT_TRUE(stored.ReadFilter(kSystem, "PGMFLT", m_window.get()));
+    EXPECT_EQ(shown, stored.GetDescription());
+
+    CFolderPexFtr missing(&filters, "NOFLT");
+    EXPECT_EQ(missing.DisplayProperties(m_window.get()), FALSE);
+    EXPECT_TRUE(m_window->ShowsMessageBarText("An unexpected error occurred while trying to load PEX filter 'NOFLT'"));
+}
+
+TEST_F(TraceFoldersHostTest, TheLibraryDeletesAskFirstAndNeedTheCleaner)
+{
+    CFolderPexLib library(m_root.get(), LibraryListEntry("PEXLAB"));
+    library.SetOwnerWindow(m_window.get());
+    std::vector<CString> calls;
+    const auto recording = [&calls](const char* step, BOOL result)
+    {
+        return [&calls, step, result](const CString& system, IVantrelWindow*, const CString& name)
+        {
+            calls.push_back(CString(step) + " " + system + " " + name);
+            return result;
+        };
+    };
+
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    EXPECT_FALSE(library.DeleteAllAnalyses());
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions.back(),
+              "This option will delete all PEX Analyses (i.e. SQL tables) from library PEXLAB.  Continue?");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_FALSE(library.DeleteAllCollections()) << "no cleaner is registered";
+    EXPECT_EQ(m_window->m_questions.back(),
+              "This option will delete all PEX collections and analyses from library PEXLAB.  Continue?");
+    EXPECT_TRUE(m_window->ShowsMessageBarText("This option is not available"));
+
+    GetTraceLinks().deleteCollectionFiles = recording("files", FALSE);
+    GetTraceLinks().deleteAnalyses = recording("analyses", TRUE);
+    EXPECT_FALSE(library.DeleteAllCollections()) << "a failed file delete is no success";
+    GetTraceLinks().deleteCollectionFiles = recording("files", TRUE);
+    EXPECT_TRUE(library.DeleteAllCollections());
+    EXPECT_TRUE(library.DeleteAllAnalyses());
+    GetTraceLinks() = TraceLinks();
+    const std::vector<CString> expected = {"files simhost PEXLAB", "analyses simhost PEXLAB", "files simhost PEXLAB",
+                                           "analyses simhost PEXLAB", "analyses simhost PEXLAB"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(TraceFoldersHostTest, ACollectionsFlagsRefreshIsQueuedOnThisHost)
+{
+    CRemoteDBCommand::Clear();
+    CPexCollection trace(m_root.get(), "TRACE1", "PEXLAB", kSystem);
+    EXPECT_EQ(trace.GetUpdateFlagsStatement(),
+              "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNGVF2('PEXLAB', 'TRACE1') WHERE LIBNAME = 'PEXLAB' AND "
+              "COLNAME = 'TRACE1' AND COLTYPE = 'GV'");
+    ASSERT_GT(trace.GetServerVRMNumber(), 719);
+    EXPECT_TRUE(trace.UpdateFlags(CString()));
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand, trace.GetUpdateFlagsStatement());
+    CRemoteDBCommand::Clear();
+}
+
+TEST(TraceLibraryRules, MemberFiltersSuspensionsAndSessionTexts)
+{
+    struct FilterCase
+    {
+        const char* filter;
+        const char* member;
+        bool kept;
+    };
+    for (const FilterCase& c : std::initializer_list<FilterCase>{{"ABC*", "ABC1", true},
+                                                                 {"ABC*", "ABCX", true},
+                                                                 {"ABC*", "XABC", false},
+                                                                 {"*X", "ANY", true},
+                                                                 {"ABC", "ABC", true},
+                                                                 {"ABC", "ABC1", false},
+                                                                 {"A*B", "AXB", true},
+                                                                 {"A*B", "BXA", false},
+                                                                 {"*ALL", "ANY", true}})
+        EXPECT_EQ(CFolderPexLib::PassesMemberFilter(c.member, c.filter), c.kept) << c.filter << " " << c.member;
+
+    struct SuspendCase
+    {
+        const char* start;
+        const char* end;
+        const char* suspendStart;
+        const char* suspendEnd;
+        const char* wantStart;
+        const char* wantEnd;
+    };
+    const char* s1 = "2026-01-05-10.00.00.000000";
+    const char* s2 = "2026-01-05-10.10.00.000000";
+    const char* s3 = "2026-01-05-10.20.00.000000";
+    const char* s4 = "2026-01-05-10.30.00.000000";
+    for (const SuspendCase& c :
+         std::initializer_list<SuspendCase>{{s1, s4, "", "", s1, s4},
+                                            {s1, s4, "1-01-01-00.00.00.000000", "", s1, s4},
+                                            // Suspended and resumed: the resume starts it.
+                                            {s1, s4, s2, s3, s3, s4},
+                                            // Resumed before the suspension: the two swap.
+                                            {s1, s4, s3, s2, s2, s3},
+                                            // Suspended at once and never resumed: no effective period.
+                                            {s1, s4, s1, "", "", ""},
+                                            {s1, s4, s2, "", s1, s2}})
+    {
+        CString start = c.start;
+        CString end = c.end;
+        CFolderPexLib::AdjustForSuspension(start, end, c.suspendStart, c.suspendEnd);
+        EXPECT_EQ(start, c.wantStart) << c.suspendStart << " " << c.suspendEnd;
+        EXPECT_EQ(end, c.wantEnd) << c.suspendStart << " " << c.suspendEnd;
+    }
+
+    EXPECT_EQ(CFolderPexSubRoot::SessionTypeText(1), "Trace");
+    EXPECT_EQ(CFolderPexSubRoot::SessionTypeText(3), "Stats");
+    EXPECT_EQ(CFolderPexSubRoot::SessionTypeText(6), "Profile");
+    EXPECT_EQ(CFolderPexSubRoot::SessionTypeText(9), "Unknown");
+    EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(1, 3), "In Progress") << "reason 3 has no text";
+    EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(4, 4096), "Stopped (Storage limit reached)");
+    EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(2, 8194), "Suspended (Damage encountered)");
+}

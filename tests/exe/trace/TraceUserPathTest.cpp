@@ -1,0 +1,244 @@
+// The user's way through the trace component on the real main window and the demo host, by
+// real events only: the connection list's row opens the components dialog, the trace
+// component is launched, the tree is opened down to the trace library, whose list shows
+// the collections of its files and its running sessions, a catalogue report chosen from a
+// collection's menu opens in a data viewer with the host's rows, and a stored definition's
+// properties open from its row in the definitions folder.
+#include "ComponentWindowUserPath.h"
+
+#include "CButton.h"
+#include "FolderPexDfn.h"
+#include "FolderPexLib.h"
+#include "FolderPexSubRoot.h"
+#include "FoldersResourceIds.h"
+#include "GavrexListView.h"
+#include "GavrexTreeView.h"
+#include "PexCollection.h"
+#include "PexDfnData.h"
+#include "PexDfnSheet.h"
+#include "PopupChooser.h"
+#include "Trace.h"
+#include "TraceResourceIds.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+constexpr int kTraceType = 0;
+
+class TraceUserPathTest : public ComponentWindowUserPath<CGavrexTreeView, CGavrexListView>
+{
+protected:
+    TraceUserPathTest() : ComponentWindowUserPath(kTraceType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallTrace();
+        CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_GV_") + kSystem, "*ALL", TRUE);
+        CFolderCollection::FreeMenuCache();
+    }
+    // The list's folders of the type once the list shows the folder and is idle.
+    template <class Folder, class Shown> std::vector<Folder*> ListedOnce(const std::string& what)
+    {
+        std::vector<Folder*> found;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                found.clear();
+                if (!dynamic_cast<Shown*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* own = dynamic_cast<Folder*>(folder))
+                        found.push_back(own);
+                return !found.empty();
+            },
+            60000))
+            << what << "\n"
+            << Logged().right(3000).toStdString();
+        return found;
+    }
+    int ListRowOf(CFolder* folder)
+    {
+        const auto& shown = m_list->GetFolderArray();
+        return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
+    }
+};
+} // namespace
+
+TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithTheHostsRows)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+
+    // The root's children in their order.
+    ASSERT_NE(Find({"Gavrex"}), nullptr);
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
+    QTreeWidgetItem* root = Find({"Gavrex"});
+    QStringList children;
+    for (int i = 0; i < root->childCount(); ++i)
+        children << root->child(i)->text(0);
+    ASSERT_GE(children.size(), 5);
+    EXPECT_TRUE(children[0].startsWith("Libraries")) << children.join('|').toStdString();
+    EXPECT_EQ(children[1], "Definitions");
+    EXPECT_EQ(children[2], "Filters");
+    EXPECT_EQ(children[3], "Active collections");
+    EXPECT_TRUE(children[4].startsWith("PEX objects"));
+
+    // The libraries that hold trace data, and the trace laboratory's collections.
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    QTreeWidgetItem* libraries = Find({"Gavrex", "Libraries"});
+    QStringList names;
+    for (int i = 0; i < libraries->childCount(); ++i)
+        names << libraries->child(i)->text(0);
+    EXPECT_EQ(names, QStringList({"Pexdata", "Pexlab"}));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    const std::vector<CPexCollection*> collections =
+        ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections");
+    std::map<CString, CPexCollection*> byName;
+    for (CPexCollection* collection : collections)
+        byName[collection->GetCollectionName()] = collection;
+    for (const char* name : {"TRACE1", "PROFILE1", "LIVE1", "ERRCOL"})
+        EXPECT_EQ(byName.count(name), 1u) << name;
+    // A completed session row is not a collection of its own.
+    EXPECT_EQ(byName.count("MGTROW"), 0u);
+    ASSERT_EQ(byName.count("TRACE1"), 1u);
+    ASSERT_EQ(byName.count("LIVE1"), 1u);
+    EXPECT_TRUE(byName["LIVE1"]->IsActive());
+    EXPECT_FALSE(byName["TRACE1"]->IsActive());
+    EXPECT_EQ(byName["TRACE1"]->GetValueByName("DBVRM"), "7.5");
+    EXPECT_FALSE(byName["TRACE1"]->GetValueByName("STARTTOD").IsEmpty());
+
+    // A catalogue report from TRACE1's menu in the list.
+    CPexCollection* trace = byName["TRACE1"];
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    std::vector<std::pair<UINT, QString>> reports;
+    ReadRowMenu(listRow, 49000, 55999, reports);
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(reports.empty()) << "the menu offers catalogue reports";
+    const UINT report = reports.front().first;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(report, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
+
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_iComponentType, kTraceType);
+    EXPECT_EQ(view->GetDefinition()->m_strCollectionName, "TRACE1");
+    EXPECT_GT(Model(*view)->rowCount(), 0);
+}
+
+TEST_F(TraceUserPathTest, AStoredDefinitionsPropertiesOpenFromItsRow)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Definitions"}, false);
+    const std::vector<CFolderPexDfn*> definitions =
+        ListedOnce<CFolderPexDfn, CFolder>("the definitions folder lists the stored definitions");
+    CFolderPexDfn* stats = nullptr;
+    for (CFolderPexDfn* definition : definitions)
+        if (definition->m_strDefinitionName == "PGMSTATS")
+            stats = definition;
+    ASSERT_NE(stats, nullptr);
+    EXPECT_FALSE(stats->GetValue(2).IsEmpty()) << "its creation time";
+
+    // Properties from the row's menu: the sheet is modal over the main window.
+    CString shown;
+    CString caption;
+    bool clicked = false;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* sheet = dynamic_cast<CPexDfnSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (clicked || !sheet || !sheet->m_pageGeneral.m_bInitDone)
+                             return;
+                         sheet->m_pageGeneral.GetDlgItemText(IDC_PEX_DFN_INFO, shown);
+                         caption = sheet->GetCaptionText();
+                         CButton* ok = sheet->m_pageGeneral.m_pOKButton;
+                         if (!ok || !ok->GetSafeHwnd() || !ok->IsWindowVisible())
+                             return;
+                         clicked = true;
+                         QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
+                     });
+    timer.start();
+    const int listRow = ListRowOf(stats);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return clicked && !QApplication::activeModalWidget(); }, 30000))
+        << Logged().right(3000).toStdString();
+    timer.stop();
+    CPexDfnData stored(nullptr, CString());
+    ASSERT_TRUE(stored.ReadDefinition(kSystem, "PGMSTATS"));
+    EXPECT_EQ(shown, stored.GetSummary());
+    EXPECT_EQ(caption.CompareNoCase(CString(kSystem) + ": PEX Definition PGMSTATS Properties"), 0)
+        << caption.GetString();
+}
+
+TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsTheHostsStatus)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Active collections"}, false);
+    const auto session = [this](const char* name) -> CPexCollection*
+    {
+        for (CPexCollection* listed :
+             ListedOnce<CPexCollection, CFolderPexSubRoot>("the active collections list the host's sessions"))
+            if (listed->GetCollectionName() == name)
+                return listed;
+        return nullptr;
+    };
+    CPexCollection* suspended = session("HOSTSSN");
+    ASSERT_NE(suspended, nullptr);
+    ASSERT_EQ(suspended->GetValueByName("STATUS"), "Suspended (Wrapped)");
+    const int listRow = ListRowOf(suspended);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_RESUME, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_RESUME) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_PEX_RESUME]) << "a suspended session offers Resume";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CPexCollection* resumed = m_list->IsListBusy() ? nullptr : session("HOSTSSN");
+            return resumed && resumed->GetValueByName("STATUS") == "In Progress";
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+}
