@@ -328,6 +328,9 @@ public:
     void OnGraphMenuCommand(UINT id);
     void OnSelectShown();
     virtual void OnCollectionProperties();
+    // After a graph has been shown: the views of some collection kinds move to where their
+    // report starts.
+    virtual void OnGraphShown() {}
     // The shown menu's handle while it is built and tracked.
     HMENU m_hMenu = nullptr;
     CString m_strMenuComponent;

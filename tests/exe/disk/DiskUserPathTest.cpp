@@ -16,6 +16,17 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "AppPropertySheet.h"
+#include "GraphCommandIds.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "SheetFactories.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelQXGraphView.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 
@@ -115,4 +126,116 @@ TEST_F(DiskUserPathTest, ACatalogueReportOfTheRunningDiskCollectionOpensWithTheH
     EXPECT_EQ(view->GetDefinition()->m_iComponentType, kDiskType);
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, running->m_strCollectionName);
     EXPECT_GT(Model(*view)->rowCount(), 0);
+}
+
+TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewAndItsCollectionCommandReachesTheSheet)
+{
+    // As the program's start installs them; the disk-wait collection's sheet is a double
+    // that notes what it was opened with.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CWnd* sheetOwner = nullptr;
+    CVantrelQueryDefinition* sheetDefinition = nullptr;
+    int sheetCalls = 0;
+    RegisterTypedSheetFactory("CQXColPropertiesSheet",
+                              [&](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  ++sheetCalls;
+                                  sheetOwner = owner;
+                                  sheetDefinition = request.m_pDefinition;
+                                  return nullptr;
+                              });
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Quexil"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+    Open({"Quexil", "Libraries"});
+    Open({"Quexil", "Libraries", "Qxdisk"});
+    CFolderQuexilCol* running = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderQuexilLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder); collection && collection->IsActive())
+                    running = collection;
+            return running != nullptr;
+        },
+        60000));
+    const auto& shown = m_list->GetFolderArray();
+    const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    std::vector<std::pair<UINT, QString>> graphs;
+    ReadRowMenu(listRow, 40000, 48999, graphs);
+    if (HasFatalFailure())
+        return;
+    UINT graph = 0;
+    for (const auto& [id, text] : graphs)
+        if (QString(text).remove(QChar('&')) == "Operations by disk unit")
+            graph = id;
+    ASSERT_NE(graph, 0u) << "the collection's menu offers its graph";
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(graph, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
+
+    // The graph window makes the disk-wait view, which draws the host's rows.
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                        window = found;
+            }
+            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+            return view && view->m_bResultReady && !view->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    ASSERT_NE(dynamic_cast<CVantrelQXGraphView*>(view), nullptr)
+        << view->GetRuntimeClass()->m_lpszClassName;
+    EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, running->m_strCollectionName);
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_GT(view->GetDataManager()->m_lRecordCount, 0);
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    ASSERT_NE(view->GetPrimaryDisplay(), nullptr);
+
+    // The graph's menu: Properties, Collection.
+    QWidget* graphWidget = view->GetWidget();
+    const auto chooseInGraph = [&](UINT command)
+    {
+        PopupItemStates chosen;
+        ChooseFromPopupWhenShown(command, &chosen);
+        QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          graphWidget->mapTo(graphWidget->window(), graphWidget->rect().center()));
+        EXPECT_TRUE(PumpUntil([&] { return chosen.enabled.count(command) > 0 && !QApplication::activePopupWidget(); },
+                              15000))
+            << command;
+        QApplication::processEvents();
+    };
+    chooseInGraph(ID_GRAPH_COLLECTION);
+    ASSERT_TRUE(PumpUntil([&] { return sheetCalls > 0; }, 10000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheetCalls, 1);
+    EXPECT_EQ(sheetOwner, view);
+    EXPECT_EQ(sheetDefinition, view->GetReportDefinition());
+    EXPECT_FALSE(view->IsBusy()) << "the guard clears the busy mark";
+    EXPECT_TRUE(Logged().contains("OpenPropertySheet"));
+
+    // While the view is busy (its menu is refused then) the command, as the frame routes
+    // it, is refused by name and opens nothing.
+    view->SetBusy(TRUE, FALSE);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_COLLECTION, 0);
+    view->SetBusy(FALSE, FALSE);
+    EXPECT_EQ(sheetCalls, 1);
+    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelQXGraphView::OnCollectionProperties"));
+    RegisterTypedSheetFactory("CQXColPropertiesSheet", TypedSheetFactory());
 }
