@@ -21,6 +21,8 @@
 #include <vector>
 
 class CVantrelGraphDefinition;
+// The zoom of a captured graph in the report's mark-up, for its window's width.
+CString GraphCaptureZoomText(int windowWidth);
 class CVantrelGraphDataManager;
 class CVantrelGraphNewDataManager;
 class CVantrelQueryDefinition;
@@ -301,6 +303,15 @@ public:
     BOOL m_bShowSQLPane = FALSE;
     BOOL m_bShowSQLPane2 = FALSE;
     BOOL m_bSQLPaneToggled = FALSE;
+
+    // The frame's report of its windows (VantrelSRGraphViewCapture.cpp): the report window's
+    // picture at the first page, and with all pages at each further one.
+    BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
+                          CString& html) override;
+    virtual BOOL GenerateReportHelper(BOOL allPages, BOOL pdf, CString& errorText, const CString& imagePrefix,
+                                      CString& html);
+    // The component code and graph id that name the report's images ("VK12").
+    CString GetReportKey();
 
     // Compare mode (VantrelSRGraphViewCompare.cpp).
     void SetCompareOptions(BOOL compare, BOOL scroll, BOOL y1, BOOL y2);

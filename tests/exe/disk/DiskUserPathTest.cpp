@@ -25,7 +25,18 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelQXGraphView.h"
 
+#include "CMFCToolBarMenuButton.h"
+#include "DocumentOpener.h"
+#include "VantrelGraphDefinition.h"
+#include "MainFrm.h"
+#include "MenuBarClick.h"
+#include "SheetViewIds.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 #include <algorithm>
@@ -54,6 +65,83 @@ protected:
             if (line.contains(text))
                 lines << line;
         return lines.join(QLatin1Char('\n')).right(3000);
+    }
+    // A command chosen from the graph's menu, opened by a right click on the graph.
+    static void ChooseInGraph(CVantrelSRGraphView* view, UINT command)
+    {
+        QWidget* graphWidget = view->GetWidget();
+        PopupItemStates chosen;
+        ChooseFromPopupWhenShown(command, &chosen);
+        QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          graphWidget->mapTo(graphWidget->window(), graphWidget->rect().center()));
+        EXPECT_TRUE(PumpUntil([&] { return chosen.enabled.count(command) > 0 && !QApplication::activePopupWidget(); },
+                              15000))
+            << command;
+        QApplication::processEvents();
+    }
+    // The running collection's "Operations by disk unit" graph, chosen from its row's menu,
+    // drawn in a graph window of a data viewer.
+    void OpenUnitsGraph(CFolderQuexilCol*& running, CVantrelGraphWnd*& window, CVantrelSRGraphView*& view)
+    {
+        // As the program's start installs them.
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        LaunchComponentWindow();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Open({"Quexil"});
+        ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+        Open({"Quexil", "Libraries"});
+        Open({"Quexil", "Libraries", "Qxdisk"});
+        running = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderQuexilLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder); collection && collection->IsActive())
+                        running = collection;
+                return running != nullptr;
+            },
+            60000));
+        const auto& shown = m_list->GetFolderArray();
+        const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        std::vector<std::pair<UINT, QString>> graphs;
+        ReadRowMenu(listRow, 40000, 48999, graphs);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        UINT graph = 0;
+        for (const auto& [id, text] : graphs)
+            if (QString(text).remove(QChar('&')) == "Operations by disk unit")
+                graph = id;
+        ASSERT_NE(graph, 0u) << "the collection's menu offers its graph";
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(graph, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
+
+        // The graph window makes the disk-wait view, which draws the host's rows.
+        window = nullptr;
+        view = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                            window = found;
+                }
+                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+                return view && view->m_bResultReady && !view->IsSQLRunning();
+            },
+            60000))
+            << Logged().right(3000).toStdString();
     }
 };
 } // namespace
@@ -130,11 +218,7 @@ TEST_F(DiskUserPathTest, ACatalogueReportOfTheRunningDiskCollectionOpensWithTheH
 
 TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewAndItsCollectionCommandReachesTheSheet)
 {
-    // As the program's start installs them; the disk-wait collection's sheet is a double
-    // that notes what it was opened with.
-    InstallGraphDefinitions();
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
+    // The disk-wait collection's sheet is a double that notes what it was opened with.
     CWnd* sheetOwner = nullptr;
     CVantrelQueryDefinition* sheetDefinition = nullptr;
     int sheetCalls = 0;
@@ -146,61 +230,12 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
                                   sheetDefinition = request.m_pDefinition;
                                   return nullptr;
                               });
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Quexil"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
-    Open({"Quexil", "Libraries"});
-    Open({"Quexil", "Libraries", "Qxdisk"});
     CFolderQuexilCol* running = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderQuexilLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder); collection && collection->IsActive())
-                    running = collection;
-            return running != nullptr;
-        },
-        60000));
-    const auto& shown = m_list->GetFolderArray();
-    const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    std::vector<std::pair<UINT, QString>> graphs;
-    ReadRowMenu(listRow, 40000, 48999, graphs);
-    if (HasFatalFailure())
-        return;
-    UINT graph = 0;
-    for (const auto& [id, text] : graphs)
-        if (QString(text).remove(QChar('&')) == "Operations by disk unit")
-            graph = id;
-    ASSERT_NE(graph, 0u) << "the collection's menu offers its graph";
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(graph, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
-
-    // The graph window makes the disk-wait view, which draws the host's rows.
     CVantrelGraphWnd* window = nullptr;
     CVantrelSRGraphView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-            {
-                std::vector<CVantrelMDIChildWndEx*> children;
-                viewer->GetChildWnds(&children);
-                for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                        window = found;
-            }
-            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-            return view && view->m_bResultReady && !view->IsSQLRunning();
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
     ASSERT_NE(dynamic_cast<CVantrelQXGraphView*>(view), nullptr)
         << view->GetRuntimeClass()->m_lpszClassName;
     EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, running->m_strCollectionName);
@@ -210,19 +245,7 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     ASSERT_NE(view->GetPrimaryDisplay(), nullptr);
 
     // The graph's menu: Properties, Collection.
-    QWidget* graphWidget = view->GetWidget();
-    const auto chooseInGraph = [&](UINT command)
-    {
-        PopupItemStates chosen;
-        ChooseFromPopupWhenShown(command, &chosen);
-        QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          graphWidget->mapTo(graphWidget->window(), graphWidget->rect().center()));
-        EXPECT_TRUE(PumpUntil([&] { return chosen.enabled.count(command) > 0 && !QApplication::activePopupWidget(); },
-                              15000))
-            << command;
-        QApplication::processEvents();
-    };
-    chooseInGraph(ID_GRAPH_COLLECTION);
+    ChooseInGraph(view, ID_GRAPH_COLLECTION);
     ASSERT_TRUE(PumpUntil([&] { return sheetCalls > 0; }, 10000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(sheetCalls, 1);
     EXPECT_EQ(sheetOwner, view);
@@ -238,4 +261,90 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     EXPECT_EQ(sheetCalls, 1);
     EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelQXGraphView::OnCollectionProperties"));
     RegisterTypedSheetFactory("CQXColPropertiesSheet", TypedSheetFactory());
+}
+
+TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEachPage)
+{
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    // One bar a page, from the graph's menu: a page for each unit.
+    ChooseInGraph(view, ID_GRAPH_BARS_1);
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetPageBarCount() == 1 && !view->IsSQLRunning(); }, 15000));
+    const long bars = manager->GetGraphRecordCount();
+    const int perPage = manager->GetPageBarCount();
+    ASSERT_GT(bars, 2) << "the demo's disk units";
+    ASSERT_EQ(perPage, 1);
+    const int pages = static_cast<int>((bars + perPage - 1) / perPage);
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+    struct OpenerBack
+    {
+        ~OpenerBack() { SetDocumentOpener(nullptr); }
+    } back;
+
+    // The viewer's File menu, Report of windows, HTML of the active window with its full content.
+    auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    CMFCMenuBar* bar = viewer->m_Impl.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemText(0), "&File");
+    bool clicked = false;
+    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000))
+        << clicked << " " << viewer->m_strReportStatus.ToStdString() << Logged().right(1500).toStdString();
+    QFile report(opened.front().Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    const QDir folder = QFileInfo(report).dir();
+
+    // One div at the window's zoom, the graph's bold title, then each page's image line.
+    CRect frame;
+    window->GetWindowRect(&frame);
+    const QString key = "QX" + QString::number(view->GetGraphDefinition()->m_lGraphID);
+    QString expected = "<div class = \"capture\" style=\"zoom:" + QString(GraphCaptureZoomText(frame.Width()).Q()) +
+                       "%\">\r\n<B>" + view->GetGraphTitle(100).Q() + "</B><BR>";
+    QStringList names{base + key};
+    for (int page = 1; page < pages; ++page)
+        names << base + key + "_" + QString::number(page);
+    for (const QString& name : names)
+        expected += "<img src=\"" + name + ".jpg\"><BR><BR>";
+    expected += "</div>";
+    EXPECT_TRUE(html.contains(expected)) << html.toStdString() << "\nwanted " << expected.toStdString();
+    EXPECT_EQ(html.count("<div class = \"capture\""), 1);
+
+    // Every image the mark-up names is a JPEG of the window; the last is the page it shows now.
+    QApplication::processEvents();
+    const QImage now = window->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QString& name : names)
+    {
+        QImage image(folder.filePath(name + ".jpg"), "JPG");
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        EXPECT_EQ(image.size(), now.size()) << name.toStdString();
+    }
+    const QImage last = QImage(folder.filePath(names.back() + ".jpg"), "JPG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(last.size(), now.size());
+    double difference = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+        {
+            const QRgb a = now.pixel(x, y);
+            const QRgb b = last.pixel(x, y);
+            difference += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
+        }
+    EXPECT_LT(difference / (now.width() * now.height()), 8.0);
+    EXPECT_FALSE(view->IsBusy());
 }
