@@ -7,6 +7,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelCSGraphView.h"
+#include "VantrelCSVGraphWnd.h"
 #include "VantrelGVGraphView.h"
 #include "VantrelQXGraphView.h"
 
@@ -77,4 +78,5 @@ void InstallGraphViews()
     for (const CRuntimeClass* view : {RUNTIME_CLASS(CVantrelGVGraphView), RUNTIME_CLASS(CVantrelCSGraphView),
                                       RUNTIME_CLASS(CVantrelQXGraphView)})
         (void)view;
+    RegisterCSVGraphWindowClass();
 }
