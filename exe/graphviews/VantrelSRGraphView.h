@@ -44,6 +44,8 @@ inline constexpr UINT ID_GRAPH_ZOOMOUT = 32940;
 inline constexpr UINT ID_GRAPH_ZOOMOUT_ALL = 37001;
 inline constexpr UINT ID_GRAPH_SELECT_ALL = 57642;
 inline constexpr UINT ID_GRAPH_GOTO_RECORD = 33173;
+inline constexpr UINT ID_GRAPH_PRINT = 57607;
+inline constexpr UINT ID_GRAPH_COPY_BOOKMARK = 33460;
 
 class CVantrelSRGraphView : public SRGraphView,
                             public CVantrelView,
@@ -312,6 +314,12 @@ public:
                                       CString& html);
     // The component code and graph id that name the report's images ("VK12").
     CString GetReportKey();
+
+    // The bookmark of the graph and the print command (VantrelSRGraphViewBookmark.cpp).
+    CString GetBookmarkText(CString& description);
+    CString GetViewInfoText(const CString& title) override;
+    void OnCopyBookmark();
+    void OnPrintGraph();
 
     // Compare mode (VantrelSRGraphViewCompare.cpp).
     void SetCompareOptions(BOOL compare, BOOL scroll, BOOL y1, BOOL y2);

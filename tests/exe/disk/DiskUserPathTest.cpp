@@ -244,6 +244,16 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
     ASSERT_NE(view->GetPrimaryDisplay(), nullptr);
 
+    // Its bookmark names the graph and the report it shows.
+    CString description;
+    const CString bookmark = view->GetBookmarkText(description);
+    CVantrelQueryDefinition* report = view->GetReportDefinition();
+    EXPECT_EQ(bookmark, "type=CVantrelSRGraphView,sys=" + view->GetDataManager()->GetSystemName() +
+                            ",comp=QX,lib=QXDISK,col=" + running->m_strCollectionName +
+                            ",GRAPHID=1,SQRYCAT=SUM,SQRYCATSUB=UNITS,SREFNO=" + report->m_strReportID);
+    EXPECT_FALSE(report->m_strReportID.IsEmpty());
+    EXPECT_EQ(description, "Quexil Graph - Operations by disk unit");
+
     // The graph's menu: Properties, Collection.
     ChooseInGraph(view, ID_GRAPH_COLLECTION);
     ASSERT_TRUE(PumpUntil([&] { return sheetCalls > 0; }, 10000)) << Logged().right(2000).toStdString();
