@@ -23,6 +23,9 @@
 class CVantrelGraphDefinition;
 // The zoom of a captured graph in the report's mark-up, for its window's width.
 CString GraphCaptureZoomText(int windowWidth);
+// The file a graph image chosen under that path is written to: ".jpg" is added to a name
+// without an extension only.
+CString GraphImageFilePath(const CString& chosen);
 class CVantrelGraphDataManager;
 class CVantrelGraphNewDataManager;
 class CVantrelQueryDefinition;
@@ -46,6 +49,7 @@ inline constexpr UINT ID_GRAPH_SELECT_ALL = 57642;
 inline constexpr UINT ID_GRAPH_GOTO_RECORD = 33173;
 inline constexpr UINT ID_GRAPH_PRINT = 57607;
 inline constexpr UINT ID_GRAPH_COPY_BOOKMARK = 33460;
+inline constexpr UINT ID_GRAPH_SAVE_IMAGE = 32852;
 
 class CVantrelSRGraphView : public SRGraphView,
                             public CVantrelView,
@@ -312,6 +316,8 @@ public:
                           CString& html) override;
     virtual BOOL GenerateReportHelper(BOOL allPages, BOOL pdf, CString& errorText, const CString& imagePrefix,
                                       CString& html);
+    // The save-as command: a JPEG of the graph's window at the path chosen.
+    void OnSaveGraphImage();
     // The component code and graph id that name the report's images ("VK12").
     CString GetReportKey();
 

@@ -13,6 +13,8 @@
 #include "VantrelWindowCapture.h"
 #include "Workstation.h"
 
+#include "CFileDialogEx.h"
+
 
 #include <algorithm>
 
@@ -29,6 +31,29 @@ CString GraphCaptureZoomText(int windowWidth)
     if (windowWidth <= 0)
         return "0";
     return FormatDouble(65000.0 / std::min(windowWidth, 1920), 0);
+}
+
+CString GraphImageFilePath(const CString& chosen)
+{
+    const int slash = std::max(chosen.ReverseFind('/'), chosen.ReverseFind('\\'));
+    // Only a name without an extension gets one; the chosen name is the file written.
+    return chosen.Mid(slash + 1).Find('.') < 0 ? chosen + ".jpg" : chosen;
+}
+
+void CVantrelSRGraphView::OnSaveGraphImage()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnSaveGraphImage"))
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    const QByteArray name = GetGraphTitle(100).ToUtf8();
+    CFileDialogEx dialog(FALSE, ".jpg", name.constData(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "JPEG (.jpg)|*.jpg|",
+                         this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CWnd* window = GetParentFrame();
+    if (window && IsWindow(window->GetSafeHwnd()))
+        CVantrelWindowCapture::CaptureWindowToJpeg(window->GetSafeHwnd(), GraphImageFilePath(dialog.GetPathName()), TRUE,
+                                                   nullptr);
 }
 
 BOOL CVantrelSRGraphView::AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,

@@ -25,6 +25,7 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelQXGraphView.h"
 
+#include "CFileDialogEx.h"
 #include "CMFCToolBarMenuButton.h"
 #include "DocumentOpener.h"
 #include "VantrelGraphDefinition.h"
@@ -357,4 +358,22 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
         }
     EXPECT_LT(difference / (now.width() * now.height()), 8.0);
     EXPECT_FALSE(view->IsBusy());
+
+    // Save as: the JPEG is written at the name chosen, and a name without an extension gets ".jpg".
+    for (const QString& chosen : {QString("cpu.jpg"), QString("cpu")})
+    {
+        const QString path = folder.filePath(base + chosen);
+        CFileDialogEx::SetHandler(
+            [&](CFileDialogEx& dialog)
+            {
+                dialog.SetResult({CString(path)});
+                return INT_PTR{IDOK};
+            });
+        view->SendMessage(WM_COMMAND, ID_GRAPH_SAVE_IMAGE, 0);
+        CFileDialogEx::SetHandler(nullptr);
+        const QString written = chosen.endsWith(".jpg") ? path : path + ".jpg";
+        QImage saved(written, "JPG");
+        EXPECT_FALSE(saved.isNull()) << written.toStdString();
+        EXPECT_EQ(saved.size(), now.size());
+    }
 }

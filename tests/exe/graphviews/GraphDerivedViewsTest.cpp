@@ -50,3 +50,11 @@ TEST(GraphDerivedViews, TheCapturesZoomFollowsTheWindowsWidthUpToFullHd)
     EXPECT_EQ(GraphCaptureZoomText(0), "0");
     EXPECT_EQ(GraphCaptureZoomText(-5), "0");
 }
+
+TEST(GraphDerivedViews, AGraphImageIsWrittenAtTheChosenNameWithJpgOnlyWhenItHasNoExtension)
+{
+    EXPECT_EQ(GraphImageFilePath("/tmp/out/cpu.jpg"), "/tmp/out/cpu.jpg");
+    EXPECT_EQ(GraphImageFilePath("/tmp/out/cpu"), "/tmp/out/cpu.jpg");
+    EXPECT_EQ(GraphImageFilePath("/tmp/out/cpu.JPG"), "/tmp/out/cpu.JPG");
+    EXPECT_EQ(GraphImageFilePath("/tmp/v1.2/cpu"), "/tmp/v1.2/cpu.jpg");
+}
