@@ -50,6 +50,8 @@ inline constexpr UINT ID_GRAPH_GOTO_RECORD = 33173;
 inline constexpr UINT ID_GRAPH_PRINT = 57607;
 inline constexpr UINT ID_GRAPH_COPY_BOOKMARK = 33460;
 inline constexpr UINT ID_GRAPH_SAVE_IMAGE = 32852;
+inline constexpr UINT ID_GRAPH_DUPLICATE_TABLE = 33161;
+inline constexpr UINT ID_GRAPH_DUPLICATE_GRAPH = 38205;
 
 class CVantrelSRGraphView : public SRGraphView,
                             public CVantrelView,
@@ -326,6 +328,11 @@ public:
     CString GetViewInfoText(const CString& title) override;
     void OnCopyBookmark();
     void OnPrintGraph();
+    // Duplicate (VantrelSRGraphViewDuplicate.cpp): the report's rows into a new host table,
+    // opened as a graph or a table.
+    void DuplicateToTable(BOOL asGraph);
+    void OnDuplicateAsTable();
+    void OnDuplicateAsGraph();
 
     // Compare mode (VantrelSRGraphViewCompare.cpp).
     void SetCompareOptions(BOOL compare, BOOL scroll, BOOL y1, BOOL y2);

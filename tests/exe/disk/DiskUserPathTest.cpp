@@ -274,6 +274,52 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     RegisterTypedSheetFactory("CQXColPropertiesSheet", TypedSheetFactory());
 }
 
+TEST_F(DiskUserPathTest, DuplicateAsGraphCopiesTheReportIntoAHostTableAndOpensAGraphOverIt)
+{
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    CVantrelQueryDefinition* report = view->GetDataManager()->m_pDefinition;
+    const CString sql = report->m_strSQL;
+    const long rows = view->GetDataManager()->m_lRecordCount;
+    auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(viewer, nullptr);
+
+    // Two statements are refused.
+    report->SetSQL(sql + "; SELECT 1 FROM SYSIBM/SYSDUMMY1");
+    ChooseInGraph(view, ID_GRAPH_DUPLICATE_GRAPH);
+    EXPECT_TRUE(
+        viewer->ShowsMessageBarText("The Duplicate option is NOT allowed for graphs built from multiple SQL statements."));
+    report->SetSQL(sql);
+
+    // Duplicate, as Graph: a new graph window over the host's new table, in the report's order.
+    ChooseInGraph(view, ID_GRAPH_DUPLICATE_GRAPH);
+    CVantrelSRGraphView* copy = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child); found && found != window)
+                    copy = dynamic_cast<CVantrelSRGraphView*>(found->GetGraphView(0));
+            return copy && copy->m_bResultReady && !copy->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(2000).toStdString();
+    const CString copied = copy->GetReportDefinition()->m_strSQL;
+    const CString prefix = "SELECT * FROM QXDISK/QAZKMQXDUP_D";
+    EXPECT_EQ(copied.Left(prefix.GetLength()), prefix) << copied.ToStdString();
+    EXPECT_GE(copied.Find("_" + running->m_strCollectionName + " "), 0) << copied.ToStdString();
+    EXPECT_EQ(copied.Right(report->GetOrderByClause().GetLength()), report->GetOrderByClause());
+    EXPECT_EQ(copy->GetDataManager()->m_lRecordCount, rows);
+    EXPECT_EQ(report->m_strSQL, sql) << "the report keeps its statement";
+    EXPECT_TRUE(Logged().contains("Duplicate table QXDISK/QAZKMQXDUP_D"));
+}
+
 TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEachPage)
 {
     CFolderQuexilCol* running = nullptr;
