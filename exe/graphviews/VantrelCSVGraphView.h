@@ -68,6 +68,7 @@ protected:
     int OnCreate(LPCREATESTRUCT create);
     void OnRefreshCommand() { OnViewRefresh(); }
 
+
 private:
     std::vector<CString> m_vecXLabels;
     std::vector<std::vector<double>> m_vecY1Series;

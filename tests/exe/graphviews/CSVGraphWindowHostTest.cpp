@@ -32,6 +32,12 @@ class TestCSVDocument : public CCSVGraphDocLink
 public:
     TestCSVDocument() { m_vecColumns = {"TIMESTAMP", "CPU", "MEM", "IO", "NET"}; }
     int GetRowCount() const override { return static_cast<int>(m_vecRows.size()); }
+    BOOL LoadFirstPage1() override
+    {
+        ++m_nLoads;
+        return TRUE;
+    }
+    int m_nLoads = 0;
     int FindColumn(const CString& name) const override
     {
         for (size_t c = 0; c < m_vecColumns.size(); ++c)
@@ -162,6 +168,13 @@ TEST_F(CSVGraphWindowHostTest, TheFramesCSVGraphWindowDrawsEachFieldsLineAndFoll
     document->UpdateAllViews(nullptr);
     EXPECT_TRUE(view->m_bReady);
     EXPECT_EQ(chart->GetPointCount(3), 40);
+
+    // The view's refresh command reads the document again.
+    document->AddRows(5);
+    const int loads = document->m_nLoads;
+    view->SendMessage(WM_COMMAND, 37344, 0);
+    EXPECT_EQ(document->m_nLoads, loads + 1);
+    EXPECT_EQ(chart->GetPointCount(0), 45);
     window->DestroyWindow();
     QApplication::processEvents();
 }
