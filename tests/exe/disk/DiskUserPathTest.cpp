@@ -242,7 +242,15 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, running->m_strCollectionName);
     ASSERT_NE(view->GetDataManager(), nullptr);
     EXPECT_GT(view->GetDataManager()->m_lRecordCount, 0);
-    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    // Once painted after the run the view shows the graph, not its load state.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty();
+        },
+        15000))
+        << view->m_strStateText.ToStdString();
     ASSERT_NE(view->GetPrimaryDisplay(), nullptr);
 
     // Its bookmark names the graph and the report it shows.
