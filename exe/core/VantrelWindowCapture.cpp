@@ -26,13 +26,15 @@ CString CVantrelWindowCapture::JpegPathOf(const CString& path)
     return path.Left(path.GetLength() - 4) + ".JPG";
 }
 
-BOOL CVantrelWindowCapture::CaptureWindowToFile(HWND window, const CString& path, BOOL jpeg, BOOL pump,
-                                                const RECT* rect)
+namespace
+{
+// The window's picture, or of the rectangle of it; a null image after logging the step that failed.
+QImage GrabWindow(HWND window, BOOL pump, const RECT* rect)
 {
     if (!window || !IsWindow(window))
     {
         LogWindowCaptureError("GetWindowDC failed");
-        return FALSE;
+        return QImage();
     }
     if (pump)
         PeekAndPump();
@@ -40,7 +42,7 @@ BOOL CVantrelWindowCapture::CaptureWindowToFile(HWND window, const CString& path
     if (!widget)
     {
         LogWindowCaptureError("CreateCompatibleDC failed");
-        return FALSE;
+        return QImage();
     }
     // The window comes to the front so nothing covers what is copied.
     widget->window()->raise();
@@ -49,10 +51,17 @@ BOOL CVantrelWindowCapture::CaptureWindowToFile(HWND window, const CString& path
         area = QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top).intersected(area);
     const QImage picture = area.isEmpty() ? QImage() : widget->grab(area).toImage();
     if (picture.isNull())
-    {
         LogWindowCaptureError("CreateCompatibleBitmap failed");
+    return picture;
+}
+} // namespace
+
+BOOL CVantrelWindowCapture::CaptureWindowToFile(HWND window, const CString& path, BOOL jpeg, BOOL pump,
+                                                const RECT* rect)
+{
+    const QImage picture = GrabWindow(window, pump, rect);
+    if (picture.isNull())
         return FALSE;
-    }
     const CString target = CVantrelPaths::MapWindowsPath(path);
     const CString jpegTarget = JpegPathOf(target);
     const bool asJpeg = jpeg && jpegTarget != target;
@@ -69,5 +78,18 @@ BOOL CVantrelWindowCapture::CaptureWindowToFile(HWND window, const CString& path
         return FALSE;
     }
     QFile::remove(target.Q());
+    return TRUE;
+}
+
+BOOL CVantrelWindowCapture::CaptureWindowToJpeg(HWND window, const CString& path, BOOL pump, const RECT* rect)
+{
+    const QImage picture = GrabWindow(window, pump, rect);
+    if (picture.isNull())
+        return FALSE;
+    if (!picture.save(CVantrelPaths::MapWindowsPath(path).Q(), "JPG"))
+    {
+        LogWindowCaptureError("Save failed");
+        return FALSE;
+    }
     return TRUE;
 }

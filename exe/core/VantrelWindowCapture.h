@@ -11,6 +11,8 @@ public:
     // A null rectangle takes the whole window; a failing step is logged by name and
     // gives FALSE.
     static BOOL CaptureWindowToFile(HWND window, const CString& path, BOOL jpeg, BOOL pump, const RECT* rect);
+    // The same picture written as a JPEG at exactly that path, whatever its extension.
+    static BOOL CaptureWindowToJpeg(HWND window, const CString& path, BOOL pump, const RECT* rect);
     // The file a JPEG capture of a ".bmp" path ends up in.
     static CString JpegPathOf(const CString& path);
 };

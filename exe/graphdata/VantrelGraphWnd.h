@@ -55,6 +55,9 @@ public:
     CWnd* GetSQLView();
     CWnd* GetDataView();
     void GetGraphViews(std::vector<CWnd*>& views) override;
+    // The frame's report of the window: its title, then each visible graph view's part in order.
+    BOOL GenerateReport(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
+                        CString& strHtml) override;
     CVantrelQueryDefinition* GetPaneDefinition(int index) override;
     int GetPaneDefinitionCount() override { return static_cast<int>(m_vecPaneDefinitions.size()); }
     void SetPaneDefinition(CVantrelQueryDefinition* definition, int index);

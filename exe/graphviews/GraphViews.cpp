@@ -6,6 +6,10 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelSRGraphView.h"
+#include "VantrelCSGraphView.h"
+#include "VantrelCSVGraphWnd.h"
+#include "VantrelGVGraphView.h"
+#include "VantrelQXGraphView.h"
 
 #include <map>
 #include <memory>
@@ -70,4 +74,9 @@ void InstallGraphViews()
     static CVantrelGraphDisplayFactory factory;
     SetGraphDisplayFactory(&factory);
     SetGraphWindowClassCompleter(&CompleteGraphWindowClass);
+    // The graph window finds the views of trace, system and disk-wait reports by class name.
+    for (const CRuntimeClass* view : {RUNTIME_CLASS(CVantrelGVGraphView), RUNTIME_CLASS(CVantrelCSGraphView),
+                                      RUNTIME_CLASS(CVantrelQXGraphView)})
+        (void)view;
+    RegisterCSVGraphWindowClass();
 }

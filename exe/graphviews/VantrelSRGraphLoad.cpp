@@ -231,6 +231,7 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
         RedrawGraph(0, TRUE);
         if (CMainFrameLink* frame = GetMainFrame())
             frame->NotifyActiveViewKind(m_nViewKind);
+        OnGraphShown();
     }
     SetStatusText(CString());
     if (lParam == 1)

@@ -21,6 +21,11 @@
 #include <vector>
 
 class CVantrelGraphDefinition;
+// The zoom of a captured graph in the report's mark-up, for its window's width.
+CString GraphCaptureZoomText(int windowWidth);
+// The file a graph image chosen under that path is written to: ".jpg" is added to a name
+// without an extension only.
+CString GraphImageFilePath(const CString& chosen);
 class CVantrelGraphDataManager;
 class CVantrelGraphNewDataManager;
 class CVantrelQueryDefinition;
@@ -42,6 +47,11 @@ inline constexpr UINT ID_GRAPH_ZOOMOUT = 32940;
 inline constexpr UINT ID_GRAPH_ZOOMOUT_ALL = 37001;
 inline constexpr UINT ID_GRAPH_SELECT_ALL = 57642;
 inline constexpr UINT ID_GRAPH_GOTO_RECORD = 33173;
+inline constexpr UINT ID_GRAPH_PRINT = 57607;
+inline constexpr UINT ID_GRAPH_COPY_BOOKMARK = 33460;
+inline constexpr UINT ID_GRAPH_SAVE_IMAGE = 32852;
+inline constexpr UINT ID_GRAPH_DUPLICATE_TABLE = 33161;
+inline constexpr UINT ID_GRAPH_DUPLICATE_GRAPH = 38205;
 
 class CVantrelSRGraphView : public SRGraphView,
                             public CVantrelView,
@@ -302,6 +312,28 @@ public:
     BOOL m_bShowSQLPane2 = FALSE;
     BOOL m_bSQLPaneToggled = FALSE;
 
+    // The frame's report of its windows (VantrelSRGraphViewCapture.cpp): the report window's
+    // picture at the first page, and with all pages at each further one.
+    BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
+                          CString& html) override;
+    virtual BOOL GenerateReportHelper(BOOL allPages, BOOL pdf, CString& errorText, const CString& imagePrefix,
+                                      CString& html);
+    // The save-as command: a JPEG of the graph's window at the path chosen.
+    void OnSaveGraphImage();
+    // The component code and graph id that name the report's images ("VK12").
+    CString GetReportKey();
+
+    // The bookmark of the graph and the print command (VantrelSRGraphViewBookmark.cpp).
+    CString GetBookmarkText(CString& description);
+    CString GetViewInfoText(const CString& title) override;
+    void OnCopyBookmark();
+    void OnPrintGraph();
+    // Duplicate (VantrelSRGraphViewDuplicate.cpp): the report's rows into a new host table,
+    // opened as a graph or a table.
+    void DuplicateToTable(BOOL asGraph);
+    void OnDuplicateAsTable();
+    void OnDuplicateAsGraph();
+
     // Compare mode (VantrelSRGraphViewCompare.cpp).
     void SetCompareOptions(BOOL compare, BOOL scroll, BOOL y1, BOOL y2);
     void OnCompareCommand(UINT id);
@@ -328,6 +360,9 @@ public:
     void OnGraphMenuCommand(UINT id);
     void OnSelectShown();
     virtual void OnCollectionProperties();
+    // After a graph has been shown: the views of some collection kinds move to where their
+    // report starts.
+    virtual void OnGraphShown() {}
     // The shown menu's handle while it is built and tracked.
     HMENU m_hMenu = nullptr;
     CString m_strMenuComponent;

@@ -12,6 +12,7 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
 
 #include <utility>
 

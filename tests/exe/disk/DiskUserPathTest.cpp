@@ -16,6 +16,29 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "AppPropertySheet.h"
+#include "GraphCommandIds.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "SheetFactories.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelQXGraphView.h"
+
+#include "CFileDialogEx.h"
+#include "CMFCToolBarMenuButton.h"
+#include "DocumentOpener.h"
+#include "VantrelGraphDefinition.h"
+#include "MainFrm.h"
+#include "MenuBarClick.h"
+#include "SheetViewIds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
 
 #include <algorithm>
 
@@ -43,6 +66,83 @@ protected:
             if (line.contains(text))
                 lines << line;
         return lines.join(QLatin1Char('\n')).right(3000);
+    }
+    // A command chosen from the graph's menu, opened by a right click on the graph.
+    static void ChooseInGraph(CVantrelSRGraphView* view, UINT command)
+    {
+        QWidget* graphWidget = view->GetWidget();
+        PopupItemStates chosen;
+        ChooseFromPopupWhenShown(command, &chosen);
+        QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          graphWidget->mapTo(graphWidget->window(), graphWidget->rect().center()));
+        EXPECT_TRUE(PumpUntil([&] { return chosen.enabled.count(command) > 0 && !QApplication::activePopupWidget(); },
+                              15000))
+            << command;
+        QApplication::processEvents();
+    }
+    // The running collection's "Operations by disk unit" graph, chosen from its row's menu,
+    // drawn in a graph window of a data viewer.
+    void OpenUnitsGraph(CFolderQuexilCol*& running, CVantrelGraphWnd*& window, CVantrelSRGraphView*& view)
+    {
+        // As the program's start installs them.
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        LaunchComponentWindow();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Open({"Quexil"});
+        ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+        Open({"Quexil", "Libraries"});
+        Open({"Quexil", "Libraries", "Qxdisk"});
+        running = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderQuexilLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder); collection && collection->IsActive())
+                        running = collection;
+                return running != nullptr;
+            },
+            60000));
+        const auto& shown = m_list->GetFolderArray();
+        const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        std::vector<std::pair<UINT, QString>> graphs;
+        ReadRowMenu(listRow, 40000, 48999, graphs);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        UINT graph = 0;
+        for (const auto& [id, text] : graphs)
+            if (QString(text).remove(QChar('&')) == "Operations by disk unit")
+                graph = id;
+        ASSERT_NE(graph, 0u) << "the collection's menu offers its graph";
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(graph, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
+
+        // The graph window makes the disk-wait view, which draws the host's rows.
+        window = nullptr;
+        view = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                            window = found;
+                }
+                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+                return view && view->m_bResultReady && !view->IsSQLRunning();
+            },
+            60000))
+            << Logged().right(3000).toStdString();
     }
 };
 } // namespace
@@ -93,4 +193,219 @@ TEST_F(DiskUserPathTest, ACatalogueReportOfTheRunningDiskCollectionOpensWithTheH
     EXPECT_EQ(view->GetDefinition()->m_iComponentType, kDiskType);
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, running->m_strCollectionName);
     EXPECT_GT(Model(*view)->rowCount(), 0);
+}
+
+TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewAndItsCollectionCommandReachesTheSheet)
+{
+    // The disk-wait collection's sheet is a double that notes what it was opened with.
+    CWnd* sheetOwner = nullptr;
+    CVantrelQueryDefinition* sheetDefinition = nullptr;
+    int sheetCalls = 0;
+    RegisterTypedSheetFactory("CQXColPropertiesSheet",
+                              [&](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  ++sheetCalls;
+                                  sheetOwner = owner;
+                                  sheetDefinition = request.m_pDefinition;
+                                  return nullptr;
+                              });
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(dynamic_cast<CVantrelQXGraphView*>(view), nullptr)
+        << view->GetRuntimeClass()->m_lpszClassName;
+    EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, running->m_strCollectionName);
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_GT(view->GetDataManager()->m_lRecordCount, 0);
+    // Once painted after the run the view shows the graph, not its load state.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty();
+        },
+        15000))
+        << view->m_strStateText.ToStdString();
+    ASSERT_NE(view->GetPrimaryDisplay(), nullptr);
+
+    // Its bookmark names the graph and the report it shows.
+    CString description;
+    const CString bookmark = view->GetBookmarkText(description);
+    CVantrelQueryDefinition* report = view->GetReportDefinition();
+    EXPECT_EQ(bookmark, "type=CVantrelSRGraphView,sys=" + view->GetDataManager()->GetSystemName() +
+                            ",comp=QX,lib=QXDISK,col=" + running->m_strCollectionName +
+                            ",GRAPHID=1,SQRYCAT=SUM,SQRYCATSUB=UNITS,SREFNO=" + report->m_strReportID);
+    EXPECT_FALSE(report->m_strReportID.IsEmpty());
+    EXPECT_EQ(description, "Quexil Graph - Operations by disk unit");
+
+    // The graph's menu: Properties, Collection.
+    ChooseInGraph(view, ID_GRAPH_COLLECTION);
+    ASSERT_TRUE(PumpUntil([&] { return sheetCalls > 0; }, 10000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheetCalls, 1);
+    EXPECT_EQ(sheetOwner, view);
+    EXPECT_EQ(sheetDefinition, view->GetReportDefinition());
+    EXPECT_FALSE(view->IsBusy()) << "the guard clears the busy mark";
+    EXPECT_TRUE(Logged().contains("OpenPropertySheet"));
+
+    // While the view is busy (its menu is refused then) the command, as the frame routes
+    // it, is refused by name and opens nothing.
+    view->SetBusy(TRUE, FALSE);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_COLLECTION, 0);
+    view->SetBusy(FALSE, FALSE);
+    EXPECT_EQ(sheetCalls, 1);
+    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelQXGraphView::OnCollectionProperties"));
+    RegisterTypedSheetFactory("CQXColPropertiesSheet", TypedSheetFactory());
+}
+
+TEST_F(DiskUserPathTest, DuplicateAsGraphCopiesTheReportIntoAHostTableAndOpensAGraphOverIt)
+{
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    CVantrelQueryDefinition* report = view->GetDataManager()->m_pDefinition;
+    const CString sql = report->m_strSQL;
+    const long rows = view->GetDataManager()->m_lRecordCount;
+    auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(viewer, nullptr);
+
+    // Two statements are refused.
+    report->SetSQL(sql + "; SELECT 1 FROM SYSIBM/SYSDUMMY1");
+    ChooseInGraph(view, ID_GRAPH_DUPLICATE_GRAPH);
+    EXPECT_TRUE(
+        viewer->ShowsMessageBarText("The Duplicate option is NOT allowed for graphs built from multiple SQL statements."));
+    report->SetSQL(sql);
+
+    // Duplicate, as Graph: a new graph window over the host's new table, in the report's order.
+    ChooseInGraph(view, ID_GRAPH_DUPLICATE_GRAPH);
+    CVantrelSRGraphView* copy = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child); found && found != window)
+                    copy = dynamic_cast<CVantrelSRGraphView*>(found->GetGraphView(0));
+            return copy && copy->m_bResultReady && !copy->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(2000).toStdString();
+    const CString copied = copy->GetReportDefinition()->m_strSQL;
+    const CString prefix = "SELECT * FROM QXDISK/QAZKMQXDUP_D";
+    EXPECT_EQ(copied.Left(prefix.GetLength()), prefix) << copied.ToStdString();
+    EXPECT_GE(copied.Find("_" + running->m_strCollectionName + " "), 0) << copied.ToStdString();
+    EXPECT_EQ(copied.Right(report->GetOrderByClause().GetLength()), report->GetOrderByClause());
+    EXPECT_EQ(copy->GetDataManager()->m_lRecordCount, rows);
+    EXPECT_EQ(report->m_strSQL, sql) << "the report keeps its statement";
+    EXPECT_TRUE(Logged().contains("Duplicate table QXDISK/QAZKMQXDUP_D"));
+}
+
+TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEachPage)
+{
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    // One bar a page, from the graph's menu: a page for each unit.
+    ChooseInGraph(view, ID_GRAPH_BARS_1);
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetPageBarCount() == 1 && !view->IsSQLRunning(); }, 15000));
+    const long bars = manager->GetGraphRecordCount();
+    const int perPage = manager->GetPageBarCount();
+    ASSERT_GT(bars, 2) << "the demo's disk units";
+    ASSERT_EQ(perPage, 1);
+    const int pages = static_cast<int>((bars + perPage - 1) / perPage);
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+    struct OpenerBack
+    {
+        ~OpenerBack() { SetDocumentOpener(nullptr); }
+    } back;
+
+    // The viewer's File menu, Report of windows, HTML of the active window with its full content.
+    auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    CMFCMenuBar* bar = viewer->m_Impl.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemText(0), "&File");
+    bool clicked = false;
+    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000))
+        << clicked << " " << viewer->m_strReportStatus.ToStdString() << Logged().right(1500).toStdString();
+    QFile report(opened.front().Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    const QDir folder = QFileInfo(report).dir();
+
+    // One div at the window's zoom, the graph's bold title, then each page's image line.
+    CRect frame;
+    window->GetWindowRect(&frame);
+    const QString key = "QX" + QString::number(view->GetGraphDefinition()->m_lGraphID);
+    QString expected = "<div class = \"capture\" style=\"zoom:" + QString(GraphCaptureZoomText(frame.Width()).Q()) +
+                       "%\">\r\n<B>" + view->GetGraphTitle(100).Q() + "</B><BR>";
+    QStringList names{base + key};
+    for (int page = 1; page < pages; ++page)
+        names << base + key + "_" + QString::number(page);
+    for (const QString& name : names)
+        expected += "<img src=\"" + name + ".jpg\"><BR><BR>";
+    expected += "</div>";
+    EXPECT_TRUE(html.contains(expected)) << html.toStdString() << "\nwanted " << expected.toStdString();
+    EXPECT_EQ(html.count("<div class = \"capture\""), 1);
+
+    // Every image the mark-up names is a JPEG of the window; the last is the page it shows now.
+    QApplication::processEvents();
+    const QImage now = window->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QString& name : names)
+    {
+        QImage image(folder.filePath(name + ".jpg"), "JPG");
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        EXPECT_EQ(image.size(), now.size()) << name.toStdString();
+    }
+    const QImage last = QImage(folder.filePath(names.back() + ".jpg"), "JPG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(last.size(), now.size());
+    double difference = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+        {
+            const QRgb a = now.pixel(x, y);
+            const QRgb b = last.pixel(x, y);
+            difference += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
+        }
+    EXPECT_LT(difference / (now.width() * now.height()), 8.0);
+    EXPECT_FALSE(view->IsBusy());
+
+    // Save as: the JPEG is written at the name chosen, and a name without an extension gets ".jpg".
+    for (const QString& chosen : {QString("cpu.jpg"), QString("cpu")})
+    {
+        const QString path = folder.filePath(base + chosen);
+        CFileDialogEx::SetHandler(
+            [&](CFileDialogEx& dialog)
+            {
+                dialog.SetResult({CString(path)});
+                return INT_PTR{IDOK};
+            });
+        view->SendMessage(WM_COMMAND, ID_GRAPH_SAVE_IMAGE, 0);
+        CFileDialogEx::SetHandler(nullptr);
+        const QString written = chosen.endsWith(".jpg") ? path : path + ".jpg";
+        QImage saved(written, "JPG");
+        EXPECT_FALSE(saved.isNull()) << written.toStdString();
+        EXPECT_EQ(saved.size(), now.size());
+    }
 }

@@ -4,6 +4,7 @@
 // catalogue report chosen from a collection's menu in the list opens in a data viewer; a
 // management collection's row of "CS objects" opens the create dialog from its menu.
 #include "ComponentWindowUserPath.h"
+#include "SheetFactories.h"
 
 #include "AppWndTestSupport.h"
 #include "CButton.h"
@@ -369,7 +370,8 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         }
     EXPECT_TRUE(treeRows.contains("Qpfrdata", Qt::CaseInsensitive)) << treeRows.join(" | ").toStdString();
     EXPECT_GT(listRows, 0) << "the component window's list rows";
-    EXPECT_EQ(graphState["class"].toString(), "CVantrelSRGraphView");
+    // A system collection's report gets the system-collection graph view.
+    EXPECT_EQ(graphState["class"].toString(), "CVantrelCSGraphView");
     EXPECT_EQ(graphState["loadState"].toString(), "drawn");
     EXPECT_EQ(graphState["plotRect"].toObject()["width"].toInt(), plot.Width());
     EXPECT_TRUE(graphState["seriesColours"].toArray().contains(
@@ -567,6 +569,22 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     EXPECT_FALSE(window->IsTableHidden());
     chooseInGraph(ID_GRAPH_DATA_TABLE);
     EXPECT_TRUE(window->IsTableHidden());
+
+    // Properties, Collection: the system collection's sheet is made for the view and its report.
+    const TypedSheetFactory installed = GetTypedSheetFactory("CZYVPropertiesSheet");
+    CWnd* sheetOwner = nullptr;
+    CVantrelQueryDefinition* sheetDefinition = nullptr;
+    RegisterTypedSheetFactory("CZYVPropertiesSheet",
+                              [&](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  sheetOwner = owner;
+                                  sheetDefinition = request.m_pDefinition;
+                                  return nullptr;
+                              });
+    chooseInGraph(ID_GRAPH_COLLECTION);
+    RegisterTypedSheetFactory("CZYVPropertiesSheet", installed);
+    EXPECT_EQ(sheetOwner, view);
+    EXPECT_EQ(sheetDefinition, view->GetReportDefinition());
 }
 
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes

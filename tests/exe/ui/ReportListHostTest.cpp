@@ -98,40 +98,6 @@ void PickInMenuHolding(UINT command, PopupItemStates* states)
     poll->start();
 }
 
-// In the popup menus that open next, a click on the submenu of that text, then on the
-// command: TRUE once an enabled entry was clicked.
-void ClickSubmenuCommandWhenShown(const QString& submenu, UINT command, bool* clicked)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, submenu, command, clicked]
-                     {
-                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         if (!popup || !popup->isVisible())
-                             return;
-                         for (QAction* action : popup->actions())
-                         {
-                             const bool isCommand = action->data().isValid() && action->data().toUInt() == command;
-                             const bool opens = action->menu() && action->text().remove('&') == submenu &&
-                                                !action->menu()->isVisible();
-                             if (!isCommand && !opens)
-                                 continue;
-                             const QRect at = popup->actionGeometry(action);
-                             QTest::mouseMove(popup, at.center());
-                             QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at.center());
-                             if (isCommand)
-                             {
-                                 *clicked = action->isEnabled();
-                                 poll->stop();
-                                 poll->deleteLater();
-                             }
-                             return;
-                         }
-                     });
-    poll->start();
-}
-
 class ReportListHostTest : public ReportWindowHostSuite
 {
 protected:

@@ -1,0 +1,10 @@
+#include "VantrelQXGraphView.h"
+
+#include "GraphCollectionSheet.h"
+
+IMPLEMENT_DYNCREATE(CVantrelQXGraphView, CVantrelSRGraphView)
+
+void CVantrelQXGraphView::OnCollectionProperties()
+{
+    OpenGraphCollectionSheet(this, "CVantrelQXGraphView::OnCollectionProperties", "CQXColPropertiesSheet");
+}
