@@ -87,6 +87,44 @@ namespace
 {
 constexpr int kSysCollType = 5;
 
+// The drawn graph as a user sees it: no other window stands over its plot, its upright Y
+// title is clear of every value label, and the X title lies inside the graph's own window.
+void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view)
+{
+    auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+    ASSERT_NE(compound, nullptr);
+    QWidget* widget = view->GetWidget();
+    const CRect plot = compound->GetPlotRect();
+    int covered = 0;
+    std::string coveredBy;
+    for (int y = plot.top + 2; y < plot.bottom - 1; y += 4)
+        for (int x = plot.left + 2; x < plot.right - 1; x += 16)
+        {
+            const QWidget* top = widget->window()->childAt(widget->mapTo(widget->window(), QPoint(x, y)));
+            if (top && top != widget && !widget->isAncestorOf(top) && covered++ == 0)
+                if (CWnd* over = CWnd::FromWidget(top))
+                    coveredBy = typeid(*over).name();
+        }
+    EXPECT_EQ(covered, 0) << "points of the plot under another window: " << coveredBy;
+    SRGraphLabel* yTitle = compound->GetYAxisA()->GetTitle();
+    ASSERT_NE(yTitle, nullptr);
+    const CRect title = yTitle->GetTextRect();
+    EXPECT_GT(title.Height(), title.Width()) << "upright";
+    EXPECT_GE(title.left, 0);
+    SRGraphLabelBlock* values = compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_NE(values, nullptr);
+    for (int i = 0; i < values->GetLabelCount(); ++i)
+    {
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(title, values->GetLabel(i)->GetTextRect()))
+            << values->GetLabel(i)->GetAnnotation().ToStdString();
+    }
+    SRGraphLabel* xTitle = compound->GetXAxisA()->GetTitle();
+    ASSERT_NE(xTitle, nullptr);
+    const CRect below = xTitle->GetTextRect();
+    EXPECT_LE(below.bottom, widget->height());
+}
+
 class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
@@ -449,6 +487,9 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
             << "graph " << view->GetWidget()->width() << ", legend " << legend->GetWidget()->width();
         EXPECT_LE(legend->GetWidget()->width(), share);
         EXPECT_GT(legend->GetWidget()->width(), share * 3 / 4);
+        QApplication::processEvents();
+        SCOPED_TRACE("resized");
+        ExpectPlotUncoveredAndTitlesClear(view);
     }
 
     // A right click in the graph opens its menu; "Vertical bars" there draws the line's
