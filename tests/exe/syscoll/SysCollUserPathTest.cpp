@@ -83,6 +83,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 namespace
 {
 constexpr int kSysCollType = 5;
@@ -390,6 +392,15 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         standingOnce += matches == 1 ? 1 : 0;
     }
     EXPECT_GE(standingOnce, 3);
+    // The interval axis shows the report's time labels ("[n] MM/DD hh:mm:ss" at the collected
+    // interval size), not the raw DTETIM texts.
+    SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
+    ASSERT_NE(times, nullptr);
+    ASSERT_GE(times->GetLabelCount(), 2);
+    const QRegularExpression timeLabel(R"(^\s*\[\d+\] \d\d/\d\d \d\d:\d\d:\d\d\s*$)");
+    for (int a = 0; a < times->GetLabelCount(); ++a)
+        EXPECT_TRUE(timeLabel.match(times->GetLabel(a)->GetAnnotation().Q()).hasMatch())
+            << times->GetLabel(a)->GetAnnotation().ToStdString();
     // The first series' line crosses at least half of the plot's columns in its colour.
     SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
     ASSERT_NE(style, nullptr);
