@@ -90,8 +90,9 @@ namespace
 constexpr int kSysCollType = 5;
 
 // The drawn graph as a user sees it: no other window stands over its plot, its upright Y
-// title is clear of every value label, and the X title lies inside the graph's own window.
-void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view)
+// title is clear of every value label, and the X title lies inside the view (with
+// footInSight, its foot in the part of the view that is in sight).
+void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view, bool footInSight)
 {
     auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
     ASSERT_NE(compound, nullptr);
@@ -104,8 +105,11 @@ void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view)
         {
             const QWidget* top = widget->window()->childAt(widget->mapTo(widget->window(), QPoint(x, y)));
             if (top && top != widget && !widget->isAncestorOf(top) && covered++ == 0)
-                if (CWnd* over = CWnd::FromWidget(top))
-                    coveredBy = typeid(*over).name();
+            {
+                CWnd* over = top ? CWnd::FromWidget(top) : nullptr;
+                coveredBy = std::string(over ? typeid(*over).name() : "?") + " at " + std::to_string(x) + "," +
+                            std::to_string(y);
+            }
         }
     EXPECT_EQ(covered, 0) << "points of the plot under another window: " << coveredBy;
     SRGraphLabel* yTitle = compound->GetYAxisA()->GetTitle();
@@ -125,6 +129,10 @@ void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view)
     ASSERT_NE(xTitle, nullptr);
     const CRect below = xTitle->GetTextRect();
     EXPECT_LE(below.bottom, widget->height());
+    if (footInSight)
+    {
+        EXPECT_LE(below.bottom, widget->visibleRegion().boundingRect().bottom() + 1) << "the X title's foot out of sight";
+    }
 }
 
 class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
@@ -392,6 +400,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         standingOnce += matches == 1 ? 1 : 0;
     }
     EXPECT_GE(standingOnce, 3);
+    ExpectPlotUncoveredAndTitlesClear(view, false);
     // The interval axis shows the report's time labels ("[n] MM/DD hh:mm:ss" at the collected
     // interval size), not the raw DTETIM texts.
     SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
@@ -500,7 +509,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         EXPECT_GT(legend->GetWidget()->width(), share * 3 / 4);
         QApplication::processEvents();
         SCOPED_TRACE("resized");
-        ExpectPlotUncoveredAndTitlesClear(view);
+        ExpectPlotUncoveredAndTitlesClear(view, true);
     }
 
     // A right click in the graph opens its menu; "Vertical bars" there draws the line's
