@@ -16,7 +16,7 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'Collection overview', 'Collection overview', 'Intervals of the collection with the processor time used.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
     ('CS', 'SUM', 'SYS', 2, 0, '1',
-     'SELECT MIN(INTNBR) AS INTNUM, MAX(DTETIM) AS DTETIM, <<TIMERANGEX>> AS INTERVALTIME, SUM(SYSPTU) AS SYSPTU, SUM(SYSIFUS) AS SYSIFUS FROM (SELECT INTNUM AS INTNBR, DTETIM, ''20'' CONCAT SUBSTR(DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(DTETIM, 11, 2) CONCAT ''.000000'' AS INTENDSTR, SYSPTU, SYSIFUS FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>>) X GROUP BY <<TIMERANGEGRPBY>> ORDER BY 1',
+     'SELECT MIN(INTNBR) AS INTNUM, MAX(DTETIM) AS DTETIM, MAX(INTENDSTR) AS INTENDSTR, <<TIMERANGEX>> AS TIMEINT, SUM(SYSPTU) AS SYSPTU, SUM(SYSIFUS) AS SYSIFUS FROM (SELECT INTNUM AS INTNBR, DTETIM, ''20'' CONCAT SUBSTR(DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(DTETIM, 11, 2) CONCAT ''.000000'' AS INTENDSTR, SYSPTU, SYSIFUS FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>>) X GROUP BY <<TIMERANGEGRPBY>> ORDER BY 1',
      'CPU by interval', 'CPU by interval', 'Processor time used, all work and interactive work, by the chosen time grouping.',
      '2026-01-05-10.00.00.000000', 1, '', 0, 710, 0, '1,2', 'QAPMSYSTEM'),
     ('CS', 'SUM', 'JOBS', 3, 0, '2',
@@ -137,7 +137,7 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     FLYOVERS, GRAPHTYPE) VALUES
     ('CS', 1, 'CPU by interval', 'CPU by interval', 'Processor time used by interval.', 'SUM', 'SYS', 2, '1', 0,
      'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds',
-     'DTETIM', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE'),
+     'INTENDSTR', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE'),
     ('CS', 2, 'Disk operations by interval', 'Disk operations by interval', 'Disk reads and writes by interval.',
      'SUM', 'DISK', 7, '3', 0, 'QAPMDISK', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
      'Operations', 'DTETIM', 'DSRDS,DSWRTS', 'INTNUM', 'BAR'),
@@ -244,11 +244,11 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     FLYOVERS, GRAPHTYPE) VALUES
     ('CS', 24, 'CPU by interval as bars', 'CPU by interval as bars', 'Processor time used by interval, as bars.',
      'SUM', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
-     'Milliseconds', 'DTETIM', 'SYSPTU,SYSIFUS', 'INTNUM', 'VBAR'),
+     'Milliseconds', 'INTENDSTR', 'SYSPTU,SYSIFUS', 'INTNUM', 'VBAR'),
     ('CS', 25, 'CPU by interval, interactive work', 'CPU by interval, interactive work',
      'Processor time of the interactive work by interval.', 'SUM', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '',
-     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds', 'DTETIM', 'SYSIFUS', 'INTNUM',
+     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds', 'INTENDSTR', 'SYSIFUS', 'INTNUM',
      'AREA'),
     ('CS', 26, 'CPU by interval (my favourite)', 'CPU by interval (my favourite)', 'A favourite''s copy of the graph.',
      'FAVS', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
-     'Milliseconds', 'DTETIM', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE');
+     'Milliseconds', 'INTENDSTR', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE');

@@ -148,3 +148,9 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('KIND', 'Resolved to', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('PGMLIB', 'Program library', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('PGMNAME', 'Program', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+
+-- The interval label columns of the time-grouped reports.
+INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, BORDERWIDTH, PATTERNINDEX,
+    LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
+    ('INTENDSTR', 'Interval end time', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('TIMEINT', '[Interval] - timestamp', '', '', '1', '0', '1', '0', '0', 'NONE', '');

@@ -3,6 +3,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelSRGraphScales.h"
 
+#include <algorithm>
+
 int CVantrelSRGraphCompoundDisplay::s_iTitleMargin = 80;
 
 CVantrelSRGraphCompoundDisplay::CVantrelSRGraphCompoundDisplay()
@@ -30,8 +32,18 @@ void CVantrelSRGraphCompoundDisplay::LayoutAxes()
 {
     SRGCompoundDisplay::LayoutAxes();
     const CRect window = WindowRect();
-    const CRect plot = MarginPlot(m_rcPlot, window, s_iTitleMargin, Exchanged(), m_axes[kYA].GetLabelWidth(),
-                                  m_axes[kYB].GetLabelWidth(), m_axes[kXB].GetLabelHeight());
+    CRect plot = MarginPlot(m_rcPlot, window, s_iTitleMargin, Exchanged(), m_axes[kYA].GetLabelWidth(),
+                            m_axes[kYB].GetLabelWidth(), m_axes[kXB].GetLabelHeight());
+    // The margin takes spare room only: an edge moved into the room its axis's labels and
+    // title need would draw the labels over the title or the title off the window.
+    plot.left = std::max(plot.left, m_rcDraw.left + m_room[kYA]);
+    plot.top = std::max(plot.top, m_rcDraw.top + m_room[kXB]);
+    plot.right = std::min(plot.right, m_rcDraw.right - m_room[kYB]);
+    plot.bottom = std::min(plot.bottom, m_rcDraw.bottom - m_room[kXA]);
+    if (plot.right < plot.left + 2)
+        plot.right = plot.left + 2;
+    if (plot.bottom < plot.top + 2)
+        plot.bottom = plot.top + 2;
     m_axes[kXA].SetEnds(CPoint(plot.left, plot.bottom), CPoint(plot.right, plot.bottom));
     m_axes[kYA].SetEnds(CPoint(plot.left, plot.bottom), CPoint(plot.left, plot.top));
     m_axes[kXB].SetEnds(CPoint(plot.left, plot.top), CPoint(plot.right, plot.top));

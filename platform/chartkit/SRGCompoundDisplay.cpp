@@ -143,14 +143,20 @@ void SRGCompoundDisplay::LayoutAxes()
             extent[static_cast<size_t>(axis)] =
                 (horizontal ? rect.Height() : rect.Width()) + block->GetTickSize() + block->GetMargin();
         }
+        // The Y titles stand upright beside their axes: as wide as a line is high.
+        if (SRGraphLabel* title = manager.GetTitle())
+            title->SetTextAngle(horizontal ? 0 : axis == kYA ? 900 : 2700);
         if (SRGraphLabel* title = manager.GetTitle(); title && !title->GetAnnotation().IsEmpty() && m_pDC)
         {
             title->SetParent(m_pParent);
             CFont* old = m_pDC->SelectObject(title->GetFont());
             const CSize size = m_pDC->GetTextExtent(title->GetAnnotation());
-            titles[static_cast<size_t>(axis)] = (horizontal ? size.cy : size.cx) + kGap;
+            // A text of several lines takes its lines' height.
+            const int lines = 1 + static_cast<int>(title->GetAnnotation().Q().count(QChar('\n')));
+            titles[static_cast<size_t>(axis)] = size.cy * (horizontal ? lines : 1) + kGap;
             m_pDC->SelectObject(old);
         }
+        m_room[static_cast<size_t>(axis)] = extent[static_cast<size_t>(axis)] + titles[static_cast<size_t>(axis)] + kGap;
     }
     plot.left += extent[kYA] + titles[kYA];
     plot.right -= extent[kYB] + titles[kYB];

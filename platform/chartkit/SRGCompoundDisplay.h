@@ -92,6 +92,9 @@ protected:
     std::unique_ptr<SRGDisplayBase> m_displayB;
     std::array<SRGAxisManager, 4> m_axes;
     std::array<std::vector<int>, 4> m_tickLists;
+    // What each axis needs between the window's edge and the plot: its labels with their
+    // ticks, its title and the gaps (as the last layout measured them).
+    std::array<int, 4> m_room{};
     Relationship m_relX;
     Relationship m_relY;
     BOOL m_bCross = FALSE;

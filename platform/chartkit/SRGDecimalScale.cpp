@@ -6,6 +6,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 double SRGDecimalScale::NiceStep(double span, int places)
 {
@@ -20,6 +23,42 @@ double SRGDecimalScale::NiceStep(double span, int places)
                 return factor * power;
         power *= 10;
     }
+}
+
+int SRGDecimalScale::StepDecimals(double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        return 0;
+    for (int decimals = 0; decimals < 6; ++decimals)
+    {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            return decimals;
+    }
+    return 6;
+}
+
+CString SRGDecimalScale::FormatValue(double value) const
+{
+    if (!m_strFormat.IsEmpty())
+        return SRGraphLabelBlock::FormatValue(value);
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", m_nDecimals, value);
+    const char point = *std::localeconv()->decimal_point;
+    const char separator = point == ',' ? '.' : ',';
+    // Groups of three digits in the whole part, counted from the point.
+    const char* digits = text[0] == '-' ? text + 1 : text;
+    const char* end = std::strchr(digits, point);
+    const size_t whole = end ? static_cast<size_t>(end - digits) : std::strlen(digits);
+    std::string grouped(text, static_cast<size_t>(digits - text));
+    for (size_t i = 0; i < whole; ++i)
+    {
+        if (i > 0 && (whole - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    grouped += digits + whole;
+    return CString(grouped.c_str());
 }
 
 int SRGDecimalScale::Slots() const
@@ -61,8 +100,10 @@ void SRGDecimalScale::CreateLabels()
     int count = 0;
     // Texts made with another format or decimal point are made again.
     const char point = *std::localeconv()->decimal_point;
-    if (m_strShownFormat != m_strFormat || m_cShownPoint != point)
+    m_nDecimals = StepDecimals(step);
+    if (m_strShownFormat != m_strFormat || m_cShownPoint != point || m_nShownDecimals != m_nDecimals)
     {
+        m_nShownDecimals = m_nDecimals;
         m_shownValues.clear();
         m_shownTexts.clear();
         m_strShownFormat = m_strFormat;

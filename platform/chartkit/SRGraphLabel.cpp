@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 
 #include <cstring>
+#include <utility>
 
 SRGraphLabel::SRGraphLabel()
 {
@@ -61,6 +62,9 @@ CRect SRGraphLabel::CalcPos()
         }
         extent = m_sizeMeasured;
     }
+    // An upright text stands in a box as wide as the text is high.
+    if (m_nAngle == 900 || m_nAngle == 2700)
+        std::swap(extent.cx, extent.cy);
     int x = m_ptText.x;
     int y = m_ptText.y;
     // Sector 0 starts the text at the anchor; the others place it around the anchor.
@@ -127,7 +131,11 @@ void SRGraphLabel::DrawForeground()
     CFont* old = m_pDC->SelectObject(GetFont());
     const COLORREF oldColor = m_pDC->SetTextColor(m_crText);
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
-    m_pDC->TextOut(m_rcText.left, m_rcText.top, m_strAnnotation);
+    // A turned text starts at the box's corner its first letter stands in.
+    const CPoint origin = m_nAngle == 900    ? CPoint(m_rcText.left, m_rcText.bottom)
+                          : m_nAngle == 2700 ? CPoint(m_rcText.right, m_rcText.top)
+                                             : m_rcText.TopLeft();
+    m_pDC->TextOut(origin.x, origin.y, m_strAnnotation);
     m_pDC->SetBkMode(oldMode);
     m_pDC->SetTextColor(oldColor);
     m_pDC->SelectObject(old);

@@ -30,6 +30,13 @@ void SRGraphTitle::SetFontStyle(int style)
     m_nFontStyle = style;
 }
 
+void SRGraphTitle::SetTextAngle(int tenths)
+{
+    if (tenths != m_nAngle)
+        m_bFontStale = true;
+    m_nAngle = tenths;
+}
+
 BOOL SRGraphTitle::UpdateFont()
 {
     if (!m_bFontStale && m_font.GetSafeHandle())
@@ -40,6 +47,8 @@ BOOL SRGraphTitle::UpdateFont()
     description.lfWeight = (m_nFontStyle & 1) ? FW_BOLD : FW_NORMAL;
     description.lfItalic = (m_nFontStyle & 2) ? 1 : 0;
     description.lfUnderline = (m_nFontStyle & 4) ? 1 : 0;
+    description.lfEscapement = m_nAngle;
+    description.lfOrientation = m_nAngle;
     SetLogFontFace(description, m_strFace.Q());
     m_bFontStale = !m_font.CreateFontIndirect(&description);
     return m_bFontStale ? FALSE : TRUE;

@@ -19,6 +19,10 @@ public:
     int GetFontSize() const { return m_nFontSize; }
     void SetFontStyle(int style);
     int GetFontStyle() const { return m_nFontStyle; }
+    // The text's direction in tenths of a degree, counter-clockwise: 900 reads upwards,
+    // 2700 downwards.
+    void SetTextAngle(int tenths);
+    int GetTextAngle() const { return m_nAngle; }
     void SetTextColor(COLORREF color) { m_crText = color; }
     COLORREF GetTextColor() const { return m_crText; }
     // Makes the font again when its settings changed; FALSE when it cannot be made.
@@ -32,6 +36,7 @@ protected:
     CString m_strFace = "DejaVu Sans";
     int m_nFontSize = 10;
     int m_nFontStyle = 0;
+    int m_nAngle = 0;
     COLORREF m_crText = 0;
     CFont m_font;
     bool m_bFontStale = true;

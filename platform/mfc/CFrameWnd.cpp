@@ -160,6 +160,12 @@ CWnd* CFrameWnd::GetLayoutClient() const
 
 CRect CFrameWnd::LayoutDockedBars()
 {
+    // A divider shows only while its pane is docked: one left standing would cover the
+    // client area where its pane last was.
+    for (const auto& divider : m_dividers)
+        if (QWidget* widget = divider->GetWidget())
+            if (const bool docked = divider->IsPaneDocked() != FALSE; widget->isVisibleTo(GetWidget()) != docked)
+                divider->ShowWindow(docked ? SW_SHOWNA : SW_HIDE);
     const std::vector<CControlBar*> bars = GetLayoutBars();
     std::vector<platform::BarSlot> barSlots;
     barSlots.reserve(bars.size());

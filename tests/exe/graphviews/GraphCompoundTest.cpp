@@ -77,14 +77,29 @@ TEST(GraphCompoundDisplay, TitleMarginMovesThePlotTowardsTheWindow)
     EXPECT_EQ(CVantrelSRGraphCompoundDisplay::MarginPlot(CRect(100, 40, 900, 500), window, 100, false, 0, 0, 0),
               CRect(100, 40, 900, 500));
 
-    // Drawn: the kit's plot, then the margin's share; the display and the axes follow.
+    // Drawn: the kit's plot, then the margin's share of the spare room only (the kit's
+    // plot leaves none on the sides with labels and titles); the display and the axes follow.
     Frame kit(new SRGCompoundDisplay);
     kit.Draw();
     Frame program(WithMargin(80));
     program.Draw();
-    const CRect expected = CVantrelSRGraphCompoundDisplay::MarginPlot(kit.compound->GetPlotRect(), window, 80, false,
-                                                                      0, 0, 0);
+    const CRect laidOut = kit.compound->GetPlotRect();
+    CRect expected = CVantrelSRGraphCompoundDisplay::MarginPlot(laidOut, window, 80, false, 0, 0, 0);
+    expected.left = std::max(expected.left, laidOut.left);
+    expected.top = std::max(expected.top, laidOut.top);
+    expected.right = std::min(expected.right, laidOut.right);
+    expected.bottom = std::min(expected.bottom, laidOut.bottom);
     EXPECT_EQ(program.compound->GetPlotRect(), expected);
+    // The upright Y title stands clear of every value label; the X title inside the window.
+    const CRect yTitle = program.title->GetTextRect();
+    EXPECT_GT(yTitle.Height(), yTitle.Width()) << "upright";
+    SRGraphLabelBlock* values = program.compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_GT(values->GetLabelCount(), 2);
+    for (int i = 0; i < values->GetLabelCount(); ++i)
+    {
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(yTitle, values->GetLabel(i)->GetTextRect())) << i;
+    }
     EXPECT_EQ(program.compound->GetDisplayA()->GetDrawRect(), expected);
     EXPECT_EQ(program.compound->GetYAxisA()->GetStart(), CPoint(expected.left, expected.bottom));
     EXPECT_EQ(program.title->GetTextPosition(), CPoint(0, expected.bottom / 2));

@@ -84,9 +84,57 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 namespace
 {
 constexpr int kSysCollType = 5;
+
+// The drawn graph as a user sees it: no other window stands over its plot, its upright Y
+// title is clear of every value label, and the X title lies inside the view (with
+// footInSight, its foot in the part of the view that is in sight).
+void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view, bool footInSight)
+{
+    auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+    ASSERT_NE(compound, nullptr);
+    QWidget* widget = view->GetWidget();
+    const CRect plot = compound->GetPlotRect();
+    int covered = 0;
+    std::string coveredBy;
+    for (int y = plot.top + 2; y < plot.bottom - 1; y += 4)
+        for (int x = plot.left + 2; x < plot.right - 1; x += 16)
+        {
+            const QWidget* top = widget->window()->childAt(widget->mapTo(widget->window(), QPoint(x, y)));
+            if (top && top != widget && !widget->isAncestorOf(top) && covered++ == 0)
+            {
+                CWnd* over = top ? CWnd::FromWidget(top) : nullptr;
+                coveredBy = std::string(over ? typeid(*over).name() : "?") + " at " + std::to_string(x) + "," +
+                            std::to_string(y);
+            }
+        }
+    EXPECT_EQ(covered, 0) << "points of the plot under another window: " << coveredBy;
+    SRGraphLabel* yTitle = compound->GetYAxisA()->GetTitle();
+    ASSERT_NE(yTitle, nullptr);
+    const CRect title = yTitle->GetTextRect();
+    EXPECT_GT(title.Height(), title.Width()) << "upright";
+    EXPECT_GE(title.left, 0);
+    SRGraphLabelBlock* values = compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_NE(values, nullptr);
+    for (int i = 0; i < values->GetLabelCount(); ++i)
+    {
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(title, values->GetLabel(i)->GetTextRect()))
+            << values->GetLabel(i)->GetAnnotation().ToStdString();
+    }
+    SRGraphLabel* xTitle = compound->GetXAxisA()->GetTitle();
+    ASSERT_NE(xTitle, nullptr);
+    const CRect below = xTitle->GetTextRect();
+    EXPECT_LE(below.bottom, widget->height());
+    if (footInSight)
+    {
+        EXPECT_LE(below.bottom, widget->visibleRegion().boundingRect().bottom() + 1) << "the X title's foot out of sight";
+    }
+}
 
 class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
@@ -330,6 +378,16 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         standingOnce += matches == 1 ? 1 : 0;
     }
     EXPECT_GE(standingOnce, 3);
+    ExpectPlotUncoveredAndTitlesClear(view, false);
+    // The interval axis shows the report's time labels ("[n] MM/DD hh:mm:ss" at the collected
+    // interval size), not the raw DTETIM texts.
+    SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
+    ASSERT_NE(times, nullptr);
+    ASSERT_GE(times->GetLabelCount(), 2);
+    const QRegularExpression timeLabel(R"(^\s*\[\d+\] \d\d/\d\d \d\d:\d\d:\d\d\s*$)");
+    for (int a = 0; a < times->GetLabelCount(); ++a)
+        EXPECT_TRUE(timeLabel.match(times->GetLabel(a)->GetAnnotation().Q()).hasMatch())
+            << times->GetLabel(a)->GetAnnotation().ToStdString();
     // The first series' line crosses at least half of the plot's columns in its colour.
     SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
     ASSERT_NE(style, nullptr);
@@ -428,6 +486,9 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
             << "graph " << view->GetWidget()->width() << ", legend " << legend->GetWidget()->width();
         EXPECT_LE(legend->GetWidget()->width(), share);
         EXPECT_GT(legend->GetWidget()->width(), share * 3 / 4);
+        QApplication::processEvents();
+        SCOPED_TRACE("resized");
+        ExpectPlotUncoveredAndTitlesClear(view, true);
     }
 
     // A right click in the graph opens its menu; "Vertical bars" there draws the line's

@@ -131,18 +131,46 @@ TEST(ChartDrawing, DecimalLabelsDrawTheirTextsLeftOfThePlotWithoutOverlap)
     // The labels from the 300-pixel axis: 0 at the bottom, 80 at the top.
     EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("80"));
 }
-// Without a format string a value reads as printf's %g writes it.
-TEST(ChartDrawing, DecimalLabelTextsAreThoseOfPercentG)
+// Without a format string every label of a scale has one form: the decimals of its step
+// and the thousands grouped (never "1.5e+06" beside "500000").
+TEST(ChartDrawing, DecimalLabelsOfAScaleShareOneForm)
 {
-    SRGDecimalScale scale;
-    for (double value : {0.0, -0.0, 5.0, -12.5, 0.1 + 0.2, 1e-5, 0.0001, 123456.0, 1234567.0, 999999.5, -2.5e-300,
-                         1e100, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    struct Case
     {
-        char expected[64];
-        std::snprintf(expected, sizeof expected, "%g", value);
-        EXPECT_EQ(scale.FormatValue(value), CString(expected)) << expected;
+        double minimum, maximum, step;
+        std::vector<const char*> texts;
+    };
+    const Case cases[] = {
+        {0, 3.5e6, 5e5, {"0", "500,000", "1,000,000", "1,500,000", "2,000,000", "2,500,000", "3,000,000", "3,500,000"}},
+        {0, 1, 0.25, {"0.00", "0.25", "0.50", "0.75", "1.00"}},
+        {-2000, 1000, 1000, {"-2,000", "-1,000", "0", "1,000"}},
+        {0.1, 0.3, 0.1, {"0.1", "0.2", "0.3"}},
+        {0, 1e9, 5e8, {"0", "500,000,000", "1,000,000,000"}},
+    };
+    SRGraph graph;
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.texts.back());
+        SRGDecimalScale scale;
+        scale.SetParent(&graph);
+        scale.SetStartPos(CPoint(100, 350));
+        scale.SetEndPos(CPoint(100, 50));
+        scale.SetMinValue(c.minimum);
+        scale.SetMaxValue(c.maximum);
+        scale.SetResolution(c.step);
+        scale.MakeLabels(&dc, nullptr);
+        std::vector<std::string> texts;
+        for (int i = 0; i < scale.GetLabelCount(); ++i)
+            texts.push_back(scale.GetLabel(i)->GetAnnotation().ToStdString());
+        EXPECT_EQ(texts, std::vector<std::string>(c.texts.begin(), c.texts.end()));
     }
+    SRGDecimalScale scale;
     scale.SetFormatString("%.2f");
     EXPECT_EQ(scale.FormatValue(2.0), CString("2.00"));
+    EXPECT_EQ(SRGDecimalScale::StepDecimals(0.05), 2);
+    EXPECT_EQ(SRGDecimalScale::StepDecimals(20), 0);
 }
 } // namespace

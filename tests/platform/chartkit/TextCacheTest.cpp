@@ -229,7 +229,7 @@ TEST(TextCache, LabelsFollowTheirTextFontAndColour)
     chart.display->SetFixedRange(1000, 9000);
     const QImage wide = chart.Draw();
     ExpectLabelsAsTextOut(wide, block, "new texts");
-    EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("9000"));
+    EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("9,000"));
 
     // Labels keep the texts of unchanged values only while their format and text hold.
     block->SetFormatString("%.1f");
