@@ -21,11 +21,13 @@
 #include <xcb/xcb.h>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -135,6 +137,22 @@ TEST(DemoWindow, UnderXvfbTheMainWindowShowsTheDemoSystemAndClosesWithZero)
     QProcess demo;
     demo.setProcessEnvironment(environment);
     demo.setProcessChannelMode(QProcess::MergedChannels);
+    // The run, its X server, host and workbench form one process group, which ends whole
+    // however the test ends: a failed check leaves no server or workbench behind.
+    demo.setChildProcessModifier([] { ::setsid(); });
+    const auto endGroup = [](QProcess* process)
+    {
+        if (process->state() == QProcess::NotRunning)
+            return;
+        const auto group = static_cast<pid_t>(process->processId());
+        ::kill(-group, SIGTERM);
+        if (!process->waitForFinished(10000))
+        {
+            ::kill(-group, SIGKILL);
+            process->waitForFinished(5000);
+        }
+    };
+    const std::unique_ptr<QProcess, decltype(endGroup)> groupGuard(&demo, endGroup);
     // The wrapper tells the test which display xvfb-run chose.
     const QString wrapper =
         QStringLiteral("printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$0\"; exec /bin/bash \"$@\"");
@@ -143,7 +161,8 @@ TEST(DemoWindow, UnderXvfbTheMainWindowShowsTheDemoSystemAndClosesWithZero)
                          QStringLiteral(VANTREL_SOURCE_DIR) + QStringLiteral("/scripts/demo"),
                          QStringLiteral("--test-state-file"), stateFile, QStringLiteral("--test-grab-file"), grabFile});
     ASSERT_TRUE(demo.waitForStarted(10000));
-    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(stateFile) || demo.state() == QProcess::NotRunning; }, 90000))
+    // A sanitizer build on a loaded machine takes long to start.
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(stateFile) || demo.state() == QProcess::NotRunning; }, 180000))
         << "no state file";
     ASSERT_TRUE(QFile::exists(stateFile)) << demo.readAll().toStdString();
 
