@@ -33,3 +33,20 @@ constexpr unsigned int ID_ZYV_PROPERTIES_COLLECTION = 32860;
 constexpr unsigned int IDD_ZYV_PAGE_SYSTEM = 3283;
 constexpr unsigned int IDC_ZYV_SYSTEM_LIST = 2348;
 constexpr unsigned int IDC_ZYV_QAPMCONF_DOC = 7023;
+
+// The General page of a system collection's properties.
+constexpr unsigned int IDD_ZYV_PAGE_GENERAL = 3284;
+constexpr unsigned int IDC_ZYV_GEN_DESCRIPTION = 3341;
+constexpr unsigned int IDC_ZYV_GEN_SYSTEM = 3826;
+constexpr unsigned int IDC_ZYV_GEN_VERSION = 3822;
+constexpr unsigned int IDC_ZYV_GEN_OS = 3827;
+constexpr unsigned int IDC_ZYV_GEN_FILE_LEVEL = 3423;
+constexpr unsigned int IDC_ZYV_GEN_DURATION = 3885;
+constexpr unsigned int IDC_ZYV_GEN_INTERVAL = 2454;
+constexpr unsigned int IDC_ZYV_GEN_START = 3180;
+constexpr unsigned int IDC_ZYV_GEN_END = 3174;
+constexpr unsigned int IDC_ZYV_GEN_FILES_LABEL = 2071;
+// The Disk units and Pools pages: a catalogue report of the collection in a list.
+constexpr unsigned int IDD_ZYV_PAGE_REPORT = 4727;
+// The sheet's small icon.
+constexpr unsigned int IDI_ZYV_PROPERTIES = 4629;
