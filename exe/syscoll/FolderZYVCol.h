@@ -75,6 +75,10 @@ public:
     static CString FormatTimeRange(const CString& from, const CString& to, const CString& dateFormat,
                                    const CString& dateSeparator, const CString& timeSeparator);
 
+    // ---- Job graphs (FolderZYVColJobs.cpp) ----
+    // The job-pair dialog opens the collection's job-interval graph at once.
+    bool GraphJobIntervals();
+
     // ---- Own operations ----
     // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,
     // STARTTOD, ENDTOD, SYSTNAME, PTYPE and DAYOFWEEK.

@@ -50,3 +50,5 @@ constexpr unsigned int IDC_ZYV_GEN_FILES_LABEL = 2071;
 constexpr unsigned int IDD_ZYV_PAGE_REPORT = 4727;
 // The sheet's small icon.
 constexpr unsigned int IDI_ZYV_PROPERTIES = 4629;
+// A collection's job graphs.
+constexpr unsigned int ID_ZYV_GRAPH_JOB_INTERVALS = 33363;

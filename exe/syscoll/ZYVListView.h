@@ -18,5 +18,6 @@ protected:
     void OnCreateDatabaseFiles();
     void OnCopyOnePerLibrary();
     void OnFixCCSIDs();
+    void OnGraphJobIntervals();
     DECLARE_MESSAGE_MAP()
 };

@@ -22,5 +22,7 @@ protected:
     // The library menu's commands on the selected system-collection library.
     void OnCopyOnePerLibrary();
     void OnFixCCSIDs();
+    // The selected collection's job-interval graph.
+    void OnGraphJobIntervals();
     DECLARE_MESSAGE_MAP()
 };

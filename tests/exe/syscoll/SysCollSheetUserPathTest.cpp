@@ -1,14 +1,28 @@
 // A system collection's properties sheet reached by a user's clicks on the real main window
 // and the demo host: the connection row opens the components dialog, the system collections
 // are launched, the collector's library is opened, and a collection row's right click ->
-// Properties opens the sheet whose General page shows the host's values of that collection.
+// Properties opens the sheet whose General page shows the host's values of that collection;
+// "Graph job intervals" from the same menu draws the collection's job graph in a graph window.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
+#include "CodeLookups.h"
+#include "NumberText.h"
+#include "TextHelpers.h"
+#include "VantrelGraphNewDataManager.h"
 #include "FolderCollection.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
 #include "FoldersResourceIds.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "SysCollResourceIds.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelJobPairDlg.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelSRGraphView.h"
+#include "VantrelSplitterChildWnd.h"
 #include "ListRowMouse.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -45,6 +59,39 @@ protected:
         QCoreApplication::processEvents();
         ComponentWindowUserPath::TearDown();
     }
+    // The collector's library opened in the list; the list row of its first collection.
+    CFolderZYVCol* OpenCollectorLibrary(int& listRow)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata"});
+        CFolderZYVCol* collection = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && !collection; ++i)
+                    if ((collection = dynamic_cast<CFolderZYVCol*>(shown[i])))
+                        listRow = static_cast<int>(i);
+                return collection != nullptr;
+            },
+            60000));
+        return collection;
+    }
+    // The command chosen from the row's menu, which offers it enabled.
+    void ChooseFromRowMenu(int listRow, UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[command]);
+    }
     static CString ControlText(CWnd& page, int id)
     {
         CString text;
@@ -56,33 +103,13 @@ protected:
 
 TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHostsValuesOnItsGeneralPage)
 {
-    LaunchComponentWindow();
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    ChooseFromRowMenu(listRow, ID_FOLDER_PROPERTIES);
     if (HasFatalFailure())
         return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata"});
-    CFolderZYVCol* collection = nullptr;
-    int listRow = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size() && !collection; ++i)
-                if ((collection = dynamic_cast<CFolderZYVCol*>(shown[i])))
-                    listRow = static_cast<int>(i);
-            return collection != nullptr;
-        },
-        60000));
-    const CString name = collection->m_strCollectionName;
-
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 15000));
-    EXPECT_TRUE(states.enabled[ID_FOLDER_PROPERTIES]);
 
     CZYVCollectionSheet* sheet = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -118,5 +145,53 @@ TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHost
     ASSERT_GE(disks, 0);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(disks).center());
     ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageDisks.m_list.GetItemCount() > 0; }, 30000));
+}
+
+TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDrawsItsJobsInAGraphWindow)
+{
+    // As the program's start installs them.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    ChooseFromRowMenu(listRow, ID_ZYV_GRAPH_JOB_INTERVALS);
+    if (HasFatalFailure())
+        return;
+
+    // The job-pair dialog takes the preset graph at once; a graph window of a data viewer
+    // draws the collection's job rows.
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                        window = found;
+            }
+            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+            return view && view->m_bResultReady && !view->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetMemberName(), name);
+    EXPECT_NE(definition->m_strSQL.Find("QAPMJOBMI"), -1) << definition->m_strSQL.ToStdString();
+    // As many points as the collection has intervals with job rows on the host.
+    LookupRows intervals;
+    RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(DISTINCT INTNUM) AS N FROM QPFRDATA/QAPMJOBMI (" + name + ")",
+                                {}, 10, nullptr, intervals);
+    ASSERT_EQ(intervals.rows.size(), 1u);
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(intervals.Value(0, "N")).Trim()));
 }
 } // namespace
