@@ -52,3 +52,15 @@ constexpr unsigned int IDD_ZYV_PAGE_REPORT = 4727;
 constexpr unsigned int IDI_ZYV_PROPERTIES = 4629;
 // A collection's job graphs.
 constexpr unsigned int ID_ZYV_GRAPH_JOB_INTERVALS = 33363;
+// The management collection page of a *MGTCOL's properties.
+constexpr unsigned int IDD_ZYV_PAGE_MGTCOL = 556;
+constexpr unsigned int IDC_ZYV_MGT_TEXT = 3341;
+constexpr unsigned int IDC_ZYV_MGT_SIZE = 4329;
+constexpr unsigned int IDC_ZYV_MGT_RETENTION = 4294;
+constexpr unsigned int IDC_ZYV_MGT_INTERVAL = 1692;
+constexpr unsigned int IDC_ZYV_MGT_SERIAL = 4323;
+constexpr unsigned int IDC_ZYV_MGT_RUNNING = 3983;
+constexpr unsigned int IDC_ZYV_MGT_CREATED = 4345;
+constexpr unsigned int IDC_ZYV_MGT_SUMMARY = 4353;
+constexpr unsigned int IDC_ZYV_MGT_REPAIRED = 4289;
+constexpr unsigned int IDC_ZYV_MGT_CHANGED = 4010;

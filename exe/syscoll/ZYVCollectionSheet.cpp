@@ -25,7 +25,7 @@ CZYVCollectionSheet::CZYVCollectionSheet(CWnd* pParent, CVantrelQueryDefinition*
     : CZYVPropertiesSheet(pParent, pDefinition), m_pZYVDefinition(ZYVCopyOf(pDefinition)),
       m_colInfo(nullptr, m_pZYVDefinition->GetSystemName(), m_pZYVDefinition->GetLibraryName(),
                 m_pZYVDefinition->GetMemberName()),
-      m_pageGeneral(m_pZYVDefinition.get()), m_pageSystem(m_pZYVDefinition.get()),
+      m_pageMgtCol(m_pZYVDefinition.get()), m_pageGeneral(m_pZYVDefinition.get()), m_pageSystem(m_pZYVDefinition.get()),
       m_pagePool(m_pZYVDefinition.get()), m_pageDisks(m_pZYVDefinition.get())
 {
     const CString collection = m_pZYVDefinition->GetMemberName();
@@ -48,7 +48,7 @@ CZYVCollectionSheet::~CZYVCollectionSheet()
 
 std::vector<CAppPropertyPage*> CZYVCollectionSheet::MemberPages()
 {
-    return {&m_pageGeneral, &m_pageSystem, &m_pagePool, &m_pageDisks};
+    return {&m_pageMgtCol, &m_pageGeneral, &m_pageSystem, &m_pagePool, &m_pageDisks};
 }
 
 bool CZYVCollectionSheet::IsManagementMode() const
@@ -76,6 +76,8 @@ void CZYVCollectionSheet::AddPages()
             RemovePage(index);
     if (const int index = GetPageIndex(&m_pageSituations); index >= 0)
         RemovePage(index);
+    if (IsManagementMode())
+        AddPropertyPage(&m_pageMgtCol, 0, "Management collection");
     AddPropertyPage(&m_pageGeneral, 0, "General");
     GetColInfo();
     AddPropertyPage(&m_pageSystem, 0, "System");

@@ -8,6 +8,7 @@
 #include "ZYVDataDefinition.h"
 #include "ZYVPageDisks.h"
 #include "ZYVPageGen.h"
+#include "ZYVPageMgtCol.h"
 #include "ZYVPagePool.h"
 #include "ZYVPageSystem.h"
 
@@ -40,6 +41,7 @@ public:
 
     std::unique_ptr<CZYVDataDefinition> m_pZYVDefinition;
     CZYVColInfo m_colInfo;
+    CZYVPageMgtCol m_pageMgtCol;
     CZYVPageGen m_pageGeneral;
     CZYVPageSystem m_pageSystem;
     CZYVPagePool m_pagePool;

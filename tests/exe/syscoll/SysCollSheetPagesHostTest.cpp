@@ -214,7 +214,10 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
         definition->m_bSummarized = c.summarized;
         CZYVCollectionSheet* sheet = OpenSheet(definition.get());
         ASSERT_NE(sheet, nullptr);
-        const QStringList tabs = Tabs(sheet);
+        QStringList tabs = Tabs(sheet);
+        EXPECT_EQ(tabs.front() == "Management collection", !c.rest);
+        if (!c.rest)
+            tabs.removeFirst();
         EXPECT_EQ(tabs.mid(0, 2), (QStringList{"General", "System"}));
         EXPECT_EQ(tabs.contains("Pools"), c.pools && TextToInt(definition->GetReportVRM()) >= 730);
         EXPECT_EQ(tabs.contains("Situations"), c.rest);
@@ -224,17 +227,56 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
     }
 }
 
-TEST_F(SysCollSheetPagesHostTest, AManagementObjectsGeneralPageShowsTheObjectsText)
+TEST_F(SysCollSheetPagesHostTest, AManagementObjectsPagesShowItsAttributesCategoriesAndText)
 {
     CZYVDataDefinition definition(kSystem, "PERFLIB", "QAPMCONF", "Q020000000");
     definition.m_bMgtCol = TRUE;
     CZYVCollectionSheet* sheet = OpenSheet(&definition);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 20000));
+    EXPECT_EQ(Tabs(sheet), (QStringList{"Management collection", "General", "System"}));
+    CZYVPageMgtCol& page = sheet->m_pageMgtCol;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone; }, 20000));
+
+    // The object's attributes as the host keeps them.
     const LookupRows text =
         Query("SELECT OBJTEXT FROM TABLE(QSYS2/OBJECT_STATISTICS('PERFLIB', 'MGTCOL', 'Q020000000')) X");
     ASSERT_EQ(text.rows.size(), 1u);
+    EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_TEXT), CString(text.Value(0, "OBJTEXT")).Trim());
+    EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_RETENTION), "Permanent");
+    EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_INTERVAL), "900 seconds");
+    EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_RUNNING), "No");
+    EXPECT_NE(ControlText(page, IDC_ZYV_MGT_SIZE).Find("("), -1) << ControlText(page, IDC_ZYV_MGT_SIZE).ToStdString();
+
+    // One row per category; as many period column pairs as the longest category has, and
+    // the pool category, collected in three periods only, leaves the later cells empty.
+    CVirtualListCtrl& list = page.m_list;
+    ASSERT_EQ(list.GetItemCount(), 4);
+    ASSERT_EQ(list.CListCtrl::GetColumnCount(), 2 + 2 * 8);
+    int pool = -1;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == "*POOL")
+            pool = row;
+    ASSERT_GE(pool, 0);
+    EXPECT_EQ(list.GetItemText(pool, 1), "Memory pool");
+    EXPECT_EQ(list.GetItemText(pool, 2), "900");
+    EXPECT_NE(list.GetItemText(pool, 7).Find(" - "), -1);
+    for (int column = 8; column < 18; ++column)
+        EXPECT_TRUE(list.GetItemText(pool, column).IsEmpty()) << column;
+    EXPECT_EQ(list.GetItemText(0, 0), "*SYSLVL");
+    EXPECT_EQ(list.GetItemText(0, 1), "System-level data");
+    EXPECT_NE(list.GetItemText(0, 17).Find(" - "), -1);
+
+    // General, chosen by its tab, shows the object's text too.
+    ClickTab(sheet, "General");
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 20000));
     EXPECT_EQ(ControlText(sheet->m_pageGeneral, IDC_ZYV_GEN_DESCRIPTION), CString(text.Value(0, "OBJTEXT")).Trim());
-    EXPECT_EQ(Tabs(sheet), (QStringList{"General", "System"}));
+}
+
+TEST(SysCollManagementCategories, KnownKeywordsHaveTheirDescriptionAndOthersNone)
+{
+    EXPECT_EQ(CZYVPageMgtCol::GetCategoryDescription("*JOBMI"), "Jobs (MI tasks and threads)");
+    EXPECT_EQ(CZYVPageMgtCol::GetCategoryDescription("*TKV"), "Teskvar Application Server");
+    EXPECT_EQ(CZYVPageMgtCol::GetCategoryDescription("*NEWCAT"), "");
+    EXPECT_EQ(CZYVPageMgtCol::GetCategoryDescription(""), "");
 }
 } // namespace
