@@ -64,3 +64,26 @@ constexpr unsigned int IDC_ZYV_MGT_CREATED = 4345;
 constexpr unsigned int IDC_ZYV_MGT_SUMMARY = 4353;
 constexpr unsigned int IDC_ZYV_MGT_REPAIRED = 4289;
 constexpr unsigned int IDC_ZYV_MGT_CHANGED = 4010;
+// The collection search dialog.
+constexpr unsigned int IDD_CS_SEARCH_COLLECTION = 687;
+constexpr unsigned int IDI_CS_SEARCH_COLLECTION = 5988;
+constexpr unsigned int IDC_CSS_COLLECTIONS = 6871;
+constexpr unsigned int IDC_CSS_KIND_FIRST = 6880; // job, subsystem, pool, current user, enum, task count
+constexpr unsigned int IDC_CSS_KIND_LAST = 6885;
+constexpr unsigned int IDC_CSS_STARTS_WITH = 6886;
+constexpr unsigned int IDC_CSS_INCLUDE_TASKS = 6887;
+constexpr unsigned int IDC_CSS_INCLUDE_SECONDARIES = 6888;
+constexpr unsigned int IDC_CSS_CASE_SENSITIVE = 6889;
+constexpr unsigned int IDC_CSS_SEARCH_LABEL = 6890;
+constexpr unsigned int IDC_CSS_SEARCH_TEXT = 6891;
+constexpr unsigned int IDC_CSS_INTERVALS = 6892;
+constexpr unsigned int IDC_CSS_FIRST_INTERVAL = 6893;
+constexpr unsigned int IDC_CSS_LAST_INTERVAL = 6894;
+constexpr unsigned int IDC_CSS_START_TIME = 6895;
+constexpr unsigned int IDC_CSS_END_TIME = 6896;
+constexpr unsigned int IDC_CSS_FROM_LABEL = 6897;
+constexpr unsigned int IDC_CSS_FROM_TIME = 6898;
+constexpr unsigned int IDC_CSS_TO_LABEL = 6899;
+constexpr unsigned int IDC_CSS_TO_TIME = 6900;
+// A collection's search command.
+constexpr unsigned int ID_ZYV_SEARCH_COLLECTION = 33100;

@@ -19,5 +19,7 @@ protected:
     void OnCopyOnePerLibrary();
     void OnFixCCSIDs();
     void OnGraphJobIntervals();
+    // The search dialog over the selected collections.
+    void OnSearchCollection();
     DECLARE_MESSAGE_MAP()
 };

@@ -16,6 +16,7 @@ ON_COMMAND(SysCollIds::ID_CREATE_DATABASE_FILES, OnCreateDatabaseFiles)
 ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
 ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
+ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
 END_MESSAGE_MAP()
 
 void CZYVTreeView::OnInitialUpdate()
@@ -71,4 +72,11 @@ void CZYVTreeView::OnGraphJobIntervals()
     auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
     if (collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
         collection->GraphJobIntervals();
+}
+
+void CZYVTreeView::OnSearchCollection()
+{
+    auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
+        collection->SearchCollection(CString(), 0, CString());
 }

@@ -24,5 +24,7 @@ protected:
     void OnFixCCSIDs();
     // The selected collection's job-interval graph.
     void OnGraphJobIntervals();
+    // The search dialog over the selected collections.
+    void OnSearchCollection();
     DECLARE_MESSAGE_MAP()
 };
