@@ -2,11 +2,17 @@
 // and the demo host: the connection row opens the components dialog, the system collections
 // are launched, the collector's library is opened, and a collection row's right click ->
 // Properties opens the sheet whose General page shows the host's values of that collection;
-// "Graph job intervals" from the same menu draws the collection's job graph in a graph window.
+// "Graph job intervals" from the same menu draws the collection's job graph in a graph window;
+// "Search..." asks for a job name and opens the jobs found in a report window.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
 #include "CodeLookups.h"
+#include "CSSearchCollectionDlg.h"
+#include "NextModalDialog.h"
+#include "VantrelDataView.h"
+#include "VantrelSQLChildWnd.h"
+#include "CComboBox.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelGraphNewDataManager.h"
@@ -33,7 +39,10 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
@@ -193,5 +202,71 @@ TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDraw
     ASSERT_EQ(intervals.rows.size(), 1u);
     ASSERT_NE(view->GetDataManager(), nullptr);
     EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(intervals.Value(0, "N")).Trim()));
+}
+
+TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWhoseNamesHoldTheTypedValue)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    LookupRows names;
+    RunLookupQueryOnDataManager(kSystem, "SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + name + ")", {}, 1000,
+                                nullptr, names);
+    ASSERT_FALSE(names.rows.empty());
+    // Typed in lower case: the search looks for it in upper case.
+    const CString value = CString(names.Value(0, "JBNAME")).Trim().Left(3);
+    CString typed = value;
+    typed.MakeLower();
+
+    bool answered = false;
+    CString shownTime;
+    OnNextModal<CCSSearchCollectionDlg>(
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        [&](CCSSearchCollectionDlg& dialog)
+        {
+            answered = true;
+            shownTime = dialog.m_strStartTime;
+            QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
+            auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
+            QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClicks(edit, "*" + typed.Q() + "*");
+            QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+            // A dialog that refused the value would hold the test: it is cancelled, and the
+            // report's wait below fails.
+            const HWND handle = dialog.GetSafeHwnd();
+            QTimer::singleShot(20000, [handle]
+                               {
+                                   if (IsWindow(handle))
+                                       if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
+                                           open->EndDialog(IDCANCEL);
+                               });
+        });
+    ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+    EXPECT_FALSE(shownTime.IsEmpty()) << "the dialog shows the collection's time span";
+
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strCollectionName, name);
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_GT(model->rowCount(), 0);
+    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("UPPER('%" + value + "%')"), -1)
+        << view->GetDefinition()->m_strSQL.ToStdString();
 }
 } // namespace
