@@ -18,7 +18,7 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
 -- The job graph a collection's "Graph job intervals" opens at once: its jobs interval by interval.
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
-    ('CS', 'SUM', 'JOBS', 120, 0, '2',
+    ('CS', 'SUM', 'JOBS', 23, 0, '2',
      'SELECT QMI.INTNUM, QMI.DTETIM, COUNT(*) AS JOBROWS, SUM(QMI.JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY QMI.INTNUM, QMI.DTETIM ORDER BY QMI.INTNUM',
      'Job intervals', 'Job intervals', 'The jobs that ran in every interval and their processor time.',
      '2026-01-05-10.00.00.000000', 120, '', 0, 710, 0, NULL, 'QAPMJOBMI');
@@ -27,7 +27,7 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, JOBGRPTYPE, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS,
     FLYOVERS, GRAPHTYPE) VALUES
     ('CS', 120, 'Job intervals', 'Job intervals', 'The jobs that ran in every interval and their processor time.',
-     'SUM', 'JOBS', 120, '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
+     'SUM', 'JOBS', 23, '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
      'Milliseconds', 'DTETIM', 'JBCPU', 'INTNUM,JOBROWS', 'LINE');
 
 -- The system collection's search: one statement per search type (its subcategory), the
