@@ -46,8 +46,6 @@ constexpr unsigned int IDC_ZYV_GEN_INTERVAL = 2454;
 constexpr unsigned int IDC_ZYV_GEN_START = 3180;
 constexpr unsigned int IDC_ZYV_GEN_END = 3174;
 constexpr unsigned int IDC_ZYV_GEN_FILES_LABEL = 2071;
-// The Disk units and Pools pages: a catalogue report of the collection in a list.
-constexpr unsigned int IDD_ZYV_PAGE_REPORT = 4727;
 // The sheet's small icon.
 constexpr unsigned int IDI_ZYV_PROPERTIES = 4629;
 // A collection's job graphs.

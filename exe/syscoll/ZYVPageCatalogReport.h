@@ -3,6 +3,7 @@
 // collection (category "COL") in an owner-data list: the page makes the report's definition
 // and data manager on every refresh, and reconnects once when the host dropped the link.
 #include "ColPage.h"
+#include "SheetIds.h"
 #include "SysCollResourceIds.h"
 #include "VirtualListCtrl.h"
 
@@ -14,7 +15,8 @@ class CZYVPageCatalogReport : public CColPage
 {
     DECLARE_DYNAMIC(CZYVPageCatalogReport)
 public:
-    static constexpr UINT kTemplate = IDD_ZYV_PAGE_REPORT;
+    // The base page's two-pane template: the header row and the list.
+    static constexpr UINT kTemplate = IDD_TWO_PANE_PAGE;
     static constexpr const char* kNoStatement = "The SQL statement for this UI could not be loaded";
 
     CZYVPageCatalogReport(CVantrelQueryDefinition* pDefinition, const CString& reportID, bool clearsMessage);
