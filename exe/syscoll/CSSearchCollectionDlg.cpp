@@ -105,9 +105,9 @@ std::vector<CString> CCSSearchCollectionDlg::ParseHistory(CString stored, int li
         const int last = stored.ReverseFind(';');
         if (last < 0)
             break;
-        const CString piece = stored.Mid(last + 1);
-        if (!piece.IsEmpty())
-            entries.push_back(piece);
+        const CString latest = stored.Mid(last + 1);
+        if (!latest.IsEmpty())
+            entries.push_back(latest);
         stored = stored.Left(last);
     }
     return entries;
