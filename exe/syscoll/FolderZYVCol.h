@@ -75,6 +75,41 @@ public:
     static CString FormatTimeRange(const CString& from, const CString& to, const CString& dateFormat,
                                    const CString& dateSeparator, const CString& timeSeparator);
 
+    // ---- Search (FolderZYVColSearch.cpp) ----
+    // What the search dialog hands over.
+    struct SearchRequest
+    {
+        int type = 0; // 0 job, 1 subsystem, 2 pool, 3 current user, 4 enum, 5 task count
+        bool startsWith = false;
+        bool includeTasks = true;
+        bool includeSecondaries = false;
+        bool caseSensitive = false;
+        CString value;
+        CString from;
+        CString to;
+    };
+    static constexpr const char* kNoSearchQuery = "The query to produce the search results could not be found.";
+    static constexpr const char* kNotWholeNumber = "The search value must be a whole number.";
+    // The search dialog over this collection; OK opens the search's report.
+    void SearchCollection(const CString& frameHint, int number, const CString& initialText) override;
+    // The same over a list of "LIB/COLLECTION(release)" entries (none: this collection).
+    void SearchCollections(const CString& frameHint, const std::vector<CString>* collections,
+                           const CString& initialText);
+    // Opens the search's report from the entries of category JFD; false when nothing opened.
+    bool OpenSearchReport(const SearchRequest& request, const std::vector<CString>& collections,
+                          const CString& frameHint);
+    // The catalogue statement with the request's tokens filled and its title; false with
+    // the reason when the value cannot stand in the statement.
+    static bool FillSearchStatement(const SearchRequest& request, CString& sql, CString& title, CString& error);
+    // Readies the definition for a job signature report of the entry (SQL, titles, column
+    // captions, file, graph parameters).
+    bool PrepareJobSignatureReport(CReportCatalogEntry* entry, CVantrelQueryDefinition* definition,
+                                   const CString& bucket);
+
+    // ---- Job graphs (FolderZYVColJobs.cpp) ----
+    // The job-pair dialog opens the collection's job-interval graph at once.
+    bool GraphJobIntervals();
+
     // ---- Own operations ----
     // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,
     // STARTTOD, ENDTOD, SYSTNAME, PTYPE and DAYOFWEEK.

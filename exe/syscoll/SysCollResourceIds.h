@@ -33,3 +33,55 @@ constexpr unsigned int ID_ZYV_PROPERTIES_COLLECTION = 32860;
 constexpr unsigned int IDD_ZYV_PAGE_SYSTEM = 3283;
 constexpr unsigned int IDC_ZYV_SYSTEM_LIST = 2348;
 constexpr unsigned int IDC_ZYV_QAPMCONF_DOC = 7023;
+
+// The General page of a system collection's properties.
+constexpr unsigned int IDD_ZYV_PAGE_GENERAL = 3284;
+constexpr unsigned int IDC_ZYV_GEN_DESCRIPTION = 3341;
+constexpr unsigned int IDC_ZYV_GEN_SYSTEM = 3826;
+constexpr unsigned int IDC_ZYV_GEN_VERSION = 3822;
+constexpr unsigned int IDC_ZYV_GEN_OS = 3827;
+constexpr unsigned int IDC_ZYV_GEN_FILE_LEVEL = 3423;
+constexpr unsigned int IDC_ZYV_GEN_DURATION = 3885;
+constexpr unsigned int IDC_ZYV_GEN_INTERVAL = 2454;
+constexpr unsigned int IDC_ZYV_GEN_START = 3180;
+constexpr unsigned int IDC_ZYV_GEN_END = 3174;
+constexpr unsigned int IDC_ZYV_GEN_FILES_LABEL = 2071;
+// The sheet's small icon.
+constexpr unsigned int IDI_ZYV_PROPERTIES = 4629;
+// A collection's job graphs.
+constexpr unsigned int ID_ZYV_GRAPH_JOB_INTERVALS = 33363;
+// The management collection page of a *MGTCOL's properties.
+constexpr unsigned int IDD_ZYV_PAGE_MGTCOL = 556;
+constexpr unsigned int IDC_ZYV_MGT_TEXT = 3341;
+constexpr unsigned int IDC_ZYV_MGT_SIZE = 4329;
+constexpr unsigned int IDC_ZYV_MGT_RETENTION = 4294;
+constexpr unsigned int IDC_ZYV_MGT_INTERVAL = 1692;
+constexpr unsigned int IDC_ZYV_MGT_SERIAL = 4323;
+constexpr unsigned int IDC_ZYV_MGT_RUNNING = 3983;
+constexpr unsigned int IDC_ZYV_MGT_CREATED = 4345;
+constexpr unsigned int IDC_ZYV_MGT_SUMMARY = 4353;
+constexpr unsigned int IDC_ZYV_MGT_REPAIRED = 4289;
+constexpr unsigned int IDC_ZYV_MGT_CHANGED = 4010;
+// The collection search dialog.
+constexpr unsigned int IDD_CS_SEARCH_COLLECTION = 687;
+constexpr unsigned int IDI_CS_SEARCH_COLLECTION = 5988;
+constexpr unsigned int IDC_CSS_COLLECTIONS = 6871;
+constexpr unsigned int IDC_CSS_KIND_FIRST = 6880; // job, subsystem, pool, current user, enum, task count
+constexpr unsigned int IDC_CSS_KIND_LAST = 6885;
+constexpr unsigned int IDC_CSS_STARTS_WITH = 6886;
+constexpr unsigned int IDC_CSS_INCLUDE_TASKS = 6887;
+constexpr unsigned int IDC_CSS_INCLUDE_SECONDARIES = 6888;
+constexpr unsigned int IDC_CSS_CASE_SENSITIVE = 6889;
+constexpr unsigned int IDC_CSS_SEARCH_LABEL = 6890;
+constexpr unsigned int IDC_CSS_SEARCH_TEXT = 6891;
+constexpr unsigned int IDC_CSS_INTERVALS = 6892;
+constexpr unsigned int IDC_CSS_FIRST_INTERVAL = 6893;
+constexpr unsigned int IDC_CSS_LAST_INTERVAL = 6894;
+constexpr unsigned int IDC_CSS_START_TIME = 6895;
+constexpr unsigned int IDC_CSS_END_TIME = 6896;
+constexpr unsigned int IDC_CSS_FROM_LABEL = 6897;
+constexpr unsigned int IDC_CSS_FROM_TIME = 6898;
+constexpr unsigned int IDC_CSS_TO_LABEL = 6899;
+constexpr unsigned int IDC_CSS_TO_TIME = 6900;
+// A collection's search command.
+constexpr unsigned int ID_ZYV_SEARCH_COLLECTION = 33100;

@@ -16,6 +16,8 @@ BEGIN_MESSAGE_MAP(CZYVListView, CVantrelListView)
 ON_COMMAND(SysCollIds::ID_CREATE_DATABASE_FILES, OnCreateDatabaseFiles)
 ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
 ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
+ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
+ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
 END_MESSAGE_MAP()
 
 namespace
@@ -77,4 +79,33 @@ void CZYVListView::OnFixCCSIDs()
 {
     if (auto* library = dynamic_cast<CFolderZYVLib*>(GetFolderAt(-1)))
         library->FixCCSIDs();
+}
+
+void CZYVListView::OnGraphJobIntervals()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    auto* collection = selected.size() == 1 ? dynamic_cast<CFolderZYVCol*>(selected.front()) : nullptr;
+    if (!collection || collection->GetFolderType() == CFolderZYVCol::kMgtCol)
+        return;
+    SetActiveViews();
+    collection->GraphJobIntervals();
+}
+
+void CZYVListView::OnSearchCollection()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    std::vector<CString> collections;
+    CFolderZYVCol* first = nullptr;
+    for (CFolder* folder : selected)
+        if (auto* collection = dynamic_cast<CFolderZYVCol*>(folder);
+            collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
+        {
+            first = first ? first : collection;
+            collections.push_back(collection->m_strCollectionLib + "/" + collection->m_strCollectionName + "(" +
+                                  collection->m_strVRM.Left(3) + ")");
+        }
+    if (!first)
+        return;
+    SetActiveViews();
+    first->SearchCollections(CString(), &collections, CString());
 }

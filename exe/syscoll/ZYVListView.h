@@ -18,5 +18,8 @@ protected:
     void OnCreateDatabaseFiles();
     void OnCopyOnePerLibrary();
     void OnFixCCSIDs();
+    void OnGraphJobIntervals();
+    // The search dialog over the selected collections.
+    void OnSearchCollection();
     DECLARE_MESSAGE_MAP()
 };

@@ -15,6 +15,8 @@ BEGIN_MESSAGE_MAP(CZYVTreeView, CVantrelTreeView)
 ON_COMMAND(SysCollIds::ID_CREATE_DATABASE_FILES, OnCreateDatabaseFiles)
 ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
 ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
+ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
+ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
 END_MESSAGE_MAP()
 
 void CZYVTreeView::OnInitialUpdate()
@@ -63,4 +65,18 @@ void CZYVTreeView::OnFixCCSIDs()
 {
     if (auto* library = dynamic_cast<CFolderZYVLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
         library->FixCCSIDs();
+}
+
+void CZYVTreeView::OnGraphJobIntervals()
+{
+    auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
+        collection->GraphJobIntervals();
+}
+
+void CZYVTreeView::OnSearchCollection()
+{
+    auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
+        collection->SearchCollection(CString(), 0, CString());
 }

@@ -22,5 +22,9 @@ protected:
     // The library menu's commands on the selected system-collection library.
     void OnCopyOnePerLibrary();
     void OnFixCCSIDs();
+    // The selected collection's job-interval graph.
+    void OnGraphJobIntervals();
+    // The search dialog over the selected collections.
+    void OnSearchCollection();
     DECLARE_MESSAGE_MAP()
 };

@@ -5,6 +5,8 @@
 
 #include <QtCore/QDateTime>
 
+#include <string>
+
 #include <sqlite3.h>
 
 namespace
@@ -13,6 +15,7 @@ constexpr char kLibrary[] = "PERFLIB";
 constexpr char kName[] = "Q020000000";
 constexpr int64_t kIntervalSeconds = 900;
 constexpr int kIntervals = 8;
+constexpr int kPoolPeriods = 3;
 const char* const kCategories[] = {"*SYSLVL", "*DISK", "*JOBMI", "*POOL"};
 
 std::string Compact(int64_t seconds)
@@ -60,7 +63,10 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
                      .Bind(4, category),
                  state, error))
             return false;
-        for (int interval = 0; interval < kIntervals; ++interval)
+        // The pools were collected only in the first periods, so the categories' period
+        // lists differ in length.
+        const int periods = std::string(category) == "*POOL" ? kPoolPeriods : kIntervals;
+        for (int interval = 0; interval < periods; ++interval)
             if (!Run(HostSql(state, "INSERT INTO management_intervals(library, name, repository, position, started, "
                                     "ended, records) VALUES(?, ?, ?, ?, ?, ?, ?)")
                          .Bind(1, kLibrary)

@@ -249,8 +249,8 @@ TEST_F(SysCollPropertiesHostTest, TheFolderOpensTheCollectionsPropertiesSheetOnT
     EXPECT_EQ(sheet->m_pOwnerFolder, folder.get());
     EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
     // The System page, chosen by a click on its tab, lists the collection's configuration.
-    ASSERT_EQ(sheet->GetPageCount(), 2);
-    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageSituations.m_bInitDone; }, 20000));
+    ASSERT_GE(sheet->GetPageCount(), 3);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 20000));
     CTabCtrl* tabs = sheet->GetTabControl();
     ASSERT_NE(tabs, nullptr);
     auto* bar = qobject_cast<QTabBar*>(tabs->GetWidget());

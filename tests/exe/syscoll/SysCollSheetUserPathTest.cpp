@@ -1,0 +1,272 @@
+// A system collection's properties sheet reached by a user's clicks on the real main window
+// and the demo host: the connection row opens the components dialog, the system collections
+// are launched, the collector's library is opened, and a collection row's right click ->
+// Properties opens the sheet whose General page shows the host's values of that collection;
+// "Graph job intervals" from the same menu draws the collection's job graph in a graph window;
+// "Search..." asks for a job name and opens the jobs found in a report window.
+#include "ComponentWindowUserPath.h"
+
+#include "AppPropertySheet.h"
+#include "CodeLookups.h"
+#include "CSSearchCollectionDlg.h"
+#include "NextModalDialog.h"
+#include "VantrelDataView.h"
+#include "VantrelSQLChildWnd.h"
+#include "CComboBox.h"
+#include "NumberText.h"
+#include "TextHelpers.h"
+#include "VantrelGraphNewDataManager.h"
+#include "FolderCollection.h"
+#include "FolderZYVCol.h"
+#include "FolderZYVLib.h"
+#include "FoldersResourceIds.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "SysCollResourceIds.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelJobPairDlg.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelSRGraphView.h"
+#include "VantrelSplitterChildWnd.h"
+#include "ListRowMouse.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "SysColl.h"
+#include "SysCollTestSupport.h"
+#include "ZYVCollectionSheet.h"
+#include "ZYVColInfo.h"
+#include "ZYVListView.h"
+#include "ZYVTreeView.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class SysCollSheetUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+{
+protected:
+    SysCollSheetUserPathTest() : ComponentWindowUserPath(5) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallSysColl();
+        ResetSysCollFilters(kSystem);
+        CFolderCollection::FreeMenuCache();
+    }
+    void TearDown() override
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            sheet->DestroyWindow();
+        QCoreApplication::processEvents();
+        ComponentWindowUserPath::TearDown();
+    }
+    // The collector's library opened in the list; the list row of its first collection.
+    CFolderZYVCol* OpenCollectorLibrary(int& listRow)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata"});
+        CFolderZYVCol* collection = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && !collection; ++i)
+                    if ((collection = dynamic_cast<CFolderZYVCol*>(shown[i])))
+                        listRow = static_cast<int>(i);
+                return collection != nullptr;
+            },
+            60000));
+        return collection;
+    }
+    // The command chosen from the row's menu, which offers it enabled.
+    void ChooseFromRowMenu(int listRow, UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[command]);
+    }
+    static CString ControlText(CWnd& page, int id)
+    {
+        CString text;
+        if (CWnd* control = page.GetDlgItem(id))
+            control->GetWindowText(text);
+        return text;
+    }
+};
+
+TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHostsValuesOnItsGeneralPage)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    ChooseFromRowMenu(listRow, ID_FOLDER_PROPERTIES);
+    if (HasFatalFailure())
+        return;
+
+    CZYVCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CZYVCollectionSheet*>(open))
+                    sheet = found;
+            return sheet && sheet->m_pageGeneral.m_bInitDone;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_pZYVDefinition->GetMemberName(), name);
+    EXPECT_NE(sheet->GetCaptionText().Find("/" + name + " Properties"), -1);
+
+    // The host's own record of the collection, read apart from the sheet.
+    CZYVColInfo host(m_window.get(), kSystem, "QPFRDATA", name);
+    ASSERT_TRUE(host.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+    CZYVPageGen& general = sheet->m_pageGeneral;
+    EXPECT_EQ(ControlText(general, IDC_ZYV_GEN_SYSTEM), host.m_strSystemName);
+    EXPECT_EQ(ControlText(general, IDC_ZYV_GEN_VERSION), host.m_strVersion);
+    EXPECT_EQ(ControlText(general, IDC_ZYV_GEN_START), host.m_strStart);
+    EXPECT_EQ(ControlText(general, IDC_ZYV_GEN_INTERVAL), host.m_strIntervalMinutes);
+    EXPECT_FALSE(host.m_strSystemName.IsEmpty());
+
+    // A click on the Disk units tab lists the collection's disk units.
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    int disks = -1;
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == "Disk units")
+            disks = i;
+    ASSERT_GE(disks, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(disks).center());
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageDisks.m_list.GetItemCount() > 0; }, 30000));
+}
+
+TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDrawsItsJobsInAGraphWindow)
+{
+    // As the program's start installs them.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    ChooseFromRowMenu(listRow, ID_ZYV_GRAPH_JOB_INTERVALS);
+    if (HasFatalFailure())
+        return;
+
+    // The job-pair dialog takes the preset graph at once; a graph window of a data viewer
+    // draws the collection's job rows.
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                        window = found;
+            }
+            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+            return view && view->m_bResultReady && !view->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetMemberName(), name);
+    EXPECT_NE(definition->m_strSQL.Find("QAPMJOBMI"), -1) << definition->m_strSQL.ToStdString();
+    // As many points as the collection has intervals with job rows on the host.
+    LookupRows intervals;
+    RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(DISTINCT INTNUM) AS N FROM QPFRDATA/QAPMJOBMI (" + name + ")",
+                                {}, 10, nullptr, intervals);
+    ASSERT_EQ(intervals.rows.size(), 1u);
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(intervals.Value(0, "N")).Trim()));
+}
+
+TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWhoseNamesHoldTheTypedValue)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    LookupRows names;
+    RunLookupQueryOnDataManager(kSystem, "SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + name + ")", {}, 1000,
+                                nullptr, names);
+    ASSERT_FALSE(names.rows.empty());
+    // Typed in lower case: the search looks for it in upper case.
+    const CString value = CString(names.Value(0, "JBNAME")).Trim().Left(3);
+    CString typed = value;
+    typed.MakeLower();
+
+    bool answered = false;
+    CString shownTime;
+    OnNextModal<CCSSearchCollectionDlg>(
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        [&](CCSSearchCollectionDlg& dialog)
+        {
+            answered = true;
+            shownTime = dialog.m_strStartTime;
+            QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
+            auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
+            QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClicks(edit, "*" + typed.Q() + "*");
+            QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+            // A dialog that refused the value would hold the test: it is cancelled, and the
+            // report's wait below fails.
+            const HWND handle = dialog.GetSafeHwnd();
+            QTimer::singleShot(20000, [handle]
+                               {
+                                   if (IsWindow(handle))
+                                       if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
+                                           open->EndDialog(IDCANCEL);
+                               });
+        });
+    ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+    EXPECT_FALSE(shownTime.IsEmpty()) << "the dialog shows the collection's time span";
+
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strCollectionName, name);
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_GT(model->rowCount(), 0);
+    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("UPPER('%" + value + "%')"), -1)
+        << view->GetDefinition()->m_strSQL.ToStdString();
+}
+} // namespace
