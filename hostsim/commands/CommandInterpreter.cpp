@@ -285,6 +285,10 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         (command.name == "CPYQXCOL" || command.name == "MOVQXCOL" || command.name == "DLTQXCOL") &&
         HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return DiskCollectionCommand(command);
+    if (command.library == "ROVADEZ" &&
+        (command.name == "CPYVKCOL" || command.name == "MOVVKCOL" || command.name == "DLTVKCOL") &&
+        HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        return JobWaitCollectionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     // The product's own command: there only while its server library is installed.
