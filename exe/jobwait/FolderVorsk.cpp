@@ -62,6 +62,7 @@ CFolderVorsk::CFolderVorsk(CFolder* parent, const CString& library, const CStrin
         m_strSystem = system;
     SetFolderType(kFolderType);
     SetValue(0, collection);
+    m_strMainFile = "QAPYVKRUNI";
 }
 
 UINT CFolderVorsk::GetMenuId()

@@ -26,6 +26,17 @@ public:
                           const CString& versions) override;
     bool UpdateFlags(const CString& flags) override;
 
+    // ---- Actions on the host ----
+    // Queues the copy (mode 0) or move of the collection's members; a move with flag 1 moves
+    // its summary too. Targets that are not object names are refused.
+    void CopyCollection(const CString& library, const CString& collection, int mode, int flag) override;
+    // Queues the collection's delete; refused while it runs.
+    int Delete() override;
+    // The base's change, then the run information's description.
+    bool ChangeDescription() override;
+    // The collection's properties sheet, modeless in the main frame; 0.
+    int DisplayProperties(IVantrelWindow* window) override;
+
     // The collection as the tree and the explorer list end it.
     bool IsCollecting() const override { return IsActive(); }
     void SetCollecting(bool collecting) override { SetActive(collecting); }

@@ -12,6 +12,7 @@
 #include "FolderVorsker.h"
 #include "FolderVorskFlags.h"
 #include "ReportWindowClasses.h"
+#include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
 #include "VorskTreeView.h"
@@ -47,6 +48,7 @@ void InstallFolders()
 void InstallJobWait()
 {
     InstallFolders();
+    CVorskCollectionSheet::Install();
     CFolderMakers::RegisterFlags("VK", [] { return std::make_unique<CFolderVorskFlags>(); });
     RegisterDefinitionCopier("CVorskDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*

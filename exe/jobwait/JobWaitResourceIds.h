@@ -10,3 +10,15 @@ constexpr unsigned int IDR_MENU_VK_COLLECTION = 4924;
 
 // The job-wait component root's menu in the explorer tree.
 constexpr unsigned int IDR_VK_ROOT_MENU = 6390;
+
+// The job-wait collection properties sheet: its General and LPAR CPU pages and the
+// sheet's icons for an active and an ended collection.
+constexpr unsigned int IDD_VK_PAGE_GENERAL = 3252;
+constexpr unsigned int IDD_VK_PAGE_CPU = 3253;
+constexpr unsigned int IDC_VK_PROPERTIES_LIST = 2348;
+constexpr unsigned int IDC_VK_JOB_LOG = 1115;
+constexpr unsigned int IDC_VK_REFRESH = 1767;
+constexpr unsigned int IDC_VK_CPU_LABEL = 1956;
+constexpr unsigned int IDC_VK_INTERVAL_COUNT = 4154;
+constexpr unsigned int IDI_VK_ACTIVE_COLLECTION = 4764;
+constexpr unsigned int IDI_VK_COLLECTION = 5960;

@@ -91,6 +91,8 @@ CVorskDataDefinition::CVorskDataDefinition(const CVantrelQueryDefinition& source
     m_strOffset = s->m_strOffset;
     m_strCollectingJob = s->m_strCollectingJob;
     m_strCollectionDesc = s->m_strCollectionDesc;
+    m_strCollectionStatus = s->m_strCollectionStatus;
+    m_bIsRunning = s->m_bIsRunning;
     m_strTDEType = s->m_strTDEType;
 }
 

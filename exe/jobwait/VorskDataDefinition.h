@@ -115,6 +115,8 @@ public:
     CString m_strCollectingJob;
     CString m_strCollectionDesc;
     CString m_strCollectionStatus;
+    // The collection is still being collected.
+    bool m_bIsRunning = false;
     CString m_strPgmName;
     CString m_strModName;
     CString m_strProcName;

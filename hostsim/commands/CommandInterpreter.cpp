@@ -288,6 +288,10 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     if (command.library == "QZKMGV" && (command.name == "CPYGVCOL" || command.name == "DLTGVCOL") &&
         HostCatalog::LibraryExists(m_job.db, "QZKMGV"))
         return TraceCollectionCommand(command);
+    if (command.library == "ROVADEZ" &&
+        (command.name == "CPYVKCOL" || command.name == "MOVVKCOL" || command.name == "DLTVKCOL") &&
+        HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        return JobWaitCollectionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     // The product's own command: there only while its server library is installed.

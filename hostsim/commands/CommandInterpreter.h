@@ -188,6 +188,9 @@ private:
     CommandOutcome Addvkdfn(const ClCommand& command);
     CommandOutcome Rmvvkdfn(const ClCommand& command);
     CommandOutcome Strvk(const ClCommand& command);
+    // ROVADEZ's CPYVKCOL, MOVVKCOL and DLTVKCOL (JobWaitCollectionCommands.cpp).
+    CommandOutcome JobWaitCollectionCommand(const ClCommand& command);
+    bool RemoveJobWaitCollection(const std::string& library, const std::string& collection, std::string& error);
     // ROVADEZ's CPYQXCOL, MOVQXCOL and DLTQXCOL (DiskCollectorCommands.cpp).
     CommandOutcome DiskCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectionCommand(const ClCommand& command);

@@ -11,6 +11,7 @@
 #include "HostSql.h"
 #include "HostStore.h"
 #include "HostWriteUnit.h"
+#include "HostJobTable.h"
 #include "HostLog.h"
 
 #include <QtCore/QDateTime>
@@ -35,6 +36,16 @@ std::string CommandText(const ClCommand& command)
     for (const auto& [keyword, value] : command.keywords)
         text += " " + keyword + "(" + value.raw + ")";
     return text;
+}
+
+// The job running the command, as a qualified job name.
+std::string CollectorJob(const HostJob& job)
+{
+    HostJobRecord record;
+    record.name = job.name;
+    record.user = job.user;
+    record.number = job.number;
+    return record.Qualified();
 }
 
 bool AllDigits(const std::string& text)
@@ -247,11 +258,12 @@ CommandOutcome CommandInterpreter::Strvk(const ClCommand& command)
     const auto runInfo = HostMembers::Find(m_job.db, library, "QAPYVKRUNI", name);
     if (!runInfo ||
         !HostSql(m_job.db, ("UPDATE " + runInfo->SqliteName() +
-                            " SET STRCMD = ?, DFNCMD = ?, COLLDESC = ?, COLLSTAT = 'R', ENDTOD = NULL")
+                            " SET STRCMD = ?, DFNCMD = ?, COLLDESC = ?, COLLSTAT = 'R', ENDTOD = NULL, CALLJOB = ?")
                                .c_str())
              .Bind(1, CommandText(command))
              .Bind(2, definitionCommand)
              .Bind(3, rows.description)
+             .Bind(4, CollectorJob(m_job))
              .Run() ||
         !HostSql(m_job.db, "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
                            "SYSOSVRM, STARTTOD) VALUES('VK', ?, ?, ?, ?, ?, ?, ?)")

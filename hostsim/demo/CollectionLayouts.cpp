@@ -270,6 +270,7 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"CYCUSEC", "BIGINT", "processor cycles per microsecond"},
             {"DBVRM", "CHAR(6)", "database release"},
             {"PTYPE", "CHAR(10)", "processor type"},
+            {"CALLJOB", "CHAR(26)", "collector job: name, user and number"},
         }
     })},
     {"QAPYVKINTI", "VK", Join({

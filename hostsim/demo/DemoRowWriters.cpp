@@ -10,6 +10,13 @@ std::string DiskCollectionJob(const DemoCollection& collection)
     return job + std::to_string(300000 + collection.ordinal * 37);
 }
 
+// The demo's job-wait collector job; a collection STRVK makes names its own job.
+std::string JobWaitCollectionJob(const DemoCollection& collection)
+{
+    std::string job = "QPMJWCOL  QSYS      ";
+    return job + std::to_string(100000 + collection.ordinal * 41);
+}
+
 std::string DiskDefinition(const DemoCollection& collection)
 {
     return collection.diskType == "*STATS" ? "NIGHTLY" : "DISKRESP";
@@ -303,7 +310,8 @@ const std::map<std::string, Writer>& Writers()
                                {"NUMPROC", int64_t{8}},
                                {"CYCUSEC", int64_t{3900}},
                                {"DBVRM", collection.release},
-                               {"PTYPE", std::string("POWER10")}});
+                               {"PTYPE", std::string("POWER10")},
+                               {"CALLJOB", JobWaitCollectionJob(collection)}});
          }},
         {"QAPYQXRUNI",
          [](RowWriter& out, const DemoCollection& collection)

@@ -28,7 +28,7 @@ const char* const kListColumns[] = {"LIBNAME",  "MBRNAME",  "CALLJOB",    "INTER
 // The run-information columns copied as they stand.
 const char* const kRunColumns[] = {"STARTTOD", "ENDTOD",   "COLLSIZE", "TDERCDCNT", "COLLSTAT", "CRITSTAT", "ENDRSN",
                                    "OSVRM",    "DBVRM",    "COLLDESC", "SYSTNAME",  "SYSTSERIAL", "STRCMD", "DFNCMD",
-                                   "PTYPE"};
+                                   "PTYPE", "CALLJOB"};
 
 std::string PaddedTo(std::string text, size_t width)
 {
@@ -126,7 +126,9 @@ bool JobDatabase::ListJobWaitCollections(const NativeRoutine& routine, const Hos
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?)");
             insert.Bind(1, library)
                 .Bind(2, member.name)
-                .Bind(3, PaddedTo("QPMJWCOL", 10) + PaddedTo("QSYS", 10) + number)
+                // The job that runs the collector, once one started it.
+                .Bind(3, row["CALLJOB"].size() == 26 ? row["CALLJOB"]
+                                                      : PaddedTo("QPMJWCOL", 10) + PaddedTo("QSYS", 10) + number)
                 .Bind(4, std::to_string(intervals))
                 .Bind(5, row["STARTTOD"])
                 .Bind(6, running ? std::string() : row["ENDTOD"])

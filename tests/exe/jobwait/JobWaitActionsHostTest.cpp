@@ -1,0 +1,431 @@
+// A job-wait collection's actions run on the demo host by the queues' workers: copy, move
+// with its analysis table, delete and the description, each checked in the host's state;
+// the refusals of the folder and of the host; and the collection's properties sheet from
+// its folder against the host's run information.
+#include "AppHostSuite.h"
+#include "AppWndTestSupport.h"
+#include "CodeLookups.h"
+#include "NumberText.h"
+#include "FolderSubRoot.h"
+#include "FolderTestSupport.h"
+#include "FolderVorsk.h"
+#include "FolderVorskLib.h"
+#include "FolderVorsker.h"
+#include "InputDialogAnswer.h"
+#include "JobWait.h"
+#include "PumpUntil.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
+#include "ReportDefinitionServices.h"
+#include "SqlDataManagerFactory.h"
+#include "TextHelpers.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VorskCollectionSheet.h"
+#include "VorskDataDefinition.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class JobWaitActionsHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        // The server library's collection commands are installed.
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        InstallReportDefinitions();
+        InstallJobWait();
+        CRemoteCommandQueue::Install().Clear();
+        CRemoteDBCommand::Clear();
+        CVantrelPreferences::SetString("MaxCollectionsVK", "500", TRUE);
+        CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_VK_") + kSystem, "*ALL", TRUE);
+        m_util = std::make_unique<CUtil>(kSystem, 1, &m_view);
+        m_view.m_pUtil = m_util.get();
+        m_view.m_iLast = 50;
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteDBCommand::m_bRunning && !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        CRemoteDBCommand::Clear();
+        m_root.reset();
+        m_view.m_pUtil = nullptr;
+        m_util.reset();
+        AppHostSuite::TearDown();
+    }
+
+    // The collections of the library as its folder lists them, fresh from the host.
+    std::vector<CFolderVorsk*> Collections(const char* name)
+    {
+        m_root = std::make_unique<CFolderVorsker>(nullptr, kSystem);
+        m_root->SetListView(&m_view);
+        m_root->SetTreeView(&m_tree);
+        m_root->Populate();
+        std::vector<CFolderVorsk*> found;
+        auto* libraries = dynamic_cast<CFolderSubRoot*>(m_root->GetChild(0));
+        if (!libraries)
+            return found;
+        libraries->SetListView(&m_view);
+        libraries->SetTreeView(&m_tree);
+        libraries->Populate();
+        for (int i = 0; i < libraries->GetChildCount(); ++i)
+            if (auto* library = dynamic_cast<CFolderVorskLib*>(libraries->GetChild(i));
+                library && library->GetLibraryName() == name)
+            {
+                library->SetListView(&m_view);
+                library->SetTreeView(&m_tree);
+                library->Populate();
+                for (int j = 0; j < library->GetChildCount(); ++j)
+                    if (auto* collection = dynamic_cast<CFolderVorsk*>(library->GetChild(j)))
+                    {
+                        collection->SetOwnerWindow(m_window.get());
+                        found.push_back(collection);
+                    }
+            }
+        return found;
+    }
+    LookupRows Query(const CString& sql, const std::vector<CString>& parameters = {})
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, parameters, 1000, m_window.get(), rows)) << sql;
+        return rows;
+    }
+    int Members(const CString& library, const CString& collection)
+    {
+        return TextToInt(Query("SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = ? AND "
+                               "SYSTEM_TABLE_MEMBER = ? AND SYSTEM_TABLE_NAME LIKE 'QAPYVK%'",
+                               {library, collection})
+                             .Value(0, "N"));
+    }
+    int CacheRows(const CString& library, const CString& collection)
+    {
+        return TextToInt(Query("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = ? AND "
+                               "COLNAME = ?",
+                               {library, collection})
+                             .Value(0, "N"));
+    }
+    // One column of the collection's run information, read through an alias over its member.
+    CString RunInfo(const CString& library, const CString& member, const CString& columns, const char* column)
+    {
+        const CString alias = "QGPL/H80" + member.Right(7);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR " + library + "/QAPYVKRUNI(" + member + ")", nullptr));
+        CString value = Query("SELECT " + columns + " FROM " + alias).Value(0, column);
+        return value.Trim();
+    }
+    static void RunRemoteQueue()
+    {
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteCommand::GetCommandCount();
+                return !CRemoteCommand::m_bRunning && count > 0 &&
+                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+            },
+            60000));
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
+                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
+    }
+
+    TestListView m_view;
+    TestTreeView m_tree;
+    std::unique_ptr<CUtil> m_util;
+    std::unique_ptr<CFolderVorsker> m_root;
+};
+} // namespace
+
+TEST_F(JobWaitActionsHostTest, CopyMoveAndDeleteChangeTheHostsMembersAndCacheRows)
+{
+    // An ended collection of the month-end library goes to VKDATA1 and back.
+    std::vector<CFolderVorsk*> collections = Collections("MIXEDLIB");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* source = nullptr;
+    for (CFolderVorsk* folder : collections)
+        if (!folder->IsActive())
+            source = folder;
+    ASSERT_NE(source, nullptr) << [&]
+    {
+        std::string states;
+        for (CFolderVorsk* folder : collections)
+            states += folder->m_strCollectionName.ToStdString() + " " + folder->GetValueByName("STATUS").ToStdString() + "; ";
+        return states;
+    }();
+    const CString name = source->m_strCollectionName;
+    const int files = Members("MIXEDLIB", name);
+    ASSERT_GT(files, 1);
+
+    // A copy keeps its name without a target collection; the source stays.
+    source->CopyCollection("vkdata1", CString(), 0, 1);
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Find("SUM(Y)"), -1) << "a copy takes no summary";
+    RunRemoteQueue();
+    EXPECT_EQ(Members("VKDATA1", name), files);
+    EXPECT_EQ(Members("MIXEDLIB", name), files);
+    EXPECT_EQ(CacheRows("VKDATA1", name), 1);
+
+    // The copy moved back under a new name takes its members and cache row along.
+    CRemoteCommandQueue::Install().Clear();
+    std::vector<CFolderVorsk*> copies = Collections("VKDATA1");
+    CFolderVorsk* copy = nullptr;
+    for (CFolderVorsk* folder : copies)
+        if (folder->m_strCollectionName == name)
+            copy = folder;
+    ASSERT_NE(copy, nullptr);
+    copy->CopyCollection("MIXEDLIB", "h80moved", 1, 1);
+    EXPECT_GE(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Find(") SUM(Y)"), 0);
+    RunRemoteQueue();
+    EXPECT_EQ(Members("VKDATA1", name), 0);
+    EXPECT_EQ(CacheRows("VKDATA1", name), 0);
+    EXPECT_EQ(Members("MIXEDLIB", "H80MOVED"), files);
+    EXPECT_EQ(CacheRows("MIXEDLIB", "H80MOVED"), 1);
+
+    // Its delete removes the members and the cache row; the source is untouched.
+    CRemoteCommandQueue::Install().Clear();
+    CFolderVorsk* moved = nullptr;
+    for (CFolderVorsk* folder : Collections("MIXEDLIB"))
+        if (folder->m_strCollectionName == "H80MOVED")
+            moved = folder;
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->Delete());
+    RunRemoteQueue();
+    EXPECT_EQ(Members("MIXEDLIB", "H80MOVED"), 0);
+    EXPECT_EQ(CacheRows("MIXEDLIB", "H80MOVED"), 0);
+    EXPECT_EQ(Members("MIXEDLIB", name), files);
+}
+
+TEST_F(JobWaitActionsHostTest, RefusedActionsQueueNothingAndTheHostRefusesWhatItCannotDo)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    const CString name = collection->m_strCollectionName;
+
+    // Targets that are no object names are refused before anything is queued.
+    for (const char* target : {"ABC-1", "ABCDEFGHIJK", ""})
+    {
+        SCOPED_TRACE(target);
+        m_window->m_questions.clear();
+        collection->CopyCollection(target, CString(), 0, 0);
+        EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    }
+    // An active collection is not deleted.
+    collection->SetActive(true);
+    EXPECT_FALSE(collection->Delete());
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    bool told = false;
+    for (const CString& text : m_window->GetMessageBarTexts())
+        told = told || text.Find("You must stop the collection '" + name + "' before deleting it.") >= 0;
+    EXPECT_TRUE(told);
+    collection->SetActive(false);
+
+    // The host's own refusals, from its state.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMCOLS SET ENDTOD = NULL WHERE COLTYPE = 'VK' AND "
+                                          "LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "'",
+                                          nullptr));
+    struct Case
+    {
+        CString command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ROVADEZ/DLTVKCOL WCHNAME(" + name + ") LIB(VKDATA1)", "CPF9898"},
+        {"ROVADEZ/MOVVKCOL FROMLIB(VKDATA1) FROMCOL(" + name + ") TOLIB(MIXEDLIB) TOCOL(X)", "CPF9898"},
+        {"ROVADEZ/DLTVKCOL WCHNAME(NOSUCHCOL) LIB(VKDATA1)", "CPF9898"},
+        {"ROVADEZ/DLTVKCOL WCHNAME(X) LIB(NOSUCHLIB)", "CPF2110"},
+        {"ROVADEZ/CPYVKCOL FROMLIB(VKDATA1) FROMCOL(NOSUCHCOL) TOLIB(MIXEDLIB) TOCOL(X)", "CPF9898"},
+        {"ROVADEZ/CPYVKCOL FROMLIB(VKDATA1) FROMCOL(X) TOLIB(NOSUCHLIB) TOCOL(X)", "CPF2110"},
+        {"ROVADEZ/CPYVKCOL FROMLIB(VKDATA1) FROMCOL(X) TOLIB(MIXEDLIB) TOCOL(X) SUM(Y)", "CPD0043"},
+    };
+    const int files = Members("VKDATA1", name);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command.ToStdString());
+        EXPECT_NE(Run(c.command), 0);
+        EXPECT_GE(Session()->GetHostMessages().Find(c.message), 0) << Session()->GetHostMessages().GetString();
+    }
+    EXPECT_EQ(Members("VKDATA1", name), files) << "the active collection keeps its members";
+    RunStatementOnDataManager(kSystem,
+                              "UPDATE QUSRSYS/QAZKMCOLS SET ENDTOD = STARTTOD WHERE COLTYPE = 'VK' AND "
+                              "LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "'",
+                              nullptr);
+}
+
+TEST_F(JobWaitActionsHostTest, ANewDescriptionReachesTheRunInformationAndTheCache)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    const CString name = collection->m_strCollectionName;
+    CString title;
+    AnswerNextInputDialog("Night's run, late", &title);
+    ASSERT_TRUE(collection->ChangeDescription());
+    EXPECT_NE(title.Find("Collection Description"), -1) << title.ToStdString();
+    // The description dialog takes the apostrophes out; the comma stays.
+    EXPECT_EQ(RunInfo("VKDATA1", name, "COLLDESC", "COLLDESC"), "Nights run, late");
+    EXPECT_EQ(CString(Query("SELECT COLDESC FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' "
+                            "AND COLNAME = ?",
+                            {name})
+                          .Value(0, "COLDESC"))
+                  .Trim(),
+              "Nights run, late");
+    EXPECT_EQ(collection->GetValueByName("COLLDESC"), "Nights run, late");
+}
+
+TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunInformation)
+{
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    // The running collection of the library.
+    CFolderVorsk* collection = collections.front();
+    ASSERT_TRUE(collection->IsActive());
+    const CString name = collection->m_strCollectionName;
+    EXPECT_EQ(collection->DisplayProperties(m_window.get()), 0);
+    SheetMap& opened = *collection->GetOpenSheets();
+    ASSERT_EQ(opened.size(), 1u);
+    auto* sheet = dynamic_cast<CVorskCollectionSheet*>(opened.begin()->second);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_bOwnsDefinition);
+    ASSERT_NE(sheet->m_pCollectionDefinition, nullptr);
+    EXPECT_EQ(sheet->m_pCollectionDefinition->GetMemberName(), name);
+    EXPECT_TRUE(sheet->m_pCollectionDefinition->m_bIsRunning);
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    auto* bar = qobject_cast<QTabBar*>(tabs->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabTexts;
+    for (int i = 0; i < bar->count(); ++i)
+        tabTexts << bar->tabText(i);
+    // The report pages of the folder's list follow the collection's own.
+    ASSERT_GE(bar->count(), 3) << tabTexts.join(", ").toStdString();
+    EXPECT_EQ(bar->tabText(0), "General");
+    EXPECT_EQ(bar->tabText(1), "Situations");
+    EXPECT_EQ(bar->tabText(2), "LPAR CPU");
+
+    // The General page: every row from the host's run information and interval file.
+    CVorskPageGen& general = sheet->m_pageGen;
+    ASSERT_TRUE(PumpUntil([&] { return general.m_bInitDone && general.m_list.GetItemCount() > 0; }, 30000))
+        << general.m_strLastMessage.ToStdString();
+    std::map<CString, CString> shown;
+    for (int i = 0; i < general.m_list.GetItemCount(); ++i)
+        shown[general.m_list.GetItemText(i, 0)] = general.m_list.GetItemText(i, 1);
+    const std::pair<const char*, const char*> fromRunInfo[] = {
+        {"Collection system", "SYSTNAME"}, {"Collection system VRM", "OSVRM"}, {"System serial", "SYSTSERIAL"},
+        {"Number of processors", "NUMPROC"}, {"Cycles per microsecond", "CYCUSEC"}, {"File level", "FILELEVEL"},
+        {"Collector status", "COLLSTAT"}, {"Conditional criteria status", "CRITSTAT"}};
+    for (const auto& [row, column] : fromRunInfo)
+        EXPECT_EQ(shown[row], RunInfo("VKDATA1", name, column, column)) << row;
+    const CString sizeKB = RunInfo("VKDATA1", name, "COLLSIZE", "COLLSIZE");
+    EXPECT_EQ(shown["Size"], CString::Formatted("%.3f", TextToDouble(sizeKB) / 1024) + " megabytes");
+    EXPECT_EQ(shown["Intervals"], shown["Last interval"]);
+    EXPECT_EQ(shown["First interval"], "1");
+    EXPECT_FALSE(shown["Total time"].IsEmpty());
+    EXPECT_EQ(shown.count("Initialization time"), 1u);
+    EXPECT_GE(shown["Status"].Find("Active"), 0) << shown["Status"].ToStdString();
+    // A running collection offers its job log and a refresh.
+    for (const UINT id : {IDC_VK_JOB_LOG, IDC_VK_REFRESH})
+        EXPECT_TRUE(general.GetDlgItem(id)->IsWindowVisible()) << id;
+
+    // The LPAR CPU page, chosen by a click on its tab: the interval file's record count and
+    // the partition's figures.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    CVorskPageCPU& cpu = sheet->m_pageCPU;
+    ASSERT_TRUE(PumpUntil([&] { return cpu.m_bInitDone && cpu.m_list.GetItemCount() == 5; }, 30000))
+        << cpu.m_strLastMessage.ToStdString();
+    EXPECT_EQ(cpu.m_strIntervalCount, shown["Intervals"]);
+    EXPECT_EQ(cpu.m_list.GetItemText(0, 0), "Interval delta time (seconds)");
+    EXPECT_EQ(cpu.m_list.GetItemText(2, 0), "System % CPU utilization");
+    EXPECT_TRUE(cpu.m_list.GetItemText(2, 1).Right(1) == "%");
+    EXPECT_LE(TextToDouble(cpu.m_list.GetItemText(2, 2)), 100.0);
+
+    // The bookmark names the sheet, the collection and the active page.
+    const CString bookmark = sheet->GetBookmarkText();
+    EXPECT_EQ(bookmark.Find("vantrel:///viewinfo1[type=CVorskPropertiesSheet,sys=" + CString(kSystem) +
+                            ",comp=VK,lib=VKDATA1,col=" + name + ",page=2,summarized="),
+              0)
+        << bookmark.ToStdString();
+    EXPECT_EQ(bookmark.Right(1), "]");
+    EXPECT_EQ(sheet->DumpViewInfo().Find("CVorskPropertiesSheet\r\n"), 0);
+    EXPECT_GE(sheet->DumpViewInfo().Find("<page=2>*;\r\n"), 0);
+
+    for (const auto& [handle, open] : SheetMap(opened))
+        if (IsWindow(handle))
+            open->DestroyWindow();
+    QCoreApplication::processEvents();
+
+    // An ended collection's General page has neither button.
+    std::vector<CFolderVorsk*> others = Collections("MIXEDLIB");
+    ASSERT_FALSE(others.empty());
+    CFolderVorsk* ended = others.back();
+    ASSERT_FALSE(ended->IsActive());
+    EXPECT_EQ(ended->DisplayProperties(m_window.get()), 0);
+    ASSERT_EQ(ended->GetOpenSheets()->size(), 1u);
+    auto* endedSheet = dynamic_cast<CVorskCollectionSheet*>(ended->GetOpenSheets()->begin()->second);
+    ASSERT_NE(endedSheet, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return endedSheet->m_pageGen.m_bInitDone; }, 30000));
+    for (const UINT id : {IDC_VK_JOB_LOG, IDC_VK_REFRESH})
+        EXPECT_FALSE(endedSheet->m_pageGen.GetDlgItem(id)->IsWindowVisible()) << id;
+    for (const auto& [handle, open] : SheetMap(*ended->GetOpenSheets()))
+        if (IsWindow(handle))
+            open->DestroyWindow();
+    QCoreApplication::processEvents();
+    ProgramTestApp().m_pMainWnd = nullptr;
+}
+
+TEST(VorskPageGenTimes, DurationsAndSizeFollowWhetherTheLastIntervalIsTheCount)
+{
+    struct Case
+    {
+        const char* intervals;
+        const char* last;
+        const char* size;
+        const char* total;
+        const char* init;
+        const char* shownSize;
+    };
+    const char* start = "2026-12-01-10.00.00.000000";
+    const char* first = "2026-12-01-10.00.05.000000";
+    const char* end = "2026-12-01-11.00.00.000000";
+    const Case cases[] = {
+        {"12", "12", "2048", "00-01.00.00.000000", "00-00.00.05.000000", "2.000 megabytes"},
+        {"6", "12", "2048", "00-00.59.55.000000", "Not applicable", "1.00 megabytes"},
+        // No last interval number: the size stays unscaled.
+        {"6", "0", "2048", "00-00.59.55.000000", "Not applicable", "2.00 megabytes"},
+        {"6", "", "1024", "00-00.59.55.000000", "Not applicable", "1.00 megabytes"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.intervals) + "/" + c.last);
+        const CVorskPageGen::CRunTimes times = CVorskPageGen::DeriveRunTimes(start, first, end, c.size, c.intervals, c.last);
+        EXPECT_EQ(times.strTotalTime, c.total);
+        EXPECT_EQ(times.strInitTime, c.init);
+        EXPECT_EQ(times.strSize, c.shownSize);
+    }
+    // More than 99 days.
+    EXPECT_EQ(CVorskPageGen::DeriveRunTimes("2026-01-01-00.00.00.000000", "2026-01-01-00.00.00.000000",
+                                            "2026-06-01-00.00.00.000000", "0", "1", "1")
+                  .strTotalTime,
+              "overflow error");
+}

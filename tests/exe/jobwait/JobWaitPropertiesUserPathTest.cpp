@@ -1,0 +1,263 @@
+// A job-wait collection's properties and actions on the real main window and the demo host,
+// by real events only: the connection list's row opens the components dialog, the job-wait
+// component is launched, the tree is opened down to VKDATA1, and a running collection's
+// row menu opens its properties sheet (the host's run information), changes its
+// description (the host's run information has it) and ends it (the host's collector job ends).
+#include "ComponentWindowUserPath.h"
+
+#include "CodeLookups.h"
+#include "FolderVorsk.h"
+#include "FolderVorskLib.h"
+#include "FoldersResourceIds.h"
+#include "VantrelInputDlg.h"
+#include "InputDialogAnswer.h"
+#include "JobHelpers.h"
+#include "JobWait.h"
+#include "JobWaitResourceIds.h"
+#include "PopupChooser.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "TextHelpers.h"
+#include "VantrelListView.h"
+#include "VantrelRPC.h"
+#include "VorskCollectionSheet.h"
+#include "VorskTreeView.h"
+
+#include <QtCore/QRegularExpression>
+
+
+namespace
+{
+constexpr int kJobWaitType = 1;
+
+class JobWaitPropertiesUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
+{
+protected:
+    JobWaitPropertiesUserPathTest() : ComponentWindowUserPath(kJobWaitType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallJobWait();
+        CRemoteCommandQueue::Install().Clear();
+        CFolderCollection::FreeMenuCache();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        ComponentWindowUserPath::TearDown();
+    }
+
+    // One run-information column of the collection, read through an alias over its member.
+    CString RunInfo(const CString& member, const char* column)
+    {
+        const CString alias = "QGPL/H80P" + member.Right(6);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        EXPECT_TRUE(
+            RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKRUNI(" + member + ")", nullptr));
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT " + CString(column) + " FROM " + alias, {}, 1, nullptr, rows));
+        CString value = rows.Value(0, column);
+        return value.Trim();
+    }
+    // The list's row of the collection, once the list shows it.
+    int RowOf(const CString& name, CFolderVorsk*& folder)
+    {
+        int row = -1;
+        folder = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                // A refresh replaces the folders: only live ones are looked at.
+                CFolder* current = m_list->GetCurrentFolder();
+                if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorskLib*>(current))
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* found = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
+                        found && found->m_strCollectionName == name)
+                    {
+                        folder = found;
+                        row = static_cast<int>(i);
+                    }
+                return folder != nullptr;
+            },
+            60000))
+            << name.ToStdString() << " is listed";
+        return row;
+    }
+    // The row's menu command chosen after a real right click on the row.
+    void Choose(int row, UINT command, const std::function<void()>& beforeClick = nullptr)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states, 6000);
+        if (beforeClick)
+            beforeClick();
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000))
+            << command << " row " << row << " " << Logged().right(2500).toStdString();
+        EXPECT_TRUE(states.enabled[command]) << command;
+    }
+    // The sheet's window closed as its frame's close does, and the component window in front again.
+    void CloseSheet(CVorskCollectionSheet* sheet)
+    {
+        if (!sheet)
+            return;
+        const HWND handle = sheet->GetSafeHwnd();
+        CWnd* host = sheet->GetHostWindow();
+        CWnd* frame = host ? host->GetParentFrame() : nullptr;
+        if (frame && frame != m_window.get())
+            frame->SendMessage(WM_CLOSE, 0, 0);
+        else
+            sheet->DestroyWindow();
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+        m_frame->MDIActivate();
+        QCoreApplication::processEvents();
+    }
+    // The General page of the folder's open properties sheet, once it lists the host's rows.
+    std::map<CString, CString> GeneralRows(CFolderVorsk& folder, CVorskCollectionSheet*& sheet)
+    {
+        std::map<CString, CString> rows;
+        sheet = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, open] : *folder.GetOpenSheets())
+                    if (IsWindow(handle))
+                        sheet = dynamic_cast<CVorskCollectionSheet*>(open);
+                return sheet && sheet->m_pageGen.m_bInitDone && sheet->m_pageGen.m_list.GetItemCount() > 0;
+            },
+            30000))
+            << (sheet ? sheet->m_pageGen.m_strLastMessage.ToStdString() : std::string("no sheet"));
+        if (!sheet)
+            return rows;
+        for (int i = 0; i < sheet->m_pageGen.m_list.GetItemCount(); ++i)
+            rows[sheet->m_pageGen.m_list.GetItemText(i, 0)] = sheet->m_pageGen.m_list.GetItemText(i, 1);
+        return rows;
+    }
+};
+} // namespace
+
+TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAndEndReachTheHost)
+{
+    // A collection the collector's own job runs in VKDATA1.
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(H80DEF) TEXT('Properties path') COLITV(15)"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/SBMJOB CMD(QSYS/STRVK DFN(H80DEF) COL(H80COL) LIB(VKDATA1) TEXT('Path start') COLITV(15)) "
+                  "JOB(QPYVKCOL) CNTRYID(US) CCSID(37)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    const QRegularExpressionMatch submitted =
+        QRegularExpression("Job (\\d+)/TESTUSER/QPYVKCOL submitted").match(Session()->GetHostMessages().GetString());
+    ASSERT_TRUE(submitted.hasMatch()) << Session()->GetHostMessages().GetString();
+    const CString number = CString(submitted.captured(1));
+    ASSERT_TRUE(PumpUntil([&] { return RunInfo("H80COL", "COLLSTAT") == "R"; }, 60000));
+
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Libraries"});
+    QString library;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* libraries = Find({root, "Libraries"});
+            for (int i = 0; libraries && i < libraries->childCount(); ++i)
+                if (libraries->child(i)->text(0).toUpper().startsWith("VKDATA1"))
+                    library = libraries->child(i)->text(0);
+            return !library.isEmpty();
+        },
+        30000));
+    Open({root, "Libraries", library}, false);
+
+    // Properties from the running collection's menu: the host's run information.
+    CFolderVorsk* folder = nullptr;
+    int row = RowOf("H80COL", folder);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_TRUE(folder->IsActive());
+    Choose(row, ID_FOLDER_PROPERTIES);
+    if (HasFatalFailure())
+        return;
+    CVorskCollectionSheet* sheet = nullptr;
+    std::map<CString, CString> shown = GeneralRows(*folder, sheet);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(shown["Description"], "Path start");
+    EXPECT_GE(shown["Status"].Find("Active"), 0) << shown["Status"].ToStdString();
+    EXPECT_EQ(shown["Collection job"], "QPYVKCOL / TESTUSER / " + number);
+    for (const char* column : {"SYSTNAME", "OSVRM", "SYSTSERIAL", "NUMPROC", "COLLSTAT"})
+        EXPECT_FALSE(RunInfo("H80COL", column).IsEmpty()) << column;
+    EXPECT_EQ(shown["Collection system"], RunInfo("H80COL", "SYSTNAME"));
+    EXPECT_EQ(shown["Collection system VRM"], RunInfo("H80COL", "OSVRM"));
+    EXPECT_EQ(shown["System serial"], RunInfo("H80COL", "SYSTSERIAL"));
+    EXPECT_EQ(shown["Number of processors"], RunInfo("H80COL", "NUMPROC"));
+    EXPECT_EQ(shown["Collector status"], "R");
+    EXPECT_EQ(shown["Intervals"], "1");
+    EXPECT_TRUE(sheet->m_pageGen.GetDlgItem(IDC_VK_JOB_LOG)->IsWindowVisible());
+    CloseSheet(sheet);
+
+    // A new description from the row's menu: the host's run information and cache take it,
+    // and the sheet opened again shows it.
+    row = RowOf("H80COL", folder);
+    CString title;
+    // The description dialog is answered from its own loop: a timer types the text and clicks OK.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                             if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                 dialog && widget->isVisible() && dialog->m_bInitDone)
+                             {
+                                 answer.stop();
+                                 dialog->GetWindowText(title);
+                                 QWidget* edit = dialog->GetDlgItem(IDC_VALUE)->GetWidget();
+                                 QTest::mouseClick(edit, Qt::LeftButton);
+                                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                                 QTest::keyClick(edit, Qt::Key_Delete);
+                                 QTest::keyClicks(edit, "Path description");
+                                 QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+                                 QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                                 return;
+                             }
+                     });
+    Choose(row, ID_COLLECTION_CHANGE_DESCRIPTION, [&] { answer.start(); });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return RunInfo("H80COL", "COLLDESC") == "Path description"; }, 30000))
+        << title.ToStdString();
+    EXPECT_NE(title.Find("Collection Description"), -1) << title.ToStdString();
+    // The library opened again from the tree lists the collection with its new description.
+    m_frame->MDIActivate();
+    QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, {},
+                      TreeWidget()->visualItemRect(Find({root, "Libraries"})).center());
+    Open({root, "Libraries", library}, false);
+    row = RowOf("H80COL", folder);
+    ASSERT_NE(folder, nullptr);
+    Choose(row, ID_FOLDER_PROPERTIES);
+    if (HasFatalFailure())
+        return;
+    shown = GeneralRows(*folder, sheet);
+    EXPECT_EQ(shown["Description"], "Path description");
+    CloseSheet(sheet);
+
+    // End collection from the row's menu: the host ends the collection and its job.
+    row = RowOf("H80COL", folder);
+    ASSERT_EQ(GetJobStatus(Session(), "QPYVKCOL", "TESTUSER", number), "*ACTIVE");
+    Choose(row, ID_COLLECTION_STOP);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return GetJobStatus(Session(), "QPYVKCOL", "TESTUSER", number) != "*ACTIVE"; }, 60000))
+        << Logged().right(2000).toStdString();
+    LookupRows ended;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND "
+                                            "LIBNAME = 'VKDATA1' AND COLNAME = 'H80COL'",
+                                            {}, 1, nullptr, ended));
+    EXPECT_FALSE(CString(ended.Value(0, "ENDTOD")).Trim().IsEmpty());
+}
