@@ -5,10 +5,11 @@
 // job-wait collection, the output files and the user-defined reports; every report opened
 // below it is a plan-cache definition over the snapshot table.
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 
 class CPlanCacheDataDefinition;
 
-class CFolderPlanCacheCol : public CFolderCollection
+class CFolderPlanCacheCol : public CFolderCollection, public ISqlSnapshotFolder
 {
     DECLARE_DYNAMIC(CFolderPlanCacheCol)
 public:
@@ -18,6 +19,10 @@ public:
     CFolderPlanCacheCol(CFolder* parent, const CString& library, const CString& snapshot, const CString& table,
                         const CString& createdSystem, const CString& creator, const CString& created,
                         const CString& start, const CString& end, const CString& jobWaitCollection);
+
+    // ---- ISqlSnapshotFolder: the summary-record repair of the tree and the list ----
+    CString GetSnapshotLibrary() override { return m_strCollectionLib; }
+    CString GetSnapshotFile() override { return m_strSnapshotTable; }
 
     int Delete() override;
     bool CanDelete() override { return IsSnapshot(); }

@@ -12,6 +12,8 @@ public:
     CFolderPlanCacheSubRoot(CFolder* parent, int folderType, const CString& library);
 
     int LoadNewRows() override;
+    // The lists are built whole, not paged (kind 0 is the base's paged library list).
+    bool IsVirtualList() const override { return !IsOwnList() && CFolderSubRoot::IsVirtualList(); }
     UINT GetMenuId() override;
     CString GetColumnSetVersion() const override;
     FolderFieldList* GetFieldDefinitions() override;
@@ -21,6 +23,7 @@ public:
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
 
     bool IsMonitorList() const { return m_iFolderType == 4; }
+    bool IsOwnList() const { return m_iFolderType == 0 || m_iFolderType == 4; }
     // The list statement before its ORDER BY, with the library filter condition given.
     static CString BuildListStatement(bool monitors, const CString& libraryFilter, bool keepOldData);
 

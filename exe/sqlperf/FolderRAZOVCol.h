@@ -4,10 +4,11 @@
 // collection, the output files and the user-defined reports, whose definitions read the
 // monitor table.
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 
 class CDBMONDataDefinition;
 
-class CFolderRAZOVCol : public CFolderCollection
+class CFolderRAZOVCol : public CFolderCollection, public ISqlSnapshotFolder
 {
     DECLARE_DYNAMIC(CFolderRAZOVCol)
 public:
@@ -16,6 +17,10 @@ public:
                     const CString& start, const CString& end, const CString& link);
 
     int DisplayProperties(IVantrelWindow* window) override;
+    // ---- ISqlSnapshotFolder: the summary-record repair of the tree and the list ----
+    CString GetSnapshotLibrary() override { return m_strCollectionLib; }
+    CString GetSnapshotFile() override { return m_strMonitorTable; }
+
     int Delete() override;
     bool CanDelete() override { return true; }
     UINT GetMenuId() override;
