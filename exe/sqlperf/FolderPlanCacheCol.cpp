@@ -5,6 +5,7 @@
 #include "FolderVorsk.h"
 #include "HostApiWrappers.h"
 #include "HostTimestamps.h"
+#include "LinkVorskerCollectionDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "RemoteDBCommand.h"
 #include "SqlPerfIds.h"
@@ -12,6 +13,8 @@
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderPlanCacheCol, CFolderCollection)
 
@@ -238,4 +241,23 @@ BOOL CFolderPlanCacheCol::EndCollection()
 BOOL CFolderPlanCacheCol::AddLinkedCollectionFolder()
 {
     return AddLinkedJobWaitFolder(this, m_strLinkLibrary, m_strLinkCollection);
+}
+
+void CFolderPlanCacheCol::ExtractSnapshot(CWnd* parent)
+{
+    if (!IsSnapshot())
+        return;
+    std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
+    if (auto* planCache = dynamic_cast<CPlanCacheDataDefinition*>(definition.get()))
+        planCache->SplitCollection(parent, m_strSystem, m_strCollectionLib, m_strSnapshotTable, m_strVRM,
+                                   m_strCollectionStart, m_strCollectionEnd, nullptr, nullptr);
+}
+
+BOOL CFolderPlanCacheCol::LinkJobWaitCollection(CWnd* parent)
+{
+    if (!IsSnapshot())
+        return FALSE;
+    CLinkVorskerCollectionDlg dialog(m_strSystem, m_strCollectionSystem, m_strSnapshotName, m_strCollectionLib,
+                                     m_strSnapshotTable, m_strCollectionStart, m_strCollectionEnd, parent);
+    return dialog.DoModal() == IDOK;
 }

@@ -36,6 +36,11 @@ public:
     CFolder* CreateSectionFolder(CFolder* parent) override;
     void AddSection(int folderType, int sectionKind) override;
 
+    // The extract dialog over this snapshot, then its queued statements.
+    void ExtractSnapshot(CWnd* parent);
+    // The link dialog to one job-wait collection of the snapshot's period; TRUE after OK.
+    BOOL LinkJobWaitCollection(CWnd* parent);
+
     // Ends the collecting monitor jobs of an active collection; FALSE when there are none.
     BOOL EndCollection();
     // The linked job-wait collection's folder when its member exists on the host.

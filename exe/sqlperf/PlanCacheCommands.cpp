@@ -45,3 +45,15 @@ bool EndPlanCacheCollection(CFolder* folder, bool activeOnly)
         return (!activeOnly || monitor->IsActive()) && monitor->EndCollection();
     return false;
 }
+
+bool RunSnapshotDialog(CFolder* folder, unsigned int command, CWnd* parent)
+{
+    auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder);
+    if (!CFolder::IsValidFolder(folder) || !snapshot || !snapshot->IsSnapshot())
+        return false;
+    if (command == SqlPerfIds::kExtract)
+        snapshot->ExtractSnapshot(parent);
+    else if (command == SqlPerfIds::kLink && snapshot->LinkJobWaitCollection(parent))
+        snapshot->SetMessage("Linked the snapshot to the Vorsker collection.", 0);
+    return true;
+}

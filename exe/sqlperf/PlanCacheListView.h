@@ -2,6 +2,7 @@
 // The explorer list of the plan-cache component: the explorer list for component type 9,
 // with the root's plan-cache commands for a selected root or sub-root, and the end of the
 // selected active collections.
+#include "PlanCacheCommands.h"
 #include "VantrelListView.h"
 
 class CPlanCacheListView : public CVantrelListView
@@ -13,6 +14,8 @@ public:
     void OnClearPlanCache() { RunRootCommand(37281); }
     void OnCreateSnapshot() { RunRootCommand(33436); }
     void OnPlanCacheProperties() { RunRootCommand(33438); }
+    void OnExtract() { RunSnapshotDialog(GetFolderAt(-1), 33099, this); }
+    void OnLink() { RunSnapshotDialog(GetFolderAt(-1), 37373, this); }
     void OnEndCollections();
 
 protected:

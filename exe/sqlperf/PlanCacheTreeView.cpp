@@ -13,6 +13,8 @@ ON_COMMAND(SqlPerfIds::kSizeValue, OnSizeValue)
 ON_COMMAND(SqlPerfIds::kClearPlanCache, OnClearPlanCache)
 ON_COMMAND(SqlPerfIds::kCreateSnapshot, OnCreateSnapshot)
 ON_COMMAND(SqlPerfIds::kPlanCacheProperties, OnPlanCacheProperties)
+ON_COMMAND(SqlPerfIds::kExtract, OnExtract)
+ON_COMMAND(SqlPerfIds::kLink, OnLink)
 ON_COMMAND(ID_COLLECTION_STOP, OnEndCollection)
 END_MESSAGE_MAP()
 
