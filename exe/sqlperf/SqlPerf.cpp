@@ -15,6 +15,7 @@
 #include "PlanCacheTreeView.h"
 #include "ReportWindowClasses.h"
 #include "SqlPerfIds.h"
+#include "VantrelPCGraphView.h"
 
 namespace
 {
@@ -72,6 +73,10 @@ void InstallFolders()
                             { return new CFolderRAZOVUserReport(args.parent, args.entry); });
     RegisterExplorerViewClasses(SqlPerfIds::kPlanCacheComponentType, RUNTIME_CLASS(CPlanCacheTreeView),
                                 RUNTIME_CLASS(CPlanCacheListView));
+    // The graph windows find the graph views of codes "PC" and "DB" by their class names.
+    static const CRuntimeClass* const graphViews[] = {RUNTIME_CLASS(CVantrelPCGraphView),
+                                                      RUNTIME_CLASS(CVantrelDBGraphView)};
+    (void)graphViews;
 }
 } // namespace
 

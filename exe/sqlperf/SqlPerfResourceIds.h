@@ -74,3 +74,4 @@ constexpr unsigned int IDR_PC_LIVE_MENU = 5261;
 constexpr unsigned int IDR_PC_MONITOR_MENU = 5283;
 // The size threshold question's icon.
 constexpr unsigned int IDI_PC_SIZE = 4719;
+constexpr unsigned int IDR_PC_GRAPH_MENU = 5081;
