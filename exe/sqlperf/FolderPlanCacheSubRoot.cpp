@@ -80,27 +80,11 @@ int CFolderPlanCacheSubRoot::LoadNewRows()
 
 UINT CFolderPlanCacheSubRoot::GetMenuId()
 {
-    switch (m_iFolderType)
-    {
-    case SqlPerfIds::kSnapshotListType:
+    if (m_iFolderType == SqlPerfIds::kSnapshotListType)
         return IDR_PC_SNAPSHOTS_MENU;
-    case SqlPerfIds::kMonitorListType:
+    if (m_iFolderType == SqlPerfIds::kMonitorListType)
         return IDR_PC_MONITORS_MENU;
-    case kMonitors:
-        return 5039;
-    case kActiveJobs:
-        return 5036;
-    case kOwnedObjects:
-    case kAllObjects:
-    case kAllFiles:
-    case kIFSObjects:
-        return 5071;
-    case kSQLTables:
-    case kJobSummary:
-        return 1316;
-    default:
-        return 4958;
-    }
+    return CFolderSubRoot::GetMenuId();
 }
 
 CString CFolderPlanCacheSubRoot::GetColumnSetVersion() const
