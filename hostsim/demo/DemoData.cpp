@@ -451,6 +451,8 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
             last = end - 60;
         }
     }
+    sqlite3_finalize(period);
+    period = nullptr;
     std::string linked;
     if (sqlite3_prepare_v2(db,
                            "SELECT LIBNAME, COLNAME FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'VK' AND ENDTOD IS NOT "
