@@ -39,6 +39,7 @@ int Usage()
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
                          "                  [--demo-job-wait INTERVALSxTHREADS]\n"
                          "                  [--demo-cached-libraries N] [--demo-system-collections N] [--demo-disk-collections N]\n"
+                         "                  [--demo-plan-cache-snapshots N]\n"
                          "                  [--demo-trace-events N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -176,6 +177,18 @@ int main(int argc, char** argv)
                 count > DemoDiskCollections::kMaxCollections)
                 return Usage();
             create.demoDiskCollections = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-plan-cache-snapshots"))
+        {
+            // This many more plan-cache snapshots of SQLPERF in the monitor catalogue.
+            const std::string& text = options["--demo-plan-cache-snapshots"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 || count > 99999)
+                return Usage();
+            create.demoPlanCacheSnapshots = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -9,6 +9,7 @@
 #include "ODBCDataManager.h"
 #include "PlanCacheStatements.h"
 #include "RunSQLScripts.h"
+#include "TextHelpers.h"
 #include "VantrelClipboard.h"
 #include "VirtualDataManager.h"
 #include "WindowRouting.h"

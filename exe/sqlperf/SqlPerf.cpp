@@ -1,8 +1,21 @@
 #include "SqlPerf.h"
 
+#include "ComponentDefinitions.h"
 #include "DBMONDataDefinition.h"
+#include "ExplorerViewClasses.h"
+#include "FolderMakers.h"
+#include "FolderPlanCache.h"
+#include "FolderPlanCacheCol.h"
+#include "FolderPlanCacheUserReport.h"
+#include "FolderPlanCacheVantrelReport.h"
+#include "FolderRAZOVUserReport.h"
+#include "FolderRAZOVVantrelReport.h"
 #include "PlanCacheDataDefinition.h"
+#include "PlanCacheListView.h"
+#include "PlanCacheTreeView.h"
 #include "ReportWindowClasses.h"
+#include "SqlPerfIds.h"
+#include "VantrelPCGraphView.h"
 
 namespace
 {
@@ -28,10 +41,47 @@ void InstallDefinitions()
                                  copy->CopyDefinition(source);
                                  return copy;
                              });
+    RegisterComponentDefinition(SqlPerfIds::kPlanCacheComponentType,
+                                []() -> CVantrelQueryDefinition* { return new CPlanCacheDataDefinition(); });
+}
+
+// The component root, the snapshot folder the job-wait collections link to, the report
+// folders of both codes and the component's explorer views.
+void InstallFolders()
+{
+    CFolderMakers::Register(FolderRole::ComponentRoot, SqlPerfIds::kPlanCacheCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderPlanCache(args.parent, args.system); });
+    CFolderMakers::Register(FolderRole::CollectionFolder, SqlPerfIds::kPlanCacheCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                return new CFolderPlanCacheCol(args.parent, args.library, args.collection,
+                                                               args.collection, CString(), CString(), CString(),
+                                                               CString(), CString(), CString());
+                            });
+    CFolderMakers::Register(FolderRole::ProductReport, SqlPerfIds::kPlanCacheCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderPlanCacheVantrelReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::UserReport, SqlPerfIds::kPlanCacheCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderPlanCacheUserReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::ProductReport, SqlPerfIds::kMonitorCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderRAZOVVantrelReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::UserReport, SqlPerfIds::kMonitorCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderRAZOVUserReport(args.parent, args.entry); });
+    RegisterExplorerViewClasses(SqlPerfIds::kPlanCacheComponentType, RUNTIME_CLASS(CPlanCacheTreeView),
+                                RUNTIME_CLASS(CPlanCacheListView));
+    // The graph windows find the graph views of codes "PC" and "DB" by their class names.
+    static const CRuntimeClass* const graphViews[] = {RUNTIME_CLASS(CVantrelPCGraphView),
+                                                      RUNTIME_CLASS(CVantrelDBGraphView)};
+    (void)graphViews;
 }
 } // namespace
 
 void InstallSqlPerf()
 {
     InstallDefinitions();
+    InstallFolders();
 }

@@ -63,3 +63,15 @@ constexpr unsigned int IDC_PCL_BROWSE = 1768;
 constexpr unsigned int IDC_PCL_LIST_LABEL = 3542;
 constexpr unsigned int IDC_PCL_LIST = 2348;
 constexpr unsigned int IDC_PCL_SELECT_ALL = 1150;
+
+// The folder menus of the plan-cache tree.
+constexpr unsigned int IDR_PC_COLLECTION_OTHER_MENU = 5077;
+constexpr unsigned int IDR_PC_SNAPSHOT_MENU = 5078;
+constexpr unsigned int IDR_PC_ROOT_MENU = 5083;
+constexpr unsigned int IDR_PC_MONITORS_MENU = 5089;
+constexpr unsigned int IDR_PC_SNAPSHOTS_MENU = 5090;
+constexpr unsigned int IDR_PC_LIVE_MENU = 5261;
+constexpr unsigned int IDR_PC_MONITOR_MENU = 5283;
+// The size threshold question's icon.
+constexpr unsigned int IDI_PC_SIZE = 4719;
+constexpr unsigned int IDR_PC_GRAPH_MENU = 5081;

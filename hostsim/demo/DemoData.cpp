@@ -415,8 +415,9 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
         !AddTable(db, "QUSRSYS", "QAUGDBPMD2",
                   "SAVED00001 VARCHAR(10), SAVE_00001 VARCHAR(10), DATA_00001 VARCHAR(8), DATE_00001 CHAR(8), "
                   "TIME_00001 CHAR(6), DATE_00002 CHAR(8), TIME_00002 CHAR(6), NAME_00001 VARCHAR(30), "
-                  "FREE_00001 VARCHAR(10), "
+                  "FREE_00001 VARCHAR(10), CREAT00001 VARCHAR(10) DEFAULT '', MEMOR00001 VARCHAR(10) DEFAULT '', "
                   // The host answers to the columns' long names as well.
+                  "\"Created by\" VARCHAR(10) GENERATED ALWAYS AS (CREAT00001) VIRTUAL, "
                   "\"Name\" VARCHAR(30) GENERATED ALWAYS AS (NAME_00001) VIRTUAL, "
                   "\"Saved Data Files\" VARCHAR(10) GENERATED ALWAYS AS (SAVED00001) VIRTUAL, "
                   "\"Save Library\" VARCHAR(10) GENERATED ALWAYS AS (SAVE_00001) VIRTUAL, "
@@ -451,7 +452,27 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
         }
     }
     sqlite3_finalize(period);
+    period = nullptr;
+    std::string linked;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT LIBNAME, COLNAME FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'VK' AND ENDTOD IS NOT "
+                           "NULL ORDER BY STARTTOD DESC LIMIT 1",
+                           -1, &period, nullptr) == SQLITE_OK &&
+        sqlite3_step(period) == SQLITE_ROW)
+    {
+        const auto* library = reinterpret_cast<const char*>(sqlite3_column_text(period, 0));
+        const auto* member = reinterpret_cast<const char*>(sqlite3_column_text(period, 1));
+        if (library && member)
+            linked = std::string(library) + "/" + member;
+    }
+    sqlite3_finalize(period);
     if (!DemoPlanCache::Generate(db, options.systemName, options.seed, first, last, error))
+        return false;
+    DemoPlanCache::RecordedOptions recorded;
+    recorded.now = options.now;
+    recorded.linkedCollection = linked;
+    recorded.extraSnapshots = options.recordedSnapshots;
+    if (!DemoPlanCache::AddRecorded(db, options.systemName, options.seed, first, last, recorded, error))
         return false;
     for (const char* file : {"PCSNAP1", "DBMON1"})
         if (!RunDemoStatement(db,

@@ -23,6 +23,8 @@ struct DemoDataOptions
     // many threads and tasks.
     int jobWaitIntervals = 0;
     int jobWaitThreads = 0;
+    // Further plan-cache snapshots recorded in the monitor catalogue, each its own table.
+    int recordedSnapshots = 0;
 };
 
 struct DemoCollection;

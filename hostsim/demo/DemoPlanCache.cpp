@@ -3,9 +3,11 @@
 #include "CollectionLayouts.h"
 #include "DemoSituations.h"
 #include "HostCatalog.h"
+#include "PlanCacheState.h"
 
 #include <QtCore/QDateTime>
 
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -82,18 +84,33 @@ std::pair<std::string, std::string> SplitQualified(const std::string& qualified)
     return {qualified.substr(0, slash), qualified.substr(slash + 1)};
 }
 
-bool AddMonitorFile(sqlite3* db, const std::string& file, const std::string& system, const std::string& filterText,
-             uint32_t seed, int64_t first, int64_t last, std::string& error)
+// An empty table of the database monitor format in the library.
+bool AddMonitorTable(sqlite3* db, const std::string& library, const std::string& file, std::string& tableName,
+                     std::string& error)
 {
     const CollectionFileLayout* layout = CollectionLayouts::Find("DBMONFMT");
-    const std::string tableName = HostCatalog::TableNameFor("SQLPERF", file);
+    tableName = HostCatalog::TableNameFor(library, file);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(tableName);
     if (!layout ||
         !RunDemoStatement(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")",
                           {}, error) ||
-        !HostCatalog::AddObject(db, {"SQLPERF", file, "", "TABLE", reference, tableName}, error))
+        !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, tableName}, error))
         return false;
-    HostCatalog::SetText(db, "SQLPERF", file, "", CollectionLayouts::FileText("DBMONFMT"));
+    return true;
+}
+
+bool AddMonitorFile(sqlite3* db, const std::string& file, const std::string& system, const std::string& filterText,
+             uint32_t seed, int64_t first, int64_t last, std::string& error, const std::string& library = "SQLPERF")
+{
+    const CollectionFileLayout* layout = CollectionLayouts::Find("DBMONFMT");
+    const std::string tableName = HostCatalog::TableNameFor(library, file);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(tableName);
+    if (!layout ||
+        !RunDemoStatement(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")",
+                          {}, error) ||
+        !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, tableName}, error))
+        return false;
+    HostCatalog::SetText(db, library, file, "", CollectionLayouts::FileText("DBMONFMT"));
     PlanCacheMonitorFile rows(db, HostCatalog::QuoteIdentifier(tableName), system);
     std::mt19937 random(seed);
     constexpr int kExecutions = 40;
@@ -137,10 +154,112 @@ bool AddMonitorFile(sqlite3* db, const std::string& file, const std::string& sys
     }
     return true;
 }
+// The catalogue's date and time texts of a moment: eight and six digits.
+std::pair<std::string, std::string> CatalogueDateTime(int64_t seconds)
+{
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds);
+    return {moment.toString(QStringLiteral("yyyyMMdd")).toStdString(),
+            moment.toString(QStringLiteral("HHmmss")).toStdString()};
+}
+
+struct CatalogueRow
+{
+    const char* library;
+    std::string table;
+    std::string name;
+    const char* method;
+    const char* creator;
+    const char* pool;
+    int64_t start;
+    int64_t end;
+};
+
+bool AddCatalogueRow(sqlite3* db, const std::string& system, const CatalogueRow& row, std::string& error)
+{
+    const auto [startDate, startTime] = CatalogueDateTime(row.start);
+    const auto [endDate, endTime] = CatalogueDateTime(row.end);
+    return RunDemoStatement(db,
+                            "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001, NAME_00001, FREE_00001, "
+                            "DATA_00001, DATE_00001, TIME_00001, DATE_00002, TIME_00002, CREAT00001, MEMOR00001) "
+                            "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                            {row.table, row.library, row.name, row.method, system, startDate, startTime, endDate,
+                             endTime, row.creator, row.pool},
+                            error);
+}
 } // namespace
 
 namespace DemoPlanCache
 {
+bool AddRecorded(sqlite3* db, const std::string& systemName, uint32_t seed, int64_t first, int64_t last,
+                 const RecordedOptions& options, std::string& error)
+{
+    const int64_t now = options.now > 0 ? options.now : QDateTime::currentSecsSinceEpoch();
+    const int64_t middle = first + (last - first) / 2;
+    const int64_t oldEnd = now - 400 * 86400;
+    if (!AddMonitorFile(db, "PCSNAP2", systemName, "PLAN CACHE: *ALL", seed + 2, first, last, error) ||
+        !AddMonitorFile(db, "PCOLD1", systemName, "PLAN CACHE: *ALL", seed + 3, oldEnd - 7200, oldEnd, error) ||
+        !AddMonitorFile(db, "DBMON2", systemName, "STRDBMON: JOB(*ALL)", seed + 4, first, last, error))
+        return false;
+    HostCatalog::SetText(db, "SQLPERF", "PCSNAP2", "", "Nightly plan cache");
+    HostCatalog::SetText(db, "SQLPERF", "PCOLD1", "", "Last year's plan cache");
+    HostCatalog::SetText(db, "SQLPERF", "DBMON2", "", "Order entry monitor");
+    if (!options.linkedCollection.empty())
+        HostCatalog::SetComment(db, "SQLPERF", "PCSNAP2", "", "COMMENT", "VK: " + options.linkedCollection);
+    const CatalogueRow rows[] = {
+        // One table, two records: the list shows it once, from the first start to the last end.
+        {"SQLPERF", "PCSNAP2", "Nightly plan cache", "PLAN", "PERFADM", "", first, middle},
+        {"SQLPERF", "PCSNAP2", "Nightly plan cache 2", "PLAN", "PERFADM", "", middle, last},
+        {"SQLPERF", "PCOLD1", "Last year's plan cache", "PLAN", "QPGMR", "", oldEnd - 7200, oldEnd},
+        {"SQLPERF", "DBMON2", "Order entry monitor", "STRDBMON", "ANALYST", "", first, last},
+        // What the lists pass over.
+        {"SQLPERF", "DBMON2", "QDBPM", "STRDBMON", "QSYS", "", first, last},
+        {"SQLPERF", "DBMON2", "Event monitor", "STRDBMON", "ANALYST", "EVENT", first, last},
+        {"QTEMP", "PCTEMP1", "Temporary plan cache", "PLAN", "ANALYST", "", first, last},
+        {"SQLPERF", "PCGONE1", "Dropped plan cache", "PLAN", "ANALYST", "", first, last},
+    };
+    for (const CatalogueRow& row : rows)
+        if (!AddCatalogueRow(db, systemName, row, error))
+            return false;
+    // Monitor-format tables nobody recorded, for the import.
+    std::string tableName;
+    if (!AddMonitorTable(db, "SQLPERF", "DBMONX", tableName, error) ||
+        !RunDemoStatement(db, "CREATE TABLE main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("SQLPERF", "NOTMON")) +
+                                  "(ITEM CHAR(10), QTY INTEGER)",
+                          {}, error) ||
+        !HostCatalog::AddObject(db, {"SQLPERF", "NOTMON", "", "TABLE",
+                                     "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("SQLPERF", "NOTMON")),
+                                     HostCatalog::TableNameFor("SQLPERF", "NOTMON")},
+                                error))
+        return false;
+    // The host's live plan cache: the demo jobs' statements, each prepared once and run often.
+    int index = 0;
+    for (const DemoPlanCache::Statement& statement : kPlanCacheStatements)
+    {
+        const PlanCacheJob& job = kPlanCacheJobs[index % std::size(kPlanCacheJobs)];
+        PlanCacheState::Entry entry{statement.text, statement.hash, job.name, job.user, job.number, job.currentUser,
+                                    first + 60 * index, last - 60 * index, 12 + 7 * index, (12 + 7 * index) * 35};
+        if (!PlanCacheState::Add(db, entry))
+        {
+            error = "the plan cache could not be seeded";
+            return false;
+        }
+        ++index;
+    }
+    for (int i = 1; i <= options.extraSnapshots; ++i)
+    {
+        char file[16];
+        std::snprintf(file, sizeof(file), "PCB%05d", i);
+        const int64_t end = last - 60LL * i;
+        if (!AddMonitorTable(db, "SQLPERF", file, tableName, error) ||
+            !AddCatalogueRow(db, systemName,
+                             {"SQLPERF", file, std::string("Recorded snapshot ") + file, "PLAN", "PERFADM", "",
+                              end - 3600, end},
+                             error))
+            return false;
+    }
+    return true;
+}
+
 const Statement* Statements(int& count)
 {
     count = static_cast<int>(std::size(kPlanCacheStatements));

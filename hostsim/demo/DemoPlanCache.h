@@ -24,4 +24,18 @@ const Statement* Statements(int& count);
 // first and last: the period of the snapshot's executions, seconds since 1970.
 bool Generate(sqlite3* db, const std::string& systemName, uint32_t seed, int64_t first, int64_t last,
               std::string& error);
+
+// The monitor catalogue's rows beside the first two files': a snapshot whose table holds
+// two records and a "VK: " link to the newest ended job-wait collection, one ended over a
+// year ago, a monitor, and the rows the lists pass over (QDBPM, an event monitor, a QTEMP
+// table, a dropped table, a library of the system); an unrecorded monitor-format table and
+// a table of another row length; and extra snapshots on demand.
+struct RecordedOptions
+{
+    int64_t now = 0;
+    std::string linkedCollection; // library/member, "" for none
+    int extraSnapshots = 0;
+};
+bool AddRecorded(sqlite3* db, const std::string& systemName, uint32_t seed, int64_t first, int64_t last,
+                 const RecordedOptions& options, std::string& error);
 } // namespace DemoPlanCache

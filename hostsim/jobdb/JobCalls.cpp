@@ -102,6 +102,10 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
     }
     if (procedure == "GENERATE_SQL" && (library.empty() || library == "QSYS2"))
         return RunGenerateSql(statement, parameters, cursor, reply, error);
+    bool planCache = false;
+    const bool planCacheRan = RunPlanCacheService(statement, parameters, reply, error, planCache);
+    if (planCache)
+        return planCacheRan;
     bool served = false;
     if (RunServerLibraryCall(statement, parameters, error, served))
     {

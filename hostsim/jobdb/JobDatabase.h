@@ -104,6 +104,9 @@ private:
     bool RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                               wire::ErrorReply& error, bool& ok);
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
+    // QSYS2's plan-cache services (size threshold, clear, dump); handled false for any other call.
+    bool RunPlanCacheService(const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                             wire::ResultReply& reply, wire::ErrorReply& error, bool& handled);
     // QSYS2/GENERATE_SQL: the object's SQL source as a result set.
     bool RunGenerateSql(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
                         wire::ResultReply& reply, wire::ErrorReply& error);

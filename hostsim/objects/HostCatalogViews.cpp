@@ -85,13 +85,14 @@ const std::vector<CatalogueView>& Views()
     static const std::vector<CatalogueView> views = WithSystemNames({
         {"QSYS2/SYSTABLES",
          {
-             {"TABLE_NAME", "VARCHAR(128)", "o.name"},
+             // Names compare as the host's character columns do: blank-padded.
+             {"TABLE_NAME", "VARCHAR(128)", "(o.name || '') COLLATE HOSTTEXT"},
              {"TABLE_OWNER", "VARCHAR(128)", "o.owner"},
              {"TABLE_DEFINER", "VARCHAR(128)", "o.owner"},
              {"TABLE_TYPE", "CHAR(1)", TABLE_TYPE},
              {"COLUMN_COUNT", "INTEGER", "(SELECT count(*) FROM pragma_table_info(o.sqlite_table))"},
              {"TABLE_TEXT", "VARCHAR(50)", "o.text"},
-             {"TABLE_SCHEMA", "VARCHAR(128)", "o.library"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "(o.library || '') COLLATE HOSTTEXT"},
              {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("o")},
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
              {"SYSTEM_TABLE", "CHAR(1)", "'N'"},

@@ -226,7 +226,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed && !DemoData::Generate(libraries.db,
                                                 {*options.demoSeed, AsciiUpper(options.systemName), options.release,
                                                  options.demoNow, options.demoRows, options.demoJobWaitIntervals,
-                                                 options.demoJobWaitThreads},
+                                                 options.demoJobWaitThreads, options.demoPlanCacheSnapshots},
                                                 error))
         return false;
     if (options.demoSeed && !DemoMonitors::Generate(state.db, libraries.db, options.demoNow, error))

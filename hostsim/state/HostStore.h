@@ -47,6 +47,8 @@ struct HostCreateOptions
     int demoSystemCollections = 0;
     // From 1: library QXMANY holds this many disk collections.
     int demoDiskCollections = 0;
+    // From 1: this many more plan-cache snapshots recorded in the monitor catalogue.
+    int demoPlanCacheSnapshots = 0;
     // From 1: the events of the demo trace TRACE1 of PEXLAB (0: its default 3,000).
     int64_t demoTraceEvents = 0;
     // The job-wait and trace server libraries (ROVADEZ, QZKMGV) are installed beside

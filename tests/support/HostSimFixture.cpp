@@ -141,6 +141,9 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoSystemCollections);
     if (m_options.demoDiskCollections > 0)
         createArguments << QStringLiteral("--demo-disk-collections") << QString::number(m_options.demoDiskCollections);
+    if (m_options.demoPlanCacheSnapshots > 0)
+        createArguments << QStringLiteral("--demo-plan-cache-snapshots")
+                        << QString::number(m_options.demoPlanCacheSnapshots);
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())
@@ -153,7 +156,8 @@ bool HostSimFixture::Start(QString* error)
     const int createMs = 600000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000)) +
                          std::min(m_options.demoCachedLibraries, 100000) * 20 +
                          std::min(m_options.demoSystemCollections, 100000) * 20 +
-                         std::min(m_options.demoDiskCollections, 100000) * 20;
+                         std::min(m_options.demoDiskCollections, 100000) * 20 +
+                         std::min(m_options.demoPlanCacheSnapshots, 100000) * 20;
     const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
     SpawnedProcess creator;
     QString startError;

@@ -28,6 +28,7 @@ public:
         int demoCachedLibraries = 0; // from 1: this many more libraries with a cached collection each
         int demoSystemCollections = 0; // from 1: library CSMANY with this many system collections
         int demoDiskCollections = 0; // from 1: library QXMANY with this many disk collections
+        int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
         QString release;   // empty: the daemon's default
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
         bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI

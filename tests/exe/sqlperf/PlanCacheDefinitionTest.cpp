@@ -114,9 +114,10 @@ TEST_F(PlanCacheDefinitionTest, TheLivePlanCacheGetsAFreshWorkTableAndNoSnapshot
 {
     auto definition = Snapshot("SELECT * FROM QTEMP/<<RANDOMFILE>> WHERE N = '<<PCSNAPSHOT>>' <<USERFILTER>>");
     definition->m_bLivePlanCache = true;
+    // The name's parts (day, hour, minute, second, milliseconds) carry no leading zeros.
     ASSERT_TRUE(definition->PrepareDefinition());
     const std::string sql = definition->m_strSQL.ToStdString();
-    EXPECT_TRUE(std::regex_match(sql, std::regex("SELECT \\* FROM QTEMP/T[0-9]{9} WHERE N = '<<PCSNAPSHOT>>' "
+    EXPECT_TRUE(std::regex_match(sql, std::regex("SELECT \\* FROM QTEMP/T[0-9]{1,9} WHERE N = '<<PCSNAPSHOT>>' "
                                                  "<<USERFILTER>>")))
         << sql;
 }

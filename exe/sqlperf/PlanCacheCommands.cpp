@@ -1,0 +1,59 @@
+#include "PlanCacheCommands.h"
+
+#include "FolderPlanCache.h"
+#include "FolderPlanCacheCol.h"
+#include "FolderPlanCacheSubRoot.h"
+#include "FolderRAZOVCol.h"
+#include "SqlPerfIds.h"
+
+CFolderPlanCache* PlanCacheRootOf(CFolder* folder)
+{
+    if (!CFolder::IsValidFolder(folder))
+        return nullptr;
+    if (dynamic_cast<CFolderPlanCacheSubRoot*>(folder))
+        folder = folder->GetParent();
+    return dynamic_cast<CFolderPlanCache*>(folder);
+}
+
+bool RunPlanCacheRootCommand(CFolder* folder, unsigned int command)
+{
+    CFolderPlanCache* root = PlanCacheRootOf(folder);
+    if (!root)
+        return false;
+    switch (command)
+    {
+    case SqlPerfIds::kSizeToAuto:
+        return root->ChangeSizeToAuto();
+    case SqlPerfIds::kSizeValue:
+        return root->ChangeSizeValue();
+    case SqlPerfIds::kClearPlanCache:
+        return root->ClearPlanCache();
+    case SqlPerfIds::kCreateSnapshot:
+        return root->CreateSnapshot();
+    case SqlPerfIds::kPlanCacheProperties:
+        return root->ShowPlanCacheProperties();
+    default:
+        return false;
+    }
+}
+
+bool EndPlanCacheCollection(CFolder* folder, bool activeOnly)
+{
+    if (auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder))
+        return (!activeOnly || snapshot->IsActive()) && snapshot->EndCollection();
+    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder))
+        return (!activeOnly || monitor->IsActive()) && monitor->EndCollection();
+    return false;
+}
+
+bool RunSnapshotDialog(CFolder* folder, unsigned int command, CWnd* parent)
+{
+    auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder);
+    if (!CFolder::IsValidFolder(folder) || !snapshot || !snapshot->IsSnapshot())
+        return false;
+    if (command == SqlPerfIds::kExtract)
+        snapshot->ExtractSnapshot(parent);
+    else if (command == SqlPerfIds::kLink && snapshot->LinkJobWaitCollection(parent))
+        snapshot->SetMessage("Linked the snapshot to the Vorsker collection.", 0);
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The explorer list of the plan-cache component: the explorer list for component type 9,
+// with the root's plan-cache commands for a selected root or sub-root, and the end of the
+// selected active collections.
+#include "PlanCacheCommands.h"
+#include "VantrelListView.h"
+
+class CPlanCacheListView : public CVantrelListView
+{
+    DECLARE_DYNCREATE(CPlanCacheListView)
+public:
+    void OnSizeToAuto() { RunRootCommand(37279); }
+    void OnSizeValue() { RunRootCommand(37280); }
+    void OnClearPlanCache() { RunRootCommand(37281); }
+    void OnCreateSnapshot() { RunRootCommand(33436); }
+    void OnPlanCacheProperties() { RunRootCommand(33438); }
+    void OnExtract() { RunSnapshotDialog(GetFolderAt(-1), 33099, this); }
+    void OnLink() { RunSnapshotDialog(GetFolderAt(-1), 37373, this); }
+    void OnEndCollections();
+
+protected:
+    void RunRootCommand(unsigned int command);
+    DECLARE_MESSAGE_MAP()
+};

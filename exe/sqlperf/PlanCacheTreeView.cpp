@@ -1,0 +1,56 @@
+#include "PlanCacheTreeView.h"
+
+#include "FolderPlanCache.h"
+#include "FoldersResourceIds.h"
+#include "PlanCacheCommands.h"
+#include "SqlPerfIds.h"
+
+IMPLEMENT_DYNCREATE(CPlanCacheTreeView, CVantrelTreeView)
+
+BEGIN_MESSAGE_MAP(CPlanCacheTreeView, CVantrelTreeView)
+ON_COMMAND(SqlPerfIds::kSizeToAuto, OnSizeToAuto)
+ON_COMMAND(SqlPerfIds::kSizeValue, OnSizeValue)
+ON_COMMAND(SqlPerfIds::kClearPlanCache, OnClearPlanCache)
+ON_COMMAND(SqlPerfIds::kCreateSnapshot, OnCreateSnapshot)
+ON_COMMAND(SqlPerfIds::kPlanCacheProperties, OnPlanCacheProperties)
+ON_COMMAND(SqlPerfIds::kExtract, OnExtract)
+ON_COMMAND(SqlPerfIds::kLink, OnLink)
+ON_COMMAND(ID_COLLECTION_STOP, OnEndCollection)
+END_MESSAGE_MAP()
+
+void CPlanCacheTreeView::OnInitialUpdate()
+{
+    if (!GetRootFolder())
+    {
+        auto* root = new CFolderPlanCache(nullptr, CString());
+        root->SetOwnerWindow(this);
+        SetRootFolder(root);
+    }
+    CVantrelTreeView::OnInitialUpdate();
+    m_strRootText = kRootText;
+    if (GetRootItem())
+        SetItemText(GetRootItem(), m_strRootText);
+}
+
+CFolder* CPlanCacheTreeView::CaretFolder()
+{
+    return GetFolderFromItem(GetTreeCtrl().GetSelectedItem());
+}
+
+void CPlanCacheTreeView::RunRootCommand(unsigned int command)
+{
+    CFolder* folder = CaretFolder();
+    RunPlanCacheRootCommand(folder ? folder : GetRootFolder(), command);
+}
+
+void CPlanCacheTreeView::OnEndCollection()
+{
+    CFolder* folder = CaretFolder();
+    if (!folder)
+        return;
+    CWaitCursorOnUIThread wait(this);
+    EndPlanCacheCollection(folder, false);
+    if (CFolder* parent = folder->GetParent(); parent && parent->GetTreeItem())
+        GetTreeCtrl().SelectItem(parent->GetTreeItem());
+    RefreshSelected();
+}

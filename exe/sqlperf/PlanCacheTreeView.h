@@ -1,0 +1,29 @@
+#pragma once
+// The explorer tree of the plan-cache component: the navigation tree over the component's
+// own root, shown as "Nesquor", with the root's plan-cache commands for the caret's root or
+// sub-root and the end of the caret's collection.
+#include "PlanCacheCommands.h"
+#include "VantrelTreeView.h"
+
+class CPlanCacheTreeView : public CVantrelTreeView
+{
+    DECLARE_DYNCREATE(CPlanCacheTreeView)
+public:
+    static constexpr const char* kRootText = "Nesquor";
+
+    void OnInitialUpdate() override;
+
+    void OnSizeToAuto() { RunRootCommand(37279); }
+    void OnSizeValue() { RunRootCommand(37280); }
+    void OnClearPlanCache() { RunRootCommand(37281); }
+    void OnCreateSnapshot() { RunRootCommand(33436); }
+    void OnPlanCacheProperties() { RunRootCommand(33438); }
+    void OnExtract() { RunSnapshotDialog(CaretFolder(), 33099, this); }
+    void OnLink() { RunSnapshotDialog(CaretFolder(), 37373, this); }
+    void OnEndCollection();
+
+protected:
+    CFolder* CaretFolder();
+    void RunRootCommand(unsigned int command);
+    DECLARE_MESSAGE_MAP()
+};

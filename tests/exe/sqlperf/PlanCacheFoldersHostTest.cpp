@@ -1,0 +1,206 @@
+// The plan-cache tree on the demo host (seed 1): the root's children, the snapshot and SQL
+// monitor lists from the host's monitor catalogue, the plan-cache services the root's
+// commands call, and a catalogue report of a snapshot run on the host.
+#include "PlanCacheHostSuite.h"
+
+#include "FolderLinks.h"
+#include "FolderPlanCache.h"
+#include "FolderPlanCacheCol.h"
+#include "FolderPlanCacheSubRoot.h"
+#include "FolderPlanCacheVantrelReport.h"
+#include "FolderRAZOVCol.h"
+#include "HostNames.h"
+#include "ODBCDataManager.h"
+#include "PlanCacheDataDefinition.h"
+#include "ReportCatalog.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class PlanCacheFoldersHostTest : public PlanCacheHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        PlanCacheHostSuite::SetUp();
+        InstallFolderReportLinks();
+        m_root = std::make_unique<CFolderPlanCache>(nullptr, CString());
+        m_root->SetSystemName(kSystem, CString());
+        m_root->SetOwnerWindow(m_window.get());
+    }
+    void TearDown() override
+    {
+        m_list.reset();
+        m_util.reset();
+        m_root.reset();
+        FolderReportLinks() = CFolderReportLinks();
+        CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
+        PlanCacheHostSuite::TearDown();
+    }
+    // The list of the kind, built on the host: its folders by table.
+    template <class Folder> std::map<CString, Folder*> List(int kind)
+    {
+        m_list = std::make_unique<CFolderPlanCacheSubRoot>(m_root.get(), kind, CString());
+        m_list->SetOwnerWindow(m_window.get());
+        m_util = std::make_unique<CUtil>(kSystem, kind == 4 ? 8 : 9, m_window.get());
+        m_list->m_pUtil = m_util.get();
+        m_list->Populate();
+        std::map<CString, Folder*> folders;
+        for (int i = 0; i < m_list->GetChildCount(); ++i)
+            if (auto* folder = dynamic_cast<Folder*>(m_list->GetChild(i)))
+                folders[folder->GetSnapshotFile()] = folder;
+        return folders;
+    }
+    std::unique_ptr<CFolderPlanCache> m_root;
+    std::unique_ptr<CFolderPlanCacheSubRoot> m_list;
+    std::unique_ptr<CUtil> m_util;
+};
+} // namespace
+
+TEST_F(PlanCacheFoldersHostTest, TheSnapshotListShowsEachRecordedTableOnceAndPassesOverTheOthers)
+{
+    auto snapshots = List<CFolderPlanCacheCol>(0);
+    // QTEMP, the dropped table and the monitors are not listed.
+    ASSERT_EQ(snapshots.size(), 3u) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(snapshots.count("PCSNAP1") && snapshots.count("PCSNAP2") && snapshots.count("PCOLD1"));
+
+    // The table of two records: the larger name, the first start and the last end.
+    CFolderPlanCacheCol* nightly = snapshots["PCSNAP2"];
+    EXPECT_EQ(nightly->m_strSnapshotName, "Nightly plan cache 2");
+    EXPECT_EQ(nightly->GetValueByName("TABLE_TEXT"), "Nightly plan cache");
+    EXPECT_EQ(nightly->GetValueByName("CREATEDBY"), "PERFADM");
+    EXPECT_EQ(nightly->GetValueByName("STATUS"), "Ready");
+    EXPECT_EQ(nightly->GetFolderType(), 48);
+    const CString first = Value("SELECT MIN(QQTIME) AS T FROM SQLPERF/PCSNAP2", "T");
+    const CString last = Value("SELECT MAX(QQTIME) AS T FROM SQLPERF/PCSNAP2", "T");
+    EXPECT_EQ(nightly->GetValueByName("STARTTIME").Left(19), first.Left(19));
+    EXPECT_EQ(nightly->GetValueByName("ENDTIME").Left(19), last.Left(19));
+    // The table's comment links the newest ended job-wait collection.
+    EXPECT_FALSE(nightly->m_strLinkLibrary.IsEmpty());
+    EXPECT_FALSE(nightly->m_strLinkCollection.IsEmpty());
+
+    // A year old: its own type and status.
+    EXPECT_EQ(snapshots["PCOLD1"]->GetFolderType(), 105);
+    EXPECT_EQ(snapshots["PCOLD1"]->GetValueByName("STATUS"), "Old - Ready");
+    // Recorded before its times were known: listed without a start.
+    EXPECT_EQ(snapshots["PCSNAP1"]->GetValueByName("STARTTIME"), "");
+
+    // Without the old data the year-old snapshot goes; the one without a start stays.
+    CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 0, TRUE);
+    snapshots = List<CFolderPlanCacheCol>(0);
+    EXPECT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(snapshots.count("PCOLD1"), 0u);
+    EXPECT_EQ(snapshots.count("PCSNAP1"), 1u);
+}
+
+TEST_F(PlanCacheFoldersHostTest, TheMonitorListSkipsQdbpmAndEventMonitors)
+{
+    auto monitors = List<CFolderRAZOVCol>(4);
+    ASSERT_EQ(monitors.size(), 2u) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(monitors.count("DBMON1") && monitors.count("DBMON2"));
+    EXPECT_EQ(monitors["DBMON2"]->m_strMonitorName, "Order entry monitor");
+    EXPECT_EQ(monitors["DBMON2"]->GetDocument().m_strComponentCode, "DB");
+}
+
+TEST_F(PlanCacheFoldersHostTest, TheRootListsTheLivePlanCacheTheSnapshotsAndInInternalModeTheMonitors)
+{
+    m_root->Populate();
+    ASSERT_GE(m_root->GetChildCount(), 2);
+    EXPECT_EQ(m_root->GetChild(0)->GetValue(0), "System plan cache");
+    EXPECT_EQ(m_root->GetChild(1)->GetValue(0).Left(20), "Plan cache snapshots");
+    for (int i = 0; i < m_root->GetChildCount(); ++i)
+        EXPECT_NE(m_root->GetChild(i)->GetValue(0).Left(6), "DBMONs");
+}
+
+TEST_F(PlanCacheFoldersHostTest, TheSizeThresholdTakesTheLeadingWholeNumberAbove50)
+{
+    struct Case
+    {
+        const char* typed;
+        bool accepted;
+        const char* statement;
+    };
+    const Case cases[] = {{"", false, ""},
+                          {"abc", false, ""},
+                          {"50", false, ""},
+                          {"51", true, "CALL QSYS2/CHANGE_PLAN_CACHE_SIZE(51)"},
+                          {"51abc", true, "CALL QSYS2/CHANGE_PLAN_CACHE_SIZE(51)"},
+                          {"100) ; DROP", true, "CALL QSYS2/CHANGE_PLAN_CACHE_SIZE(100)"}};
+    for (const Case& c : cases)
+    {
+        CString statement;
+        CString message;
+        EXPECT_EQ(CFolderPlanCache::SizeStatement(c.typed, statement, message) != FALSE, c.accepted) << c.typed;
+        EXPECT_EQ(statement, c.statement) << c.typed;
+        if (!c.accepted)
+        {
+            EXPECT_EQ(message, CString("Change plan cache size threshold value of ") + c.typed + " not valid.");
+        }
+    }
+    // The host keeps the threshold the call gives it.
+    EXPECT_TRUE(Execute("CALL QSYS2/CHANGE_PLAN_CACHE_SIZE(51)"));
+    EXPECT_FALSE(Execute("CALL QSYS2/CHANGE_PLAN_CACHE_SIZE('abc')"));
+}
+
+TEST_F(PlanCacheFoldersHostTest, ADumpAndTheFixupGiveAListedSnapshotWithItsSystemAndTimes)
+{
+    ASSERT_TRUE(Execute("CALL QSYS2/DUMP_PLAN_CACHE('SQLPERF', 'PCNEW1')"));
+    ASSERT_TRUE(Execute(CFolderPlanCache::SnapshotFixupStatement("SQLPERF", "PCNEW1")));
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND TABLE_NAME = "
+                    "'PCNEW1'",
+                    "N"),
+              "1");
+    const CString first = Value("SELECT MIN(QQTIME) AS T FROM SQLPERF/PCNEW1", "T");
+    ASSERT_GE(first.GetLength(), 19);
+    EXPECT_EQ(Value("SELECT DATE_00001 FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCNEW1'", "DATE_00001"),
+              first.Left(4) + first.Mid(5, 2) + first.Mid(8, 2));
+    EXPECT_EQ(Value("SELECT DATA_00001 FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCNEW1'", "DATA_00001")
+                  .CompareNoCase(kSystem),
+              0);
+    auto snapshots = List<CFolderPlanCacheCol>(0);
+    EXPECT_EQ(snapshots.count("PCNEW1"), 1u);
+
+    // Clearing empties the plan cache: the next dump holds no statement.
+    ASSERT_TRUE(Execute("CALL QSYS2/CLEAR_PLAN_CACHE()"));
+    ASSERT_TRUE(Execute("CALL QSYS2/DUMP_PLAN_CACHE('SQLPERF', 'PCNEW2')"));
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM SQLPERF/PCNEW2", "N"), "0");
+    EXPECT_FALSE(Execute("CALL QSYS2/DUMP_PLAN_CACHE('NOSUCHLIB', 'PCNEW3')"));
+}
+
+TEST_F(PlanCacheFoldersHostTest, ASnapshotsCatalogueReportRunsOverItsTable)
+{
+    auto snapshots = List<CFolderPlanCacheCol>(0);
+    ASSERT_TRUE(snapshots.count("PCSNAP2"));
+    CFolderPlanCacheCol* nightly = snapshots["PCSNAP2"];
+    nightly->SetOwnerWindow(m_window.get());
+    nightly->Populate();
+    CFolder* report = nullptr;
+    for (int i = 0; i < nightly->GetChildCount() && !report; ++i)
+    {
+        CFolder* section = nightly->GetChild(i);
+        if (section->GetValue(0) != "Statement reports")
+            continue;
+        section->Populate();
+        for (int j = 0; j < section->GetChildCount() && !report; ++j)
+            if (dynamic_cast<CFolderPlanCacheVantrelReport*>(section->GetChild(j)) && !section->GetChild(j)->OpensGraph())
+                report = section->GetChild(j);
+    }
+    ASSERT_NE(report, nullptr) << "the catalogue's statement section lists its reports";
+    std::unique_ptr<CVantrelQueryDefinition> definition(
+        static_cast<CFolderPlanCacheVantrelReport*>(report)->CreateDefinition());
+    ASSERT_NE(definition, nullptr);
+    auto* planCache = dynamic_cast<CPlanCacheDataDefinition*>(definition.get());
+    ASSERT_NE(planCache, nullptr);
+    EXPECT_EQ(planCache->m_strFileName, "PCSNAP2");
+    EXPECT_TRUE(planCache->m_bSnapshotCollection);
+    ASSERT_TRUE(planCache->PrepareDefinition());
+    EXPECT_LT(planCache->m_strSQL.Find("<<"), 0) << planCache->m_strSQL.GetString();
+    const LookupRows rows = Query(planCache->m_strSQL);
+    EXPECT_GT(rows.rows.size(), 0u) << planCache->m_strSQL.GetString();
+}
