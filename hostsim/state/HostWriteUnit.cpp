@@ -42,8 +42,23 @@ ReleaseGate& Gate()
 
 thread_local uint64_t t_commitsSeen = 0;
 
+std::atomic<long long> g_units{0};
+std::atomic<long long> g_waitUs{0};
+std::atomic<long long> g_heldUs{0};
+std::atomic<long long> g_hookUs{0};
+// The commit hook's time of this thread's last commit: it runs once the lock is free.
+thread_local long long t_hookUs = 0;
+
+long long NowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 int Committed(void*, sqlite3* db, const char* database, int walPages)
 {
+    const long long hookStart = NowUs();
     {
         ReleaseGate& gate = Gate();
         std::lock_guard<std::mutex> guard(gate.lock);
@@ -53,6 +68,8 @@ int Committed(void*, sqlite3* db, const char* database, int walPages)
     // The hook stands in for SQLite's automatic checkpoint, which it replaces.
     if (walPages >= kCheckpointPages)
         sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    t_hookUs = NowUs() - hookStart;
+    g_hookUs += t_hookUs;
     return SQLITE_OK;
 }
 
@@ -132,6 +149,20 @@ bool OthersWaiting()
     return Gate().sleepers.load() > 0;
 }
 
+std::string Statistics()
+{
+    return "units " + std::to_string(g_units.load()) + " wait_us " + std::to_string(g_waitUs.load()) + " held_us " +
+           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load());
+}
+
+void ResetStatistics()
+{
+    g_units = 0;
+    g_waitUs = 0;
+    g_heldUs = 0;
+    g_hookUs = 0;
+}
+
 NoWait::NoWait() : m_was(t_noWait)
 {
     t_noWait = true;
@@ -146,11 +177,19 @@ NoWait::~NoWait()
 bool HostWriteUnit::Begin(int& sqliteCode)
 {
     m_savepoint = !sqlite3_get_autocommit(m_db);
+    const long long start = NowUs();
     sqliteCode =
         sqlite3_exec(m_db, m_savepoint ? "SAVEPOINT host_write_unit" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (sqliteCode != SQLITE_OK)
         sqliteCode = sqlite3_extended_errcode(m_db);
     m_open = sqliteCode == SQLITE_OK;
+    m_heldSince = NowUs();
+    t_hookUs = 0;
+    if (!m_savepoint)
+    {
+        ++g_units;
+        g_waitUs += m_heldSince - start;
+    }
     return m_open;
 }
 
@@ -172,6 +211,8 @@ bool HostWriteUnit::Commit(int& sqliteCode)
         return false;
     }
     m_open = false;
+    if (!m_savepoint)
+        g_heldUs += NowUs() - m_heldSince - t_hookUs;
     return true;
 }
 
@@ -180,6 +221,8 @@ void HostWriteUnit::Rollback()
     if (!m_open)
         return;
     m_open = false;
+    if (!m_savepoint)
+        g_heldUs += NowUs() - m_heldSince;
     if (m_savepoint)
         sqlite3_exec(m_db, "ROLLBACK TO host_write_unit; RELEASE host_write_unit", nullptr, nullptr, nullptr);
     else if (!sqlite3_get_autocommit(m_db))
