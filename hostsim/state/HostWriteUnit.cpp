@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <ctime>
 #include <utility>
+
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {
@@ -26,13 +29,15 @@ constexpr auto kLongestLook = std::chrono::milliseconds(2);
 // The WAL's pages that start a checkpoint, as SQLite's own automatic one.
 constexpr int kCheckpointPages = 1000;
 
+// The gate is a futex word, not a mutex and condition: a committing job never waits for a
+// sleeper that holds the gate's mutex and has lost its core, which on a busy machine cost
+// every commit milliseconds after the lock was freed.
 struct ReleaseGate
 {
-    std::mutex lock;
-    std::condition_variable released;
-    uint64_t commits = 0;
+    std::atomic<uint32_t> commits{0};
     std::atomic<int> sleepers{0};
 };
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
 
 ReleaseGate& Gate()
 {
@@ -40,7 +45,20 @@ ReleaseGate& Gate()
     return *gate;
 }
 
-thread_local uint64_t t_commitsSeen = 0;
+thread_local uint32_t t_commitsSeen = 0;
+
+uint32_t* Word(std::atomic<uint32_t>& atomic)
+{
+    return reinterpret_cast<uint32_t*>(&atomic);
+}
+
+// Sleeps while the count of commits is still `seen`, at most `look`.
+void SleepWhileNoCommit(std::atomic<uint32_t>& commits, uint32_t seen, std::chrono::steady_clock::duration look)
+{
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(look).count();
+    timespec timeout{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+    syscall(SYS_futex, Word(commits), FUTEX_WAIT_PRIVATE, seen, &timeout, nullptr, 0);
+}
 
 std::atomic<long long> g_units{0};
 std::atomic<long long> g_waitUs{0};
@@ -59,12 +77,11 @@ long long NowUs()
 int Committed(void*, sqlite3* db, const char* database, int walPages)
 {
     const long long hookStart = NowUs();
-    {
-        ReleaseGate& gate = Gate();
-        std::lock_guard<std::mutex> guard(gate.lock);
-        ++gate.commits;
-    }
-    Gate().released.notify_one();
+    ReleaseGate& gate = Gate();
+    gate.commits.fetch_add(1);
+    // A sleeper that counts itself after this look compares the count before it sleeps.
+    if (gate.sleepers.load() > 0)
+        syscall(SYS_futex, Word(gate.commits), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
     // The hook stands in for SQLite's automatic checkpoint, which it replaces.
     if (walPages >= kCheckpointPages)
         sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -77,11 +94,10 @@ int BusyWait(void* cancel, int attempt)
 {
     const auto now = std::chrono::steady_clock::now();
     ReleaseGate& gate = Gate();
-    std::unique_lock<std::mutex> guard(gate.lock);
     if (attempt == 0)
     {
         t_waitStart = now;
-        t_commitsSeen = gate.commits;
+        t_commitsSeen = gate.commits.load();
     }
     if (t_noWait || (cancel && static_cast<const std::atomic<bool>*>(cancel)->load()))
         return 0;
@@ -91,9 +107,10 @@ int BusyWait(void* cancel, int attempt)
         return 0;
     const auto look = std::min<std::chrono::steady_clock::duration>(kLongestLook, limit - waited);
     ++gate.sleepers;
-    gate.released.wait_for(guard, look, [&] { return gate.commits != t_commitsSeen; });
+    // A commit since the last look wakes at once: the futex compares the count first.
+    SleepWhileNoCommit(gate.commits, t_commitsSeen, look);
     --gate.sleepers;
-    t_commitsSeen = gate.commits;
+    t_commitsSeen = gate.commits.load();
     return 1;
 }
 } // namespace
