@@ -160,6 +160,7 @@ int main(int argc, char** argv)
         single = std::min(single, Seconds(start));
     }
 
+    const std::string singleLocks = host.Control("lockstats reset");
     const double singleCpu = (host.DaemonCpuSeconds() - daemonBefore + ClientCpuSeconds() - clientBefore) / kSingleRuns;
 
     // All clients signed on first, then their work at once.
@@ -175,6 +176,7 @@ int main(int argc, char** argv)
     std::vector<std::thread> threads;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const double freeBefore = FreeCores(cores);
+    host.Control("lockstats reset");
     const double daemonStart = host.DaemonCpuSeconds();
     const double clientStart = ClientCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
@@ -189,6 +191,7 @@ int main(int argc, char** argv)
     for (std::thread& thread : threads)
         thread.join();
     const double all = Seconds(start);
+    const std::string allLocks = host.Control("lockstats");
     const double allCpu = host.DaemonCpuSeconds() - daemonStart + ClientCpuSeconds() - clientStart;
     const double freeCores = (freeBefore + FreeCores(cores)) / 2;
     for (const std::string& text : failures)
@@ -204,6 +207,9 @@ int main(int argc, char** argv)
     // one client's tells contention apart from a machine without free cores.
     std::printf("cpu: one client %.3f s, all clients %.3f s (%.2f of 32 x one client's)\n", singleCpu, allCpu,
                 allCpu / (kClients * singleCpu));
+    // The write lock: its units, the jobs' total wait for it and its total hold, as the
+    // daemon counted them (one client's runs together, then all clients).
+    std::printf("write lock: one client %s; all clients %s\n", singleLocks.c_str(), allLocks.c_str());
     std::printf("load average %s", LoadAverage().c_str());
     // The same against the cores that were free around the run: the host's own scaling on
     // a machine that other work shares.

@@ -250,6 +250,14 @@ std::string NetworkServer::Control(const std::string& command)
         HostLockWait::SetMilliseconds(std::atoi(argument.c_str()));
         return "ok";
     }
+    if (verb == "lockstats")
+    {
+        // "lockstats [reset]": the write units' count, wait and hold so far.
+        const std::string figures = HostLockWait::Statistics();
+        if (argument == "reset")
+            HostLockWait::ResetStatistics();
+        return figures;
+    }
     if (verb == "delay")
     {
         // "delay <ms> [text]": the next request waits, or with a text the next statement

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <ctime>
 #include <utility>
+
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {
@@ -26,13 +29,15 @@ constexpr auto kLongestLook = std::chrono::milliseconds(2);
 // The WAL's pages that start a checkpoint, as SQLite's own automatic one.
 constexpr int kCheckpointPages = 1000;
 
+// The gate is a futex word, not a mutex and condition: a committing job never waits for a
+// sleeper that holds the gate's mutex and has lost its core, which on a busy machine cost
+// every commit milliseconds after the lock was freed.
 struct ReleaseGate
 {
-    std::mutex lock;
-    std::condition_variable released;
-    uint64_t commits = 0;
+    std::atomic<uint32_t> commits{0};
     std::atomic<int> sleepers{0};
 };
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
 
 ReleaseGate& Gate()
 {
@@ -40,19 +45,48 @@ ReleaseGate& Gate()
     return *gate;
 }
 
-thread_local uint64_t t_commitsSeen = 0;
+thread_local uint32_t t_commitsSeen = 0;
+
+uint32_t* Word(std::atomic<uint32_t>& atomic)
+{
+    return reinterpret_cast<uint32_t*>(&atomic);
+}
+
+// Sleeps while the count of commits is still `seen`, at most `look`.
+void SleepWhileNoCommit(std::atomic<uint32_t>& commits, uint32_t seen, std::chrono::steady_clock::duration look)
+{
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(look).count();
+    timespec timeout{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+    syscall(SYS_futex, Word(commits), FUTEX_WAIT_PRIVATE, seen, &timeout, nullptr, 0);
+}
+
+std::atomic<long long> g_units{0};
+std::atomic<long long> g_waitUs{0};
+std::atomic<long long> g_heldUs{0};
+std::atomic<long long> g_hookUs{0};
+// The commit hook's time of this thread's last commit: it runs once the lock is free.
+thread_local long long t_hookUs = 0;
+
+long long NowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 int Committed(void*, sqlite3* db, const char* database, int walPages)
 {
-    {
-        ReleaseGate& gate = Gate();
-        std::lock_guard<std::mutex> guard(gate.lock);
-        ++gate.commits;
-    }
-    Gate().released.notify_one();
+    const long long hookStart = NowUs();
+    ReleaseGate& gate = Gate();
+    gate.commits.fetch_add(1);
+    // A sleeper that counts itself after this look compares the count before it sleeps.
+    if (gate.sleepers.load() > 0)
+        syscall(SYS_futex, Word(gate.commits), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
     // The hook stands in for SQLite's automatic checkpoint, which it replaces.
     if (walPages >= kCheckpointPages)
         sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    t_hookUs = NowUs() - hookStart;
+    g_hookUs += t_hookUs;
     return SQLITE_OK;
 }
 
@@ -60,11 +94,10 @@ int BusyWait(void* cancel, int attempt)
 {
     const auto now = std::chrono::steady_clock::now();
     ReleaseGate& gate = Gate();
-    std::unique_lock<std::mutex> guard(gate.lock);
     if (attempt == 0)
     {
         t_waitStart = now;
-        t_commitsSeen = gate.commits;
+        t_commitsSeen = gate.commits.load();
     }
     if (t_noWait || (cancel && static_cast<const std::atomic<bool>*>(cancel)->load()))
         return 0;
@@ -74,9 +107,10 @@ int BusyWait(void* cancel, int attempt)
         return 0;
     const auto look = std::min<std::chrono::steady_clock::duration>(kLongestLook, limit - waited);
     ++gate.sleepers;
-    gate.released.wait_for(guard, look, [&] { return gate.commits != t_commitsSeen; });
+    // A commit since the last look wakes at once: the futex compares the count first.
+    SleepWhileNoCommit(gate.commits, t_commitsSeen, look);
     --gate.sleepers;
-    t_commitsSeen = gate.commits;
+    t_commitsSeen = gate.commits.load();
     return 1;
 }
 } // namespace
@@ -132,6 +166,20 @@ bool OthersWaiting()
     return Gate().sleepers.load() > 0;
 }
 
+std::string Statistics()
+{
+    return "units " + std::to_string(g_units.load()) + " wait_us " + std::to_string(g_waitUs.load()) + " held_us " +
+           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load());
+}
+
+void ResetStatistics()
+{
+    g_units = 0;
+    g_waitUs = 0;
+    g_heldUs = 0;
+    g_hookUs = 0;
+}
+
 NoWait::NoWait() : m_was(t_noWait)
 {
     t_noWait = true;
@@ -146,11 +194,19 @@ NoWait::~NoWait()
 bool HostWriteUnit::Begin(int& sqliteCode)
 {
     m_savepoint = !sqlite3_get_autocommit(m_db);
+    const long long start = NowUs();
     sqliteCode =
         sqlite3_exec(m_db, m_savepoint ? "SAVEPOINT host_write_unit" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (sqliteCode != SQLITE_OK)
         sqliteCode = sqlite3_extended_errcode(m_db);
     m_open = sqliteCode == SQLITE_OK;
+    m_heldSince = NowUs();
+    t_hookUs = 0;
+    if (!m_savepoint)
+    {
+        ++g_units;
+        g_waitUs += m_heldSince - start;
+    }
     return m_open;
 }
 
@@ -172,6 +228,8 @@ bool HostWriteUnit::Commit(int& sqliteCode)
         return false;
     }
     m_open = false;
+    if (!m_savepoint)
+        g_heldUs += NowUs() - m_heldSince - t_hookUs;
     return true;
 }
 
@@ -180,6 +238,8 @@ void HostWriteUnit::Rollback()
     if (!m_open)
         return;
     m_open = false;
+    if (!m_savepoint)
+        g_heldUs += NowUs() - m_heldSince;
     if (m_savepoint)
         sqlite3_exec(m_db, "ROLLBACK TO host_write_unit; RELEASE host_write_unit", nullptr, nullptr, nullptr);
     else if (!sqlite3_get_autocommit(m_db))

@@ -31,6 +31,11 @@ bool TakeRefusedRead();
 
 // Whether jobs wait for a write lock now: work that may be skipped gives way to them.
 bool OthersWaiting();
+// The write units since the last reset: how many, the microseconds their jobs waited for
+// the lock and held it, and the commit hook's (notice and checkpoint, after the lock is
+// freed), as "units <n> wait_us <n> held_us <n> hook_us <n>".
+std::string Statistics();
+void ResetStatistics();
 // Inside its scope this thread's writes do not wait for the lock: work that may be skipped.
 class NoWait
 {
@@ -69,4 +74,5 @@ private:
     sqlite3* m_db;
     bool m_open = false;
     bool m_savepoint = false;
+    long long m_heldSince = 0; // steady clock's microseconds when the lock was got
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -100,6 +101,7 @@ TEST_F(HostLoadBadInputTest, ASleeperHoldingTheLockMakesWritersTimeOutWithNothin
          "SELECT COUNT(*) FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'NEVERLIB'"},
     };
     std::vector<std::string> states(std::size(cases));
+    s_host->Control("lockstats reset");
     std::vector<std::thread> waiters;
     for (size_t c = 0; c < std::size(cases); ++c)
         waiters.emplace_back(
@@ -116,6 +118,13 @@ TEST_F(HostLoadBadInputTest, ASleeperHoldingTheLockMakesWritersTimeOutWithNothin
     EXPECT_EQ(Value(reader.dbc, "SELECT COUNT(*) FROM QGPL/HELD WHERE WHO = 'SLEEPER'"), "0");
     for (std::thread& waiter : waiters)
         waiter.join();
+    // The daemon counts each writer's wait for the lock it did not get: the wait time each.
+    long long units = 0;
+    long long waitUs = 0;
+    const std::string figures = s_host->Control("lockstats");
+    ASSERT_EQ(std::sscanf(figures.c_str(), "units %lld wait_us %lld", &units, &waitUs), 2) << figures;
+    EXPECT_GE(units, static_cast<long long>(std::size(cases))) << figures;
+    EXPECT_GE(waitUs, static_cast<long long>(std::size(cases)) * 1'400'000) << figures;
     for (size_t c = 0; c < std::size(cases); ++c)
     {
         EXPECT_EQ(states[c], "57033") << cases[c].sql;
