@@ -5,6 +5,7 @@
 #include "CoreMessages.h"
 #include "FTPTransfer.h"
 #include "FtpServerFixture.h"
+#include "MessageBarYes.h"
 #include "PumpUntil.h"
 #include "TransferMethods.h"
 #include "Util.h"
@@ -91,27 +92,14 @@ TEST_F(IFSScriptsWindowTest, AYesClickedInTheMessageBarInstallsTheScripts)
 {
     const CString question = "The Vantrel IFS repository scripts are not yet installed on system simhost (in directory "
                              "/QKVD/ProdData/Vantrel/scripts/).  Would you like to install it now?";
-    CVantrelMsgBar& bar = m_window->GetMsgBar();
-    bool clicked = false;
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout,
-                     [&]
-                     {
-                         if (clicked || bar.GetMessageText() != question || bar.GetElement(0).m_strLabel != "Yes")
-                             return;
-                         clicked = true;
-                         const CRect yes = bar.GetElement(0).m_rect;
-                         QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                                           QPoint(yes.CenterPoint().x, yes.CenterPoint().y));
-                     });
-    clicker.start(20);
+    MessageBarYes clicker(m_window->GetMsgBar(), question);
     // What the sign-on posted to the bar lands first: a later text would replace the question.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     CUtil util(m_window.get());
     EXPECT_TRUE(util.CheckIFSRepositoryScripts(kSystem)) << Logged().toStdString();
-    clicker.stop();
-    EXPECT_TRUE(clicked);
+    clicker.Stop();
+    EXPECT_TRUE(clicker.Clicked());
     EXPECT_TRUE(m_window->m_questions.empty()) << "the question went to the message bar, not to the test";
 
     const QString source = QString(CVantrelPaths::JoinPath(GetExeDir(), "ServerUpdates/IFSSupport_QShell").Q());

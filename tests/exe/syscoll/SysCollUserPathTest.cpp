@@ -28,7 +28,7 @@
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "SysCollResourceIds.h"
-#include "VantrelMsgBar.h"
+#include "MessageBarYes.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
@@ -527,24 +527,11 @@ TEST_F(SysCollUserPathTest, FixCCSIDsFromALibrarysRowAsksInTheMessageBarAndTheHo
                              "65535 problems that tend to break several Vantrel graphs and reports at 7.2 in ZYV.  "
                              "Specifically this will convert to CCSID 37 from CCSID 65535 in table QAPMSYSTEM field "
                              "DTETIM and others.  Continue?";
-    CVantrelMsgBar& bar = m_window->GetMsgBar();
-    bool clicked = false;
-    QTimer clicker;
-    QObject::connect(&clicker, &QTimer::timeout,
-                     [&]
-                     {
-                         if (clicked || bar.GetMessageText() != question || bar.GetElement(0).m_strLabel != "Yes")
-                             return;
-                         clicked = true;
-                         const CRect yes = bar.GetElement(0).m_rect;
-                         QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                                           QPoint(yes.CenterPoint().x, yes.CenterPoint().y));
-                     });
-    clicker.start(20);
+    MessageBarYes clicker(m_window->GetMsgBar(), question);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_ZYV_FIX_CCSIDS, &states);
     RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return clicked && CRemoteDBCommand::GetCommandCount() == 2; }, 15000))
+    ASSERT_TRUE(PumpUntil([&] { return clicker.Clicked() && CRemoteDBCommand::GetCommandCount() == 2; }, 15000))
         << "offered " << states.enabled[ID_ZYV_FIX_CCSIDS] << ", asked " << m_window->m_questions.size();
     EXPECT_TRUE(m_window->m_questions.empty()) << "the question went to the message bar";
     ASSERT_TRUE(PumpUntil(
