@@ -206,7 +206,8 @@ void CUtil::SetSystem(const CString& system)
 {
     if (!IsValid())
         return;
-    m_strSystemName = system;
+    if (m_strSystemName != system)
+        m_strSystemName = system;
     if (IDataManagerLink* manager = DataManager())
         manager->SetSystem(system);
 }

@@ -63,8 +63,14 @@ void CVirtualDataManager::SetSystem(const CString& system)
 {
     if (m_dwSignature != kSignature)
         return;
-    m_strSystemName = system;
-    m_strLogPrefix = system + " (" + CString::Formatted("%d", m_iConnectionIndex) + ")";
+    // Assigned only when they change: the statement's worker reads both while the window
+    // names its system again on every busy check, and a reassignment frees the text the
+    // worker may be copying.
+    if (m_strSystemName != system)
+        m_strSystemName = system;
+    const CString prefix = system + " (" + CString::Formatted("%d", m_iConnectionIndex) + ")";
+    if (m_strLogPrefix != prefix)
+        m_strLogPrefix = prefix;
 }
 
 void CVirtualDataManager::Reset()

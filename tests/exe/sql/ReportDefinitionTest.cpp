@@ -670,6 +670,24 @@ TEST(DataManagerBaseTest, ListColumnsFollowTheShownFields)
     EXPECT_EQ(definition.GetFieldDef(2).m_strDescription, "CPU seconds") << "the caption is written back";
 }
 
+TEST(DataManagerBaseTest, NamingTheSameSystemAgainKeepsTheTextsAWorkerMayBeReading)
+{
+    // A window names its system on every busy check while the statement's worker reads
+    // the name and the log prefix: an equal name must not free and replace either text.
+    CVirtualDataManager manager(nullptr, 0);
+    manager.SetSystem(CString("SYS") + "1");
+    const QChar* name = manager.m_strSystemName.Q().constData();
+    const QChar* prefix = manager.m_strLogPrefix.Q().constData();
+    manager.SetSystem(CString("SY") + "S1");
+    EXPECT_EQ(manager.m_strSystemName.Q().constData(), name);
+    EXPECT_EQ(manager.m_strLogPrefix.Q().constData(), prefix);
+    EXPECT_EQ(manager.m_strLogPrefix, "SYS1 (0)");
+    // Another system is taken as before.
+    manager.SetSystem("SYS2");
+    EXPECT_EQ(manager.m_strSystemName, "SYS2");
+    EXPECT_EQ(manager.m_strLogPrefix, "SYS2 (0)");
+}
+
 TEST(DataManagerBaseTest, TheCacheLimitIsReadOnceForTheProcess)
 {
     CVirtualDataManager::SetMaxCacheSize(0);
