@@ -12,17 +12,7 @@ END_MESSAGE_MAP()
 
 void CQuexilTreeView::OnInitialUpdate()
 {
-    // The root is the component's own; the base names its system from the document.
-    if (!GetRootFolder())
-    {
-        auto* root = new CFolderQuexil(nullptr, CString());
-        root->SetOwnerWindow(this);
-        SetRootFolder(root);
-    }
-    CVantrelTreeView::OnInitialUpdate();
-    m_strRootText = kRootText;
-    if (GetRootItem())
-        SetItemText(GetRootItem(), m_strRootText);
+    InitialUpdateWithRoot([] { return new CFolderQuexil(nullptr, CString()); }, kRootText);
 }
 
 void CQuexilTreeView::OnSummarize()

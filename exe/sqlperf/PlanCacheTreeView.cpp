@@ -20,16 +20,7 @@ END_MESSAGE_MAP()
 
 void CPlanCacheTreeView::OnInitialUpdate()
 {
-    if (!GetRootFolder())
-    {
-        auto* root = new CFolderPlanCache(nullptr, CString());
-        root->SetOwnerWindow(this);
-        SetRootFolder(root);
-    }
-    CVantrelTreeView::OnInitialUpdate();
-    m_strRootText = kRootText;
-    if (GetRootItem())
-        SetItemText(GetRootItem(), m_strRootText);
+    InitialUpdateWithRoot([] { return new CFolderPlanCache(nullptr, CString()); }, kRootText);
 }
 
 CFolder* CPlanCacheTreeView::CaretFolder()

@@ -21,17 +21,7 @@ END_MESSAGE_MAP()
 
 void CZYVTreeView::OnInitialUpdate()
 {
-    // The root is the component's own; the base names its system from the document.
-    if (!GetRootFolder())
-    {
-        auto* root = new CFolderZYV(nullptr, CString());
-        root->SetOwnerWindow(this);
-        SetRootFolder(root);
-    }
-    CVantrelTreeView::OnInitialUpdate();
-    m_strRootText = kRootText;
-    if (GetRootItem())
-        SetItemText(GetRootItem(), m_strRootText);
+    InitialUpdateWithRoot([] { return new CFolderZYV(nullptr, CString()); }, kRootText);
 }
 
 std::vector<CString> CZYVTreeView::SelectedObjectEntry()

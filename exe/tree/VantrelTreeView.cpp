@@ -363,3 +363,18 @@ void CVantrelTreeView::OnDestroy()
         m_pToolTip->DestroyWindow();
     Default();
 }
+
+void CVantrelTreeView::InitialUpdateWithRoot(const std::function<CFolder*()>& makeRoot, const CString& rootText)
+{
+    // The root is the component's own; the base names its system from the document.
+    if (!GetRootFolder())
+    {
+        CFolder* root = makeRoot();
+        root->SetOwnerWindow(this);
+        SetRootFolder(root);
+    }
+    CVantrelTreeView::OnInitialUpdate();
+    m_strRootText = rootText;
+    if (GetRootItem())
+        SetItemText(GetRootItem(), m_strRootText);
+}

@@ -14,6 +14,7 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -83,6 +84,9 @@ public:
     CFolder* GetSelectedFolderOrSay();
     CFolder* GetRootFolder() const;
     void SetRootFolder(CFolder* root);
+    // A component's tree: the root the maker gives, made once and owned by this window, then
+    // the base's set-up and the root item's text.
+    void InitialUpdateWithRoot(const std::function<CFolder*()>& makeRoot, const CString& rootText);
     HTREEITEM GetRootItem() const { return m_hRootItem; }
     int GetComponentType() const { return m_iComponentType; }
     // The explorer list beside the tree; null without one.
