@@ -11,6 +11,8 @@
 #include "DocumentOpener.h"
 #include "Globals.h"
 #include "ProgramRunner.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
 #include "VantrelApp.h"
 #include "VantrelPasswordExpiredDlg.h"
@@ -96,8 +98,27 @@ LRESULT CVantrelAppWnd::OnNewClientAvailable(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CVantrelAppWnd::OnCommandQueueDone(WPARAM wParam, LPARAM)
+namespace
 {
+// Whether a queue still holds a record no worker has taken.
+template <class Queue>
+bool HasWaitingCommand()
+{
+    for (int i = 0; i < Queue::GetCommandCount(); ++i)
+        if (Queue::GetCommandInfoAt(i).m_strStatus == "Waiting")
+            return true;
+    return false;
+}
+} // namespace
+
+LRESULT CVantrelAppWnd::OnCommandQueueDone(WPARAM wParam, LPARAM lParam)
+{
+    // A command added while the ending worker took its last look found the worker still
+    // marked running and was not started: start the queue again for it.
+    if (lParam == 0 && HasWaitingCommand<CRemoteCommand>())
+        CRemoteCommand::StartThread(static_cast<BYTE>(wParam));
+    else if (lParam == 1 && HasWaitingCommand<CRemoteDBCommand>())
+        CRemoteDBCommand::StartThread();
     if (wParam != 0)
         return 0;
     IActiveExplorer* explorer = GetActiveExplorer();

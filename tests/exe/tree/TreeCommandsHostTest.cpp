@@ -3,6 +3,9 @@
 // answer, read from the real queues, and what the host holds after their workers ran.
 #include "TreeCommandsFixture.h"
 
+#include "AppWndLink.h"
+#include "QueueMessages.h"
+
 TEST_F(TreeCommandsHostTest, CollectionServicesCommandsQueueTheirCommandOnlyAfterAnExplicitYes)
 {
     struct Case
@@ -647,4 +650,31 @@ TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibrary)
     }
     SetConnectionListHost(m_window.get());
     EXPECT_EQ(panes.m_requests, (std::vector<CString>{"QPFRDATA   library", "QPFRDATA *ALL *ALL"}));
+}
+
+// A command queued while the last worker is past its last look but still marked running is
+// refused a worker of its own; the ending worker's message to the main window starts it.
+TEST_F(TreeCommandsHostTest, ACommandQueuedWhileTheWorkerEndsRunsWhenTheWorkerHasEnded)
+{
+    const HWND appWnd = GetAppWndHwnd();
+    ASSERT_NE(appWnd, nullptr);
+
+    CRemoteCommandQueue::Install().Clear();
+    CRemoteCommand::m_bRunning = true;
+    CRemoteCommand::AddCommand(kSystem, "QSYS/CRTLIB LIB(WAKEUPRC)", "Library created");
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strStatus, "Waiting");
+    // The worker's own end: no longer running, then its message.
+    CRemoteCommand::m_bRunning = false;
+    PostMessage(appWnd, WM_VANTREL_QUEUE_ENDED, 1, 0);
+    ExpectRemoteQueueRan();
+
+    CRemoteDBCommand::m_bRunning = true;
+    CRemoteDBCommand::AddCLCommand(kSystem, "QSYS/CRTLIB LIB(WAKEUPDB)", "Library created");
+    CRemoteDBCommand::StartThread();
+    ASSERT_EQ(CRemoteDBCommand::GetCommandInfoAt(CRemoteDBCommand::GetCommandCount() - 1).m_strStatus, "Waiting");
+    CRemoteDBCommand::m_bRunning = false;
+    PostMessage(appWnd, WM_VANTREL_QUEUE_ENDED, 0, 1);
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME IN ('WAKEUPRC', 'WAKEUPDB')"), 2);
 }
