@@ -223,6 +223,56 @@ protected:
         ListRowMouse::ReadRowMenu(m_list->GetListCtrl(), listRow, first, last, found);
     }
 
+    // The folder's row clicked in the list, the graph of that menu text (the whole text, or
+    // the first that begins with it when not exact) chosen from its menu's graphs by a right
+    // click, and the graph window it opens in a data viewer with its first view, once that
+    // has drawn the host's rows.
+    template <class GraphWnd, class GraphView>
+    void OpenRowGraph(CFolder* folder, const QString& wanted, bool exact, GraphWnd*& window, GraphView*& view)
+    {
+        window = nullptr;
+        view = nullptr;
+        const auto& shown = m_list->GetFolderArray();
+        const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
+        ASSERT_LT(listRow, static_cast<int>(shown.size())) << "the folder is one of the list's rows";
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        // The menu's graphs (40000 to 48999) are read, the menu closed, then the graph chosen.
+        std::vector<std::pair<UINT, QString>> graphs;
+        ReadRowMenu(listRow, 40000, 48999, graphs);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        UINT graph = 0;
+        QStringList offered;
+        for (const auto& [id, text] : graphs)
+        {
+            offered << text;
+            if (const QString plain = QString(text).remove(QChar('&'));
+                !graph && (exact ? plain == wanted : plain.startsWith(wanted)))
+                graph = id;
+        }
+        ASSERT_NE(graph, 0u) << "the menu offers " << wanted.toStdString() << ": " << offered.join(" | ").toStdString();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(graph, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* found = dynamic_cast<GraphWnd*>(child))
+                            window = found;
+                }
+                view = window ? dynamic_cast<GraphView*>(window->GetGraphView(0)) : nullptr;
+                return view && view->m_bResultReady && !view->IsSQLRunning();
+            },
+            60000))
+            << Logged().right(3000).toStdString();
+    }
+
     // The folder's row clicked in the list, its menu's first catalogue report chosen by a
     // right click, and the data viewer's report window once its rows are loaded (null if
     // none came); report is the chosen command.

@@ -10,6 +10,7 @@
 #include "InputDialogAnswer.h"
 #include "LibraryLists.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
@@ -83,34 +84,12 @@ protected:
     static void RunRemoteQueue()
     {
         CRemoteCommand::StartThread();
-        ASSERT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                return !CRemoteCommand::m_bRunning && count > 0 &&
-                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
-            },
-            60000));
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
-                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
-                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
+        ExpectQueueRan<CRemoteCommand>();
     }
     static void RunSqlQueue()
     {
         CRemoteDBCommand::StartThread();
-        ASSERT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteDBCommand::GetCommandCount();
-                return !CRemoteDBCommand::m_bRunning && count > 0 &&
-                       !CRemoteDBCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
-            },
-            60000));
-        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
-            EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
-                << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand << ": "
-                << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText;
+        ExpectQueueRan<CRemoteDBCommand>();
     }
 
     std::unique_ptr<CFolderQuexilLib> m_library;

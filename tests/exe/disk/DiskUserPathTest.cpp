@@ -107,42 +107,8 @@ protected:
                 return running != nullptr;
             },
             60000));
-        const auto& shown = m_list->GetFolderArray();
-        const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-        std::vector<std::pair<UINT, QString>> graphs;
-        ReadRowMenu(listRow, 40000, 48999, graphs);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        UINT graph = 0;
-        for (const auto& [id, text] : graphs)
-            if (QString(text).remove(QChar('&')) == "Operations by disk unit")
-                graph = id;
-        ASSERT_NE(graph, 0u) << "the collection's menu offers its graph";
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(graph, &states);
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
-
         // The graph window makes the disk-wait view, which draws the host's rows.
-        window = nullptr;
-        view = nullptr;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                {
-                    std::vector<CVantrelMDIChildWndEx*> children;
-                    viewer->GetChildWnds(&children);
-                    for (CVantrelMDIChildWndEx* child : children)
-                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                            window = found;
-                }
-                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-                return view && view->m_bResultReady && !view->IsSQLRunning();
-            },
-            60000))
-            << Logged().right(3000).toStdString();
+        OpenRowGraph(running, "Operations by disk unit", true, window, view);
     }
 };
 } // namespace

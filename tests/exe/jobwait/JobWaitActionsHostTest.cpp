@@ -14,6 +14,7 @@
 #include "InputDialogAnswer.h"
 #include "JobWait.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
@@ -134,18 +135,7 @@ protected:
     static void RunRemoteQueue()
     {
         CRemoteCommand::StartThread();
-        ASSERT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                return !CRemoteCommand::m_bRunning && count > 0 &&
-                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
-            },
-            60000));
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
-                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
-                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
+        ExpectQueueRan<CRemoteCommand>();
     }
 
     TestListView m_view;

@@ -55,11 +55,6 @@ protected:
             << Logged().right(3000).toStdString();
         return snapshots;
     }
-    int RowOf(CFolder* folder)
-    {
-        const auto& shown = m_list->GetFolderArray();
-        return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
-    }
 };
 } // namespace
 
@@ -85,30 +80,9 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsCatalogueReportOpensWithItsRowsAndTheListO
     EXPECT_EQ(nightly->GetValueByName("STATUS"), "Ready");
 
     // A catalogue report from the snapshot's menu in the list.
-    const int listRow = RowOf(nightly);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    std::vector<std::pair<UINT, QString>> reports;
-    ReadRowMenu(listRow, 49000, 55999, reports);
-    if (HasFatalFailure())
-        return;
-    ASSERT_FALSE(reports.empty()) << "the menu offers the catalogue's reports";
-    const UINT report = reports.front().first;
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(report, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
-
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(nightly, report);
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetDefinition());

@@ -176,48 +176,7 @@ protected:
                 return collection != nullptr;
             },
             60000));
-        const auto& shown = m_list->GetFolderArray();
-        const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), collection) - shown.begin());
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-        // The menu's graphs (40000 to 48999) are read, the menu closed; "CPU by interval" is chosen.
-        std::vector<std::pair<UINT, QString>> graphs;
-        ReadRowMenu(listRow, 40000, 48999, graphs);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        UINT graph = 0;
-        QStringList offered;
-        for (const auto& [id, text] : graphs)
-        {
-            offered << text;
-            if (const QString plain = QString(text).remove(QChar('&'));
-                !graph && (exact ? plain == wanted : plain.startsWith(wanted)))
-                graph = id;
-        }
-        ASSERT_NE(graph, 0u) << "the menu offers " << wanted.toStdString() << ": " << offered.join(" | ").toStdString();
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(graph, &states);
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
-
-        // A graph window opens in a data viewer; its own graph view draws the host's rows.
-        window = nullptr;
-        view = nullptr;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                {
-                    std::vector<CVantrelMDIChildWndEx*> children;
-                    viewer->GetChildWnds(&children);
-                    for (CVantrelMDIChildWndEx* child : children)
-                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                            window = found;
-                }
-                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-                return view && view->m_bResultReady && !view->IsSQLRunning();
-            },
-            60000))
-            << Logged().right(3000).toStdString();
+        OpenRowGraph(collection, wanted, exact, window, view);
     }
 };
 } // namespace

@@ -125,30 +125,9 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
 
     // A catalogue report from TRACE1's menu in the list.
     CPexCollection* trace = byName["TRACE1"];
-    const int listRow = ListRowOf(trace);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    std::vector<std::pair<UINT, QString>> reports;
-    ReadRowMenu(listRow, 49000, 55999, reports);
-    if (HasFatalFailure())
-        return;
-    ASSERT_FALSE(reports.empty()) << "the menu offers catalogue reports";
-    const UINT report = reports.front().first;
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(report, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
-
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(trace, report);
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDefinition()->m_iComponentType, kTraceType);

@@ -16,6 +16,7 @@
 #include "MonitorResourceIds.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "RightClick.h"
@@ -152,36 +153,8 @@ protected:
     }
     // The handler started the worker: every queued record completes without the test
     // starting it, and each succeeded.
-    static void ExpectRemoteQueueRan()
-    {
-        ASSERT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                return !CRemoteCommand::m_bRunning && count > 0 &&
-                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
-            },
-            60000));
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
-                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
-                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
-    }
-    static void ExpectSqlQueueRan()
-    {
-        ASSERT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteDBCommand::GetCommandCount();
-                return !CRemoteDBCommand::m_bRunning && count > 0 &&
-                       !CRemoteDBCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
-            },
-            60000));
-        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
-            EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
-                << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand << ": "
-                << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText;
-    }
+    static void ExpectRemoteQueueRan() { ExpectQueueRan<CRemoteCommand>(); }
+    static void ExpectSqlQueueRan() { ExpectQueueRan<CRemoteDBCommand>(); }
     static CString Lookup(const CString& sql, const char* column)
     {
         LookupRows rows;

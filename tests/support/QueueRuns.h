@@ -1,0 +1,22 @@
+#pragma once
+// Waits for a command queue's worker: CRemoteCommand or CRemoteDBCommand.
+#include "PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+// Until the queue's last record has completed and its worker ended; then every record
+// must have succeeded.
+template <class Queue>
+void ExpectQueueRan()
+{
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const int count = Queue::GetCommandCount();
+            return !Queue::m_bRunning && count > 0 && !Queue::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+        },
+        60000));
+    for (int i = 0; i < Queue::GetCommandCount(); ++i)
+        EXPECT_EQ(Queue::GetCommandInfoAt(i).m_bSucceeded, 1)
+            << Queue::GetCommandInfoAt(i).m_strCommand << ": " << Queue::GetCommandInfoAt(i).m_strErrorText;
+}
