@@ -25,7 +25,7 @@ CString g_strEmulatorDir;
 CString g_strCurrentEnvironment;
 CString g_strDefaultSystemCache;
 
-CString g_strInternalMode;
+CLockedText g_strInternalMode;
 CString g_strLastLogLine;
 CString g_strPendingLogText;
 CString g_strSourceFolder;
