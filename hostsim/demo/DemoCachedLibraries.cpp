@@ -1,6 +1,7 @@
 #include "DemoCachedLibraries.h"
 
 #include "CollectionLayouts.h"
+#include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
@@ -15,17 +16,6 @@ namespace
 {
 constexpr char kConfigurationFile[] = "QAPMCONF";
 constexpr int64_t kDaySeconds = 86400;
-
-bool Exec(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
-{
-    HostSql statement(db, sql.c_str());
-    for (size_t i = 0; i < values.size(); ++i)
-        statement.Bind(static_cast<int>(i) + 1, values[i]);
-    if (statement.Run())
-        return true;
-    error = sqlite3_errmsg(db);
-    return false;
-}
 
 std::string HostTimestamp(int64_t seconds)
 {
@@ -46,7 +36,7 @@ bool AddConfigurationLibrary(sqlite3* db, const std::string& library, const std:
     const std::string table = HostCatalog::TableNameFor(library, kConfigurationFile);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
     return HostCatalog::AddLibrary(db, library, "*PROD", text, error) &&
-           Exec(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {},
+           RunDemoStatement(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {},
                 error) &&
            HostCatalog::AddObject(db, {library, kConfigurationFile, "", "TABLE", reference, table}, error);
 }
@@ -59,7 +49,7 @@ bool AddLibrary(sqlite3* db, int number, const std::string& systemName, const st
     // One collection a library, each a day older than the one before.
     const int64_t end = now - static_cast<int64_t>(number) * kDaySeconds;
     return AddConfigurationLibrary(db, name, "Cached collections library", error) &&
-           Exec(db,
+           RunDemoStatement(db,
                 "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                 "STARTTOD, ENDTOD) VALUES('CS', ?, 'Q001000001', 'Cached collection', '', ?, ?, ?, ?)",
                 {name, systemName, release, HostTimestamp(end - kDaySeconds / 2), HostTimestamp(end)}, error);
@@ -78,7 +68,7 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
     }
     if (now == 0)
         now = QDateTime::currentSecsSinceEpoch();
-    if (!Exec(db, "BEGIN", {}, error))
+    if (!RunDemoStatement(db, "BEGIN", {}, error))
         return false;
     // Each schema change reads the whole schema again: the members' triggers come in one go.
     HostMembers::DeferTriggers(db);
@@ -87,9 +77,9 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
         ok = AddLibrary(db, number, systemName, release, now, error);
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
     if (ok)
-        return Exec(db, "COMMIT", {}, error);
+        return RunDemoStatement(db, "COMMIT", {}, error);
     std::string ignored;
-    Exec(db, "ROLLBACK", {}, ignored);
+    RunDemoStatement(db, "ROLLBACK", {}, ignored);
     return false;
 }
 
@@ -104,7 +94,7 @@ bool GenerateSystemCollections(sqlite3* db, int count, const std::string& system
     }
     if (now == 0)
         now = QDateTime::currentSecsSinceEpoch();
-    if (!Exec(db, "BEGIN", {}, error))
+    if (!RunDemoStatement(db, "BEGIN", {}, error))
         return false;
     bool ok = AddConfigurationLibrary(db, kLibrary, "Many system collections", error);
     const auto file = ok ? HostCatalog::Find(db, kLibrary, kConfigurationFile, "") : std::nullopt;
@@ -118,16 +108,16 @@ bool GenerateSystemCollections(sqlite3* db, int count, const std::string& system
         const int64_t end = now - static_cast<int64_t>(count - number) * 3600;
         const auto first = number == 1 ? HostMembers::Find(db, kLibrary, kConfigurationFile, "*FIRST") : std::nullopt;
         ok = (first ? HostMembers::Rename(db, *first, name) : HostMembers::Add(db, *file, name, "Generated collection", error)) &&
-             Exec(db,
+             RunDemoStatement(db,
                   "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                   "STARTTOD, ENDTOD) VALUES('CS', ?, ?, 'Generated collection', '', ?, ?, ?, ?)",
                   {kLibrary, name, systemName, release, HostTimestamp(end - 3600), HostTimestamp(end)}, error);
     }
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
     if (ok)
-        return Exec(db, "COMMIT", {}, error);
+        return RunDemoStatement(db, "COMMIT", {}, error);
     std::string ignored;
-    Exec(db, "ROLLBACK", {}, ignored);
+    RunDemoStatement(db, "ROLLBACK", {}, ignored);
     return false;
 }
 } // namespace DemoCachedLibraries

@@ -1,6 +1,7 @@
 #include "DemoDiskCollections.h"
 
 #include "DemoData.h"
+#include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
@@ -16,17 +17,6 @@ namespace
 {
 constexpr char kDiskManyLibrary[] = "QXMANY";
 constexpr char kDiskManyRunFile[] = "QAPYQXRUNI";
-
-bool DiskExec(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
-{
-    HostSql statement(db, sql.c_str());
-    for (size_t i = 0; i < values.size(); ++i)
-        statement.Bind(static_cast<int>(i) + 1, values[i]);
-    if (statement.Run())
-        return true;
-    error = sqlite3_errmsg(db);
-    return false;
-}
 
 std::string DiskTimestamp(int64_t seconds)
 {
@@ -48,7 +38,7 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
     }
     if (now == 0)
         now = QDateTime::currentSecsSinceEpoch();
-    if (!DiskExec(db, "BEGIN", {}, error))
+    if (!RunDemoStatement(db, "BEGIN", {}, error))
         return false;
     bool ok = HostCatalog::AddLibrary(db, kDiskManyLibrary, "*PROD", "Many disk collections", error) &&
               DemoData::EnsureCollectionFile(db, kDiskManyLibrary, kDiskManyRunFile, error);
@@ -62,14 +52,14 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
         ok = HostMembers::Add(db, *file, name, "Generated disk collection", error);
         const auto member = ok ? HostMembers::Find(db, kDiskManyLibrary, kDiskManyRunFile, name) : std::nullopt;
         ok = ok && member &&
-             DiskExec(db,
+             RunDemoStatement(db,
                       "INSERT INTO " + member->SqliteName() +
                           "(COLNAME, STARTTOD, ENDTOD, RIOSVRM, RICOLLDESC, RICOLLTYPE, INTERVAL, RICOLLSTAT, "
                           "RIENDRSN, RICALLJOB, RICURRUSER, RIDFNNAME, RICOLLSIZE, RISYSNAME) VALUES(?, ?, ?, ?, "
                           "'Generated disk collection', '*STATS', 300, 'E', 'I', 'QPYQXCOL  QSYS      100001', "
                           "'PERFADM', 'NIGHTLY', 1024, ?)",
                       {name, DiskTimestamp(end - 3600), DiskTimestamp(end), release, systemName}, error) &&
-             DiskExec(db,
+             RunDemoStatement(db,
                       "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
                       "SYSOSVRM, STARTTOD, ENDTOD) VALUES('QX', ?, ?, 'Generated disk collection', "
                       "'101000001', ?, ?, ?, ?)",
@@ -77,9 +67,9 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
                       error);
     }
     if (ok)
-        return DiskExec(db, "COMMIT", {}, error);
+        return RunDemoStatement(db, "COMMIT", {}, error);
     std::string ignored;
-    DiskExec(db, "ROLLBACK", {}, ignored);
+    RunDemoStatement(db, "ROLLBACK", {}, ignored);
     return false;
 }
 } // namespace DemoDiskCollections
