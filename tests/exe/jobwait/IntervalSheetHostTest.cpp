@@ -202,3 +202,90 @@ TEST_F(IntervalSheetHostTest, TheStatementVariantsRunOnTheHost)
     EXPECT_EQ(sheet->m_strInterval, "3");
 }
 } // namespace
+
+namespace
+{
+TEST(IntervalGeneralInfo, JobAndThreadTextsFollowTheJobTextsLength)
+{
+    const CString name26 = "QZDASOINITquser     041234";
+    const CString name32 = "QZDASOINIT      QUSER     041234";
+    const struct
+    {
+        CString job;
+        const char* thread;
+        const char* task;
+        const char* text;
+    } cases[] = {
+        {name26, "0000000000001A2B", "9", "QZDASOINIT / QUSER / 041234: 00001A2B"},
+        {name32, "", "9", "QZDASOINIT / QUSER / 041234"},
+        {"041234/QUSER/QZDASOINIT", "", "", "QZDASOINIT / QUSER / 041234"},
+        {"041234/QUSER", "", "", "??? / ??? / 041234"},
+        {"SMPOOL", "0000000000000000", "9", "SMPOOL: (9)"},
+        {"SMPOOL", "00000000000000AB", "9", "??? / ??? / SMPOOL: 000000AB"},
+        {"SMPOOL", "", "", "SMPOOL: ()"},
+        {"", "", "42", "Task count 42"},
+        {"", "", "", ""},
+        {"DBL3-IO1", "0000000000000001", "42", "DBL3-IO1: (42)"},
+        {"DBL3-IO1", "", "", "DBL3-IO1"},
+        {"A-TASK-NAME-OF-TWENTY-EIGHT", "", "7", "A-TASK-NAME-OF-TWENTY-EIGHT: (7)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatJobThreadText(c.job, c.thread, c.task), c.text) << c.job.ToStdString();
+}
+
+TEST(IntervalGeneralInfo, TheStatementsPiecesFollowReleaseSummaryAndStackRow)
+{
+    const struct
+    {
+        int release;
+        bool summarized;
+        const char* stack;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {710, false, "", {"WHERE TASKCOUNT = 1001\r\n", "WHERE STS.TASKCOUNT = \r\n1001\r\n"},
+         {"WOOBJLIB", "CURTMPSTG", "QRO_HASH", "TDEINT", "QAZKMVKGAP"}},
+        {720, false, "", {"TDE.WOOBJLIB, \r\n", "AS PEAKTMPSTG\r\n"}, {"QRO_HASH", "PLANID"}},
+        {730, false, "", {"AS QRO_HASH, TRESERVE14 AS PLANID\r\n", "TDE.WOOBJLIB", "CURTMPSTG"}, {"TDEINT"}},
+        {730, true, "",
+         {"END AS TDEINT, \r\n", "INNER JOIN <<LIBNAME>>/QAZKMVKGAP_<<MBRNAME>> GAP ON",
+          "RIGHT OUTER JOIN QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> TDE ON TDE.TASKCOUNT = TL.TASKCOUNT"},
+         {" ON TDE.TASKCOUNT = STS.TASKCOUNT AND TDE.INTERVAL = STS.INTERVAL"}},
+        {730, false, "17",
+         {" , STACK_RRNINT, STACK_RRNTKT \r\n", "WHERE RRN(STK) = 17) RRNSTK ON 1=1",
+          "WHERE TASKCOUNT =  (SELECT TASKCOUNT FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>> STK WHERE RRN(STK) = 17) "
+          "\r\n"},
+         {"WHERE TASKCOUNT = 1001"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.release);
+        CIntervalStatementOptions options;
+        options.m_iRelease = c.release;
+        options.m_bSummarized = c.summarized;
+        options.m_strTaskCount = "1001";
+        options.m_strStackRRN = c.stack;
+        const CString sql = BuildIntervalGeneralInfoStatement(options);
+        EXPECT_EQ(sql.Find("WITH JOBINFO AS (\r\n"), 0);
+        EXPECT_GE(sql.Find(") \r\n--ENDWITH\r\nSELECT INTI.INTERVAL AS INTERVAL, \r\n"), 0);
+        EXPECT_EQ(sql.Right(24), " ORDER BY INTERVAL ASC\r\n");
+        for (const char* piece : c.present)
+            EXPECT_GE(sql.Find(piece), 0) << piece;
+        for (const char* piece : c.absent)
+            EXPECT_LT(sql.Find(piece), 0) << piece;
+    }
+    // A system collection's TDE is quoted once.
+    CIntervalStatementOptions system;
+    system.m_bJobWait = false;
+    system.m_iRelease = 720;
+    for (const char* tde : {"1A2B", "'1A2B'"})
+    {
+        system.m_strTaskCount = tde;
+        const CString sql = BuildIntervalGeneralInfoStatement(system);
+        EXPECT_GE(sql.Find(" WHERE CHAR(HEX(JBTDE)) IN('1A2B') )\r\n--ENDWITH\r\n"), 0) << tde;
+        EXPECT_GE(sql.Find("\tCHAR(HEX(QWT.JWTDE)) IN('1A2B') \r\n UNION ALL \r\n"), 0);
+        EXPECT_GE(sql.Find(", 0 AS CURTMPSTG, 0 AS PEAKTMPSTG \r\n"), 0);
+        EXPECT_EQ(sql.Right(26), "\t ORDER BY INTERVAL ASC \r\n");
+    }
+}
+} // namespace

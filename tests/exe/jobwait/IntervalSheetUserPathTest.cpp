@@ -140,6 +140,12 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     ClickArrow(page.m_spinInterval, "down");
     ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "1"; }, 15000));
     shows("1");
+    // The bookmark names the sheet, the collection, the active page less one and the thread.
+    ASSERT_TRUE(sheet->SetActivePageIndex(0));
+    EXPECT_EQ(sheet->GetBookmarkText(),
+              "vantrel:///viewinfo1[type=CSWIntervalReportPropSheet,sys=" + CString(kSystem) + ",comp=VK,lib=VKDATA1,col=" +
+                  member + ",page=-1,interval=1,category=SUM,vrm=" + sheet->m_strReportVRM + ",taskcount=" + task + "]");
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
     // Before the first interval there is none.
     ClickArrow(page.m_spinInterval, "down");
     ASSERT_TRUE(PumpUntil([&] { return page.m_strLastMessage.Find("No more data") >= 0; }, 15000))
