@@ -151,4 +151,38 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     ASSERT_TRUE(PumpUntil([&] { return page.m_strLastMessage.Find("No more data") >= 0; }, 15000))
         << page.m_strLastMessage.ToStdString();
     shows("1");
+
+    // A typed interval applied with Enter; the find buttons move to the thread's next and
+    // previous intervals on the host.
+    CWnd* edit = page.GetDlgItem(CSWIntervalReportPage::kIntervalEdit);
+    ASSERT_NE(edit, nullptr);
+    auto* editWidget = edit->GetWidget();
+    QTest::mouseDClick(editWidget, Qt::LeftButton);
+    edit->SetWindowText("");
+    QTest::keyClicks(editWidget, "3");
+    QTest::keyClick(editWidget, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "3"; }, 15000)) << page.m_strLastMessage.ToStdString();
+    shows("3");
+    auto click = [&](UINT id)
+    {
+        CWnd* button = page.GetDlgItem(id);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+    };
+    click(CSWIntervalReportPage::kNextActiveButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "4"; }, 15000)) << page.m_strLastMessage.ToStdString();
+    shows("4");
+    click(CSWIntervalReportPage::kPreviousActiveButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "3"; }, 15000)) << page.m_strLastMessage.ToStdString();
+    shows("3");
+    // A typed interval past the thread's last keeps the page and says the range.
+    const CString last = First("SELECT MAX(INTERVAL) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + task, "N");
+    QTest::mouseDClick(editWidget, Qt::LeftButton);
+    edit->SetWindowText("");
+    QTest::keyClicks(editWidget, "99999");
+    QTest::keyClick(editWidget, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strLastMessage.Find("Interval must be between") >= 0; }, 15000))
+        << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(page.m_strLastMessage, "Interval must be between 1 and " + last);
+    shows("3");
 }
