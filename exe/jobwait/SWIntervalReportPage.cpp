@@ -334,39 +334,27 @@ void CSWIntervalReportPage::OnIntervalDeltaPos(NMHDR* pNotify, LRESULT* pResult)
 
 BOOL CSWIntervalReportPage::GotoNextInterval()
 {
-    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
-    if (!sheet)
-        return FALSE;
-    const HWND page = GetSafeHwnd();
-    SetBusy(TRUE, TRUE);
-    ShowMessage(CString(), 1);
-    UpdatePageData(TRUE);
-    CString message;
-    BOOL moved = sheet->NextInterval(message);
-    if (moved)
-    {
-        m_strInterval = sheet->m_strInterval;
-        m_strDisplayInterval = sheet->GetDisplayInterval();
-        UpdatePageData(FALSE);
-        moved = Refresh();
-    }
-    else
-        ShowMessage(message, 0);
-    if (CWnd::FromHandlePermanent(page))
-        SetBusy(FALSE, TRUE);
-    return moved;
+    return StepInterval(true);
 }
 
 BOOL CSWIntervalReportPage::GotoPreviousInterval()
+{
+    return StepInterval(false);
+}
+
+BOOL CSWIntervalReportPage::StepInterval(bool bNext)
 {
     CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
     if (!sheet)
         return FALSE;
     const HWND page = GetSafeHwnd();
     SetBusy(TRUE, TRUE);
+    // A step back keeps an earlier message in the line.
+    if (bNext)
+        ShowMessage(CString(), 1);
     UpdatePageData(TRUE);
     CString message;
-    BOOL moved = sheet->PreviousInterval(message);
+    BOOL moved = bNext ? sheet->NextInterval(message) : sheet->PreviousInterval(message);
     if (moved)
     {
         m_strInterval = sheet->m_strInterval;

@@ -83,6 +83,7 @@ protected:
 
 private:
     void FillFromDefinition(CVantrelQueryDefinition* pDefinition);
+    BOOL StepInterval(bool bNext);
     // Shows a message in the page's line (kind 0 error, 1 information).
     void ShowMessage(const CString& text, int kind);
 };
