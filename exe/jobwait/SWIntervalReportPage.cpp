@@ -3,8 +3,9 @@
 #include "AppLog.h"
 #include "CDataExchange.h"
 #include "ControlMessages.h"
+#include "AppWndLink.h"
 #include "JobWaitLinks.h"
-#include "PropertySheetFrame.h"
+#include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
@@ -447,29 +448,53 @@ void CSWIntervalReportPage::OnRefreshButton()
 void CSWIntervalReportPage::OnGotoPrimaryThread()
 {
     CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
-    if (IsBusy() || !sheet || sheet->GetPageCount() < 2)
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd() || sheet->GetPageCount() < 2)
     {
         ShowMessage(kLoadingText, 2);
         return;
     }
-    if (sheet->m_strParentTDE.IsEmpty() || !m_pSourceManager)
-        return;
-    auto* opened = new CSWIntervalReportPropSheet(m_strInterval, this, m_pSourceManager, sheet->GetActiveIndex(),
-                                                  nullptr, CString(), nullptr);
-    opened->SetTaskCount(sheet->m_strParentTDE);
-    CString message;
-    opened->SetGeneralInfo(nullptr, m_strInterval, opened->m_strTaskCount, message);
-    CWnd* frame = GetParentFrame();
-    while (frame && !dynamic_cast<IPropertySheetFrame*>(frame))
-        frame = frame->GetParentFrame();
-    if (!frame || !opened->OpenPropertySheet(frame, &m_mapSheets))
+    const CString parent = sheet->m_strParentTDE;
+    if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD))
     {
-        if (opened->Create(nullptr))
-        {
-            m_mapSheets[opened->GetSafeHwnd()] = opened;
-            opened->ShowWindow(SW_SHOW);
-        }
-        else
-            delete opened;
+        vorsk->m_strTaskCount = parent;
+        vorsk->m_strGroupValue = parent;
+        vorsk->m_strStackRRN.Empty();
     }
+    else if (auto* system = dynamic_cast<ISystemCollectionDefinition*>(m_pParentQD))
+    {
+        system->SetJobInfo(CString(), CString());
+        system->SetTDE(parent);
+        m_pParentQD->m_strGroupValue = parent;
+    }
+    if (m_pParentQD)
+        m_pParentQD->m_iJobGroupType = 0;
+    if (parent.IsEmpty())
+    {
+        ShowMessage("Goto primary thread failed:  parent TDE not set", 0);
+        return;
+    }
+    std::unique_ptr<CPropertySheet> made(
+        m_pParentQD ? m_pParentQD->CreateReportPropSheet(this, m_pSourceManager, sheet->GetActiveIndex(), m_strInterval,
+                                                         nullptr, CString(), nullptr)
+                    : nullptr);
+    auto* opened = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
+    CVantrelAppWndLink* app = GetAppWnd();
+    CMainFrameLink* viewer = app && m_pParentQD
+                                 ? app->GetDataViewerForReport(m_pParentQD->m_strSystemName, 0,
+                                                               m_pParentQD->m_strLibraryName,
+                                                               m_pParentQD->m_strCollectionName, CString(), 0)
+                                 : nullptr;
+    CWnd* frame = viewer ? CWnd::FromHandle(viewer->GetWindowHandle()) : nullptr;
+    if (!opened || !frame)
+    {
+        ShowMessage("Goto primary thread failed:  unable to create parent thread property sheet", 0);
+        return;
+    }
+    opened->SetTaskCount(parent);
+    if (!opened->OpenPropertySheet(frame, &m_mapSheets))
+    {
+        ShowMessage("Goto primary thread failed:  unable to create parent thread property sheet", 0);
+        return;
+    }
+    made.release();
 }

@@ -185,4 +185,47 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
         << page.m_strLastMessage.ToStdString();
     EXPECT_EQ(page.m_strLastMessage, "Interval must be between 1 and " + last);
     shows("3");
+    EXPECT_FALSE(page.GetDlgItem(CSWIntervalReportPage::kPrimaryButton)->IsWindowVisible()) << "a primary thread";
+
+    // The second row's thread is a secondary one: its sheet goes to its primary thread.
+    const CString secondary = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                                    "TDETYPE = 'S'", "T");
+    ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), secondary);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
+                                  nullptr, 1));
+    CSWIntervalReportPropSheet* second = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
+                    found && found->m_strTaskCount == secondary && found->m_pageCallStack.m_bInitDone &&
+                    !found->m_pageCallStack.m_strLastInterval.IsEmpty())
+                    second = found;
+            return second != nullptr;
+        },
+        30000));
+    CSWIntervalReportPageCallStack& secondPage = second->m_pageCallStack;
+    ASSERT_TRUE(second->SetActivePageIndex(1));
+    CWnd* primary = secondPage.GetDlgItem(CSWIntervalReportPage::kPrimaryButton);
+    ASSERT_TRUE(primary && primary->IsWindowVisible());
+    EXPECT_EQ(second->m_strParentTDE, task);
+    const size_t before = CAppPropertySheet::GetModelessSheets().size();
+    QTest::mouseClick(primary->GetWidget(), Qt::LeftButton);
+    CSWIntervalReportPropSheet* third = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
+                    found && found != sheet && found != second && found->m_pageCallStack.m_bInitDone)
+                    third = found;
+            return third != nullptr;
+        },
+        30000))
+        << secondPage.m_strLastMessage.ToStdString();
+    EXPECT_EQ(CAppPropertySheet::GetModelessSheets().size(), before + 1);
+    EXPECT_EQ(third->m_strTaskCount, task);
+    EXPECT_EQ(third->m_strThreadType, "P");
 }
