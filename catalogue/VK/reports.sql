@@ -69,3 +69,12 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('VK', 4, 'Thread waits over time', 'Thread waits over time', 'Each thread''s time from its first to its last interval.',
      'SUM', 'THREADS', 43, '2', 0, 'QAPYVKSTS', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Time', 'Thread',
      'TDEJOBNAME', 'CPUSECS,CPUQSECS,LOCKSECS,OTHERSECS', 'TASKCOUNT', 'GANTT');
+
+-- Every sample of every thread and task by interval: a row's properties open the thread's
+-- interval details at that interval.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
+    ('VK', 'SUM', 'THREADS', 44, 0, '2',
+     'SELECT T.INTERVAL, T.TASKCOUNT, T.TDEJOBNAME, CHAR(HEX(T.THREADID)) AS THREADID, T.TDETYPE, T.CURRWTDUR FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> T ORDER BY T.INTERVAL, T.TASKCOUNT',
+     'Thread intervals', 'Thread intervals', 'Every thread and task in every interval it was sampled in, with its current wait time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPYVKTDE');

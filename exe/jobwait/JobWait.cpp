@@ -12,6 +12,7 @@
 #include "FolderVorsker.h"
 #include "FolderVorskFlags.h"
 #include "ReportWindowClasses.h"
+#include "SWIntervalReportPropSheet.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
@@ -49,6 +50,7 @@ void InstallJobWait()
 {
     InstallFolders();
     CVorskCollectionSheet::Install();
+    CSWIntervalReportPropSheet::Install();
     CFolderMakers::RegisterFlags("VK", [] { return std::make_unique<CFolderVorskFlags>(); });
     RegisterDefinitionCopier("CVorskDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*

@@ -100,6 +100,8 @@ public:
     CString DumpViewInfo() override;
     BOOL RestoreViewInfo(CString text) override;
     UINT GetContextMenuResourceID() const override;
+    // The thread or task and the interval of a row, for the interval detail sheet.
+    void TakeRowForProperties(CODBCDataManager& manager, long row, BOOL groupLevel) override;
     CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,
                                           const CString& strRecordKey, const std::vector<int>* pSelectedRows,
                                           const CString& strStartPageTitle, HWND hMainFrame) override;

@@ -6,6 +6,8 @@
 #include "DemoPlanCache.h"
 #include "DemoRowModel.h"
 
+#include <algorithm>
+
 using namespace DemoRowModel;
 
 namespace
@@ -57,6 +59,17 @@ uint64_t StatementPlanHash(uint64_t turn)
     return std::stoull(statements[pick].hash, nullptr, 16);
 }
 
+const char* ObjectTypeText(const std::string& type)
+{
+    if (type == "0D50")
+        return "Physical file member";
+    if (type == "0901")
+        return "Journal";
+    if (type == "0A01")
+        return "Data queue";
+    return "";
+}
+
 uint64_t StartOf(int procedure)
 {
     return 0x7A11223344002020ULL + (static_cast<uint64_t>(0x10 + procedure) << 16);
@@ -88,9 +101,9 @@ std::vector<DemoJobWaitThread> BusyThreads()
          {1, 5, 4, 9, 6, 7, 8}, orders},
         {1001, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 2, "APPUSER1", 2, 20, 20, 1, 28, 0,
          {3, 4, 9, 8}, queue},
-        // Starts in the fourth interval.
+        // Starts in the fourth interval and is not sampled in the sixth and seventh.
         {1002, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 3, "APPUSER1", 2, 20, 20, 4, 5, 0,
-         {1, 5, 4, 9, 8}},
+         {1, 5, 4, 9, 8}, {}, {6, 7}},
         // Holds the order record the next job waits on.
         {1003, 1003, "P", JobKey("ORDENTRY", "USER1", "041300"), 1, "USER1", 3, 20, 20, 1, 1, 0, {5, 6, 7, 8}},
         {1004, 1004, "P", JobKey("ORDENTRY", "USER2", "041301"), 1, "USER2", 3, 20, 20, 1, 16, 1003,
@@ -187,7 +200,8 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
         for (size_t t = 0; t < threads.size(); ++t)
         {
             const DemoJobWaitThread& thread = threads[t];
-            if (interval < thread.firstInterval)
+            if (interval < thread.firstInterval ||
+                std::find(thread.absent.begin(), thread.absent.end(), interval) != thread.absent.end())
                 continue;
             ++present;
             const auto salt = static_cast<uint64_t>(thread.taskCount);
@@ -239,7 +253,16 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"TMPSTGNET", int64_t{2000} + static_cast<int64_t>(t) * 150},
                        {"TRESERVE13", sql ? static_cast<int64_t>(StatementPlanHash(salt + static_cast<uint64_t>(interval))) : int64_t{0}},
                        {"ASYDBRD", sql ? static_cast<int64_t>(40 * noise(salt + 17)) : int64_t{0}},
-                       {"TRESERVE14", sql ? int64_t{700000} + thread.taskCount : int64_t{0}}};
+                       {"TRESERVE14", sql ? int64_t{700000} + thread.taskCount : int64_t{0}},
+                       {"THREADPRI", int64_t{thread.priority}},
+                       {"HTYPE", std::string(holder ? holder->type : " ")},
+                       {"WOOBJTYPD", std::string(ObjectTypeText(thread.object.type))},
+                       {"WOSEGTYPD", std::string(thread.object.name.empty() ? "" : "Base segment")},
+                       // The held order record.
+                       {"RECCNFLCT", int64_t{held && thread.object.type == "0D50" ? 12 + interval % 3 : 0}},
+                       {"WOBASSEG", Bytes8(thread.object.name.empty() ? 0 : 0x8000000000A3F100ULL + t)},
+                       {"CURTMPSTG", (int64_t{2000} + static_cast<int64_t>(t) * 150) * 4096},
+                       {"PEAKTMPSTG", (int64_t{2600} + static_cast<int64_t>(t) * 150 + interval * 10) * 4096}};
             }
             else if (file == "QAPYVKSTS")
             {

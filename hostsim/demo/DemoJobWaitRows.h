@@ -37,6 +37,7 @@ struct DemoJobWaitThread
     int64_t holder = 0;    // task count of the holder of what it waits on
     std::vector<int> stack; // procedures, innermost first
     DemoWaitObject object = {}; // what it waits on, blank when none
+    std::vector<int> absent = {}; // intervals after the first without a sample of it
 };
 
 namespace DemoJobWaitRows

@@ -200,9 +200,9 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|2",
         "QAPYVKSQL|10",
         "QAPYVKSTK|94",
-        "QAPYVKSTS|2194",
+        "QAPYVKSTS|2190",
         "QAPYVKSYS|220",
-        "QAPYVKTDE|2194",
+        "QAPYVKTDE|2190",
         "QAYPEBASE|775",
         "QAYPECFGI|4",
         "QAYPEDASD|975",
@@ -265,9 +265,9 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|4",
         "QAPYVKSQL|20",
         "QAPYVKSTK|188",
-        "QAPYVKSTS|4788",
+        "QAPYVKSTS|4780",
         "QAPYVKSYS|480",
-        "QAPYVKTDE|4788",
+        "QAPYVKTDE|4780",
         "QAYPEBASE|775",
         "QAYPECFGI|4",
         "QAYPEDASD|975",
@@ -487,7 +487,7 @@ TEST(DemoData, CachedLibrariesCountTheirRowsLikeAnyFile)
 namespace
 {
 // The size option: the newest job-wait collection of VKDATA1 holds N intervals of M threads
-// and tasks, its late thread missing from the first three.
+// and tasks, its late thread missing from the first three and from the sixth and seventh.
 TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
 {
     QTemporaryDir folder;
@@ -507,8 +507,8 @@ TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
         const char* file;
         int rows;
     } files[] = {
-        {"QAPYVKTDE", 25 * 7 - 3}, // the late thread
-        {"QAPYVKSTS", 25 * 7 - 3},
+        {"QAPYVKTDE", 25 * 7 - 5}, // the late thread
+        {"QAPYVKSTS", 25 * 7 - 5},
         {"QAPYVKSYS", 7},
         {"QAPYVKPRC", 21 * 7}, // jobs' initial threads: 6 of the busy ten and the 15 added
         {"QAPYVKSTK", 25 * 5 - 3},

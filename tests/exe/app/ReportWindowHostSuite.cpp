@@ -183,9 +183,9 @@ QAbstractItemModel* ReportWindowHostSuite::Model(CVantrelDataView& view)
 
 bool ReportWindowHostSuite::ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
                                               const std::function<bool(QAction*)>& target,
-                                              std::vector<unsigned>* ids)
+                                              std::vector<unsigned>* ids, int tableRow)
 {
-    const QPoint row = table.visualRect(table.model()->index(0, 0)).center();
+    const QPoint row = table.visualRect(table.model()->index(tableRow, 0)).center();
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, row);
     bool clicked = false;
     QTimer chooser;

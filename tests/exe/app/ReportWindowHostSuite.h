@@ -38,9 +38,10 @@ protected:
     static CVantrelSQLChildWnd* OtherLoadedWindow(CVantrelSQLChildWnd* report);
     static QAbstractItemModel* Model(CVantrelDataView& view);
     static ListCtrlView* Table(CVantrelDataView& view);
-    // A right click on the first row of the table; in the menu that shows, the submenu of
-    // that text is opened and the first item the test accepts is clicked. The menu's
-    // command ids, submenus included, go to ids when given.
+    // A right click on a row of the table (the first unless told); in the menu that shows,
+    // the submenu of that text is opened and the first item the test accepts is clicked. The
+    // menu's command ids, submenus included, go to ids when given.
     static bool ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
-                                  const std::function<bool(QAction*)>& target, std::vector<unsigned>* ids = nullptr);
+                                  const std::function<bool(QAction*)>& target, std::vector<unsigned>* ids = nullptr,
+                                  int tableRow = 0);
 };

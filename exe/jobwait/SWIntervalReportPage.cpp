@@ -1,0 +1,500 @@
+#include "SWIntervalReportPage.h"
+
+#include "AppLog.h"
+#include "CDataExchange.h"
+#include "ControlMessages.h"
+#include "AppWndLink.h"
+#include "JobWaitLinks.h"
+#include "MainFrameLink.h"
+#include "ODBCDataManager.h"
+#include "SWIntervalReportPropSheet.h"
+#include "TextHelpers.h"
+#include "VorskDataDefinition.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CSWIntervalReportPage, CAppPropertyPage)
+
+BEGIN_MESSAGE_MAP(CSWIntervalReportPage, CAppPropertyPage)
+ON_NOTIFY(UDN_DELTAPOS, CSWIntervalReportPage::kIntervalSpin, OnIntervalDeltaPos)
+ON_BN_CLICKED(CSWIntervalReportPage::kRefreshButton, OnRefreshButton)
+ON_BN_CLICKED(CSWIntervalReportPage::kNextActiveButton, OnNextActive)
+ON_BN_CLICKED(CSWIntervalReportPage::kPreviousActiveButton, OnPreviousActive)
+ON_BN_CLICKED(CSWIntervalReportPage::kPrimaryButton, OnGotoPrimaryThread)
+END_MESSAGE_MAP()
+
+namespace
+{
+// Controls of the general-information block.
+enum : int
+{
+    kTypeLabel = 3503,
+    kJobButton = 1114,
+    kSubsystem = 4162,
+    kWait = 2172,
+    kStatusLabel = 3515,
+    kStatus = 4163,
+    kFunction = 4157,
+    kClientLabel = 3462,
+    kClientButton = 2852,
+    kTempStorage = 4374,
+    kCPU = 4158,
+    kEndTime = 4153,
+    kDuration = 4149,
+    kPriority = 4268,
+    kPool = 4265,
+    kCurrentUser = 4051,
+    kWaitDuration = 4052,
+    kState = 4050,
+    kWaitObjectButton = 1168,
+    kHolderButton = 2482,
+};
+} // namespace
+
+CSWIntervalReportPage::CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID,
+                                             const CString& strClassName)
+    : CAppPropertyPage(nullptr, nTemplateID, pDefinition ? pDefinition->m_strSystemName : CString(), strClassName,
+                       "Halvos")
+{
+    m_pParentQD = pDefinition;
+    FillFromDefinition(pDefinition);
+}
+
+CSWIntervalReportPage::CSWIntervalReportPage(CODBCDataManager* pDataManager, UINT nTemplateID,
+                                             const CString& strClassName)
+    : CAppPropertyPage(pDataManager, nTemplateID, CString(), strClassName, "Halvos")
+{
+    m_strHeading = "Details";
+    m_strRowLimit = "35";
+    if (pDataManager)
+    {
+        m_pParentQD = pDataManager->m_pDefinition;
+        FillFromDefinition(m_pParentQD);
+    }
+}
+
+CSWIntervalReportPage::~CSWIntervalReportPage() = default;
+
+void CSWIntervalReportPage::FillFromDefinition(CVantrelQueryDefinition* pDefinition)
+{
+    if (!pDefinition)
+        return;
+    m_strCollectionLibrary = pDefinition->GetLibraryName();
+    m_strCollectionMember =
+        pDefinition->m_strCurMember.IsEmpty() ? pDefinition->GetMemberName() : pDefinition->m_strCurMember;
+    m_strReportVRM = pDefinition->GetReportVRM();
+    if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(pDefinition);
+        vorsk && vorsk->m_iComponentType == CVorskDataDefinition::kComponentType)
+    {
+        m_strPageTaskCount = vorsk->m_strTaskCount;
+        m_strPageJobDesc = vorsk->m_strJobDesc.IsEmpty() ? vorsk->GetJobDesc() : vorsk->m_strJobDesc;
+        m_strPageStackRRN = vorsk->m_strStackRRN;
+    }
+    else
+    {
+        m_bJobWaitData = false;
+        if (auto* system = dynamic_cast<ISystemCollectionDefinition*>(pDefinition))
+        {
+            m_strPageTaskCount = system->GetTDE();
+            m_strPageJobDesc = system->GetJobDesc();
+        }
+    }
+}
+
+CSWIntervalReportPropSheet* CSWIntervalReportPage::GetIntervalSheet() const
+{
+    return dynamic_cast<CSWIntervalReportPropSheet*>(GetPropertySheet());
+}
+
+void CSWIntervalReportPage::ShowMessage(const CString& text, int kind)
+{
+    SetError(text, kind, 0, 0, FALSE, TRUE);
+}
+
+CString CSWIntervalReportPage::ThreadTypeLabel(const CString& type)
+{
+    if (type == "T" || type == "V")
+        return "System task:";
+    if (type == "P")
+        return "Primary thread:";
+    if (type == "S")
+        return "Secondary thread:";
+    return type;
+}
+
+void CSWIntervalReportPage::DoDataExchange(CDataExchange* pDX)
+{
+    CAppPropertyPage::DoDataExchange(pDX);
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (!sheet || !sheet->GetSafeHwnd() || IsSQLRunning())
+        return;
+    if (GetDlgItem(kIntervalSpin) && !m_spinInterval.GetSafeHwnd())
+        DDX_Control(pDX, kIntervalSpin, m_spinInterval);
+    if (CWnd* previous = GetDlgItem(kPreviousActiveButton))
+        previous->SetWindowText("Find previous");
+    if (GetDlgItem(kIntervalEdit))
+        DDX_Text(pDX, kIntervalEdit, m_strInterval);
+    if (pDX->m_bSaveAndValidate)
+        return;
+    auto set = [this](int id, const CString& text)
+    {
+        if (CWnd* control = GetDlgItem(id))
+            control->SetWindowText(text);
+    };
+    set(kTypeLabel, ThreadTypeLabel(sheet->m_strThreadType));
+    set(kJobButton, sheet->m_strJobDesc);
+    set(kSubsystem, sheet->m_strSubsystem);
+    set(kWait, sheet->m_strCurrentWait);
+    set(kTempStorage, sheet->m_strTempStorage);
+    set(kCPU, sheet->m_strCPU);
+    set(kEndTime, sheet->m_strStartTime);
+    set(kDuration, sheet->m_strIntervalDuration);
+    set(kPriority, sheet->m_strPriority);
+    set(kPool, sheet->m_strPool);
+    set(kCurrentUser, sheet->m_strCurrentUser);
+    set(kWaitDuration, sheet->m_strWaitDuration);
+    set(kState, sheet->m_strState);
+    if (m_bJobWaitData)
+    {
+        set(kStatus, sheet->m_strStatus);
+        set(kFunction, sheet->m_strFunction);
+        set(kClientLabel, sheet->m_bClientFromHolder ? "Holder's SQL client:" : "SQL client job:");
+        set(kClientButton, sheet->m_strClientJobDesc);
+        set(kWaitObjectButton, sheet->m_strWaitObject);
+        set(kHolderButton, sheet->m_strHolder);
+    }
+}
+
+BOOL CSWIntervalReportPage::OnInitDialog()
+{
+    CAppPropertyPage::OnInitDialog();
+    return TRUE;
+}
+
+BOOL CSWIntervalReportPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (!GetSafeHwnd() || m_bClosing)
+        return FALSE;
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+    {
+        CWnd* edit = GetDlgItem(kIntervalEdit);
+        if (edit && edit->GetSafeHwnd() == pMsg->hwnd)
+        {
+            ApplyDisplayedInterval();
+            return TRUE;
+        }
+    }
+    return CAppPropertyPage::PreTranslateMessage(pMsg);
+}
+
+BOOL CSWIntervalReportPage::DoInit()
+{
+    if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet())
+    {
+        if (m_strInterval.IsEmpty())
+            m_strInterval = sheet->m_strInterval;
+        if (m_strPageTaskCount.IsEmpty())
+            m_strPageTaskCount = sheet->m_strTaskCount;
+    }
+    return Refresh();
+}
+
+BOOL CSWIntervalReportPage::IsSQLRunning()
+{
+    return CAppPropertyPage::IsSQLRunning();
+}
+
+BOOL CSWIntervalReportPage::BeginRefresh()
+{
+    CAppPropertyPage::BeginRefresh();
+    if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet(); sheet && m_strInterval.IsEmpty())
+        m_strInterval = sheet->m_strInterval;
+    UpdatePageData(FALSE);
+    return TRUE;
+}
+
+BOOL CSWIntervalReportPage::Refresh()
+{
+    if (!CAppPropertyPage::Refresh())
+    {
+        VANTREL_LOG("CAppPropertyPage::Refresh() failed", LOG_ERROR, "CSWIntervalReportPage::Refresh");
+        return FALSE;
+    }
+    if (!GetIntervalSheet())
+    {
+        VANTREL_LOG("CSWIntervalReportPage::Refresh - GetPropertySheet() returned NULL", LOG_ERROR,
+                    "CSWIntervalReportPage::Refresh");
+        return FALSE;
+    }
+    if (!UpdateGeneralInfo())
+        return FALSE;
+    m_strLastInterval = m_strInterval;
+    m_strLastTaskCount = m_strPageTaskCount;
+    return TRUE;
+}
+
+BOOL CSWIntervalReportPage::UpdateGeneralInfo()
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (!sheet)
+    {
+        VANTREL_LOG("CSWIntervalReportPage::UpdateGeneralInfo() - pSheet is NULL", LOG_ERROR,
+                    "CSWIntervalReportPage::UpdateGeneralInfo");
+        return FALSE;
+    }
+    CString message;
+    sheet->SetGeneralInfo(this, m_strInterval, m_strPageTaskCount, message);
+    if (!message.IsEmpty())
+    {
+        // The page keeps the interval it shows.
+        m_strInterval = m_strLastInterval.IsEmpty() ? sheet->m_strInterval : m_strLastInterval;
+        UpdatePageData(FALSE);
+        ShowMessage(message, 0);
+        return FALSE;
+    }
+    m_strInterval = sheet->m_strInterval;
+    m_strDisplayInterval = sheet->GetDisplayInterval();
+    m_strFirstInterval = sheet->m_strFirstInterval;
+    if (CWnd* primary = GetDlgItem(kPrimaryButton))
+        primary->ShowWindow(sheet->m_strThreadType == "S" ? SW_SHOW : SW_HIDE);
+    AddToolTip(kWait, "The wait of the thread or task at the end of the interval.\n" + sheet->m_strCurrentWait, 0);
+    if (m_bJobWaitData)
+    {
+        const int show = sheet->m_strStatus.IsEmpty() ? SW_HIDE : SW_SHOW;
+        for (int id : {static_cast<int>(kStatusLabel), static_cast<int>(kStatus)})
+            if (CWnd* control = GetDlgItem(id))
+                control->ShowWindow(show);
+        AddToolTip(kJobButton, "This identifies the type of job or task and the job information.  "
+                               "Click for drill-down options", 0);
+        AddToolTip(kStatus, GetThreadStatusText(), 0);
+        AddToolTip(kHolderButton,
+                   "This is the job/thread/task that was preventing this job/thread/task from doing work at the "
+                   "moment the snapshot was taken.\n" +
+                       sheet->m_strHolder + "\nClick for drill-down options",
+                   0);
+    }
+    UpdatePageData(FALSE);
+    return TRUE;
+}
+
+CString CSWIntervalReportPage::GetThreadStatusText() const
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (!sheet || !sheet->GetSafeHwnd())
+        return CString();
+    CString status = sheet->m_strStatus;
+    TrimUpper(status);
+    if (status.Find("THREAD:") < 0)
+        return status;
+    status.Replace("(THREAD:", "");
+    status.Replace(")", "");
+    const int blank = status.Find(' ');
+    CString job = blank < 0 ? status : status.Left(blank);
+    CString thread = blank < 0 ? CString() : status.Mid(blank + 1);
+    job.Trim();
+    thread.Trim();
+    static const struct
+    {
+        const char* job;
+        const char* thread;
+        const char* text;
+    } kPairs[] = {
+        {"RUN", "RUN", " - The primary thread is actively running."},
+        {"HLD", "HLD", " - The primary thread is in a job that is being held."},
+        {"RUN", "DISP", " - The primary thread is dispatched and ready to run."},
+        {"WAIT", "DEQW", " - The primary thread is waiting for work (dequeue wait)."},
+        {"WAIT", "INEL", " - The primary thread is ineligible to run (waiting for dispatch)."},
+        {"MSGW", "DEQW", " - The job is waiting for a message; the primary thread is also waiting."},
+        {"MSGW", "INEL", " - The job is waiting for a message; the thread is ineligible to run."},
+        {"SRQ", "HLD", " - The primary thread is the suspended half of a system request job pair."},
+        {"EVTW", "DEQW", " - The primary thread is waiting on an event."},
+        {"DSPW", "DEQW", " - The primary thread is waiting for user input."},
+        {"END", "INEL", " - The job is ending; the thread is inactive."},
+        {"RUN", "HLD", " - The job is active but the primary thread is held."},
+        {"SRQ", "INEL", " - The job is in system request mode; the thread is inactive."},
+        {"WAIT", "HLD", " - The job is waiting, but the thread is held."},
+    };
+    const CString text = job + " " + thread;
+    for (const auto& pair : kPairs)
+        if (job == pair.job && thread == pair.thread)
+            return text + pair.text;
+    return text + " - The job is in status: " + job + ", thread status: " + thread + ".";
+}
+
+void CSWIntervalReportPage::OnIntervalDeltaPos(NMHDR* pNotify, LRESULT* pResult)
+{
+    *pResult = 0;
+    auto* change = reinterpret_cast<NMUPDOWN*>(pNotify);
+    UpdatePageData(TRUE);
+    UpdatePageData(FALSE);
+    if (change->iDelta > 0)
+        GotoNextInterval();
+    else if (change->iDelta < 0)
+        GotoPreviousInterval();
+}
+
+BOOL CSWIntervalReportPage::GotoNextInterval()
+{
+    return StepInterval(true);
+}
+
+BOOL CSWIntervalReportPage::GotoPreviousInterval()
+{
+    return StepInterval(false);
+}
+
+BOOL CSWIntervalReportPage::StepInterval(bool bNext)
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (!sheet)
+        return FALSE;
+    const HWND page = GetSafeHwnd();
+    SetBusy(TRUE, TRUE);
+    // A step back keeps an earlier message in the line.
+    if (bNext)
+        ShowMessage(CString(), 1);
+    UpdatePageData(TRUE);
+    CString message;
+    BOOL moved = bNext ? sheet->NextInterval(message) : sheet->PreviousInterval(message);
+    if (moved)
+    {
+        m_strInterval = sheet->m_strInterval;
+        m_strDisplayInterval = sheet->GetDisplayInterval();
+        UpdatePageData(FALSE);
+        moved = Refresh();
+    }
+    else
+        ShowMessage(message, 0);
+    if (CWnd::FromHandlePermanent(page))
+        SetBusy(FALSE, TRUE);
+    return moved;
+}
+
+BOOL CSWIntervalReportPage::ApplyDisplayedInterval()
+{
+    if (!GetDlgItem(kIntervalEdit))
+        return FALSE;
+    UpdatePageData(TRUE);
+    return Refresh();
+}
+
+CString CSWIntervalReportPage::BuildActiveIntervalStatement(bool bNext, bool bCallStackFile, bool bSQLFile) const
+{
+    const CString comparison = bNext ? " > " : " < ";
+    const CString suffix = bNext ? "" : " DESC";
+    if (m_bJobWaitData)
+    {
+        const CString file = bCallStackFile ? "QAPYVKSTK" : bSQLFile ? "QAPYVKSQL" : "QAPYVKTDE";
+        return "SELECT INTERVAL FROM QTEMP/" + file + "_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = " +
+               m_strPageTaskCount + " AND INTERVAL " + comparison + m_strInterval + " ORDER BY INTERVAL " + suffix;
+    }
+    const CString tde = m_strPageTaskCount.Find('\'') < 0 ? "'" + m_strPageTaskCount + "'" : m_strPageTaskCount;
+    return "SELECT INTNUM AS INTERVAL FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> WHERE CHAR(HEX(JBTDE)) = " + tde +
+           " AND INTNUM " + comparison + m_strInterval + " ORDER BY INTERVAL " + suffix;
+}
+
+BOOL CSWIntervalReportPage::FindActiveInterval(bool bNext, bool bCallStackFile, bool bSQLFile)
+{
+    if (IsBusy())
+    {
+        ShowMessage(kLoadingText, 2);
+        return FALSE;
+    }
+    UpdatePageData(TRUE);
+    ShowMessage(CString(), 1);
+    // Only whole numbers enter the statement.
+    if (!IsDecimalDigits(m_strInterval) || TextToInt(m_strInterval) <= 0 ||
+        (m_bJobWaitData && !IsDecimalDigits(m_strPageTaskCount)) || !m_pParentQD)
+    {
+        ShowMessage("Interval is invalid", 0);
+        return FALSE;
+    }
+    const HWND page = GetSafeHwnd();
+    SetBusy(TRUE, TRUE);
+    const CString sql = BuildActiveIntervalStatement(bNext, bCallStackFile, bSQLFile);
+    auto definition = std::make_unique<CVantrelQueryDefinition>();
+    definition->CopyDefinition(m_pParentQD);
+    definition->SetParameterizedSQL(sql);
+    definition->SetSQL(sql);
+    definition->m_strReportCategory = "SUM";
+    definition->PrepareDefinition();
+    CODBCDataManager manager(definition.get(), this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    BOOL found = manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1) && !manager.IsEOF();
+    CString interval;
+    if (found)
+        found = manager.GetFieldValue("INTERVAL", interval, 0) && !interval.Trim().IsEmpty();
+    if (!found)
+        ShowMessage(CSWIntervalReportPropSheet::kNoMoreData, 0);
+    else
+    {
+        m_strInterval = interval;
+        if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet())
+            sheet->m_strInterval = interval;
+        m_strDisplayInterval = interval;
+        UpdatePageData(FALSE);
+        found = Refresh();
+    }
+    if (CWnd::FromHandlePermanent(page))
+        SetBusy(FALSE, TRUE);
+    return found;
+}
+
+void CSWIntervalReportPage::OnRefreshButton()
+{
+    if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet())
+        sheet->DoRefresh(this);
+}
+
+void CSWIntervalReportPage::OnGotoPrimaryThread()
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd() || sheet->GetPageCount() < 2)
+    {
+        ShowMessage(kLoadingText, 2);
+        return;
+    }
+    const CString parent = sheet->m_strParentTDE;
+    if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD))
+    {
+        vorsk->m_strTaskCount = parent;
+        vorsk->m_strGroupValue = parent;
+        vorsk->m_strStackRRN.Empty();
+    }
+    else if (auto* system = dynamic_cast<ISystemCollectionDefinition*>(m_pParentQD))
+    {
+        system->SetJobInfo(CString(), CString());
+        system->SetTDE(parent);
+        m_pParentQD->m_strGroupValue = parent;
+    }
+    if (m_pParentQD)
+        m_pParentQD->m_iJobGroupType = 0;
+    if (parent.IsEmpty())
+    {
+        ShowMessage("Goto primary thread failed:  parent TDE not set", 0);
+        return;
+    }
+    std::unique_ptr<CPropertySheet> made(
+        m_pParentQD ? m_pParentQD->CreateReportPropSheet(this, m_pSourceManager, sheet->GetActiveIndex(), m_strInterval,
+                                                         nullptr, CString(), nullptr)
+                    : nullptr);
+    auto* opened = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
+    CVantrelAppWndLink* app = GetAppWnd();
+    CMainFrameLink* viewer = app && m_pParentQD
+                                 ? app->GetDataViewerForReport(m_pParentQD->m_strSystemName, 0,
+                                                               m_pParentQD->m_strLibraryName,
+                                                               m_pParentQD->m_strCollectionName, CString(), 0)
+                                 : nullptr;
+    CWnd* frame = viewer ? CWnd::FromHandle(viewer->GetWindowHandle()) : nullptr;
+    if (!opened || !frame)
+    {
+        ShowMessage("Goto primary thread failed:  unable to create parent thread property sheet", 0);
+        return;
+    }
+    opened->SetTaskCount(parent);
+    if (!opened->OpenPropertySheet(frame, &m_mapSheets))
+    {
+        ShowMessage("Goto primary thread failed:  unable to create parent thread property sheet", 0);
+        return;
+    }
+    made.release();
+}

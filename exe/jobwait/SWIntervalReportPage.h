@@ -1,0 +1,89 @@
+#pragma once
+// The base of the interval detail sheet's pages: the general-information block of the
+// sheet's thread or task in the current interval, the interval edit with its spinner, the
+// next and previous active-interval buttons, refresh and the primary-thread button.
+#include "AppPropertyPage.h"
+#include "CSpinButtonCtrl.h"
+
+class CSWIntervalReportPropSheet;
+class CVantrelQueryDefinition;
+struct NMHDR;
+
+class CSWIntervalReportPage : public CAppPropertyPage
+{
+    DECLARE_DYNAMIC(CSWIntervalReportPage)
+public:
+    static constexpr UINT kPrimaryButton = 1098;
+    static constexpr UINT kRefreshButton = 1767;
+    static constexpr UINT kNextActiveButton = 1096;
+    static constexpr UINT kPreviousActiveButton = 1097;
+    static constexpr UINT kIntervalEdit = 1692;
+    static constexpr UINT kIntervalSpin = 1765;
+
+    // From the parent definition alone (a sheet opened without a data manager).
+    CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);
+    // Over the sheet's data manager.
+    CSWIntervalReportPage(CODBCDataManager* pDataManager, UINT nTemplateID, const CString& strClassName);
+    ~CSWIntervalReportPage() override;
+
+    CSWIntervalReportPropSheet* GetIntervalSheet() const;
+    BOOL BeginRefresh() override;
+    BOOL Refresh() override;
+    BOOL DoInit() override;
+    BOOL IsSQLRunning() override;
+    UINT GetHelpTopicID() const override { return 0; }
+
+    // The sheet's general information for the page's interval and task count into the block.
+    virtual BOOL UpdateGeneralInfo();
+    virtual BOOL GotoNextInterval();
+    virtual BOOL GotoPreviousInterval();
+    virtual BOOL GotoNextActiveInterval() { return FindActiveInterval(true, false, false); }
+    virtual BOOL GotoPreviousActiveInterval() { return FindActiveInterval(false, false, false); }
+    // The next or previous interval in which the thread has a row of the file.
+    BOOL FindActiveInterval(bool bNext, bool bCallStackFile, bool bSQLFile);
+    // The statement of that search.
+    CString BuildActiveIntervalStatement(bool bNext, bool bCallStackFile, bool bSQLFile) const;
+    // The typed interval, applied.
+    BOOL ApplyDisplayedInterval();
+    // A sheet for the primary thread of a secondary one.
+    void OnGotoPrimaryThread();
+    // Explains the sheet's status text.
+    CString GetThreadStatusText() const;
+    // The label of the thread or task kind.
+    static CString ThreadTypeLabel(const CString& type);
+    void UpdatePageData(BOOL bSave) { UpdateData(bSave); }
+
+    bool m_bJobWaitData = true;
+    CVantrelQueryDefinition* m_pParentQD = nullptr;
+    CString m_strHeading;
+    CString m_strCollectionMember;
+    CString m_strCollectionLibrary;
+    CString m_strPageJobDesc;
+    CString m_strPageTaskCount;
+    CString m_strPageStackRRN;
+    CString m_strInterval;
+    CString m_strDisplayInterval;
+    CString m_strFirstInterval;
+    CString m_strRowLimit;
+    CString m_strLastInterval;
+    CString m_strLastTaskCount;
+    CString m_strReportVRM;
+    CSpinButtonCtrl m_spinInterval;
+    bool m_bMenuPending = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnIntervalDeltaPos(NMHDR* pNotify, LRESULT* pResult);
+    void OnRefreshButton();
+    void OnNextActive() { GotoNextActiveInterval(); }
+    void OnPreviousActive() { GotoPreviousActiveInterval(); }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillFromDefinition(CVantrelQueryDefinition* pDefinition);
+    BOOL StepInterval(bool bNext);
+    // Shows a message in the page's line (kind 0 error, 1 information).
+    void ShowMessage(const CString& text, int kind);
+};

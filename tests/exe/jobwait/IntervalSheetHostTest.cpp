@@ -1,0 +1,291 @@
+// The interval detail sheet of a job-wait thread on the demo host: its general information
+// against the collection's own rows, stepping between the intervals the thread has rows in,
+// the typed intervals, the page set and the bookmark.
+#include "ReportWindowHostSuite.h"
+
+#include "JobWait.h"
+#include "MainFrm.h"
+#include "NumberText.h"
+#include "SWIntervalGeneralInfo.h"
+#include "SWIntervalReportPropSheet.h"
+#include "SingleValueQuery.h"
+#include "SystemCache.h"
+#include "TextHelpers.h"
+#include "VorskDataDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class IntervalSheetHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        InstallJobWait();
+    }
+    CString First(const CString& sql, const CString& column)
+    {
+        CString value;
+        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value)) << sql.ToStdString();
+        return value.Trim();
+    }
+    CString Collection()
+    {
+        return First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' ORDER BY "
+                     "COLNAME",
+                     "COLNAME");
+    }
+    // A definition of the thread in VKDATA1's collection, as a report row leaves it.
+    std::unique_ptr<CVorskDataDefinition> Thread(const CString& taskCount, const CString& interval)
+    {
+        auto definition = std::make_unique<CVorskDataDefinition>(m_window.get());
+        definition->m_strSystemName = kSystem;
+        definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
+        const CString member = Collection();
+        definition->m_strMemberName = definition->m_strCollectionName = member;
+        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        definition->m_strReportCategory = "SUM";
+        definition->m_strTaskCount = taskCount;
+        definition->m_strSelectedInterval = interval;
+        return definition;
+    }
+    std::unique_ptr<CSWIntervalReportPropSheet> Sheet(CVorskDataDefinition& definition)
+    {
+        std::unique_ptr<CPropertySheet> made(
+            definition.CreateReportPropSheet(m_window.get(), nullptr, 0, CString(), nullptr, CString(), nullptr));
+        auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
+        if (sheet)
+            made.release();
+        return std::unique_ptr<CSWIntervalReportPropSheet>(sheet);
+    }
+};
+
+TEST_F(IntervalSheetHostTest, TheGeneralInformationOfASecondaryThreadIsItsRowOfEachInterval)
+{
+    std::unique_ptr<CVorskDataDefinition> definition = Thread("1001", "2");
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*definition);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
+    EXPECT_EQ(sheet->m_strFirstInterval, "1");
+    EXPECT_EQ(sheet->GetPageCount(), 1);
+    EXPECT_EQ(dynamic_cast<CAppPropertyPage*>(sheet->GetPage(0)), &sheet->m_pageCallStack);
+    for (const char* interval : {"2", "3", "5"})
+    {
+        SCOPED_TRACE(interval);
+        CString message;
+        ASSERT_TRUE(sheet->SetGeneralInfo(nullptr, interval, "1001", message)) << message.ToStdString();
+        const CString where = CString(" FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1001 AND INTERVAL = ") + interval;
+        EXPECT_EQ(sheet->m_strInterval, interval);
+        EXPECT_EQ(sheet->m_strThreadType, "S");
+        EXPECT_EQ(sheet->m_strThreadID, First("SELECT CHAR(HEX(THREADID)) AS T" + where, "T"));
+        EXPECT_EQ(sheet->m_strJobDesc, "QZDASOINIT / QUSER / 041234: " + sheet->m_strThreadID.Right(8));
+        EXPECT_EQ(sheet->m_strCurrentUser, First("SELECT CURRUP" + where, "CURRUP"));
+        EXPECT_EQ(sheet->m_strPriority, First("SELECT TRIM(CHAR(THREADPRI)) || '/' || TRIM(CHAR(PRIORITY)) AS P" + where, "P"));
+        EXPECT_EQ(sheet->m_strWaitObject, First("SELECT TRIM(WOOBJLIB) || '/' || TRIM(WOOBJNAM) AS O" + where, "O"));
+        EXPECT_EQ(sheet->m_strWaitObjectName, First("SELECT WOOBJNAM" + where, "WOOBJNAM"));
+        const CString waitEnum = First("SELECT BLOCKENUM" + where, "BLOCKENUM");
+        EXPECT_EQ(sheet->m_iWaitEnum, TextToInt(waitEnum));
+        EXPECT_EQ(sheet->m_strCurrentWait.Find("(" + waitEnum + "/" + First("SELECT TRIM(LICWO) AS L" + where, "L") + ") "), 0)
+            << sheet->m_strCurrentWait.ToStdString();
+        EXPECT_EQ(sheet->m_strWaitDuration,
+                  FormatDurationText(TextToInt64(First("SELECT CURWAITD" + where, "CURWAITD")), false, 3));
+        EXPECT_EQ(sheet->m_strHolder, "None detected this interval");
+        EXPECT_EQ(sheet->m_strStartTime.Left(16), First("SELECT CHAR(ISTARTTOD) AS S FROM VKDATA1/QAPYVKINTI WHERE "
+                                                        "INTERVAL = " + CString(interval), "S").Left(16));
+        const CString current = First("SELECT DEC(DOUBLE(CURTMPSTG) / 1048576, 15, 2) AS C" + where, "C");
+        const CString peak = First("SELECT DEC(DOUBLE(PEAKTMPSTG) / 1048576, 15, 2) AS C" + where, "C");
+        EXPECT_EQ(sheet->m_strTempStorage, current + " / " + peak + " (peak)");
+        // A secondary thread's job values are its primary thread's.
+        EXPECT_EQ(sheet->m_strParentTDE, "1000");
+        EXPECT_EQ(sheet->m_strSubsystem, "QUSRWRK");
+        EXPECT_EQ(sheet->m_strFunction, "QZDASOINIT");
+    }
+}
+
+TEST_F(IntervalSheetHostTest, TheHolderAndTheClientOfAThreadComeFromTheirOwnRows)
+{
+    // 1004 waits on the order record 1003 holds; the server job 1000 serves a client.
+    std::unique_ptr<CVorskDataDefinition> waiter = Thread("1004", "3");
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*waiter);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_strHolderTaskCount, "1003");
+    EXPECT_EQ(sheet->m_strHolder, "ORDENTRY / USER1 / 041300: " +
+                                      First("SELECT CHAR(HEX(THREADID)) AS T FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1003 "
+                                            "AND INTERVAL = 3", "T").Right(8));
+    const CString record = First("SELECT RECCNFLCT FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1004 AND INTERVAL = 3", "RECCNFLCT");
+    EXPECT_EQ(sheet->m_strWaitObject, "APPLIB/ORDERS (Record #" + record + ")");
+    EXPECT_EQ(sheet->m_strStatus, "LCKW (Thread: W)");
+    EXPECT_EQ(sheet->m_strSubsystem, "QINTER");
+
+    std::unique_ptr<CVorskDataDefinition> server = Thread("1000", "3");
+    std::unique_ptr<CSWIntervalReportPropSheet> served = Sheet(*server);
+    ASSERT_NE(served, nullptr);
+    EXPECT_EQ(served->m_strClientJob, "QPADEV0001USER3     041500");
+    EXPECT_EQ(served->m_strClientJobDesc, "QPADEV0001 / USER3 / 041500: 00000001");
+    EXPECT_FALSE(served->m_bClientFromHolder);
+    EXPECT_EQ(served->m_strFunction, "QZDASOINIT");
+    EXPECT_EQ(served->m_strPriority, "20/20");
+}
+
+TEST_F(IntervalSheetHostTest, SteppingMovesBetweenTheIntervalsTheThreadHasRowsIn)
+{
+    // 1002 starts in interval 4 and has no rows in 6 and 7.
+    std::unique_ptr<CVorskDataDefinition> definition = Thread("1002", "5");
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*definition);
+    ASSERT_NE(sheet, nullptr);
+    const CString last = First("SELECT MAX(INTERVAL) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1002", "N");
+    EXPECT_EQ(sheet->m_strFirstInterval, "4");
+    CString message;
+    ASSERT_TRUE(sheet->NextInterval(message)) << message.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, "8");
+    ASSERT_TRUE(sheet->SetGeneralInfo(nullptr, sheet->m_strInterval, "1002", message)) << message.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, "8");
+    EXPECT_EQ(sheet->m_strCurrentUser, "APPUSER1");
+    EXPECT_EQ(sheet->m_strWaitDuration,
+              FormatDurationText(TextToInt64(First("SELECT CURWAITD FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1002 AND "
+                                                   "INTERVAL = 8", "CURWAITD")), false, 3));
+    ASSERT_TRUE(sheet->PreviousInterval(message));
+    EXPECT_EQ(sheet->m_strInterval, "5");
+    ASSERT_TRUE(sheet->PreviousInterval(message));
+    EXPECT_EQ(sheet->m_strInterval, "4");
+    EXPECT_FALSE(sheet->PreviousInterval(message));
+    EXPECT_EQ(message, "No more data");
+    ASSERT_TRUE(sheet->SetGeneralInfo(nullptr, last, "1002", message));
+    EXPECT_FALSE(sheet->NextInterval(message));
+    EXPECT_EQ(message, "No more data");
+
+    const CString range = "Interval must be between 4 and " + last;
+    const struct
+    {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"6", "No data found"}, {"1,234", nullptr}, {"-1", nullptr}, {"abc", nullptr}, {"3", nullptr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        EXPECT_FALSE(sheet->SetGeneralInfo(nullptr, c.typed, "1002", message));
+        EXPECT_EQ(message, c.message ? CString(c.message) : range);
+    }
+    // A typed interval with a separator, when in range, is that interval.
+    EXPECT_TRUE(sheet->SetGeneralInfo(nullptr, "1,0", "1002", message)) << message.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, "10");
+    EXPECT_FALSE(sheet->SetGeneralInfo(nullptr, "5", "", message));
+    EXPECT_EQ(message, "Taskcount (or stack RRN) not set");
+}
+
+TEST_F(IntervalSheetHostTest, TheStatementVariantsRunOnTheHost)
+{
+    for (int release : {710, 720, 730})
+    {
+        SCOPED_TRACE(release);
+        std::unique_ptr<CVorskDataDefinition> definition = Thread("1001", "1");
+        definition->SetReportOSVRM(IntToString(release));
+        std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*definition);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->m_strReportVRM, IntToString(release));
+        EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
+        EXPECT_EQ(sheet->m_strTempStorage.IsEmpty(), release < 720);
+        EXPECT_EQ(sheet->m_strQROHash.IsEmpty(), release < 730);
+    }
+    // A call-stack row names the thread and the interval.
+    const CString rrn = First("SELECT MIN(RRN(S)) AS R FROM VKDATA1/QAPYVKSTK S WHERE TASKCOUNT = 1001 AND INTERVAL = 3", "R");
+    std::unique_ptr<CVorskDataDefinition> stack = Thread("", "");
+    stack->m_strStackRRN = rrn;
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*stack);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
+    EXPECT_EQ(sheet->m_strTaskCount, "1001");
+    EXPECT_EQ(sheet->m_strInterval, "3");
+}
+} // namespace
+
+namespace
+{
+TEST(IntervalGeneralInfo, JobAndThreadTextsFollowTheJobTextsLength)
+{
+    const CString name26 = "QZDASOINITquser     041234";
+    const CString name32 = "QZDASOINIT      QUSER     041234";
+    const struct
+    {
+        CString job;
+        const char* thread;
+        const char* task;
+        const char* text;
+    } cases[] = {
+        {name26, "0000000000001A2B", "9", "QZDASOINIT / QUSER / 041234: 00001A2B"},
+        {name32, "", "9", "QZDASOINIT / QUSER / 041234"},
+        {"041234/QUSER/QZDASOINIT", "", "", "QZDASOINIT / QUSER / 041234"},
+        {"041234/QUSER", "", "", "??? / ??? / 041234"},
+        {"SMPOOL", "0000000000000000", "9", "SMPOOL: (9)"},
+        {"SMPOOL", "00000000000000AB", "9", "??? / ??? / SMPOOL: 000000AB"},
+        {"SMPOOL", "", "", "SMPOOL: ()"},
+        {"", "", "42", "Task count 42"},
+        {"", "", "", ""},
+        {"DBL3-IO1", "0000000000000001", "42", "DBL3-IO1: (42)"},
+        {"DBL3-IO1", "", "", "DBL3-IO1"},
+        {"A-TASK-NAME-OF-TWENTY-EIGHT", "", "7", "A-TASK-NAME-OF-TWENTY-EIGHT: (7)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatJobThreadText(c.job, c.thread, c.task), c.text) << c.job.ToStdString();
+}
+
+TEST(IntervalGeneralInfo, TheStatementsPiecesFollowReleaseSummaryAndStackRow)
+{
+    const struct
+    {
+        int release;
+        bool summarized;
+        const char* stack;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {710, false, "", {"WHERE TASKCOUNT = 1001\r\n", "WHERE STS.TASKCOUNT = \r\n1001\r\n"},
+         {"WOOBJLIB", "CURTMPSTG", "QRO_HASH", "TDEINT", "QAZKMVKGAP"}},
+        {720, false, "", {"TDE.WOOBJLIB, \r\n", "AS PEAKTMPSTG\r\n"}, {"QRO_HASH", "PLANID"}},
+        {730, false, "", {"AS QRO_HASH, TRESERVE14 AS PLANID\r\n", "TDE.WOOBJLIB", "CURTMPSTG"}, {"TDEINT"}},
+        {730, true, "",
+         {"END AS TDEINT, \r\n", "INNER JOIN <<LIBNAME>>/QAZKMVKGAP_<<MBRNAME>> GAP ON",
+          "RIGHT OUTER JOIN QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> TDE ON TDE.TASKCOUNT = TL.TASKCOUNT"},
+         {" ON TDE.TASKCOUNT = STS.TASKCOUNT AND TDE.INTERVAL = STS.INTERVAL"}},
+        {730, false, "17",
+         {" , STACK_RRNINT, STACK_RRNTKT \r\n", "WHERE RRN(STK) = 17) RRNSTK ON 1=1",
+          "WHERE TASKCOUNT =  (SELECT TASKCOUNT FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>> STK WHERE RRN(STK) = 17) "
+          "\r\n"},
+         {"WHERE TASKCOUNT = 1001"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.release);
+        CIntervalStatementOptions options;
+        options.m_iRelease = c.release;
+        options.m_bSummarized = c.summarized;
+        options.m_strTaskCount = "1001";
+        options.m_strStackRRN = c.stack;
+        const CString sql = BuildIntervalGeneralInfoStatement(options);
+        EXPECT_EQ(sql.Find("WITH JOBINFO AS (\r\n"), 0);
+        EXPECT_GE(sql.Find(") \r\n--ENDWITH\r\nSELECT INTI.INTERVAL AS INTERVAL, \r\n"), 0);
+        EXPECT_EQ(sql.Right(24), " ORDER BY INTERVAL ASC\r\n");
+        for (const char* piece : c.present)
+            EXPECT_GE(sql.Find(piece), 0) << piece;
+        for (const char* piece : c.absent)
+            EXPECT_LT(sql.Find(piece), 0) << piece;
+    }
+    // A system collection's TDE is quoted once.
+    CIntervalStatementOptions system;
+    system.m_bJobWait = false;
+    system.m_iRelease = 720;
+    for (const char* tde : {"1A2B", "'1A2B'"})
+    {
+        system.m_strTaskCount = tde;
+        const CString sql = BuildIntervalGeneralInfoStatement(system);
+        EXPECT_GE(sql.Find(" WHERE CHAR(HEX(JBTDE)) IN('1A2B') )\r\n--ENDWITH\r\n"), 0) << tde;
+        EXPECT_GE(sql.Find("\tCHAR(HEX(QWT.JWTDE)) IN('1A2B') \r\n UNION ALL \r\n"), 0);
+        EXPECT_GE(sql.Find(", 0 AS CURTMPSTG, 0 AS PEAKTMPSTG \r\n"), 0);
+        EXPECT_EQ(sql.Right(26), "\t ORDER BY INTERVAL ASC \r\n");
+    }
+}
+} // namespace
