@@ -41,8 +41,13 @@ void CPCColPageGen::ReleaseReport()
         delete m_pDataManager;
         m_pDataManager = nullptr;
     }
+    delete m_pDefinition;
     m_pDefinition = nullptr;
-    m_pReportDefinition.reset();
+}
+
+CPlanCacheDataDefinition* CPCColPageGen::GetReportDefinition() const
+{
+    return dynamic_cast<CPlanCacheDataDefinition*>(m_pDefinition);
 }
 
 void CPCColPageGen::DoDataExchange(CDataExchange* pDX)
@@ -76,18 +81,18 @@ BOOL CPCColPageGen::Refresh()
         return FALSE;
     }
     ReleaseReport();
-    m_pReportDefinition =
-        std::make_unique<CPlanCacheDataDefinition>(m_strSystemName, m_strLibrary, m_strTable, m_strTable);
-    m_pReportDefinition->SetOwnerWnd(this);
-    m_pReportDefinition->SetSnapshotName(m_strName);
-    m_pDefinition = m_pReportDefinition.get();
+    auto* definition = new CPlanCacheDataDefinition(m_strSystemName, m_strLibrary, m_strTable, m_strTable);
+    m_pDefinition = definition;
+    definition->SetOwnerWnd(this);
+    definition->SetSnapshotName(m_strName);
+    definition->m_bSnapshotCollection = true;
     SetReportSQL(entry->m_strSQL);
-    m_pReportDefinition->m_strReportCategory = "COL";
-    m_pReportDefinition->PrepareDefinition();
+    definition->m_strReportCategory = "COL";
+    definition->PrepareDefinition();
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         if (!m_pDataManager)
-            m_pDataManager = new CODBCDataManager(m_pReportDefinition.get(), this, TRUE, 0, CString(), FALSE, FALSE,
+            m_pDataManager = new CODBCDataManager(definition, this, TRUE, 0, CString(), FALSE, FALSE,
                                                   nullptr, nullptr, FALSE);
         m_list.AttachDataManager(m_pDataManager, &m_list, this);
         if (!m_pDataManager->IsCanceled() && !m_pDataManager->IsConnectionLost())

@@ -5,8 +5,6 @@
 #include "AppPropertyPage.h"
 #include "VirtualListCtrl.h"
 
-#include <memory>
-
 class CPlanCacheDataDefinition;
 
 class CPCColPageGen : public CAppPropertyPage
@@ -23,7 +21,8 @@ public:
     BOOL Refresh() override;
     void InitResizeLayout(BOOL bFirstPass) override;
 
-    CPlanCacheDataDefinition* GetReportDefinition() const { return m_pReportDefinition.get(); }
+    // The facts query's definition, owned by the base page.
+    CPlanCacheDataDefinition* GetReportDefinition() const;
 
     CString m_strName;
     CString m_strLibraryTable;
@@ -39,5 +38,4 @@ private:
     void ReleaseReport();
 
     int m_nAttempts = 0;
-    std::unique_ptr<CPlanCacheDataDefinition> m_pReportDefinition;
 };
