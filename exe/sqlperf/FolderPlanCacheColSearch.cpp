@@ -71,6 +71,9 @@ BOOL CFolderPlanCacheCol::OpenSearchReport(int kind, const CString& condition, i
         if (sql.IsEmpty())
             continue;
         entry.m_strSQL = sql;
+        // Graph 0 is a table: the report opens as a list.
+        if (TextToInt(entry.m_strGraphID) == 0)
+            entry.m_strGraphID.Empty();
         if (!PrepareDefinitionForReportID(&entry, definition.get(), owner))
             return FALSE;
         definition->SetReportOSVRM(m_strVRM.Left(3));
