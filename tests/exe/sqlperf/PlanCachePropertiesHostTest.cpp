@@ -1,11 +1,14 @@
-// The report properties sheet of plan-cache reports over the demo snapshot (seed 1): its
-// title with and without system names, the page it opens on by the row's plan id, and the
-// statement page only for a row with a statement.
+// Properties on the demo host (seed 1): the report sheet of plan-cache reports (its title
+// with and without system names, the page it opens on by the row's plan id, the statement
+// page only for a row with a statement) and the live plan cache's properties report, whose
+// analysis the host writes from its plan cache as it stands.
 #include "PlanCacheHostSuite.h"
 
+#include "FolderPlanCache.h"
 #include "ODBCDataManager.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheReportPropSheet.h"
+#include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +85,50 @@ TEST_F(PlanCacheReportSheetHostTest, APlanIdOpensTheStatementPageAndNoTextLeaves
     EXPECT_EQ(dynamic_cast<CPlanCacheReportPropSheet*>(Sheet(0).get())->GetCaptionText(),
               "NQR SQLPERF/PCSNAP1 Statements by elapsed time Properties");
     CVantrelPreferences::SetInt("ExcludeSystemNames", 0, TRUE);
+}
+
+TEST_F(PlanCacheReportSheetHostTest, ThePropertiesReportGivesTheHostsAnalysisOfItsPlanCache)
+{
+    ASSERT_TRUE(Execute("CALL QSYS2/CHANGE_PLAN_CACHE_SIZE(300)"));
+    // The plan cache as it stands, dumped apart from the analysis.
+    ASSERT_TRUE(Execute("CALL QSYS2/DUMP_PLAN_CACHE('SQLPERF', 'PCANLZ')"));
+    const CString plans = Value("SELECT COUNT(*) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N");
+    const CString runs = Value("SELECT SUM(QQUCNT) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N");
+    ASSERT_GT(TextToInt(plans), 1);
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT QQ1000L) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N"), plans)
+        << "each plan of the cache is dumped with its own statement";
+
+    // The report's two statements as the prepared definition holds them: the call, then the query.
+    CPlanCacheDataDefinition definition;
+    definition.m_strSystemName = kSystem;
+    definition.m_bLivePlanCache = true;
+    definition.SetOwnerWnd(m_window.get());
+    definition.SetSQL(CFolderPlanCache::PropertiesStatement());
+    definition.PrepareDefinition();
+    const CString script = definition.m_strSQL;
+    const int separator = script.Find(";\r\n");
+    ASSERT_GT(separator, 0) << script.GetString();
+    ASSERT_TRUE(Execute(script.Left(separator)));
+    CString query = script.Mid(separator + 3);
+    query.TrimRight(";");
+    const LookupRows rows = Query(query);
+    std::map<CString, CString> facts;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        facts[CString(rows.Value(row, "HEADING")).Trim()] = CString(rows.Value(row, "VALUE")).Trim();
+    EXPECT_EQ(facts["Plan cache size threshold"], "300 MB");
+    EXPECT_EQ(facts["Number of plans"], plans + " statements");
+    EXPECT_EQ(facts["Number of runs"], runs + " runs");
+    EXPECT_EQ(facts.count("First run"), 1u);
+
+    // An emptied cache is analysed as empty; a library that does not exist is the host's error.
+    ASSERT_TRUE(Execute("CALL QSYS2/CHANGE_PLAN_CACHE_SIZE(0)"));
+    ASSERT_TRUE(Execute("CALL QSYS2/CLEAR_PLAN_CACHE()"));
+    ASSERT_TRUE(Execute("CALL QSYS2/ANALYZE_PLAN_CACHE('0300000000011', 'SQLPERF', 'PCFACTS', VARBINARY('', 1), "
+                        "'%')"));
+    EXPECT_EQ(Value("SELECT VALUE FROM SQLPERF/PCFACTS WHERE HEADING = 'Number of plans'", "VALUE"), "0");
+    EXPECT_EQ(Value("SELECT VALUE FROM SQLPERF/PCFACTS WHERE HEADING = 'Plan cache size threshold'", "VALUE"),
+              "*AUTO");
+    EXPECT_FALSE(Execute("CALL QSYS2/ANALYZE_PLAN_CACHE('0300000000011', 'SQLPERF', 'PCFACTS', '%')"))
+        << "the table exists already";
+    EXPECT_FALSE(Execute("CALL QSYS2/ANALYZE_PLAN_CACHE('0300000000011', 'NOSUCHLIB', 'PCFACTS', '%')"));
 }
