@@ -26,6 +26,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
 
+#include <QtGui/QCursor>
+
 #include <algorithm>
 
 namespace
@@ -303,4 +305,49 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsSearchFindsItsStatementsAndItsPropertiesSh
         if (GetListCellText(&facts, row, 0).Trim() == "Statements run")
             runs = GetListCellText(&facts, row, 1).Trim();
     EXPECT_GT(TextToInt(runs), 0) << "the snapshot's runs, counted by the host";
+}
+
+TEST_F(SqlPerfUserPathTest, TheRootsPlanCachePropertiesShowTheHostsAnalysis)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    QTreeWidgetItem* root = Find({"Nesquor"});
+    ASSERT_NE(root, nullptr);
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "System plan cache"}) != nullptr; }, 30000));
+    root = Find({"Nesquor"});
+    QTreeWidget* tree = TreeWidget();
+    QWidget* viewport = tree->viewport();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(SqlPerfIds::kPlanCacheProperties, &states);
+    // The pointer rests on the item as the button goes down and up.
+    QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(root).center()));
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(viewport->window(), tree->visualItemRect(root).center()));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kPlanCacheProperties) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[SqlPerfIds::kPlanCacheProperties]);
+
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_GT(model->rowCount(), 0) << "the host analysed its plan cache";
+    bool threshold = false;
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            threshold = threshold || model->index(row, column).data().toString().trimmed() ==
+                                         QStringLiteral("Plan cache size threshold");
+    EXPECT_TRUE(threshold) << "one row per fact, headed";
+    window->DestroyWindow();
 }
