@@ -26,7 +26,13 @@ public:
 
     int Delete() override;
     bool CanDelete() override { return IsSnapshot(); }
-    bool HasProperties() override { return false; }
+    bool HasProperties() override { return IsSnapshot(); }
+    int DisplayProperties(IVantrelWindow* window) override;
+    // The search dialog over this collection, then the catalogue's search report of its kind.
+    void SearchCollection(const CString& frameHint, int number, const CString& text) override;
+    // The search report of a kind with the dialog's condition, posted to a data viewer;
+    // FALSE when none opens.
+    BOOL OpenSearchReport(int kind, const CString& condition, int dataViewer, const CString& frameHint);
     UINT GetMenuId() override;
     BOOL BuildList() override;
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;

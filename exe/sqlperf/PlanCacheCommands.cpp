@@ -53,6 +53,8 @@ bool RunSnapshotDialog(CFolder* folder, unsigned int command, CWnd* parent)
         return false;
     if (command == SqlPerfIds::kExtract)
         snapshot->ExtractSnapshot(parent);
+    else if (command == SqlPerfIds::kSearch)
+        snapshot->SearchCollection(CString(), 0, CString());
     else if (command == SqlPerfIds::kLink && snapshot->LinkJobWaitCollection(parent))
         snapshot->SetMessage("Linked the snapshot to the Vorsker collection.", 0);
     return true;

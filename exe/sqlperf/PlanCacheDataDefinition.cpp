@@ -7,6 +7,7 @@
 #include "HostNames.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PlanCacheReportPropSheet.h"
 #include "PlanCacheStatements.h"
 #include "RunSQLScripts.h"
 #include "TextHelpers.h"
@@ -231,4 +232,14 @@ BOOL CPlanCacheDataDefinition::OpenInRunSQLScripts(const std::vector<int>& selec
 {
     CRunSQLScripts scripts(GetValidOwnerWnd(), m_strSystemName, GetStatementText(selection, manager, substitute));
     return scripts.Launch() ? TRUE : FALSE;
+}
+
+CPropertySheet* CPlanCacheDataDefinition::CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager,
+                                                                int nStartPage, const CString&,
+                                                                const std::vector<int>* pSelectedRows,
+                                                                const CString& strStartPageTitle, HWND hMainFrame)
+{
+    return new CPlanCacheReportPropSheet(pParent, pManager, nStartPage, pSelectedRows,
+                                         pManager ? pManager->GetSystemName() : m_strSystemName, strStartPageTitle,
+                                         hMainFrame);
 }

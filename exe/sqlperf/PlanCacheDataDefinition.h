@@ -42,6 +42,10 @@ public:
                            const std::vector<int>* rows, bool menuFlag) override;
     // The catalogue's report items at the top of the menu, a separator after them.
     void AddComponentMenus(HMENU menu, CVirtualDataManager* manager) override;
+    // The plan-cache report sheet, with the statement page of the selected row.
+    CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,
+                                          const CString& strRecordKey, const std::vector<int>* pSelectedRows,
+                                          const CString& strStartPageTitle, HWND hMainFrame) override;
 
     // The full text of the one selected row's statement, its values substituted when asked;
     // "" for any other selection, a row without text or number, or no connection.

@@ -14,6 +14,7 @@ ON_COMMAND(SqlPerfIds::kCreateSnapshot, OnCreateSnapshot)
 ON_COMMAND(SqlPerfIds::kPlanCacheProperties, OnPlanCacheProperties)
 ON_COMMAND(SqlPerfIds::kExtract, OnExtract)
 ON_COMMAND(SqlPerfIds::kLink, OnLink)
+ON_COMMAND(SqlPerfIds::kSearch, OnSearch)
 ON_COMMAND(ID_COLLECTION_STOP, OnEndCollections)
 END_MESSAGE_MAP()
 

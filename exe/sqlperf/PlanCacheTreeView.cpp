@@ -15,6 +15,8 @@ ON_COMMAND(SqlPerfIds::kCreateSnapshot, OnCreateSnapshot)
 ON_COMMAND(SqlPerfIds::kPlanCacheProperties, OnPlanCacheProperties)
 ON_COMMAND(SqlPerfIds::kExtract, OnExtract)
 ON_COMMAND(SqlPerfIds::kLink, OnLink)
+ON_COMMAND(SqlPerfIds::kSearch, OnSearch)
+ON_COMMAND(ID_FOLDER_PROPERTIES, OnFolderProperties)
 ON_COMMAND(ID_COLLECTION_STOP, OnEndCollection)
 END_MESSAGE_MAP()
 
@@ -44,4 +46,11 @@ void CPlanCacheTreeView::OnEndCollection()
     if (CFolder* parent = folder->GetParent(); parent && parent->GetTreeItem())
         GetTreeCtrl().SelectItem(parent->GetTreeItem());
     RefreshSelected();
+}
+
+void CPlanCacheTreeView::OnFolderProperties()
+{
+    CFolder* folder = CaretFolder();
+    if (folder && folder->HasProperties())
+        folder->DisplayProperties(this);
 }

@@ -20,6 +20,8 @@ public:
     void OnPlanCacheProperties() { RunRootCommand(33438); }
     void OnExtract() { RunSnapshotDialog(CaretFolder(), 33099, this); }
     void OnLink() { RunSnapshotDialog(CaretFolder(), 37373, this); }
+    void OnSearch() { RunSnapshotDialog(CaretFolder(), 33100, this); }
+    void OnFolderProperties();
     void OnEndCollection();
 
 protected:

@@ -10,10 +10,12 @@
 #include "FolderPlanCacheVantrelReport.h"
 #include "FolderRAZOVUserReport.h"
 #include "FolderRAZOVVantrelReport.h"
+#include "PCColPropertiesSheet.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
 #include "ReportWindowClasses.h"
+#include "SheetFactories.h"
 #include "SqlPerfIds.h"
 #include "VantrelPCGraphView.h"
 
@@ -78,10 +80,27 @@ void InstallFolders()
                                                       RUNTIME_CLASS(CVantrelDBGraphView)};
     (void)graphViews;
 }
+
+// The snapshot properties sheet the report views open for a snapshot's report.
+void InstallSheets()
+{
+    RegisterTypedSheetFactory("CPCColPropertiesSheet",
+                              [](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(request.m_pDefinition);
+                                  if (!definition || !definition->m_bSnapshotCollection)
+                                      return nullptr;
+                                  return new CPCColPropertiesSheet(owner, definition->GetSystemName(),
+                                                                   definition->GetSnapshotName(),
+                                                                   definition->GetLibraryName(),
+                                                                   definition->m_strFileName, CString());
+                              });
+}
 } // namespace
 
 void InstallSqlPerf()
 {
     InstallDefinitions();
     InstallFolders();
+    InstallSheets();
 }

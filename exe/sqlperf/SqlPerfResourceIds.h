@@ -75,3 +75,45 @@ constexpr unsigned int IDR_PC_MONITOR_MENU = 5283;
 // The size threshold question's icon.
 constexpr unsigned int IDI_PC_SIZE = 4719;
 constexpr unsigned int IDR_PC_GRAPH_MENU = 5081;
+
+// The snapshot search and the browse of the values a snapshot holds.
+constexpr unsigned int IDD_PC_SEARCH = 773;
+constexpr unsigned int IDD_PC_SEARCH_BROWSE = 3286;
+constexpr unsigned int IDI_PC_SEARCH = 5988;
+constexpr unsigned int IDC_PCF_SYSTEM = 4355;
+constexpr unsigned int IDC_PCF_NAME = 4330;
+constexpr unsigned int IDC_PCF_TABLE = 4360;
+constexpr unsigned int IDC_PCF_START = 1787;
+constexpr unsigned int IDC_PCF_END = 1788;
+constexpr unsigned int IDC_PCF_VALUE_LABEL = 3767;
+constexpr unsigned int IDC_PCF_VALUE = 2802;
+constexpr unsigned int IDC_PCF_HINT = 2469;
+constexpr unsigned int IDC_PCF_CASE = 1606;
+constexpr unsigned int IDC_PCF_VIEWER = 1195;
+constexpr unsigned int IDC_PCF_BROWSE = 1300;
+constexpr unsigned int IDC_PCF_CLEAR = 1137;
+constexpr unsigned int IDC_PCF_RESET = 2402;
+// The radio buttons of kinds 0 to 9, in kind order.
+constexpr unsigned int IDC_PCF_KIND0 = 7200;
+constexpr unsigned int IDC_PCF_KIND1 = 7199;
+constexpr unsigned int IDC_PCF_KIND2 = 7201;
+constexpr unsigned int IDC_PCF_KIND3 = 7202;
+constexpr unsigned int IDC_PCF_KIND4 = 2879;
+constexpr unsigned int IDC_PCF_KIND5 = 7203;
+constexpr unsigned int IDC_PCF_KIND6 = 7188;
+constexpr unsigned int IDC_PCF_KIND7 = 7189;
+constexpr unsigned int IDC_PCF_KIND8 = 2807;
+constexpr unsigned int IDC_PCF_KIND9 = 2808;
+constexpr unsigned int IDC_PCF_LIST = 2348;
+constexpr unsigned int IDC_PCF_BROWSE_INFO = 1770;
+
+// A snapshot's properties: the sheet's icon and its General page.
+constexpr unsigned int IDI_PC_PROPERTIES = 6352;
+constexpr unsigned int IDD_PC_COL_PAGE = 4660;
+constexpr unsigned int IDC_PCP_NAME_LABEL = 1851;
+constexpr unsigned int IDC_PCP_NAME = 1788;
+constexpr unsigned int IDC_PCP_TABLE_LABEL = 2954;
+constexpr unsigned int IDC_PCP_TABLE = 4360;
+constexpr unsigned int IDC_PCP_TEXT_LABEL = 3341;
+constexpr unsigned int IDC_PCP_TEXT = 4073;
+constexpr unsigned int IDC_PCP_LIST = 2348;

@@ -8,6 +8,7 @@
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "LinkVorskerCollectionDlg.h"
+#include "PCSearchBrowseDlg.h"
 #include "SqlPerfResourceIds.h"
 #include "VantrelRPC.h"
 #include "VirtualDataManager.h"
@@ -17,6 +18,7 @@ IMPLEMENT_DYNAMIC(CVantrelPCExtractDlg, CVantrelDlg)
 BEGIN_MESSAGE_MAP(CVantrelPCExtractDlg, CVantrelDlg)
 ON_COMMAND_RANGE(IDC_PCX_KIND_FIRST, IDC_PCX_KIND_LAST, OnFilterKind)
 ON_BN_CLICKED(IDC_PCX_LINK, OnLinkVK)
+ON_COMMAND_RANGE(IDC_PCX_BROWSE_FIRST, IDC_PCX_BROWSE_LAST, OnBrowse)
 END_MESSAGE_MAP()
 
 namespace
@@ -168,12 +170,24 @@ void CVantrelPCExtractDlg::UpdateFilterControls()
         if (CWnd* edit = GetDlgItem(static_cast<int>(kKinds[kind].edit)))
             edit->ShowWindow(kind == m_iFilterKind ? SW_SHOW : SW_HIDE);
         if (CWnd* browse = GetDlgItem(static_cast<int>(IDC_PCX_BROWSE_FIRST) + kind))
-            browse->ShowWindow(SW_HIDE);
+            browse->ShowWindow(kind == m_iFilterKind ? SW_SHOW : SW_HIDE);
     }
     // Without the system that collected the source there is nothing to link it to.
     if (CWnd* link = GetDlgItem(IDC_PCX_LINK))
         link->ShowWindow(m_strCollectionSystem.IsEmpty() ? SW_HIDE : SW_SHOW);
     m_iBrowseKind = kKinds[m_iFilterKind].browseKind;
+    UpdateData(FALSE);
+}
+
+void CVantrelPCExtractDlg::OnBrowse(UINT)
+{
+    UpdateData(TRUE);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelPCExtractDlg::OnBrowse");
+    CPCSearchBrowseDlg browse(m_strSystemName, m_strSourceLibrary, m_strVRM, m_strName, m_strSourceFile,
+                              m_iBrowseKind, ValueList(m_iFilterKind), this, m_bRAZOV);
+    if (browse.DoModal() != IDOK)
+        return;
+    ValueList(m_iFilterKind) = browse.ResultWithoutQuotes();
     UpdateData(FALSE);
 }
 

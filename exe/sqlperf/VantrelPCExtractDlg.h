@@ -54,9 +54,10 @@ protected:
     void OnOK() override;
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnFilterKind(UINT id);
-    // Shows the edit of the current kind and the link button; the browse buttons stay hidden
-    // until their dialog is there.
+    // Shows the edit and the browse button of the current kind and the link button.
     void UpdateFilterControls();
+    // The values the source holds for the current kind, to replace its list.
+    void OnBrowse(UINT id);
     void OnLinkVK();
     DECLARE_MESSAGE_MAP()
 };

@@ -1,6 +1,7 @@
 #include "VantrelPCGraphView.h"
 
 #include "AppLog.h"
+#include "GraphCollectionSheet.h"
 #include "CCmdUI.h"
 #include "MainFrameLink.h"
 #include "PlanCacheDataDefinition.h"
@@ -143,8 +144,14 @@ void CVantrelPCGraphView::OnExtract()
 
 void CVantrelPCGraphView::OnCollectionProperties()
 {
+    auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(GetReportDefinition());
+    if (definition && definition->m_bSnapshotCollection)
+    {
+        OpenGraphCollectionSheet(this, "CVantrelPCGraphView::OnCollectionProperties", "CPCColPropertiesSheet");
+        return;
+    }
     if (!IsValid() || RefuseWhenBusy("CVantrelPCGraphView::OnCollectionProperties") || !GetMainFrame())
         return;
-    // The snapshot properties sheet is not built: every collection answers as a monitor's does.
+    // The live plan cache and the SQL monitors have no collection properties.
     MsgBox(this, "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
 }

@@ -53,6 +53,8 @@ void MathFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Char(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void VarChar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Hex(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+// VARBINARY(x [, n]): the bytes of the text, at most n of them.
+void VarBinary(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void LeftRight(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Strip(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Locate(sqlite3_context* ctx, int argc, sqlite3_value** argv);

@@ -354,6 +354,7 @@ const Rule kRules[] = {
     {{"VARCHAR"}, Varchar, nullptr, Nulls::FromArguments},
     {{"DIGITS"}, Digits, nullptr, Nulls::FromArguments},
     {{"HEX"}, Hex, nullptr, Nulls::FromArguments},
+    {{"VARBINARY"}, nullptr, "VARBINARY(32000)", Nulls::FromArguments},
     {{"SUBSTR", "SUBSTRING"}, Substring, nullptr, Nulls::FromArguments},
     {{"LEFT", "RIGHT", "LPAD", "RPAD"}, TextToLength, nullptr, Nulls::FromArguments},
     {{"SPACE"}, Space, nullptr, Nulls::FromArguments},

@@ -74,6 +74,7 @@ const Registration kFunctions[] = {
     {"host_char", 1, 2, Char, 0, true},
     {"host_varchar", 1, 2, VarChar, 0, true},
     {"host_hex", 1, 1, Hex, 0, true},
+    {"host_varbinary", 1, 2, VarBinary, 0, true},
     {"host_timestamp", 1, 2, Timestamp, 0, true},
     {"host_timestamp_iso", 1, 1, Timestamp, 0, true},
     {"host_date", 1, 1, Date, 0, true},

@@ -42,6 +42,7 @@ const QSet<QString>& HostFunctionNames()
                                         "CHAR",
                                         "VARCHAR",
                                         "HEX",
+                                        "VARBINARY",
                                         "BIGINT",
                                         "INTEGER",
                                         "INT",

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace hostfn
@@ -80,6 +81,19 @@ void Char(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void VarChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     CharText(ctx, argc, argv, false);
+}
+
+void VarBinary(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    const auto* data = static_cast<const char*>(sqlite3_value_type(argv[0]) == SQLITE_BLOB
+                                                    ? sqlite3_value_blob(argv[0])
+                                                    : static_cast<const void*>(sqlite3_value_text(argv[0])));
+    int size = sqlite3_value_bytes(argv[0]);
+    if (argc == 2)
+        size = std::min(size, std::max(0, sqlite3_value_int(argv[1])));
+    sqlite3_result_blob(ctx, data ? data : "", size, SQLITE_TRANSIENT);
 }
 
 // HEX of host data: text in CCSID 37, binary as it is, numbers in their binary form.

@@ -1,6 +1,7 @@
 // The QSYS2 plan-cache services of a database server job: the size threshold, clearing the
-// cache and dumping it into a snapshot table of the database monitor format, recorded in
-// the monitor catalogue with its system and times still empty.
+// cache, dumping it into a snapshot table of the database monitor format, recorded in
+// the monitor catalogue with its system and times still empty, and its analysis: one
+// HEADING, VALUE and VALUE_UNITS row per fact of the cache in a table of the caller's.
 #include "AsciiText.h"
 #include "CollectionLayouts.h"
 #include "HostCatalog.h"
@@ -14,7 +15,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -31,6 +34,37 @@ std::string Trimmed(const std::string& text)
     if (begin == std::string::npos)
         return std::string();
     return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+// The analysis rows of the plan cache as it stands: its threshold, statements, runs, time,
+// jobs and the period of its runs.
+bool WriteAnalysis(sqlite3* db, const std::string& reference)
+{
+    if (sqlite3_exec(db, ("CREATE TABLE " + reference + "(HEADING VARCHAR(100), VALUE VARCHAR(100), " +
+                          "VALUE_UNITS VARCHAR(30))").c_str(),
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    HostSql size(db, "SELECT megabytes FROM main.hostsim_plan_cache_size");
+    const std::string threshold = size.Step() && size.Int(0) > 0 ? std::to_string(size.Int(0)) : "*AUTO";
+    HostSql facts(db, (std::string("SELECT COUNT(*), COALESCE(SUM(runs), 0), COALESCE(SUM(total_ms), 0), ") +
+                       "COUNT(DISTINCT number), MIN(first_run), MAX(last_run) FROM " + kPlanCache)
+                          .c_str());
+    if (!facts.Step())
+        return false;
+    const auto time = [&](int column) { return facts.Text(column).empty() ? std::string() : Timestamp(facts.Int(column)); };
+    const std::vector<std::array<std::string, 3>> rows = {
+        {"Plan cache size threshold", threshold, threshold == "*AUTO" ? "" : "MB"},
+        {"Number of plans", std::to_string(facts.Int(0)), "statements"},
+        {"Number of runs", std::to_string(facts.Int(1)), "runs"},
+        {"Total run time", std::to_string(facts.Int(2)), "milliseconds"},
+        {"Number of jobs", std::to_string(facts.Int(3)), "jobs"},
+        {"First run", time(4), ""},
+        {"Last run", time(5), ""}};
+    // A statement per row: a statement once run takes no new values.
+    const std::string insert = "INSERT INTO " + reference + " VALUES(?, ?, ?)";
+    for (const auto& row : rows)
+        if (!HostSql(db, insert.c_str()).Bind(1, row[0]).Bind(2, row[1]).Bind(3, row[2]).Run())
+            return false;
+    return true;
 }
 } // namespace
 
@@ -72,12 +106,14 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
     const std::string procedure = AsciiUpper(jobdb::Std(statement.call.procedure));
     handled = (library.empty() || library == "QSYS2") &&
               (procedure == "CHANGE_PLAN_CACHE_SIZE" || procedure == "CLEAR_PLAN_CACHE" ||
-               procedure == "DUMP_PLAN_CACHE");
+               procedure == "DUMP_PLAN_CACHE" || procedure == "ANALYZE_PLAN_CACHE");
     if (!handled)
         return false;
-    const size_t wanted = procedure == "CLEAR_PLAN_CACHE" ? 0 : procedure == "DUMP_PLAN_CACHE" ? 2 : 1;
+    // The analysis reads its options, library and table; the filters after them match all.
+    const bool analysis = procedure == "ANALYZE_PLAN_CACHE";
+    const size_t wanted = procedure == "CLEAR_PLAN_CACHE" ? 0 : procedure == "DUMP_PLAN_CACHE" ? 2 : analysis ? 3 : 1;
     std::vector<std::string> values(wanted);
-    bool given = statement.call.arguments.size() == wanted;
+    bool given = analysis ? statement.call.arguments.size() >= wanted : statement.call.arguments.size() == wanted;
     for (size_t i = 0; given && i < wanted; ++i)
         given = ArgumentValue(statement, i, parameters, values[i]);
     if (!given)
@@ -107,6 +143,46 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
     }
     if (procedure == "CLEAR_PLAN_CACHE")
         return HostSql(m_db, (std::string("DELETE FROM ") + kPlanCache).c_str()).Run();
+    if (analysis)
+    {
+        const std::string library = AsciiUpper(Trimmed(values[1]));
+        const std::string table = AsciiUpper(Trimmed(values[2]));
+        if (Trimmed(values[0]).empty() || !jobdb::IsRoutineObjectName(library) || !jobdb::IsRoutineObjectName(table))
+        {
+            error = HostError("38501", -443, "SQL0443", "CPF9898 - The library or table name is not valid.");
+            return false;
+        }
+        std::string reference;
+        if (library == "QTEMP")
+            reference = "qtemp." + HostCatalog::QuoteIdentifier(table);
+        else if (!HostCatalog::LibraryExists(m_db, library))
+        {
+            error = HostError("42704", -204, "SQL0204", library + " in *LIBL type *LIB not found.");
+            return false;
+        }
+        else
+            reference = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(library, table));
+        const bool exists = library == "QTEMP"
+                                ? HostSql(m_db, "SELECT 1 FROM qtemp.sqlite_master WHERE name = ?").Bind(1, table).Step()
+                                : HostCatalog::Find(m_db, library, table, "").has_value();
+        if (exists)
+        {
+            error = HostError("42710", -601, "SQL0601", table + " in " + library + " type *FILE already exists.");
+            return false;
+        }
+        std::string failure;
+        if (!WriteAnalysis(m_db, reference) ||
+            (library != "QTEMP" &&
+             !HostCatalog::AddObject(m_db, {library, table, "", "TABLE", reference,
+                                            HostCatalog::TableNameFor(library, table)},
+                                     failure)))
+        {
+            HOSTSIM_LOG(Error, "plan cache analysis not written: " + failure, "JobDatabase::RunPlanCacheService");
+            error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            return false;
+        }
+        return true;
+    }
 
     const std::string target = AsciiUpper(Trimmed(values[0]));
     const std::string table = AsciiUpper(Trimmed(values[1]));
@@ -143,16 +219,17 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
     const std::string system = AsciiUpper(m_store.SystemName());
     HostSql entries(m_db, "SELECT statement, hash, job, user, number, current_user, last_run, runs, total_ms "
                           "FROM main.hostsim_plan_cache ORDER BY last_run, rowid");
-    HostSql row(m_db, ("INSERT INTO " + reference +
-                       "(QQRID, QQTIME, QQSYS, QQRDBN, QQJOB, QQUSER, QQJNUM, QQUCNT, QQ1000L, QQC21, QVC102, QQI4, "
-                       "QQC83, QQC301) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          .c_str());
+    const std::string insert = "INSERT INTO " + reference +
+                               "(QQRID, QQTIME, QQSYS, QQRDBN, QQJOB, QQUSER, QQJNUM, QQUCNT, QQ1000L, QQC21, QVC102, "
+                               "QQI4, QQC83, QQC301) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     while (entries.Step())
     {
         const int64_t runs = entries.Int(7);
         const std::string hash = entries.Text(1);
         for (const int kind : {1000, 3014})
         {
+            // A statement per row: a statement once run takes no new values.
+            HostSql row(m_db, insert.c_str());
             row.Bind(1, int64_t{kind}).Bind(2, Timestamp(entries.Int(6))).Bind(3, system).Bind(4, system);
             row.Bind(5, entries.Text(2)).Bind(6, entries.Text(3)).Bind(7, entries.Text(4)).Bind(8, runs);
             row.Bind(9, kind == 1000 ? entries.Text(0) : std::string());

@@ -10,6 +10,7 @@
 #include "VantrelPCGraphView.h"
 #include "PlanCacheDataDefinition.h"
 #include "ReportWindowClasses.h"
+#include "SheetFactories.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,18 @@ TEST(SqlPerfInstall, ASnapshotIsOldFromAYearOfThe365Point2425DaysOn)
     // Shorter than a full timestamp: never old.
     EXPECT_FALSE(CFolderPlanCacheCol::IsOldSnapshot("2020-01-01-00.00.00", now));
     EXPECT_FALSE(CFolderPlanCacheCol::IsOldSnapshot("", now));
+}
+
+TEST(SqlPerfInstall, TheSnapshotPropertiesSheetIsMadeOnlyForASnapshotsReport)
+{
+    InstallSqlPerf();
+    const TypedSheetFactory factory = GetTypedSheetFactory("CPCColPropertiesSheet");
+    ASSERT_TRUE(factory) << "the report views find the sheet by its class name";
+    CPlanCacheDataDefinition live;
+    live.m_bLivePlanCache = true;
+    SheetRequest request;
+    request.m_pDefinition = &live;
+    EXPECT_EQ(factory(nullptr, request), nullptr) << "the live plan cache has no collection properties";
+    request.m_pDefinition = nullptr;
+    EXPECT_EQ(factory(nullptr, request), nullptr);
 }

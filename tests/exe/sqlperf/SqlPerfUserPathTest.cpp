@@ -6,19 +6,27 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "FoldersResourceIds.h"
 #include "FolderPlanCacheCol.h"
 #include "FolderPlanCacheSubRoot.h"
+#include "PCColPropertiesSheet.h"
 #include "PCCreateSnapshotDlg.h"
+#include "PCSearchBrowseDlg.h"
+#include "PCSearchCollectionDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
 #include "PopupChooser.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
+#include "SqlPerfResourceIds.h"
+#include "TextHelpers.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
+
+#include <QtGui/QCursor>
 
 #include <algorithm>
 
@@ -34,6 +42,43 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallSqlPerf();
         CFolderCollection::FreeMenuCache();
+    }
+    void TearDown() override
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            sheet->DestroyWindow();
+        QCoreApplication::processEvents();
+        ComponentWindowUserPath::TearDown();
+    }
+
+    // Nesquor opened down to the snapshot list; the demo's recorded snapshot PCSNAP2.
+    CFolderPlanCacheCol* OpenNightlySnapshot()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Nesquor"});
+        EXPECT_TRUE(PumpUntil([&] { return Find({"Nesquor", "System plan cache"}) != nullptr; }, 30000));
+        Open({"Nesquor", "Plan cache snapshots"});
+        for (CFolderPlanCacheCol* snapshot : ListedSnapshots())
+            if (snapshot->m_strSnapshotTable == "PCSNAP2")
+                return snapshot;
+        ADD_FAILURE() << "the demo's recorded snapshot is listed";
+        return nullptr;
+    }
+    void ChooseFromRowMenu(int listRow, UINT command)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[command]);
+    }
+    static void Click(CWnd& dialog, UINT id, QPoint at = QPoint(-1, -1))
+    {
+        QWidget* control = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
+        QTest::mouseClick(control, Qt::LeftButton, {}, at.x() < 0 ? control->rect().center() : at);
     }
 
     // The snapshot folders the list shows, once the snapshot list has loaded.
@@ -133,4 +178,150 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsCatalogueReportOpensWithItsRowsAndTheListO
     timer.stop();
     EXPECT_TRUE(createStates.enabled[SqlPerfIds::kCreateSnapshot]);
     EXPECT_TRUE(dialogShown) << "the snapshot list's menu opens the create-snapshot dialog";
+}
+
+TEST_F(SqlPerfUserPathTest, ASnapshotsSearchFindsItsStatementsAndItsPropertiesShowTheHostsValues)
+{
+    CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
+    ASSERT_NE(nightly, nullptr);
+    const int listRow = RowOf(nightly);
+
+    // Search...: the current-user kind, a value picked in the browse list, then the search.
+    bool searched = false;
+    bool browsed = false;
+    CString picked;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         CWnd* modal = CWnd::FromWidget(QApplication::activeModalWidget());
+                         if (auto* browse = dynamic_cast<CPCSearchBrowseDlg*>(modal);
+                             browse && browse->m_bInitDone && browse->m_list.GetItemCount() > 0 && !browsed)
+                         {
+                             browsed = true;
+                             ListRowMouse::ClickRow(browse->m_list, 0);
+                             QTimer::singleShot(0, [browse] { Click(*browse, IDOK); });
+                         }
+                         else if (auto* search = dynamic_cast<CPCSearchCollectionDlg*>(modal);
+                                  search && search->m_bInitDone)
+                         {
+                             if (search->m_iRadioType != 4)
+                             {
+                                 QWidget* radio = search->GetDlgItem(IDC_PCF_KIND4)->GetWidget();
+                                 Click(*search, IDC_PCF_KIND4, QPoint(6, radio->height() / 2));
+                             }
+                             else if (!browsed)
+                                 QTimer::singleShot(0, [search] { Click(*search, IDC_PCF_BROWSE); });
+                             else if (!searched)
+                             {
+                                 searched = true;
+                                 picked = search->m_strSearchValue;
+                                 QTimer::singleShot(0, [search] { Click(*search, IDOK); });
+                             }
+                         }
+                     });
+    answer.start();
+    ChooseFromRowMenu(listRow, SqlPerfIds::kSearch);
+    if (HasFatalFailure())
+        return;
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    answer.stop();
+    EXPECT_TRUE(browsed) << "the browse list gave the value";
+    EXPECT_EQ(picked.Left(1), "'") << picked.GetString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->m_strFileName, "PCSNAP2");
+    EXPECT_NE(definition->m_strOriginalSQL.Find("CHAR(B.QVC102) IN(" + picked.MakeUpper() + ")"), -1)
+        << definition->m_strOriginalSQL.GetString();
+    EXPECT_GT(Model(*view)->rowCount(), 0) << "the search found the user's statements";
+    window->DestroyWindow();
+
+    // Properties: the General page lists the snapshot's facts from the host.
+    Open({"Nesquor", "Plan cache snapshots"});
+    CFolderPlanCacheCol* again = nullptr;
+    for (CFolderPlanCacheCol* snapshot : ListedSnapshots())
+        if (snapshot->m_strSnapshotTable == "PCSNAP2")
+            again = snapshot;
+    ASSERT_NE(again, nullptr);
+    ChooseFromRowMenu(RowOf(again), ID_FOLDER_PROPERTIES);
+    if (HasFatalFailure())
+        return;
+    CPCColPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CPCColPropertiesSheet*>(open))
+                    sheet = found;
+            return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() &&
+                   sheet->m_pageGeneral.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_pageGeneral.m_strLibraryTable, "SQLPERF/PCSNAP2");
+    EXPECT_EQ(sheet->m_pageGeneral.m_strDescription, "Nightly plan cache");
+    CVirtualListCtrl& facts = sheet->m_pageGeneral.m_list;
+    CString runs;
+    for (int row = 0; row < facts.GetItemCount(); ++row)
+        if (GetListCellText(&facts, row, 0).Trim() == "Statements run")
+            runs = GetListCellText(&facts, row, 1).Trim();
+    EXPECT_GT(TextToInt(runs), 0) << "the snapshot's runs, counted by the host";
+}
+
+TEST_F(SqlPerfUserPathTest, TheRootsPlanCachePropertiesShowTheHostsAnalysis)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    QTreeWidgetItem* root = Find({"Nesquor"});
+    ASSERT_NE(root, nullptr);
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "System plan cache"}) != nullptr; }, 30000));
+    root = Find({"Nesquor"});
+    QTreeWidget* tree = TreeWidget();
+    QWidget* viewport = tree->viewport();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(SqlPerfIds::kPlanCacheProperties, &states);
+    // The pointer rests on the item as the button goes down and up.
+    QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(root).center()));
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(viewport->window(), tree->visualItemRect(root).center()));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kPlanCacheProperties) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[SqlPerfIds::kPlanCacheProperties]);
+
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_GT(model->rowCount(), 0) << "the host analysed its plan cache";
+    bool threshold = false;
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            threshold = threshold || model->index(row, column).data().toString().trimmed() ==
+                                         QStringLiteral("Plan cache size threshold");
+    EXPECT_TRUE(threshold) << "one row per fact, headed";
+    window->DestroyWindow();
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The properties of one plan-cache snapshot: a General page with its identity and the
+// facts of the catalogue's collection query.
+#include "AppPropertySheet.h"
+#include "PCColPageGen.h"
+
+class CPCColPropertiesSheet : public CAppPropertySheet
+{
+    DECLARE_DYNAMIC(CPCColPropertiesSheet)
+public:
+    CPCColPropertiesSheet(CWnd* parent, const CString& system, const CString& snapshotName, const CString& library,
+                          const CString& table, const CString& description);
+    ~CPCColPropertiesSheet() override;
+
+    BOOL OnInitDialog() override;
+    void AddPages() override;
+    UINT GetHelpTopicID() const override { return 0; }
+    CString DumpViewInfo();
+
+    CString m_strSystem;
+    CString m_strSnapshotName;
+    CString m_strLibrary;
+    CString m_strTable;
+    CPCColPageGen m_pageGeneral;
+};
