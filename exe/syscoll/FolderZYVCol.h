@@ -105,10 +105,27 @@ public:
     // captions, file, graph parameters).
     bool PrepareJobSignatureReport(CReportCatalogEntry* entry, CVantrelQueryDefinition* definition,
                                    const CString& bucket);
+    // The same for a caller without a folder (the browse dialog); messages go to the owner.
+    static bool PrepareJobSignatureReport(IVantrelWindow* owner, CReportCatalogEntry* entry,
+                                          CVantrelQueryDefinition* definition, const CString& bucket);
 
     // ---- Job graphs (FolderZYVColJobs.cpp) ----
-    // The job-pair dialog opens the collection's job-interval graph at once.
-    bool GraphJobIntervals();
+    // The job's rows of the collection into the job lists (task counts, job names) and its
+    // last interval; false with "Job not found" when it has none. The job text names the
+    // job in 10 characters, then its user and number.
+    bool FindJob(const CString& job);
+    // The job text as the statement compares it: the name padded to 16, then the rest.
+    static CString FindJobKey(const CString& job);
+    // The job-pair dialog opens the found job's graph at once.
+    bool GraphFoundJob(const CString& job);
+    // The job-pair dialog opens the collection's job-interval graph at once; a job text
+    // finds the job first.
+    bool GraphJobIntervals(const CString& job = CString());
+    bool GraphTopJobs();
+    // The running collection's commands for a job.
+    void GraphJob(const CString& job) override { GraphFoundJob(job); }
+    void GraphJobSummary(const CString& job) override { GraphJobIntervals(job); }
+    void GraphAllJobs() override { GraphTopJobs(); }
 
     // ---- Own operations ----
     // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,
