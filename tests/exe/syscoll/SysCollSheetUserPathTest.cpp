@@ -3,12 +3,15 @@
 // are launched, the collector's library is opened, and a collection row's right click ->
 // Properties opens the sheet whose General page shows the host's values of that collection;
 // "Graph job intervals" from the same menu draws the collection's job graph in a graph window;
-// "Search..." asks for a job name and opens the jobs found in a report window.
+// "Search..." asks for a job name and opens the jobs found in a report window; its
+// "Browse..." lists the collection's jobs and the one picked is searched.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
 #include "CodeLookups.h"
+#include "CSSearchBrowseDlg.h"
 #include "CSSearchCollectionDlg.h"
+#include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "VantrelDataView.h"
 #include "VantrelSQLChildWnd.h"
@@ -268,5 +271,84 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     ASSERT_GT(model->rowCount(), 0);
     EXPECT_NE(view->GetDefinition()->m_strSQL.Find("UPPER('%" + value + "%')"), -1)
         << view->GetDefinition()->m_strSQL.ToStdString();
+}
+TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearchFindsThatJob)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    LookupRows threads;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR, JBTHID, JBTDE FROM "
+                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE = 'V' OR JBTDE = JBPTDE) X",
+                                {}, 10, nullptr, threads);
+    ASSERT_EQ(threads.rows.size(), 1u);
+
+    int listed = -1;
+    CString picked;
+    CString searched;
+    OnNextModal<CCSSearchCollectionDlg>(
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        [&](CCSSearchCollectionDlg& dialog)
+        {
+            QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
+            // The browse dialog lists the collection's jobs; a real click picks one and OK returns it.
+            QWidget* browseButton = dialog.GetDlgItem(IDC_CSS_BROWSE)->GetWidget();
+            AnswerModalDuring<CCSSearchBrowseDlg>(
+                [&](CCSSearchBrowseDlg& browse)
+                {
+                    if (!PumpUntil(
+                            [&]
+                            {
+                                return browse.GetListDataManager() && !browse.GetListDataManager()->IsRunning() &&
+                                       browse.m_list.GetItemCount() > 0;
+                            },
+                            20000))
+                        return;
+                    listed = browse.m_list.GetItemCount();
+                    const int row = listed / 2;
+                    ListRowMouse::ClickRow(browse.m_list, row);
+                    picked = GetListCellText(&browse.m_list, row, 0).Trim();
+                    QWidget* ok = browse.GetDlgItem(IDOK)->GetWidget();
+                    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                },
+                [&] { QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center()); });
+            searched = dialog.m_strSearchText;
+            QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+            const HWND handle = dialog.GetSafeHwnd();
+            QTimer::singleShot(20000, [handle]
+                               {
+                                   if (IsWindow(handle))
+                                       if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
+                                           open->EndDialog(IDCANCEL);
+                               });
+        });
+    ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return !searched.IsEmpty() || !picked.IsEmpty(); }, 30000));
+    // The browse lists every primary thread and task of the collection, as the host counts them.
+    EXPECT_EQ(listed, TextToInt(CString(threads.Value(0, "N")).Trim()));
+    ASSERT_FALSE(picked.IsEmpty());
+    EXPECT_EQ(searched, picked) << "the picked job becomes the search value";
+
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_EQ(model->rowCount(), 1) << "the search finds the one job and thread picked";
+    EXPECT_EQ(model->index(0, 0).data().toString().trimmed(), picked.Q());
 }
 } // namespace
