@@ -4,7 +4,8 @@
 // Properties opens the sheet whose General page shows the host's values of that collection;
 // "Graph job intervals" from the same menu draws the collection's job graph in a graph window;
 // "Search..." asks for a job name and opens the jobs found in a report window; its
-// "Browse..." lists the collection's jobs and the one picked is searched.
+// "Browse..." lists the collection's jobs and the one picked is searched; a job the
+// collection finds is drawn in the job-pair dialog's graph.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
@@ -350,5 +351,60 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
     QAbstractItemModel* model = Model(*view);
     ASSERT_EQ(model->rowCount(), 1) << "the search finds the one job and thread picked";
     EXPECT_EQ(model->index(0, 0).data().toString().trimmed(), picked.Q());
+}
+TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollection)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    LookupRows jobs;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT JBNAME, JBUSER, JBNBR, CHAR(HEX(JBTDE)) AS TDE, COUNT(DISTINCT INTNUM) AS N FROM "
+                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE "
+                                "GROUP BY JBNAME, JBUSER, JBNBR, JBTDE ORDER BY 5 DESC",
+                                {}, 10, nullptr, jobs);
+    ASSERT_FALSE(jobs.rows.empty());
+    auto padded = [](CString text, int width)
+    {
+        text.Trim();
+        while (text.GetLength() < width)
+            text += ' ';
+        return text;
+    };
+    const CString job = padded(jobs.Value(0, "JBNAME"), 10) + padded(jobs.Value(0, "JBUSER"), 10) +
+                        CString(jobs.Value(0, "JBNBR")).Trim();
+    // The running collection's "graph job" of a work-management row asks the collection for it.
+    collection->GraphJob(job);
+
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CVantrelGraphWnd* window = nullptr;
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                        window = found;
+            }
+            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+            return view && view->m_bResultReady && !view->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    const CString tde = CString(jobs.Value(0, "TDE")).Trim();
+    EXPECT_NE(definition->m_strSQL.Find(tde), -1) << definition->m_strSQL.ToStdString();
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(jobs.Value(0, "N")).Trim()))
+        << "one point for every interval the job ran in";
 }
 } // namespace
