@@ -127,6 +127,32 @@ public:
     void GraphJobSummary(const CString& job) override { GraphJobIntervals(job); }
     void GraphAllJobs() override { GraphTopJobs(); }
 
+    // ---- The sizing service's page (FolderZYVColSizing.cpp) ----
+    // The collection's processor and disk figures in a local page whose form posts them to
+    // the sizing service (the setting QVLAddress); the page opens in the browser. Both
+    // times set: only the intervals between them.
+    void LaunchSizingService(const CString& from, const CString& to);
+    struct SizingDisk
+    {
+        CString type, mirror, storage, protection, busy, readRate, readSize, writeRate, writeSize;
+    };
+    struct SizingFigures
+    {
+        CString cpu;
+        CString interactive;
+        std::vector<SizingDisk> disks;
+    };
+    // The page's version of a release ("V7R5" gives "7.5"); "" when the service has none.
+    static CString SizingVersion(const CString& release);
+    static CString SizingTimeFilter(const CString& from, const CString& to);
+    static CString SizingProcessorStatement(const CString& filter);
+    static CString SizingDiskStatement(const CString& filter);
+    static CString SizingProtection(const CString& dsps, const CString& dsrdt, const CString& dmflag);
+    // 0 one partition; 1 dedicated, 2 shared capped, 3 shared uncapped processors.
+    static int SizingPartitionValue(const CZYVColInfo& info);
+    CString SizingPageHTML(const SizingFigures& figures, const CString& version, const CString& from,
+                           const CString& to, const CString& saved) const;
+
     // ---- Own operations ----
     // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,
     // STARTTOD, ENDTOD, SYSTNAME, PTYPE and DAYOFWEEK.
