@@ -5,11 +5,13 @@
 // "Graph job intervals" from the same menu draws the collection's job graph in a graph window;
 // "Search..." asks for a job name and opens the jobs found in a report window; its
 // "Browse..." lists the collection's jobs and the one picked is searched; a job the
-// collection finds is drawn in the job-pair dialog's graph.
+// collection finds is drawn in the job-pair dialog's graph; "Launch the sizing service..."
+// opens the collection's sizing page.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
 #include "CodeLookups.h"
+#include "DocumentOpener.h"
 #include "CSSearchBrowseDlg.h"
 #include "CSSearchCollectionDlg.h"
 #include "ModalDialogRun.h"
@@ -43,6 +45,7 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -406,5 +409,34 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
     ASSERT_NE(view->GetDataManager(), nullptr);
     EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(jobs.Value(0, "N")).Trim()))
         << "one point for every interval the job ran in";
+}
+TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClickOpensItsPageWithTheHostsFigures)
+{
+    std::vector<CString> opened;
+    SetDocumentOpener([&](const CString& target)
+                      {
+                          opened.push_back(target);
+                          return DWORD{0};
+                      });
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    ChooseFromRowMenu(listRow, ID_ZYV_LAUNCH_SIZING);
+    const bool shown = PumpUntil([&] { return !opened.empty(); }, 30000);
+    SetDocumentOpener({});
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    ASSERT_EQ(opened.front().Left(8), "file:///");
+    QFile file(opened.front().Mid(8).Q());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(page.contains("<TR><TD>Collection:</TD><TD>" + name.Q() + "</TD></TR>"));
+    LookupRows groups;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT COUNT(*) AS N FROM (SELECT DISTINCT DMFLAG, DSRDT, DSPS, DSTYPE FROM "
+                                "QPFRDATA/QAPMDISK (" + name + ")) X",
+                                {}, 10, nullptr, groups);
+    ASSERT_EQ(groups.rows.size(), 1u);
+    EXPECT_EQ(page.count("&lt;DiskConfig name=&quot;Group "), TextToInt(CString(groups.Value(0, "N")).Trim()));
 }
 } // namespace
