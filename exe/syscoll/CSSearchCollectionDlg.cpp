@@ -1,5 +1,7 @@
 #include "CSSearchCollectionDlg.h"
 
+#include "CSSearchBrowseDlg.h"
+
 #include "CDataExchange.h"
 #include "CodeLookups.h"
 #include "AppLog.h"
@@ -15,6 +17,7 @@ IMPLEMENT_DYNAMIC(CCSSearchCollectionDlg, CVantrelDlg)
 BEGIN_MESSAGE_MAP(CCSSearchCollectionDlg, CVantrelDlg)
 ON_COMMAND_RANGE(IDC_CSS_KIND_FIRST, IDC_CSS_KIND_LAST, OnKind)
 ON_BN_CLICKED(IDC_CSS_STARTS_WITH, OnStartsWith)
+ON_BN_CLICKED(IDC_CSS_BROWSE, OnBrowse)
 END_MESSAGE_MAP()
 
 namespace
@@ -275,7 +278,8 @@ void CCSSearchCollectionDlg::UpdateSearchKind()
     UpdateData(TRUE);
     m_iSearchKind = kind;
     SyncRadioGroups();
-    for (UINT id : {IDC_CSS_SEARCH_LABEL, IDC_CSS_SEARCH_TEXT, IDC_CSS_INCLUDE_TASKS, IDC_CSS_INCLUDE_SECONDARIES})
+    for (UINT id : {IDC_CSS_BROWSE, IDC_CSS_SEARCH_LABEL, IDC_CSS_SEARCH_TEXT, IDC_CSS_INCLUDE_TASKS,
+                    IDC_CSS_INCLUDE_SECONDARIES})
         ShowControl(id, true);
     for (UINT id : {IDC_CSS_FROM_LABEL, IDC_CSS_FROM_TIME, IDC_CSS_TO_LABEL, IDC_CSS_TO_TIME})
         if (CWnd* control = GetDlgItem(static_cast<int>(id)))
@@ -293,6 +297,25 @@ void CCSSearchCollectionDlg::UpdateSearchKind()
     m_strSearchLabel = SearchLabel(kind, m_bStartsWith != FALSE);
     m_iShownKind = kind;
     LoadHistory();
+    UpdateData(FALSE);
+}
+
+void CCSSearchCollectionDlg::OnBrowse()
+{
+    UpdateData(TRUE);
+    m_strSearchText.Remove('*');
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CCSSearchCollectionDlg::OnBrowse");
+    CCSSearchBrowseDlg browse(this, m_strSystemName, m_strLibrary, m_vecCollections, m_strRelease,
+                              m_iSearchKind == 5 ? 6 : m_iSearchKind, m_bIncludeTasks ? 1 : 0,
+                              m_bIncludeSecondaries ? 1 : 0, m_bStartsWith ? 1 : 0, m_strSearchText);
+    if (browse.DoModal() == IDOK)
+    {
+        m_strSearchText = browse.m_strValue;
+        CString upper = m_strSearchText;
+        upper.MakeUpper();
+        if (upper != m_strSearchText)
+            m_bCaseSensitive = TRUE;
+    }
     UpdateData(FALSE);
 }
 
@@ -366,7 +389,8 @@ void CCSSearchCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     for (UINT id = IDC_CSS_KIND_FIRST; id <= IDC_CSS_KIND_LAST; ++id)
         place(id, 0, 2, 1 + (id - IDC_CSS_KIND_FIRST));
     place(IDC_CSS_SEARCH_LABEL, 2, 4, 1);
-    place(IDC_CSS_SEARCH_TEXT, 4, 8, 1);
+    place(IDC_CSS_SEARCH_TEXT, 4, 7, 1);
+    place(IDC_CSS_BROWSE, 7, 8, 1);
     place(IDC_CSS_STARTS_WITH, 2, 5, 2);
     place(IDC_CSS_CASE_SENSITIVE, 5, 8, 2);
     place(IDC_CSS_INCLUDE_TASKS, 2, 5, 3);

@@ -65,6 +65,8 @@ protected:
     void SyncRadioGroups() override;
     void OnKind(UINT id);
     void OnStartsWith();
+    // The browse dialog of the kind; its first cell becomes the search text.
+    void OnBrowse();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -105,10 +105,53 @@ public:
     // captions, file, graph parameters).
     bool PrepareJobSignatureReport(CReportCatalogEntry* entry, CVantrelQueryDefinition* definition,
                                    const CString& bucket);
+    // The same for a caller without a folder (the browse dialog); messages go to the owner.
+    static bool PrepareJobSignatureReport(IVantrelWindow* owner, CReportCatalogEntry* entry,
+                                          CVantrelQueryDefinition* definition, const CString& bucket);
 
     // ---- Job graphs (FolderZYVColJobs.cpp) ----
-    // The job-pair dialog opens the collection's job-interval graph at once.
-    bool GraphJobIntervals();
+    // The job's rows of the collection into the job lists (task counts, job names) and its
+    // last interval; false with "Job not found" when it has none. The job text names the
+    // job in 10 characters, then its user and number.
+    bool FindJob(const CString& job);
+    // The job text as the statement compares it: the name padded to 16, then the rest.
+    static CString FindJobKey(const CString& job);
+    // The job-pair dialog opens the found job's graph at once.
+    bool GraphFoundJob(const CString& job);
+    // The job-pair dialog opens the collection's job-interval graph at once; a job text
+    // finds the job first.
+    bool GraphJobIntervals(const CString& job = CString());
+    bool GraphTopJobs();
+    // The running collection's commands for a job.
+    void GraphJob(const CString& job) override { GraphFoundJob(job); }
+    void GraphJobSummary(const CString& job) override { GraphJobIntervals(job); }
+    void GraphAllJobs() override { GraphTopJobs(); }
+
+    // ---- The sizing service's page (FolderZYVColSizing.cpp) ----
+    // The collection's processor and disk figures in a local page whose form posts them to
+    // the sizing service (the setting QVLAddress); the page opens in the browser. Both
+    // times set: only the intervals between them.
+    void LaunchSizingService(const CString& from, const CString& to);
+    struct SizingDisk
+    {
+        CString type, mirror, storage, protection, busy, readRate, readSize, writeRate, writeSize;
+    };
+    struct SizingFigures
+    {
+        CString cpu;
+        CString interactive;
+        std::vector<SizingDisk> disks;
+    };
+    // The page's version of a release ("V7R5" gives "7.5"); "" when the service has none.
+    static CString SizingVersion(const CString& release);
+    static CString SizingTimeFilter(const CString& from, const CString& to);
+    static CString SizingProcessorStatement(const CString& filter);
+    static CString SizingDiskStatement(const CString& filter);
+    static CString SizingProtection(const CString& dsps, const CString& dsrdt, const CString& dmflag);
+    // 0 one partition; 1 dedicated, 2 shared capped, 3 shared uncapped processors.
+    static int SizingPartitionValue(const CZYVColInfo& info);
+    CString SizingPageHTML(const SizingFigures& figures, const CString& version, const CString& from,
+                           const CString& to, const CString& saved) const;
 
     // ---- Own operations ----
     // One row of the collections list: COLLDESC, FLAGS, OSVRM, FILELEVEL, INTERVALSIZE,

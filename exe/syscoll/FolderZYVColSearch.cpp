@@ -190,11 +190,17 @@ bool CFolderZYVCol::OpenSearchReport(const SearchRequest& request, const std::ve
 bool CFolderZYVCol::PrepareJobSignatureReport(CReportCatalogEntry* entry, CVantrelQueryDefinition* definition,
                                               const CString& bucket)
 {
+    return PrepareJobSignatureReport(GetOwnerWindow(), entry, definition, bucket);
+}
+
+bool CFolderZYVCol::PrepareJobSignatureReport(IVantrelWindow* owner, CReportCatalogEntry* entry,
+                                              CVantrelQueryDefinition* definition, const CString& bucket)
+{
     if (!entry || !definition)
         return false;
     if (entry->m_strSQL.IsEmpty())
     {
-        MsgBox(GetOwnerWindow(),
+        MsgBox(owner,
                "Unable to retrieve SQL statement for this report; SREFNO " + entry->m_strReportID,
                MB_ICONINFORMATION, kProductCaption);
         return false;

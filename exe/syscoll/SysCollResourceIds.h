@@ -85,3 +85,7 @@ constexpr unsigned int IDC_CSS_TO_LABEL = 6899;
 constexpr unsigned int IDC_CSS_TO_TIME = 6900;
 // A collection's search command.
 constexpr unsigned int ID_ZYV_SEARCH_COLLECTION = 33100;
+// The search dialog's browse button and the browse dialog it opens.
+constexpr unsigned int IDC_CSS_BROWSE = 6901;
+constexpr unsigned int IDD_CS_SEARCH_BROWSE = 3286;
+constexpr unsigned int IDC_CSB_LIST = 2348;

@@ -18,6 +18,7 @@ ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
 ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
 ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
+ON_COMMAND(ID_ZYV_LAUNCH_SIZING, OnLaunchSizing)
 END_MESSAGE_MAP()
 
 namespace
@@ -108,4 +109,14 @@ void CZYVListView::OnSearchCollection()
         return;
     SetActiveViews();
     first->SearchCollections(CString(), &collections, CString());
+}
+
+void CZYVListView::OnLaunchSizing()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    auto* collection = selected.size() == 1 ? dynamic_cast<CFolderZYVCol*>(selected.front()) : nullptr;
+    if (!collection || collection->GetFolderType() == CFolderZYVCol::kMgtCol)
+        return;
+    SetActiveViews();
+    collection->LaunchSizingService(CString(), CString());
 }

@@ -19,6 +19,8 @@ protected:
     void OnCopyOnePerLibrary();
     void OnFixCCSIDs();
     void OnGraphJobIntervals();
+    // The sizing service's page of the collection, opened in the browser.
+    void OnLaunchSizing();
     // The search dialog over the selected collections.
     void OnSearchCollection();
     DECLARE_MESSAGE_MAP()

@@ -17,6 +17,7 @@ ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
 ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
 ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
+ON_COMMAND(ID_ZYV_LAUNCH_SIZING, OnLaunchSizing)
 END_MESSAGE_MAP()
 
 void CZYVTreeView::OnInitialUpdate()
@@ -69,4 +70,11 @@ void CZYVTreeView::OnSearchCollection()
     auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
     if (collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
         collection->SearchCollection(CString(), 0, CString());
+}
+
+void CZYVTreeView::OnLaunchSizing()
+{
+    auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
+        collection->LaunchSizingService(CString(), CString());
 }

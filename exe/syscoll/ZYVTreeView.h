@@ -24,6 +24,8 @@ protected:
     void OnFixCCSIDs();
     // The selected collection's job-interval graph.
     void OnGraphJobIntervals();
+    // The sizing service's page of the collection, opened in the browser.
+    void OnLaunchSizing();
     // The search dialog over the selected collections.
     void OnSearchCollection();
     DECLARE_MESSAGE_MAP()

@@ -3,12 +3,18 @@
 // are launched, the collector's library is opened, and a collection row's right click ->
 // Properties opens the sheet whose General page shows the host's values of that collection;
 // "Graph job intervals" from the same menu draws the collection's job graph in a graph window;
-// "Search..." asks for a job name and opens the jobs found in a report window.
+// "Search..." asks for a job name and opens the jobs found in a report window; its
+// "Browse..." lists the collection's jobs and the one picked is searched; a job the
+// collection finds is drawn in the job-pair dialog's graph; "Launch the sizing service..."
+// opens the collection's sizing page.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
 #include "CodeLookups.h"
+#include "DocumentOpener.h"
+#include "CSSearchBrowseDlg.h"
 #include "CSSearchCollectionDlg.h"
+#include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "VantrelDataView.h"
 #include "VantrelSQLChildWnd.h"
@@ -39,6 +45,7 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -268,5 +275,168 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     ASSERT_GT(model->rowCount(), 0);
     EXPECT_NE(view->GetDefinition()->m_strSQL.Find("UPPER('%" + value + "%')"), -1)
         << view->GetDefinition()->m_strSQL.ToStdString();
+}
+TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearchFindsThatJob)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    LookupRows threads;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR, JBTHID, JBTDE FROM "
+                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE = 'V' OR JBTDE = JBPTDE) X",
+                                {}, 10, nullptr, threads);
+    ASSERT_EQ(threads.rows.size(), 1u);
+
+    int listed = -1;
+    CString picked;
+    CString searched;
+    OnNextModal<CCSSearchCollectionDlg>(
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        [&](CCSSearchCollectionDlg& dialog)
+        {
+            QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
+            // The browse dialog lists the collection's jobs; a real click picks one and OK returns it.
+            QWidget* browseButton = dialog.GetDlgItem(IDC_CSS_BROWSE)->GetWidget();
+            AnswerModalDuring<CCSSearchBrowseDlg>(
+                [&](CCSSearchBrowseDlg& browse)
+                {
+                    if (!PumpUntil(
+                            [&]
+                            {
+                                return browse.GetListDataManager() && !browse.GetListDataManager()->IsRunning() &&
+                                       browse.m_list.GetItemCount() > 0;
+                            },
+                            20000))
+                        return;
+                    listed = browse.m_list.GetItemCount();
+                    const int row = listed / 2;
+                    ListRowMouse::ClickRow(browse.m_list, row);
+                    picked = GetListCellText(&browse.m_list, row, 0).Trim();
+                    QWidget* ok = browse.GetDlgItem(IDOK)->GetWidget();
+                    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                },
+                [&] { QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center()); });
+            searched = dialog.m_strSearchText;
+            QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+            const HWND handle = dialog.GetSafeHwnd();
+            QTimer::singleShot(20000, [handle]
+                               {
+                                   if (IsWindow(handle))
+                                       if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
+                                           open->EndDialog(IDCANCEL);
+                               });
+        });
+    ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return !searched.IsEmpty() || !picked.IsEmpty(); }, 30000));
+    // The browse lists every primary thread and task of the collection, as the host counts them.
+    EXPECT_EQ(listed, TextToInt(CString(threads.Value(0, "N")).Trim()));
+    ASSERT_FALSE(picked.IsEmpty());
+    EXPECT_EQ(searched, picked) << "the picked job becomes the search value";
+
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_EQ(model->rowCount(), 1) << "the search finds the one job and thread picked";
+    EXPECT_EQ(model->index(0, 0).data().toString().trimmed(), picked.Q());
+}
+TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollection)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    LookupRows jobs;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT JBNAME, JBUSER, JBNBR, CHAR(HEX(JBTDE)) AS TDE, COUNT(DISTINCT INTNUM) AS N FROM "
+                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE "
+                                "GROUP BY JBNAME, JBUSER, JBNBR, JBTDE ORDER BY 5 DESC",
+                                {}, 10, nullptr, jobs);
+    ASSERT_FALSE(jobs.rows.empty());
+    auto padded = [](CString text, int width)
+    {
+        text.Trim();
+        while (text.GetLength() < width)
+            text += ' ';
+        return text;
+    };
+    const CString job = padded(jobs.Value(0, "JBNAME"), 10) + padded(jobs.Value(0, "JBUSER"), 10) +
+                        CString(jobs.Value(0, "JBNBR")).Trim();
+    // The running collection's "graph job" of a work-management row asks the collection for it.
+    collection->GraphJob(job);
+
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CVantrelGraphWnd* window = nullptr;
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                        window = found;
+            }
+            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+            return view && view->m_bResultReady && !view->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    const CString tde = CString(jobs.Value(0, "TDE")).Trim();
+    EXPECT_NE(definition->m_strSQL.Find(tde), -1) << definition->m_strSQL.ToStdString();
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(jobs.Value(0, "N")).Trim()))
+        << "one point for every interval the job ran in";
+}
+TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClickOpensItsPageWithTheHostsFigures)
+{
+    std::vector<CString> opened;
+    SetDocumentOpener([&](const CString& target)
+                      {
+                          opened.push_back(target);
+                          return DWORD{0};
+                      });
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    ChooseFromRowMenu(listRow, ID_ZYV_LAUNCH_SIZING);
+    const bool shown = PumpUntil([&] { return !opened.empty(); }, 30000);
+    SetDocumentOpener({});
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    ASSERT_EQ(opened.front().Left(8), "file:///");
+    QFile file(opened.front().Mid(8).Q());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(page.contains("<TR><TD>Collection:</TD><TD>" + name.Q() + "</TD></TR>"));
+    LookupRows groups;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT COUNT(*) AS N FROM (SELECT DISTINCT DMFLAG, DSRDT, DSPS, DSTYPE FROM "
+                                "QPFRDATA/QAPMDISK (" + name + ")) X",
+                                {}, 10, nullptr, groups);
+    ASSERT_EQ(groups.rows.size(), 1u);
+    EXPECT_EQ(page.count("&lt;DiskConfig name=&quot;Group "), TextToInt(CString(groups.Value(0, "N")).Trim()));
 }
 } // namespace
