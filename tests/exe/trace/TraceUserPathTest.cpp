@@ -14,6 +14,12 @@
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
 #include "PexCollection.h"
+#include "PexCollectionSheet.h"
+#include "PexDataDefinition.h"
+#include "NumberReleaseText.h"
+#include "TextHelpers.h"
+#include "CTabCtrl.h"
+#include "CodeLookups.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
 #include "PopupChooser.h"
@@ -241,4 +247,104 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
         },
         30000))
         << Logged().right(3000).toStdString();
+}
+
+// A trace collection's Properties from its row menu: the modeless sheet shows the pages of a
+// ready trace, its General page the record's rows, the Fetch button the host's first and last
+// event times, and the System page (its tab clicked) the collection's run information.
+TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    CPexCollection* trace = nullptr;
+    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
+        if (listed->GetCollectionName() == "TRACE1")
+            trace = listed;
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 15000));
+
+    CPexCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *trace->GetOpenSheets())
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CPexCollectionSheet*>(open);
+            return sheet && sheet->m_pageGen.m_bInitDone && sheet->m_pageGen.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    std::vector<CString> captions;
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+        captions.push_back(static_cast<CAppPropertyPage*>(sheet->GetPage(i))->m_strTitle);
+    const std::vector<CString> expected = {"General", "Definition", "Events", "Collection jobs", "Collection tasks",
+                                           "System", "CPU totals"};
+    ASSERT_GE(captions.size(), expected.size());
+    EXPECT_TRUE(std::search(captions.begin(), captions.end(), expected.begin(), expected.end()) != captions.end());
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), CString("Library information")), 0);
+
+    std::map<CString, CString> rows;
+    CPexColPageGen& general = sheet->m_pageGen;
+    for (int i = 0; i < general.m_list.GetItemCount(); ++i)
+        rows[general.m_list.GetItemText(i, 0)] = general.m_list.GetItemText(i, 1);
+    const CPexColData record = trace->GetColData();
+    EXPECT_EQ(rows["Definition"], record.m_strDefinitionName);
+    EXPECT_EQ(rows["Events"], FormatNumberText(record.m_strTotalEvents, TRUE));
+    EXPECT_FALSE(rows["Events"].IsEmpty());
+    EXPECT_EQ(rows.count("Collected on"), 0u) << "viewed on the system that collected it: " << rows["Collected on"].GetString() << " " << rows["System"].GetString();
+
+    // Fetch: the host's MIN and MAX of the event index.
+    CWnd* fetch = general.GetDlgItem(IDC_PEX_COL_FETCH_TIMES);
+    ASSERT_NE(fetch, nullptr);
+    QTest::mouseClick(fetch->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !general.m_strLastTime.IsEmpty(); }, 30000))
+        << general.m_strFirstTime.GetString() << " " << Logged().right(2000).toStdString();
+    LookupRows span;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85SPAN", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85SPAN FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT MIN(QTITSP) AS F, MAX(QTITSP) AS L FROM QGPL/H85SPAN", {},
+                                            1, nullptr, span));
+    EXPECT_EQ(general.m_strFirstTime, span.Value(0, "F").Trim());
+    EXPECT_EQ(general.m_strLastTime, span.Value(0, "L").Trim());
+    CString shown;
+    general.GetDlgItemText(IDC_PEX_COL_FIRST_EVENT, shown);
+    EXPECT_EQ(shown, general.m_strFirstTime);
+
+    // The System page by a click on its tab: the record's rows and the run row's processor mode.
+    const int systemIndex = sheet->GetPageIndex(&sheet->m_pageSystem);
+    ASSERT_GE(systemIndex, 0);
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect tab;
+    ASSERT_TRUE(tabs->GetItemRect(systemIndex, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    CPexColPageSystem& system = sheet->m_pageSystem;
+    ASSERT_TRUE(PumpUntil([&] { return system.m_bInitDone && system.m_list.GetItemCount() > 0; }, 30000))
+        << Logged().right(2000).toStdString();
+    std::map<CString, CString> systemRows;
+    for (int i = 0; i < system.m_list.GetItemCount(); ++i)
+        systemRows[system.m_list.GetItemText(i, 0)] = system.m_list.GetItemText(i, 1);
+    EXPECT_EQ(systemRows.count("System information:"), 1u);
+    EXPECT_EQ(systemRows["  Partition collected on"], CapitalizeFirst(record.m_strSysCollectedOn));
+    EXPECT_EQ(systemRows.count("Feature codes:"), 1u) << "the run row was read";
+
+    // The Events page: the host's events of the trace by type.
+    const int eventsIndex = sheet->GetPageIndex(&sheet->m_pageEvents);
+    ASSERT_TRUE(tabs->GetItemRect(eventsIndex, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageEvents.m_bInitDone && sheet->m_pageEvents.m_list.GetItemCount() > 0; },
+                          30000))
+        << sheet->m_pageEvents.m_strLastMessage.GetString() << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_pageEvents.GetReportDefinition()->m_strCollectionName, "TRACE1");
+    sheet->DestroyWindow();
 }
