@@ -7,22 +7,22 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "CTabCtrl.h"
+#include "CodeLookups.h"
 #include "FolderPexDfn.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
+#include "NumberReleaseText.h"
 #include "PexCollection.h"
 #include "PexCollectionSheet.h"
 #include "PexDataDefinition.h"
-#include "NumberReleaseText.h"
-#include "TextHelpers.h"
-#include "CTabCtrl.h"
-#include "CodeLookups.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
 #include "PopupChooser.h"
+#include "TextHelpers.h"
 #include "Trace.h"
 #include "TraceResourceIds.h"
 #include "VantrelDataView.h"
@@ -287,8 +287,8 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     std::vector<CString> captions;
     for (int i = 0; i < sheet->GetPageCount(); ++i)
         captions.push_back(static_cast<CAppPropertyPage*>(sheet->GetPage(i))->m_strTitle);
-    const std::vector<CString> expected = {"General", "Definition", "Events", "Collection jobs", "Collection tasks",
-                                           "System", "CPU totals"};
+    const std::vector<CString> expected = {"General",          "Definition", "Events",    "Collection jobs",
+                                           "Collection tasks", "System",     "CPU totals"};
     ASSERT_GE(captions.size(), expected.size());
     EXPECT_TRUE(std::search(captions.begin(), captions.end(), expected.begin(), expected.end()) != captions.end());
     EXPECT_EQ(std::count(captions.begin(), captions.end(), CString("Library information")), 0);
@@ -301,7 +301,9 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     EXPECT_EQ(rows["Definition"], record.m_strDefinitionName);
     EXPECT_EQ(rows["Events"], FormatNumberText(record.m_strTotalEvents, TRUE));
     EXPECT_FALSE(rows["Events"].IsEmpty());
-    EXPECT_EQ(rows.count("Collected on"), 0u) << "viewed on the system that collected it: " << rows["Collected on"].GetString() << " " << rows["System"].GetString();
+    EXPECT_EQ(rows.count("Collected on"), 0u)
+        << "viewed on the system that collected it: " << rows["Collected on"].GetString() << " "
+        << rows["System"].GetString();
 
     // Fetch: the host's MIN and MAX of the event index.
     CWnd* fetch = general.GetDlgItem(IDC_PEX_COL_FETCH_TIMES);
@@ -342,8 +344,8 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     const int eventsIndex = sheet->GetPageIndex(&sheet->m_pageEvents);
     ASSERT_TRUE(tabs->GetItemRect(eventsIndex, &tab));
     QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
-    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageEvents.m_bInitDone && sheet->m_pageEvents.m_list.GetItemCount() > 0; },
-                          30000))
+    ASSERT_TRUE(PumpUntil(
+        [&] { return sheet->m_pageEvents.m_bInitDone && sheet->m_pageEvents.m_list.GetItemCount() > 0; }, 30000))
         << sheet->m_pageEvents.m_strLastMessage.GetString() << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_pageEvents.GetReportDefinition()->m_strCollectionName, "TRACE1");
     sheet->DestroyWindow();
