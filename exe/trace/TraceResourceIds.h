@@ -87,3 +87,4 @@ constexpr unsigned int IDC_PEX_EVENTS_SAMPLING = 3234;
 constexpr unsigned int IDC_PEX_JOBS_COUNT = 3880;
 constexpr unsigned int IDC_PEX_JOBS_THREADS = 3768;
 constexpr unsigned int IDC_PEX_TASKS_COUNT = 3884;
+constexpr unsigned int IDI_PEX_TIME_FILTER = 4673;
