@@ -3,7 +3,9 @@
 #include "CDataExchange.h"
 #include "CodeLookups.h"
 #include "HostNames.h"
+#include "ODBCDataManager.h"
 #include "TextHelpers.h"
+#include "VantrelQueryDefinition.h"
 
 #include <cstdlib>
 
@@ -27,18 +29,18 @@ bool IsWholeNumberAboveZero(const CString& text)
 
 CPexGeneratePDIOReportsEditDlg::CPexGeneratePDIOReportsEditDlg(const CString& system, const CString& mapping,
                                                                CWnd* parent)
-    : CVantrelDlg(kTemplate, system, parent), m_strName(mapping)
+    : CVantrelDlg(kTemplate, system, parent), m_strName(mapping), m_strHostSystem(system)
 {
     m_strDescription = "The disk response time mapping identifies the disk response time bucket mapping to use in "
                        "QUSRSYS/QAZKMDBKT.  These values are based on the same G* thresholds found in QAPMCONF.";
     for (size_t i = 0; i < m_strThresholds.size(); ++i)
         m_strThresholds[i] = kDefaults[i];
-    if (mapping.IsEmpty())
-        return;
+}
+
+void CPexGeneratePDIOReportsEditDlg::ReadMapping()
+{
     LookupRows rows;
-    if (!RunLookupQueryOnDataManager(system, CString("SELECT * FROM ") + kTable + " where DKEY = ?", {mapping}, 1, this,
-                                     rows) ||
-        rows.rows.empty())
+    if (m_strName.IsEmpty() || !ReadRow(m_strName, rows, true) || rows.rows.empty())
         return;
     m_bRead = true;
     for (size_t i = 0; i < m_strThresholds.size(); ++i)
@@ -58,6 +60,8 @@ void CPexGeneratePDIOReportsEditDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CPexGeneratePDIOReportsEditDlg::OnInitDialog()
 {
     CVantrelDlg::OnInitDialog();
+    // The row is read once the dialog is a window its data manager can report to.
+    ReadMapping();
     UpdateData(FALSE);
     return TRUE;
 }
@@ -68,6 +72,16 @@ void CPexGeneratePDIOReportsEditDlg::InitResizeLayout(BOOL bFirstPass)
     for (const int id : {7116, 1814})
         if (GetDlgItem(id) && !(bFirstPass && FindControlEntry(id)))
             PlaceControl(id, 0, 0, 0, 0, bFirstPass, 0);
+}
+
+bool CPexGeneratePDIOReportsEditDlg::ReadRow(const CString& name, LookupRows& rows, bool shown)
+{
+    // The name goes into the statement only as a host object name.
+    if (!IsValidObjectName(name, false))
+        return false;
+    return RunLookupQueryOnDataManager(m_strHostSystem,
+                                       CString("SELECT * FROM ") + kTable + " where DKEY = '" + name + "'", {}, 1,
+                                       shown ? this : nullptr, rows);
 }
 
 int CPexGeneratePDIOReportsEditDlg::FirstInvalidThreshold(const std::array<CString, 10>& thresholds)
@@ -106,23 +120,11 @@ void CPexGeneratePDIOReportsEditDlg::OnOK()
                        kCaption, 0, 0, FALSE);
         return;
     }
-    // The previous row comes back when the host refuses the new one.
-    LookupRows previous;
-    RunLookupQueryOnDataManager(m_strSystemName, CString("SELECT * FROM ") + kTable + " where DKEY = ?", {m_strName}, 1,
-                                this, previous);
-    RunStatementOnDataManager(m_strSystemName, CString("DELETE FROM ") + kTable + " WHERE DKEY = '" + m_strName + "'",
-                              this);
-    if (RunStatementOnDataManager(m_strSystemName, InsertStatement(m_strName, m_strThresholds), this, false))
-    {
+    // The old row goes with the insert, or the previous mapping stays as it was.
+    CVantrelQueryDefinition definition(m_strSystemName, CString(), CString(), CString());
+    CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    if (manager.ExecuteInOneUnitOfWork({CString("DELETE FROM ") + kTable + " WHERE DKEY = '" + m_strName + "'",
+                                        InsertStatement(m_strName, m_strThresholds)},
+                                       FALSE))
         CVantrelDlg::OnOK();
-        return;
-    }
-    if (!previous.rows.empty())
-    {
-        std::array<CString, 10> old;
-        for (size_t i = 0; i < old.size(); ++i)
-            old[i] = previous.Value(0, kColumns[i]).Trim();
-        if (FirstInvalidThreshold(old) < 0)
-            RunStatementOnDataManager(m_strSystemName, InsertStatement(m_strName, old), this);
-    }
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct LookupRows;
+
 class CPexGeneratePDIOReportsEditDlg : public CVantrelDlg
 {
     DECLARE_DYNAMIC(CPexGeneratePDIOReportsEditDlg)
@@ -33,9 +35,15 @@ public:
     CString m_strDescription;
     CString m_strName;
     std::array<CString, 10> m_strThresholds;
-    // Whether the constructor read the mapping's row.
+    CString m_strHostSystem;
+    // Whether the mapping's row was read.
     bool m_bRead = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void ReadMapping();
+    // The mapping's row; before the dialog has a window the reader has no owner.
+    bool ReadRow(const CString& name, LookupRows& rows, bool shown);
 };

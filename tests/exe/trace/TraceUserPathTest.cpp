@@ -15,12 +15,17 @@
 #include "FoldersResourceIds.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
+#include "ModalDialogRun.h"
 #include "NumberReleaseText.h"
+#include "ODBCDataManager.h"
+#include "PexAnalysisParameters.h"
 #include "PexCollection.h"
 #include "PexCollectionSheet.h"
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "PexGeneratePDIOReportsDlg.h"
+#include "PexGeneratePDIOReportsEditDlg.h"
 #include "PopupChooser.h"
 #include "TextHelpers.h"
 #include "Trace.h"
@@ -348,5 +353,124 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
         [&] { return sheet->m_pageEvents.m_bInitDone && sheet->m_pageEvents.m_list.GetItemCount() > 0; }, 30000))
         << sheet->m_pageEvents.m_strLastMessage.GetString() << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_pageEvents.GetReportDefinition()->m_strCollectionName, "TRACE1");
+    LookupRows types;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85SPAN", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85SPAN FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT DISTINCT QTITY, QTISTY FROM QGPL/H85SPAN", {}, 0, nullptr, types));
+    EXPECT_EQ(sheet->m_pageEvents.m_list.GetItemCount(), static_cast<int>(types.rows.size()));
+    EXPECT_EQ(sheet->m_pageEvents.m_strEvents, FormatNumberText(record.m_strTotalEvents, TRUE));
+
+    // The Definition page: the definition rebuilt from the collection's files.
+    const int definitionIndex = sheet->GetPageIndex(&sheet->m_pageDefinition);
+    ASSERT_TRUE(tabs->GetItemRect(definitionIndex, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageDefinition.m_bInitDone; }, 30000));
+    CPexDfnData rebuilt(nullptr, CString(kSystem));
+    ASSERT_TRUE(rebuilt.CreateFromCollection(record));
+    CString definitionText;
+    sheet->m_pageDefinition.GetDlgItemText(IDC_PEX_DFN_INFO, definitionText);
+    EXPECT_EQ(definitionText, rebuilt.GetSummary());
+    EXPECT_NE(definitionText, CPexColPageDefinition::kUnableToLoad);
     sheet->DestroyWindow();
+}
+
+// Without the host's bucket table the disk I/O options say so and end cancelled.
+TEST_F(TraceUserPathTest, TheDiskIOOptionsWithoutTheBucketTableEndCancelled)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexGeneratePDIOReportsDlg dialog(kSystem, "", "", m_window.get());
+    // The step would wait for a list that never comes: the dialog ends by itself.
+    bool shown = false;
+    EXPECT_EQ(RunModalWithStep<CPexGeneratePDIOReportsDlg>(
+                  dialog, [&](auto&) { shown = true; }, [](auto& d) { return !d.m_vecMappings.empty(); }),
+              IDCANCEL);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(dialog.m_strLastError, CPexGeneratePDIOReportsDlg::kNoTable);
+}
+
+// The disk I/O analysis options over the demo host: the mappings are listed, New opens the editor with the
+// default thresholds, and its OK writes the row the host then lists and reads back.
+TEST_F(TraceUserPathTest, TheDiskIOOptionsListTheHostsMappingsAndTheEditorWritesOne)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CWnd* parent = m_window.get();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        "CREATE TABLE QUSRSYS/QAZKMDBKT (DKEY CHAR(10) NOT NULL, D1 DECIMAL(11, 3), D3 DECIMAL(11, 3), D5 DECIMAL(11, "
+        "3), D7 DECIMAL(11, 3), D9 DECIMAL(11, 3), G1 INTEGER, G2 INTEGER, G3 INTEGER, G4 INTEGER, G5 INTEGER, G6 "
+        "INTEGER, G7 INTEGER, G8 INTEGER, G9 INTEGER, GA INTEGER)",
+        nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        CPexGeneratePDIOReportsEditDlg::InsertStatement(
+            "DFT", {"15", "250", "1000", "4000", "8000", "16000", "64000", "256000", "500000", "1024000"}),
+        nullptr));
+    CVantrelPreferences::SetString("PDIODBKT", "GONE", FALSE);
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    CPexGeneratePDIOReportsDlg dialog(kSystem, "", "", parent);
+    std::vector<CString> before;
+    std::vector<CString> shownDefaults;
+    const INT_PTR result = RunModalWithStep<CPexGeneratePDIOReportsDlg>(
+        dialog,
+        [&](CPexGeneratePDIOReportsDlg& shown)
+        {
+            before = shown.m_vecMappings;
+            AnswerModalDuring<CPexGeneratePDIOReportsEditDlg>(
+                [&](CPexGeneratePDIOReportsEditDlg& editor)
+                {
+                    for (int i = 0; i < 10; ++i)
+                    {
+                        CString value;
+                        editor.GetDlgItemText(CPexGeneratePDIOReportsEditDlg::kFirstThreshold + i, value);
+                        shownDefaults.push_back(value);
+                    }
+                    QTest::keyClicks(editor.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kName)->GetWidget(), "fast");
+                    CWnd* g1 = editor.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kFirstThreshold);
+                    g1->SetWindowText("");
+                    QTest::keyClicks(g1->GetWidget(), "20");
+                    ClickDialogControl(editor, IDOK);
+                },
+                [&] { ClickDialogControl(shown, CPexGeneratePDIOReportsDlg::kNew); });
+            ClickDialogControl(shown, IDOK);
+        },
+        [](CPexGeneratePDIOReportsDlg& d) { return !d.m_vecMappings.empty(); });
+    EXPECT_EQ(result, IDOK) << dialog.m_strLastError.GetString() << Logged().right(2000).toStdString();
+    EXPECT_EQ(before, std::vector<CString>({"DFT"})) << "a remembered mapping that is gone selects the first";
+    EXPECT_EQ(shownDefaults, std::vector<CString>({"15", "250", "1000", "4000", "8000", "16000", "64000", "256000",
+                                                   "500000", "1024000"}));
+    EXPECT_EQ(dialog.m_vecMappings, std::vector<CString>({"DFT", "FAST"})) << "listed again after the editor";
+    LookupRows row;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT D1, G1, G2 FROM QUSRSYS/QAZKMDBKT WHERE DKEY = 'FAST'", {},
+                                            1, nullptr, row));
+    ASSERT_EQ(row.rows.size(), 1u);
+    EXPECT_EQ(TextToDouble(row.Value(0, "D1")), 0.02);
+    EXPECT_EQ(row.Value(0, "G1").Trim(), "20");
+    EXPECT_EQ(row.Value(0, "G2").Trim(), "250");
+    EXPECT_EQ(PexAnalysisParameters::DiskIO(dialog).Right(10), "'DFT', '1'")
+        << PexAnalysisParameters::DiskIO(dialog).GetString();
+
+    // The editor over the new row reads it back; a threshold that is not a whole number is refused.
+    CPexGeneratePDIOReportsEditDlg editor(kSystem, "FAST", parent);
+    CString refusal;
+    CString readBack;
+    EXPECT_EQ(RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(editor,
+                                                               [&](CPexGeneratePDIOReportsEditDlg& shown)
+                                                               {
+                                                                   shown.GetDlgItemText(7081, readBack);
+                                                                   CWnd* g2 = shown.GetDlgItem(7082);
+                                                                   g2->SetWindowText("");
+                                                                   QTest::keyClicks(g2->GetWidget(), "12abc");
+                                                                   ClickDialogControl(shown, IDOK);
+                                                                   refusal = shown.m_strLastError;
+                                                               }),
+              IDCANCEL);
+    EXPECT_EQ(refusal, "G2 value is not valid");
+    EXPECT_TRUE(editor.m_bRead);
+    EXPECT_EQ(readBack, "20");
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
 }
