@@ -25,34 +25,86 @@ struct NamedFlag
     FlagMember member;
 };
 
-#define PEX_TEXT(m) NamedText{#m, &CPexColData::m}
-#define PEX_FLAG(m) NamedFlag{#m, &CPexColData::m}
+#define PEX_TEXT(m)                                                                                                    \
+    NamedText                                                                                                          \
+    {                                                                                                                  \
+#m, &CPexColData::m                                                                                            \
+    }
+#define PEX_FLAG(m)                                                                                                    \
+    NamedFlag                                                                                                          \
+    {                                                                                                                  \
+#m, &CPexColData::m                                                                                            \
+    }
 // Members 1 to 30 and 32 to 62 of the record, in the order they are dumped.
-const std::array kTexts = {
-    PEX_TEXT(m_strSystemName), PEX_TEXT(m_strLibraryName), PEX_TEXT(m_strCollectionName),
-    PEX_TEXT(m_strCollectionJob), PEX_TEXT(m_strDefinitionName), PEX_TEXT(m_strCollectionDesc),
-    PEX_TEXT(m_strCollectSystemInfo), PEX_TEXT(m_strCollectionVRM), PEX_TEXT(m_strCollectionType),
-    PEX_TEXT(m_strCollectionSubType), PEX_TEXT(m_strDataOrganization), PEX_TEXT(m_strAddThreadTask),
-    PEX_TEXT(m_strSampleMode), PEX_TEXT(m_strListAllJobs), PEX_TEXT(m_strType), PEX_TEXT(m_strAdditionalEvents),
-    PEX_TEXT(m_strDefinitionType), PEX_TEXT(m_strFilterName), PEX_TEXT(m_strEndPexFormat),
-    PEX_TEXT(m_strEndPexFormatDesc), PEX_TEXT(m_strEndPexPriority), PEX_TEXT(m_strEndPexThreads),
-    PEX_TEXT(m_strColDuration), PEX_TEXT(m_strMaxData), PEX_TEXT(m_strCPUInterval),
-    PEX_TEXT(m_strStandbyIndicator), PEX_TEXT(m_strBreakMsgIndicator), PEX_TEXT(m_strOverwriteIndicator),
-    PEX_TEXT(m_strStartTime), PEX_TEXT(m_strEndTime), PEX_TEXT(m_strSuspendTimeTotal),
-    PEX_TEXT(m_strSuspendStartTime), PEX_TEXT(m_strSuspendEndTime), PEX_TEXT(m_strWrapCount),
-    PEX_TEXT(m_strStrKelvStartTime), PEX_TEXT(m_strRestartTime), PEX_TEXT(m_strResumeTime),
-    PEX_TEXT(m_strEndPexStartTime), PEX_TEXT(m_strEndPexCompleteTime), PEX_TEXT(m_strSysCollectedOn),
-    PEX_TEXT(m_strSysMemory), PEX_TEXT(m_strSysVersion), PEX_TEXT(m_strSysModel), PEX_TEXT(m_strSysType),
-    PEX_TEXT(m_strSysSerial), PEX_TEXT(m_strTotalJobs), PEX_TEXT(m_strTotalSecondaryThreads),
-    PEX_TEXT(m_strTotalTasks), PEX_TEXT(m_strJobsInCollection), PEX_TEXT(m_strThreadsInCollection),
-    PEX_TEXT(m_strTasksInCollection), PEX_TEXT(m_strJobsNotInCollection), PEX_TEXT(m_strThreadsNotInCollection),
-    PEX_TEXT(m_strTasksNotInCollection), PEX_TEXT(m_strTotalEvents), PEX_TEXT(m_strEventsMissed),
-    PEX_TEXT(m_strEventsFiltered), PEX_TEXT(m_strPMCOIntervals), PEX_TEXT(m_strStatus), PEX_TEXT(m_strStatusCode),
-    PEX_TEXT(m_strFirstValidQRECN)};
-const std::array kFlags = {PEX_FLAG(m_bIsActive),          PEX_FLAG(m_bIsSuspended),
-                           PEX_FLAG(m_bIsEndPexRunning),   PEX_FLAG(m_bIsCompleteButNoDataFound),
-                           PEX_FLAG(m_bIsCompleteInError), PEX_FLAG(m_bIsEndingPrematurely),
-                           PEX_FLAG(m_bIsMessageWaitStatus), PEX_FLAG(m_bIsServiceFile)};
+const std::array kTexts = {PEX_TEXT(m_strSystemName),
+                           PEX_TEXT(m_strLibraryName),
+                           PEX_TEXT(m_strCollectionName),
+                           PEX_TEXT(m_strCollectionJob),
+                           PEX_TEXT(m_strDefinitionName),
+                           PEX_TEXT(m_strCollectionDesc),
+                           PEX_TEXT(m_strCollectSystemInfo),
+                           PEX_TEXT(m_strCollectionVRM),
+                           PEX_TEXT(m_strCollectionType),
+                           PEX_TEXT(m_strCollectionSubType),
+                           PEX_TEXT(m_strDataOrganization),
+                           PEX_TEXT(m_strAddThreadTask),
+                           PEX_TEXT(m_strSampleMode),
+                           PEX_TEXT(m_strListAllJobs),
+                           PEX_TEXT(m_strType),
+                           PEX_TEXT(m_strAdditionalEvents),
+                           PEX_TEXT(m_strDefinitionType),
+                           PEX_TEXT(m_strFilterName),
+                           PEX_TEXT(m_strEndPexFormat),
+                           PEX_TEXT(m_strEndPexFormatDesc),
+                           PEX_TEXT(m_strEndPexPriority),
+                           PEX_TEXT(m_strEndPexThreads),
+                           PEX_TEXT(m_strColDuration),
+                           PEX_TEXT(m_strMaxData),
+                           PEX_TEXT(m_strCPUInterval),
+                           PEX_TEXT(m_strStandbyIndicator),
+                           PEX_TEXT(m_strBreakMsgIndicator),
+                           PEX_TEXT(m_strOverwriteIndicator),
+                           PEX_TEXT(m_strStartTime),
+                           PEX_TEXT(m_strEndTime),
+                           PEX_TEXT(m_strSuspendTimeTotal),
+                           PEX_TEXT(m_strSuspendStartTime),
+                           PEX_TEXT(m_strSuspendEndTime),
+                           PEX_TEXT(m_strWrapCount),
+                           PEX_TEXT(m_strStrKelvStartTime),
+                           PEX_TEXT(m_strRestartTime),
+                           PEX_TEXT(m_strResumeTime),
+                           PEX_TEXT(m_strEndPexStartTime),
+                           PEX_TEXT(m_strEndPexCompleteTime),
+                           PEX_TEXT(m_strSysCollectedOn),
+                           PEX_TEXT(m_strSysMemory),
+                           PEX_TEXT(m_strSysVersion),
+                           PEX_TEXT(m_strSysModel),
+                           PEX_TEXT(m_strSysType),
+                           PEX_TEXT(m_strSysSerial),
+                           PEX_TEXT(m_strTotalJobs),
+                           PEX_TEXT(m_strTotalSecondaryThreads),
+                           PEX_TEXT(m_strTotalTasks),
+                           PEX_TEXT(m_strJobsInCollection),
+                           PEX_TEXT(m_strThreadsInCollection),
+                           PEX_TEXT(m_strTasksInCollection),
+                           PEX_TEXT(m_strJobsNotInCollection),
+                           PEX_TEXT(m_strThreadsNotInCollection),
+                           PEX_TEXT(m_strTasksNotInCollection),
+                           PEX_TEXT(m_strTotalEvents),
+                           PEX_TEXT(m_strEventsMissed),
+                           PEX_TEXT(m_strEventsFiltered),
+                           PEX_TEXT(m_strPMCOIntervals),
+                           PEX_TEXT(m_strStatus),
+                           PEX_TEXT(m_strStatusCode),
+                           PEX_TEXT(m_strFirstValidQRECN)};
+const std::array kFlags = {PEX_FLAG(m_bIsActive),
+                           PEX_FLAG(m_bIsSuspended),
+                           PEX_FLAG(m_bIsEndPexRunning),
+                           PEX_FLAG(m_bIsCompleteButNoDataFound),
+                           PEX_FLAG(m_bIsCompleteInError),
+                           PEX_FLAG(m_bIsEndingPrematurely),
+                           PEX_FLAG(m_bIsMessageWaitStatus),
+                           PEX_FLAG(m_bIsServiceFile)};
 #undef PEX_TEXT
 #undef PEX_FLAG
 

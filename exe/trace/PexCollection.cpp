@@ -79,12 +79,13 @@ int CPexCollection::DisplayProperties(IVantrelWindow* owner)
     const TraceSheetMakers::CollectionSheetMaker& maker = TraceSheetMakers::CollectionSheet();
     if (!maker)
     {
-        CVantrelLog::AddToLog("The trace collection properties sheet is not available", LOG_ERROR, "pexcol",
-                              __LINE__, "CPexCollection::DisplayProperties");
+        CVantrelLog::AddToLog("The trace collection properties sheet is not available", LOG_ERROR, "pexcol", __LINE__,
+                              "CPexCollection::DisplayProperties");
         return 0;
     }
     const CPexColData record = GetColData();
-    maker({&record, owner, static_cast<CPexDataDefinition*>(CreateDefinition()), nullptr});
+    maker({&record, owner, static_cast<CPexDataDefinition*>(CreateDefinition()), GetDataManager(), this,
+           GetOpenSheets(), 0});
     return 0;
 }
 
@@ -277,8 +278,8 @@ void CPexCollection::ComputeElapsedTime()
         m_llElapsed = 0;
         return;
     }
-    LONGLONG seconds = static_cast<LONGLONG>(ParseTimestampText(m_strEnd)) -
-                       static_cast<LONGLONG>(ParseTimestampText(m_strStart));
+    LONGLONG seconds =
+        static_cast<LONGLONG>(ParseTimestampText(m_strEnd)) - static_cast<LONGLONG>(ParseTimestampText(m_strStart));
     const LONGLONG startMicro = TextToInt64(m_strStart.Right(6));
     LONGLONG endMicro = TextToInt64(m_strEnd.Right(6));
     if (endMicro < startMicro)
@@ -324,9 +325,9 @@ void CPexCollection::SetTypeInfo(const CString& collectionType, const CString& o
     {
         m_strTypeText = m_strSubTypeText = ResourceText(IDS_PEX_TRACE);
         m_iKind = 0;
-        static const char* const kOptions[] = {"TPROF, ",       "Call Stacks, ", "Data area, ", "Data queue, ",
-                                               "LDIO, ",        "DB opens, ",    "IFS, ",       "Save/Restore, ",
-                                               "Taskswitch, ",  "Heap, ",        "Netsize, ",   "PDIO, "};
+        static const char* const kOptions[] = {"TPROF, ",      "Call Stacks, ", "Data area, ", "Data queue, ",
+                                               "LDIO, ",       "DB opens, ",    "IFS, ",       "Save/Restore, ",
+                                               "Taskswitch, ", "Heap, ",        "Netsize, ",   "PDIO, "};
         CString options;
         const bool optionsKnown = !m_strTraceOptionFlags.IsEmpty();
         for (int i = 0; i < 12 && i < m_strTraceOptionFlags.GetLength(); ++i)
@@ -380,17 +381,16 @@ void CPexCollection::SetCollectionInfo(const CString& probeType, const CString& 
                                        const CString& job, const CString& additionalEvents, const CString& duration,
                                        const CString& size, const CString& cpuInterval, const CString& standby,
                                        const CString& breakMessage, const CString& overwrite,
-                                       const CString& endPriority, const CString& endThreads,
-                                       const CString& endFormat, const CString& system,
-                                       const CString& description, const CString& reserved)
+                                       const CString& endPriority, const CString& endThreads, const CString& endFormat,
+                                       const CString& system, const CString& description, const CString& reserved)
 {
     m_strTypeCode = "*TRACE";
     static const char* const kProbeCodes[][2] = {
-        {"*DBO", "*DB_OPEN"},     {"*DBL", "*DB_LDIO"},   {"*DOMTRC", "*LISVANTRC"}, {"*DAL", "*DTAARA"},
-        {"*DQL", "*DTAQ"},        {"*HPSTG", "*HEAPALL"}, {"*IFS", "*IFSEVTS"},      {"*ILEG", "*ILEACTGRP"},
-        {"*PDT", "*DISK"},        {"*JBW", "*TSKSWT"},    {"*OBN", "*ASM"},          {"*TP", "*PROFILE"},
-        {"*SFY", "*STATSFLATY"},  {"*SFN", "*STATSFLATN"}, {"*SH", "*STATSHIER"},    {"*TPR", "*CPU"},
-        {"*TAPE", "*TAPE"},       {"*WBSP", "*TESKVAR"},  {"*USRTN", "*USR_TRNSACT"}};
+        {"*DBO", "*DB_OPEN"},    {"*DBL", "*DB_LDIO"},    {"*DOMTRC", "*LISVANTRC"}, {"*DAL", "*DTAARA"},
+        {"*DQL", "*DTAQ"},       {"*HPSTG", "*HEAPALL"},  {"*IFS", "*IFSEVTS"},      {"*ILEG", "*ILEACTGRP"},
+        {"*PDT", "*DISK"},       {"*JBW", "*TSKSWT"},     {"*OBN", "*ASM"},          {"*TP", "*PROFILE"},
+        {"*SFY", "*STATSFLATY"}, {"*SFN", "*STATSFLATN"}, {"*SH", "*STATSHIER"},     {"*TPR", "*CPU"},
+        {"*TAPE", "*TAPE"},      {"*WBSP", "*TESKVAR"},   {"*USRTN", "*USR_TRNSACT"}};
     CString code = probeType;
     const CString given = CString(probeType).Trim();
     for (const auto& entry : kProbeCodes)

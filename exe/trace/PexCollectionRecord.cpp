@@ -81,8 +81,8 @@ CPexColData CPexCollection::GetColData()
     record.m_bIsEndPexRunning = IsEndPexRunning();
     record.m_bIsCompleteButNoDataFound = IsNoDataFound();
     record.m_bIsCompleteInError = IsInError();
-    record.m_bIsEndingPrematurely = CPexColData::ComputeEndingPrematurely(
-        m_strRecordedStart, m_strRestart, m_strEndPexStart, m_strDuration);
+    record.m_bIsEndingPrematurely =
+        CPexColData::ComputeEndingPrematurely(m_strRecordedStart, m_strRestart, m_strEndPexStart, m_strDuration);
     record.m_bIsMessageWaitStatus = m_bMessageWait;
     record.m_bIsServiceFile = IsServiceFile();
     record.m_strFlags = m_strFlagsText;

@@ -30,14 +30,22 @@ CString SessionReasonText(int reason)
 {
     switch (reason)
     {
-    case 2: return " (Wrapped)";
-    case 4096: return " (Storage limit reached)";
-    case 4098: return " (ASP storage limit reached)";
-    case 4099: return " (User profile storage limit reached)";
-    case 4100: return " (Byte stream file storage limit reached)";
-    case 8193: return " (Internal error)";
-    case 8194: return " (Damage encountered)";
-    default: return CString();
+    case 2:
+        return " (Wrapped)";
+    case 4096:
+        return " (Storage limit reached)";
+    case 4098:
+        return " (ASP storage limit reached)";
+    case 4099:
+        return " (User profile storage limit reached)";
+    case 4100:
+        return " (Byte stream file storage limit reached)";
+    case 8193:
+        return " (Internal error)";
+    case 8194:
+        return " (Damage encountered)";
+    default:
+        return CString();
     }
 }
 
@@ -51,8 +59,8 @@ bool NamesUsable(const CString& library, const CString& collection, const char* 
 {
     if (IsValidObjectName(library, false) && IsValidObjectName(collection, false))
         return true;
-    CVantrelLog::AddToLog("Library " + library + " or collection " + collection + " is no host object name",
-                          LOG_ERROR, "pexcol", __LINE__, function);
+    CVantrelLog::AddToLog("Library " + library + " or collection " + collection + " is no host object name", LOG_ERROR,
+                          "pexcol", __LINE__, function);
     return false;
 }
 } // namespace
@@ -79,8 +87,8 @@ CString CPexCollection::GetSessionStatusText()
         if (returned >= 1 && entry >= 1 && entry <= kStatusReceiver - 1 && entry + 28 <= kStatusReceiver)
         {
             const CString word = SessionStatusWord(ReadBinary4Signed(raw, entry + 16));
-            text = word + SessionReasonText(ReadBinary4Signed(raw, entry + 20)) + " - Events:  " +
-                   CString::Formatted("%d", ReadBinary4Signed(raw, entry + 24));
+            text = word + SessionReasonText(ReadBinary4Signed(raw, entry + 20)) +
+                   " - Events:  " + CString::Formatted("%d", ReadBinary4Signed(raw, entry + 24));
         }
     }
     if (text.IsEmpty())

@@ -17,6 +17,7 @@
 #include "PexDataManager.h"
 #include "ReportWindowClasses.h"
 #include "TraceIds.h"
+#include "TraceSheetInstall.h"
 
 namespace
 {
@@ -82,4 +83,5 @@ void InstallTrace()
     InstallDefinitions();
     InstallCollectionFolders();
     InstallRootAndViews();
+    InstallTraceSheets();
 }

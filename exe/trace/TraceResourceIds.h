@@ -50,3 +50,41 @@ constexpr unsigned int IDR_MENU_PEX_REPORT_SECTION = 5073;
 
 constexpr unsigned int ID_PEX_DELETE_ALL_ANALYSES = 33013;
 constexpr unsigned int ID_PEX_DELETE_ALL_COLLECTIONS = 33015;
+
+// The trace collection properties sheet: its icons, the General page's three templates,
+// the report, definition and creation-events pages and their controls, the help topics.
+constexpr unsigned int IDI_PEX_COLLECTION = 4611;
+constexpr unsigned int IDI_PEX_COLLECTION_SESSION = 4622;
+constexpr unsigned int IDD_PEX_COL_PAGE_GEN_ERROR = 457;
+constexpr unsigned int IDD_PEX_COL_PAGE_GEN_SESSION = 458;
+constexpr unsigned int IDD_PEX_COL_PAGE_GEN = 459;
+constexpr unsigned int IDD_PEX_COL_PAGE_EVENTS = 456;
+constexpr unsigned int IDD_PEX_COL_PAGE_JOBS = 450;
+constexpr unsigned int IDD_PEX_COL_PAGE_TASKS = 451;
+constexpr unsigned int IDD_PEX_COL_PAGE_DEFINITION = 455;
+constexpr unsigned int IDS_PEX_HELP_DEFINITION = 5509;
+constexpr unsigned int IDS_PEX_HELP_EVENTS = 5511;
+constexpr unsigned int IDS_PEX_HELP_GENERAL = 5512;
+constexpr unsigned int IDC_PEX_COL_DESCRIPTION = 3173;
+constexpr unsigned int IDC_PEX_COL_TYPE = 3889;
+constexpr unsigned int IDC_PEX_COL_STATUS = 3807;
+constexpr unsigned int IDC_PEX_COL_FIRST_EVENT = 3175;
+constexpr unsigned int IDC_PEX_COL_LAST_EVENT = 3177;
+constexpr unsigned int IDC_PEX_COL_JOB_LOG = 1115;
+constexpr unsigned int IDC_PEX_COL_FETCH_TIMES = 1304;
+constexpr unsigned int IDC_PEX_COL_DESCRIPTION_LABEL = 2013;
+constexpr unsigned int IDC_PEX_COL_TYPE_LABEL = 2303;
+constexpr unsigned int IDC_PEX_COL_STATUS_LABEL = 2209;
+constexpr unsigned int IDC_PEX_COL_FIRST_LABEL = 2205;
+constexpr unsigned int IDC_PEX_COL_LAST_LABEL = 2067;
+constexpr unsigned int IDC_PEX_COL_SERVICE_1 = 2093;
+constexpr unsigned int IDC_PEX_COL_SERVICE_2 = 2185;
+constexpr unsigned int IDC_PEX_EVENTS_LIST = 1053;
+constexpr unsigned int IDC_PEX_EVENTS_COUNT = 3876;
+constexpr unsigned int IDC_PEX_EVENTS_MISSED = 3410;
+constexpr unsigned int IDC_PEX_EVENTS_SAMPLING_LABEL = 3710;
+constexpr unsigned int IDC_PEX_EVENTS_SAMPLING = 3234;
+constexpr unsigned int IDC_PEX_JOBS_COUNT = 3880;
+constexpr unsigned int IDC_PEX_JOBS_THREADS = 3768;
+constexpr unsigned int IDC_PEX_TASKS_COUNT = 3884;
+constexpr unsigned int IDI_PEX_TIME_FILTER = 4673;

@@ -6,9 +6,12 @@
 #include "Win32Types.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
+class CAppPropertySheet;
 class CODBCDataManager;
+class IPropertySheetOwner;
 class CPexColData;
 class CPexDataDefinition;
 class CPropertySheet;
@@ -21,6 +24,10 @@ struct PexCollectionSheetArgs
     IVantrelWindow* owner = nullptr;
     CPexDataDefinition* definition = nullptr; // the sheet owns it
     CODBCDataManager* manager = nullptr;
+    // The folder that opened the sheet and the map that keeps it; null from elsewhere.
+    IPropertySheetOwner* folder = nullptr;
+    std::map<HWND, CAppPropertySheet*>* openSheets = nullptr;
+    int startPage = 0;
 };
 struct PexReportSheetArgs
 {

@@ -7,16 +7,27 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "CTabCtrl.h"
+#include "CodeLookups.h"
 #include "FolderPexDfn.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
+#include "ModalDialogRun.h"
+#include "NumberReleaseText.h"
+#include "ODBCDataManager.h"
+#include "PexAnalysisParameters.h"
 #include "PexCollection.h"
+#include "PexCollectionSheet.h"
+#include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "PexGeneratePDIOReportsDlg.h"
+#include "PexGeneratePDIOReportsEditDlg.h"
 #include "PopupChooser.h"
+#include "TextHelpers.h"
 #include "Trace.h"
 #include "TraceResourceIds.h"
 #include "VantrelDataView.h"
@@ -220,4 +231,225 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
         },
         30000))
         << Logged().right(3000).toStdString();
+}
+
+// A trace collection's Properties from its row menu: the modeless sheet shows the pages of a
+// ready trace, its General page the record's rows, the Fetch button the host's first and last
+// event times, and the System page (its tab clicked) the collection's run information.
+TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    CPexCollection* trace = nullptr;
+    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
+        if (listed->GetCollectionName() == "TRACE1")
+            trace = listed;
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 15000));
+
+    CPexCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *trace->GetOpenSheets())
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CPexCollectionSheet*>(open);
+            return sheet && sheet->m_pageGen.m_bInitDone && sheet->m_pageGen.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    std::vector<CString> captions;
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+        captions.push_back(static_cast<CAppPropertyPage*>(sheet->GetPage(i))->m_strTitle);
+    const std::vector<CString> expected = {"General",          "Definition", "Events",    "Collection jobs",
+                                           "Collection tasks", "System",     "CPU totals"};
+    ASSERT_GE(captions.size(), expected.size());
+    EXPECT_TRUE(std::search(captions.begin(), captions.end(), expected.begin(), expected.end()) != captions.end());
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), CString("Library information")), 0);
+
+    std::map<CString, CString> rows;
+    CPexColPageGen& general = sheet->m_pageGen;
+    for (int i = 0; i < general.m_list.GetItemCount(); ++i)
+        rows[general.m_list.GetItemText(i, 0)] = general.m_list.GetItemText(i, 1);
+    const CPexColData record = trace->GetColData();
+    EXPECT_EQ(rows["Definition"], record.m_strDefinitionName);
+    EXPECT_EQ(rows["Events"], FormatNumberText(record.m_strTotalEvents, TRUE));
+    EXPECT_FALSE(rows["Events"].IsEmpty());
+    EXPECT_EQ(rows.count("Collected on"), 0u)
+        << "viewed on the system that collected it: " << rows["Collected on"].GetString() << " "
+        << rows["System"].GetString();
+
+    // Fetch: the host's MIN and MAX of the event index.
+    CWnd* fetch = general.GetDlgItem(IDC_PEX_COL_FETCH_TIMES);
+    ASSERT_NE(fetch, nullptr);
+    QTest::mouseClick(fetch->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !general.m_strLastTime.IsEmpty(); }, 30000))
+        << general.m_strFirstTime.GetString() << " " << Logged().right(2000).toStdString();
+    LookupRows span;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85SPAN", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85SPAN FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT MIN(QTITSP) AS F, MAX(QTITSP) AS L FROM QGPL/H85SPAN", {},
+                                            1, nullptr, span));
+    EXPECT_EQ(general.m_strFirstTime, span.Value(0, "F").Trim());
+    EXPECT_EQ(general.m_strLastTime, span.Value(0, "L").Trim());
+    CString shown;
+    general.GetDlgItemText(IDC_PEX_COL_FIRST_EVENT, shown);
+    EXPECT_EQ(shown, general.m_strFirstTime);
+
+    // The System page by a click on its tab: the record's rows and the run row's processor mode.
+    const int systemIndex = sheet->GetPageIndex(&sheet->m_pageSystem);
+    ASSERT_GE(systemIndex, 0);
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect tab;
+    ASSERT_TRUE(tabs->GetItemRect(systemIndex, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    CPexColPageSystem& system = sheet->m_pageSystem;
+    ASSERT_TRUE(PumpUntil([&] { return system.m_bInitDone && system.m_list.GetItemCount() > 0; }, 30000))
+        << Logged().right(2000).toStdString();
+    std::map<CString, CString> systemRows;
+    for (int i = 0; i < system.m_list.GetItemCount(); ++i)
+        systemRows[system.m_list.GetItemText(i, 0)] = system.m_list.GetItemText(i, 1);
+    EXPECT_EQ(systemRows.count("System information:"), 1u);
+    EXPECT_EQ(systemRows["  Partition collected on"], CapitalizeFirst(record.m_strSysCollectedOn));
+    EXPECT_EQ(systemRows.count("Feature codes:"), 1u) << "the run row was read";
+
+    // The Events page: the host's events of the trace by type.
+    const int eventsIndex = sheet->GetPageIndex(&sheet->m_pageEvents);
+    ASSERT_TRUE(tabs->GetItemRect(eventsIndex, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return sheet->m_pageEvents.m_bInitDone && sheet->m_pageEvents.m_list.GetItemCount() > 0; }, 30000))
+        << sheet->m_pageEvents.m_strLastMessage.GetString() << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_pageEvents.GetReportDefinition()->m_strCollectionName, "TRACE1");
+    LookupRows types;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85SPAN", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85SPAN FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT DISTINCT QTITY, QTISTY FROM QGPL/H85SPAN", {}, 0, nullptr, types));
+    EXPECT_EQ(sheet->m_pageEvents.m_list.GetItemCount(), static_cast<int>(types.rows.size()));
+    EXPECT_EQ(sheet->m_pageEvents.m_strEvents, FormatNumberText(record.m_strTotalEvents, TRUE));
+
+    // The Definition page: the definition rebuilt from the collection's files.
+    const int definitionIndex = sheet->GetPageIndex(&sheet->m_pageDefinition);
+    ASSERT_TRUE(tabs->GetItemRect(definitionIndex, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageDefinition.m_bInitDone; }, 30000));
+    CPexDfnData rebuilt(nullptr, CString(kSystem));
+    ASSERT_TRUE(rebuilt.CreateFromCollection(record));
+    CString definitionText;
+    sheet->m_pageDefinition.GetDlgItemText(IDC_PEX_DFN_INFO, definitionText);
+    EXPECT_EQ(definitionText, rebuilt.GetSummary());
+    EXPECT_NE(definitionText, CPexColPageDefinition::kUnableToLoad);
+    sheet->DestroyWindow();
+}
+
+// Without the host's bucket table the disk I/O options say so and end cancelled.
+TEST_F(TraceUserPathTest, TheDiskIOOptionsWithoutTheBucketTableEndCancelled)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexGeneratePDIOReportsDlg dialog(kSystem, "", "", m_window.get());
+    // The step would wait for a list that never comes: the dialog ends by itself.
+    bool shown = false;
+    EXPECT_EQ(RunModalWithStep<CPexGeneratePDIOReportsDlg>(
+                  dialog, [&](auto&) { shown = true; }, [](auto& d) { return !d.m_vecMappings.empty(); }),
+              IDCANCEL);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(dialog.m_strLastError, CPexGeneratePDIOReportsDlg::kNoTable);
+}
+
+// The disk I/O analysis options over the demo host: the mappings are listed, New opens the editor with the
+// default thresholds, and its OK writes the row the host then lists and reads back.
+TEST_F(TraceUserPathTest, TheDiskIOOptionsListTheHostsMappingsAndTheEditorWritesOne)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CWnd* parent = m_window.get();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        "CREATE TABLE QUSRSYS/QAZKMDBKT (DKEY CHAR(10) NOT NULL, D1 DECIMAL(11, 3), D3 DECIMAL(11, 3), D5 DECIMAL(11, "
+        "3), D7 DECIMAL(11, 3), D9 DECIMAL(11, 3), G1 INTEGER, G2 INTEGER, G3 INTEGER, G4 INTEGER, G5 INTEGER, G6 "
+        "INTEGER, G7 INTEGER, G8 INTEGER, G9 INTEGER, GA INTEGER)",
+        nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        CPexGeneratePDIOReportsEditDlg::InsertStatement(
+            "DFT", {"15", "250", "1000", "4000", "8000", "16000", "64000", "256000", "500000", "1024000"}),
+        nullptr));
+    CVantrelPreferences::SetString("PDIODBKT", "GONE", FALSE);
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    CPexGeneratePDIOReportsDlg dialog(kSystem, "", "", parent);
+    std::vector<CString> before;
+    std::vector<CString> shownDefaults;
+    const INT_PTR result = RunModalWithStep<CPexGeneratePDIOReportsDlg>(
+        dialog,
+        [&](CPexGeneratePDIOReportsDlg& shown)
+        {
+            before = shown.m_vecMappings;
+            AnswerModalDuring<CPexGeneratePDIOReportsEditDlg>(
+                [&](CPexGeneratePDIOReportsEditDlg& editor)
+                {
+                    for (int i = 0; i < 10; ++i)
+                    {
+                        CString value;
+                        editor.GetDlgItemText(CPexGeneratePDIOReportsEditDlg::kFirstThreshold + i, value);
+                        shownDefaults.push_back(value);
+                    }
+                    QTest::keyClicks(editor.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kName)->GetWidget(), "fast");
+                    CWnd* g1 = editor.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kFirstThreshold);
+                    g1->SetWindowText("");
+                    QTest::keyClicks(g1->GetWidget(), "20");
+                    ClickDialogControl(editor, IDOK);
+                },
+                [&] { ClickDialogControl(shown, CPexGeneratePDIOReportsDlg::kNew); });
+            ClickDialogControl(shown, IDOK);
+        },
+        [](CPexGeneratePDIOReportsDlg& d) { return !d.m_vecMappings.empty(); });
+    EXPECT_EQ(result, IDOK) << dialog.m_strLastError.GetString() << Logged().right(2000).toStdString();
+    EXPECT_EQ(before, std::vector<CString>({"DFT"})) << "a remembered mapping that is gone selects the first";
+    EXPECT_EQ(shownDefaults, std::vector<CString>({"15", "250", "1000", "4000", "8000", "16000", "64000", "256000",
+                                                   "500000", "1024000"}));
+    EXPECT_EQ(dialog.m_vecMappings, std::vector<CString>({"DFT", "FAST"})) << "listed again after the editor";
+    LookupRows row;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT D1, G1, G2 FROM QUSRSYS/QAZKMDBKT WHERE DKEY = 'FAST'", {},
+                                            1, nullptr, row));
+    ASSERT_EQ(row.rows.size(), 1u);
+    EXPECT_EQ(TextToDouble(row.Value(0, "D1")), 0.02);
+    EXPECT_EQ(row.Value(0, "G1").Trim(), "20");
+    EXPECT_EQ(row.Value(0, "G2").Trim(), "250");
+    EXPECT_EQ(PexAnalysisParameters::DiskIO(dialog).Right(10), "'DFT', '1'")
+        << PexAnalysisParameters::DiskIO(dialog).GetString();
+
+    // The editor over the new row reads it back; a threshold that is not a whole number is refused.
+    CPexGeneratePDIOReportsEditDlg editor(kSystem, "FAST", parent);
+    CString refusal;
+    CString readBack;
+    EXPECT_EQ(RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(editor,
+                                                               [&](CPexGeneratePDIOReportsEditDlg& shown)
+                                                               {
+                                                                   shown.GetDlgItemText(7081, readBack);
+                                                                   CWnd* g2 = shown.GetDlgItem(7082);
+                                                                   g2->SetWindowText("");
+                                                                   QTest::keyClicks(g2->GetWidget(), "12abc");
+                                                                   ClickDialogControl(shown, IDOK);
+                                                                   refusal = shown.m_strLastError;
+                                                               }),
+              IDCANCEL);
+    EXPECT_EQ(refusal, "G2 value is not valid");
+    EXPECT_TRUE(editor.m_bRead);
+    EXPECT_EQ(readBack, "20");
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
 }

@@ -1,0 +1,46 @@
+-- The reports that pages of a trace collection's properties show in their lists: the
+-- library's trace files, the CPU totals and events of each kind of collection, its jobs
+-- and tasks.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('GV', 'COL', '', 0, 'Collection properties', 'Lists of the collection''s properties pages', 70, NULL, '0', 70,
+     0, 0, '01');
+
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
+    ('GV', 'COL', '', 1, 0, '3',
+     'SELECT TABLE_NAME, TABLE_TEXT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = ''<<LIBNAME>>'' AND TABLE_NAME LIKE ''QAYPE%'' ORDER BY TABLE_NAME',
+     'Library information', 'Library information', 'The trace files of the collection''s library.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPERUNI'),
+    ('GV', 'COL', '', 3, 0, '3',
+     'SELECT QTIPRN AS PROCESSOR, COUNT(*) AS EVENTS, MIN(QTITSP) AS FIRSTTIME, MAX(QTITSP) AS LASTTIME FROM QTEMP/QAYPETIDX_<<LIBNAME>>_<<MBRNAME>> GROUP BY QTIPRN ORDER BY QTIPRN',
+     'CPU totals', 'CPU totals', 'The trace''s events on each processor.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPETIDX'),
+    ('GV', 'COL', '', 4, 0, '3',
+     'SELECT QTIPRN AS PROCESSOR, COUNT(*) AS SAMPLES FROM QTEMP/QAYPETIDX_<<LIBNAME>>_<<MBRNAME>> GROUP BY QTIPRN ORDER BY QTIPRN',
+     'CPU totals', 'CPU totals', 'The profile''s samples on each processor.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPETIDX'),
+    ('GV', 'COL', '', 5, 0, '3',
+     'SELECT COUNT(*) AS PROGRAMS, SUM(QSTINV) AS INVOCATIONS, SUM(QSTCPU) AS CPU FROM QTEMP/QAYPESTATS_<<LIBNAME>>_<<MBRNAME>>',
+     'CPU totals', 'CPU totals', 'The statistics'' programs, their invocations and processor time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPESTATS'),
+    ('GV', 'COL', '', 400, 0, '3',
+     'SELECT QLJNM, QLJUSR, QLJNB, QLJTHD1 FROM QTEMP/QAYPELJOB_<<LIBNAME>>_<<MBRNAME>> ORDER BY QLJNM, QLJUSR, QLJNB',
+     'Collection jobs', 'Collection jobs', 'The jobs the trace collected.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPELJOB'),
+    ('GV', 'COL', '', 401, 0, '3',
+     'SELECT QLTTNM FROM QTEMP/QAYPELNAMT_<<LIBNAME>>_<<MBRNAME>> ORDER BY QLTTNM',
+     'Collection tasks', 'Collection tasks', 'The tasks the trace collected.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPELNAMT'),
+    ('GV', 'COL', '', 407, 0, '3',
+     'SELECT QTITY, QTISTY, COUNT(*) AS EVENTS FROM QTEMP/QAYPETIDX_<<LIBNAME>>_<<MBRNAME>> GROUP BY QTITY, QTISTY ORDER BY QTITY, QTISTY',
+     'Events', 'Events', 'The trace''s events by type and subtype.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPETIDX'),
+    ('GV', 'COL', '', 408, 0, '3',
+     'SELECT QSTLIB, QSTPGM, QSTINV, QSTCPU FROM QTEMP/QAYPESTATS_<<LIBNAME>>_<<MBRNAME>> ORDER BY QSTCPU DESC',
+     'Events', 'Events', 'The statistics'' programs by processor time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPESTATS'),
+    ('GV', 'COL', '', 410, 0, '3',
+     'SELECT QTITY, QTISTY, COUNT(*) AS SAMPLES FROM QTEMP/QAYPETIDX_<<LIBNAME>>_<<MBRNAME>> GROUP BY QTITY, QTISTY ORDER BY QTITY, QTISTY',
+     'Events', 'Events', 'The profile''s samples by type and subtype.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 0, 0, 'QAYPETIDX');

@@ -1,0 +1,25 @@
+#pragma once
+// The parameter texts of the trace analysis programs built from their option dialogs'
+// results; <<LIBRARYXYZ>> and <<COLLECTION>> are filled in by the caller.
+#include "CString.h"
+
+class CPexGenerateCallStacksDlg;
+class CPexGenerateHotDataReportsDlg;
+class CPexGeneratePDIOReportsDlg;
+class CPexGenerateStatsDlg;
+class CPexGenerateTCPIPReportsDlg;
+class CPexGenerateTPROFReportsDlg;
+class CPexTimeFilteringDlg;
+
+namespace PexAnalysisParameters
+{
+CString CallStacks(const CPexGenerateCallStacksDlg& dialog);
+CString HotData(const CPexGenerateHotDataReportsDlg& dialog);
+CString DiskIO(const CPexGeneratePDIOReportsDlg& dialog);
+CString Statistics(const CPexGenerateStatsDlg& dialog);
+CString TCPIP(const CPexGenerateTCPIPReportsDlg& dialog);
+CString Profile(const CPexGenerateTPROFReportsDlg& dialog);
+CString TimeFilter(const CPexTimeFilteringDlg& dialog);
+// A range analysis run without asking: the range and range size 1.
+CString TimeRange(const CString& start, const CString& end);
+} // namespace PexAnalysisParameters

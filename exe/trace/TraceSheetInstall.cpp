@@ -1,0 +1,8 @@
+#include "TraceSheetInstall.h"
+
+#include "PexCollectionSheet.h"
+
+void InstallTraceSheets()
+{
+    CPexCollectionSheet::Install();
+}

@@ -1,0 +1,216 @@
+// The trace analyses' option dialogs offscreen, driven by real clicks and keys: the time
+// range handed back, the auto-accept switch, the options texts and remembered options, the
+// call-level checks, and the parameter texts the analyses get.
+#include "ModalDialogRun.h"
+#include "PexAnalysisParameters.h"
+#include "PexGenerateCallStacksDlg.h"
+#include "PexGenerateHotDataReportsDlg.h"
+#include "PexGenerateStatsDlg.h"
+#include "PexGenerateTCPIPReportsDlg.h"
+#include "PexGenerateTPROFReportsDlg.h"
+#include "PexTimeFilteringDlg.h"
+#include "SheetTestSupport.h"
+#include "VantrelPreferences.h"
+
+#include <QtWidgets/QDateTimeEdit>
+
+using PexAnalysisDialogsTest = SheetFixture;
+
+namespace
+{
+constexpr const char* kStart = "2024-03-01-10.00.00.250000";
+constexpr const char* kEnd = "2024-03-01-11.00.00.500000";
+
+// Real key presses on the picker's minute field.
+void StepMinutes(CWnd& dialog, int id, int steps)
+{
+    auto* editor = qobject_cast<QDateTimeEdit*>(dialog.GetDlgItem(id)->GetWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->setCurrentSection(QDateTimeEdit::MinuteSection);
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(editor, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// A real click on a check box's indicator (a check box takes clicks on its box and text only).
+void ClickCheckBox(CWnd& dialog, int id)
+{
+    QWidget* box = dialog.GetDlgItem(id)->GetWidget();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+template <class Dialog> INT_PTR Accept(Dialog& dialog, const std::function<void(Dialog&)>& before = nullptr)
+{
+    return RunModalWithStep<Dialog>(dialog,
+                                    [&](Dialog& shown)
+                                    {
+                                        if (before)
+                                            before(shown);
+                                        ClickDialogControl(shown, IDOK);
+                                    });
+}
+} // namespace
+
+TEST_F(PexAnalysisDialogsTest, TheTimeRangeComesBackAsPassedInUnlessAPickerMoved)
+{
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    {
+        CPexTimeFilteringDlg dialog(kStart, kEnd, &m_sheetFrame);
+        ASSERT_EQ(Accept(dialog), IDOK);
+        EXPECT_EQ(dialog.m_strNewStartTime, kStart);
+        EXPECT_EQ(dialog.m_strNewEndTime, kEnd);
+    }
+    {
+        CPexTimeFilteringDlg dialog(kStart, kEnd, &m_sheetFrame);
+        ASSERT_EQ(Accept<CPexTimeFilteringDlg>(dialog, [](CPexTimeFilteringDlg& d) { StepMinutes(d, 2478, 30); }),
+                  IDOK);
+        EXPECT_EQ(dialog.m_strNewStartTime, "2024-03-01-10.00.00.000000");
+        EXPECT_EQ(dialog.m_strNewEndTime, "2024-03-01-11.30.00.999999");
+        EXPECT_EQ(PexAnalysisParameters::TimeFilter(dialog),
+                  "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '2024-03-01-10.00.00.000000', '2024-03-01-11.30.00.999999', "
+                  "'1'");
+    }
+    {
+        CPexTimeFilteringDlg dialog("", "", &m_sheetFrame);
+        ASSERT_EQ(Accept(dialog), IDOK);
+        EXPECT_EQ(dialog.m_strNewStartTime, "2000-01-01-00.00.00.000000");
+        EXPECT_EQ(dialog.m_strNewEndTime, "2100-01-01-00.00.00.000000");
+    }
+    {
+        // The third range size, and the question switched off for good.
+        CPexTimeFilteringDlg dialog(kStart, kEnd, &m_sheetFrame);
+        ASSERT_EQ(Accept<CPexTimeFilteringDlg>(dialog,
+                                               [](CPexTimeFilteringDlg& d)
+                                               {
+                                                   auto* sizes = d.GetDlgItem(CPexTimeFilteringDlg::kRangeSize);
+                                                   sizes->SetFocus();
+                                                   QTest::keyClick(sizes->GetWidget(), Qt::Key_Down);
+                                                   QTest::keyClick(sizes->GetWidget(), Qt::Key_Down);
+                                                   ClickCheckBox(d, CPexTimeFilteringDlg::kDoNotAsk);
+                                               }),
+                  IDOK);
+        EXPECT_EQ(dialog.m_iTimeRangeSize, 2);
+        EXPECT_TRUE(PexAnalysisParameters::TimeFilter(dialog).Right(5) == ", '3'");
+        EXPECT_EQ(CVantrelPreferences::GetString("PEXTimeFiltering", "1"), "0");
+        EXPECT_EQ(CVantrelPreferences::GetInt("PEXTimeRangeSize", 0), 2);
+    }
+    // Switched off: the time filter, TCP/IP and profile dialogs end accepted without showing.
+    bool shown = false;
+    const auto never = [&](auto&) { shown = true; };
+    {
+        CPexTimeFilteringDlg dialog(kStart, kEnd, &m_sheetFrame);
+        EXPECT_EQ(RunModalWithStep<CPexTimeFilteringDlg>(dialog, never), IDOK);
+        EXPECT_EQ(dialog.m_strNewEndTime, kEnd);
+    }
+    {
+        CPexGenerateTCPIPReportsDlg dialog(kStart, kEnd, &m_sheetFrame);
+        EXPECT_EQ(RunModalWithStep<CPexGenerateTCPIPReportsDlg>(dialog, never), IDOK);
+        EXPECT_EQ(dialog.m_strNewStartTime, kStart);
+    }
+    {
+        CPexGenerateTPROFReportsDlg dialog(kStart, kEnd, &m_sheetFrame);
+        EXPECT_EQ(RunModalWithStep<CPexGenerateTPROFReportsDlg>(dialog, never), IDOK);
+        EXPECT_EQ(PexAnalysisParameters::Profile(dialog),
+                  CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', '0', '") + kStart + "', '" + kEnd + "'");
+    }
+    EXPECT_FALSE(shown);
+    // The call-stack dialog still asks.
+    {
+        CPexGenerateCallStacksDlg dialog(kStart, kEnd, &m_sheetFrame);
+        EXPECT_EQ(RunModalWithStep<CPexGenerateCallStacksDlg>(dialog, never), IDCANCEL);
+        EXPECT_TRUE(shown);
+    }
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+}
+
+TEST_F(PexAnalysisDialogsTest, TheOptionsTextsAndParameterTextsAreGolden)
+{
+    for (const char* name : {"CPexGenerateCallStacksDlg_m_iIncludeJobsTable",
+                             "CPexGenerateCallStacksDlg_m_iIncludeJobsTable2", "KelvStackGrpDefault"})
+        CVantrelPreferences::SetInt(name, 0, FALSE);
+    CVantrelPreferences::SetInt("CPexGenerateCallStacksDlg_m_iGrpByLevel0", 1, FALSE);
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    {
+        CPexGenerateCallStacksDlg dialog(kStart, kEnd, &m_sheetFrame);
+        ASSERT_EQ(Accept(dialog), IDOK);
+        EXPECT_EQ(dialog.GetOptionsText(), "N0YYYNY");
+        EXPECT_EQ(PexAnalysisParameters::CallStacks(dialog),
+                  CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', 'N0YYYNY', '") + kStart + "', '" + kEnd + "', '1'");
+    }
+    {
+        // Everything off and the fourth grouping: remembered after the dialog.
+        CPexGenerateCallStacksDlg dialog(kStart, kEnd, &m_sheetFrame);
+        ASSERT_EQ(Accept<CPexGenerateCallStacksDlg>(dialog,
+                                                    [](CPexGenerateCallStacksDlg& d)
+                                                    {
+                                                        ClickCheckBox(d, 1433);
+                                                        CWnd* grouping = d.GetDlgItem(1216);
+                                                        grouping->SetFocus();
+                                                        for (int i = 0; i < 3; ++i)
+                                                            QTest::keyClick(grouping->GetWidget(), Qt::Key_Down);
+                                                    }),
+                  IDOK);
+        EXPECT_EQ(dialog.GetOptionsText(), "N3NYYNY");
+    }
+    EXPECT_EQ(CVantrelPreferences::GetInt("KelvStackGrpDefault", 0), 3);
+    EXPECT_EQ(CVantrelPreferences::GetInt("CPexGenerateCallStacksDlg_m_iGrpByLevel0", 1), 0);
+    {
+        for (int option = 2; option <= 5; ++option)
+            CVantrelPreferences::SetInt(CString::Formatted("CPexGenerateTCPIPReportsDlg_Option%d", option),
+                                        option == 5 ? 0 : 1, FALSE);
+        CPexGenerateTCPIPReportsDlg dialog(kStart, kEnd, &m_sheetFrame);
+        EXPECT_EQ(dialog.GetOptionsText(), "11110");
+        ASSERT_EQ(Accept<CPexGenerateTCPIPReportsDlg>(dialog,
+                                                      [](CPexGenerateTCPIPReportsDlg& d)
+                                                      {
+                                                          for (const UINT id : {1419u, 1420u, 1421u})
+                                                              ClickCheckBox(d, static_cast<int>(id));
+                                                      }),
+                  IDOK);
+        EXPECT_EQ(dialog.GetOptionsText(), "10000");
+        EXPECT_EQ(PexAnalysisParameters::TCPIP(dialog), CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', '") + kStart +
+                                                            "', '" + kEnd + "', '10000', '', '', '', ''");
+        EXPECT_EQ(CVantrelPreferences::GetInt("CPexGenerateTCPIPReportsDlg_Option2", 1), 0);
+    }
+    {
+        CPexGenerateHotDataReportsDlg dialog(&m_sheetFrame);
+        ASSERT_EQ(Accept(dialog), IDOK);
+        EXPECT_EQ(PexAnalysisParameters::HotData(dialog), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 256");
+    }
+    EXPECT_EQ(PexAnalysisParameters::TimeRange("", "x"), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '', 'x', '1'");
+}
+
+TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
+{
+    const struct
+    {
+        const char* typed;
+        INT_PTR result;
+        const char* kept;
+    } cases[] = {{"1", IDCANCEL, nullptr}, {"0", IDCANCEL, nullptr}, {"x", IDCANCEL, nullptr},
+                 {"91", IDOK, "90"},       {"2", IDOK, "2"},         {"12abc", IDOK, "12abc"}};
+    for (const auto& c : cases)
+    {
+        CPexGenerateStatsDlg dialog(&m_sheetFrame);
+        CString message;
+        const INT_PTR result = RunModalWithStep<CPexGenerateStatsDlg>(dialog,
+                                                                      [&](CPexGenerateStatsDlg& d)
+                                                                      {
+                                                                          CWnd* edit = d.GetDlgItem(4175);
+                                                                          edit->SetWindowText("");
+                                                                          QTest::keyClicks(edit->GetWidget(), c.typed);
+                                                                          ClickDialogControl(d, IDOK);
+                                                                          message = d.m_strLastError;
+                                                                      });
+        EXPECT_EQ(result, c.result) << c.typed;
+        if (c.kept)
+        {
+            EXPECT_EQ(dialog.m_strCallLevels, c.kept) << c.typed;
+            EXPECT_EQ(CVantrelPreferences::GetString("PexStatsCallLevels", "5"), c.kept);
+            EXPECT_EQ(PexAnalysisParameters::Statistics(dialog),
+                      CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', ") + c.kept);
+        }
+        else
+            EXPECT_EQ(message, CPexGenerateStatsDlg::kInvalid) << c.typed;
+    }
+}
