@@ -22,6 +22,10 @@
 #include "Trace.h"
 #include "TraceResourceIds.h"
 #include "VantrelRPC.h"
+#include "VantrelWizSheetView.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 
 namespace
 {
@@ -36,6 +40,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallTrace();
+        InstallWizSheetWindows();
     }
     CPexDfnWizSheet* HostedWizard()
     {
@@ -58,10 +63,14 @@ protected:
             30000);
         return page;
     }
+    // A click where a user points: the box of a check box or radio button, the middle of a push button.
     static void Click(CWnd* control)
     {
         ASSERT_NE(control, nullptr);
-        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+        QWidget* widget = control->GetWidget();
+        const bool box = qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          box ? QPoint(6, widget->height() / 2) : widget->rect().center());
     }
     static void Type(CWnd* edit, const QString& text)
     {
@@ -90,9 +99,7 @@ protected:
 };
 } // namespace
 
-// Disabled: the menu offers and chooses the command, but it does not reach the Gavrex
-// views' handlers yet, so no wizard opens.
-TEST_F(PexDfnWizUserPathTest, DISABLED_TheDefinitionsMenuOpensTheWizardWhoseFinishStoresATraceDefinitionTheListShows)
+TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresATraceDefinitionTheListShows)
 {
     // The administrator's grant the authority check asks for.
     Run("QSYS/RMVPEXDFN DFN(WIZTRACE)");
@@ -163,7 +170,13 @@ TEST_F(PexDfnWizUserPathTest, DISABLED_TheDefinitionsMenuOpensTheWizardWhoseFini
     // The host stores what the wizard built, and the definitions list shows it.
     CPexDfnData stored(nullptr, CString());
     ASSERT_TRUE(stored.ReadDefinition(kSystem, "WIZTRACE"));
-    EXPECT_EQ(stored.GetAddCommand(), command);
+    // The host keeps the trace types without the blank the page puts after the last.
+    const auto tight = [](CString text)
+    {
+        text.Replace(" )", ")");
+        return text;
+    };
+    EXPECT_EQ(tight(stored.GetAddCommand()), tight(command));
     EXPECT_EQ(stored.m_strInterval.Trim(), "0.1");
     Open({"Gavrex", "Definitions"}, false);
     ASSERT_TRUE(PumpUntil(
