@@ -13,5 +13,9 @@ protected:
     // The library's deletes of all analyses and of all collections.
     void OnDeleteAllAnalyses();
     void OnDeleteAllCollections();
+    // The definition wizard over the selected stored definition.
+    void OnChangeDefinition();
+    // The definition wizard for a new definition on the list's system.
+    void OnAddDefinition();
     DECLARE_MESSAGE_MAP()
 };

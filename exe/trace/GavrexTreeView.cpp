@@ -12,6 +12,7 @@ ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
 ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
 ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
 ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
+ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
 END_MESSAGE_MAP()
 
 void CGavrexTreeView::OnInitialUpdate()

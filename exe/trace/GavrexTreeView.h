@@ -18,5 +18,7 @@ protected:
     // The library's deletes of all analyses and of all collections.
     void OnDeleteAllAnalyses();
     void OnDeleteAllCollections();
+    // The definition wizard for a new definition on the selected folder's system.
+    void OnAddDefinition();
     DECLARE_MESSAGE_MAP()
 };

@@ -447,22 +447,32 @@ BOOL CPexDfnData::ReplaceDefinition(const CString& name, CString& errorText)
     }
     // The stored definition is kept as its command, so a refused replacement can put it back.
     CString previous;
-    if (MemberExists(session, kLibrary, kFile, name))
+    const BOOL existed = MemberExists(session, kLibrary, kFile, name);
+    if (existed)
     {
         CPexDfnData stored(nullptr, CString());
         if (stored.ReadDefinition(m_strSystem, name))
             previous = stored.GetAddCommand();
     }
-    session->RunCommand(m_strSystem, "QSYS/RMVPEXDFN DFN(" + name + ")");
+    // A stored definition that cannot be removed stays, and nothing is added.
+    if (session->RunCommand(m_strSystem, "QSYS/RMVPEXDFN DFN(" + name + ")") != 0 && existed)
+    {
+        errorText = kRemoveFailed + name;
+        ClearObjectCheckCache(TRUE);
+        return FALSE;
+    }
     const BOOL added = session->RunCommand(m_strSystem, GetAddCommand()) == 0;
     ClearObjectCheckCache(TRUE);
     if (added)
         return TRUE;
+    const CString refused = session->GetHostMessages();
     errorText = kSaveFailed;
     if (!previous.IsEmpty())
         errorText += session->RunCommand(m_strSystem, previous) == 0
                          ? ".  The previous definition was put back."
                          : ".  The previous definition could not be put back.";
+    if (!refused.IsEmpty())
+        errorText += "\r\n" + refused;
     ClearObjectCheckCache(TRUE);
     return FALSE;
 }

@@ -97,6 +97,9 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return library == "QTEMP" && m_job.userSpaces.count(name) > 0;
     if (type == "*DTAARA")
         return HostObjectTable::FindDataArea(m_job, library, name).has_value();
+    // The commands the host runs are the command objects of QSYS.
+    if (type == "*CMD")
+        return library == "QSYS" && HandlerOf(name) != nullptr;
     if (!m_job.store)
         return false;
     if (type == "*MGTCOL")

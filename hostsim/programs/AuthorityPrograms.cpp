@@ -2,6 +2,7 @@
 // directory's private authorities. A user without a private authority has the public
 // *CHANGE; *EXCLUDE takes every authority away. QSYCUSRS: whether a user holds special
 // authorities; QSYCKUFU: whether a user may use a registered function.
+#include "HostBytes.h"
 #include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostProgramTable.h"
@@ -53,7 +54,9 @@ CommandOutcome CheckUserAuthority(ProgramCall& call)
     if (call.Count() != 8)
         return call.WrongCount();
     const size_t errorCode = 7;
-    const std::string user = call.Text(1);
+    std::string user = call.Text(1);
+    if (user == "*CURRENT")
+        user = HostBytes::TrimRight(call.Job().ActingUser());
     const ClQualifiedName name = call.QualifiedName(2);
     const std::string type = call.Text(3);
     const int32_t count = call.Int(5);

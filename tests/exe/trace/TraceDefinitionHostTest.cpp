@@ -87,7 +87,8 @@ TEST_F(TraceDefinitionHostTest, ARefusedSaveKeepsThePreviousDefinition)
     const CString kept = record->GetAddCommand();
     record->m_strMaxStg = "0";
     EXPECT_FALSE(record->SaveDefinition("KEEPME", error));
-    EXPECT_EQ(error, "Unable to save the definition.  The previous definition was put back.");
+    EXPECT_EQ(error.Find("Unable to save the definition.  The previous definition was put back."), 0)
+        << error.GetString();
     EXPECT_EQ(Stored("KEEPME")->GetAddCommand(), kept);
     EXPECT_NE(Run("QSYS/ADDPEXDFN DFN(KEEPME2) TYPE(*TRACE) INTERVAL(abc)"), 0);
     EXPECT_NE(Run("QSYS/ADDPEXDFN DFN(KEEPME2) NOSUCH(1)"), 0);

@@ -1,0 +1,79 @@
+#include "PexDfnWizPage.h"
+
+#include "CEdit.h"
+#include "CoreMessages.h"
+#include "WindowRouting.h"
+#include "PexDfnData.h"
+#include "TracePageMakers.h"
+#include "VantrelRPC.h"
+#include "VantrelWizSheet.h"
+
+IMPLEMENT_DYNAMIC(CPexDfnWizPage, CVantrelWizPage)
+
+namespace
+{
+constexpr const char* kCreateFailed = "An error occurred while attempting to create the PEX definition.";
+} // namespace
+
+BOOL CPexDfnWizPage::OnInitDialog()
+{
+    CVantrelWizPage::OnInitDialog();
+    if (!m_pDfnData)
+        return FALSE;
+    UpdateControls(FALSE);
+    return TRUE;
+}
+
+const CRuntimeClass* CPexDfnWizPage::PageNamed(const char* className)
+{
+    CVantrelWizSheet* sheet = GetPropertySheet();
+    if (CVantrelWizPage* page = sheet ? sheet->FindPage(className) : nullptr)
+        return page->GetRuntimeClass();
+    ShowError(TracePages::kNotAvailable);
+    return nullptr;
+}
+
+void CPexDfnWizPage::ShowError(const CString& text, int control)
+{
+    SetError(text, 2, control, 0, FALSE, FALSE);
+    if (CWnd* target = control ? GetDlgItem(control) : nullptr)
+        target->SetFocus();
+}
+
+BOOL CPexDfnWizPage::Ask(const CString& question, int control)
+{
+    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO | MB_ICONQUESTION, CVantrelWizData::kCaption, 0, control,
+                          TRUE) == ID_MESSAGE_BAR_YES;
+}
+
+void CPexDfnWizPage::SetLimit(int id, int characters)
+{
+    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))
+        edit->LimitText(characters);
+}
+
+int CPexDfnWizPage::HostRelease() const
+{
+    return m_pDfnData ? m_pDfnData->HostRelease() : 0;
+}
+
+BOOL CPexDfnWizPage::OnWizardFinish()
+{
+    if (!GetSafeHwnd() || !m_pDfnData)
+        return FALSE;
+    CWaitCursorOnUIThread cursor(this);
+    CVantrelRPC* session = GetRPCConnection(m_pDfnData->m_strSystem);
+    if (!session)
+        return FALSE;
+    // The stored definition of the name is replaced; a refused add puts it back.
+    CString error;
+    if (!m_pDfnData->ReplaceDefinition(m_pDfnData->m_strName, error))
+    {
+        if (error.Find(CPexDfnData::kRemoveFailed) == 0)
+            session->DisplayHostError(error, FALSE);
+        else
+            ShowError(CString(kCreateFailed) + "  " + error);
+        return FALSE;
+    }
+    return CVantrelWizPage::OnWizardFinish();
+}

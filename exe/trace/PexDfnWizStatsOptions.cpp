@@ -1,0 +1,79 @@
+#include "PexDfnWizStatsOptions.h"
+
+#include "CComboBox.h"
+#include "CDataExchange.h"
+#include "HostNames.h"
+#include "PexDfnData.h"
+#include "PexDfnWizIds.h"
+#include "PexDfnWizJobTaskOptions.h"
+#include "TextHelpers.h"
+#include "TracePageMakers.h"
+
+IMPLEMENT_DYNAMIC(CPexDfnWizStatsOptions, CPexDfnWizPage)
+
+UINT CPexDfnWizStatsOptions::GetTitleID() const
+{
+    return PexDfnWizIds::kTitleStatsOptions;
+}
+
+BOOL CPexDfnWizStatsOptions::OnInitDialog()
+{
+    using namespace PexDfnWizIds;
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kPgmBktEvt)); combo && combo->GetCount() == 0)
+        for (const char* entry : {"*DFT", "*MISTREND", "*MIENTRYEXIT"})
+            combo->AddString(entry);
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kThreadOption)); combo && combo->GetCount() == 0)
+        for (const char* entry : {"*ALL", "*NEW", "*CURRENT"})
+            combo->AddString(entry);
+    SetLimit(kName, 10);
+    SetLimit(kText, 72);
+    return CPexDfnWizPage::OnInitDialog();
+}
+
+void CPexDfnWizStatsOptions::DoDataExchange(CDataExchange* pDX)
+{
+    using namespace PexDfnWizIds;
+    CPexDfnWizPage::DoDataExchange(pDX);
+    if (!m_pDfnData)
+        return;
+    DDX_Text(pDX, kName, m_pDfnData->m_strName);
+    DDX_Text(pDX, kText, m_pDfnData->m_strText);
+    DDX_Radio(pDX, kDtaOrgFlat, m_pDfnData->m_iDtaOrg);
+    DDX_CBIndex(pDX, kPgmBktEvt, m_pDfnData->m_iPgmBktEvt);
+    DDX_CBIndex(pDX, kThreadOption, m_pDfnData->m_iAddThdOpt);
+    DDX_Check(pDX, kListAllJobs, m_pDfnData->m_bLstAllJob);
+    DDX_Check(pDX, kStatsSpecificEvents, m_pDfnData->m_bSltEvt);
+}
+
+LRESULT CPexDfnWizStatsOptions::OnWizardNext()
+{
+    if (!m_pDfnData)
+        return -1;
+    UpdateControls(TRUE);
+    TrimUpper(m_pDfnData->m_strName);
+    UpdateControls(FALSE);
+    if (!IsValidObjectName(m_pDfnData->m_strName, false))
+    {
+        ShowError(kInvalidName, PexDfnWizIds::kName);
+        return -1;
+    }
+    return CPexDfnWizPage::OnWizardNext();
+}
+
+const CRuntimeClass* CPexDfnWizStatsOptions::GetNextPage()
+{
+    if (!m_pDfnData)
+        return nullptr;
+    return m_pDfnData->m_bSltEvt == 1 ? PageNamed(TracePages::kDfnEventSelection)
+                                      : RUNTIME_CLASS(CPexDfnWizJobTaskOptions);
+}
+
+void CPexDfnWizStatsOptions::SaveToWizData()
+{
+    if (!m_pDfnData)
+        return;
+    m_pDfnData->m_strDtaOrg = m_pDfnData->m_iDtaOrg == 0 ? "FLAT" : "HIER";
+    if (m_pDfnData->m_iJobOption == -1)
+        m_pDfnData->m_iJobOption = 1;
+    m_pDfnData->m_arrEvents[CPexDfnData::kSlotTrcType].clear();
+}

@@ -1,0 +1,195 @@
+// The trace definition wizard on the real main window and the demo host, by real events:
+// the definitions folder's menu in the Gavrex tree opens the wizard, the pages are filled
+// by clicks and keys, a refused interval keeps the page, Finish stores the definition on
+// the host and the definitions list shows it.
+#include "ComponentWindowUserPath.h"
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "FolderPexDfn.h"
+#include "GavrexListView.h"
+#include "GavrexTreeView.h"
+#include "PexDfnData.h"
+#include "PexDfnWizFinish.h"
+#include "PexDfnWizIds.h"
+#include "PexDfnWizJobTaskOptions.h"
+#include "PexDfnWizSheet.h"
+#include "PexDfnWizTraceOptions.h"
+#include "PexDfnWizType.h"
+#include "PexDfnWizWelcome.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
+#include "Trace.h"
+#include "TraceResourceIds.h"
+#include "VantrelRPC.h"
+#include "VantrelWizSheetView.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+namespace
+{
+constexpr int kTraceType = 0;
+
+class PexDfnWizUserPathTest : public ComponentWindowUserPath<CGavrexTreeView, CGavrexListView>
+{
+protected:
+    PexDfnWizUserPathTest() : ComponentWindowUserPath(kTraceType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallTrace();
+        InstallWizSheetWindows();
+    }
+    CPexDfnWizSheet* HostedWizard()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* sheet = dynamic_cast<CPexDfnWizSheet*>(child->m_pWizSheet))
+                return sheet;
+        return nullptr;
+    }
+    template <typename Page> Page* Showing(CPexDfnWizSheet& sheet)
+    {
+        Page* page = nullptr;
+        PumpUntil(
+            [&]
+            {
+                page = dynamic_cast<Page*>(sheet.GetActivePage());
+                return page && page->m_bInitDialogDone && !page->IsBusy();
+            },
+            30000);
+        return page;
+    }
+    // A click where a user points: the box of a check box or radio button, the middle of a push button.
+    static void Click(CWnd* control)
+    {
+        ASSERT_NE(control, nullptr);
+        QWidget* widget = control->GetWidget();
+        const bool box = qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          box ? QPoint(6, widget->height() / 2) : widget->rect().center());
+    }
+    static void Type(CWnd* edit, const QString& text)
+    {
+        ASSERT_NE(edit, nullptr);
+        QWidget* widget = edit->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+    static CString MessageLine(CWnd& page)
+    {
+        CString text;
+        if (CWnd* line = static_cast<CVantrelWizPage&>(page).GetMessageLine())
+            line->GetWindowText(text);
+        return text;
+    }
+    void RightClickTreeItem(const std::vector<QString>& path)
+    {
+        QTreeWidgetItem* item = Find(path);
+        ASSERT_NE(item, nullptr);
+        TreeWidget()->scrollToItem(item);
+        const QRect rect = TreeWidget()->visualItemRect(item);
+        RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
+    }
+};
+} // namespace
+
+TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresATraceDefinitionTheListShows)
+{
+    // The administrator's grant the authority check asks for.
+    Run("QSYS/RMVPEXDFN DFN(WIZTRACE)");
+    ASSERT_EQ(Run("QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*ALL)"), 0)
+        << Session()->GetHostMessages().GetString();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
+
+    Open({"Gavrex", "Definitions"}, false);
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_PEX_ADD_DEFINITION, &states);
+    RightClickTreeItem({"Gavrex", "Definitions"});
+    CPexDfnWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_PEX_ADD_DEFINITION]);
+    CPexDfnData* data = sheet->GetDefinitionData();
+
+    CPexDfnWizWelcome* welcome = Showing<CPexDfnWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_GE(welcome->m_strWelcome.Find("create a new PEX definition on your system."), 0);
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    CPexDfnWizType* type = Showing<CPexDfnWizType>(*sheet);
+    ASSERT_NE(type, nullptr);
+    Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
+    CString description;
+    type->GetDlgItemText(PexDfnWizIds::kTypeDescription, description);
+    EXPECT_EQ(description, "Detailed trace information is collected.  This is the most detailed type of performance "
+                           "data collection available.");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    // An interval below the least is refused on the page; the least itself passes.
+    CPexDfnWizTraceOptions* options = Showing<CPexDfnWizTraceOptions>(*sheet);
+    ASSERT_NE(options, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(data->m_strType, "TRACE");
+    Type(options->GetDlgItem(PexDfnWizIds::kName), "wiztrace");
+    Type(options->GetDlgItem(PexDfnWizIds::kTraceText), "Made by the wizard");
+    Click(options->GetDlgItem(PexDfnWizIds::kTrcBasic));
+    Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "0.09");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    EXPECT_EQ(sheet->GetActivePage(), options);
+    EXPECT_EQ(MessageLine(*options),
+              "Provide a valid CPU interval sample.  .1 - 10000 ms.  <= 200 ms is highly recommended.");
+    Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "0.1");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    CPexDfnWizJobTaskOptions* jobs = Showing<CPexDfnWizJobTaskOptions>(*sheet);
+    ASSERT_NE(jobs, nullptr) << MessageLine(*options).GetString();
+    EXPECT_EQ(data->m_strName, "WIZTRACE");
+    EXPECT_EQ(data->m_strTrcType, "*CALLRTN *BASIC ");
+    auto* jobCombo = dynamic_cast<CComboBox*>(jobs->GetDlgItem(PexDfnWizIds::kJobOption));
+    ASSERT_NE(jobCombo, nullptr);
+    EXPECT_EQ(jobCombo->GetCurSel(), 0) << "a trace definition starts with all jobs";
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    CPexDfnWizFinish* finish = Showing<CPexDfnWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*jobs).GetString();
+    EXPECT_EQ(finish->m_strSummary, data->GetSummary());
+    const CString command = data->GetAddCommand();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard; " << MessageLine(*finish).GetString();
+
+    // The host stores what the wizard built, and the definitions list shows it.
+    CPexDfnData stored(nullptr, CString());
+    ASSERT_TRUE(stored.ReadDefinition(kSystem, "WIZTRACE"));
+    // The host keeps the trace types without the blank the page puts after the last.
+    const auto tight = [](CString text)
+    {
+        text.Replace(" )", ")");
+        return text;
+    };
+    EXPECT_EQ(tight(stored.GetAddCommand()), tight(command));
+    EXPECT_EQ(stored.m_strInterval.Trim(), "0.1");
+    Open({"Gavrex", "Definitions"}, false);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* definition = dynamic_cast<CFolderPexDfn*>(folder);
+                    definition && definition->m_strDefinitionName == "WIZTRACE")
+                    return true;
+            return false;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+}
