@@ -33,7 +33,9 @@ std::string QuotedText(std::string text)
 // as STRVK stores them.
 std::string JobWaitStartCommand(const DemoCollection& collection)
 {
-    return "STRVK DFN(Q10SEC) COL(" + collection.name + ") TEXT(" + QuotedText(collection.description) +
+    return "STRVK DFN(Q10SEC) COL(" + collection.name + ")" +
+           (collection.library.empty() ? std::string() : " LIB(" + collection.library + ")") + " TEXT(" +
+           QuotedText(collection.description) +
            ") COLITV(" + std::to_string(collection.intervalSeconds) + ") ENDCOL((*NBRITV " +
            std::to_string(collection.intervals) + "))";
 }

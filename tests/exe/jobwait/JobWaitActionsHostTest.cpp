@@ -27,6 +27,7 @@
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
 
@@ -498,6 +499,63 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
             open->DestroyWindow();
     QCoreApplication::processEvents();
     ProgramTestApp().m_pMainWnd = nullptr;
+}
+
+CString ReadGolden(const char* name)
+{
+    QFile file(QStringLiteral(VANTREL_JOBWAIT_GOLDEN_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return CString();
+    CString text(QString::fromUtf8(file.readAll()));
+    // The golden files keep one fragment line per line; the fragments' own breaks are CR LF.
+    text.Replace("\n", "\r\n");
+    return text.TrimRight();
+}
+
+TEST_F(JobWaitActionsHostTest, ThePropertiesFragmentsOfTheReportGeneratorComeFromTheHostsCommandsAndRunInformation)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    const CString name = collection->m_strCollectionName;
+    const CString creation = collection->GetPropertiesHTML("0");
+    const CString definition = collection->GetPropertiesHTML("1");
+    EXPECT_EQ(creation, ReadGolden("vorsk-properties-creation.html")) << creation.ToStdString();
+    EXPECT_EQ(definition, ReadGolden("vorsk-properties-definition.html")) << definition.ToStdString();
+    EXPECT_EQ(creation.Right(RunInfo("VKDATA1", name, "STRCMD", "STRCMD").GetLength() + 8),
+              RunInfo("VKDATA1", name, "STRCMD", "STRCMD") + "<BR><BR>");
+
+    // The header and data rows: the collection first, then each run-information value that
+    // has one, with its column's caption.
+    const CString header = collection->GetPropertiesHTML("3");
+    const CString row = collection->GetPropertiesHTML("2");
+    CString expectedHeader = "<TR><TH>Collection</TH>";
+    CString expectedRow = "<TR><TD>" + name + "</TD>";
+    int cells = 0;
+    for (const char* field :
+         {"SYSTNAME", "OSVRM", "SYSTSERIAL", "SYSTTYPE", "SYSTMODEL", "NUMPROC", "CYCUSEC", "FILELEVEL"})
+    {
+        const CString value = RunInfo("VKDATA1", name, field, field);
+        if (value.IsEmpty())
+            continue;
+        ++cells;
+        expectedRow += "<TD>" + value + "</TD>";
+    }
+    EXPECT_EQ(row, expectedRow + "</TR>");
+    ASSERT_EQ(header.Left(expectedHeader.GetLength()), expectedHeader) << header.ToStdString();
+    int headings = 0;
+    for (int at = header.Find("<TH>"); at >= 0; at = FindFrom(header, "<TH>", at + 1))
+        ++headings;
+    EXPECT_EQ(headings, cells + 1) << header.ToStdString();
+    EXPECT_GE(header.Find("<TH>System name</TH>"), 0) << header.ToStdString();
+    EXPECT_EQ(collection->GetPropertiesHTML("9"), "");
+
+    // A collection the host does not have: no command, no definition, no row.
+    CFolderVorsk missing(nullptr, "VKDATA1", "NOSUCHCOL", kSystem, CString());
+    missing.SetOwnerWindow(m_window.get());
+    EXPECT_EQ(missing.GetPropertiesHTML("0"), "");
+    EXPECT_EQ(missing.GetPropertiesHTML("1"), "<BR><B>Definition</B><BR>");
+    EXPECT_EQ(missing.GetPropertiesHTML("2"), "");
 }
 
 TEST(VorskPageGenTimes, DurationsAndSizeFollowWhetherTheLastIntervalIsTheCount)
