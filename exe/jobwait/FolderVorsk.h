@@ -7,6 +7,7 @@
 #include "FolderSection.h"
 
 class CFolderVorskFlags;
+class CVorskDataDefinition;
 
 class CFolderVorsk : public CFolderCollection, public IJobWaitCollectionFolder
 {
@@ -36,6 +37,11 @@ public:
     bool ChangeDescription() override;
     // The collection's properties sheet, modeless in the main frame; 0.
     int DisplayProperties(IVantrelWindow* window) override;
+    // An HTML fragment of the report generator: "0" creation settings, "1" the definition,
+    // "2" a row of system information, "3" its header row; empty below release 610.
+    CString GetPropertiesHTML(const CString& what) override;
+    // A definition of the collection as its properties show it; the caller owns it.
+    CVorskDataDefinition* CreatePropertiesDefinition();
 
     // The collection as the tree and the explorer list end it.
     bool IsCollecting() const override { return IsActive(); }

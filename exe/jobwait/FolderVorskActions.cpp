@@ -98,13 +98,11 @@ bool CFolderVorsk::ChangeDescription()
     return manager.ExecuteSQLStatement(statement, FALSE) != FALSE;
 }
 
-int CFolderVorsk::DisplayProperties(IVantrelWindow* window)
+CVorskDataDefinition* CFolderVorsk::CreatePropertiesDefinition()
 {
-    if (m_bSQLTable || m_bSQLIndex)
-        return CFolderCollection::DisplayProperties(window);
     std::unique_ptr<CVorskDataDefinition> definition(dynamic_cast<CVorskDataDefinition*>(CreateDefinition()));
     if (!definition)
-        return 0;
+        return nullptr;
     definition->m_strSystemName = m_strSystem;
     definition->m_strLibraryName = m_strCollectionLib;
     definition->m_strMemberName = m_strCollectionName;
@@ -113,8 +111,18 @@ int CFolderVorsk::DisplayProperties(IVantrelWindow* window)
     definition->m_bSummarized = IsSummarized();
     definition->m_strCollectingJob = m_strCallJob;
     definition->m_strCollectionDesc = GetValueByName("COLLDESC");
-    definition->m_strCollectionText = m_strFlagsText;
     definition->m_strCollectionStatus = m_strStatus.IsEmpty() ? GetValueByName("STATUS") : m_strStatus;
+    return definition.release();
+}
+
+int CFolderVorsk::DisplayProperties(IVantrelWindow* window)
+{
+    if (m_bSQLTable || m_bSQLIndex)
+        return CFolderCollection::DisplayProperties(window);
+    std::unique_ptr<CVorskDataDefinition> definition(CreatePropertiesDefinition());
+    if (!definition)
+        return 0;
+    definition->m_strCollectionText = m_strFlagsText;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderVorsk::DisplayProperties");
     IVantrelWindow* parent = window ? window : GetOwnerWindow();
     auto sheet = std::make_unique<CVorskCollectionSheet>(

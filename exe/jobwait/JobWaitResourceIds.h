@@ -22,3 +22,20 @@ constexpr unsigned int IDC_VK_CPU_LABEL = 1956;
 constexpr unsigned int IDC_VK_INTERVAL_COUNT = 4154;
 constexpr unsigned int IDI_VK_ACTIVE_COLLECTION = 4764;
 constexpr unsigned int IDI_VK_COLLECTION = 5960;
+
+// The collection properties pages of the start command, the definition and the wait
+// buckets of the collection's release.
+constexpr unsigned int IDD_VK_PAGE_CREATION = 916;
+constexpr unsigned int IDD_VK_PAGE_ENUM_MAPPINGS = 917;
+constexpr unsigned int IDD_VK_PAGE_DEFINITION = 3368;
+constexpr unsigned int IDC_VK_CREATION_TEXT = 2134;
+constexpr unsigned int IDC_VK_DEFINITION_TEXT = 4068;
+constexpr unsigned int IDC_VK_BUCKETS_ONLY = 3003;
+
+// The call-stack generation dialog, its help topic and the job summary dialog.
+constexpr unsigned int IDD_VK_GENERATE_CALL_STACKS = 4614;
+constexpr unsigned int IDS_VK_GENERATE_CALL_STACKS_HELP = 5473;
+constexpr unsigned int IDD_VK_JOB_SUMMARY = 663;
+constexpr unsigned int IDI_VK_JOB_SUMMARY = 5988;
+// Closes a prompting dialog as Cancel does.
+constexpr unsigned int ID_VK_CLOSE_DIALOG = 32862;

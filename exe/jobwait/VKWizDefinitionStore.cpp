@@ -4,6 +4,7 @@
 
 #include "AppWndLink.h"
 #include "CWnd.h"
+#include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "SingleValueQuery.h"
 #include "TextHelpers.h"

@@ -19,7 +19,8 @@ CString Caption()
 CVorskCollectionSheet::CVorskCollectionSheet(CWnd* pParent, CODBCDataManager* pDataManager,
                                              CVorskDataDefinition* pDefinition, int nStartPage)
     : CAppPropertySheet(Caption(), pParent, pDataManager, nStartPage, nullptr, CString(), nullptr),
-      m_pCollectionDefinition(pDefinition), m_pageGen(pDefinition), m_pageSituations(pDefinition),
+      m_pCollectionDefinition(pDefinition), m_pageGen(pDefinition), m_pageEnumMappings(pDefinition),
+      m_pageSituations(pDefinition), m_pageCreation(pDefinition), m_pageDefinition(pDefinition),
       m_pageCPU(pDefinition)
 {
     CString title = Caption() + " - ";
@@ -40,9 +41,10 @@ CVorskCollectionSheet::~CVorskCollectionSheet()
         m_bClosing = TRUE;
         CPropertySheet::DestroyWindow();
     }
-    for (CAppPropertyPage* page : {static_cast<CAppPropertyPage*>(&m_pageCPU),
-                                   static_cast<CAppPropertyPage*>(&m_pageSituations),
-                                   static_cast<CAppPropertyPage*>(&m_pageGen)})
+    for (CAppPropertyPage* page :
+         {static_cast<CAppPropertyPage*>(&m_pageCPU), static_cast<CAppPropertyPage*>(&m_pageDefinition),
+          static_cast<CAppPropertyPage*>(&m_pageCreation), static_cast<CAppPropertyPage*>(&m_pageSituations),
+          static_cast<CAppPropertyPage*>(&m_pageEnumMappings), static_cast<CAppPropertyPage*>(&m_pageGen)})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     if (m_bOwnsDefinition && m_pCollectionDefinition && m_pCollectionDefinition->IsValid())
@@ -56,6 +58,9 @@ void CVorskCollectionSheet::AddPages()
         return;
     AddRecordQuickViewPage();
     AddPropertyPage(&m_pageGen, 0, "General");
+    AddPropertyPage(&m_pageCreation, 0, "Creation settings");
+    AddPropertyPage(&m_pageDefinition, 0, "Definition");
+    AddPropertyPage(&m_pageEnumMappings, 0, "Wait buckets");
     AddPropertyPage(&m_pageSituations, 0, "Situations");
     AddPropertyPage(&m_pageCPU, 0, "LPAR CPU");
     CAppPropertySheet::AddPages();

@@ -1,10 +1,14 @@
 #pragma once
-// The properties sheet of one job-wait collection: its General page, its situations and
-// its LPAR CPU page over the collection's job-wait definition. Opened from the collection's
+// The properties sheet of one job-wait collection: its General page, the settings and the
+// definition it was started with, its release's wait buckets, its situations and its LPAR
+// CPU page over the collection's job-wait definition. Opened from the collection's
 // folder, and by class name "CVorskPropertiesSheet" from bookmarks and data views.
 #include "AppPropertySheet.h"
 #include "VantrelPageSituations.h"
 #include "VorskPageCPU.h"
+#include "VorskPageCreation.h"
+#include "VorskPageDefinition.h"
+#include "VorskPageEnumMappings.h"
 #include "VorskPageGen.h"
 
 class CVorskDataDefinition;
@@ -35,6 +39,9 @@ public:
     CString m_strIntervalCount;
     CVorskDataDefinition* m_pCollectionDefinition;
     CVorskPageGen m_pageGen;
+    CVorskPageEnumMappings m_pageEnumMappings;
     CVantrelPageSituations m_pageSituations;
+    CVorskPageCreation m_pageCreation;
+    CVorskPageDefinition m_pageDefinition;
     CVorskPageCPU m_pageCPU;
 };

@@ -534,6 +534,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.name = kind == &kSystem ? SystemCollectionName(collection.start)
                                                    : std::string(kind->code) + library.name[0] + std::to_string(i + 1) +
                                                          std::to_string(random() % 1000);
+                collection.library = library.name;
                 // The oldest collection of last year lost its idle-wait file.
                 collection.lacksCritical = std::string(library.name) == "CSHIST" && i == count - 1;
                 collection.lacksOptional = std::string(library.name) == "MIXEDLIB" && kind == &kSystem && i == 0;
@@ -570,6 +571,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 extra.description = "Disk trace";
                 extra.name = std::string("QXQ2") + std::to_string(random() % 1000);
                 extra.diskType = "*ALL";
+                extra.library = library.name;
                 if (!AddCollection(db, library, *kind, extra, options, error))
                     return false;
             }
@@ -615,8 +617,10 @@ bool AddCollectionMember(sqlite3* db, const std::string& library, const std::str
     if (!AddMember(db, library, file.c_str(), collection.name, collection.description, reference, error))
         return false;
     const auto member = HostMembers::Find(db, library, file, collection.name);
+    DemoCollection placed = collection;
+    placed.library = library;
     return member && HostMembers::SuspendCounting(db, *member, error) &&
-           DemoRows::Fill(db, file, reference, collection, error) && HostMembers::ResumeCounting(db, *member, error);
+           DemoRows::Fill(db, file, reference, placed, error) && HostMembers::ResumeCounting(db, *member, error);
 }
 
 const std::vector<const char*>& JobWaitCollectionFiles()

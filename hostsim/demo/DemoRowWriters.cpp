@@ -21,6 +21,32 @@ std::string DiskDefinition(const DemoCollection& collection)
 {
     return collection.diskType == "*STATS" ? "NIGHTLY" : "DISKRESP";
 }
+
+std::string QuotedText(std::string text)
+{
+    for (size_t at = text.find('\''); at != std::string::npos; at = text.find('\'', at + 2))
+        text.insert(at, 1, '\'');
+    return "'" + text + "'";
+}
+
+// The commands a demo job-wait collection was started with and whose definition it used,
+// as STRVK stores them.
+std::string JobWaitStartCommand(const DemoCollection& collection)
+{
+    return "STRVK DFN(Q10SEC) COL(" + collection.name + ")" +
+           (collection.library.empty() ? std::string() : " LIB(" + collection.library + ")") + " TEXT(" +
+           QuotedText(collection.description) +
+           ") COLITV(" + std::to_string(collection.intervalSeconds) + ") ENDCOL((*NBRITV " +
+           std::to_string(collection.intervals) + "))";
+}
+
+std::string JobWaitDefinitionCommand(const DemoCollection& collection)
+{
+    return "ADDVKDFN DFN(Q10SEC) TEXT('Job-wait collection every 10 seconds') COLITV(10) "
+           "ADDDTACGY((*CALLSTACK *ALWAYS) (*SQLSTMT *ALWAYS)) WAITSTK((*CONFLICT 10000) (*ABNWAIT 10000)) "
+           "JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)" +
+           std::string(collection.ordinal % 2 == 0 ? " INCALLFST(*YES)" : "");
+}
 } // namespace
 
 namespace DemoRowModel
@@ -293,9 +319,8 @@ const std::map<std::string, Writer>& Writers()
                                {"ENDTOD", TimestampOf(collection.end)},
                                {"OSVRM", collection.release},
                                {"FILELEVEL", int64_t{48}},
-                               {"STRCMD", "STRPJWCOL COL(" + collection.name + ") INTERVAL(" +
-                                              std::to_string(collection.intervalSeconds * 1000) + ")"},
-                               {"DFNCMD", std::string("*NONE")},
+                               {"STRCMD", JobWaitStartCommand(collection)},
+                               {"DFNCMD", JobWaitDefinitionCommand(collection)},
                                {"INTERVAL", int64_t{collection.intervalSeconds} * 1000},
                                {"COLLDESC", collection.description},
                                {"COLLSIZE", int64_t{collection.intervals} * collection.jobs * 6},

@@ -12,6 +12,7 @@ struct DemoCollection
     uint32_t seed = 1;
     int ordinal = 0; // the collection's place in the demo host, from 1
     std::string name;
+    std::string library; // where its members are written; set by the member writer
     std::string systemName;
     std::string release;
     std::string description;

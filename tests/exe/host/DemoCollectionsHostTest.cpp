@@ -223,8 +223,13 @@ TEST_F(DemoCollectionsHostTest, TheRunInformationAgreesWithTheCollectionsInterva
         EXPECT_EQ(run[0][2], run[0][6]);
         if (collection[0] == "VK")
         {
-            EXPECT_EQ(Rows("SELECT STRCMD FROM QTEMP/QAPYVKRUNI" + suffix),
-                      (OdbcRows{{"STRPJWCOL COL(" + collection[2] + ") INTERVAL(" + run[0][2] + ")"}}));
+            const OdbcRows commands = Rows("SELECT STRCMD, DFNCMD FROM QTEMP/QAPYVKRUNI" + suffix);
+            ASSERT_EQ(commands.size(), 1u);
+            EXPECT_EQ(commands[0][0].find("STRVK DFN(Q10SEC) COL(" + collection[2] + ") "), 0u) << commands[0][0];
+            EXPECT_NE(commands[0][0].find(" COLITV(" + std::to_string(std::stoll(run[0][2]) / 1000) + ") "),
+                      std::string::npos)
+                << commands[0][0];
+            EXPECT_EQ(commands[0][1].find("ADDVKDFN DFN(Q10SEC) "), 0u) << commands[0][1];
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "FolderTestSupport.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "HostNames.h"
 #include "FolderVorsker.h"
 #include "InputDialogAnswer.h"
 #include "JobWait.h"
@@ -27,12 +28,14 @@
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -309,10 +312,9 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
     for (int i = 0; i < bar->count(); ++i)
         tabTexts << bar->tabText(i);
     // The report pages of the folder's list follow the collection's own.
-    ASSERT_GE(bar->count(), 3) << tabTexts.join(", ").toStdString();
-    EXPECT_EQ(bar->tabText(0), "General");
-    EXPECT_EQ(bar->tabText(1), "Situations");
-    EXPECT_EQ(bar->tabText(2), "LPAR CPU");
+    ASSERT_GE(bar->count(), 6) << tabTexts.join(", ").toStdString();
+    EXPECT_EQ(tabTexts.mid(0, 6), (QStringList{"General", "Creation settings", "Definition", "Wait buckets",
+                                               "Situations", "LPAR CPU"}));
 
     // The General page: every row from the host's run information and interval file.
     CVorskPageGen& general = sheet->m_pageGen;
@@ -338,9 +340,114 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
     for (const UINT id : {IDC_VK_JOB_LOG, IDC_VK_REFRESH})
         EXPECT_TRUE(general.GetDlgItem(id)->IsWindowVisible()) << id;
 
+    // The Creation settings page, chosen by a click on its tab: the summary of the host's start
+    // command, then the command as stored.
+    const CString startCommand = RunInfo("VKDATA1", name, "STRCMD", "STRCMD");
+    const CString definitionCommand = RunInfo("VKDATA1", name, "DFNCMD", "DFNCMD");
+    ASSERT_EQ(startCommand.Find("STRVK DFN(Q10SEC) COL(" + name + ")"), 0) << startCommand.ToStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    CVorskPageCreation& creation = sheet->m_pageCreation;
+    ASSERT_TRUE(PumpUntil([&] { return creation.m_bInitDone; }, 30000));
+    const CString heading = "\r\nRemote Command String:\r\n\r\n";
+    const CString creationText = creation.m_strText;
+    ASSERT_GT(creationText.Find(heading), 0) << creationText.ToStdString();
+    EXPECT_EQ(creationText.Mid(creationText.Find(heading) + heading.GetLength()), startCommand);
+    EXPECT_EQ(creationText.Find("Definition name:  Q10SEC\r\n"), 0) << creationText.ToStdString();
+    EXPECT_GE(creationText.Find("Collection name:  " + name + "\r\n"), 0);
+    const CString seconds = GetCommandKeywordValue(startCommand, "COLITV");
+    EXPECT_GE(creationText.Find("Interval duration:  " + seconds + " seconds"), 0) << creationText.ToStdString();
+    CString shownText;
+    creation.GetDlgItem(IDC_VK_CREATION_TEXT)->GetWindowText(shownText);
+    EXPECT_EQ(shownText, creationText);
+
+    // The Definition page: the summary of the definition the collection used and the add
+    // command made from it, which names what the stored command names.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    CVorskPageDefinition& definitionPage = sheet->m_pageDefinition;
+    ASSERT_TRUE(PumpUntil([&] { return definitionPage.m_bInitDone; }, 30000));
+    const CString definitionText = definitionPage.m_strText;
+    ASSERT_GT(definitionText.Find(heading), 0) << definitionText.ToStdString();
+    EXPECT_EQ(definitionText.Find("Definition name:  Q10SEC\r\n"), 0) << definitionText.ToStdString();
+    const CString rebuilt = definitionText.Mid(definitionText.Find(heading) + heading.GetLength());
+    EXPECT_EQ(rebuilt.Find("QSYS/ADDVKDFN DFN(Q10SEC) "), 0) << rebuilt.ToStdString();
+    for (const char* keyword : {"COLITV", "WAITSTK", "JOB", "TASKNAME", "FRCRCD"})
+        EXPECT_EQ(GetCommandKeywordValue(rebuilt, keyword).Trim(),
+                  GetCommandKeywordValue(definitionCommand, keyword).Trim())
+            << keyword << ": " << rebuilt.ToStdString();
+    EXPECT_GE(definitionText.Find("Interval duration:  10 seconds"), 0) << definitionText.ToStdString();
+
+    // The Wait buckets page: the release's buckets with their enums from the local database,
+    // then by a click on "Buckets only" each bucket once.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    CVorskPageEnumMappings& buckets = sheet->m_pageEnumMappings;
+    const CString release = sheet->m_pCollectionDefinition->GetReportVRM();
+    LookupRows expected;
+    ASSERT_TRUE(RunLookupQuery("LOCAL_VANTREL_UI",
+                               "SELECT BUCKETNUM, ENUMID FROM BUCKETS A LEFT JOIN ENUMMAP B ON A.OSVRM = B.OSVRM AND "
+                               "A.BUCKETNUM = B.BUCKET WHERE A.OSVRM = ? ORDER BY BUCKETNUM, ENUMID",
+                               {release}, 1000, m_window.get(), expected));
+    ASSERT_FALSE(expected.rows.empty()) << release.ToStdString();
+    ASSERT_TRUE(PumpUntil([&] { return buckets.m_bInitDone && buckets.m_list.GetItemCount() > 0; }, 30000))
+        << buckets.m_strLastMessage.ToStdString();
+    ASSERT_EQ(buckets.m_list.GetItemCount(), static_cast<int>(expected.rows.size()));
+    EXPECT_EQ(buckets.m_list.CListCtrl::GetColumnCount(), 5);
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+    {
+        EXPECT_EQ(buckets.m_list.GetItemText(static_cast<int>(i), 0), expected.Value(i, "BUCKETNUM")) << i;
+        EXPECT_EQ(buckets.m_list.GetItemText(static_cast<int>(i), 3), expected.Value(i, "ENUMID")) << i;
+    }
+    CWnd* only = buckets.GetDlgItem(IDC_VK_BUCKETS_ONLY);
+    ASSERT_NE(only, nullptr);
+    QTest::mouseClick(only->GetWidget(), Qt::LeftButton, {}, only->GetWidget()->rect().center());
+    std::set<CString> distinct;
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+        distinct.insert(expected.Value(i, "BUCKETNUM"));
+    ASSERT_TRUE(PumpUntil([&] { return buckets.m_list.CListCtrl::GetColumnCount() == 2; }, 30000));
+    EXPECT_EQ(buckets.m_bBucketsOnly, 1);
+    ASSERT_EQ(buckets.m_list.GetItemCount(), static_cast<int>(distinct.size()));
+    EXPECT_EQ(buckets.m_list.GetColumnHeading(1), "Wait bucket description");
+    for (int i = 1; i < buckets.m_list.GetItemCount(); ++i)
+        EXPECT_LT(TextToInt(buckets.m_list.GetItemText(i - 1, 0)), TextToInt(buckets.m_list.GetItemText(i, 0)));
+
+    // Releases the local database has no buckets for, a quote inside the release among them,
+    // list nothing and say nothing; a bucket no enum falls into keeps its row with empty enum
+    // cells, and an enum without a description shows an empty one.
+    struct ReleaseCase
+    {
+        const char* release;
+        int bucketsOnly;
+        int rows;
+    };
+    const ReleaseCase releases[] = {{"610", 0, 0}, {"7'4", 0, 0}, {"7'4", 1, 0}, {"740", 1, 32}};
+    for (const ReleaseCase& c : releases)
+    {
+        buckets.m_strReportVRM = c.release;
+        buckets.m_bBucketsOnly = c.bucketsOnly;
+        buckets.UpdateData(FALSE);
+        sheet->DoRefresh(&buckets);
+        EXPECT_EQ(buckets.m_list.GetItemCount(), c.rows) << c.release;
+        EXPECT_EQ(buckets.m_list.CListCtrl::GetColumnCount(), c.bucketsOnly ? 2 : 5) << c.release;
+        EXPECT_TRUE(buckets.m_strLastMessage.IsEmpty()) << c.release << ": " << buckets.m_strLastMessage.ToStdString();
+    }
+    EXPECT_GE(CVorskPageEnumMappings::BuildStatement("7'4", FALSE).Find("WHERE A.OSVRM = '7''4' ORDER BY"), 0);
+    buckets.m_strReportVRM = "740";
+    buckets.m_bBucketsOnly = 0;
+    buckets.UpdateData(FALSE);
+    sheet->DoRefresh(&buckets);
+    std::map<CString, std::vector<int>> rowsOfBucket;
+    for (int i = 0; i < buckets.m_list.GetItemCount(); ++i)
+        rowsOfBucket[buckets.m_list.GetItemText(i, 0)].push_back(i);
+    ASSERT_EQ(rowsOfBucket["3"].size(), 1u);
+    EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["3"].front(), 3), "");
+    ASSERT_EQ(rowsOfBucket["5"].size(), 4u);
+    EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][0], 1), buckets.m_list.GetItemText(rowsOfBucket["5"][3], 1));
+    EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][3], 3), "13");
+    EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][3], 4), "");
+    EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][0], 4), "Page fault read");
+
     // The LPAR CPU page, chosen by a click on its tab: the interval file's record count and
     // the partition's figures.
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
     CVorskPageCPU& cpu = sheet->m_pageCPU;
     ASSERT_TRUE(PumpUntil([&] { return cpu.m_bInitDone && cpu.m_list.GetItemCount() == 5; }, 30000))
         << cpu.m_strLastMessage.ToStdString();
@@ -353,12 +460,12 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
     // The bookmark names the sheet, the collection and the active page.
     const CString bookmark = sheet->GetBookmarkText();
     EXPECT_EQ(bookmark.Find("vantrel:///viewinfo1[type=CVorskPropertiesSheet,sys=" + CString(kSystem) +
-                            ",comp=VK,lib=VKDATA1,col=" + name + ",page=2,summarized="),
+                            ",comp=VK,lib=VKDATA1,col=" + name + ",page=5,summarized="),
               0)
         << bookmark.ToStdString();
     EXPECT_EQ(bookmark.Right(1), "]");
     EXPECT_EQ(sheet->DumpViewInfo().Find("CVorskPropertiesSheet\r\n"), 0);
-    EXPECT_GE(sheet->DumpViewInfo().Find("<page=2>*;\r\n"), 0);
+    EXPECT_GE(sheet->DumpViewInfo().Find("<page=5>*;\r\n"), 0);
 
     for (const auto& [handle, open] : SheetMap(opened))
         if (IsWindow(handle))
@@ -382,6 +489,63 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
             open->DestroyWindow();
     QCoreApplication::processEvents();
     ProgramTestApp().m_pMainWnd = nullptr;
+}
+
+CString ReadGolden(const char* name)
+{
+    QFile file(QStringLiteral(VANTREL_JOBWAIT_GOLDEN_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return CString();
+    CString text(QString::fromUtf8(file.readAll()));
+    // The golden files keep one fragment line per line; the fragments' own breaks are CR LF.
+    text.Replace("\n", "\r\n");
+    return text.TrimRight();
+}
+
+TEST_F(JobWaitActionsHostTest, ThePropertiesFragmentsOfTheReportGeneratorComeFromTheHostsCommandsAndRunInformation)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    const CString name = collection->m_strCollectionName;
+    const CString creation = collection->GetPropertiesHTML("0");
+    const CString definition = collection->GetPropertiesHTML("1");
+    EXPECT_EQ(creation, ReadGolden("vorsk-properties-creation.html")) << creation.ToStdString();
+    EXPECT_EQ(definition, ReadGolden("vorsk-properties-definition.html")) << definition.ToStdString();
+    EXPECT_EQ(creation.Right(RunInfo("VKDATA1", name, "STRCMD", "STRCMD").GetLength() + 8),
+              RunInfo("VKDATA1", name, "STRCMD", "STRCMD") + "<BR><BR>");
+
+    // The header and data rows: the collection first, then each run-information value that
+    // has one, with its column's caption.
+    const CString header = collection->GetPropertiesHTML("3");
+    const CString row = collection->GetPropertiesHTML("2");
+    CString expectedHeader = "<TR><TH>Collection</TH>";
+    CString expectedRow = "<TR><TD>" + name + "</TD>";
+    int cells = 0;
+    for (const char* field :
+         {"SYSTNAME", "OSVRM", "SYSTSERIAL", "SYSTTYPE", "SYSTMODEL", "NUMPROC", "CYCUSEC", "FILELEVEL"})
+    {
+        const CString value = RunInfo("VKDATA1", name, field, field);
+        if (value.IsEmpty())
+            continue;
+        ++cells;
+        expectedRow += "<TD>" + value + "</TD>";
+    }
+    EXPECT_EQ(row, expectedRow + "</TR>");
+    ASSERT_EQ(header.Left(expectedHeader.GetLength()), expectedHeader) << header.ToStdString();
+    int headings = 0;
+    for (int at = header.Find("<TH>"); at >= 0; at = FindFrom(header, "<TH>", at + 1))
+        ++headings;
+    EXPECT_EQ(headings, cells + 1) << header.ToStdString();
+    EXPECT_GE(header.Find("<TH>System name</TH>"), 0) << header.ToStdString();
+    EXPECT_EQ(collection->GetPropertiesHTML("9"), "");
+
+    // A collection the host does not have: no command, no definition, no row.
+    CFolderVorsk missing(nullptr, "VKDATA1", "NOSUCHCOL", kSystem, CString());
+    missing.SetOwnerWindow(m_window.get());
+    EXPECT_EQ(missing.GetPropertiesHTML("0"), "");
+    EXPECT_EQ(missing.GetPropertiesHTML("1"), "<BR><B>Definition</B><BR>");
+    EXPECT_EQ(missing.GetPropertiesHTML("2"), "");
 }
 
 TEST(VorskPageGenTimes, DurationsAndSizeFollowWhetherTheLastIntervalIsTheCount)

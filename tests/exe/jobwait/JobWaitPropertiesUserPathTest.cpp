@@ -24,6 +24,8 @@
 #include "VorskTreeView.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QTabBar>
 
 
 namespace
@@ -198,6 +200,37 @@ TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAn
     EXPECT_EQ(shown["Collector status"], "R");
     EXPECT_EQ(shown["Intervals"], "1");
     EXPECT_TRUE(sheet->m_pageGen.GetDlgItem(IDC_VK_JOB_LOG)->IsWindowVisible());
+
+    // The next pages, each by a click on its tab: the command STRVK stored and the definition
+    // it ran with, as the host's run information has them, and the release's wait buckets.
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->count(), 6);
+    EXPECT_EQ(bar->tabText(1), "Creation settings");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageCreation.m_bInitDone; }, 30000));
+    CString text;
+    sheet->m_pageCreation.GetDlgItem(IDC_VK_CREATION_TEXT)->GetWindowText(text);
+    const CString heading = "\r\nRemote Command String:\r\n\r\n";
+    ASSERT_GT(text.Find(heading), 0) << text.ToStdString();
+    EXPECT_EQ(text.Mid(text.Find(heading) + heading.GetLength()), RunInfo("H80COL", "STRCMD"));
+    EXPECT_EQ(text.Find("Definition name:  H80DEF\r\n"), 0) << text.ToStdString();
+    EXPECT_GE(text.Find("Library name:  VKDATA1\r\n"), 0) << text.ToStdString();
+    EXPECT_GE(text.Find("Description:  Path start\r\n"), 0) << text.ToStdString();
+    EXPECT_GE(text.Find("Interval duration:  15 seconds"), 0) << text.ToStdString();
+    EXPECT_EQ(bar->tabText(2), "Definition");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageDefinition.m_bInitDone; }, 30000));
+    sheet->m_pageDefinition.GetDlgItem(IDC_VK_DEFINITION_TEXT)->GetWindowText(text);
+    EXPECT_EQ(text.Find("Definition name:  H80DEF\r\nDescription:  Properties path\r\n"), 0) << text.ToStdString();
+    EXPECT_GE(text.Find(heading + "QSYS/ADDVKDFN DFN(H80DEF) TEXT('Properties path') COLITV(15) "), 0)
+        << text.ToStdString();
+    EXPECT_EQ(bar->tabText(3), "Wait buckets");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageEnumMappings.m_list.GetItemCount() > 0; }, 30000))
+        << sheet->m_pageEnumMappings.m_strLastMessage.ToStdString();
+    EXPECT_EQ(sheet->m_pageEnumMappings.m_list.GetItemText(0, 1), "Dispatched CPU");
+    EXPECT_EQ(sheet->m_pageEnumMappings.m_list.GetItemText(0, 4), "Dispatched to a processor");
     CloseSheet(sheet);
 
     // A new description from the row's menu: the host's run information and cache take it,
