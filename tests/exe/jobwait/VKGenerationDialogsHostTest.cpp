@@ -1,14 +1,21 @@
-// The call-stack generation dialog on the demo host, driven by clicks and keys: the call
-// levels it takes and refuses, the range it hands back, the option text, the parameter
-// list built from it and the choices remembered for the next use.
+// The job-wait analyses' prompting dialogs on the demo host, driven by clicks and keys: the
+// call-stack dialog's levels, range, options and remembered choices; the job summary
+// dialog's collections, range, output library and the conditions and parameters built
+// from its fields.
 #include "AppHostSuite.h"
 #include "CDateTimeCtrl.h"
 #include "HostTimestamps.h"
 #include "JobWaitResourceIds.h"
 #include "ModalDialogRun.h"
+#include "CodeLookups.h"
+#include "HostApiWrappers.h"
+#include "JobSummaryFilters.h"
+#include "NumberText.h"
 #include "VKGenerateCallStacksDlg.h"
+#include "VantrelJobSummaryDlg.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +29,7 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        options.allServerLibraries = true;
         StartHost(options);
     }
     void SetUp() override
@@ -39,6 +47,7 @@ protected:
         QWidget* box = dialog.GetDlgItem(id)->GetWidget();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
+    static CString DialogText(CVantrelDlg& dialog) { return dialog.m_strLastError; }
     static void Retype(CWnd* control, const QString& text)
     {
         QWidget* widget = control->GetWidget();
@@ -152,4 +161,210 @@ TEST_F(VKGenerationDialogsHostTest, TheOptionsMakeTheParameterListAndAreRemember
     EXPECT_EQ(next.GetCallLevels(), "24");
     EXPECT_EQ(next.GetOptions(), "YN01000000");
     EXPECT_EQ(RunModalWithStep<CVKGenerateCallStacksDlg>(next, [](CVKGenerateCallStacksDlg&) {}), IDCANCEL);
+}
+
+TEST(JobSummaryFilters, ClausesAndFilterTextFollowTheFields)
+{
+    using namespace JobSummaryFilters;
+    JobSummaryChoices vk;
+    vk.startTime = "2024-03-01-08.00.00.000000";
+    vk.endTime = "2024-03-01-10.00.00.999999";
+    JobSummaryChoices cs = vk;
+    cs.componentType = JobSummaryChoices::kSystemCollections;
+
+    // Two users typed in lower case, one condition each, upper-cased inside four-fold apostrophes.
+    vk.users = "qpgmr,qsecofr";
+    EXPECT_EQ(UserClause(vk), " TDE.CURRUP = ''''QPGMR'''' OR  TDE.CURRUP = ''''QSECOFR''''");
+    cs.users = " qpgmr ";
+    EXPECT_EQ(UserClause(cs), " MI.JBCUSR = ''''QPGMR''''");
+    // A job name matched anywhere, not case-sensitive; its filter item padded to 15.
+    vk.jobNames = "abcd";
+    EXPECT_EQ(JobClause(vk), " UPPER(TL.TDEJOBNAME) LIKE ''''%ABCD%''''");
+    EXPECT_EQ(FilterText(vk).Left(16), "%ABCD%          ");
+    EXPECT_EQ(FilterText(vk).Mid(15).Trim().IsEmpty(), false);
+    vk.caseSensitive = 1;
+    vk.matchMode = 1;
+    EXPECT_EQ(JobClause(vk), " TL.TDEJOBNAME LIKE ''''abcd%''''");
+    cs.jobNames = "qz*";
+    EXPECT_EQ(JobClause(cs), " UPPER(TL.JBNAME CONCAT ''''/'''' CONCAT TL.JBUSER CONCAT ''''/'''' CONCAT TL.JBNBR) "
+                             "LIKE ''''%QZ*%''''");
+    // Apostrophes of typed tokens: four times in the clauses, doubled in the filter text.
+    JobSummaryChoices quoted = vk;
+    quoted.jobNames = "o'brien";
+    quoted.subsystems = "q'sbs";
+    EXPECT_EQ(JobClause(quoted), " TL.TDEJOBNAME LIKE ''''o''''brien%''''");
+    EXPECT_EQ(SubsystemClause(quoted), " TL.JOBSBS = ''''Q''''SBS''''");
+    EXPECT_EQ(FilterText(quoted).Left(9), "o''brien%");
+    EXPECT_EQ(FilterText(quoted).Mid(400, 6), "Q''SBS");
+    // Blanks and empty items between commas are no tokens.
+    EXPECT_EQ(Tokens(" a , ,b,,"), (std::vector<CString>{"a", "b"}));
+    EXPECT_EQ(SubsystemClause(vk), "");
+
+    // An empty user field: "*ALL" in its 100 characters and no clause.
+    JobSummaryChoices plain = vk;
+    plain.users.Empty();
+    plain.jobNames.Empty();
+    const CString filter = FilterText(plain);
+    EXPECT_EQ(UserClause(plain), "");
+    EXPECT_EQ(filter.Mid(0, 300), PadOrTruncate("*ALL", 300));
+    EXPECT_EQ(filter.Mid(300, 100), PadOrTruncate("*ALL", 100));
+    EXPECT_EQ(filter.Mid(500, 26), plain.startTime);
+    EXPECT_EQ(filter.Mid(526, 26), plain.endTime);
+    EXPECT_EQ(filter.GetLength(), 900);
+    plain.description = "Month's end";
+    EXPECT_EQ(FilterText(plain).Mid(900), "Months end");
+
+    // 21 job patterns and 11 users: the filter text keeps 20 and 10, the clauses all.
+    JobSummaryChoices many = vk;
+    many.jobNames.Empty();
+    many.users.Empty();
+    for (int i = 1; i <= 21; ++i)
+        many.jobNames += CString::Formatted("JOB%02d,", i);
+    for (int i = 1; i <= 11; ++i)
+        many.users += CString::Formatted("USR%02d,", i);
+    EXPECT_GE(JobClause(many).Find("JOB21%"), 0);
+    EXPECT_GE(UserClause(many).Find("USR11"), 0);
+    const CString manyFilter = FilterText(many);
+    EXPECT_EQ(manyFilter.Mid(19 * 15, 15), PadOrTruncate("JOB20%", 15));
+    EXPECT_EQ(manyFilter.Find("JOB21"), -1);
+    EXPECT_EQ(manyFilter.Mid(300 + 9 * 10, 10), PadOrTruncate("USR10", 10));
+    EXPECT_EQ(manyFilter.Find("USR11"), -1);
+
+    // Thresholds of 0 give no HAVING clause; each other one a condition.
+    EXPECT_EQ(HavingClause(vk), "");
+    cs.minHours = "2";
+    EXPECT_EQ(HavingClause(cs), " HAVING SUM(DOUBLE(WT.INTSEC))/3600.0 >= 2 ");
+    cs.minCPUSeconds = "5";
+    EXPECT_EQ(HavingClause(cs), " HAVING SUM(DOUBLE(WT.INTSEC))/3600.0 >= 2 AND SUM(DOUBLE(JBCPU)) >= DOUBLE(5) * 1000 ");
+    vk.minCPUSeconds = "1.5";
+    EXPECT_EQ(HavingClause(vk), " HAVING SUM(DOUBLE(DELTACPU)) >= DOUBLE(1.5) * 1000000 ");
+    EXPECT_EQ(TimeClause(vk), " (ISTARTTOD >= ''''2024-03-01-08.00.00.000000'''' AND ISTARTTOD <= "
+                              "''''2024-03-01-10.00.00.999999'''') ");
+    EXPECT_EQ(Options(vk), "1111006");
+    vk.option2 = 0;
+    vk.genericJobs = 1;
+    vk.genericJobPrecision = "10";
+    EXPECT_EQ(Options(vk), "1011110");
+
+    // The routines' parameter lists: one combined condition, or the four apart.
+    JobSummaryChoices routine;
+    routine.startTime = vk.startTime;
+    routine.endTime = vk.endTime;
+    routine.users = "qpgmr";
+    const std::vector<CString> keys = {"VKDATA1   VKV1716   750", "VKDATA1   VKV2001   750"};
+    const CString tail = "'', '1111006', '" + FilterText(routine) + "'";
+    EXPECT_EQ(BuildJobSummaryParameters("QZKMVKJSUM", "750", "SUMLIB", keys, routine),
+              "'75', 'SUMLIB', 'VKDATA1   VKV1716   750VKDATA1   VKV2001   750', ' AND " + TimeClause(routine) +
+                  " AND " + UserClause(routine) + "', " + tail);
+    EXPECT_EQ(BuildJobSummaryParameters("QZKMCSCJS1", "75", "SUMLIB", {keys.front()}, routine),
+              "'75', 'SUMLIB', 'VKDATA1   VKV1716   750', '" + TimeClause(routine) + "', '', '" + UserClause(routine) +
+                  "', '', " + tail);
+}
+
+TEST_F(VKGenerationDialogsHostTest, TheJobSummaryOfALibrarysCollectionsMakesItsMissingOutputLibrary)
+{
+    LookupRows collections;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SYSTEM_TABLE_MEMBER AS M FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                            "SYSTEM_TABLE_SCHEMA = 'VKDATA1' AND SYSTEM_TABLE_NAME = 'QAPYVKRUNI' "
+                                            "ORDER BY 1",
+                                            {}, 100, m_window.get(), collections));
+    ASSERT_FALSE(collections.rows.empty());
+    CVantrelJobSummaryDlg dialog(kSystem, "VKDATA1", "750", m_window.get(), nullptr,
+                                 CVantrelJobSummaryDlg::kJobWaitCollections);
+    std::vector<CString> chosen;
+    CString refusal;
+    CString question;
+    const INT_PTR result = RunModalWithStep<CVantrelJobSummaryDlg>(
+        dialog,
+        [&](CVantrelJobSummaryDlg& d)
+        {
+            for (int i = 0; i < d.m_listChosen.GetItemCount(); ++i)
+                chosen.push_back(d.m_listChosen.GetItemText(i, 0));
+            // Adding the same collections again leaves one entry each.
+            for (int i = 0; i < d.m_listAvailable.GetItemCount(); ++i)
+                d.m_listAvailable.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+            ClickDialogControl(d, 1480);
+            Retype(d.GetDlgItem(4053), "qpgmr, qsecofr");
+            Retype(d.GetDlgItem(4168), "qz");
+            Retype(d.GetDlgItem(1235), "ABCDEFGHIJK");
+            ClickDialogControl(d, IDOK);
+            refusal = DialogText(d);
+            Retype(d.GetDlgItem(1235), "abc_1");
+            // The question whether to make the library comes in the dialog's message bar: Yes.
+            QTimer yes;
+            yes.setInterval(20);
+            QObject::connect(&yes, &QTimer::timeout,
+                             [&]
+                             {
+                                 CWnd* button = d.GetDlgItem(ID_MESSAGE_BAR_YES);
+                                 if (!d.m_bWaitingForAnswer || !button || !button->IsWindowVisible())
+                                     return;
+                                 yes.stop();
+                                 question = DialogText(d);
+                                 ClickDialogControl(d, ID_MESSAGE_BAR_YES);
+                             });
+            yes.start();
+            ClickDialogControl(d, IDOK);
+        });
+    ASSERT_EQ(result, IDOK) << DialogText(dialog).ToStdString();
+    EXPECT_EQ(refusal, "The library name ABCDEFGHIJK is not valid.");
+    ASSERT_EQ(chosen.size(), collections.rows.size());
+    for (size_t i = 0; i < chosen.size(); ++i)
+        EXPECT_EQ(chosen[i], "VKDATA1/" + CString(collections.Value(i, "M")).Trim() + "(750)") << i;
+    EXPECT_EQ(dialog.GetOutputLibrary(), "ABC_1");
+    EXPECT_TRUE(LibraryExists(Session(), "ABC_1"));
+    EXPECT_EQ(question, "Library ABC_1 does not exist on the host.  Create it now?");
+    EXPECT_EQ(dialog.m_strEndTime.Right(7), ".999999");
+    EXPECT_EQ(dialog.GetUserClause(), " TDE.CURRUP = ''''QPGMR'''' OR  TDE.CURRUP = ''''QSECOFR''''");
+    EXPECT_EQ(dialog.GetJobClause(), " UPPER(TL.TDEJOBNAME) LIKE ''''%QZ%''''");
+    // The range the chosen collections span, from the host's run information.
+    LookupRows range;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT MIN(STARTTOD) AS S FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND "
+                                            "LIBNAME = 'VKDATA1'",
+                                            {}, 1, m_window.get(), range));
+    EXPECT_EQ(dialog.m_strStartTime.Left(19), CString(range.Value(0, "S")).Left(19));
+    std::vector<CJobSummaryCollection> records;
+    dialog.GetCollections(records);
+    ASSERT_EQ(records.size(), chosen.size());
+    EXPECT_EQ(records.front().m_strVRM, "750");
+    EXPECT_EQ(dialog.GetCollectionKeys().front().GetLength(), 23);
+}
+
+TEST_F(VKGenerationDialogsHostTest, APresetRangeLastsUntilTheCollectionsChange)
+{
+    const std::vector<CString> keys = {"VKDATA1   NOSUCHCOL 750"};
+    CVantrelJobSummaryDlg dialog(kSystem, "VKDATA1", "750", m_window.get(), &keys,
+                                 CVantrelJobSummaryDlg::kJobWaitCollections);
+    dialog.SetInitialTimeRange("2024-03-01-08.00.00.000000", "2024-03-01-09.00.00.000000");
+    std::time_t presetStart = 0;
+    std::time_t changedStart = 0;
+    std::time_t keptStart = 0;
+    int chosenAfterOpen = -1;
+    int chosenAtEnd = -1;
+    CString noSelection;
+    RunModalWithStep<CVantrelJobSummaryDlg>(dialog,
+                                            [&](CVantrelJobSummaryDlg& d)
+                                            {
+                                                presetStart = d.m_timeStart;
+                                                chosenAfterOpen = d.m_listChosen.GetItemCount();
+                                                ClickDialogControl(d, 1480);
+                                                noSelection = DialogText(d);
+                                                // The first addition that adds anything ends the preset,
+                                                // keeping its range; the next one follows the collections.
+                                                d.m_listAvailable.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+                                                ClickDialogControl(d, 1480);
+                                                keptStart = d.m_timeStart;
+                                                ClickDialogControl(d, 1480);
+                                                changedStart = d.m_timeStart;
+                                                chosenAtEnd = d.m_listChosen.GetItemCount();
+                                            });
+    EXPECT_EQ(presetStart, ParseTimestampText("2024-03-01-08.00.00"));
+    // The preset key names no collection of the library: nothing was chosen while opening.
+    EXPECT_EQ(chosenAfterOpen, 0);
+    EXPECT_EQ(noSelection, CVantrelJobSummaryDlg::kNoSelection);
+    EXPECT_EQ(keptStart, presetStart);
+    EXPECT_NE(changedStart, presetStart);
+    EXPECT_EQ(chosenAtEnd, 1) << "the same collection added twice is listed once";
 }
