@@ -15,6 +15,7 @@
 #include "PlanCacheTreeView.h"
 #include "ReportWindowClasses.h"
 #include "SqlPerfIds.h"
+#include "TableMetrics.h"
 #include "VantrelPCGraphView.h"
 
 namespace
@@ -84,4 +85,5 @@ void InstallSqlPerf()
 {
     InstallDefinitions();
     InstallFolders();
+    InstallTableMetrics();
 }
