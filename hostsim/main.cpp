@@ -11,6 +11,7 @@
 #include "HostLog.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
+#include "DemoTableStats.h"
 #include "HostFtpServer.h"
 #include "HostStore.h"
 #include "NetworkServer.h"
@@ -39,7 +40,7 @@ int Usage()
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
                          "                  [--demo-job-wait INTERVALSxTHREADS]\n"
                          "                  [--demo-cached-libraries N] [--demo-system-collections N] [--demo-disk-collections N]\n"
-                         "                  [--demo-plan-cache-snapshots N]\n"
+                         "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-trace-events N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -189,6 +190,19 @@ int main(int argc, char** argv)
             if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 || count > 99999)
                 return Usage();
             create.demoPlanCacheSnapshots = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-metric-tables"))
+        {
+            // Library TBLMANY with this many tables and their statistics.
+            const std::string& text = options["--demo-metric-tables"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoTableStats::kMaxManyTables)
+                return Usage();
+            create.demoMetricTables = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -38,6 +38,7 @@ std::span<const ListFamilyCommand> PlanCacheCommands();
 std::span<const ListFamilyCommand> AnalysisCommands();
 std::span<const ListFamilyCommand> ListMonitorCommands();
 std::span<const ListFamilyCommand> ScheduledJobCommands();
+std::span<const ListFamilyCommand> TableStorageCommands();
 
 class CCmdUI;
 // The state of a pane command: enabled, checked while the main window shows its pane;

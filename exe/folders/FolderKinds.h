@@ -118,3 +118,12 @@ public:
     // FALSE when the catalogue was not changed.
     virtual BOOL AdjustGraphID(int adjustment) = 0;
 };
+
+// A table or a member of the table-metrics lists.
+class ITableStorageFolder
+{
+public:
+    virtual ~ITableStorageFolder() = default;
+    // Queues the CHGPF or CHGPFM of the storage media preference: "*SSD" or "*ANY".
+    virtual void SetStoragePreference(const CString& unit) = 0;
+};

@@ -17,6 +17,7 @@
 #include "ReportWindowClasses.h"
 #include "SheetFactories.h"
 #include "SqlPerfIds.h"
+#include "TableMetrics.h"
 #include "VantrelPCGraphView.h"
 
 namespace
@@ -103,4 +104,5 @@ void InstallSqlPerf()
     InstallDefinitions();
     InstallFolders();
     InstallSheets();
+    InstallTableMetrics();
 }

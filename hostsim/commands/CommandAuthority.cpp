@@ -34,6 +34,7 @@ const std::map<std::string, std::vector<Target>>& Targets()
         {"RMVM", {{"FILE", 0, "*FILE"}}},
         {"RNMM", {{"FILE", 0, "*FILE"}}},
         {"CHGPFM", {{"FILE", 0, "*FILE"}}},
+        {"CHGPF", {{"FILE", 0, "*FILE"}}},
         {"CRTDTAARA", {{"DTAARA", 0, "+"}}},
         {"CHGDTAARA", {{"DTAARA", 0, "*DTAARA"}}},
         {"DLTDTAARA", {{"DTAARA", 0, "*DTAARA"}}},

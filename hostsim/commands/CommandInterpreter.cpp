@@ -194,6 +194,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RMVM", &CommandInterpreter::Rmvm},
         {"RNMM", &CommandInterpreter::Rnmm},
         {"CHGPFM", &CommandInterpreter::Chgpfm},
+        {"CHGPF", &CommandInterpreter::Chgpf},
         {"SBMJOB", &CommandInterpreter::Sbmjob},
         {"ENDJOB", &CommandInterpreter::Endjob},
         {"CHGJOB", &CommandInterpreter::Chgjob},

@@ -100,6 +100,8 @@ private:
     CommandOutcome Rmvm(const ClCommand& command);
     CommandOutcome Rnmm(const ClCommand& command);
     CommandOutcome Chgpfm(const ClCommand& command);
+    // The storage preference of a whole physical file (TableStorageCommands.cpp).
+    CommandOutcome Chgpf(const ClCommand& command);
     // Batch jobs, job queues and job attributes (JobCommands.cpp).
     CommandOutcome Sbmjob(const ClCommand& command);
     CommandOutcome Endjob(const ClCommand& command);

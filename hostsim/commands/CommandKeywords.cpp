@@ -23,7 +23,9 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CHGPFM", {{"FILE", "MBR", "TEXT", "UNIT", "SRCTYPE"}, {{"EXPDATE", "*SAME"}, {"SHARE", "*SAME"}}}},
         {"RMVM", {{"FILE", "MBR"}, {}}},
         {"RNMM", {{"FILE", "MBR", "NEWMBR"}, {}}},
-        {"DLTF", {{"FILE"}, {}}},
+        // Constraints go with the file on this host: RMVCST takes only *REMOVE.
+        {"DLTF", {{"FILE"}, {{"RMVCST", "*REMOVE"}}}},
+        {"CHGPF", {{"FILE", "UNIT"}, {}}},
         // No size limit and no level check on this host's files.
         {"CRTPF", {{"FILE", "RCDLEN", "MBR", "MAXMBRS", "TEXT"}, {{"SIZE", "*NOMAX"}, {"LVLCHK", "*NO"}}}},
         {"CRTSRCPF", {{"FILE", "RCDLEN", "MBR", "MAXMBRS", "TEXT"}, {{"SIZE", "*NOMAX"}, {"LVLCHK", "*NO"}}}},

@@ -549,9 +549,12 @@ bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendi
     if (IsNameToken(m_i) && (Tok(1).IsSymbol(".") || Tok(1).IsSymbol("/")) && Tok(2).type == Type::Word &&
         Tok(3).IsSymbol("(") && !IsReserved(t) && !IsReserved(Tok(2)))
     {
-        // LIB/F( is a division only when F is a host function the statement calls unqualified.
-        const bool division = Tok(1).IsSymbol("/") && HostFunctionNames().contains(Tok(2).upper) &&
-                              Tok(2).upper != QLatin1String("GET_CLOB_FROM_FILE");
+        // LIB/F( is a division when F is a host function the statement calls unqualified, or
+        // when blanks stand around the "/" (a qualified name has none).
+        const bool spaced = Tok(1).pos != t.pos + t.length || Tok(2).pos != Tok(1).pos + Tok(1).length;
+        const bool division = Tok(1).IsSymbol("/") &&
+                              (spaced || (HostFunctionNames().contains(Tok(2).upper) &&
+                                          Tok(2).upper != QLatin1String("GET_CLOB_FROM_FILE")));
         if (!division)
         {
             const QString library = NamePart(m_i);

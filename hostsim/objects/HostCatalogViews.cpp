@@ -209,7 +209,7 @@ const std::vector<CatalogueView>& Views()
              {"LOGICAL_READS", "BIGINT", "m.reads"},
              {"PHYSICAL_READS", "BIGINT", "m.reads"},
              {"SEQUENTIAL_READS", "BIGINT", "m.reads"},
-             {"RANDOM_READS", "BIGINT", "0"},
+             {"RANDOM_READS", "BIGINT", "m.reads / 2"},
              {"MEDIA_PREFERENCE", "SMALLINT",
               "coalesce((SELECT x.preference FROM hostsim_member_media x WHERE x.sqlite_table = m.sqlite_table), 0)"},
              {"SOURCE_TYPE", "VARCHAR(10)",
@@ -245,11 +245,11 @@ const std::vector<CatalogueView>& Views()
              {"LOGICAL_READS", "BIGINT", "sum(m.reads)"},
              {"PHYSICAL_READS", "BIGINT", "sum(m.reads)"},
              {"SEQUENTIAL_READS", "BIGINT", "sum(m.reads)"},
-             {"RANDOM_READS", "BIGINT", "0"},
+             {"RANDOM_READS", "BIGINT", "sum(m.reads / 2)"},
          },
          "hostsim_members m JOIN hostsim_objects o ON o.library = m.library AND o.name = m.file AND o.member = '' "
          "GROUP BY m.library, m.file"},
-        // The disk units the members' data lie on: all on units that are not solid state.
+        // The disk units the members' data lie on; a member without rows uses no space on them.
         {"QSYS2/SYSPARTITIONDISK",
          {
              {"TABLE_SCHEMA", "VARCHAR(128)", "m.library"},
@@ -260,8 +260,11 @@ const std::vector<CatalogueView>& Views()
              {"SYSTEM_TABLE_MEMBER", "CHAR(10)", "m.member"},
              {"ASP_NUMBER", "SMALLINT", "1"},
              {"UNIT_NUMBER", "SMALLINT", "1 + m.position % 8"},
-             {"UNIT_TYPE", "SMALLINT", "0"},
-             {"UNIT_SPACE_USED", "BIGINT", DATA_SIZE},
+             // 1 on solid-state units: where the member's media preference (CHGPF, CHGPFM UNIT) put it.
+             {"UNIT_TYPE", "SMALLINT",
+              "CASE WHEN coalesce((SELECT x.preference FROM hostsim_member_media x WHERE x.sqlite_table = "
+              "m.sqlite_table), 0) = 255 THEN 1 ELSE 0 END"},
+             {"UNIT_SPACE_USED", "BIGINT", "CASE WHEN m.row_count = 0 THEN 0 ELSE " DATA_SIZE " END"},
          },
          kMemberFrom},
     });

@@ -92,6 +92,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF3178", 40, "Member &1 in file &2 in &3 not renamed.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPC7303", 0, "Member &1 file &2 in &3 changed.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF7304", 40, "Member &1 file &2 in &3 not changed.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC7331", 0, "File &1 in library &2 changed.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF7332", 40, "File &1 in library &2 not changed.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3C27", 40, "Member &1 not found in file &2 in library &3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3219", 40, "Record format &1 not found in file &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF1015", 40, "Data area &1 in &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},

@@ -11,6 +11,7 @@
 #include "DemoApplication.h"
 #include "DemoData.h"
 #include "DemoMonitors.h"
+#include "DemoTableStats.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
 #include "HostLocks.h"
@@ -237,6 +238,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                        error))
         return false;
     if (options.demoSeed && !DemoManagementCollections::Generate(state.db, libraries.db, options.demoNow, error))
+        return false;
+    if (options.demoSeed && !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, error))
         return false;
     if (options.demoSeed && !DemoTraceLab::Generate(state.db, libraries.db, options.demoNow, options.demoTraceEvents,
                                                     AsciiUpper(options.systemName), options.release, error))

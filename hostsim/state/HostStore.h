@@ -49,6 +49,8 @@ struct HostCreateOptions
     int demoDiskCollections = 0;
     // From 1: this many more plan-cache snapshots recorded in the monitor catalogue.
     int demoPlanCacheSnapshots = 0;
+    // From 1: library TBLMANY holds this many tables with their statistics.
+    int demoMetricTables = 0;
     // From 1: the events of the demo trace TRACE1 of PEXLAB (0: its default 3,000).
     int64_t demoTraceEvents = 0;
     // The job-wait and trace server libraries (ROVADEZ, QZKMGV) are installed beside

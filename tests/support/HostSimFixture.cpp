@@ -144,6 +144,8 @@ bool HostSimFixture::Start(QString* error)
     if (m_options.demoPlanCacheSnapshots > 0)
         createArguments << QStringLiteral("--demo-plan-cache-snapshots")
                         << QString::number(m_options.demoPlanCacheSnapshots);
+    if (m_options.demoMetricTables > 0)
+        createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())
@@ -157,7 +159,8 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoCachedLibraries, 100000) * 20 +
                          std::min(m_options.demoSystemCollections, 100000) * 20 +
                          std::min(m_options.demoDiskCollections, 100000) * 20 +
-                         std::min(m_options.demoPlanCacheSnapshots, 100000) * 20;
+                         std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
+                         std::min(m_options.demoMetricTables, 100000) * 20;
     const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
     SpawnedProcess creator;
     QString startError;

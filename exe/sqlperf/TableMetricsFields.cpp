@@ -1,0 +1,119 @@
+#include "TableMetricsFields.h"
+
+#include "CachedRowReader.h"
+
+namespace
+{
+struct Column
+{
+    const char* column;
+    const char* caption;
+    bool number;
+    bool shown;
+    bool tableOnly;
+};
+
+const Column kColumns[] = {
+    {"SSDPCT", "% assigned to SSDs", true, true, false},
+    {"NUMBER_PARTITIONS", "Number of members", true, true, true},
+    {"NUMBER_ROWS", "Number of rows", true, true, false},
+    {"NUMBER_PAGES", "Number of pages", true, true, false},
+    {"OVERFLOW", "Overflow", true, true, false},
+    {"RANDOM_READS", "Random reads", true, true, false},
+    {"LOGICAL_READS", "Logical reads", true, true, false},
+    {"PHYSICAL_READS", "Physical reads", true, true, false},
+    {"SEQUENTIAL_READS", "Sequential reads", true, true, false},
+    {"DATA_SIZE", "Data size (megabytes)", true, true, false},
+    {"OPEN_OPERATIONS", "Opens", true, true, false},
+    {"CLOSE_OPERATIONS", "Closes", true, true, false},
+    {"INSERT_OPERATIONS", "Inserts", true, true, false},
+    {"UPDATE_OPERATIONS", "Updates", true, true, false},
+    {"DELETE_OPERATIONS", "Deletes", true, true, false},
+    {"CLEAR_OPERATIONS", "Clears", true, true, false},
+    {"COPY_OPERATIONS", "Copies", true, true, false},
+    {"REORGANIZE_OPERATIONS", "Reorganize", true, true, false},
+    {"INDEX_BUILDS", "Index builds", true, true, false},
+    {"LAST_CHANGE_TIMESTAMP", "Change time", false, true, false},
+    {"LAST_USED_TIMESTAMP", "Last used time", false, true, false},
+    {"SYSTEM_TABLE_NAME", "System table name", false, false, true},
+    {"NONSSD_SPACEUSED", "Non-SSD space used (bytes)", true, true, false},
+    {"SSD_SPACEUSED", "SSD space used (bytes)", true, true, false},
+};
+
+std::shared_ptr<FolderFieldList> MakeFields(bool members)
+{
+    auto list = std::make_shared<FolderFieldList>();
+    for (const Column& c : kColumns)
+        if (!(members && c.tableOnly))
+            list->emplace_back(c.column, c.caption, c.number ? TRUE : FALSE, CString(), c.shown ? TRUE : FALSE);
+    return list;
+}
+
+std::shared_ptr<FolderFieldIndex> MakeIndex(const FolderFieldList& fields)
+{
+    auto places = std::make_shared<FolderFieldIndex>();
+    for (size_t i = 0; i < fields.size(); ++i)
+        (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
+    return places;
+}
+} // namespace
+
+namespace TableMetricsFields
+{
+const std::shared_ptr<FolderFieldList>& TableFields()
+{
+    static const std::shared_ptr<FolderFieldList> fields = MakeFields(false);
+    return fields;
+}
+
+const std::shared_ptr<FolderFieldIndex>& TableFieldIndex()
+{
+    static const std::shared_ptr<FolderFieldIndex> index = MakeIndex(*TableFields());
+    return index;
+}
+
+const std::shared_ptr<FolderFieldList>& MemberFields()
+{
+    static const std::shared_ptr<FolderFieldList> fields = MakeFields(true);
+    return fields;
+}
+
+const std::shared_ptr<FolderFieldIndex>& MemberFieldIndex()
+{
+    static const std::shared_ptr<FolderFieldIndex> index = MakeIndex(*MemberFields());
+    return index;
+}
+
+const std::vector<const char*>& TableRowColumns()
+{
+    static const std::vector<const char*> columns = {
+        "SYSTEM_TABLE_SCHEMA", "TABLE_NAME",        "SYSTEM_TABLE_NAME",    "NUMBER_PARTITIONS",     "NUMBER_ROWS",
+        "NUMBER_PAGES",        "OVERFLOW",          "RANDOM_READS",         "LOGICAL_READS",         "PHYSICAL_READS",
+        "SEQUENTIAL_READS",    "DATA_SIZE",         "OPEN_OPERATIONS",      "CLOSE_OPERATIONS",      "INSERT_OPERATIONS",
+        "UPDATE_OPERATIONS",   "DELETE_OPERATIONS", "CLEAR_OPERATIONS",     "COPY_OPERATIONS",       "REORGANIZE_OPERATIONS",
+        "INDEX_BUILDS",        "LAST_CHANGE_TIMESTAMP", "LAST_USED_TIMESTAMP", "SSDPCT",             "SSD_SPACEUSED",
+        "NONSSD_SPACEUSED"};
+    return columns;
+}
+
+const std::vector<const char*>& MemberRowColumns()
+{
+    static const std::vector<const char*> columns = {
+        "SYSTEM_TABLE_SCHEMA", "TABLE_NAME",        "SYSTEM_TABLE_NAME",    "TABLE_PARTITION",       "NUMBER_ROWS",
+        "NUMBER_PAGES",        "OVERFLOW",          "LOGICAL_READS",        "PHYSICAL_READS",        "RANDOM_READS",
+        "SEQUENTIAL_READS",    "DATA_SIZE",         "OPEN_OPERATIONS",      "CLOSE_OPERATIONS",      "UPDATE_OPERATIONS",
+        "DELETE_OPERATIONS",   "INSERT_OPERATIONS", "CLEAR_OPERATIONS",     "COPY_OPERATIONS",       "REORGANIZE_OPERATIONS",
+        "INDEX_BUILDS",        "LAST_CHANGE_TIMESTAMP", "LAST_USED_TIMESTAMP", "SSDPCT",             "SSD_SPACEUSED",
+        "NONSSD_SPACEUSED"};
+    return columns;
+}
+
+std::vector<CString> ReadRow(const CCachedRowReader& field, const std::vector<const char*>& columns)
+{
+    std::vector<CString> row;
+    row.reserve(columns.size());
+    for (const char* column : columns)
+        row.push_back(field(column));
+    return row;
+}
+} // namespace TableMetricsFields

@@ -1,0 +1,22 @@
+#pragma once
+// Folder types, kinds and commands of the table-metrics tree (component "SQ").
+
+namespace TableMetricsIds
+{
+constexpr int kComponentType = 13;
+constexpr const char* kComponentCode = "SQ";
+
+// Folder types.
+constexpr int kHalvosType = 650;
+constexpr int kTableMetricsType = 651;
+constexpr int kLibrariesType = 653;
+constexpr int kTableType = 654;
+constexpr int kMemberType = 655;
+
+// The views' storage-preference commands.
+constexpr unsigned int kStorageAny = 36912;
+constexpr unsigned int kStorageSSD = 36913;
+
+// Rows a temporary list reads at most.
+constexpr int kTemporaryListRows = 10000;
+} // namespace TableMetricsIds

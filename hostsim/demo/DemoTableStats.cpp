@@ -1,0 +1,112 @@
+#include "DemoTableStats.h"
+
+#include "DemoSituations.h"
+#include "HostCatalog.h"
+#include "HostMembers.h"
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace
+{
+struct DemoMember
+{
+    const char* name;
+    int rows;
+    int64_t reads;
+    int64_t opens;
+};
+
+struct DemoTable
+{
+    const char* name;
+    const char* text;
+    bool solidState;
+    std::vector<DemoMember> members;
+};
+
+const std::vector<DemoTable>& Tables()
+{
+    static const std::vector<DemoTable> tables = {
+        {"CUSTOMER", "Customer master", false, {{"CUSTOMER", 40, 9000, 120}}},
+        {"ORDHIST", "Order history", false, {{"Y2025", 60, 20000, 300}, {"Y2026", 25, 4000, 80}}},
+        {"ITEMS", "Item master", true, {{"ITEMS", 30, 3000, 60}}},
+        {"ARCHIVE", "Archived orders", false, {{"ARCHIVE", 0, 0, 0}}},
+    };
+    return tables;
+}
+
+// A physical file of the library with its members, rows and counters.
+bool AddTable(sqlite3* db, const std::string& library, const DemoTable& table, std::string& error)
+{
+    const std::string sqliteTable = HostCatalog::TableNameFor(library, table.name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
+    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(KEYFLD INTEGER NOT NULL, DATAFLD CHAR(20))", {}, error))
+        return false;
+    const HostObjectEntry file{library, table.name, "", "TABLE", reference, sqliteTable};
+    if (!HostCatalog::AddObject(db, file, error))
+        return false;
+    HostCatalog::SetText(db, library, table.name, "", table.text);
+    for (size_t i = 0; i < table.members.size(); ++i)
+    {
+        const DemoMember& member = table.members[i];
+        std::optional<HostMember> found;
+        if (i == 0)
+        {
+            const auto first = HostMembers::Find(db, library, table.name, "*FIRST");
+            if (!first || !HostMembers::Rename(db, *first, member.name))
+                return (error = "no first member of " + library + "/" + table.name), false;
+        }
+        else if (!HostMembers::Add(db, file, member.name, std::string(), error))
+            return false;
+        found = HostMembers::Find(db, library, table.name, member.name);
+        if (!found)
+            return (error = "no member " + std::string(member.name)), false;
+        for (int row = 1; row <= member.rows; ++row)
+            if (!RunDemoStatement(db, "INSERT INTO " + found->SqliteName() + " VALUES(?, ?)",
+                                  {std::to_string(row), std::string(member.name) + " row " + std::to_string(row)},
+                                  error))
+                return false;
+        if (!RunDemoStatement(db,
+                              "UPDATE hostsim_members SET row_count = ?, reads = ?, opens = ?, inserts = ?, "
+                              "updates = ?, used = CASE WHEN ? > 0 THEN created ELSE 0 END WHERE sqlite_table = ?",
+                              {std::to_string(member.rows), std::to_string(member.reads), std::to_string(member.opens),
+                               std::to_string(member.rows), std::to_string(member.opens / 4),
+                               std::to_string(member.opens), found->sqliteTable},
+                              error))
+            return false;
+        if (table.solidState)
+            HostMembers::SetMediaPreference(db, *found, 255);
+    }
+    return true;
+}
+} // namespace
+
+namespace DemoTableStats
+{
+bool Generate(sqlite3* db, uint32_t seed, int manyTables, std::string& error)
+{
+    if (!HostCatalog::AddLibrary(db, "APPDATA", "*PROD", "Application data", error))
+        return false;
+    for (const DemoTable& table : Tables())
+        if (!AddTable(db, "APPDATA", table, error))
+            return false;
+    if (manyTables <= 0)
+        return true;
+    if (!HostCatalog::AddLibrary(db, "TBLMANY", "*PROD", "Many tables", error))
+        return false;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> reads(0, 100000);
+    char name[16];
+    for (int i = 1; i <= manyTables; ++i)
+    {
+        std::snprintf(name, sizeof name, "T%05d", i % 100000);
+        const int64_t count = reads(random);
+        const DemoTable table{name, "Generated table", i % 10 == 0, {{name, 1, count, count / 50}}};
+        if (!AddTable(db, "TBLMANY", table, error))
+            return false;
+    }
+    return true;
+}
+} // namespace DemoTableStats

@@ -1,0 +1,243 @@
+// The table-metrics tree on the demo host (seed 1): from "Jovane for Halvos" to a library's
+// tables with the host's counters, a table's members with their report entries, and the
+// storage-preference and delete commands the host then shows.
+#include "PlanCacheHostSuite.h"
+
+#include "FolderPlanCache.h"
+#include "FolderSQLib.h"
+#include "FolderSQMember.h"
+#include "FolderSQSubRoot.h"
+#include "FolderSQTable.h"
+#include "CodeLookups.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "TableMetricsStatements.h"
+#include "TableMetricsIds.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class TableMetricsHostTest : public PlanCacheHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        PlanCacheHostSuite::SetUp();
+        // The program's remote-command queue, as its start installs it.
+        CRemoteCommandQueue::Install();
+        m_root = std::make_unique<CFolderPlanCache>(nullptr, CString());
+        m_root->SetSystemName(kSystem, CString());
+        m_root->SetOwnerWindow(m_window.get());
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        m_library.reset();
+        m_util.reset();
+        m_root.reset();
+        CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE);
+        PlanCacheHostSuite::TearDown();
+    }
+    CFolder* ChildNamed(CFolder& parent, const CString& prefix)
+    {
+        for (int i = 0; i < parent.GetChildCount(); ++i)
+            if (parent.GetChild(i)->GetValue(0).Left(prefix.GetLength()) == prefix)
+                return parent.GetChild(i);
+        return nullptr;
+    }
+    // The library's folder as the library list makes it, its tables listed on the host.
+    std::map<CString, CFolderSQTable*> Tables(const CString& library)
+    {
+        m_library = std::make_unique<CFolderSQLib>(m_root.get(), LibraryListEntry(library));
+        m_library->SetOwnerWindow(m_window.get());
+        m_util = std::make_unique<CUtil>(kSystem, TableMetricsIds::kComponentType, m_window.get());
+        m_library->m_pUtil = m_util.get();
+        m_library->Populate();
+        std::map<CString, CFolderSQTable*> tables;
+        for (int i = 0; i < m_library->GetChildCount(); ++i)
+            if (auto* table = dynamic_cast<CFolderSQTable*>(m_library->GetChild(i)))
+                tables[table->GetTableName()] = table;
+        return tables;
+    }
+    // Runs the queued host commands; each must succeed.
+    void RunQueue()
+    {
+        const int last = CRemoteCommand::GetCommandCount() - 1;
+        ASSERT_GE(last, 0);
+        CRemoteCommand::StartThread(FALSE);
+        ASSERT_TRUE(PumpUntil(
+            [last]
+            { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty(); },
+            60000));
+        for (int i = 0; i <= last; ++i)
+            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
+                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
+    }
+    std::unique_ptr<CFolderPlanCache> m_root;
+    std::unique_ptr<CFolderSQLib> m_library;
+    std::unique_ptr<CUtil> m_util;
+};
+} // namespace
+
+
+TEST_F(TableMetricsHostTest, TheHostsDatabaseSideLeadsToTheLibraryList)
+{
+    m_root->Populate();
+    CFolder* halvos = ChildNamed(*m_root, "Jovane for Halvos");
+    ASSERT_NE(halvos, nullptr);
+    EXPECT_EQ(halvos->GetFolderType(), TableMetricsIds::kHalvosType);
+    EXPECT_EQ(halvos->GetDocument().m_strComponentCode, "SQ");
+    EXPECT_EQ(halvos->GetMenuId(), 5168u);
+    halvos->Populate();
+    ASSERT_EQ(halvos->GetChildCount(), 1);
+    CFolder* metrics = halvos->GetChild(0);
+    EXPECT_EQ(metrics->GetValue(0), "Table Metrics");
+    EXPECT_EQ(metrics->GetFolderType(), TableMetricsIds::kTableMetricsType);
+    EXPECT_EQ(metrics->GetMenuId(), 4958u);
+    metrics->Populate();
+    ASSERT_EQ(metrics->GetChildCount(), 1);
+    CFolder* libraries = metrics->GetChild(0);
+    EXPECT_EQ(libraries->GetValue(0).Left(9), "Libraries");
+    EXPECT_EQ(libraries->GetValue(1), "All schemas, tables and members on the system with metrics since the last IPL ");
+    EXPECT_EQ(libraries->GetMenuId(), 5167u);
+    EXPECT_EQ(libraries->GetDocument().m_iComponentType, 13u);
+    auto* list = dynamic_cast<CFolderSQSubRoot*>(libraries);
+    ASSERT_NE(list, nullptr);
+    // The list's rows are the table-metrics library folders.
+    LibraryListEntry row("APPDATA");
+    std::unique_ptr<CFolder> library(list->CreateLibraryFolder(row));
+    ASSERT_NE(dynamic_cast<CFolderSQLib*>(library.get()), nullptr);
+    EXPECT_EQ(library->GetMenuId(), 5166u);
+}
+
+TEST_F(TableMetricsHostTest, ALibrarysTablesCarryTheHostsCountersBusiestFirst)
+{
+    const auto tables = Tables("APPDATA");
+    ASSERT_EQ(m_library->GetChildCount(), 4) << Logged().right(2000).toStdString();
+    // By random reads: the two-member history, the customers, the items, the empty archive.
+    const char* order[] = {"ORDHIST", "CUSTOMER", "ITEMS", "ARCHIVE"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dynamic_cast<CFolderSQTable*>(m_library->GetChild(i))->GetTableName(), order[i]);
+
+    const LookupRows stats = Query("SELECT TABLE_NAME, NUMBER_PARTITIONS, NUMBER_ROWS, RANDOM_READS, LOGICAL_READS, "
+                                   "OPEN_OPERATIONS, INSERT_OPERATIONS FROM QSYS2/SYSTABLESTAT WHERE "
+                                   "SYSTEM_TABLE_SCHEMA = 'APPDATA'");
+    ASSERT_EQ(stats.rows.size(), 4u);
+    for (size_t r = 0; r < stats.rows.size(); ++r)
+    {
+        const CString name = CString(stats.Value(r, "TABLE_NAME")).Trim();
+        ASSERT_TRUE(tables.count(name)) << name.GetString();
+        for (const char* column :
+             {"NUMBER_PARTITIONS", "NUMBER_ROWS", "RANDOM_READS", "LOGICAL_READS", "OPEN_OPERATIONS", "INSERT_OPERATIONS"})
+            EXPECT_EQ(tables.at(name)->GetValueByName(column), CString(stats.Value(r, column)).Trim())
+                << name.GetString() << " " << column;
+    }
+    EXPECT_EQ(tables.at("ORDHIST")->GetValueByName("NUMBER_PARTITIONS"), "2");
+
+    // The item master prefers solid-state units: all its space is there.
+    const CFolderSQTable* items = tables.at("ITEMS");
+    EXPECT_EQ(items->GetRow()[23].Left(3), "100") << items->GetRow()[23].GetString();
+    EXPECT_EQ(items->GetRow()[25], "0");
+    EXPECT_EQ(items->GetRow()[24], Value("SELECT SUM(UNIT_SPACE_USED) AS S FROM QSYS2/SYSPARTITIONDISK WHERE "
+                                         "SYSTEM_TABLE_SCHEMA = 'APPDATA' AND TABLE_NAME = 'ITEMS' AND UNIT_TYPE = 1",
+                                         "S"));
+    EXPECT_EQ(tables.at("CUSTOMER")->GetRow()[23].Left(1), "0");
+    // The empty archive uses no space: listed, without a share.
+    const CFolderSQTable* archive = tables.at("ARCHIVE");
+    EXPECT_EQ(archive->GetRow()[24], "0");
+    EXPECT_EQ(archive->GetRow()[25], "0");
+    EXPECT_EQ(archive->GetRow()[23], "");
+    // Without the NULLIF the host refuses the zero divisor, and with it the whole list.
+    CString unwrapped = TableMetricsStatements::LibraryTables("APPDATA");
+    unwrapped.Replace("NULLIF(SSD_SPACEUSED + NONSSD_SPACEUSED, 0)", "(SSD_SPACEUSED + NONSSD_SPACEUSED)");
+    LookupRows refused;
+    EXPECT_FALSE(RunLookupQueryOnDataManager(kSystem, unwrapped, {}, 100, m_window.get(), refused));
+}
+
+TEST_F(TableMetricsHostTest, TheLimitKeepsTheBusiestTablesAndAnUnknownLibraryListsNone)
+{
+    CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
+    auto tables = Tables("APPDATA");
+    ASSERT_EQ(m_library->GetChildCount(), 2);
+    EXPECT_TRUE(tables.count("ORDHIST") && tables.count("CUSTOMER"));
+    CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE);
+    // A name with an apostrophe stays a literal.
+    tables = Tables("APP'DATA");
+    EXPECT_EQ(m_library->GetChildCount(), 0);
+}
+
+TEST_F(TableMetricsHostTest, ATablesMembersCarryTheirCountersAndAReportOverTheTable)
+{
+    auto tables = Tables("APPDATA");
+    ASSERT_TRUE(tables.count("ORDHIST"));
+    CFolderSQTable* history = tables.at("ORDHIST");
+    history->Populate();
+    ASSERT_EQ(history->GetChildCount(), 2) << Logged().right(2000).toStdString();
+    auto* first = dynamic_cast<CFolderSQMember*>(history->GetChild(0));
+    auto* second = dynamic_cast<CFolderSQMember*>(history->GetChild(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetValue(0), "Y2025");
+    EXPECT_EQ(second->GetValue(0), "Y2026");
+    EXPECT_EQ(first->GetFolderType(), TableMetricsIds::kMemberType);
+    EXPECT_EQ(first->GetMenuId(), 5200u);
+    EXPECT_EQ(first->GetValueByName("RANDOM_READS"),
+              Value("SELECT RANDOM_READS FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'APPDATA' AND TABLE_NAME = "
+                    "'ORDHIST' AND TABLE_PARTITION = 'Y2025'",
+                    "RANDOM_READS"));
+    EXPECT_EQ(first->GetValueByName("NUMBER_ROWS"), "60");
+    const CReportCatalogEntry& entry = first->GetEntry();
+    EXPECT_EQ(entry.m_strReportCategory, "SUM");
+    EXPECT_EQ(entry.m_strFile, "ORDHIST");
+    EXPECT_EQ(entry.m_strFileLibrary, "APPDATA");
+    EXPECT_EQ(entry.m_strMember, "Y2025");
+    EXPECT_EQ(entry.m_strSQL, "SELECT * FROM APPDATA/ORDHIST");
+}
+
+TEST_F(TableMetricsHostTest, StoragePreferenceAndDeleteCommandsChangeWhatTheHostShows)
+{
+    auto tables = Tables("APPDATA");
+    ASSERT_EQ(tables.size(), 4u);
+    // Three tables to solid-state units: three commands, and the host's disk rows follow.
+    for (const char* name : {"CUSTOMER", "ORDHIST", "ARCHIVE"})
+        tables.at(name)->SetStoragePreference("*SSD");
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 3);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, "QSYS/CHGPF FILE(APPDATA/CUSTOMER) UNIT(*SSD)");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strExpectedResult, "Storage preference changed");
+    RunQueue();
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' AND "
+                    "TABLE_NAME IN ('CUSTOMER', 'ORDHIST', 'ARCHIVE') AND UNIT_TYPE <> 1",
+                    "N"),
+              "0");
+    tables = Tables("APPDATA");
+    EXPECT_EQ(tables.at("CUSTOMER")->GetRow()[23].Left(3), "100");
+
+    // A member back to any unit, one removed, then the archive table deleted.
+    CFolderSQTable* history = tables.at("ORDHIST");
+    history->Populate();
+    ASSERT_EQ(history->GetChildCount(), 2);
+    CRemoteCommandQueue::Install().Clear();
+    dynamic_cast<CFolderSQMember*>(history->GetChild(0))->SetStoragePreference("*ANY");
+    EXPECT_EQ(history->GetChild(1)->Delete(), TRUE);
+    EXPECT_EQ(tables.at("ARCHIVE")->Delete(), TRUE);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "QSYS/CHGPFM FILE(APPDATA/ORDHIST) MBR(Y2025) UNIT(*ANY)");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand, "QSYS/RMVM FILE(APPDATA/ORDHIST) MBR(Y2026)");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(2).m_strCommand, "QSYS/DLTF FILE(APPDATA/ARCHIVE) RMVCST(*REMOVE)");
+    RunQueue();
+    EXPECT_EQ(Value("SELECT UNIT_TYPE FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' AND "
+                    "TABLE_NAME = 'ORDHIST' AND TABLE_PARTITION = 'Y2025'",
+                    "UNIT_TYPE"),
+              "0");
+    tables = Tables("APPDATA");
+    EXPECT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables.count("ARCHIVE"), 0u);
+    EXPECT_EQ(tables.at("ORDHIST")->GetValueByName("NUMBER_PARTITIONS"), "1");
+}

@@ -1,0 +1,115 @@
+// The user's way to a library's table metrics on the real main window and the demo host, by
+// real events only: the plan-cache component's tree is opened through "Jovane for Halvos"
+// and "Table Metrics" to the libraries and the demo library APPDATA, whose tables the list
+// shows with the host's counters; three tables chosen with Ctrl-clicks are moved to
+// solid-state units from their menu, and the host's disk catalogue then shows them there.
+#include "ComponentWindowUserPath.h"
+
+#include "CodeLookups.h"
+#include "FolderSQTable.h"
+#include "PlanCacheListView.h"
+#include "PlanCacheTreeView.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "SqlPerf.h"
+#include "SqlPerfIds.h"
+#include "TableMetricsIds.h"
+
+#include <map>
+
+namespace
+{
+class TableMetricsUserPathTest : public ComponentWindowUserPath<CPlanCacheTreeView, CPlanCacheListView>
+{
+protected:
+    TableMetricsUserPathTest() : ComponentWindowUserPath(SqlPerfIds::kPlanCacheComponentType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallSqlPerf();
+        CFolderCollection::FreeMenuCache();
+        // The program's remote-command queue, as its start installs it.
+        CRemoteCommandQueue::Install();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        ComponentWindowUserPath::TearDown();
+    }
+    // The table folders the list shows by name, once the library's list has loaded.
+    std::map<CString, int> ListedTables()
+    {
+        std::map<CString, int> rows;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                rows.clear();
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* table = dynamic_cast<CFolderSQTable*>(shown[i]))
+                        rows[table->GetTableName()] = static_cast<int>(i);
+                return !rows.empty();
+            },
+            60000))
+            << Logged().right(3000).toStdString();
+        return rows;
+    }
+    CString HostValue(const CString& sql, const char* column)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.GetString();
+        return CString(rows.Value(0, column)).Trim();
+    }
+};
+} // namespace
+
+TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSolidStateFromTheirMenu)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Jovane for Halvos"});
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries"});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"}); },
+                          60000))
+        << Logged().right(3000).toStdString();
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"});
+    if (HasFatalFailure())
+        return;
+
+    std::map<CString, int> rows = ListedTables();
+    ASSERT_EQ(rows.size(), 4u);
+    // Busiest by random reads first, with the host's counters.
+    EXPECT_EQ(rows["ORDHIST"], 0);
+    auto* history = dynamic_cast<CFolderSQTable*>(m_list->GetFolderArray()[rows["ORDHIST"]]);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->GetValueByName("RANDOM_READS"),
+              HostValue("SELECT RANDOM_READS FROM QSYS2/SYSTABLESTAT WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' AND "
+                        "TABLE_NAME = 'ORDHIST'",
+                        "RANDOM_READS"));
+
+    // Three tables chosen, then "Move to SSD" from the menu of one of them.
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, rows["CUSTOMER"]);
+    ListRowMouse::ClickRow(list, rows["ORDHIST"], Qt::ControlModifier);
+    ListRowMouse::ClickRow(list, rows["ARCHIVE"], Qt::ControlModifier);
+    ASSERT_EQ(list.GetSelectedCount(), 3u);
+    ListRowMouse::ChooseOnRow(list, rows["ARCHIVE"], TableMetricsIds::kStorageSSD);
+    if (HasFatalFailure())
+        return;
+    // The queue runs the three CHGPF commands; the host's disk rows of the four members follow.
+    const CString onSolidState = "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' "
+                                 "AND TABLE_NAME IN ('CUSTOMER', 'ORDHIST', 'ARCHIVE') AND UNIT_TYPE = 1";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(onSolidState, "N") == "4"; }, 60000))
+        << Logged().right(3000).toStdString();
+}
