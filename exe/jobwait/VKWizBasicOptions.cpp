@@ -38,8 +38,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr const char* kSource = "VKWizBasicOptions";
-constexpr int kJobWaitComponent = 1;
+constexpr const char* kBasicSource = "VKWizBasicOptions";
+constexpr int kBasicComponent = 1;
 } // namespace
 
 bool CVKWizBasicOptions::IsValidUserDefinitionName(const CString& name)
@@ -178,7 +178,7 @@ BOOL CVKWizBasicOptions::Refresh()
 
 void CVKWizBasicOptions::OnFullSpeedClicked()
 {
-    if (!BeginHandler("CVKWizBasicOptions::OnFullSpeedClicked", kSource))
+    if (!BeginHandler("CVKWizBasicOptions::OnFullSpeedClicked", kBasicSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     UpdateControls(TRUE);
@@ -188,7 +188,7 @@ void CVKWizBasicOptions::OnFullSpeedClicked()
 
 void CVKWizBasicOptions::OnDataConfigureClicked()
 {
-    if (!BeginHandler("CVKWizBasicOptions::OnDataConfigureClicked", kSource))
+    if (!BeginHandler("CVKWizBasicOptions::OnDataConfigureClicked", kBasicSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     UpdateControls(TRUE);
@@ -201,7 +201,7 @@ void CVKWizBasicOptions::OnDataConfigureClicked()
 
 void CVKWizBasicOptions::OnVKDfnActions()
 {
-    if (!BeginHandler("CVKWizBasicOptions::OnVKDfnActions", kSource))
+    if (!BeginHandler("CVKWizBasicOptions::OnVKDfnActions", kBasicSource))
         return;
     CMenu menu;
     if (!menu.LoadMenu(VKWizIds::kBasicActionsMenu))
@@ -221,7 +221,7 @@ void CVKWizBasicOptions::OnDefinitionDropDown()
 
 void CVKWizBasicOptions::OnDefinitionChanged()
 {
-    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionChanged", kSource))
+    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionChanged", kBasicSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     CVKWizV6Data* data = GetVKData();
@@ -268,7 +268,7 @@ CString CVKWizBasicOptions::ActionName()
 
 void CVKWizBasicOptions::OnDefinitionView()
 {
-    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionView", kSource))
+    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionView", kBasicSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     const CString name = ActionName();
@@ -277,12 +277,12 @@ void CVKWizBasicOptions::OnDefinitionView()
         return;
     CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVKWizBasicOptions::OnDefinitionView");
     if (const auto sheet = GetDefinitionSheetOpener())
-        sheet(this, data->m_strSystem, kJobWaitComponent, name);
+        sheet(this, data->m_strSystem, kBasicComponent, name);
 }
 
 void CVKWizBasicOptions::OnDefinitionDelete()
 {
-    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionDelete", kSource))
+    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionDelete", kBasicSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     const CString name = ActionName();
@@ -302,7 +302,7 @@ void CVKWizBasicOptions::OnDefinitionDelete()
 
 void CVKWizBasicOptions::OnDefinitionSaveAs()
 {
-    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionSaveAs", kSource))
+    if (!BeginHandler("CVKWizBasicOptions::OnDefinitionSaveAs", kBasicSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     const CString name = ActionName();

@@ -41,8 +41,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr const char* kSource = "VKWizStartOptions";
-constexpr int kJobWaitComponent = 1;
+constexpr const char* kStartSource = "VKWizStartOptions";
+constexpr int kStartComponent = 1;
 } // namespace
 
 bool CVKWizStartOptions::IsValidInterval(const CString& text)
@@ -204,7 +204,7 @@ void CVKWizStartOptions::FillDefinitionList()
 
 void CVKWizStartOptions::OnFullSpeedClicked()
 {
-    if (!BeginHandler("CVKWizStartOptions::OnFullSpeedClicked", kSource))
+    if (!BeginHandler("CVKWizStartOptions::OnFullSpeedClicked", kStartSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     UpdateControls(TRUE);
@@ -213,7 +213,7 @@ void CVKWizStartOptions::OnFullSpeedClicked()
 
 void CVKWizStartOptions::OnColTypeChanged()
 {
-    if (!BeginHandler("CVKWizStartOptions::OnColTypeChanged", kSource))
+    if (!BeginHandler("CVKWizStartOptions::OnColTypeChanged", kStartSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     UpdateControls(TRUE);
@@ -222,7 +222,7 @@ void CVKWizStartOptions::OnColTypeChanged()
 
 void CVKWizStartOptions::OnScheduleConfigureClicked()
 {
-    if (!BeginHandler("CVKWizStartOptions::OnScheduleConfigureClicked", kSource))
+    if (!BeginHandler("CVKWizStartOptions::OnScheduleConfigureClicked", kStartSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     CVKWizV6Data* data = GetVKData();
@@ -240,7 +240,7 @@ void CVKWizStartOptions::OnScheduleConfigureClicked()
 
 void CVKWizStartOptions::OnDefinitionChanged()
 {
-    if (!BeginHandler("CVKWizStartOptions::OnDefinitionChanged", kSource))
+    if (!BeginHandler("CVKWizStartOptions::OnDefinitionChanged", kStartSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     CVKWizV6Data* data = GetVKData();
@@ -276,7 +276,7 @@ void CVKWizStartOptions::OnDefinitionChanged()
 
 void CVKWizStartOptions::OnVKDfnActions()
 {
-    if (!BeginHandler("CVKWizStartOptions::OnVKDfnActions", kSource))
+    if (!BeginHandler("CVKWizStartOptions::OnVKDfnActions", kStartSource))
         return;
     CMenu menu;
     if (!menu.LoadMenu(VKWizIds::kStartActionsMenu))
@@ -289,7 +289,7 @@ void CVKWizStartOptions::OnVKDfnActions()
 
 void CVKWizStartOptions::OnVKDfnView()
 {
-    if (!BeginHandler("CVKWizStartOptions::OnVKDfnView", kSource))
+    if (!BeginHandler("CVKWizStartOptions::OnVKDfnView", kStartSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     CVKWizV6Data* data = GetVKData();
@@ -305,12 +305,12 @@ void CVKWizStartOptions::OnVKDfnView()
     }
     CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVKWizStartOptions::OnVKDfnView");
     if (const auto sheet = GetDefinitionSheetOpener())
-        sheet(this, data->m_strSystem, kJobWaitComponent, name);
+        sheet(this, data->m_strSystem, kStartComponent, name);
 }
 
 void CVKWizStartOptions::OpenDefinitionWizard(const char* handler, bool change)
 {
-    if (!BeginHandler(handler, kSource))
+    if (!BeginHandler(handler, kStartSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     CVKWizV6Data* data = GetVKData();
@@ -341,7 +341,7 @@ void CVKWizStartOptions::OnVKDfnReloadKVD()
     request.owner = this;
     request.system = data->m_strSystem;
     request.release = release;
-    request.componentType = kJobWaitComponent;
+    request.componentType = kStartComponent;
     const std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
     // The manager says why when it cannot make the routine.
     if (!manager)
@@ -356,7 +356,7 @@ void CVKWizStartOptions::OnVKDfnReloadKVD()
 
 void CVKWizStartOptions::OnDefinitionDelete()
 {
-    if (!BeginHandler("CVKWizStartOptions::OnDefinitionDelete", kSource))
+    if (!BeginHandler("CVKWizStartOptions::OnDefinitionDelete", kStartSource))
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     CVKWizV6Data* data = GetVKData();
@@ -431,7 +431,7 @@ LRESULT CVKWizStartOptions::OnWizardNext()
             return -1;
     }
     const CString hostRelease = CSystemCache::GetOSVRM(session);
-    const CString libraryRelease = CSystemCache::GetLibVRM(kJobWaitComponent, data->m_strSystem, library, this);
+    const CString libraryRelease = CSystemCache::GetLibVRM(kStartComponent, data->m_strSystem, library, this);
     if (!libraryRelease.IsEmpty() && libraryRelease != hostRelease)
     {
         ShowError("Library " + library + " contains data from a prior release and cannot be used.", VKWizIds::kLibrary);
