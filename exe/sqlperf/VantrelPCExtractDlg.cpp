@@ -10,6 +10,7 @@
 #include "LinkVorskerCollectionDlg.h"
 #include "PCSearchBrowseDlg.h"
 #include "SqlPerfResourceIds.h"
+#include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "VirtualDataManager.h"
 

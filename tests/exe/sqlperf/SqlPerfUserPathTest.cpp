@@ -100,6 +100,11 @@ protected:
             << Logged().right(3000).toStdString();
         return snapshots;
     }
+    int RowOf(CFolder* folder)
+    {
+        const auto& shown = m_list->GetFolderArray();
+        return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
+    }
 };
 } // namespace
 
