@@ -4,10 +4,10 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CDateTimeCtrl.h"
-#include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
+#include "LibraryFileCombos.h"
 #include "JobWaitResourceIds.h"
 #include "MessageMap.h"
 #include "NumberText.h"
@@ -264,27 +264,8 @@ BOOL CVantrelJobSummaryDlg::DoInit()
     }
     if (GetRPCConnection())
     {
-        LookupRows rows;
-        if (RunLookupQueryOnDataManager(m_strSystemName,
-                                        "SELECT DISTINCT TABLE_SCHEMA FROM QSYS2/SYSTABLES WHERE TABLE_NAME = ? "
-                                        "ORDER BY TABLE_SCHEMA",
-                                        {m_strCollectionFile}, 10000, this, rows))
-            for (size_t row = 0; row < rows.rows.size(); ++row)
-            {
-                const CString library = Clean(rows.Value(row, "TABLE_SCHEMA"));
-                m_cbLibraries.AddString(library.GetString());
-                m_cbOutputLibrary.AddString(library.GetString());
-            }
-        for (int i = 0; i < m_cbOutputLibrary.GetCount(); ++i)
-        {
-            CString entry;
-            m_cbOutputLibrary.GetLBText(i, entry);
-            if (entry.CompareNoCase(m_strLibrary) == 0)
-            {
-                m_cbOutputLibrary.SetCurSel(i);
-                break;
-            }
-        }
+        FillLibrariesWithFileCombo(m_strSystemName, m_strCollectionFile, this, {&m_cbLibraries, &m_cbOutputLibrary});
+        SelectEntryNoCase(m_cbOutputLibrary, m_strLibrary);
     }
     m_timeStart = ParseTimestampText(m_strInitialStart);
     if (m_strInitialEnd.IsEmpty())

@@ -2,10 +2,10 @@
 
 #include "CDataExchange.h"
 #include "CDateTimeCtrl.h"
-#include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
+#include "LibraryFileCombos.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
@@ -91,28 +91,8 @@ BOOL CVantrelJobSummaryTimeDlg::OnInitDialog()
         m_cbPrecision.AddString(precision);
     if (GetRPCConnection())
     {
-        LookupRows rows;
-        if (RunLookupQueryOnDataManager(m_strSystemName,
-                                        "SELECT DISTINCT TABLE_SCHEMA FROM QSYS2/SYSTABLES WHERE TABLE_NAME = ? "
-                                        "ORDER BY TABLE_SCHEMA",
-                                        {m_strCollectionFile}, 10000, this, rows))
-            for (size_t row = 0; row < rows.rows.size(); ++row)
-            {
-                CString library = rows.Value(row, "TABLE_SCHEMA");
-                library.Trim();
-                m_cbLibraries.AddString(library.GetString());
-                m_cbTargetLibraries.AddString(library.GetString());
-            }
-        for (int i = 0; i < m_cbTargetLibraries.GetCount(); ++i)
-        {
-            CString entry;
-            m_cbTargetLibraries.GetLBText(i, entry);
-            if (entry.CompareNoCase(m_strLibrary) == 0)
-            {
-                m_cbTargetLibraries.SetCurSel(i);
-                break;
-            }
-        }
+        FillLibrariesWithFileCombo(m_strSystemName, m_strCollectionFile, this, {&m_cbLibraries, &m_cbTargetLibraries});
+        SelectEntryNoCase(m_cbTargetLibraries, m_strLibrary);
         for (int i = 0; i < m_cbLibraries.GetCount(); ++i)
         {
             CString entry;

@@ -583,3 +583,29 @@ TEST(VorskPageGenTimes, DurationsAndSizeFollowWhetherTheLastIntervalIsTheCount)
                   .strTotalTime,
               "overflow error");
 }
+
+namespace
+{
+// A host below the release whose collector keeps its commands.
+class JobWaitOldHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.release = "V6R0M0";
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(JobWaitOldHostTest, ACollectionBelowRelease610GivesTheReportGeneratorNoFragments)
+{
+    InstallJobWait();
+    CFolderVorsk collection(nullptr, "VKDATA1", "VKV1716", kSystem, CString());
+    collection.SetOwnerWindow(m_window.get());
+    ASSERT_EQ(collection.GetServerVRMNumber(), 600);
+    for (const char* kind : {"0", "1", "2", "3"})
+        EXPECT_EQ(collection.GetPropertiesHTML(kind), "") << kind;
+}
