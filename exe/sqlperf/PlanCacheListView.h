@@ -5,6 +5,9 @@
 #include "PlanCacheCommands.h"
 #include "VantrelListView.h"
 
+class CFolder;
+class CVantrelImportPCSnapDlg;
+
 class CPlanCacheListView : public CVantrelListView
 {
     DECLARE_DYNCREATE(CPlanCacheListView)
@@ -18,8 +21,21 @@ public:
     void OnLink() { RunSnapshotDialog(GetFolderAt(-1), 37373, this); }
     void OnSearch() { RunSnapshotDialog(GetFolderAt(-1), 33100, this); }
     void OnEndCollections();
+    ~CPlanCacheListView() override;
+
+    // The import dialog of the sub-root's kind, made on first use and shown again while open;
+    // the verify of the snapshot directory on the host. Another folder does nothing.
+    CVantrelImportPCSnapDlg* ImportTables(CFolder* folder);
+    bool VerifyTables(CFolder* folder);
+    void OnImport() { ImportTables(GetFolderAt(-1)); }
+    void OnVerify() { VerifyTables(GetFolderAt(-1)); }
+    CVantrelImportPCSnapDlg* GetImportDialog(bool monitor) const { return monitor ? m_pImportRAZOV : m_pImportSnapshot; }
 
 protected:
     void RunRootCommand(unsigned int command);
     DECLARE_MESSAGE_MAP()
+
+private:
+    CVantrelImportPCSnapDlg* m_pImportSnapshot = nullptr;
+    CVantrelImportPCSnapDlg* m_pImportRAZOV = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "FolderPlanCache.h"
 #include "FoldersResourceIds.h"
 #include "PlanCacheCommands.h"
+#include "PlanCacheListView.h"
 #include "SqlPerfIds.h"
 
 IMPLEMENT_DYNCREATE(CPlanCacheTreeView, CVantrelTreeView)
@@ -17,6 +18,8 @@ ON_COMMAND(SqlPerfIds::kExtract, OnExtract)
 ON_COMMAND(SqlPerfIds::kLink, OnLink)
 ON_COMMAND(SqlPerfIds::kSearch, OnSearch)
 ON_COMMAND(ID_FOLDER_PROPERTIES, OnFolderProperties)
+ON_COMMAND(SqlPerfIds::kImport, OnImport)
+ON_COMMAND(SqlPerfIds::kVerify, OnVerify)
 ON_COMMAND(ID_COLLECTION_STOP, OnEndCollection)
 END_MESSAGE_MAP()
 
@@ -53,4 +56,27 @@ void CPlanCacheTreeView::OnFolderProperties()
     CFolder* folder = CaretFolder();
     if (folder && folder->HasProperties())
         folder->DisplayProperties(this);
+}
+
+namespace
+{
+CPlanCacheListView* OwningList(CFolder* folder)
+{
+    IVantrelWindow* owner = folder ? folder->GetOwnerWindow() : nullptr;
+    return owner ? dynamic_cast<CPlanCacheListView*>(CWnd::FromHandle(owner->GetWindowHandle())) : nullptr;
+}
+} // namespace
+
+void CPlanCacheTreeView::OnImport()
+{
+    CFolder* folder = CaretFolder();
+    if (CPlanCacheListView* list = OwningList(folder))
+        list->ImportTables(folder);
+}
+
+void CPlanCacheTreeView::OnVerify()
+{
+    CFolder* folder = CaretFolder();
+    if (CPlanCacheListView* list = OwningList(folder))
+        list->VerifyTables(folder);
 }

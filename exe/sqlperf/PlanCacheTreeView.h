@@ -22,6 +22,9 @@ public:
     void OnLink() { RunSnapshotDialog(CaretFolder(), 37373, this); }
     void OnSearch() { RunSnapshotDialog(CaretFolder(), 33100, this); }
     void OnFolderProperties();
+    // Import and verify of the caret sub-root, run by the list view that owns it.
+    void OnImport();
+    void OnVerify();
     void OnEndCollection();
 
 protected:

@@ -117,3 +117,17 @@ constexpr unsigned int IDC_PCP_TABLE = 4360;
 constexpr unsigned int IDC_PCP_TEXT_LABEL = 3341;
 constexpr unsigned int IDC_PCP_TEXT = 4073;
 constexpr unsigned int IDC_PCP_LIST = 2348;
+
+// The import of an existing table as a snapshot or monitor.
+constexpr unsigned int IDD_PC_IMPORT = 4664;
+constexpr unsigned int IDI_PC_IMPORT = 4682;
+constexpr unsigned int IDC_PCI_INFO = 1770;
+constexpr unsigned int IDC_PCI_FILTER_LABEL = 7197;
+constexpr unsigned int IDC_PCI_FILTER = 2955;
+constexpr unsigned int IDC_PCI_FILTER_BUTTON = 2407;
+constexpr unsigned int IDC_PCI_LIBRARY_LABEL = 3573;
+constexpr unsigned int IDC_PCI_LIBRARY = 1237;
+constexpr unsigned int IDC_PCI_TABLE_LABEL = 3419;
+constexpr unsigned int IDC_PCI_TABLE = 1238;
+constexpr unsigned int IDC_PCI_NAME_LABEL = 1851;
+constexpr unsigned int IDC_PCI_NAME = 1788;

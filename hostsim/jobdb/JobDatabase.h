@@ -208,6 +208,15 @@ private:
     bool ExtractPlanCache(const NativeRoutine& routine, const HostSqlResult& statement,
                           const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                           wire::ErrorReply& error);
+    // An existing table recorded in the snapshot directory under a name, as a plan-cache
+    // snapshot (QZKMPCIMPT) or a monitor (QZKMDBIMPT): library, table, name; and the
+    // directory's rows whose table is gone removed (QZKMDBVFY) (PlanCacheImportRoutines.cpp).
+    bool ImportPlanCacheTable(const NativeRoutine& routine, const HostSqlResult& statement,
+                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                              wire::ErrorReply& error);
+    bool VerifyPlanCacheTables(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -105,6 +105,9 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMQXSUM2", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
         {"QZKMPCSPT3", 6, nullptr, &JobDatabase::ExtractPlanCache, true},
+        {"QZKMPCIMPT", 3, nullptr, &JobDatabase::ImportPlanCacheTable},
+        {"QZKMDBIMPT", 3, nullptr, &JobDatabase::ImportPlanCacheTable},
+        {"QZKMDBVFY", 0, nullptr, &JobDatabase::VerifyPlanCacheTables},
     };
     return routines;
 }

@@ -1,5 +1,6 @@
 #include "HostCatalogViews.h"
 
+#include "CollectionLayouts.h"
 #include "HostCatalog.h"
 #include "HostCatalogViewTypes.h"
 #include "HostSql.h"
@@ -49,6 +50,30 @@ namespace
     "(SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name AND c.column_name = "    \
     column " AND c.kind = '" kind "')"
 
+// A table's record length: the sum of its columns' bytes, except that a table of the
+// database monitor format (every field the simulated format has) has the format's own record
+// length, as the host's model file gives it: the format's other fields are not simulated.
+const char* RowLength()
+{
+    static const std::string expression = []
+    {
+        constexpr int kMonitorFormatLength = 10814;
+        std::string names;
+        const CollectionFileLayout* layout = CollectionLayouts::Find("DBMONFMT");
+        const size_t count = layout ? layout->columns.size() : 0;
+        for (size_t i = 0; i < count; ++i)
+            names += std::string(i ? ", " : "") + "'" + layout->columns[i].name + "'";
+        const std::string sum =
+            "(SELECT coalesce(sum(" COLUMN_BYTES "), 0) FROM pragma_table_info(o.sqlite_table) p)";
+        if (count == 0)
+            return sum;
+        return "CASE WHEN (SELECT count(*) FROM pragma_table_info(o.sqlite_table) p WHERE p.name IN (" + names +
+               ")) = " + std::to_string(count) + " THEN " + std::to_string(kMonitorFormatLength) + " ELSE " + sum +
+               " END";
+    }();
+    return expression.c_str();
+}
+
 const char* const kMemberFrom = "hostsim_members m JOIN hostsim_objects o ON o.library = m.library AND o.name = m.file "
                                 "AND o.member = ''";
 
@@ -97,8 +122,7 @@ const std::vector<CatalogueView>& Views()
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
              {"SYSTEM_TABLE", "CHAR(1)", "'N'"},
              {"LONG_COMMENT", "VARCHAR(2000)", OBJECT_COMMENT("''", "COMMENT")},
-             {"ROW_LENGTH", "INTEGER",
-              "(SELECT coalesce(sum(" COLUMN_BYTES "), 0) FROM pragma_table_info(o.sqlite_table) p)"},
+             {"ROW_LENGTH", "INTEGER", RowLength()},
              {"LAST_ALTERED_TIMESTAMP", "TIMESTAMP",
               "(SELECT CASE WHEN max(max(m.changed, m.created)) > 0 THEN "
               "host_zone_time(max(max(m.changed, m.created))) END FROM hostsim_members m WHERE m.library = "

@@ -13,6 +13,7 @@
 #include "PCCreateSnapshotDlg.h"
 #include "PCSearchBrowseDlg.h"
 #include "PCSearchCollectionDlg.h"
+#include "VantrelImportPCSnapDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -329,4 +330,44 @@ TEST_F(SqlPerfUserPathTest, TheRootsPlanCachePropertiesShowTheHostsAnalysis)
                                          QStringLiteral("Plan cache size threshold");
     EXPECT_TRUE(threshold) << "one row per fact, headed";
     window->DestroyWindow();
+}
+
+TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* subRoot = dynamic_cast<CFolderPlanCacheSubRoot*>(shown[i]); subRoot && !subRoot->IsMonitorList())
+                    listRow = static_cast<int>(i);
+            return listRow >= 0;
+        },
+        30000));
+    ChooseFromRowMenu(listRow, SqlPerfIds::kImport);
+    if (HasFatalFailure())
+        return;
+    CVantrelImportPCSnapDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = m_list->GetImportDialog(false);
+            return dialog && dialog->GetSafeHwnd() && dialog->IsWindowVisible();
+        },
+        15000));
+    CString title;
+    dialog->GetWindowText(title);
+    EXPECT_EQ(title.Left(26), "Import Plan Cache Snapshot");
+    // A second request brings the same dialog forward.
+    ChooseFromRowMenu(listRow, SqlPerfIds::kImport);
+    EXPECT_EQ(m_list->GetImportDialog(false), dialog);
+    Click(*dialog, IDCANCEL);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog->GetSafeHwnd() || !dialog->IsWindowVisible(); }, 15000));
 }

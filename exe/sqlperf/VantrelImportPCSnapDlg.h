@@ -1,0 +1,56 @@
+#pragma once
+// Records an existing table of a host library as a plan-cache snapshot or a database
+// monitor under a name: the library from those the library filter passes, a table of the
+// record length of a snapshot or monitor table, and the name. OK makes sure the host
+// routine exists, queues its call and the summary fix-up, and closes.
+#include "CComboBox.h"
+#include "VantrelDlg.h"
+
+#include <memory>
+
+class CUtil;
+
+class CVantrelImportPCSnapDlg : public CVantrelDlg
+{
+    DECLARE_DYNAMIC(CVantrelImportPCSnapDlg)
+public:
+    static constexpr int kNameLength = 30;
+    static constexpr const char* kBadName = "The name specified is invalid.  It must be 30 characters or less.";
+
+    CVantrelImportPCSnapDlg(const CString& system, CWnd* owner, BOOL monitor);
+    ~CVantrelImportPCSnapDlg() override;
+
+    // The statement that lists the tables of a library with a snapshot's or monitor's record length.
+    static CString TableListStatement(const CString& library);
+    // The name rule of OK: 1 to 30 characters without an apostrophe.
+    static bool IsValidName(const CString& name);
+    CString RoutineName() const { return m_bMonitor ? "QZKMDBIMPT" : "QZKMPCIMPT"; }
+    int GetLibraryFetches() const { return m_nLibraryFetches; }
+
+    CString m_strLibrary;
+    CString m_strFilterText;
+    CString m_strLastFilterText;
+    CString m_strFile;
+    CString m_strSnapshot;
+    CString m_strNameLabel;
+    CString m_strComponentCode = "PC";
+    CComboBox m_cbLibrary;
+    CComboBox m_cbFile;
+    BOOL m_bMonitor = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void InitResizeLayout(BOOL bFirstPass) override;
+    void OnLibraryDropDown();
+    void OnFileDropDown();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool RefuseWhenBusy(const char* function);
+    CString CurrentFilterText();
+
+    std::unique_ptr<CUtil> m_pUtil;
+    int m_nLibraryFetches = 0;
+};
