@@ -144,6 +144,8 @@ bool HostSimFixture::Start(QString* error)
     if (m_options.demoPlanCacheSnapshots > 0)
         createArguments << QStringLiteral("--demo-plan-cache-snapshots")
                         << QString::number(m_options.demoPlanCacheSnapshots);
+    if (!m_options.demoJobWait.isEmpty())
+        createArguments << QStringLiteral("--demo-job-wait") << m_options.demoJobWait;
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())
