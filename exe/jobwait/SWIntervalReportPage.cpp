@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
+#include "CodeLookups.h"
 #include "ControlMessages.h"
 #include "AppWndLink.h"
 #include "JobWaitLinks.h"
@@ -282,10 +283,22 @@ CString CSWIntervalReportPage::GetThreadStatusText() const
     CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
     if (!sheet || !sheet->GetSafeHwnd())
         return CString();
-    CString status = sheet->m_strStatus;
+    auto* owner = const_cast<CSWIntervalReportPage*>(this);
+    return ExplainThreadStatus(sheet->m_strStatus,
+                               [owner](const CString& code) { return LookupJobStatusText(code, owner); });
+}
+
+CString CSWIntervalReportPage::ExplainThreadStatus(CString status,
+                                                   const std::function<CString(const CString&)>& describe)
+{
     TrimUpper(status);
-    if (status.Find("THREAD:") < 0)
+    if (status.IsEmpty())
         return status;
+    if (status.Find("THREAD:") < 0)
+    {
+        const CString description = describe(status);
+        return description.IsEmpty() ? status : status + " - " + description;
+    }
     status.Replace("(THREAD:", "");
     status.Replace(")", "");
     const int blank = status.Find(' ');
@@ -315,10 +328,13 @@ CString CSWIntervalReportPage::GetThreadStatusText() const
         {"WAIT", "HLD", " - The job is waiting, but the thread is held."},
     };
     const CString text = job + " " + thread;
+    if (job == thread && job != "RUN" && job != "HLD")
+        return text + " - " + describe(job);
     for (const auto& pair : kPairs)
         if (job == pair.job && thread == pair.thread)
             return text + pair.text;
-    return text + " - The job is in status: " + job + ", thread status: " + thread + ".";
+    return text + " - The job is in status: " + job + " " + describe(job) + ", thread status: " + thread + " " +
+           describe(thread) + ".";
 }
 
 void CSWIntervalReportPage::OnIntervalDeltaPos(NMHDR* pNotify, LRESULT* pResult)

@@ -5,6 +5,8 @@
 #include "AppPropertyPage.h"
 #include "CSpinButtonCtrl.h"
 
+#include <functional>
+
 class CSWIntervalReportPropSheet;
 class CVantrelQueryDefinition;
 struct NMHDR;
@@ -49,6 +51,9 @@ public:
     void OnGotoPrimaryThread();
     // Explains the sheet's status text.
     CString GetThreadStatusText() const;
+    // A status text ("RUN", or "LCKW (Thread: DEQW)") explained with the short descriptions
+    // of its codes.
+    static CString ExplainThreadStatus(CString status, const std::function<CString(const CString&)>& describe);
     // The label of the thread or task kind.
     static CString ThreadTypeLabel(const CString& type);
     void UpdatePageData(BOOL bSave) { UpdateData(bSave); }

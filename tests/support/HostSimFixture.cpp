@@ -146,6 +146,8 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoPlanCacheSnapshots);
     if (m_options.demoMetricTables > 0)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
+    if (!m_options.demoJobWait.isEmpty())
+        createArguments << QStringLiteral("--demo-job-wait") << m_options.demoJobWait;
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())

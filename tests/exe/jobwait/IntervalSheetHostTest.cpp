@@ -289,3 +289,25 @@ TEST(IntervalGeneralInfo, TheStatementsPiecesFollowReleaseSummaryAndStackRow)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(IntervalGeneralInfo, StatusTextsExplainTheJobAndThreadStatus)
+{
+    const auto describe = [](const CString& code) { return code == "LCKW" ? CString("Lock wait") : "(" + code + ")"; };
+    const struct
+    {
+        const char* status;
+        const char* text;
+    } cases[] = {
+        {"lckw", "LCKW - Lock wait"},
+        {"", ""},
+        {"RUN (Thread: RUN)", "RUN RUN - The primary thread is actively running."},
+        {"WAIT (Thread: DEQW)", "WAIT DEQW - The primary thread is waiting for work (dequeue wait)."},
+        {"LCKW (Thread: LCKW)", "LCKW LCKW - Lock wait"},
+        {"LCKW (Thread: W)", "LCKW W - The job is in status: LCKW Lock wait, thread status: W (W)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSWIntervalReportPage::ExplainThreadStatus(c.status, describe), c.text) << c.status;
+}
+} // namespace
