@@ -10,6 +10,8 @@
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
+#include "AppWndLink.h"
+#include "VantrelAppWnd.h"
 #include "CodeLookups.h"
 #include "DocumentOpener.h"
 #include "CSSearchBrowseDlg.h"
@@ -438,5 +440,33 @@ TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClic
                                 {}, 10, nullptr, groups);
     ASSERT_EQ(groups.rows.size(), 1u);
     EXPECT_EQ(page.count("&lt;DiskConfig name=&quot;Group "), TextToInt(CString(groups.Value(0, "N")).Trim()));
+}
+TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsRightClickAsksTheHostForItsManagementCollection)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    // An ended collection: the running one is not split.
+    const auto& shown = m_list->GetFolderArray();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (auto* ended = dynamic_cast<CFolderZYVCol*>(shown[i]); ended && !ended->IsActive())
+        {
+            listRow = static_cast<int>(i);
+            break;
+        }
+    ASSERT_FALSE(dynamic_cast<CFolderZYVCol*>(shown[static_cast<size_t>(listRow)])->IsActive());
+    // The demo's database collections of QPFRDATA keep no *MGTCOL of their name: the split
+    // says so and queues nothing.
+    ChooseFromRowMenu(listRow, ID_COLLECTION_SPLIT);
+    const CString expected = "Split function requires a *MGTCOL which could not be found in library QPFRDATA";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* app = dynamic_cast<CVantrelAppWnd*>(GetAppWnd());
+            const std::vector<CString> texts = app ? app->GetMessageBarTexts() : std::vector<CString>();
+            return !texts.empty() && texts.back().Find(expected) >= 0;
+        },
+        15000))
+        << Logged().right(2000).toStdString();
 }
 } // namespace
