@@ -50,6 +50,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
@@ -299,27 +300,41 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
         [&](CCSSearchCollectionDlg& dialog)
         {
             QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
-            // The browse dialog lists the collection's jobs; a real click picks one and OK returns it.
+            // The browse dialog lists the collection's jobs; once its rows are in, a real click
+            // picks one and OK returns it. Polled, so that a dialog still initialising is left alone.
             QWidget* browseButton = dialog.GetDlgItem(IDC_CSS_BROWSE)->GetWidget();
-            AnswerModalDuring<CCSSearchBrowseDlg>(
-                [&](CCSSearchBrowseDlg& browse)
-                {
-                    if (!PumpUntil(
-                            [&]
-                            {
-                                return browse.GetListDataManager() && !browse.GetListDataManager()->IsRunning() &&
-                                       browse.m_list.GetItemCount() > 0;
-                            },
-                            20000))
-                        return;
-                    listed = browse.m_list.GetItemCount();
-                    const int row = listed / 2;
-                    ListRowMouse::ClickRow(browse.m_list, row);
-                    picked = GetListCellText(&browse.m_list, row, 0).Trim();
-                    QWidget* ok = browse.GetDlgItem(IDOK)->GetWidget();
-                    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-                },
-                [&] { QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center()); });
+            QTimer browsePoll;
+            browsePoll.setInterval(20);
+            QObject::connect(&browsePoll, &QTimer::timeout,
+                             [&]
+                             {
+                                 for (QWidget* top : QApplication::topLevelWidgets())
+                                     if (auto* browse = dynamic_cast<CCSSearchBrowseDlg*>(CWnd::FromWidget(top));
+                                         browse && top->isVisible() && browse->m_bInitDone &&
+                                         browse->GetListDataManager() && !browse->GetListDataManager()->IsRunning() &&
+                                         browse->m_list.GetItemCount() > 0)
+                                     {
+                                         browsePoll.stop();
+                                         listed = browse->m_list.GetItemCount();
+                                         const int row = listed / 2;
+                                         ListRowMouse::ClickRow(browse->m_list, row);
+                                         picked = GetListCellText(&browse->m_list, row, 0).Trim();
+                                         ClickDialogControl(*browse, IDOK);
+                                         return;
+                                     }
+                             });
+            browsePoll.start();
+            QTimer::singleShot(20000, [&browsePoll]
+                               {
+                                   if (!browsePoll.isActive())
+                                       return;
+                                   browsePoll.stop();
+                                   for (QWidget* top : QApplication::topLevelWidgets())
+                                       if (auto* browse = dynamic_cast<CCSSearchBrowseDlg*>(CWnd::FromWidget(top)))
+                                           browse->EndDialog(IDCANCEL);
+                               });
+            QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center());
+            browsePoll.stop();
             searched = dialog.m_strSearchText;
             QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
