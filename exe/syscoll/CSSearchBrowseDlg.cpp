@@ -120,7 +120,8 @@ BOOL CCSSearchBrowseDlg::OnInitDialog()
     }
     for (const auto& found : *entries)
     {
-        if (TextToInt(found->m_strReportID) != m_iKind)
+        // The kind is the entry's subcategory, as the search's own entries have it.
+        if (CString(found->m_strReportSubType).Trim().IsEmpty() || TextToInt(found->m_strReportSubType) != m_iKind)
             continue;
         CReportCatalogEntry entry = *found;
         entry.m_strSQL = FillBrowseStatement(entry.m_strSQL, m_iKind, m_iIncludeTasks, m_iIncludeSecondaries,

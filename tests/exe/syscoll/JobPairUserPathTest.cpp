@@ -144,9 +144,11 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
     EXPECT_EQ(library1, library);
     EXPECT_EQ(collection1, collection);
     EXPECT_FALSE(compareVisible) << "side 2 stays hidden with compare off";
-    // The collection's "ODG" graphs, their object type from the grouping.
-    ASSERT_EQ(graphs.size(), 1u);
-    EXPECT_EQ(graphs[0].Left(21), "CPU of the selected T") << graphs[0].ToStdString();
+    // The collection's "ODG" graphs (the found job's, then the selection's, by graph id),
+    // their object type from the grouping.
+    ASSERT_EQ(graphs.size(), 2u);
+    EXPECT_EQ(graphs[0].Left(28), "CPU and reads of the found T") << graphs[0].ToStdString();
+    EXPECT_EQ(graphs[1].Left(21), "CPU of the selected T") << graphs[1].ToStdString();
     EXPECT_EQ(refusal, "Taskcount is not set.  Click Browse to select a job for job 1 before continuing.");
     EXPECT_TRUE(stillShown);
 }

@@ -10,6 +10,8 @@
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
+#include "AppWndLink.h"
+#include "VantrelAppWnd.h"
 #include "CodeLookups.h"
 #include "DocumentOpener.h"
 #include "CSSearchBrowseDlg.h"
@@ -48,6 +50,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
@@ -297,27 +300,41 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
         [&](CCSSearchCollectionDlg& dialog)
         {
             QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
-            // The browse dialog lists the collection's jobs; a real click picks one and OK returns it.
+            // The browse dialog lists the collection's jobs; once its rows are in, a real click
+            // picks one and OK returns it. Polled, so that a dialog still initialising is left alone.
             QWidget* browseButton = dialog.GetDlgItem(IDC_CSS_BROWSE)->GetWidget();
-            AnswerModalDuring<CCSSearchBrowseDlg>(
-                [&](CCSSearchBrowseDlg& browse)
-                {
-                    if (!PumpUntil(
-                            [&]
-                            {
-                                return browse.GetListDataManager() && !browse.GetListDataManager()->IsRunning() &&
-                                       browse.m_list.GetItemCount() > 0;
-                            },
-                            20000))
-                        return;
-                    listed = browse.m_list.GetItemCount();
-                    const int row = listed / 2;
-                    ListRowMouse::ClickRow(browse.m_list, row);
-                    picked = GetListCellText(&browse.m_list, row, 0).Trim();
-                    QWidget* ok = browse.GetDlgItem(IDOK)->GetWidget();
-                    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-                },
-                [&] { QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center()); });
+            QTimer browsePoll;
+            browsePoll.setInterval(20);
+            QObject::connect(&browsePoll, &QTimer::timeout,
+                             [&]
+                             {
+                                 for (QWidget* top : QApplication::topLevelWidgets())
+                                     if (auto* browse = dynamic_cast<CCSSearchBrowseDlg*>(CWnd::FromWidget(top));
+                                         browse && top->isVisible() && browse->m_bInitDone &&
+                                         browse->GetListDataManager() && !browse->GetListDataManager()->IsRunning() &&
+                                         browse->m_list.GetItemCount() > 0)
+                                     {
+                                         browsePoll.stop();
+                                         listed = browse->m_list.GetItemCount();
+                                         const int row = listed / 2;
+                                         ListRowMouse::ClickRow(browse->m_list, row);
+                                         picked = GetListCellText(&browse->m_list, row, 0).Trim();
+                                         ClickDialogControl(*browse, IDOK);
+                                         return;
+                                     }
+                             });
+            browsePoll.start();
+            QTimer::singleShot(20000, [&browsePoll]
+                               {
+                                   if (!browsePoll.isActive())
+                                       return;
+                                   browsePoll.stop();
+                                   for (QWidget* top : QApplication::topLevelWidgets())
+                                       if (auto* browse = dynamic_cast<CCSSearchBrowseDlg*>(CWnd::FromWidget(top)))
+                                           browse->EndDialog(IDCANCEL);
+                               });
+            QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center());
+            browsePoll.stop();
             searched = dialog.m_strSearchText;
             QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
@@ -438,5 +455,33 @@ TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClic
                                 {}, 10, nullptr, groups);
     ASSERT_EQ(groups.rows.size(), 1u);
     EXPECT_EQ(page.count("&lt;DiskConfig name=&quot;Group "), TextToInt(CString(groups.Value(0, "N")).Trim()));
+}
+TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsRightClickAsksTheHostForItsManagementCollection)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    // An ended collection: the running one is not split.
+    const auto& shown = m_list->GetFolderArray();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (auto* ended = dynamic_cast<CFolderZYVCol*>(shown[i]); ended && !ended->IsActive())
+        {
+            listRow = static_cast<int>(i);
+            break;
+        }
+    ASSERT_FALSE(dynamic_cast<CFolderZYVCol*>(shown[static_cast<size_t>(listRow)])->IsActive());
+    // The demo's database collections of QPFRDATA keep no *MGTCOL of their name: the split
+    // says so and queues nothing.
+    ChooseFromRowMenu(listRow, ID_COLLECTION_SPLIT);
+    const CString expected = "Split function requires a *MGTCOL which could not be found in library QPFRDATA";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* app = dynamic_cast<CVantrelAppWnd*>(GetAppWnd());
+            const std::vector<CString> texts = app ? app->GetMessageBarTexts() : std::vector<CString>();
+            return !texts.empty() && texts.back().Find(expected) >= 0;
+        },
+        15000))
+        << Logged().right(2000).toStdString();
 }
 } // namespace
