@@ -474,3 +474,34 @@ TEST_F(TraceUserPathTest, TheDiskIOOptionsListTheHostsMappingsAndTheEditorWrites
     EXPECT_EQ(readBack, "20");
     RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
 }
+
+// A bookmark of a trace collection's properties opens the sheet over the collection's row of
+// the host's list, at the bookmarked page.
+TEST_F(TraceUserPathTest, ACollectionSheetsBookmarkOpensItAtItsPage)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const CString link = "vantrel:///viewinfo1[type=CPexCollectionSheet,sys=" + CString(kSystem) +
+                         ",comp=GV,lib=PEXLAB,col=TRACE1,page=5,vrm=750]";
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "Trace collection properties"));
+    CPexCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = dynamic_cast<CPexCollectionSheet*>(m_window->FindOpenSheet("CPexCollectionSheet"));
+            return sheet && sheet->m_pageSystem.m_bInitDone;
+        },
+        30000))
+        << (sheet ? CString::Formatted("sheet at %d of %d", sheet->GetActiveIndex(), sheet->GetPageCount()).GetString()
+                  : "no sheet")
+        << " " << m_window->GetOpenSheets().size() << Logged().right(1500).toStdString();
+    EXPECT_EQ(sheet->GetActiveIndex(), 5);
+    EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageSystem);
+    EXPECT_EQ(sheet->m_record.m_strStatus.Find("Ready") >= 0, true) << sheet->m_record.m_strStatus.GetString();
+    EXPECT_FALSE(sheet->m_record.m_strTotalEvents.IsEmpty());
+    EXPECT_EQ(sheet->GetBookmarkText(), link);
+    sheet->DestroyWindow();
+    ProgramTestApp().m_pMainWnd = nullptr;
+}
