@@ -17,6 +17,9 @@
 #include "ReportWindowClasses.h"
 #include "TraceSheetMakers.h"
 
+#include "SheetFactories.h"
+#include "TraceSheetMakers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,6 +65,9 @@ TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
     EXPECT_NE(dynamic_cast<CPexDataManager*>(manager.get()), nullptr);
     std::unique_ptr<CVantrelQueryDefinition> copy(CopyReportDefinition(definition.get()));
     EXPECT_NE(dynamic_cast<CPexDataDefinition*>(copy.get()), nullptr);
+    // The collection's properties sheet, from the folders and from bookmarks.
+    EXPECT_TRUE(static_cast<bool>(TraceSheetMakers::CollectionSheet()));
+    EXPECT_TRUE(static_cast<bool>(GetTypedSheetFactory("CPexCollectionSheet")));
 }
 
 TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)
