@@ -6,11 +6,11 @@
 #include "ComponentDefinitions.h"
 #include "ExplorerViewClasses.h"
 #include "FolderGavrex.h"
+#include "FolderMakers.h"
+#include "FolderPexColFlags.h"
 #include "FolderPexLib.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
-#include "FolderMakers.h"
-#include "FolderPexColFlags.h"
 #include "PexCollection.h"
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
@@ -75,11 +75,12 @@ TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)
     CPexDataDefinition definition("SIMHOST", "PEXLAB", "TRACE1");
     EXPECT_EQ(definition.CreateReportPropSheet(nullptr, nullptr, 0, CString(), nullptr, CString(), nullptr), nullptr);
     int opened = 0;
-    TraceSheetMakers::RegisterReportSheet([&opened](const PexReportSheetArgs& args) -> CPropertySheet*
-                                          {
-                                              opened += args.definition ? 1 : 0;
-                                              return nullptr;
-                                          });
+    TraceSheetMakers::RegisterReportSheet(
+        [&opened](const PexReportSheetArgs& args) -> CPropertySheet*
+        {
+            opened += args.definition ? 1 : 0;
+            return nullptr;
+        });
     definition.CreateReportPropSheet(nullptr, nullptr, 2, CString(), nullptr, CString(), nullptr);
     EXPECT_EQ(opened, 1);
     TraceSheetMakers::RegisterReportSheet({});
