@@ -173,6 +173,7 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
             SheetRequest request;
             request.m_strSystem = record.m_strSystem;
             request.m_pDefinition = definition.get();
+            request.m_nStartPage = record.m_iPage;
             CAppPropertySheet* sheet = factory(this, request);
             if (!sheet || !sheet->OpenPropertySheet(this, &GetOpenSheets()))
             {

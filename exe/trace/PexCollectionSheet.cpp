@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
+#include "PexCollectionRecordReader.h"
 #include "PexDataDefinition.h"
 #include "SheetFactories.h"
 #include "TextHelpers.h"
@@ -188,6 +189,8 @@ void CPexCollectionSheet::Install()
                                       record.m_strCollectionName = request.m_pDefinition->GetMemberName();
                                       record.m_strCollectionVRM = request.m_pDefinition->GetReportVRM();
                                   }
+                                  ReadPexCollectionRecord(record.m_strSystemName, record.m_strLibraryName,
+                                                          record.m_strCollectionName, nullptr, record);
                                   auto* sheet = new CPexCollectionSheet(record, owner, new CPexDataDefinition(),
                                                                         nullptr, request.m_nStartPage);
                                   sheet->m_bOwnsDefinition = TRUE;

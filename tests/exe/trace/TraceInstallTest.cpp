@@ -6,15 +6,18 @@
 #include "ComponentDefinitions.h"
 #include "ExplorerViewClasses.h"
 #include "FolderGavrex.h"
+#include "FolderMakers.h"
+#include "FolderPexColFlags.h"
 #include "FolderPexLib.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
-#include "FolderMakers.h"
-#include "FolderPexColFlags.h"
 #include "PexCollection.h"
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
 #include "ReportWindowClasses.h"
+#include "TraceSheetMakers.h"
+
+#include "SheetFactories.h"
 #include "TraceSheetMakers.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +65,9 @@ TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
     EXPECT_NE(dynamic_cast<CPexDataManager*>(manager.get()), nullptr);
     std::unique_ptr<CVantrelQueryDefinition> copy(CopyReportDefinition(definition.get()));
     EXPECT_NE(dynamic_cast<CPexDataDefinition*>(copy.get()), nullptr);
+    // The collection's properties sheet, from the folders and from bookmarks.
+    EXPECT_TRUE(static_cast<bool>(TraceSheetMakers::CollectionSheet()));
+    EXPECT_TRUE(static_cast<bool>(GetTypedSheetFactory("CPexCollectionSheet")));
 }
 
 TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)
@@ -69,11 +75,12 @@ TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)
     CPexDataDefinition definition("SIMHOST", "PEXLAB", "TRACE1");
     EXPECT_EQ(definition.CreateReportPropSheet(nullptr, nullptr, 0, CString(), nullptr, CString(), nullptr), nullptr);
     int opened = 0;
-    TraceSheetMakers::RegisterReportSheet([&opened](const PexReportSheetArgs& args) -> CPropertySheet*
-                                          {
-                                              opened += args.definition ? 1 : 0;
-                                              return nullptr;
-                                          });
+    TraceSheetMakers::RegisterReportSheet(
+        [&opened](const PexReportSheetArgs& args) -> CPropertySheet*
+        {
+            opened += args.definition ? 1 : 0;
+            return nullptr;
+        });
     definition.CreateReportPropSheet(nullptr, nullptr, 2, CString(), nullptr, CString(), nullptr);
     EXPECT_EQ(opened, 1);
     TraceSheetMakers::RegisterReportSheet({});

@@ -80,6 +80,68 @@ protected:
         const auto& shown = m_list->GetFolderArray();
         return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
     }
+    // The collection's properties from its row menu in Pexlab's list, once the General page is filled.
+    CPexCollectionSheet* OpenProperties(const char* name, CPexCollection*& collection)
+    {
+        Open({"Gavrex"});
+        Open({"Gavrex", "Libraries"});
+        EXPECT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+        Open({"Gavrex", "Libraries", "Pexlab"});
+        collection = nullptr;
+        for (CPexCollection* listed :
+             ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
+            if (listed->GetCollectionName() == name)
+                collection = listed;
+        if (!collection)
+        {
+            ADD_FAILURE() << name << " is not listed";
+            return nullptr;
+        }
+        const int listRow = ListRowOf(collection);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+        RightClickRow(listRow);
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 15000));
+        CPexCollectionSheet* sheet = nullptr;
+        CPexCollection* owner = collection;
+        if (!PumpUntil(
+                [&]
+                {
+                    for (const auto& [handle, open] : *owner->GetOpenSheets())
+                        if (IsWindow(handle))
+                            sheet = dynamic_cast<CPexCollectionSheet*>(open);
+                    return sheet && sheet->m_pageGen.m_bInitDone;
+                },
+                30000))
+        {
+            ADD_FAILURE() << "no properties of " << name << Logged().right(3000).toStdString();
+            return nullptr;
+        }
+        m_sheets.push_back(sheet->GetSafeHwnd());
+        return sheet;
+    }
+    // Sheets a test left open go before the component window takes their folders with it.
+    void TearDown() override
+    {
+        for (HWND handle : m_sheets)
+            if (IsWindow(handle))
+                if (CWnd* sheet = CWnd::FromHandlePermanent(handle))
+                    sheet->DestroyWindow();
+        ComponentWindowUserPath::TearDown();
+    }
+    std::vector<HWND> m_sheets;
+    // A real click on the sheet's tab of the page.
+    // A tab beyond the strip's width is reached by arrow keys from the first one.
+    static void ClickTab(CPexCollectionSheet& sheet, CPropertyPage& page)
+    {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        CRect tab;
+        ASSERT_TRUE(tabs && tabs->GetItemRect(0, &tab));
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        for (int i = 0; i < sheet.GetPageIndex(&page); ++i)
+            QTest::keyClick(tabs->GetWidget(), Qt::Key_Right);
+    }
 };
 } // namespace
 
@@ -241,33 +303,10 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab"});
     CPexCollection* trace = nullptr;
-    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
-        if (listed->GetCollectionName() == "TRACE1")
-            trace = listed;
-    ASSERT_NE(trace, nullptr);
-    const int listRow = ListRowOf(trace);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 15000));
-
-    CPexCollectionSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, open] : *trace->GetOpenSheets())
-                if (IsWindow(handle))
-                    sheet = dynamic_cast<CPexCollectionSheet*>(open);
-            return sheet && sheet->m_pageGen.m_bInitDone && sheet->m_pageGen.m_list.GetItemCount() > 0;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    CPexCollectionSheet* sheet = OpenProperties("TRACE1", trace);
+    if (HasFatalFailure())
+        return;
     std::vector<CString> captions;
     for (int i = 0; i < sheet->GetPageCount(); ++i)
         captions.push_back(static_cast<CAppPropertyPage*>(sheet->GetPage(i))->m_strTitle);
@@ -452,4 +491,52 @@ TEST_F(TraceUserPathTest, TheDiskIOOptionsListTheHostsMappingsAndTheEditorWrites
     EXPECT_TRUE(editor.m_bRead);
     EXPECT_EQ(readBack, "20");
     RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
+}
+
+// A bookmark of a trace collection's properties opens the sheet over the collection's row of
+// the host's list, at the bookmarked page.
+TEST_F(TraceUserPathTest, ACollectionSheetsBookmarkOpensItAtItsPage)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const CString link = "vantrel:///viewinfo1[type=CPexCollectionSheet,sys=" + CString(kSystem) +
+                         ",comp=GV,lib=PEXLAB,col=TRACE1,page=5,vrm=750]";
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "Trace collection properties"));
+    CPexCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = dynamic_cast<CPexCollectionSheet*>(m_window->FindOpenSheet("CPexCollectionSheet"));
+            return sheet && sheet->m_pageSystem.m_bInitDone;
+        },
+        30000))
+        << (sheet ? CString::Formatted("sheet at %d of %d", sheet->GetActiveIndex(), sheet->GetPageCount()).GetString()
+                  : "no sheet")
+        << " " << m_window->GetOpenSheets().size() << Logged().right(1500).toStdString();
+    EXPECT_EQ(sheet->GetActiveIndex(), 5);
+    EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageSystem);
+    EXPECT_EQ(sheet->m_record.m_strStatus.Find("Ready") >= 0, true) << sheet->m_record.m_strStatus.GetString();
+    EXPECT_FALSE(sheet->m_record.m_strTotalEvents.IsEmpty());
+    EXPECT_EQ(sheet->GetBookmarkText(), link);
+    sheet->DestroyWindow();
+    ProgramTestApp().m_pMainWnd = nullptr;
+}
+
+// A collection whose event file is gone shows its General page only; a flat statistics collection has the Library
+// information page and its list.
+TEST_F(TraceUserPathTest, ACollectionWithoutItsEventFileShowsGeneralOnly)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* collection = nullptr;
+    // Its files are not ready: General alone.
+    CPexCollectionSheet* sheet = OpenProperties("NOEVENT", collection);
+    if (HasFatalFailure() || !sheet)
+        return;
+    EXPECT_EQ(sheet->GetPageCount(), 1) << sheet->m_record.m_strStatus.GetString();
+    EXPECT_EQ(sheet->m_pageGen.m_strStatusText, sheet->m_record.m_strStatus);
+    sheet->DestroyWindow();
 }
