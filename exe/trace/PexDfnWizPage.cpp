@@ -42,7 +42,7 @@ void CPexDfnWizPage::ShowError(const CString& text, int control)
 
 BOOL CPexDfnWizPage::Ask(const CString& question, int control)
 {
-    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO | MB_ICONQUESTION, CVantrelWizData::kCaption, 0, control,
+    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO, CVantrelWizData::kCaption, 0, control,
                           TRUE) == ID_MESSAGE_BAR_YES;
 }
 
