@@ -2,11 +2,11 @@
 
 #include "CEdit.h"
 #include "CoreMessages.h"
-#include "WindowRouting.h"
 #include "PexDfnData.h"
 #include "TracePageMakers.h"
 #include "VantrelRPC.h"
 #include "VantrelWizSheet.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CPexDfnWizPage, CVantrelWizPage)
 
@@ -42,8 +42,8 @@ void CPexDfnWizPage::ShowError(const CString& text, int control)
 
 BOOL CPexDfnWizPage::Ask(const CString& question, int control)
 {
-    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO, CVantrelWizData::kCaption, 0, control,
-                          TRUE) == ID_MESSAGE_BAR_YES;
+    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO, CVantrelWizData::kCaption, 0, control, TRUE) ==
+           ID_MESSAGE_BAR_YES;
 }
 
 void CPexDfnWizPage::SetLimit(int id, int characters)

@@ -153,8 +153,7 @@ const CRuntimeClass* CPexDfnWizTraceOptions::GetNextPage()
 {
     if (!m_pDfnData)
         return nullptr;
-    return m_pDfnData->m_bSltEvt == 1 ? PageNamed(TracePages::kDfnMIOptions)
-                                      : RUNTIME_CLASS(CPexDfnWizJobTaskOptions);
+    return m_pDfnData->m_bSltEvt == 1 ? PageNamed(TracePages::kDfnMIOptions) : RUNTIME_CLASS(CPexDfnWizJobTaskOptions);
 }
 
 void CPexDfnWizTraceOptions::SaveToWizData()

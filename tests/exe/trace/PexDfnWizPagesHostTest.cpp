@@ -216,7 +216,8 @@ TEST_F(PexDfnWizPagesHostTest, FinishReplacesTheStoredDefinitionAndARefusedOneLe
         Click(sheet->GetButton(ID_WIZFINISH));
         if (!refused)
         {
-            ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000)) << MessageLine(*finish).GetString();
+            ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000))
+                << MessageLine(*finish).GetString();
             EXPECT_EQ(storedCommand(), original);
             continue;
         }

@@ -13,8 +13,8 @@
 #include "PexDfnWizFinish.h"
 #include "PexDfnWizIds.h"
 #include "PexDfnWizJobTaskOptions.h"
-#include "PexDfnWizStatsOptions.h"
 #include "PexDfnWizSheet.h"
+#include "PexDfnWizStatsOptions.h"
 #include "PexDfnWizTraceOptions.h"
 #include "PexDfnWizType.h"
 #include "PexDfnWizWelcome.h"
@@ -31,7 +31,6 @@
 #include <QtWidgets/QRadioButton>
 
 #include <functional>
-
 
 class PexDfnWizTest : public ComponentWindowUserPath<CGavrexTreeView, CGavrexListView>
 {
