@@ -106,7 +106,8 @@ public:
     static constexpr const char* kLibrary = "QUSRSYS";
     static constexpr const char* kFile = "QAPEXDFN";
     static constexpr const char* kRemoveFailed = "Unable to remove existing definition ";
-    static constexpr const char* kUnreadable = "Unable to read PEX definition.  The data structure was not recognized.";
+    static constexpr const char* kUnreadable =
+        "Unable to read PEX definition.  The data structure was not recognized.";
 
     CPexDfnData(CWnd* pOwner, const CString& strSystem);
     ~CPexDfnData() override;

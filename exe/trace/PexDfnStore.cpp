@@ -34,9 +34,9 @@ constexpr const char* kSaveFailed = "Unable to save the definition";
 
 // The numbered MI events that older releases stored under their numbers.
 constexpr std::pair<const char*, const char*> kNumberedOSEvents[] = {
-    {"*MIEV1", "*DBIO"},      {"*MIEV2", "*DBOPEN"}, {"*MIEV3", "*DBSVRCNN"}, {"*MIEV4", "*DBSVRREQ"},
-    {"*MIEV5", "*LISTRCDTA"}, {"*MIEV6", "*DTAARA"}, {"*MIEV7", "*DTAQ"},     {"*MIEV8", "*IFSIO"},
-    {"*MIEV9", "*IFSOPEN"},   {"*MIEV10", "*JDBC"},  {"*MIEV11", "*TRCDTA"},  {"*MIEV12", "*USRTNS"},
+    {"*MIEV1", "*DBIO"},       {"*MIEV2", "*DBOPEN"}, {"*MIEV3", "*DBSVRCNN"}, {"*MIEV4", "*DBSVRREQ"},
+    {"*MIEV5", "*LISTRCDTA"},  {"*MIEV6", "*DTAARA"}, {"*MIEV7", "*DTAQ"},     {"*MIEV8", "*IFSIO"},
+    {"*MIEV9", "*IFSOPEN"},    {"*MIEV10", "*JDBC"},  {"*MIEV11", "*TRCDTA"},  {"*MIEV12", "*USRTNS"},
 };
 
 int FormatOfCode(int code)

@@ -2,8 +2,8 @@
 
 #include "HostBytes.h"
 #include "HostCatalog.h"
-#include "HostCollector.h"
 #include "HostConfiguration.h"
+#include "HostCollector.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMembers.h"
@@ -314,7 +314,7 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
 // The ASP a library goes to (a configured number, or *ASPDEV with a configured device)
 // and the public and create authorities it is given.
 std::optional<CommandOutcome> CommandInterpreter::CrtlibAttributes(const ClCommand& command,
-                                                                   std::optional<HostCatalog::LibraryAttributes>& out)
+                                                                  std::optional<HostCatalog::LibraryAttributes>& out)
 {
     HostCatalog::LibraryAttributes attributes;
     const std::string asp = command.Value("ASP");
@@ -404,18 +404,20 @@ void CommandInterpreter::ForgetLibraryObjects(const std::string& library)
     // The objects the state file keeps go with their library.
     for (const std::string& saveFile : HostSaveFiles::Names(*m_job.store, library))
         HostSaveFiles::Remove(*m_job.store, library, saveFile);
-    m_job.store->WithState(
-        true,
-        [&](sqlite3* db)
-        {
-            for (const char* forget :
-                 {"DELETE FROM data_areas WHERE library = ?", "DELETE FROM job_descriptions WHERE library = ?",
-                  "DELETE FROM job_queues WHERE library = ?", "DELETE FROM object_attributes WHERE library = ?",
-                  "DELETE FROM subsystems WHERE library = ?", "DELETE FROM output_queues WHERE library = ?",
-                  "DELETE FROM program_copies WHERE library = ?", "DELETE FROM object_authorities WHERE library = ?"})
-                HostSql(db, forget).Bind(1, library).Run();
-            return true;
-        });
+    m_job.store->WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               for (const char* forget : {"DELETE FROM data_areas WHERE library = ?",
+                                                          "DELETE FROM job_descriptions WHERE library = ?",
+                                                          "DELETE FROM job_queues WHERE library = ?",
+                                                          "DELETE FROM object_attributes WHERE library = ?",
+                                                          "DELETE FROM subsystems WHERE library = ?",
+                                                          "DELETE FROM output_queues WHERE library = ?",
+                                                          "DELETE FROM program_copies WHERE library = ?",
+                                                          "DELETE FROM object_authorities WHERE library = ?"})
+                                   HostSql(db, forget).Bind(1, library).Run();
+                               return true;
+                           });
 }
 
 CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
@@ -584,9 +586,9 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
                    "\n Current user profile . : " +
                    HostBytes::TrimRight(record->currentUser.empty() ? user : record->currentUser) + "\n";
     if (all || option == "*DFNA")
-        listing += " Job type . . . . . . . : " + record->type +
-                   "\n Subsystem  . . . . . . : " + HostBytes::TrimRight(record->subsystem) +
-                   "\n Coded character set  . : " + std::to_string(record->ccsid) + "\n";
+        listing += " Job type . . . . . . . : " + record->type + "\n Subsystem  . . . . . . : " +
+                   HostBytes::TrimRight(record->subsystem) + "\n Coded character set  . : " +
+                   std::to_string(record->ccsid) + "\n";
     if (all || option == "*SPLF")
     {
         listing += " Spooled files:\n";

@@ -282,12 +282,10 @@ TEST_F(TraceDefinitionHostTest, TheSheetShowsAStoredDefinitionOverTheMainWindow)
                          QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
                      });
     // A sheet the click did not close must not hold the suite.
-    QTimer::singleShot(20000,
-                       [&]
-                       {
-                           if (sheet.GetSafeHwnd())
-                               sheet.EndDialog(IDCANCEL);
-                       });
+    QTimer::singleShot(20000, [&] {
+        if (sheet.GetSafeHwnd())
+            sheet.EndDialog(IDCANCEL);
+    });
     timer.start();
     sheet.DoModal();
     timer.stop();
