@@ -114,6 +114,45 @@ TEST_F(PexDfnWizPagesHostTest, TheTraceOptionsNextChecksNameDataIntervalAndTypes
     }
 }
 
+TEST_F(PexDfnWizPagesHostTest, TheProfileIntervalLimitFollowsTheReleaseAndThePagesAfterAreNotThereYet)
+{
+    CPexDfnWizSheet* sheet = OpenWizard(CString());
+    ASSERT_NE(sheet, nullptr);
+    CPexDfnData* data = sheet->GetDefinitionData();
+    ASSERT_GE(data->HostRelease(), 720) << "the demo host's release";
+    auto* profile = ToOptions<CPexDfnWizProfileOptions>(*sheet, PexDfnWizIds::kTypeProfile);
+    ASSERT_NE(profile, nullptr);
+    CString range;
+    profile->GetDlgItemText(PexDfnWizIds::kProfileRange, range);
+    EXPECT_EQ(range, "0.1 - 1000.0 ms");
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.1", TracePages::kNotAvailable},
+        // The field takes 5 characters, so "1000.5" cannot be typed.
+        {"1001", "Provide a valid CPU interval sample.  This must be at .1 - 1000 milliseconds."},
+        {"0.09", "Provide a valid CPU interval sample.  This must be at .1 - 1000 milliseconds."},
+        {"1000", TracePages::kNotAvailable},
+    };
+    Type(profile->GetDlgItem(PexDfnWizIds::kName), "prof1");
+    data->m_strHostVRM = "710";
+    Type(profile->GetDlgItem(PexDfnWizIds::kProfileInterval), "200.5");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    EXPECT_EQ(MessageLine(*profile), "Provide a valid CPU interval sample.  This must be at .1 - 200 milliseconds.");
+    data->m_strHostVRM = "750";
+    for (const auto& [interval, message] : cases)
+    {
+        SCOPED_TRACE(interval);
+        Type(profile->GetDlgItem(PexDfnWizIds::kProfileInterval), interval);
+        if (CString(interval) == "1000")
+            EXPECT_EQ(AnswerInline(*profile, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }),
+                      CPexDfnWizPage::kIntervalQuestion);
+        else
+            Click(sheet->GetButton(ID_WIZNEXT));
+        EXPECT_EQ(sheet->GetActivePage(), profile);
+        EXPECT_EQ(MessageLine(*profile), message);
+    }
+    EXPECT_EQ(data->m_strName, "PROF1");
+}
+
 TEST_F(PexDfnWizPagesHostTest, TheJobAndTaskChoicesWriteTheirPlaceholdersAndAListStartsEmpty)
 {
     CPexDfnWizSheet* sheet = OpenWizard(CString());

@@ -13,6 +13,7 @@
 #include "PexDfnWizFinish.h"
 #include "PexDfnWizIds.h"
 #include "PexDfnWizJobTaskOptions.h"
+#include "PexDfnWizProfileOptions.h"
 #include "PexDfnWizSheet.h"
 #include "PexDfnWizStatsOptions.h"
 #include "PexDfnWizTraceOptions.h"
