@@ -1,8 +1,12 @@
 #include "PexDfnWizPage.h"
 
+#include "CComboBox.h"
 #include "CEdit.h"
 #include "CoreMessages.h"
+#include "HostNames.h"
 #include "PexDfnData.h"
+#include "PexDfnWizIds.h"
+#include "TextHelpers.h"
 #include "TracePageMakers.h"
 #include "VantrelRPC.h"
 #include "VantrelWizSheet.h"
@@ -50,6 +54,24 @@ void CPexDfnWizPage::SetLimit(int id, int characters)
 {
     if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))
         edit->LimitText(characters);
+}
+
+void CPexDfnWizPage::FillCombo(int id, std::initializer_list<const char*> entries)
+{
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)); combo && combo->GetCount() == 0)
+        for (const char* entry : entries)
+            combo->AddString(entry);
+}
+
+BOOL CPexDfnWizPage::TakeName(const char* invalidText)
+{
+    UpdateControls(TRUE);
+    TrimUpper(m_pDfnData->m_strName);
+    UpdateControls(FALSE);
+    if (IsValidObjectName(m_pDfnData->m_strName, false))
+        return TRUE;
+    ShowError(invalidText, PexDfnWizIds::kName);
+    return FALSE;
 }
 
 int CPexDfnWizPage::HostRelease() const
