@@ -283,3 +283,20 @@ TEST_F(PexDfnWizPagesHostTest, ANewDefinitionNeedsAllAuthorityToTheDefinitionsFi
         EXPECT_EQ(sheet.CheckAuthority() != FALSE, allowed);
     }
 }
+
+TEST_F(PexDfnWizPagesHostTest, AWizardForSelectedJobsListsThemWithoutTasksAndNamesTheDefinitionAfterTheFirst)
+{
+    CPexDfnWizSheet* sheet = CPexDfnWizSheet::Open(nullptr, nullptr, kSystem, CString(),
+                                                   "qzdasoinit / quser / 123456, BATCH1 / ANALYST / 200001, ");
+    ASSERT_NE(sheet, nullptr);
+    CPexDfnWizWelcome* welcome = Showing<CPexDfnWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    const CPexDfnData* data = sheet->GetDefinitionData();
+    EXPECT_EQ(data->m_strName, "JBQZDASOIN");
+    EXPECT_GE(welcome->m_strWelcome.Find("from definition 'JBQZDASOIN'"), 0) << welcome->m_strWelcome.GetString();
+    EXPECT_EQ(data->m_iJobOption, 1);
+    EXPECT_EQ(data->m_iTaskOption, 2);
+    ASSERT_EQ(data->m_arrJobs.size(), 2u);
+    EXPECT_EQ(data->m_arrJobs[0].m_strJobName, "QZDASOINIT");
+    EXPECT_EQ(data->m_arrJobs[1].m_strJobNumber, "200001");
+}
