@@ -46,6 +46,8 @@ void CPexDfnWizPage::ShowError(const CString& text, int control)
 
 BOOL CPexDfnWizPage::Ask(const CString& question, int control)
 {
+    // A line still holding the same question would not ask it again.
+    SetError("", 0, 0, 0, FALSE, FALSE);
     return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO, CVantrelWizData::kCaption, 0, control, TRUE) ==
            ID_MESSAGE_BAR_YES;
 }

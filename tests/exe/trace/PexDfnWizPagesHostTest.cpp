@@ -300,3 +300,24 @@ TEST_F(PexDfnWizPagesHostTest, AWizardForSelectedJobsListsThemWithoutTasksAndNam
     EXPECT_EQ(data->m_arrJobs[0].m_strJobName, "QZDASOINIT");
     EXPECT_EQ(data->m_arrJobs[1].m_strJobNumber, "200001");
 }
+
+TEST_F(PexDfnWizPagesHostTest, HierarchicalStatisticsOfAllJobsAskFirst)
+{
+    CPexDfnWizSheet* sheet = OpenWizard(CString());
+    ASSERT_NE(sheet, nullptr);
+    auto* stats = ToOptions<CPexDfnWizStatsOptions>(*sheet, 0);
+    ASSERT_NE(stats, nullptr);
+    Type(stats->GetDlgItem(PexDfnWizIds::kName), "HIERALL");
+    Click(stats->GetDlgItem(PexDfnWizIds::kDtaOrgHier));
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexDfnWizJobTaskOptions* jobs = Showing<CPexDfnWizJobTaskOptions>(*sheet);
+    ASSERT_NE(jobs, nullptr) << MessageLine(*stats).GetString();
+    EXPECT_EQ(sheet->GetDefinitionData()->m_strDtaOrg, "HIER");
+    Choose(jobs->GetDlgItem(PexDfnWizIds::kJobOption), 0);
+    EXPECT_EQ(AnswerInline(*jobs, ID_MESSAGE_BAR_NO, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }),
+              CPexDfnWizJobTaskOptions::kAllJobsQuestion);
+    EXPECT_EQ(sheet->GetActivePage(), jobs) << "No keeps the page";
+    EXPECT_EQ(AnswerInline(*jobs, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }),
+              CPexDfnWizJobTaskOptions::kAllJobsQuestion);
+    EXPECT_NE(Showing<CPexDfnWizFinish>(*sheet), nullptr) << "Yes goes on";
+}
