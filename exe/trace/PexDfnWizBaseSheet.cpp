@@ -6,8 +6,7 @@
 
 IMPLEMENT_DYNAMIC(CPexDfnWizBaseSheet, CVantrelWizSheet)
 
-CPexDfnWizBaseSheet::CPexDfnWizBaseSheet(CWnd* pParent, const CString& strSystem, const CString& strName,
-                                         BOOL bModal)
+CPexDfnWizBaseSheet::CPexDfnWizBaseSheet(CWnd* pParent, const CString& strSystem, const CString& strName, BOOL bModal)
     : CVantrelWizSheet(PexDfnWizIds::kCaption, pParent, strSystem, kTitle,
                        bModal ? static_cast<const void*>(this) : nullptr)
 {

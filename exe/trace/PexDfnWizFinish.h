@@ -12,6 +12,7 @@ public:
     BOOL OnSetActive() override;
 
     CString m_strSummary;
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

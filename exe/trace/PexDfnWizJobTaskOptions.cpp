@@ -1,6 +1,5 @@
 #include "PexDfnWizJobTaskOptions.h"
 
-#include "CComboBox.h"
 #include "CDataExchange.h"
 #include "PexDfnData.h"
 #include "PexDfnWizFinish.h"
@@ -34,12 +33,8 @@ UINT CPexDfnWizJobTaskOptions::GetTitleID() const
 BOOL CPexDfnWizJobTaskOptions::OnInitDialog()
 {
     using namespace PexDfnWizIds;
-    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kJobOption)); combo && combo->GetCount() == 0)
-        for (const char* entry : {"All jobs", "List of jobs", "The job *"})
-            combo->AddString(entry);
-    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kTaskOption)); combo && combo->GetCount() == 0)
-        for (const char* entry : {"All tasks", "List of tasks", "No tasks"})
-            combo->AddString(entry);
+    FillCombo(kJobOption, {"All jobs", "List of jobs", "The job *"});
+    FillCombo(kTaskOption, {"All tasks", "List of tasks", "No tasks"});
     if (m_pDfnData)
     {
         if (m_pDfnData->m_iJobOption == -1)

@@ -14,6 +14,7 @@ public:
     static constexpr const char* kAllJobsQuestion =
         "Collecting *STATSHIER with all jobs is NOT recommended.  This will capture an extreme amount of data in a "
         "short period of time and could overwhelm your system.  Continue?";
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

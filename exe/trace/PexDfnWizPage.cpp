@@ -1,12 +1,16 @@
 #include "PexDfnWizPage.h"
 
+#include "CComboBox.h"
 #include "CEdit.h"
 #include "CoreMessages.h"
-#include "WindowRouting.h"
+#include "HostNames.h"
 #include "PexDfnData.h"
+#include "PexDfnWizIds.h"
+#include "TextHelpers.h"
 #include "TracePageMakers.h"
 #include "VantrelRPC.h"
 #include "VantrelWizSheet.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CPexDfnWizPage, CVantrelWizPage)
 
@@ -42,14 +46,34 @@ void CPexDfnWizPage::ShowError(const CString& text, int control)
 
 BOOL CPexDfnWizPage::Ask(const CString& question, int control)
 {
-    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO | MB_ICONQUESTION, CVantrelWizData::kCaption, 0, control,
-                          TRUE) == ID_MESSAGE_BAR_YES;
+    // A line still holding the same question would not ask it again.
+    SetError("", 0, 0, 0, FALSE, FALSE);
+    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO, CVantrelWizData::kCaption, 0, control, TRUE) ==
+           ID_MESSAGE_BAR_YES;
 }
 
 void CPexDfnWizPage::SetLimit(int id, int characters)
 {
     if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))
         edit->LimitText(characters);
+}
+
+void CPexDfnWizPage::FillCombo(int id, std::initializer_list<const char*> entries)
+{
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)); combo && combo->GetCount() == 0)
+        for (const char* entry : entries)
+            combo->AddString(entry);
+}
+
+BOOL CPexDfnWizPage::TakeName(const char* invalidText)
+{
+    UpdateControls(TRUE);
+    TrimUpper(m_pDfnData->m_strName);
+    UpdateControls(FALSE);
+    if (IsValidObjectName(m_pDfnData->m_strName, false))
+        return TRUE;
+    ShowError(invalidText, PexDfnWizIds::kName);
+    return FALSE;
 }
 
 int CPexDfnWizPage::HostRelease() const

@@ -4,6 +4,8 @@
 // the Finish that stores the definition on the host.
 #include "VantrelWizPage.h"
 
+#include <initializer_list>
+
 class CPexDfnData;
 
 class CPexDfnWizPage : public CVantrelWizPage
@@ -32,6 +34,11 @@ protected:
     // TRUE when the user answers Yes in the message line.
     BOOL Ask(const CString& question, int control = 0);
     void SetLimit(int id, int characters);
+    // The entries of a combo box that has none yet.
+    void FillCombo(int id, std::initializer_list<const char*> entries);
+    // The name field read, trimmed and upper-cased; FALSE after the text when it is no
+    // host object name.
+    BOOL TakeName(const char* invalidText);
     // The host's release as a number (730 for 7.3).
     int HostRelease() const;
 

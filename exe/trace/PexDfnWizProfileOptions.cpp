@@ -1,8 +1,6 @@
 #include "PexDfnWizProfileOptions.h"
 
-#include "CComboBox.h"
 #include "CDataExchange.h"
-#include "HostNames.h"
 #include "NumberText.h"
 #include "PexDfnData.h"
 #include "PexDfnWizIds.h"
@@ -24,9 +22,7 @@ UINT CPexDfnWizProfileOptions::GetTitleID() const
 BOOL CPexDfnWizProfileOptions::OnInitDialog()
 {
     using namespace PexDfnWizIds;
-    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kThreadOption)); combo && combo->GetCount() == 0)
-        for (const char* entry : {"*ALL", "*NEW", "*CURRENT"})
-            combo->AddString(entry);
+    FillCombo(kThreadOption, {"*ALL", "*NEW", "*CURRENT"});
     SetLimit(kName, 10);
     SetLimit(kText, 72);
     SetLimit(kProfileInterval, 5);
@@ -55,14 +51,8 @@ LRESULT CPexDfnWizProfileOptions::OnWizardNext()
     using namespace PexDfnWizIds;
     if (!m_pDfnData)
         return -1;
-    UpdateControls(TRUE);
-    TrimUpper(m_pDfnData->m_strName);
-    UpdateControls(FALSE);
-    if (!IsValidObjectName(m_pDfnData->m_strName, false))
-    {
-        ShowError(kInvalidName, kName);
+    if (!TakeName(kInvalidName))
         return -1;
-    }
     const int limit = HostRelease() < kLongIntervalRelease ? 200 : 1000;
     const double interval = TextToDouble(m_pDfnData->m_strInterval);
     if (interval < 0.1 || interval > limit)

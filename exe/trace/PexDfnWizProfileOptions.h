@@ -12,6 +12,7 @@ public:
     void SaveToWizData() override;
 
     static constexpr const char* kInvalidName = "Provide a valid definition name.";
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

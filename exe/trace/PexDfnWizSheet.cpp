@@ -72,8 +72,8 @@ BOOL CPexDfnWizSheet::CheckAuthority(IVantrelWindow* opener)
     CVantrelRPC* session = GetRPCConnection();
     bool callFailed = false;
     // A failed call has shown its own error; the command check lets it pass.
-    bool command = session && (HasAuthority(session, "ADDPEXDFN QSYS      ", "*CMD", "*USE      ", callFailed) ||
-                               callFailed);
+    bool command =
+        session && (HasAuthority(session, "ADDPEXDFN QSYS      ", "*CMD", "*USE      ", callFailed) || callFailed);
     bool file = true;
     if (command && FileExists(session, CPexDfnData::kLibrary, CPexDfnData::kFile))
         file = HasAuthority(session, "QAPEXDFN  QUSRSYS   ", "*FILE", "*ALL      ", callFailed);
@@ -93,8 +93,8 @@ void CPexDfnWizSheet::SetJobs(const CString& strJobs)
     m_pDfnData->m_iTaskOption = 2;
 }
 
-CPexDfnWizSheet* CPexDfnWizSheet::Open(CWnd* pParent, IVantrelWindow* opener, const CString& strSystem, const CString& strName,
-                                       const CString& strJobs)
+CPexDfnWizSheet* CPexDfnWizSheet::Open(CWnd* pParent, IVantrelWindow* opener, const CString& strSystem,
+                                       const CString& strName, const CString& strJobs)
 {
     auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd());
     if (!frame)

@@ -25,6 +25,6 @@ public:
 
     // A new wizard hosted in the main window (an empty name adds a definition, which needs
     // the authority check first); null when it did not open.
-    static CPexDfnWizSheet* Open(CWnd* pParent, IVantrelWindow* opener, const CString& strSystem, const CString& strName,
-                                 const CString& strJobs = CString());
+    static CPexDfnWizSheet* Open(CWnd* pParent, IVantrelWindow* opener, const CString& strSystem,
+                                 const CString& strName, const CString& strJobs = CString());
 };

@@ -1,12 +1,9 @@
 #include "PexDfnWizStatsOptions.h"
 
-#include "CComboBox.h"
 #include "CDataExchange.h"
-#include "HostNames.h"
 #include "PexDfnData.h"
 #include "PexDfnWizIds.h"
 #include "PexDfnWizJobTaskOptions.h"
-#include "TextHelpers.h"
 #include "TracePageMakers.h"
 
 IMPLEMENT_DYNAMIC(CPexDfnWizStatsOptions, CPexDfnWizPage)
@@ -19,12 +16,8 @@ UINT CPexDfnWizStatsOptions::GetTitleID() const
 BOOL CPexDfnWizStatsOptions::OnInitDialog()
 {
     using namespace PexDfnWizIds;
-    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kPgmBktEvt)); combo && combo->GetCount() == 0)
-        for (const char* entry : {"*DFT", "*MISTREND", "*MIENTRYEXIT"})
-            combo->AddString(entry);
-    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kThreadOption)); combo && combo->GetCount() == 0)
-        for (const char* entry : {"*ALL", "*NEW", "*CURRENT"})
-            combo->AddString(entry);
+    FillCombo(kPgmBktEvt, {"*DFT", "*MISTREND", "*MIENTRYEXIT"});
+    FillCombo(kThreadOption, {"*ALL", "*NEW", "*CURRENT"});
     SetLimit(kName, 10);
     SetLimit(kText, 72);
     return CPexDfnWizPage::OnInitDialog();
@@ -49,14 +42,8 @@ LRESULT CPexDfnWizStatsOptions::OnWizardNext()
 {
     if (!m_pDfnData)
         return -1;
-    UpdateControls(TRUE);
-    TrimUpper(m_pDfnData->m_strName);
-    UpdateControls(FALSE);
-    if (!IsValidObjectName(m_pDfnData->m_strName, false))
-    {
-        ShowError(kInvalidName, PexDfnWizIds::kName);
+    if (!TakeName(kInvalidName))
         return -1;
-    }
     return CPexDfnWizPage::OnWizardNext();
 }
 

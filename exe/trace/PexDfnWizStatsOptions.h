@@ -13,6 +13,7 @@ public:
     void SaveToWizData() override;
 
     static constexpr const char* kInvalidName = "Please provide a valid definition name before continuing.";
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,6 +1,5 @@
 #include "PexDfnWizTraceOptions.h"
 
-#include "CComboBox.h"
 #include "CDataExchange.h"
 #include "HostNames.h"
 #include "NumberText.h"
@@ -49,9 +48,7 @@ UINT CPexDfnWizTraceOptions::GetTitleID() const
 BOOL CPexDfnWizTraceOptions::OnInitDialog()
 {
     using namespace PexDfnWizIds;
-    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kTraceThreadOption)); combo && combo->GetCount() == 0)
-        for (const char* entry : {"*ALL", "*NEW", "*CURRENT"})
-            combo->AddString(entry);
+    FillCombo(kTraceThreadOption, {"*ALL", "*NEW", "*CURRENT"});
     SetLimit(kName, 10);
     SetLimit(kTraceText, 72);
     SetLimit(kMaxStg, 10);
@@ -153,8 +150,7 @@ const CRuntimeClass* CPexDfnWizTraceOptions::GetNextPage()
 {
     if (!m_pDfnData)
         return nullptr;
-    return m_pDfnData->m_bSltEvt == 1 ? PageNamed(TracePages::kDfnMIOptions)
-                                      : RUNTIME_CLASS(CPexDfnWizJobTaskOptions);
+    return m_pDfnData->m_bSltEvt == 1 ? PageNamed(TracePages::kDfnMIOptions) : RUNTIME_CLASS(CPexDfnWizJobTaskOptions);
 }
 
 void CPexDfnWizTraceOptions::SaveToWizData()

@@ -17,6 +17,7 @@ public:
         "If not specifying specific events, then at least one event group must be checked.";
     static constexpr const char* kInvalidMaxStg =
         "Provide a valid maximum data to collect value.  1024 - 250000000 KB.";
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

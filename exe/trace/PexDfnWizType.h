@@ -9,6 +9,7 @@ public:
     UINT GetTitleID() const override;
     const CRuntimeClass* GetNextPage() override;
     void SaveToWizData() override;
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

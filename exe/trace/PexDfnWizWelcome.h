@@ -11,6 +11,7 @@ public:
     BOOL IsFirstPage() const override { return TRUE; }
 
     CString m_strWelcome;
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

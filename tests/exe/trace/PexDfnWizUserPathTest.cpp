@@ -2,109 +2,13 @@
 // the definitions folder's menu in the Gavrex tree opens the wizard, the pages are filled
 // by clicks and keys, a refused interval keeps the page, Finish stores the definition on
 // the host and the definitions list shows it.
-#include "ComponentWindowUserPath.h"
+#include "PexDfnWizSteps.h"
 
-#include "CButton.h"
-#include "CComboBox.h"
-#include "FolderPexDfn.h"
-#include "GavrexListView.h"
-#include "GavrexTreeView.h"
-#include "PexDfnData.h"
-#include "PexDfnWizFinish.h"
-#include "PexDfnWizIds.h"
-#include "PexDfnWizJobTaskOptions.h"
-#include "PexDfnWizSheet.h"
-#include "PexDfnWizTraceOptions.h"
-#include "PexDfnWizType.h"
-#include "PexDfnWizWelcome.h"
-#include "PopupChooser.h"
-#include "RightClick.h"
-#include "Trace.h"
-#include "TraceResourceIds.h"
-#include "VantrelRPC.h"
-#include "VantrelWizSheetView.h"
-
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QRadioButton>
-
-namespace
-{
-constexpr int kTraceType = 0;
-
-class PexDfnWizUserPathTest : public ComponentWindowUserPath<CGavrexTreeView, CGavrexListView>
-{
-protected:
-    PexDfnWizUserPathTest() : ComponentWindowUserPath(kTraceType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallTrace();
-        InstallWizSheetWindows();
-    }
-    CPexDfnWizSheet* HostedWizard()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* sheet = dynamic_cast<CPexDfnWizSheet*>(child->m_pWizSheet))
-                return sheet;
-        return nullptr;
-    }
-    template <typename Page> Page* Showing(CPexDfnWizSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
-    // A click where a user points: the box of a check box or radio button, the middle of a push button.
-    static void Click(CWnd* control)
-    {
-        ASSERT_NE(control, nullptr);
-        QWidget* widget = control->GetWidget();
-        const bool box = qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
-                          box ? QPoint(6, widget->height() / 2) : widget->rect().center());
-    }
-    static void Type(CWnd* edit, const QString& text)
-    {
-        ASSERT_NE(edit, nullptr);
-        QWidget* widget = edit->GetWidget();
-        QTest::mouseClick(widget, Qt::LeftButton);
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(widget, Qt::Key_Delete);
-        QTest::keyClicks(widget, text);
-    }
-    static CString MessageLine(CWnd& page)
-    {
-        CString text;
-        if (CWnd* line = static_cast<CVantrelWizPage&>(page).GetMessageLine())
-            line->GetWindowText(text);
-        return text;
-    }
-    void RightClickTreeItem(const std::vector<QString>& path)
-    {
-        QTreeWidgetItem* item = Find(path);
-        ASSERT_NE(item, nullptr);
-        TreeWidget()->scrollToItem(item);
-        const QRect rect = TreeWidget()->visualItemRect(item);
-        RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
-    }
-};
-} // namespace
+using PexDfnWizUserPathTest = PexDfnWizTest;
 
 TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresATraceDefinitionTheListShows)
 {
-    // The administrator's grant the authority check asks for.
     Run("QSYS/RMVPEXDFN DFN(WIZTRACE)");
-    ASSERT_EQ(Run("QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*ALL)"), 0)
-        << Session()->GetHostMessages().GetString();
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;

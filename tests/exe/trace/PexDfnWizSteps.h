@@ -1,0 +1,133 @@
+#pragma once
+// The trace definition wizard's test fixture: the component window on the demo host, the
+// wizard it hosts, a page once it shows, and real clicks and keys on the page's controls.
+#include "ComponentWindowUserPath.h"
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CoreMessages.h"
+#include "FolderPexDfn.h"
+#include "GavrexListView.h"
+#include "GavrexTreeView.h"
+#include "PexDfnData.h"
+#include "PexDfnWizFinish.h"
+#include "PexDfnWizIds.h"
+#include "PexDfnWizJobTaskOptions.h"
+#include "PexDfnWizProfileOptions.h"
+#include "PexDfnWizSheet.h"
+#include "PexDfnWizStatsOptions.h"
+#include "PexDfnWizTraceOptions.h"
+#include "PexDfnWizType.h"
+#include "PexDfnWizWelcome.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
+#include "Trace.h"
+#include "TracePageMakers.h"
+#include "TraceResourceIds.h"
+#include "VantrelRPC.h"
+#include "VantrelWizSheetView.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <functional>
+
+class PexDfnWizTest : public ComponentWindowUserPath<CGavrexTreeView, CGavrexListView>
+{
+protected:
+    PexDfnWizTest() : ComponentWindowUserPath(0) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallTrace();
+        InstallWizSheetWindows();
+        // The administrator's grant the authority check of a new definition asks for.
+        ASSERT_EQ(Run("QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*ALL)"), 0);
+    }
+    // The wizard for the definition (empty: a new one) hosted in the main window, on its
+    // first page.
+    CPexDfnWizSheet* OpenWizard(const CString& name)
+    {
+        CPexDfnWizSheet* sheet = CPexDfnWizSheet::Open(nullptr, nullptr, kSystem, name);
+        EXPECT_NE(sheet, nullptr);
+        if (sheet && !Showing<CPexDfnWizWelcome>(*sheet))
+            ADD_FAILURE() << "the welcome page shows";
+        return sheet;
+    }
+    CPexDfnWizSheet* HostedWizard()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* sheet = dynamic_cast<CPexDfnWizSheet*>(child->m_pWizSheet))
+                return sheet;
+        return nullptr;
+    }
+    template <typename Page> Page* Showing(CPexDfnWizSheet& sheet)
+    {
+        Page* page = nullptr;
+        PumpUntil(
+            [&]
+            {
+                page = dynamic_cast<Page*>(sheet.GetActivePage());
+                return page && page->m_bInitDialogDone && !page->IsBusy();
+            },
+            30000);
+        return page;
+    }
+    // A click where a user points: the box of a check box or radio button, the middle of a push button.
+    static void Click(CWnd* control)
+    {
+        ASSERT_NE(control, nullptr);
+        QWidget* widget = control->GetWidget();
+        const bool box = qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          box ? QPoint(6, widget->height() / 2) : widget->rect().center());
+    }
+    static void Type(CWnd* edit, const QString& text)
+    {
+        ASSERT_NE(edit, nullptr);
+        QWidget* widget = edit->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+    static CString MessageLine(CWnd& page)
+    {
+        CString text;
+        if (CWnd* line = static_cast<CVantrelWizPage&>(page).GetMessageLine())
+            line->GetWindowText(text);
+        return text;
+    }
+    // Clicks the button of the page's inline question once it shows; the question's text.
+    static CString AnswerInline(CWnd& page, int button, const std::function<void()>& ask)
+    {
+        CString question;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             CWnd* answer = page.GetDlgItem(button);
+                             if (!answer || !answer->IsWindowVisible())
+                                 return;
+                             timer.stop();
+                             question = MessageLine(page);
+                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
+                         });
+        timer.start();
+        ask();
+        return question;
+    }
+    void RightClickTreeItem(const std::vector<QString>& path)
+    {
+        QTreeWidgetItem* item = Find(path);
+        ASSERT_NE(item, nullptr);
+        TreeWidget()->scrollToItem(item);
+        const QRect rect = TreeWidget()->visualItemRect(item);
+        RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
+    }
+};
