@@ -1,5 +1,6 @@
 #include "FolderSQSubRoot.h"
 
+#include "FolderSQHalvosServices.h"
 #include "FolderSQLib.h"
 #include "FoldersResourceIds.h"
 #include "TableMetricsIds.h"
@@ -71,6 +72,9 @@ BOOL CFolderSQSubRoot::BuildList()
     switch (m_iFolderType)
     {
     case TableMetricsIds::kHalvosType:
+        AddChild(new CFolderSQHalvosServices(this, TableMetricsIds::kServicesType), -1);
+        AddChild(new CFolderSQHalvosServices(this, TableMetricsIds::kAdvisorType), -1);
+        // Table metrics are reached from here too.
         AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kTableMetricsType), -1);
         return TRUE;
     case TableMetricsIds::kTableMetricsType:

@@ -14,6 +14,7 @@
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
 #include "ReportWindowClasses.h"
+#include "SQLServicesDataDefinition.h"
 #include "SqlPerfIds.h"
 #include "TableMetrics.h"
 #include "VantrelPCGraphView.h"
@@ -42,6 +43,9 @@ void InstallDefinitions()
                                  copy->CopyDefinition(source);
                                  return copy;
                              });
+    // The SQL-services definition is made by its class name.
+    static const CRuntimeClass* const services = RUNTIME_CLASS(CSQLServicesDataDefinition);
+    (void)services;
     RegisterComponentDefinition(SqlPerfIds::kPlanCacheComponentType,
                                 []() -> CVantrelQueryDefinition* { return new CPlanCacheDataDefinition(); });
 }

@@ -9,6 +9,8 @@ constexpr const char* kComponentCode = "SQ";
 // Folder types.
 constexpr int kHalvosType = 650;
 constexpr int kTableMetricsType = 651;
+constexpr int kServicesType = 652;
+constexpr int kAdvisorType = 663;
 constexpr int kLibrariesType = 653;
 constexpr int kTableType = 654;
 constexpr int kMemberType = 655;

@@ -9,6 +9,7 @@
 #include "HostNames.h"
 #include "LinkVorskerCollectionDlg.h"
 #include "SqlPerfResourceIds.h"
+#include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "VirtualDataManager.h"
 
