@@ -27,3 +27,17 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'SELECT TABLE_SCHEMA, COUNT(*) AS INDEXES, SUM(TIMES_ADVISED) AS TIMES FROM QSYS2/SYSIXADV GROUP BY TABLE_SCHEMA ORDER BY 3 DESC',
      'Advised indexes by library', 'Advised indexes by library', 'How many indexes were advised for each library.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '');
+
+-- The reports of table-statistics snapshots (SQRYVER 0, with a delta table 1), of member
+-- snapshots (10 and 11) and of a library (999).
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('SQ', 'SUM', 'TBSNAP', 0, 'Table snapshot', 'The tables'' counters when the snapshot was taken', 20, NULL, '0',
+     20, 710, 0, '01'),
+    ('SQ', 'SUM', 'TBDELTA', 1, 'Table changes', 'The tables'' counters since the previous snapshot', 21, NULL, '0',
+     21, 710, 0, '01'),
+    ('SQ', 'SUM', 'MBSNAP', 10, 'Member snapshot', 'The members'' counters when the snapshot was taken', 22, NULL,
+     '0', 22, 710, 0, '01'),
+    ('SQ', 'SUM', 'MBDELTA', 11, 'Member changes', 'The members'' counters since the previous snapshot', 23, NULL,
+     '0', 23, 710, 0, '01'),
+    ('SQ', 'SUM', 'LIBRARY', 999, 'Library tables', 'The tables of the library', 24, NULL, '0', 24, 710, 0, '01');

@@ -105,6 +105,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMQXSUM2", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
         {"QZKMPCSPT3", 6, nullptr, &JobDatabase::ExtractPlanCache, true},
+        {"QZKMTBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
+        {"QZKMMBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
     };
     return routines;
 }

@@ -4,7 +4,9 @@
 #include "PlanCacheHostSuite.h"
 
 #include "FolderPlanCache.h"
+#include "FolderSQCol.h"
 #include "FolderSQHalvosServices.h"
+#include "FolderSQSection.h"
 #include "FolderSection.h"
 #include "RemoteDBCommand.h"
 #include "FolderSQLib.h"
@@ -138,7 +140,11 @@ TEST_F(TableMetricsHostTest, TheHostsDatabaseSideLeadsToTheLibraryList)
     EXPECT_EQ(metrics->GetFolderType(), TableMetricsIds::kTableMetricsType);
     EXPECT_EQ(metrics->GetMenuId(), 4958u);
     metrics->Populate();
-    ASSERT_EQ(metrics->GetChildCount(), 1);
+    ASSERT_EQ(metrics->GetChildCount(), 3);
+    EXPECT_EQ(metrics->GetChild(1)->GetFolderType(), TableMetricsIds::kTableStatisticsType);
+    EXPECT_EQ(metrics->GetChild(2)->GetFolderType(), TableMetricsIds::kMemberStatisticsType);
+    EXPECT_EQ(metrics->GetChild(1)->GetValue(0), "Table statistics");
+    EXPECT_EQ(metrics->GetChild(2)->GetMenuId(), 1399u);
     CFolder* libraries = metrics->GetChild(0);
     EXPECT_EQ(libraries->GetValue(0).Left(9), "Libraries");
     EXPECT_EQ(libraries->GetValue(1), "All schemas, tables and members on the system with metrics since the last IPL ");
@@ -310,4 +316,46 @@ TEST_F(TableMetricsHostTest, TheServicesAndAdvisorFoldersListTheirOwnVersionsAnd
     DrainSql();
     EXPECT_EQ(Value(count, "N"), "0");
     CRemoteDBCommand::Clear();
+}
+
+TEST_F(TableMetricsHostTest, SnapshotCollectionsOfferTheirVersionsAndSections)
+{
+    auto snapshots = [this](int type)
+    {
+        auto list = std::make_unique<CFolderSQSubRoot>(m_root.get(), type);
+        list->SetOwnerWindow(m_window.get());
+        list->Populate();
+        std::map<CString, CFolderSQCol*> found;
+        for (int i = 0; i < list->GetChildCount(); ++i)
+            if (auto* collection = dynamic_cast<CFolderSQCol*>(list->GetChild(i)))
+                found[collection->m_strCollectionName] = collection;
+        return std::make_pair(std::move(list), found);
+    };
+    auto [tableList, tables] = snapshots(TableMetricsIds::kTableStatisticsType);
+    ASSERT_EQ(tables.size(), 2u) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(tables.count("MONDAY") && tables.count("TUESDAY"));
+    EXPECT_EQ(tables["MONDAY"]->GetValue(1), "TBLSTATS");
+    EXPECT_EQ(tables["MONDAY"]->GetFolderType(), TableMetricsIds::kTableSnapshotType);
+    EXPECT_EQ(tables["MONDAY"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1))");
+    EXPECT_EQ(tables["TUESDAY"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0))");
+    auto [memberList, members] = snapshots(TableMetricsIds::kMemberStatisticsType);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members["MONDAY"]->GetFolderType(), TableMetricsIds::kMemberSnapshotType);
+    EXPECT_EQ(members["MONDAY"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(10, 11))");
+    EXPECT_EQ(members["MONDAY"]->GetDeleteRoutine(), "QZKMMBDLT");
+    EXPECT_EQ(tables["MONDAY"]->GetDeleteRoutine(), "QZKMTBDLT");
+    CFolderSQCol library(m_root.get(), "Library reports");
+    EXPECT_EQ(library.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(999))");
+
+    // The sections: MONDAY offers the snapshot and the changes, TUESDAY the snapshot only.
+    const std::vector<CString> monday = SectionNames(*tables["MONDAY"]);
+    const std::vector<CString> tuesday = SectionNames(*tables["TUESDAY"]);
+    EXPECT_NE(std::find(monday.begin(), monday.end(), "Table changes"), monday.end());
+    EXPECT_NE(std::find(tuesday.begin(), tuesday.end(), "Table snapshot"), tuesday.end());
+    EXPECT_EQ(std::find(tuesday.begin(), tuesday.end(), "Table changes"), tuesday.end());
+    EXPECT_EQ(std::find(tuesday.begin(), tuesday.end(), "Member snapshot"), tuesday.end());
+    EXPECT_EQ(CFolderSQSection::TablesCondition(0, "MONDAY"),
+              "table_name IN('QAZKMDBTB_MONDAY', 'QAZKMDBTBSNAP_MONDAY') ");
+    EXPECT_EQ(CFolderSQSection::TablesCondition(5, "MONDAY"), "");
+
 }
