@@ -13,6 +13,11 @@
 
 IMPLEMENT_DYNAMIC(CFolderSQLib, CFolderLib)
 
+namespace
+{
+constexpr int kBlockRows = 500;
+} // namespace
+
 CFolderSQLib::CFolderSQLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
 {
     m_pFieldDefs = TableMetricsFields::TableFields();
@@ -38,6 +43,8 @@ BOOL CFolderSQLib::BuildList()
     if (!definition || !manager || manager->m_bStop || !GetAppWnd() || m_vecValues.empty())
         return FALSE;
     const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
+    // Rows come in blocks of a few hundred: a library may hold thousands of tables.
+    manager->m_iExplicitRowSetSize = kBlockRows;
     definition->SetSQL(TableMetricsStatements::LibraryTables(m_strLibName));
     definition->SetReportDesc(GetListTitle());
     const BOOL ran = manager->RetrieveAllRecordsIntoCache(FALSE, limit, FALSE, FALSE, FALSE, -1);
@@ -62,7 +69,7 @@ BOOL CFolderSQLib::BuildList()
         if (row[0].IsEmpty())
             break;
         auto* table = new CFolderSQTable(this, std::move(row));
-        table->SetValuesFromDataManager(manager);
+        TableMetricsFields::SetTableValues(*table, table->GetRow());
         AddChild(table, -1);
         ++listed;
     }

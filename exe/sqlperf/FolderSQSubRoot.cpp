@@ -1,5 +1,10 @@
 #include "FolderSQSubRoot.h"
 
+#include "CachedRowReader.h"
+#include "FolderSQCol.h"
+#include "FolderSQHalvosServices.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
 #include "FolderSQLib.h"
 #include "FoldersResourceIds.h"
 #include "TableMetricsIds.h"
@@ -24,6 +29,15 @@ CFolderSQSubRoot::CFolderSQSubRoot(CFolder* parent, int folderType) : CFolderSub
         SetValue(1, "Work with the tables (and members) on the system.  Also view or capture performance metrics to "
                     "determine good candidates to move to SSDs.");
         break;
+    case TableMetricsIds::kTableStatisticsType:
+        SetValue(0, "Table statistics");
+        SetValue(1, "Work with already captured statistics (reads, opens, etc) for the tables on the system");
+        break;
+    case TableMetricsIds::kMemberStatisticsType:
+        SetValue(0, "Member statistics");
+        SetValue(1, "Work with already captured statistics (reads, opens, etc) for the members (partitions) on the "
+                    "system");
+        break;
     case kLibraries:
         SetValue(0, "Libraries" + BuildLibraryFilter());
         SetValue(1, "All schemas, tables and members on the system with metrics since the last IPL ");
@@ -38,6 +52,33 @@ CFolderSQSubRoot::CFolderSQSubRoot(CFolder* parent, int folderType) : CFolderSub
 bool CFolderSQSubRoot::IsFixedList() const
 {
     return m_iFolderType == TableMetricsIds::kHalvosType || m_iFolderType == TableMetricsIds::kTableMetricsType;
+}
+
+CString CFolderSQSubRoot::SnapshotListStatement(int kind)
+{
+    return CString("SELECT TABLE_SCHEMA, TABLE_NAME AS SNAPTABLE, RIGHT(TABLE_NAME, LENGTH(TABLE_NAME) - LOCATE('_', "
+                   "TABLE_NAME)) AS COL, ") +
+           "(SELECT TABLE_NAME FROM QSYS2/SYSTABLES B WHERE A.TABLE_SCHEMA = B.TABLE_SCHEMA AND REPLACE(A.TABLE_NAME, "
+           "'SNAP', '') = B.TABLE_NAME) AS DELTATABLE, LAST_ALTERED_TIMESTAMP, DEFINER as OWNER " +
+           " FROM qsys2/systables A WHERE TABLE_NAME LIKE '" + TableMetricsIds::SnapshotPrefix(kind) +
+           "SNAP%' ORDER BY LAST_ALTERED_TIMESTAMP DESC";
+}
+
+BOOL CFolderSQSubRoot::BuildSnapshotList(int kind)
+{
+    CVantrelQueryDefinition definition(m_strSystem, CString(), CString(), CString());
+    CODBCDataManager manager(&definition, GetOwnerWindow(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    definition.SetSQL(SnapshotListStatement(kind));
+    if (!manager.CreateConnectionHandles(TRUE) ||
+        !manager.RetrieveAllRecordsIntoCache(FALSE, TableMetricsIds::kSnapshotListRows, FALSE, FALSE, FALSE, -1))
+        return TRUE;
+    const CCachedRowReader field(&manager);
+    for (manager.m_lCurrentRow = 0; !manager.IsEOF(); manager.MoveNextRow())
+        AddChild(new CFolderSQCol(this, field("TABLE_SCHEMA"), field("COL"), field("LAST_ALTERED_TIMESTAMP"),
+                                  field("OWNER"), kind, !field("DELTATABLE").IsEmpty()),
+                 -1);
+    manager.CloseCursor();
+    return TRUE;
 }
 
 void CFolderSQSubRoot::SetupListColumns(CVirtualList* list)
@@ -61,6 +102,9 @@ UINT CFolderSQSubRoot::GetMenuId()
         return IDR_FOLDER_SUBROOT_MENU;
     case kLibraries:
         return IDR_SQ_LIBRARIES_MENU;
+    case TableMetricsIds::kTableStatisticsType:
+    case TableMetricsIds::kMemberStatisticsType:
+        return IDR_SQ_SNAPSHOTS_MENU;
     default:
         return CFolderSubRoot::GetMenuId();
     }
@@ -71,11 +115,20 @@ BOOL CFolderSQSubRoot::BuildList()
     switch (m_iFolderType)
     {
     case TableMetricsIds::kHalvosType:
+        AddChild(new CFolderSQHalvosServices(this, TableMetricsIds::kServicesType), -1);
+        AddChild(new CFolderSQHalvosServices(this, TableMetricsIds::kAdvisorType), -1);
+        // Table metrics are reached from here too.
         AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kTableMetricsType), -1);
         return TRUE;
     case TableMetricsIds::kTableMetricsType:
         AddChild(new CFolderSQSubRoot(this, kLibraries), -1);
+        AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kTableStatisticsType), -1);
+        AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kMemberStatisticsType), -1);
         return TRUE;
+    case TableMetricsIds::kTableStatisticsType:
+        return BuildSnapshotList(0);
+    case TableMetricsIds::kMemberStatisticsType:
+        return BuildSnapshotList(10);
     default:
         return CFolderSubRoot::BuildList();
     }

@@ -15,6 +15,10 @@ public:
     BOOL BuildList() override;
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
 
+    // The statement of a kind's snapshot collections, the most recently changed first.
+    static CString SnapshotListStatement(int kind);
+
 private:
     bool IsFixedList() const;
+    BOOL BuildSnapshotList(int kind);
 };

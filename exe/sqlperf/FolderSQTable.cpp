@@ -77,7 +77,7 @@ BOOL CFolderSQTable::BuildList()
         CString sql = "SELECT * FROM " + row[0] + "/" + row[1];
         entry->m_strSQL = sql.MakeUpper();
         auto* member = new CFolderSQMember(this, entry.get(), std::move(row));
-        member->SetValuesFromDataManager(&manager);
+        TableMetricsFields::SetMemberValues(*member, member->GetRow());
         m_entries.push_back(std::move(entry));
         AddChild(member, -1);
     }

@@ -16,6 +16,7 @@
 #include "PlanCacheTreeView.h"
 #include "ReportWindowClasses.h"
 #include "SheetFactories.h"
+#include "SQLServicesDataDefinition.h"
 #include "SqlPerfIds.h"
 #include "TableMetrics.h"
 #include "VantrelPCGraphView.h"
@@ -44,6 +45,9 @@ void InstallDefinitions()
                                  copy->CopyDefinition(source);
                                  return copy;
                              });
+    // The SQL-services definition is made by its class name.
+    static const CRuntimeClass* const services = RUNTIME_CLASS(CSQLServicesDataDefinition);
+    (void)services;
     RegisterComponentDefinition(SqlPerfIds::kPlanCacheComponentType,
                                 []() -> CVantrelQueryDefinition* { return new CPlanCacheDataDefinition(); });
 }

@@ -56,10 +56,44 @@ std::shared_ptr<FolderFieldIndex> MakeIndex(const FolderFieldList& fields)
         (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
     return places;
 }
+// Where each field's value stands in a row of those columns (-1: not there).
+std::vector<int> RowPlaces(const FolderFieldList& fields, const std::vector<const char*>& columns)
+{
+    std::vector<int> places;
+    for (const CFolderField& field : fields)
+    {
+        int place = -1;
+        for (size_t i = 0; i < columns.size() && place < 0; ++i)
+            if (field.m_strColumn == columns[i])
+                place = static_cast<int>(i);
+        places.push_back(field.m_bShown ? place : -1);
+    }
+    return places;
+}
+
+void SetValues(CFolder& folder, const FolderFieldList& fields, const std::vector<int>& places,
+               const std::vector<CString>& row)
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (places[i] >= 0 && static_cast<size_t>(places[i]) < row.size())
+            folder.SetValueByName(fields[i].m_strColumn, row[static_cast<size_t>(places[i])]);
+}
 } // namespace
 
 namespace TableMetricsFields
 {
+void SetTableValues(CFolder& table, const std::vector<CString>& row)
+{
+    static const std::vector<int> places = RowPlaces(*TableFields(), TableRowColumns());
+    SetValues(table, *TableFields(), places, row);
+}
+
+void SetMemberValues(CFolder& member, const std::vector<CString>& row)
+{
+    static const std::vector<int> places = RowPlaces(*MemberFields(), MemberRowColumns());
+    SetValues(member, *MemberFields(), places, row);
+}
+
 const std::shared_ptr<FolderFieldList>& TableFields()
 {
     static const std::shared_ptr<FolderFieldList> fields = MakeFields(false);

@@ -19,6 +19,9 @@ const std::shared_ptr<FolderFieldIndex>& MemberFieldIndex();
 // The 26 column names of a table row and of a member row.
 const std::vector<const char*>& TableRowColumns();
 const std::vector<const char*>& MemberRowColumns();
+// The row's values of the list's shown fields into the folder (a table's or a member's row).
+void SetTableValues(CFolder& table, const std::vector<CString>& row);
+void SetMemberValues(CFolder& member, const std::vector<CString>& row);
 // The reader's current row by those names.
 std::vector<CString> ReadRow(const CCachedRowReader& field, const std::vector<const char*>& columns);
 } // namespace TableMetricsFields

@@ -81,6 +81,35 @@ bool AddTable(sqlite3* db, const std::string& library, const DemoTable& table, s
     }
     return true;
 }
+// Library TBLSTATS: statistics snapshots as the product's capture programs leave them, a
+// table snapshot with its delta, one without, and a member snapshot with its delta.
+bool AddSnapshots(sqlite3* db, std::string& error)
+{
+    if (!HostCatalog::AddLibrary(db, "TBLSTATS", "*PROD", "Table statistics snapshots", error))
+        return false;
+    const char* const tables[] = {"QAZKMDBTBSNAP_MONDAY", "QAZKMDBTB_MONDAY", "QAZKMDBTBSNAP_TUESDAY",
+                                  "QAZKMDBMBSNAP_MONDAY", "QAZKMDBMB_MONDAY"};
+    for (const char* name : tables)
+    {
+        const std::string sqliteTable = HostCatalog::TableNameFor("TBLSTATS", name);
+        const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
+        if (!RunDemoStatement(db,
+                              "CREATE TABLE " + reference +
+                                  "(TABLE_SCHEMA VARCHAR(128), TABLE_NAME VARCHAR(128), RANDOM_READS BIGINT, "
+                                  "LOGICAL_READS BIGINT, OPEN_OPERATIONS BIGINT)",
+                              {}, error) ||
+            !HostCatalog::AddObject(db, {"TBLSTATS", name, "", "TABLE", reference, sqliteTable}, error))
+            return false;
+        HostCatalog::MarkSqlTable(db, "TBLSTATS", name);
+        for (const DemoTable& table : Tables())
+            if (!RunDemoStatement(db, "INSERT INTO " + reference + " VALUES('APPDATA', ?, ?, ?, ?)",
+                                  {table.name, std::to_string(table.members[0].reads / 2),
+                                   std::to_string(table.members[0].reads), std::to_string(table.members[0].opens)},
+                                  error))
+                return false;
+    }
+    return true;
+}
 } // namespace
 
 namespace DemoTableStats
@@ -92,6 +121,8 @@ bool Generate(sqlite3* db, uint32_t seed, int manyTables, std::string& error)
     for (const DemoTable& table : Tables())
         if (!AddTable(db, "APPDATA", table, error))
             return false;
+    if (!AddSnapshots(db, error))
+        return false;
     if (manyTables <= 0)
         return true;
     if (!HostCatalog::AddLibrary(db, "TBLMANY", "*PROD", "Many tables", error))

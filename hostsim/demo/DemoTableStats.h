@@ -1,7 +1,8 @@
 #pragma once
 // The demo host's table statistics: library APPDATA of application tables whose members
 // carry the access counters the host keeps (one table preferring solid-state units, one
-// empty without used space), and, when asked, library TBLMANY of that many tables.
+// empty without used space), library TBLSTATS of statistics snapshots, and, when asked,
+// library TBLMANY of that many tables.
 #include <cstdint>
 #include <string>
 

@@ -153,6 +153,11 @@ private:
     // Ends one monitor of the routine's collector: name, *IMMED or *DELAYED, a third flag.
     bool EndMonitor(const NativeRoutine& routine, const HostSqlResult& statement, const wire::ParameterSet& parameters,
                     JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
+    // QZKMTBDLT, QZKMMBDLT (library, collection): a statistics collection's tables dropped
+    // (TableStatsRoutines.cpp).
+    bool DeleteStatisticsCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error);
     bool DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);

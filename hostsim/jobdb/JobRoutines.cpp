@@ -108,6 +108,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMPCIMPT", 3, nullptr, &JobDatabase::ImportPlanCacheTable},
         {"QZKMDBIMPT", 3, nullptr, &JobDatabase::ImportPlanCacheTable},
         {"QZKMDBVFY", 0, nullptr, &JobDatabase::VerifyPlanCacheTables},
+        {"QZKMTBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
+        {"QZKMMBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
     };
     return routines;
 }

@@ -113,6 +113,8 @@ const std::vector<CatalogueView>& Views()
              // Names compare as the host's character columns do: blank-padded.
              {"TABLE_NAME", "VARCHAR(128)", "(o.name || '') COLLATE HOSTTEXT"},
              {"TABLE_OWNER", "VARCHAR(128)", "o.owner"},
+             // The profile that made the table; this host keeps its owner.
+             {"DEFINER", "VARCHAR(128)", "o.owner"},
              {"TABLE_DEFINER", "VARCHAR(128)", "o.owner"},
              {"TABLE_TYPE", "CHAR(1)", TABLE_TYPE},
              {"COLUMN_COUNT", "INTEGER", "(SELECT count(*) FROM pragma_table_info(o.sqlite_table))"},

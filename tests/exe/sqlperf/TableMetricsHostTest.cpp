@@ -4,6 +4,11 @@
 #include "PlanCacheHostSuite.h"
 
 #include "FolderPlanCache.h"
+#include "FolderSQCol.h"
+#include "FolderSQHalvosServices.h"
+#include "FolderSQSection.h"
+#include "FolderSection.h"
+#include "RemoteDBCommand.h"
 #include "FolderSQLib.h"
 #include "FolderSQMember.h"
 #include "FolderSQSubRoot.h"
@@ -13,11 +18,13 @@
 #include "RemoteCommandQueue.h"
 #include "TableMetricsStatements.h"
 #include "TableMetricsIds.h"
+#include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -66,6 +73,31 @@ protected:
                 tables[table->GetTableName()] = table;
         return tables;
     }
+    // Runs the SQL queue until every statement has its outcome.
+    static void DrainSql()
+    {
+        CRemoteDBCommand::StartThread();
+        PumpUntil(
+            []
+            {
+                if (CRemoteDBCommand::m_bRunning || CRemoteDBCommand::GetCommandCount() == 0)
+                    return false;
+                for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+                    if (CRemoteDBCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000);
+    }
+    // The section names of the folder's catalogue list.
+    static std::vector<CString> SectionNames(CFolder& folder)
+    {
+        folder.Populate();
+        std::vector<CString> names;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            names.push_back(folder.GetChild(i)->GetValue(0));
+        return names;
+    }
     // Runs the queued host commands; each must succeed.
     void RunQueue()
     {
@@ -97,13 +129,22 @@ TEST_F(TableMetricsHostTest, TheHostsDatabaseSideLeadsToTheLibraryList)
     EXPECT_EQ(halvos->GetDocument().m_strComponentCode, "SQ");
     EXPECT_EQ(halvos->GetMenuId(), 5168u);
     halvos->Populate();
-    ASSERT_EQ(halvos->GetChildCount(), 1);
-    CFolder* metrics = halvos->GetChild(0);
+    // The SQL services and the index advisor, then the table metrics.
+    ASSERT_EQ(halvos->GetChildCount(), 3);
+    EXPECT_EQ(halvos->GetChild(0)->GetFolderType(), TableMetricsIds::kServicesType);
+    EXPECT_EQ(halvos->GetChild(1)->GetFolderType(), TableMetricsIds::kAdvisorType);
+    EXPECT_EQ(halvos->GetChild(0)->GetMenuId(), 4958u);
+    EXPECT_EQ(halvos->GetChild(1)->GetMenuId(), 5269u);
+    CFolder* metrics = halvos->GetChild(2);
     EXPECT_EQ(metrics->GetValue(0), "Table Metrics");
     EXPECT_EQ(metrics->GetFolderType(), TableMetricsIds::kTableMetricsType);
     EXPECT_EQ(metrics->GetMenuId(), 4958u);
     metrics->Populate();
-    ASSERT_EQ(metrics->GetChildCount(), 1);
+    ASSERT_EQ(metrics->GetChildCount(), 3);
+    EXPECT_EQ(metrics->GetChild(1)->GetFolderType(), TableMetricsIds::kTableStatisticsType);
+    EXPECT_EQ(metrics->GetChild(2)->GetFolderType(), TableMetricsIds::kMemberStatisticsType);
+    EXPECT_EQ(metrics->GetChild(1)->GetValue(0), "Table statistics");
+    EXPECT_EQ(metrics->GetChild(2)->GetMenuId(), 1399u);
     CFolder* libraries = metrics->GetChild(0);
     EXPECT_EQ(libraries->GetValue(0).Left(9), "Libraries");
     EXPECT_EQ(libraries->GetValue(1), "All schemas, tables and members on the system with metrics since the last IPL ");
@@ -240,4 +281,81 @@ TEST_F(TableMetricsHostTest, StoragePreferenceAndDeleteCommandsChangeWhatTheHost
     EXPECT_EQ(tables.size(), 3u);
     EXPECT_EQ(tables.count("ARCHIVE"), 0u);
     EXPECT_EQ(tables.at("ORDHIST")->GetValueByName("NUMBER_PARTITIONS"), "1");
+}
+
+TEST_F(TableMetricsHostTest, TheServicesAndAdvisorFoldersListTheirOwnVersionsAndTheAdvisorIsClearedByLibrary)
+{
+    CFolderSQHalvosServices services(m_root.get(), TableMetricsIds::kServicesType);
+    CFolderSQHalvosServices advisor(m_root.get(), TableMetricsIds::kAdvisorType);
+    EXPECT_EQ(services.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(50))");
+    EXPECT_EQ(advisor.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(40))");
+    const std::vector<CString> serviceSections = SectionNames(services);
+    const std::vector<CString> advisorSections = SectionNames(advisor);
+    EXPECT_NE(std::find(serviceSections.begin(), serviceSections.end(), "PTF information"), serviceSections.end());
+    EXPECT_EQ(std::find(serviceSections.begin(), serviceSections.end(), "Advised indexes"), serviceSections.end());
+    EXPECT_EQ(advisorSections, std::vector<CString>{"Advised indexes"});
+
+    // The library is trimmed, upper-cased and a literal.
+    EXPECT_EQ(CFolderSQHalvosServices::ClearStatement(""), "delete from qsys2/sysixadv ");
+    EXPECT_EQ(CFolderSQHalvosServices::ClearStatement(" qusrsys "),
+              "delete from qsys2/sysixadv  WHERE TABLE_SCHEMA = 'QUSRSYS'");
+    EXPECT_EQ(CFolderSQHalvosServices::ClearStatement("a'b"), "delete from qsys2/sysixadv  WHERE TABLE_SCHEMA = 'A''B'");
+
+    const CString count = "SELECT COUNT(*) AS N FROM QSYS2/SYSIXADV";
+    const int before = TextToInt(Value(count, "N"));
+    const int others = TextToInt(Value(count + " WHERE TABLE_SCHEMA <> 'QUSRSYS'", "N"));
+    ASSERT_GT(others, 0);
+    ASSERT_GT(before, others);
+    advisor.SetSystemName(kSystem, CString());
+    advisor.ClearIndexAdvisor("qusrsys");
+    DrainSql();
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult, "Table updated successfully");
+    EXPECT_EQ(Value(count, "N"), CString::Formatted("%d", others));
+    CRemoteDBCommand::Clear();
+    advisor.ClearIndexAdvisor("");
+    DrainSql();
+    EXPECT_EQ(Value(count, "N"), "0");
+    CRemoteDBCommand::Clear();
+}
+
+TEST_F(TableMetricsHostTest, SnapshotCollectionsOfferTheirVersionsAndSections)
+{
+    auto snapshots = [this](int type)
+    {
+        auto list = std::make_unique<CFolderSQSubRoot>(m_root.get(), type);
+        list->SetOwnerWindow(m_window.get());
+        list->Populate();
+        std::map<CString, CFolderSQCol*> found;
+        for (int i = 0; i < list->GetChildCount(); ++i)
+            if (auto* collection = dynamic_cast<CFolderSQCol*>(list->GetChild(i)))
+                found[collection->m_strCollectionName] = collection;
+        return std::make_pair(std::move(list), found);
+    };
+    auto [tableList, tables] = snapshots(TableMetricsIds::kTableStatisticsType);
+    ASSERT_EQ(tables.size(), 2u) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(tables.count("MONDAY") && tables.count("TUESDAY"));
+    EXPECT_EQ(tables["MONDAY"]->GetValue(1), "TBLSTATS");
+    EXPECT_EQ(tables["MONDAY"]->GetFolderType(), TableMetricsIds::kTableSnapshotType);
+    EXPECT_EQ(tables["MONDAY"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0, 1))");
+    EXPECT_EQ(tables["TUESDAY"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0))");
+    auto [memberList, members] = snapshots(TableMetricsIds::kMemberStatisticsType);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members["MONDAY"]->GetFolderType(), TableMetricsIds::kMemberSnapshotType);
+    EXPECT_EQ(members["MONDAY"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(10, 11))");
+    EXPECT_EQ(members["MONDAY"]->GetDeleteRoutine(), "QZKMMBDLT");
+    EXPECT_EQ(tables["MONDAY"]->GetDeleteRoutine(), "QZKMTBDLT");
+    CFolderSQCol library(m_root.get(), "Library reports");
+    EXPECT_EQ(library.GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(999))");
+
+    // The sections: MONDAY offers the snapshot and the changes, TUESDAY the snapshot only.
+    const std::vector<CString> monday = SectionNames(*tables["MONDAY"]);
+    const std::vector<CString> tuesday = SectionNames(*tables["TUESDAY"]);
+    EXPECT_NE(std::find(monday.begin(), monday.end(), "Table changes"), monday.end());
+    EXPECT_NE(std::find(tuesday.begin(), tuesday.end(), "Table snapshot"), tuesday.end());
+    EXPECT_EQ(std::find(tuesday.begin(), tuesday.end(), "Table changes"), tuesday.end());
+    EXPECT_EQ(std::find(tuesday.begin(), tuesday.end(), "Member snapshot"), tuesday.end());
+    EXPECT_EQ(CFolderSQSection::TablesCondition(0, "MONDAY"),
+              "table_name IN('QAZKMDBTB_MONDAY', 'QAZKMDBTBSNAP_MONDAY') ");
+    EXPECT_EQ(CFolderSQSection::TablesCondition(5, "MONDAY"), "");
+
 }
