@@ -7,6 +7,9 @@
 #include "BookmarksManagerIds.h"
 #include "BookmarksTreeView.h"
 #include "CoreTestSupport.h"
+#include "DockingPaneClasses.h"
+#include "SystemPane.h"
+#include "VantrelPane.h"
 #include "FolderBookmarks.h"
 #include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
@@ -31,6 +34,41 @@ using namespace BookmarksManagerIds;
 constexpr qint64 kTime = 1700000000;
 constexpr UINT kViewBookmarksManager = 38178;
 
+// The library filter pane as its subsystem makes one: it keeps the bookmark it is given.
+class BookmarkPaneDouble : public CVantrelPane, public ILibFilterPane
+{
+public:
+    void SetSystem(const CString& system) override { m_strSystem = system; }
+    BOOL IsWorking() const override { return FALSE; }
+    void SetComponent(const CString& name) override { m_strComponent = name; }
+    void SyncWithSelection() override {}
+    void SetRememberedTexts(const CString&, const CString&) override {}
+    BOOL Apply() override { return TRUE; }
+    BOOL UpdateData(BOOL) override
+    {
+        ++m_nUpdates;
+        return TRUE;
+    }
+    void SetBookmarkBoxes(const CString& name, const CString& link, const CString& description,
+                          const CString& fileName, const CString&) override
+    {
+        m_strName = name;
+        m_strLink = link;
+        m_strDescription = description;
+        m_strFileName = fileName;
+    }
+
+    CString m_strSystem;
+    CString m_strComponent;
+    CString m_strName;
+    CString m_strLink;
+    CString m_strDescription;
+    CString m_strFileName;
+    int m_nUpdates = 0;
+};
+
+BookmarkPaneDouble* g_pPane = nullptr;
+
 class BookmarksManagerUserPathTest : public ComponentWindowUserPath<CBookmarksTreeView, CBookmarksListView>
 {
 protected:
@@ -38,6 +76,21 @@ protected:
     static void SetUpTestSuite() { StartDemoHost(); }
     void SetUp() override
     {
+        RegisterDockingPaneClass("CVantrelLibFilterPane",
+                                 [](const DockingPaneRequest& request) -> CVantrelPane*
+                                 {
+                                     auto* pane = new BookmarkPaneDouble;
+                                     pane->SetDeleteWithWindow(true);
+                                     if (!pane->Create(request.strTitle.GetString(), request.pParent,
+                                                       CRect(0, 0, 400, 150), request.bGripper, request.nCommandId,
+                                                       request.dwStyle))
+                                     {
+                                         delete pane;
+                                         return nullptr;
+                                     }
+                                     g_pPane = pane;
+                                     return pane;
+                                 });
         ComponentWindowUserPath::SetUp();
         m_folder = Folder("bookmarks");
         CVantrelPreferences::SetString("BookmarkAppData", m_folder, TRUE);
@@ -53,6 +106,8 @@ protected:
     void TearDown() override
     {
         ComponentWindowUserPath::TearDown();
+        RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+        g_pPane = nullptr;
         CVantrelPreferences::SetString("BookmarkAppData", "", TRUE);
         g_vecBookmarks.clear();
     }
@@ -280,3 +335,26 @@ TEST_F(BookmarksManagerUserPathTest, TheRowsMenuGeneralisesCopiesLinksAndFilesAn
     EXPECT_TRUE(caption.Find(" - " + other) > 0) << caption.GetString() << " from " << frameCaption.GetString();
 }
 } // namespace
+
+TEST_F(BookmarksManagerUserPathTest, AClickOrAnArrowKeyOnABookmarkRowFillsTheFilterPanesBookmarkBoxes)
+{
+    OpenManager();
+    ASSERT_NE(g_pPane, nullptr) << "the main window made its filter pane";
+    Select({2});
+    ASSERT_TRUE(PumpUntil([] { return g_pPane->m_strName == "Jobs - QSYS1 B"; })) << g_pPane->m_strName.GetString();
+    EXPECT_EQ(g_pPane->m_strLink, "vantrel:///viewinfo1[type=CFolderLib,sys=QSYS1,lib=LB,view=2]");
+    EXPECT_EQ(g_pPane->m_strFileName, "Bookmark_Jobs - QSYS1 B.txt");
+    EXPECT_EQ(g_pPane->m_strSystem, "Bookmarks Manager");
+    EXPECT_GT(g_pPane->m_nUpdates, 0);
+    QWidget* rows = m_list->GetListCtrl().GetWidget();
+    QTest::keyClick(rows, Qt::Key_Down);
+    ASSERT_TRUE(PumpUntil([] { return g_pPane->m_strName == "Jobs - QSYS1 C"; })) << g_pPane->m_strName.GetString();
+    // Another key moves the selection but hands nothing over.
+    QTest::keyClick(rows, Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_pPane->m_strName, "Jobs - QSYS1 C");
+    // The window groups' row is no bookmark.
+    Select({0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_pPane->m_strName, "Jobs - QSYS1 C");
+}
