@@ -1,5 +1,8 @@
 #include "ExplorerViews.h"
 
+#include "BookmarksListView.h"
+#include "BookmarksManagerIds.h"
+#include "BookmarksTreeView.h"
 #include "ExplorerRowOpener.h"
 #include "ExplorerViewClasses.h"
 #include "VantrelMFCTabCtrl.h"
@@ -27,6 +30,9 @@ void InstallExplorerViews()
                 if (auto* list = dynamic_cast<CVantrelListView*>(frame->GetRightPane()))
                     list->SyncCurrentSystem();
         });
+    // The bookmarks manager's own pair.
+    RegisterExplorerViewClasses(BookmarksManagerIds::kComponentType, RUNTIME_CLASS(CBookmarksTreeView),
+                                RUNTIME_CLASS(CBookmarksListView));
     for (int type = 0; type <= kLastComponentType; ++type)
     {
         if (!IsExplorerComponentType(type))

@@ -90,6 +90,16 @@ void CVantrelListView::ViewRefresh()
     CFolder* first = m_vecRows.empty() ? nullptr : m_vecRows.front();
     if (!CFolder::IsValidFolder(first))
         first = nullptr;
+    // The tree rebuilds the folder and refills this list, which it refuses while the list
+    // is marked busy: the refresh command's own mark is lifted while the tree works, else
+    // the rows would still point at the folders the tree deleted.
+    const auto refreshInTree = [this](CVantrelTreeView& tree)
+    {
+        const BOOL busy = m_bBusy;
+        m_bBusy = FALSE;
+        tree.RefreshSelected();
+        m_bBusy = busy;
+    };
     if (CVantrelTreeView* tree = GetTreeView())
     {
         if (first)
@@ -97,13 +107,13 @@ void CVantrelListView::ViewRefresh()
             if (CFolder* parent = first->GetParent(); parent && parent->GetTreeItem())
             {
                 tree->SelectItem(parent->GetTreeItem());
-                tree->RefreshSelected();
+                refreshInTree(*tree);
                 return;
             }
         }
         else if (tree->GetSelectedFolder() || tree->GetRootFolder())
         {
-            tree->RefreshSelected();
+            refreshInTree(*tree);
             return;
         }
     }

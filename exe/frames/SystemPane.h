@@ -86,4 +86,11 @@ public:
         (void)link;
         return FALSE;
     }
+    // The bookmarks manager's selected bookmark in the pane's name, link and description
+    // boxes, its file name and spare text kept with them.
+    virtual void SetBookmarkBoxes(const CString& name, const CString& link, const CString& description,
+                                  const CString& fileName, const CString& spare)
+    {
+        (void)name, (void)link, (void)description, (void)fileName, (void)spare;
+    }
 };

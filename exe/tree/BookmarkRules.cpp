@@ -1,6 +1,7 @@
 #include "BookmarkRules.h"
 
 #include "HostNames.h"
+#include "HostTimestamps.h"
 
 #include <algorithm>
 
@@ -65,5 +66,31 @@ void Generalise(CString& link, CString& fileName, std::initializer_list<const ch
         if (value != "@")
             fileName.Replace(value, "@ANY");
     }
+}
+
+CString ShiftedTime(const CString& changedOn, long long seconds)
+{
+    const std::time_t time = ParseTimestampText(changedOn);
+    if (time == 0)
+        return CString();
+    return FormatHostTimestamp(time + static_cast<std::time_t>(seconds), false, true);
+}
+
+CString TrimLocation(const CString& typed)
+{
+    CString value = typed;
+    // The host's and this machine's separators both end a folder; "/" alone stays.
+    while (!value.IsEmpty() && (value.Right(1) == "\\" || value.Right(1) == " " ||
+                                (value.Right(1) == "/" && value.GetLength() > 1)))
+        value = value.Left(value.GetLength() - 1);
+    return value;
+}
+
+CString CaptionWithLocation(const CString& caption, const CString& folder)
+{
+    const int dash = caption.Find('-');
+    if (dash < 0)
+        return caption + " - " + folder;
+    return caption.Left(dash) + "- " + folder;
 }
 } // namespace BookmarkRules

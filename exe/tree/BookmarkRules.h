@@ -17,4 +17,12 @@ std::vector<CString> WindowGroups(const std::vector<BookmarkEntry>& entries);
 // The link with each key's value set to "@" where a "," follows it, and the file name
 // with each old value turned into "@ANY".
 void Generalise(CString& link, CString& fileName, std::initializer_list<const char*> keys);
+// The changed-on text moved by the seconds, as YYYY-MM-DD-HH.MM.SS; empty when the text
+// is no time.
+CString ShiftedTime(const CString& changedOn, long long seconds);
+// A typed folder without its trailing separators and blanks.
+CString TrimLocation(const CString& typed);
+// The frame's caption naming the folder: the text before its first "-" and "- " + folder,
+// or caption + " - " + folder when it holds no "-".
+CString CaptionWithLocation(const CString& caption, const CString& folder);
 } // namespace BookmarkRules

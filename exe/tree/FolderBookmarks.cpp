@@ -4,7 +4,12 @@
 #include "AppWndLink.h"
 #include "FolderListView.h"
 #include "BookmarkRules.h"
+#include "BookmarksManagerIds.h"
+#include "CListCtrl.h"
+#include "CMenu.h"
+#include "WindowRouting.h"
 #include "FolderMakers.h"
+#include "FoldersResourceIds.h"
 #include "HostTimestamps.h"
 #include "LocalFolderParts.h"
 #include "MainFrm.h"
@@ -135,6 +140,11 @@ BOOL CFolderBookmarks::BuildList()
     return TRUE;
 }
 
+UINT CFolderBookmarks::GetMenuId()
+{
+    return BookmarksManagerIds::kRootMenu;
+}
+
 int CFolderBookmarks::Delete()
 {
     const QDir dir(m_strLocation.Q());
@@ -203,6 +213,25 @@ CFolderBookmark::CFolderBookmark(CFolder* parent, const BookmarkEntry& record)
     : CFolderSubRoot(parent, kFolderType, FALSE, CString()), m_record(record)
 {
     SetValue(0, m_record.m_strName);
+}
+
+UINT CFolderBookmark::GetMenuId()
+{
+    return BookmarksManagerIds::kBookmarkMenu;
+}
+
+int CFolderBookmark::EnableMenuItems(CMenu* menu, BOOL fromTree)
+{
+    if (!CFolder::EnableMenuItems(menu, fromTree))
+        return 0;
+    // The bound list control's selection; else what the asking list stored.
+    int count = m_iSelectedCount;
+    if (auto* list = dynamic_cast<CListCtrl*>(GetListCtrl()))
+        count = static_cast<int>(list->GetSelectedCount());
+    const bool selected = count > 0;
+    EnableContextMenuItem(menu, ID_FOLDER_PROPERTIES, selected && HasProperties());
+    EnableContextMenuItem(menu, BookmarksManagerIds::kCopy, selected);
+    return 1;
 }
 
 int CFolderBookmark::Delete()

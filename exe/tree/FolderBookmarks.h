@@ -24,6 +24,7 @@ public:
     CString GetNameColumnCaption() const override { return "Window"; }
     FolderFieldList* GetFieldDefinitions() override { return m_pFieldDefs.get(); }
     BOOL BuildList() override;
+    UINT GetMenuId() override;
 
     // Copies every bookmark file to the target folder, asking for it when empty.
     BOOL Copy(CString& target);
@@ -66,6 +67,9 @@ public:
     bool HasProperties() override { return true; }
     bool OpensOnDoubleClick() override { return true; }
     BOOL BuildList() override { return TRUE; }
+    UINT GetMenuId() override;
+    // The plain rules, then properties and copy while the list has a selection.
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
 
     BOOL Copy(CString& target);
     void GeneraliseSystem();

@@ -205,3 +205,23 @@ TEST_F(BookmarkFoldersTest, OddFilesAndAMissingFolderNeverStopTheList)
     ASSERT_TRUE(missing.BuildList());
     EXPECT_EQ(missing.GetChildCount(), 1);
 }
+
+TEST(BookmarkManagerRules, MovedTimesTypedFoldersAndCaptions)
+{
+    EXPECT_EQ(BookmarkRules::ShiftedTime("2024-03-01-10.00.00.000000", 1), "2024-03-01-10.00.01");
+    EXPECT_EQ(BookmarkRules::ShiftedTime("2024-03-01-00.00.00.000000", -1), "2024-02-29-23.59.59");
+    EXPECT_EQ(BookmarkRules::ShiftedTime("2024-03-01-10.00.00.000000", -365LL * 86400), "2023-03-02-10.00.00");
+    EXPECT_EQ(BookmarkRules::ShiftedTime("not a time", 1), "") << "no time: nothing to set";
+
+    const struct
+    {
+        const char* typed;
+        const char* folder;
+    } folders[] = {{"C:\\Marks\\\\ ", "C:\\Marks"}, {"/home/a/marks/ ", "/home/a/marks"}, {"/", "/"}, {" \\ ", ""}};
+    for (const auto& row : folders)
+        EXPECT_EQ(BookmarkRules::TrimLocation(row.typed), row.folder) << row.typed;
+
+    EXPECT_EQ(BookmarkRules::CaptionWithLocation("Bookmarks Manager - C:\\old", "C:\\new"),
+              "Bookmarks Manager - C:\\new");
+    EXPECT_EQ(BookmarkRules::CaptionWithLocation("Bookmarks Manager", "/m"), "Bookmarks Manager - /m");
+}
