@@ -324,7 +324,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
                                      }
                              });
             browsePoll.start();
-            QTimer::singleShot(20000, [&browsePoll]
+            // Tied to the poll, so it goes with it when this answer returns.
+            QTimer::singleShot(20000, &browsePoll, [&browsePoll]
                                {
                                    if (!browsePoll.isActive())
                                        return;

@@ -281,8 +281,8 @@ TEST_F(TraceDefinitionHostTest, TheSheetShowsAStoredDefinitionOverTheMainWindow)
                          clicked = true;
                          QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
                      });
-    // A sheet the click did not close must not hold the suite.
-    QTimer::singleShot(20000, [&] {
+    // A sheet the click did not close must not hold the suite; tied to the poll, it goes with the test.
+    QTimer::singleShot(20000, &timer, [&] {
         if (sheet.GetSafeHwnd())
             sheet.EndDialog(IDCANCEL);
     });
