@@ -1,8 +1,11 @@
 #include "TableMetrics.h"
 
 #include "FolderMakers.h"
+#include "FolderSQCol.h"
+#include "FolderSQSection.h"
 #include "FolderSQSubRoot.h"
 #include "TableMetricsIds.h"
+#include "TextHelpers.h"
 
 void InstallTableMetrics()
 {
@@ -10,4 +13,11 @@ void InstallTableMetrics()
     CFolderMakers::Register(FolderRole::HostExplorer, CString(),
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderSQSubRoot(args.parent, TableMetricsIds::kHalvosType); });
+    // A library folder's collection for its library-level reports, and its sections.
+    CFolderMakers::Register(FolderRole::TableStatisticsCollection, TableMetricsIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderSQCol(args.parent, args.library); });
+    CFolderMakers::Register(FolderRole::TableStatisticsSection, TableMetricsIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderSQSection(args.parent, args.folderType, TextToInt(args.collection)); });
 }

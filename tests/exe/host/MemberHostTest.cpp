@@ -230,7 +230,8 @@ TEST_F(MemberHostTest, KeywordsNotAppliedAreRefusedNotReportedDone)
         {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) LVLCHK(*YES)", "CPD0071"},
         {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) WAITRCD(30)", "CPD0043"},
         {"QSYS/ADDPFM FILE(QGPL/KEYWORDS) MBR(M2) EXPDATE(*NONE)", "CPD0043"},
-        {"QSYS/DLTF FILE(QGPL/KEYWORDS) RMVCST(*KEEP)", "CPD0043"},
+        // DLTF knows RMVCST but takes only *REMOVE: constraints go with the file here.
+        {"QSYS/DLTF FILE(QGPL/KEYWORDS) RMVCST(*KEEP)", "CPD0071"},
     };
     for (const auto& c : cases)
     {

@@ -1,4 +1,7 @@
 // The table-metrics statements and commands and the SQL-services definition, without a host.
+#include "FolderMakers.h"
+#include "FolderSQCol.h"
+#include "FolderSQSection.h"
 #include "SQLServicesDataDefinition.h"
 #include "SqlPerf.h"
 #include "TableMetricsStatements.h"
@@ -73,4 +76,27 @@ TEST(SQLServicesDataDefinition, EveryWayOfMakingOneGivesComponent13)
     auto* created = dynamic_cast<CSQLServicesDataDefinition*>(made.get());
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->m_iComponentType, 13);
+}
+
+TEST(TableMetricsInstall, ALibraryFolderGetsALibraryLevelCollectionAndItsSection)
+{
+    InstallSqlPerf();
+    FolderMakeArgs args;
+    args.system = "SIMHOST";
+    args.library = "APPDATA";
+    std::unique_ptr<CFolder> collection(CFolderMakers::Make(FolderRole::TableStatisticsCollection, "SQ", args));
+    auto* own = dynamic_cast<CFolderSQCol*>(collection.get());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->m_iKind, 999);
+    EXPECT_EQ(own->GetValue(0), "APPDATA");
+    EXPECT_EQ(own->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(999))");
+    args.parent = collection.get();
+    args.folderType = 49;
+    args.collection = "999";
+    std::unique_ptr<CFolder> section(CFolderMakers::Make(FolderRole::TableStatisticsSection, "SQ", args));
+    auto* sq = dynamic_cast<CFolderSQSection*>(section.get());
+    ASSERT_NE(sq, nullptr);
+    EXPECT_EQ(sq->m_iKind, 999);
+    // A library-level section lists no snapshot tables.
+    EXPECT_EQ(CFolderSQSection::TablesCondition(sq->m_iKind, "APPDATA"), "");
 }
