@@ -247,18 +247,20 @@ BOOL CPexColPageGen::RunEventTimes()
     return m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1) && !m_pDataManager->IsEOF();
 }
 
+bool CPexColPageGen::RefusedWhileBusy(const char* method)
+{
+    if (!IsBusy())
+        return false;
+    const CString text = CString(kBusy) + method;
+    SetError(text, 0, 0, 0, FALSE, TRUE);
+    CVantrelLog::AddToLog(text, LOG_ERROR, "pexColPageGen", __LINE__, method);
+    return true;
+}
+
 void CPexColPageGen::OnFetchEventTimes()
 {
-    static const char* const kMethod = "CPexColPageGen::OnFetchEventTimes";
-    if (!GetSafeHwnd())
+    if (!GetSafeHwnd() || RefusedWhileBusy("CPexColPageGen::OnFetchEventTimes"))
         return;
-    if (IsBusy())
-    {
-        const CString text = CString(kBusy) + kMethod;
-        SetError(text, 0, 0, 0, FALSE, TRUE);
-        CVantrelLog::AddToLog(text, LOG_ERROR, "pexColPageGen", __LINE__, kMethod);
-        return;
-    }
     CBusyGuard<CPexColPageGen> guard(this, FALSE);
     ReleaseQuery();
     if (TextToInt(m_record.m_strType) != 0)
@@ -326,16 +328,8 @@ LRESULT CPexColPageGen::OnRunSQLThreadFinished(WPARAM, LPARAM)
 
 void CPexColPageGen::OnShowJobLog()
 {
-    static const char* const kMethod = "CPexColPageGen::OnShowJobLog";
-    if (!GetSafeHwnd())
+    if (!GetSafeHwnd() || RefusedWhileBusy("CPexColPageGen::OnShowJobLog"))
         return;
-    if (IsBusy())
-    {
-        const CString text = CString(kBusy) + kMethod;
-        SetError(text, 0, 0, 0, FALSE, TRUE);
-        CVantrelLog::AddToLog(text, LOG_ERROR, "pexColPageGen", __LINE__, kMethod);
-        return;
-    }
     CBusyGuard<CPexColPageGen> guard(this, FALSE);
     CVantrelRPC* session = GetRPCConnection(m_strSystemName);
     if (!session)

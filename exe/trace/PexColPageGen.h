@@ -56,5 +56,7 @@ private:
     static constexpr int IDC_TWO_PANE_BODY_ID = 2348;
     // Runs the event-time statement; FALSE with the manager's error when it failed.
     BOOL RunEventTimes();
+    // A busy page refuses a command with the busy text, on the error line and in the log.
+    bool RefusedWhileBusy(const char* method);
     void ReleaseQuery();
 };

@@ -476,16 +476,18 @@ TEST_F(TraceUserPathTest, TheDiskIOOptionsListTheHostsMappingsAndTheEditorWrites
     CPexGeneratePDIOReportsEditDlg editor(kSystem, "FAST", parent);
     CString refusal;
     CString readBack;
-    EXPECT_EQ(RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(editor,
-                                                               [&](CPexGeneratePDIOReportsEditDlg& shown)
-                                                               {
-                                                                   shown.GetDlgItemText(7081, readBack);
-                                                                   CWnd* g2 = shown.GetDlgItem(7082);
-                                                                   g2->SetWindowText("");
-                                                                   QTest::keyClicks(g2->GetWidget(), "12abc");
-                                                                   ClickDialogControl(shown, IDOK);
-                                                                   refusal = shown.m_strLastError;
-                                                               }),
+    EXPECT_EQ(RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(
+                  editor,
+                  [&](CPexGeneratePDIOReportsEditDlg& shown)
+                  {
+                      shown.GetDlgItemText(7081, readBack);
+                      CWnd* g2 = shown.GetDlgItem(7082);
+                      g2->SetWindowText("");
+                      QTest::keyClicks(g2->GetWidget(), "12abc");
+                      ClickDialogControl(shown, IDOK);
+                      refusal = shown.m_strLastError;
+                  },
+                  [](CPexGeneratePDIOReportsEditDlg& shown) { return shown.m_bRead; }),
               IDCANCEL);
     EXPECT_EQ(refusal, "G2 value is not valid");
     EXPECT_TRUE(editor.m_bRead);
