@@ -14,6 +14,8 @@
 #include "JobHelpers.h"
 #include "JobWait.h"
 #include "JobWaitIds.h"
+#include "ModalDialogRun.h"
+#include "VantrelJobPairDlg.h"
 #include "JobWaitResourceIds.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
@@ -42,6 +44,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
+        CVantrelJobPairDlg::Install();
         CRemoteCommandQueue::Install().Clear();
         CFolderCollection::FreeMenuCache();
     }
@@ -63,6 +66,51 @@ protected:
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT " + CString(column) + " FROM " + alias, {}, 1, nullptr, rows));
         CString value = rows.Value(0, column);
         return value.Trim();
+    }
+    // Opens the tree down to the library by clicks; the name of a finished collection of
+    // the data type that its list shows ("" when none).
+    CString OpenLibraryListing(const QString& libraryName, const CString& dataType)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return CString();
+        EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
+        if (TreeWidget()->topLevelItemCount() == 0)
+            return CString();
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Libraries"});
+        QString library;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* libraries = Find({root, "Libraries"});
+                for (int i = 0; libraries && i < libraries->childCount(); ++i)
+                    if (libraries->child(i)->text(0).toUpper().startsWith(libraryName))
+                        library = libraries->child(i)->text(0);
+                return !library.isEmpty();
+            },
+            30000));
+        if (library.isEmpty())
+            return CString();
+        Open({root, "Libraries", library}, false);
+        CString name;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* current = m_list->GetCurrentFolder();
+                if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) ||
+                    !dynamic_cast<CFolderVorskLib*>(current))
+                    return false;
+                for (CFolder* shown : m_list->GetFolderArray())
+                    if (auto* found = CFolder::IsValidFolder(shown) ? dynamic_cast<CFolderVorsk*>(shown) : nullptr;
+                        found && !found->IsActive() && found->GetValueByName("DATATYPE") == dataType)
+                        name = found->m_strCollectionName;
+                return !name.IsEmpty();
+            },
+            60000))
+            << dataType.ToStdString();
+        return name;
     }
     // The list's row of the collection, once the list shows it.
     int RowOf(const CString& name, CFolderVorsk*& folder)
@@ -298,41 +346,8 @@ TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAn
 
 TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSeenTaskWithTheHostsValues)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Libraries"});
-    QString library;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            QTreeWidgetItem* libraries = Find({root, "Libraries"});
-            for (int i = 0; libraries && i < libraries->childCount(); ++i)
-                if (libraries->child(i)->text(0).toUpper().startsWith("VKDATA1"))
-                    library = libraries->child(i)->text(0);
-            return !library.isEmpty();
-        },
-        30000));
-    Open({root, "Libraries", library}, false);
-
-    // A finished demo collection of call-stack data.
-    CString name;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            CFolder* current = m_list->GetCurrentFolder();
-            if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorskLib*>(current))
-                return false;
-            for (CFolder* shown : m_list->GetFolderArray())
-                if (auto* found = CFolder::IsValidFolder(shown) ? dynamic_cast<CFolderVorsk*>(shown) : nullptr;
-                    found && !found->IsActive() && found->GetValueByName("DATATYPE") == "Call stack")
-                    name = found->m_strCollectionName;
-            return !name.IsEmpty();
-        },
-        60000));
+    const CString name = OpenLibraryListing("VKDATA1", "Call stack");
+    ASSERT_FALSE(name.IsEmpty());
     CFolderVorsk* folder = nullptr;
     const int row = RowOf(name, folder);
     ASSERT_NE(folder, nullptr);
@@ -378,4 +393,26 @@ TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSe
         sheet->DestroyWindow();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
     RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+}
+
+TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuOpensItsObjectsGraphChoice)
+{
+    const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
+    ASSERT_FALSE(name.IsEmpty());
+    CFolderVorsk* folder = nullptr;
+    const int row = RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_FALSE(folder->IsSummarized());
+    CString category, graph;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            category = dialog.m_strGraphCategory;
+            graph = dialog.m_strPresetGraphID;
+        },
+        [&] { Choose(row, ID_VK_JOB_SIGNATURE); });
+    ASSERT_TRUE(shown) << folder->m_vecTaskCounts.size() << Logged().right(2500).toStdString();
+    EXPECT_EQ(category, "ODG");
+    EXPECT_EQ(graph, "6");
+    EXPECT_FALSE(folder->m_vecTaskCounts.empty());
 }
