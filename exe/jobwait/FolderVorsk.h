@@ -6,6 +6,9 @@
 #include "FolderKinds.h"
 #include "FolderSection.h"
 
+#include <memory>
+#include <vector>
+
 class CFolderVorskFlags;
 class CVorskDataDefinition;
 
@@ -19,6 +22,8 @@ public:
 
     CFolderVorsk(CFolder* parent, const CString& library, const CString& collection, const CString& system,
                  const CString& callJob);
+    // Closes the job sheets before the lookups they show go.
+    ~CFolderVorsk() override;
 
     BOOL BuildList() override;
     UINT GetMenuId() override;
@@ -42,6 +47,17 @@ public:
     CString GetPropertiesHTML(const CString& what) override;
     // A definition of the collection as its properties show it; the caller owns it.
     CVorskDataDefinition* CreatePropertiesDefinition();
+
+    // ---- One job of the collection ----
+    // The job's task counts and object names ("job" or "job:thread"; empty: every job of
+    // the collection); true when one task counts. A named job without rows says so.
+    bool LoadJobTaskCounts(const CString& job);
+    // The report properties of the job's first task at its matched interval, modeless.
+    void OpenJobProperties(const CString& job);
+    // The job's objects graph, when the job has tasks in the collection.
+    void GraphJobObjects(const CString& job);
+    // Inserts the data type's command ("Call stack", "Job signature") into the first submenu.
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
 
     // The collection as the tree and the explorer list end it.
     bool IsCollecting() const override { return IsActive(); }
@@ -75,6 +91,16 @@ public:
     CString m_strStartCommand;
     CString m_strStatus;
     bool m_bDataTypeKnown = false;
+    // What the last job lookup found.
+    std::vector<CString> m_vecTaskCounts;
+    std::vector<CString> m_vecObjectNames;
+    CString m_strMatchedInterval;
+
+private:
+    struct JobLookup;
+    // The lookups behind the job sheets this folder opened; they live as long as the folder.
+    std::vector<std::unique_ptr<JobLookup>> m_vecJobLookups;
+    std::unique_ptr<JobLookup> m_pLastLookup;
 };
 
 // A section under a job-wait collection or library: the product reports of one catalogue

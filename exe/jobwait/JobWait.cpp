@@ -17,6 +17,7 @@
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
 #include "VorskTreeView.h"
+#include "VorskerListView.h"
 #include "VirtualListView.h"
 
 namespace
@@ -40,9 +41,8 @@ void InstallFolders()
     };
     CFolderMakers::Register(FolderRole::CollectionFolder, "VK", collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, "VK", collection);
-    const CExplorerViewClasses current = FindExplorerViewClasses(CVorskDataDefinition::kComponentType);
     RegisterExplorerViewClasses(CVorskDataDefinition::kComponentType, RUNTIME_CLASS(CVorskTreeView),
-                                current.pListView ? current.pListView : RUNTIME_CLASS(CVirtualListView));
+                                RUNTIME_CLASS(CVorskerListView));
 }
 } // namespace
 

@@ -8,6 +8,7 @@ constexpr UINT kCallStackReportBase = 6000;
 constexpr UINT kHolderReportBase = 49000;
 
 constexpr UINT ID_VK_DISPLAY_CALL_STACK = 32945;
+constexpr UINT ID_VK_JOB_SIGNATURE = 32944;
 constexpr UINT ID_VK_HOLDER_CALL_STACK = 33092;
 constexpr UINT ID_VK_SPLIT_COLLECTION = 33099;
 

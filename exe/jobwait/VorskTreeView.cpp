@@ -1,6 +1,8 @@
 #include "VorskTreeView.h"
 
 #include "FolderVorsker.h"
+#include "JobWaitIds.h"
+#include "VorskerListView.h"
 
 IMPLEMENT_DYNCREATE(CVorskTreeView, CVantrelTreeView)
 
@@ -14,4 +16,15 @@ void CVorskTreeView::OnInitialUpdate()
         SetRootFolder(root);
     }
     CVantrelTreeView::OnInitialUpdate();
+}
+
+BOOL CVorskTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (code == CN_COMMAND && (id == ID_VK_DISPLAY_CALL_STACK || id == ID_VK_JOB_SIGNATURE))
+    {
+        if (!handlerInfo && !IsBusy())
+            CVorskerListView::RunCollectionCommand(GetSelectedFolder(), id);
+        return TRUE;
+    }
+    return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);
 }

@@ -8,4 +8,6 @@ class CVorskTreeView : public CVantrelTreeView
     DECLARE_DYNCREATE(CVorskTreeView)
 public:
     void OnInitialUpdate() override;
+    // 32945 and 32944 on the selected job-wait collection.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 };

@@ -609,3 +609,66 @@ TEST_F(JobWaitOldHostTest, ACollectionBelowRelease610GivesTheReportGeneratorNoFr
     for (const char* kind : {"0", "1", "2", "3"})
         EXPECT_EQ(collection.GetPropertiesHTML(kind), "") << kind;
 }
+
+TEST_F(JobWaitActionsHostTest, AJobLookupFindsTheHostsTasksOfTheJobOrOfOneThread)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    const CString name = collection->m_strCollectionName;
+    const CString alias = "QGPL/H80J" + name.Right(6);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKTDE(" + name + ")",
+                                          nullptr));
+    // The host's tasks: a job of several threads, one of its threads, and the count of all.
+    const LookupRows jobs = Query("SELECT TRIM(SUBSTR(TDEJOBNAME, 1, 16)) CONCAT '/' CONCAT TRIM(SUBSTR(TDEJOBNAME, "
+                                  "17, 10)) CONCAT '/' CONCAT TRIM(SUBSTR(TDEJOBNAME, 27, 6)) AS JOB, COUNT(DISTINCT "
+                                  "TASKCOUNT) AS TASKS, MIN(CHAR(HEX(THREADID))) AS THREAD FROM " +
+                                  alias + " GROUP BY TDEJOBNAME ORDER BY 2 DESC");
+    ASSERT_FALSE(jobs.rows.empty());
+    const CString job = CString(jobs.Value(0, "JOB")).Trim();
+    const int tasks = TextToInt(jobs.Value(0, "TASKS"));
+    const CString thread = CString(jobs.Value(0, "THREAD")).Trim();
+    const int all = TextToInt(Query("SELECT COUNT(DISTINCT TASKCOUNT) AS N FROM " + alias).Value(0, "N"));
+    const int ofThread = TextToInt(
+        Query("SELECT COUNT(DISTINCT TASKCOUNT) AS N FROM " + alias +
+                  " WHERE CHAR(HEX(THREADID)) = ? AND TRIM(SUBSTR(TDEJOBNAME, 1, 16)) CONCAT '/' CONCAT "
+                  "TRIM(SUBSTR(TDEJOBNAME, 17, 10)) CONCAT '/' CONCAT TRIM(SUBSTR(TDEJOBNAME, 27, 6)) = ?",
+              {thread, job})
+            .Value(0, "N"));
+
+    struct Case
+    {
+        CString text;
+        int tasks;
+    };
+    const Case cases[] = {
+        {"", all}, {job, tasks}, {job + ":" + thread, ofThread}, {"NOSUCH/QUSER/000001", 0}, {"O'BRIEN/X/1", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text.ToStdString());
+        const size_t before = m_window->GetMessageBarTexts().size();
+        EXPECT_EQ(collection->LoadJobTaskCounts(c.text), c.tasks > 0);
+        EXPECT_EQ(static_cast<int>(collection->m_vecTaskCounts.size()), c.tasks);
+        for (const CString& object : collection->m_vecObjectNames)
+        {
+            if (!c.text.IsEmpty())
+            {
+                EXPECT_EQ(object.Find(job), 0) << object.ToStdString();
+            }
+            if (c.text.Find(':') >= 0)
+            {
+                EXPECT_GE(object.Find(": " + thread), 0) << object.ToStdString();
+            }
+        }
+        // Only a named job that has no tasks says so.
+        bool told = false;
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        for (size_t i = before; i < texts.size(); ++i)
+            told = told || texts[i].Find("No data found for job " + c.text + " in Vorsker collection VKDATA1/" +
+                                         name + ".") >= 0;
+        EXPECT_EQ(told, c.tasks == 0);
+    }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+}

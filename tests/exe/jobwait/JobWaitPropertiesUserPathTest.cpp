@@ -13,6 +13,9 @@
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
 #include "JobWait.h"
+#include "JobWaitIds.h"
+#include "ModalDialogRun.h"
+#include "VantrelJobPairDlg.h"
 #include "JobWaitResourceIds.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
@@ -41,6 +44,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
+        CVantrelJobPairDlg::Install();
         CRemoteCommandQueue::Install().Clear();
         CFolderCollection::FreeMenuCache();
     }
@@ -62,6 +66,51 @@ protected:
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT " + CString(column) + " FROM " + alias, {}, 1, nullptr, rows));
         CString value = rows.Value(0, column);
         return value.Trim();
+    }
+    // Opens the tree down to the library by clicks; the name of a finished collection of
+    // the data type that its list shows ("" when none).
+    CString OpenLibraryListing(const QString& libraryName, const CString& dataType)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return CString();
+        EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
+        if (TreeWidget()->topLevelItemCount() == 0)
+            return CString();
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Libraries"});
+        QString library;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* libraries = Find({root, "Libraries"});
+                for (int i = 0; libraries && i < libraries->childCount(); ++i)
+                    if (libraries->child(i)->text(0).toUpper().startsWith(libraryName))
+                        library = libraries->child(i)->text(0);
+                return !library.isEmpty();
+            },
+            30000));
+        if (library.isEmpty())
+            return CString();
+        Open({root, "Libraries", library}, false);
+        CString name;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* current = m_list->GetCurrentFolder();
+                if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) ||
+                    !dynamic_cast<CFolderVorskLib*>(current))
+                    return false;
+                for (CFolder* shown : m_list->GetFolderArray())
+                    if (auto* found = CFolder::IsValidFolder(shown) ? dynamic_cast<CFolderVorsk*>(shown) : nullptr;
+                        found && !found->IsActive() && found->GetValueByName("DATATYPE") == dataType)
+                        name = found->m_strCollectionName;
+                return !name.IsEmpty();
+            },
+            60000))
+            << dataType.ToStdString();
+        return name;
     }
     // The list's row of the collection, once the list shows it.
     int RowOf(const CString& name, CFolderVorsk*& folder)
@@ -293,4 +342,77 @@ TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAn
                                             "LIBNAME = 'VKDATA1' AND COLNAME = 'H80COL'",
                                             {}, 1, nullptr, ended));
     EXPECT_FALSE(CString(ended.Value(0, "ENDTOD")).Trim().IsEmpty());
+}
+
+TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSeenTaskWithTheHostsValues)
+{
+    const CString name = OpenLibraryListing("VKDATA1", "Call stack");
+    ASSERT_FALSE(name.IsEmpty());
+    CFolderVorsk* folder = nullptr;
+    const int row = RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+
+    // The host's longest-seen task of the collection, read apart from the client's lookup.
+    const CString alias = "QGPL/H80T" + name.Right(6);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKTDE(" + name + ")", nullptr));
+    LookupRows top;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT TASKCOUNT, MAX(INTERVAL) AS LAST, COUNT(*) AS SEEN FROM " + alias +
+                                                " GROUP BY TASKCOUNT ORDER BY 3 DESC, 1",
+                                            {}, 1, nullptr, top));
+    const CString taskCount = top.Value(0, "TASKCOUNT").Trim();
+    ASSERT_FALSE(taskCount.IsEmpty());
+
+    Choose(row, ID_VK_DISPLAY_CALL_STACK);
+    if (HasFatalFailure())
+        return;
+    CAppPropertySheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *folder->GetOpenSheets())
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CAppPropertySheet*>(open);
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2500).toStdString();
+    ASSERT_FALSE(folder->m_vecTaskCounts.empty());
+    EXPECT_EQ(folder->m_vecTaskCounts.front(), taskCount);
+    EXPECT_EQ(folder->m_strMatchedInterval, CString(top.Value(0, "LAST")).Trim());
+    EXPECT_GE(folder->m_vecObjectNames.front().Find(": "), 0) << folder->m_vecObjectNames.front().ToStdString();
+    EXPECT_GT(sheet->GetPageCount(), 0);
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* host = sheet->GetHostWindow();
+    CWnd* frame = host ? host->GetParentFrame() : nullptr;
+    if (frame && frame != m_window.get())
+        frame->SendMessage(WM_CLOSE, 0, 0);
+    else
+        sheet->DestroyWindow();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+}
+
+TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuOpensItsObjectsGraphChoice)
+{
+    const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
+    ASSERT_FALSE(name.IsEmpty());
+    CFolderVorsk* folder = nullptr;
+    const int row = RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_FALSE(folder->IsSummarized());
+    CString category, graph;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            category = dialog.m_strGraphCategory;
+            graph = dialog.m_strPresetGraphID;
+        },
+        [&] { Choose(row, ID_VK_JOB_SIGNATURE); });
+    ASSERT_TRUE(shown) << folder->m_vecTaskCounts.size() << Logged().right(2500).toStdString();
+    EXPECT_EQ(category, "ODG");
+    EXPECT_EQ(graph, "6");
+    EXPECT_FALSE(folder->m_vecTaskCounts.empty());
 }
