@@ -67,16 +67,16 @@ protected:
         CString value = rows.Value(0, column);
         return value.Trim();
     }
-    // Opens the tree down to the library by clicks; the name of a finished collection of
-    // the data type that its list shows ("" when none).
-    CString OpenLibraryListing(const QString& libraryName, const CString& dataType)
+    // Launches the component and opens its tree down to the library by clicks; the root's
+    // and the library's item texts.
+    bool OpenLibrary(const QString& libraryName, QString* rootText = nullptr, QString* libraryText = nullptr)
     {
         LaunchComponentWindow();
         if (HasFatalFailure())
-            return CString();
+            return false;
         EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
         if (TreeWidget()->topLevelItemCount() == 0)
-            return CString();
+            return false;
         const QString root = TreeWidget()->topLevelItem(0)->text(0);
         Open({root});
         Open({root, "Libraries"});
@@ -92,8 +92,20 @@ protected:
             },
             30000));
         if (library.isEmpty())
-            return CString();
+            return false;
         Open({root, "Libraries", library}, false);
+        if (rootText)
+            *rootText = root;
+        if (libraryText)
+            *libraryText = library;
+        return true;
+    }
+    // The name of a finished collection of the data type that the library's list shows
+    // ("" when none).
+    CString OpenLibraryListing(const QString& libraryName, const CString& dataType)
+    {
+        if (!OpenLibrary(libraryName))
+            return CString();
         CString name;
         EXPECT_TRUE(PumpUntil(
             [&]
@@ -152,7 +164,7 @@ protected:
         EXPECT_TRUE(states.enabled[command]) << command;
     }
     // The sheet's window closed as its frame's close does, and the component window in front again.
-    void CloseSheet(CVorskCollectionSheet* sheet)
+    void CloseSheet(CAppPropertySheet* sheet)
     {
         if (!sheet)
             return;
@@ -206,25 +218,8 @@ TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAn
     const CString number = CString(submitted.captured(1));
     ASSERT_TRUE(PumpUntil([&] { return RunInfo("H80COL", "COLLSTAT") == "R"; }, 60000));
 
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Libraries"});
-    QString library;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            QTreeWidgetItem* libraries = Find({root, "Libraries"});
-            for (int i = 0; libraries && i < libraries->childCount(); ++i)
-                if (libraries->child(i)->text(0).toUpper().startsWith("VKDATA1"))
-                    library = libraries->child(i)->text(0);
-            return !library.isEmpty();
-        },
-        30000));
-    Open({root, "Libraries", library}, false);
+    QString root, library;
+    ASSERT_TRUE(OpenLibrary("VKDATA1", &root, &library));
 
     // Properties from the running collection's menu: the host's run information.
     CFolderVorsk* folder = nullptr;
@@ -384,14 +379,7 @@ TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSe
     EXPECT_EQ(folder->m_strMatchedInterval, CString(top.Value(0, "LAST")).Trim());
     EXPECT_GE(folder->m_vecObjectNames.front().Find(": "), 0) << folder->m_vecObjectNames.front().ToStdString();
     EXPECT_GT(sheet->GetPageCount(), 0);
-    const HWND handle = sheet->GetSafeHwnd();
-    CWnd* host = sheet->GetHostWindow();
-    CWnd* frame = host ? host->GetParentFrame() : nullptr;
-    if (frame && frame != m_window.get())
-        frame->SendMessage(WM_CLOSE, 0, 0);
-    else
-        sheet->DestroyWindow();
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    CloseSheet(sheet);
     RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 }
 
