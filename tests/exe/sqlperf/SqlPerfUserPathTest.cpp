@@ -219,7 +219,9 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsSearchFindsItsStatementsAndItsPropertiesSh
                              }
                              else if (!browsed)
                                  QTimer::singleShot(0, [search] { Click(*search, IDC_PCF_BROWSE); });
-                             else if (!searched)
+                             // The browse's pick reaches the value once the browse's DoModal has
+                             // returned, which can be after its window has gone.
+                             else if (!searched && !search->m_strSearchValue.IsEmpty())
                              {
                                  searched = true;
                                  picked = search->m_strSearchValue;
