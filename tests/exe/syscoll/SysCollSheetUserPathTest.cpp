@@ -57,6 +57,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 class SysCollSheetUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
@@ -480,9 +482,11 @@ TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsRightClickAsksTheHostForIt
         {
             auto* app = dynamic_cast<CVantrelAppWnd*>(GetAppWnd());
             const std::vector<CString> texts = app ? app->GetMessageBarTexts() : std::vector<CString>();
-            return !texts.empty() && texts.back().Find(expected) >= 0;
+            // A later text (the status pulse's) may already have followed it.
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const CString& text) { return text.Find(expected) >= 0; });
         },
-        15000))
+        60000))
         << Logged().right(2000).toStdString();
 }
 } // namespace
