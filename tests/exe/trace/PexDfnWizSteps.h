@@ -13,6 +13,8 @@
 #include "PexDfnWizFinish.h"
 #include "PexDfnWizIds.h"
 #include "PexDfnWizJobTaskOptions.h"
+#include "PexDfnWizJobSelection.h"
+#include "PexDfnWizAddJobsDlg.h"
 #include "PexDfnWizProfileOptions.h"
 #include "PexDfnWizSheet.h"
 #include "PexDfnWizStatsOptions.h"
