@@ -1,6 +1,6 @@
 #pragma once
-// Templates, titles and controls of the trace wizards' job selection pages and their
-// add-jobs dialog.
+// Templates, titles and controls of the trace wizards' job and task selection pages and
+// their add dialogs.
 
 namespace PexWizJobIds
 {
@@ -31,3 +31,21 @@ constexpr int kClose = 1668;
 
 constexpr int kMostJobs = 8;
 } // namespace PexWizJobIds
+
+// Templates, titles and controls of the task selection pages and their add-tasks dialogs.
+namespace PexWizTaskIds
+{
+constexpr unsigned int kDfnAddTasksTemplate = 569;
+constexpr unsigned int kTitleDfnTaskSelection = 5328;
+constexpr unsigned int kNameTip = 5826;
+
+constexpr int kTaskList = 2348;
+constexpr int kAddTasks = 1480;
+constexpr int kRemove = 1137;
+constexpr int kRemoveAll = 1138;
+constexpr int kTaskName = 4363;
+constexpr int kAddTask = 1480;
+
+constexpr int kMostTasks = 8;
+constexpr int kMostCharacters = 16;
+} // namespace PexWizTaskIds

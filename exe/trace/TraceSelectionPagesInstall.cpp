@@ -2,10 +2,13 @@
 
 #include "PexDfnWizIds.h"
 #include "PexDfnWizJobSelection.h"
+#include "PexDfnWizTaskSelection.h"
 #include "TracePageMakers.h"
 
 void InstallTraceSelectionPages()
 {
     RegisterTracePageMaker(TracePages::kDfnJobSelection,
                            {PexDfnWizIds::kJobSelectionTemplate, [] { return new CPexDfnWizJobSelection; }});
+    RegisterTracePageMaker(TracePages::kDfnTaskSelection,
+                           {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
 }
