@@ -2,6 +2,7 @@
 // a statistics definition's categories and counters, adding an event twice with one
 // counter and once with another, the empty-list check, and the selections Next writes.
 #include "PexDfnWizEventSelection.h"
+#include "PexDfnWizMIOptions.h"
 #include "PexDfnWizSteps.h"
 
 #include "ListCtrlView.h"
@@ -111,4 +112,74 @@ TEST_F(PexDfnWizEventSelectionHostTest, StatisticsOfferTheirCategoriesAndCounter
     Click(sheet->GetButton(ID_WIZBACK));
     ASSERT_EQ(Showing<CPexDfnWizEventSelection>(*sheet), page);
     EXPECT_EQ(selected.GetItemCount(), 2);
+}
+
+TEST_F(PexDfnWizEventSelectionHostTest, ATraceOfSpecificEventsAsksForPmcoAndReachesTheHostWithItsEventsAndJobs)
+{
+    Run("QSYS/RMVPEXDFN DFN(EVTTRACE)");
+    CPexDfnWizSheet* sheet = OpenWizard(CString());
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    auto* type = Showing<CPexDfnWizType>(*sheet);
+    ASSERT_NE(type, nullptr);
+    Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
+    Click(sheet->GetButton(ID_WIZNEXT));
+    auto* options = Showing<CPexDfnWizTraceOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    Type(options->GetDlgItem(PexDfnWizIds::kName), "evttrace");
+    Click(options->GetDlgItem(PexDfnWizIds::kTraceSpecificEvents));
+    Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "200");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    // No machine instructions; the event page follows.
+    auto* mi = Showing<CPexDfnWizMIOptions>(*sheet);
+    ASSERT_NE(mi, nullptr) << MessageLine(*options).GetString();
+    CPexDfnData* data = sheet->GetDefinitionData();
+    Click(mi->GetDlgItem(CPexDfnWizMIOptions::kList));
+    EXPECT_EQ(data->m_iMchInst, 2);
+    EXPECT_TRUE(mi->GetDlgItem(CPexDfnWizMIOptions::kHint)->IsWindowVisible());
+    Click(mi->GetDlgItem(CPexDfnWizMIOptions::kNone));
+    EXPECT_EQ(data->m_iMchInst, 1);
+    EXPECT_FALSE(mi->GetDlgItem(CPexDfnWizMIOptions::kHint)->IsWindowVisible());
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    auto* page = Showing<CPexDfnWizEventSelection>(*sheet);
+    ASSERT_NE(page, nullptr);
+    const std::vector<CString> categories = ComboTexts(page->GetDlgItem(1746));
+    EXPECT_EQ(categories.size(), 21u);
+    EXPECT_EQ(std::count(categories.begin(), categories.end(), CString("Program events")), 1);
+    EXPECT_EQ(ComboTexts(page->GetDlgItem(1192)).size(), 4u) << "no more counters for a trace";
+    CListCtrl& available = *page->GetAvailableList();
+    int row = 0;
+    while (row < available.GetItemCount() && available.GetItemText(row, 1) == "*PMCO")
+        ++row;
+    ASSERT_LT(row, available.GetItemCount());
+    const CString event = available.GetItemText(row, 1);
+    ClickRow(available, row);
+    Click(page->GetDlgItem(1480));
+    EXPECT_EQ(AnswerInline(*page, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }),
+              CPexDfnWizEventSelection::kPmcoQuestion);
+    auto* jobs = Showing<CPexDfnWizJobTaskOptions>(*sheet);
+    ASSERT_NE(jobs, nullptr) << MessageLine(*page).GetString();
+    const CEventInfoArray& base = data->m_arrEvents[CPexDfnData::kSlotBasEvt];
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_EQ(base[0].m_strEvent, event);
+    EXPECT_EQ(base[0].m_iFormat, 1);
+    EXPECT_EQ(base[1].m_strEvent, "*PMCO");
+    EXPECT_EQ(base[1].m_iFormat, 2);
+
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexDfnWizFinish* finish = Showing<CPexDfnWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*jobs).GetString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard; " << MessageLine(*finish).GetString();
+    CPexDfnData stored(nullptr, CString());
+    ASSERT_TRUE(stored.ReadDefinition(kSystem, "EVTTRACE"));
+    const CEventInfoArray& storedBase = stored.m_arrEvents[CPexDfnData::kSlotBasEvt];
+    ASSERT_EQ(storedBase.size(), 2u);
+    EXPECT_EQ(storedBase[0].m_strEvent, event);
+    EXPECT_EQ(storedBase[1].m_strEvent, "*PMCO");
+    EXPECT_EQ(storedBase[1].m_iFormat, 2);
+    Run("QSYS/RMVPEXDFN DFN(EVTTRACE)");
 }
