@@ -5,39 +5,12 @@
 #include "PexDfnWizMIOptions.h"
 #include "PexDfnWizSteps.h"
 
-#include "ListCtrlView.h"
 
 namespace
 {
-class PexDfnWizEventSelectionHostTest : public PexDfnWizTest
+class PexDfnWizEventSelectionHostTest : public PexDfnWizSelectionTest
 {
 protected:
-    void TearDown() override
-    {
-        while (CPexDfnWizSheet* sheet = HostedWizard())
-        {
-            sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-            if (!PumpUntil([&] { return HostedWizard() != sheet; }, 10000))
-                break;
-        }
-        PexDfnWizTest::TearDown();
-    }
-    static void Choose(CWnd* comboWindow, int index)
-    {
-        ASSERT_NE(comboWindow, nullptr);
-        QWidget* widget = comboWindow->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
-    }
-    static void ClickRow(CListCtrl& list, int row)
-    {
-        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
-        ASSERT_NE(view, nullptr);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->visualRect(view->model()->index(row, 0)).center());
-    }
     static std::vector<CString> ComboTexts(CWnd* window)
     {
         std::vector<CString> texts;

@@ -4,7 +4,6 @@
 // one table; the all-jobs question; the maximum of 8 jobs; the live list unregistered;
 // closing and reopening the dialog.
 #include "ActiveJobListDouble.h"
-#include "ListCtrlView.h"
 #include "PexWizJobIds.h"
 #include "VantrelPreferences.h"
 #include "PexDfnWizSteps.h"
@@ -13,12 +12,12 @@
 
 namespace
 {
-class PexDfnWizJobSelectionHostTest : public PexDfnWizTest
+class PexDfnWizJobSelectionHostTest : public PexDfnWizSelectionTest
 {
 protected:
     void SetUp() override
     {
-        PexDfnWizTest::SetUp();
+        PexDfnWizSelectionTest::SetUp();
         m_double = ActiveJobListDouble::Install(*s_host);
         // The filters a fill stores start from their defaults.
         CVantrelPreferences::SetString("ActiveJobsJobName", "QZ*", TRUE);
@@ -27,37 +26,8 @@ protected:
     }
     void TearDown() override
     {
-        while (CPexDfnWizSheet* sheet = HostedWizard())
-        {
-            sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-            if (!PumpUntil([&] { return HostedWizard() != sheet; }, 10000))
-                break;
-        }
+        PexDfnWizSelectionTest::TearDown();
         ActiveJobListDouble::Remove();
-        PexDfnWizTest::TearDown();
-    }
-    static void Choose(CWnd* comboWindow, int index)
-    {
-        ASSERT_NE(comboWindow, nullptr);
-        QWidget* widget = comboWindow->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
-    }
-    static void ClickRow(CListCtrl& list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier)
-    {
-        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
-        ASSERT_NE(view, nullptr);
-        const QRect cell = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, cell.center());
-    }
-    static CString DialogLine(CPexDfnWizAddJobsDlg& dialog)
-    {
-        CString text;
-        if (CWnd* line = dialog.GetMessageBar())
-            line->GetWindowText(text);
-        return text;
     }
     // Clicks the button of the dialog's inline question once it shows; the question's text.
     static CString AnswerDialog(CPexDfnWizAddJobsDlg& dialog, int button, const std::function<void()>& ask)

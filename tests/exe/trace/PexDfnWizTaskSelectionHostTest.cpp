@@ -9,35 +9,9 @@
 
 namespace
 {
-class PexDfnWizTaskSelectionHostTest : public PexDfnWizTest
+class PexDfnWizTaskSelectionHostTest : public PexDfnWizSelectionTest
 {
 protected:
-    void TearDown() override
-    {
-        while (CPexDfnWizSheet* sheet = HostedWizard())
-        {
-            sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-            if (!PumpUntil([&] { return HostedWizard() != sheet; }, 10000))
-                break;
-        }
-        PexDfnWizTest::TearDown();
-    }
-    static void Choose(CWnd* comboWindow, int index)
-    {
-        ASSERT_NE(comboWindow, nullptr);
-        QWidget* widget = comboWindow->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
-    }
-    static CString DialogLine(CPexDfnWizAddTasksDlg& dialog)
-    {
-        CString text;
-        if (CWnd* line = dialog.GetMessageBar())
-            line->GetWindowText(text);
-        return text;
-    }
     static std::vector<CString> Tasks(CListCtrl& list)
     {
         std::vector<CString> names;
