@@ -18,6 +18,7 @@
 #include "ReportWindowClasses.h"
 #include "TraceIds.h"
 #include "TraceSheetInstall.h"
+#include "TraceSelectionPagesInstall.h"
 
 namespace
 {
@@ -84,4 +85,5 @@ void InstallTrace()
     InstallCollectionFolders();
     InstallRootAndViews();
     InstallTraceSheets();
+    InstallTraceSelectionPages();
 }

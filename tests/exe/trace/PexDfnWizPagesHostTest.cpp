@@ -188,12 +188,15 @@ TEST_F(PexDfnWizPagesHostTest, TheJobAndTaskChoicesWriteTheirPlaceholdersAndALis
         EXPECT_EQ(data->m_arrTasks[0].m_strTaskName, c.taskName);
         Click(sheet->GetButton(ID_WIZBACK));
         ASSERT_EQ(Showing<CPexDfnWizJobTaskOptions>(*sheet), jobs);
-        // A list of jobs drops the placeholder; its page is not there yet, so the user stays.
+        // A list of jobs drops the placeholder; the job selection page follows, empty.
         Choose(jobs->GetDlgItem(PexDfnWizIds::kJobOption), 1);
         Click(sheet->GetButton(ID_WIZNEXT));
-        EXPECT_EQ(sheet->GetActivePage(), jobs);
-        EXPECT_EQ(MessageLine(*jobs), TracePages::kNotAvailable);
+        CPexDfnWizJobSelection* selection = Showing<CPexDfnWizJobSelection>(*sheet);
+        ASSERT_NE(selection, nullptr) << MessageLine(*jobs).GetString();
         EXPECT_TRUE(data->m_arrJobs.empty());
+        EXPECT_TRUE(selection->IsJobListEmpty());
+        Click(sheet->GetButton(ID_WIZBACK));
+        ASSERT_EQ(Showing<CPexDfnWizJobTaskOptions>(*sheet), jobs);
     }
 }
 

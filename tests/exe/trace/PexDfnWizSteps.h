@@ -5,6 +5,9 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CListCtrl.h"
+#include "ListCtrlView.h"
+#include "VantrelDlg.h"
 #include "CoreMessages.h"
 #include "FolderPexDfn.h"
 #include "GavrexListView.h"
@@ -13,6 +16,8 @@
 #include "PexDfnWizFinish.h"
 #include "PexDfnWizIds.h"
 #include "PexDfnWizJobTaskOptions.h"
+#include "PexDfnWizJobSelection.h"
+#include "PexDfnWizAddJobsDlg.h"
 #include "PexDfnWizProfileOptions.h"
 #include "PexDfnWizSheet.h"
 #include "PexDfnWizStatsOptions.h"
@@ -129,5 +134,46 @@ protected:
         TreeWidget()->scrollToItem(item);
         const QRect rect = TreeWidget()->visualItemRect(item);
         RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
+    }
+};
+
+// The selection pages' tests: a hosted wizard left open is closed after each test, and
+// the clicks and keys the pages' boxes and lists take.
+class PexDfnWizSelectionTest : public PexDfnWizTest
+{
+protected:
+    void TearDown() override
+    {
+        while (CPexDfnWizSheet* sheet = HostedWizard())
+        {
+            sheet->GetParentFrame()->SendMessage(WM_CLOSE);
+            if (!PumpUntil([&] { return HostedWizard() != sheet; }, 10000))
+                break;
+        }
+        PexDfnWizTest::TearDown();
+    }
+    // The entry of the drop-down list chosen by keys.
+    static void Choose(CWnd* comboWindow, int index)
+    {
+        ASSERT_NE(comboWindow, nullptr);
+        QWidget* widget = comboWindow->GetWidget();
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(widget, Qt::Key_Down);
+    }
+    static void ClickRow(CListCtrl& list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys,
+                          view->visualRect(view->model()->index(row, 0)).center());
+    }
+    static CString DialogLine(CVantrelDlg& dialog)
+    {
+        CString text;
+        if (CWnd* line = dialog.GetMessageBar())
+            line->GetWindowText(text);
+        return text;
     }
 };

@@ -1,0 +1,20 @@
+#include "TraceSelectionPagesInstall.h"
+
+#include "PexDfnWizIds.h"
+#include "PexDfnWizEventSelection.h"
+#include "PexDfnWizJobSelection.h"
+#include "PexDfnWizMIOptions.h"
+#include "PexDfnWizTaskSelection.h"
+#include "TracePageMakers.h"
+
+void InstallTraceSelectionPages()
+{
+    RegisterTracePageMaker(TracePages::kDfnMIOptions,
+                           {PexDfnWizIds::kMIOptionsTemplate, [] { return new CPexDfnWizMIOptions; }});
+    RegisterTracePageMaker(TracePages::kDfnEventSelection,
+                           {PexDfnWizIds::kEventSelectionTemplate, [] { return new CPexDfnWizEventSelection; }});
+    RegisterTracePageMaker(TracePages::kDfnJobSelection,
+                           {PexDfnWizIds::kJobSelectionTemplate, [] { return new CPexDfnWizJobSelection; }});
+    RegisterTracePageMaker(TracePages::kDfnTaskSelection,
+                           {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
+}

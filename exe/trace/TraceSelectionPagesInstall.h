@@ -1,0 +1,3 @@
+#pragma once
+// Registers the trace wizards' selection pages in the page makers.
+void InstallTraceSelectionPages();

@@ -1,0 +1,333 @@
+// The trace definition wizard's job selection page and its add-jobs dialog on the demo
+// host, by real events: the user's path from the Definitions menu through a list of jobs
+// picked live and typed to a definition the host stores; the dialog's filter checks as
+// one table; the all-jobs question; the maximum of 8 jobs; the live list unregistered;
+// closing and reopening the dialog.
+#include "ActiveJobListDouble.h"
+#include "PexWizJobIds.h"
+#include "VantrelPreferences.h"
+#include "PexDfnWizSteps.h"
+
+#include <memory>
+
+namespace
+{
+class PexDfnWizJobSelectionHostTest : public PexDfnWizSelectionTest
+{
+protected:
+    void SetUp() override
+    {
+        PexDfnWizSelectionTest::SetUp();
+        m_double = ActiveJobListDouble::Install(*s_host);
+        // The filters a fill stores start from their defaults.
+        CVantrelPreferences::SetString("ActiveJobsJobName", "QZ*", TRUE);
+        for (const char* name : {"ActiveJobsJobUser", "ActiveJobsJobNumber", "ActiveJobsCurrentUser"})
+            CVantrelPreferences::SetString(name, "", TRUE);
+    }
+    void TearDown() override
+    {
+        PexDfnWizSelectionTest::TearDown();
+        ActiveJobListDouble::Remove();
+    }
+    // Clicks the button of the dialog's inline question once it shows; the question's text.
+    static CString AnswerDialog(CPexDfnWizAddJobsDlg& dialog, int button, const std::function<void()>& ask)
+    {
+        CString question;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             CWnd* answer = dialog.GetDlgItem(button);
+                             if (!answer || !answer->IsWindowVisible())
+                                 return;
+                             timer.stop();
+                             question = DialogLine(dialog);
+                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
+                         });
+        timer.start();
+        ask();
+        return question;
+    }
+    static std::vector<CString> Row(CListCtrl& list, int row)
+    {
+        std::vector<CString> texts;
+        for (int column = 0; column < 5; ++column)
+            texts.push_back(list.GetItemText(row, column));
+        return texts;
+    }
+    // A new statistics definition of the name on its job selection page, the add-jobs
+    // dialog open over it.
+    CPexDfnWizJobSelection* ToJobSelection(CPexDfnWizSheet& sheet, const char* name)
+    {
+        Click(sheet.GetButton(ID_WIZNEXT));
+        CPexDfnWizType* type = Showing<CPexDfnWizType>(sheet);
+        EXPECT_NE(type, nullptr);
+        if (!type)
+            return nullptr;
+        Click(sheet.GetButton(ID_WIZNEXT));
+        auto* stats = Showing<CPexDfnWizStatsOptions>(sheet);
+        EXPECT_NE(stats, nullptr);
+        if (!stats)
+            return nullptr;
+        Type(stats->GetDlgItem(PexDfnWizIds::kName), name);
+        Click(sheet.GetButton(ID_WIZNEXT));
+        auto* jobs = Showing<CPexDfnWizJobTaskOptions>(sheet);
+        EXPECT_NE(jobs, nullptr);
+        if (!jobs)
+            return nullptr;
+        Choose(jobs->GetDlgItem(PexDfnWizIds::kJobOption), 1);
+        Click(sheet.GetButton(ID_WIZNEXT));
+        return Showing<CPexDfnWizJobSelection>(sheet);
+    }
+    CPexDfnWizAddJobsDlg* ShownDialog(CPexDfnWizJobSelection& page)
+    {
+        CPexDfnWizAddJobsDlg* dialog = nullptr;
+        PumpUntil(
+            [&]
+            {
+                dialog = page.GetAddJobsDlg();
+                return dialog && dialog->GetSafeHwnd() && dialog->IsWindowVisible() && dialog->GetLiveList();
+            },
+            30000);
+        return dialog;
+    }
+    // Types the five filters into the dialog and clicks the button.
+    void Filter(CPexDfnWizAddJobsDlg& dialog, const std::vector<QString>& fields, int button)
+    {
+        const int ids[] = {PexWizJobIds::kJobName, PexWizJobIds::kJobUser, PexWizJobIds::kJobNumber,
+                           PexWizJobIds::kCurrentUser, PexWizJobIds::kSubsystem};
+        for (size_t i = 0; i < 5; ++i)
+            Type(dialog.GetDlgItem(ids[i]), i < fields.size() ? fields[i] : QString());
+        Click(dialog.GetDlgItem(button));
+    }
+    // Refreshes the live list and waits for its rows.
+    int RefreshLive(CPexDfnWizAddJobsDlg& dialog)
+    {
+        const int before = m_double->fills;
+        Click(dialog.GetDlgItem(PexWizJobIds::kRefresh));
+        PumpUntil([&] { return m_double->fills > before && !dialog.IsBusy(); }, 30000);
+        return dialog.GetLiveList()->GetItemCount();
+    }
+
+    std::shared_ptr<ActiveJobListDouble> m_double;
+};
+} // namespace
+
+TEST_F(PexDfnWizJobSelectionHostTest, TheDefinitionsMenuLeadsThroughPickedAndTypedJobsToADefinitionTheHostStores)
+{
+    Run("QSYS/RMVPEXDFN DFN(WIZJOBS)");
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Definitions"}, false);
+    ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
+    RightClickTreeItem({"Gavrex", "Definitions"});
+    CPexDfnWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        << Logged().right(3000).toStdString();
+    ASSERT_NE(Showing<CPexDfnWizWelcome>(*sheet), nullptr);
+
+    CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "wizjobs");
+    ASSERT_NE(page, nullptr);
+    // An empty list opens the dialog at once; the live list waits for a refresh.
+    CPexDfnWizAddJobsDlg* dialog = ShownDialog(*page);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetLiveList()->GetItemCount(), 0);
+    CString name;
+    dialog->GetDlgItemText(PexWizJobIds::kJobName, name);
+    EXPECT_EQ(name, "QZ*");
+    EXPECT_FALSE(dialog->GetDlgItem(PexWizJobIds::kAddSelected)->IsWindowEnabled());
+
+    // The host's QZ* server jobs, one picked.
+    ASSERT_GE(RefreshLive(*dialog), 1) << DialogLine(*dialog).GetString();
+    CListCtrl& live = *dialog->GetLiveList();
+    EXPECT_EQ(live.GetItemText(0, 0).Left(2), "QZ");
+    EXPECT_EQ(m_double->lastFilter.jobName, "QZ*");
+    EXPECT_EQ(m_double->lastFilter.jobUser, "*ALL");
+    ClickRow(live, 0);
+    EXPECT_TRUE(dialog->GetDlgItem(PexWizJobIds::kAddSelected)->IsWindowEnabled());
+    Click(dialog->GetDlgItem(PexWizJobIds::kAddSelected));
+    CListCtrl& jobs = *page->GetList();
+    ASSERT_EQ(jobs.GetItemCount(), 1) << DialogLine(*dialog).GetString();
+    const CString pickedName = live.GetItemText(0, 0), pickedUser = live.GetItemText(0, 1),
+                  pickedNumber = live.GetItemText(0, 2);
+    EXPECT_EQ(Row(jobs, 0), (std::vector<CString>{pickedName, pickedUser, pickedNumber, "", "*ALLSBS"}));
+
+    // And a typed filter of a generic name and a user.
+    Filter(*dialog, {"qpadev*", "qsecofr", "", "", "qinter"}, PexWizJobIds::kAddFilter);
+    ASSERT_EQ(jobs.GetItemCount(), 2) << DialogLine(*dialog).GetString();
+    EXPECT_EQ(Row(jobs, 1), (std::vector<CString>{"QPADEV*", "QSECOFR", "*ALL", "", "QINTER"}));
+    Click(dialog->GetDlgItem(PexWizJobIds::kClose));
+    EXPECT_FALSE(dialog->IsWindowVisible());
+
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexDfnWizFinish* finish = Showing<CPexDfnWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*page).GetString();
+    CPexDfnData* data = sheet->GetDefinitionData();
+    ASSERT_EQ(data->m_arrJobs.size(), 2u);
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard; " << MessageLine(*finish).GetString();
+
+    CPexDfnData stored(nullptr, CString());
+    ASSERT_TRUE(stored.ReadDefinition(kSystem, "WIZJOBS"));
+    ASSERT_EQ(stored.m_arrJobs.size(), 2u);
+    EXPECT_EQ(stored.m_arrJobs[0].m_strJobName, pickedName);
+    EXPECT_EQ(stored.m_arrJobs[0].m_strJobUser, pickedUser);
+    EXPECT_EQ(stored.m_arrJobs[0].m_strJobNumber, pickedNumber);
+    EXPECT_EQ(stored.m_arrJobs[1].m_strJobName, "QPADEV*");
+    EXPECT_EQ(stored.m_arrJobs[1].m_strJobUser, "QSECOFR");
+    EXPECT_EQ(stored.m_arrJobs[1].m_strSubsystem, "QINTER");
+    Run("QSYS/RMVPEXDFN DFN(WIZJOBS)");
+}
+
+TEST_F(PexDfnWizJobSelectionHostTest, TypedFiltersAreCheckedFieldByFieldAndARepeatedJobIsIgnored)
+{
+    CPexDfnWizSheet* sheet = OpenWizard(CString());
+    ASSERT_NE(sheet, nullptr);
+    CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "jobcheck");
+    ASSERT_NE(page, nullptr);
+    CPexDfnWizAddJobsDlg* dialog = ShownDialog(*page);
+    ASSERT_NE(dialog, nullptr);
+    CListCtrl& jobs = *page->GetList();
+    struct Case
+    {
+        std::vector<QString> fields;
+        const char* message;
+        int rows;
+    };
+    const Case cases[] = {
+        {{"*"}, CPexDfnWizAddJobsDlg::kJobNameText, 0},
+        {{"A*B"}, CPexDfnWizAddJobsDlg::kJobNameText, 0},
+        {{"QZ*", "Q*Z"}, CPexDfnWizAddJobsDlg::kJobUserText, 0},
+        {{"QZ*", "", "12345"}, CPexDfnWizAddJobsDlg::kJobNumberText, 0},
+        {{"QZ*", "", "", "1USER"}, CPexDfnWizAddJobsDlg::kCurrentUserText, 0},
+        {{"QZ*", "", "", "", "9SBS"}, CPexDfnWizAddJobsDlg::kSubsystemText, 0},
+        // Six letters pass as a number; the current user is checked but not kept.
+        {{"qz*", "", "abcdef", "qpgmr"}, "", 1},
+        // A user alone names the job *N.
+        {{"", "qpgmr"}, "", 2},
+        // The same job in another subsystem is the same job.
+        {{"QZ*", "", "ABCDEF", "", "QSYSWRK"}, "", 2},
+        {{"*ALL", "QPGMR", "*ALL", "*ALL", "*ALLSBS"}, "", 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fields.front().toStdString() + " " + std::to_string(c.rows));
+        Filter(*dialog, c.fields, PexWizJobIds::kAddFilter);
+        EXPECT_EQ(DialogLine(*dialog), c.message);
+        EXPECT_EQ(jobs.GetItemCount(), c.rows);
+    }
+    ASSERT_EQ(jobs.GetItemCount(), 2);
+    EXPECT_EQ(Row(jobs, 0), (std::vector<CString>{"QZ*", "*ALL", "ABCDEF", "", "*ALLSBS"}));
+    EXPECT_EQ(Row(jobs, 1), (std::vector<CString>{"*N", "QPGMR", "*ALL", "", "*ALLSBS"}));
+
+    // All jobs over a list asks first: No keeps the rows, Yes leaves the all-jobs row alone.
+    Type(dialog->GetDlgItem(PexWizJobIds::kSubsystem), QString());
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobUser), QString());
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobNumber), QString());
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobName), QString());
+    EXPECT_EQ(AnswerDialog(*dialog, ID_MESSAGE_BAR_NO, [&] { Click(dialog->GetDlgItem(PexWizJobIds::kAddFilter)); }),
+              CPexDfnWizAddJobsDlg::kReplaceQuestion);
+    EXPECT_EQ(jobs.GetItemCount(), 2);
+    EXPECT_EQ(AnswerDialog(*dialog, ID_MESSAGE_BAR_YES, [&] { Click(dialog->GetDlgItem(PexWizJobIds::kAddFilter)); }),
+              CPexDfnWizAddJobsDlg::kReplaceQuestion);
+    ASSERT_EQ(jobs.GetItemCount(), 1);
+    EXPECT_EQ(Row(jobs, 0), (std::vector<CString>{"*ALL", "*ALL", "*ALL", "", "*ALLSBS"}));
+    EXPECT_TRUE(page->IsAllJobsSelected());
+    Filter(*dialog, {"QZ*"}, PexWizJobIds::kAddFilter);
+    EXPECT_EQ(DialogLine(*dialog), CPexDfnWizAddJobsDlg::kAllJobsSelectedText);
+    EXPECT_EQ(jobs.GetItemCount(), 1);
+
+    // A hierarchical statistics definition refuses the all-jobs row on Next; a flat one passes.
+    CPexDfnData* data = sheet->GetDefinitionData();
+    data->m_iDtaOrg = 1;
+    Click(sheet->GetButton(ID_WIZNEXT));
+    EXPECT_EQ(sheet->GetActivePage(), page);
+    EXPECT_EQ(MessageLine(*page), CPexDfnWizJobSelection::kHierAllJobsText);
+    data->m_iDtaOrg = 0;
+
+    // Remove with nothing selected says so; a removed job can be added again.
+    Click(page->GetDlgItem(PexWizJobIds::kRemoveAll));
+    EXPECT_TRUE(page->IsJobListEmpty());
+    Click(page->GetDlgItem(PexWizJobIds::kRemoveAll));
+    EXPECT_EQ(MessageLine(*page), CPexDfnWizJobSelection::kRemoveNothingText);
+    Filter(*dialog, {"QZ*"}, PexWizJobIds::kAddFilter);
+    EXPECT_EQ(jobs.GetItemCount(), 1);
+    ClickRow(jobs, 0);
+    EXPECT_TRUE(page->GetDlgItem(PexWizJobIds::kRemove)->IsWindowEnabled());
+    Click(page->GetDlgItem(PexWizJobIds::kRemove));
+    EXPECT_TRUE(page->IsJobListEmpty());
+    EXPECT_FALSE(page->GetDlgItem(PexWizJobIds::kRemove)->IsWindowEnabled());
+    Filter(*dialog, {"QZ*"}, PexWizJobIds::kAddFilter);
+    EXPECT_EQ(jobs.GetItemCount(), 1);
+
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(Showing<CPexDfnWizFinish>(*sheet), nullptr) << MessageLine(*page).GetString();
+    ASSERT_EQ(data->m_arrJobs.size(), 1u);
+    EXPECT_EQ(data->m_arrJobs[0].m_strJobName, "QZ*");
+    EXPECT_EQ(data->m_arrJobs[0].m_strSubsystem, "*ALLSBS");
+}
+
+TEST_F(PexDfnWizJobSelectionHostTest, PickedJobsStopAtEightTheDialogKeepsItsStateAndAnUnregisteredListSaysSo)
+{
+    CPexDfnWizSheet* sheet = OpenWizard(CString());
+    ASSERT_NE(sheet, nullptr);
+    CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "jobmax");
+    ASSERT_NE(page, nullptr);
+    CPexDfnWizAddJobsDlg* dialog = ShownDialog(*page);
+    ASSERT_NE(dialog, nullptr);
+    CListCtrl& jobs = *page->GetList();
+
+    // Nothing picked yet.
+    Click(dialog->GetDlgItem(PexWizJobIds::kAddSelected));
+    EXPECT_EQ(jobs.GetItemCount(), 0);
+    ASSERT_GE(RefreshLive(*dialog), 1);
+    CListCtrl& live = *dialog->GetLiveList();
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(page->AddJob(CString::Formatted("JOB%d", i), "QUSER", "*ALL", "", ""));
+    // With 7 rows one pick fits; the next finds the list full and says so.
+    ClickRow(live, 0);
+    Click(dialog->GetDlgItem(PexWizJobIds::kAddSelected));
+    EXPECT_EQ(jobs.GetItemCount(), 8);
+    EXPECT_TRUE(page->IsJobListFull());
+    ASSERT_TRUE(page->AddJob("JOB0", "QUSER", "*ALL", "", "QBATCH") == FALSE) << "a repeat, not a ninth";
+    Filter(*dialog, {"NINTH"}, PexWizJobIds::kAddFilter);
+    EXPECT_EQ(MessageLine(*page), "Cannot add job NINTH/*ALL/*ALL to the list of jobs.  The maximum is 8 jobs.");
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobName), "QZ*");
+    Click(page->GetDlgItem(PexWizJobIds::kRemoveAll));
+    EXPECT_TRUE(page->IsJobListEmpty());
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(page->AddJob(CString::Formatted("FULL%d", i), "QUSER", "*ALL", "", ""));
+    ClickRow(live, 0);
+    Click(dialog->GetDlgItem(PexWizJobIds::kAddSelected));
+    EXPECT_EQ(DialogLine(*dialog), CPexDfnWizAddJobsDlg::kMaximumText);
+    EXPECT_EQ(jobs.GetItemCount(), 8);
+
+    // Closed and opened again: the same filters and live rows.
+    const int liveRows = live.GetItemCount();
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobUser), "QUSER");
+    Click(dialog->GetDlgItem(PexWizJobIds::kClose));
+    EXPECT_FALSE(dialog->IsWindowVisible());
+    Click(page->GetDlgItem(PexWizJobIds::kAddJobs));
+    ASSERT_EQ(ShownDialog(*page), dialog);
+    CString user;
+    dialog->GetDlgItemText(PexWizJobIds::kJobUser, user);
+    EXPECT_EQ(user, "QUSER");
+    EXPECT_EQ(dialog->GetLiveList()->GetItemCount(), liveRows);
+
+    // Without a live list behind it, a refresh shows the list's error text.
+    ActiveJobListDouble::Remove();
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobUser), QString());
+    Click(dialog->GetDlgItem(PexWizJobIds::kRefresh));
+    EXPECT_EQ(DialogLine(*dialog), CActiveJobList::kBuildError);
+    // Reset to defaults puts QZ* back.
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobName), "ABC");
+    Click(dialog->GetDlgItem(PexWizJobIds::kResetDefaults));
+    CString name;
+    dialog->GetDlgItemText(PexWizJobIds::kJobName, name);
+    EXPECT_EQ(name, "QZ*");
+}
