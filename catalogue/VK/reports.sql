@@ -78,3 +78,11 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'SELECT T.INTERVAL, T.TASKCOUNT, T.TDEJOBNAME, CHAR(HEX(T.THREADID)) AS THREADID, T.TDETYPE, T.CURRWTDUR FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> T ORDER BY T.INTERVAL, T.TASKCOUNT',
      'Thread intervals', 'Thread intervals', 'Every thread and task in every interval it was sampled in, with its current wait time.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPYVKTDE');
+
+-- The thread detail reports: a report section (SGRAPH 0, its list shows reports rather than
+-- graphs) holding the per-sample thread rows whose properties open a thread's intervals.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH, SGRAPH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('VK', 'SUM', 'THRDTL', 0, 'Thread detail reports', 'Every sample of every thread and task', 3, NULL, '0', '0', 3,
+     710, 0, NULL);
+UPDATE QAZKMSQL SET SQRYCATSUB = 'THRDTL' WHERE SIDCOMP = 'VK' AND SQRYCAT = 'SUM' AND SREFNO = 44;

@@ -1,13 +1,11 @@
-// The interval detail sheet from the real main window on the demo host: a collection's
-// "Thread intervals" report in the main window's data viewer; then by real events only, a
-// report row's Properties opens the thread's sheet with the host's values, and the interval
+// The interval detail sheet from the real main window on the demo host, by real events
+// only: the job-wait component's tree down to a collection's "Thread intervals" report,
+// opened from the list in a data viewer; a report row's Properties opens the thread's sheet with the host's values, and the interval
 // spinner's arrows step the sheet between the thread's intervals.
 #include "ComponentWindowUserPath.h"
 
-#include "MessageRouting.h"
-#include "ReportCatalog.h"
-#include "SystemCache.h"
-#include "VantrelDataViewerFrm.h"
+#include "FolderVantrelReport.h"
+#include "ListRowMouse.h"
 #include "VorskDataDefinition.h"
 
 #include "FolderVorsk.h"
@@ -75,30 +73,70 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
                                  "ORDER BY COLNAME",
                                  "COLNAME");
-    // The catalogue's "Thread intervals" report over the collection, handed to the main
-    // window's data viewer as the collection's report folders hand reports over.
-    auto definition = std::make_unique<CVorskDataDefinition>(m_window.get());
-    definition->m_strSystemName = kSystem;
-    definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
-    definition->m_strMemberName = definition->m_strCollectionName = member;
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
-    filter.m_strCategory = "SUM";
-    filter.m_strReportID = "44";
-    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
-    ASSERT_FALSE(entries->empty());
-    const CReportCatalogEntry& entry = *entries->front();
-    EXPECT_EQ(entry.m_strTitle, "Thread intervals");
-    definition->SetReportRecord(&entry);
-    definition->SetParameterizedSQL(entry.m_strSQL);
-    definition->SetSQL(entry.m_strSQL);
-    definition->SetReportDesc(entry.m_strTitle);
-    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
-    ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
-    definition.release();
-    CVantrelSQLChildWnd* window = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
-    ASSERT_NE(window, nullptr);
+    // By clicks: the job-wait component, its library and collection in the tree, the
+    // collection's thread detail reports, and a double click on "Thread intervals" in the list.
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Libraries"});
+    // The child of the path whose text starts with the name, once the tree shows it.
+    auto child = [&](const std::vector<QString>& path, const CString& name)
+    {
+        QString found;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* parent = Find(path);
+                for (int i = 0; parent && i < parent->childCount(); ++i)
+                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
+                        found = parent->child(i)->text(0);
+                return !found.isEmpty();
+            },
+            30000))
+            << name.ToStdString();
+        return found;
+    };
+    const QString library = child({root, "Libraries"}, "VKDATA1");
+    ASSERT_FALSE(library.isEmpty());
+    Open({root, "Libraries", library});
+    const QString collection = child({root, "Libraries", library}, member);
+    ASSERT_FALSE(collection.isEmpty());
+    Open({root, "Libraries", library, collection});
+    const QString section = child({root, "Libraries", library, collection}, "THREAD DETAIL REPORTS");
+    ASSERT_FALSE(section.isEmpty());
+    Open({root, "Libraries", library, collection, section}, false);
+    int reportRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* report = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
+                    report && report->GetEntry().m_strTitle == "Thread intervals")
+                    reportRow = static_cast<int>(i);
+            return reportRow >= 0;
+        },
+        30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), reportRow);
+    QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, ListRowMouse::RowCenter(m_list->GetListCtrl(), reportRow));
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    ASSERT_NE(dynamic_cast<CVorskDataDefinition*>(window->GetDataView()->GetDefinition()), nullptr);
     ListCtrlView* table = Table(*window->GetDataView());
     ASSERT_NE(table, nullptr);
     // The first row: the first thread of the first interval.
@@ -143,7 +181,7 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     // The bookmark names the sheet, the collection, the active page less one and the thread.
     ASSERT_TRUE(sheet->SetActivePageIndex(0));
     EXPECT_EQ(sheet->GetBookmarkText(),
-              "vantrel:///viewinfo1[type=CSWIntervalReportPropSheet,sys=" + CString(kSystem) + ",comp=VK,lib=VKDATA1,col=" +
+              "vantrel:///viewinfo1[type=CSWIntervalReportPropSheet,sys=" + window->GetDataView()->GetDefinition()->m_strSystemName + ",comp=VK,lib=VKDATA1,col=" +
                   member + ",page=-1,interval=1,category=SUM,vrm=" + sheet->m_strReportVRM + ",taskcount=" + task + "]");
     ASSERT_TRUE(sheet->SetActivePageIndex(1));
     // Before the first interval there is none.
