@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 IMPLEMENT_DYNAMIC(CSWIntervalReportPropSheet, CAppPropertySheet)
 
@@ -38,7 +39,8 @@ CSWIntervalReportPropSheet::CSWIntervalReportPropSheet(const CString& strInterva
                                                        const std::vector<int>* pSelectedRows, const CString& /*strText*/,
                                                        HWND hMainFrame)
     : CAppPropertySheet(kCaption, pParent, nullptr, nStartPage, pSelectedRows, CString(), hMainFrame),
-      m_pageCallStack(pDefinition)
+      m_pageCallStack(pDefinition), m_pageOther(nullptr), m_pageBuckets(nullptr), m_pageIOs(nullptr),
+      m_pageLogicalIOs(nullptr), m_pageCPU(nullptr), m_pageIFS(nullptr)
 {
     m_bOwnsDefinition = true;
     m_pParentQD = pDefinition;
@@ -52,7 +54,8 @@ CSWIntervalReportPropSheet::CSWIntervalReportPropSheet(const CString& strInterva
                                                        const std::vector<int>* pSelectedRows, const CString& strText,
                                                        HWND hMainFrame)
     : CAppPropertySheet(kCaption, pParent, pDataManager, nStartPage, pSelectedRows, strText, hMainFrame),
-      m_pageCallStack(pDataManager)
+      m_pageCallStack(pDataManager), m_pageOther(pDataManager), m_pageBuckets(pDataManager), m_pageIOs(pDataManager),
+      m_pageLogicalIOs(pDataManager), m_pageCPU(pDataManager), m_pageIFS(pDataManager)
 {
     m_pParentQD = pDataManager ? pDataManager->m_pDefinition : nullptr;
     InitMembers(strInterval);
@@ -66,8 +69,11 @@ CSWIntervalReportPropSheet::~CSWIntervalReportPropSheet()
         m_bClosing = TRUE;
         CPropertySheet::DestroyWindow();
     }
-    if (const int index = GetPageIndex(&m_pageCallStack); index >= 0)
-        RemovePage(index);
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_pageCallStack, &m_pageOther, &m_pageBuckets,
+                                                                      &m_pageIOs, &m_pageLogicalIOs, &m_pageCPU,
+                                                                      &m_pageIFS})
+        if (const int index = GetPageIndex(page); index >= 0)
+            RemovePage(index);
     delete m_pGeneralInfoDM;
     m_pGeneralInfoDM = nullptr;
     delete m_pGeneralInfoQD;
@@ -164,9 +170,23 @@ void CSWIntervalReportPropSheet::AddPages()
         {
             if (GetPageCount() == 0)
                 AddRecordQuickViewPage();
-            // The waits, objects, disk, logical DB, IFS, JVM, SQL and other pages follow here.
             AddPropertyPage(&m_pageCallStack, 0, "Call stack");
+            AddPropertyPage(&m_pageBuckets, 0, "Waits");
+            AddPropertyPage(&m_pageIOs, 0, "Physical disk I/Os");
+            if (m_strThreadType != "T")
+            {
+                AddPropertyPage(&m_pageLogicalIOs, 0, "Logical DB");
+                AddPropertyPage(&m_pageIFS, 0, "IFS");
+            }
+            AddPropertyPage(&m_pageOther, 0, "Other statistics");
         }
+    }
+    else if (!m_strTaskCount.IsEmpty() && !m_strInterval.IsEmpty())
+    {
+        AddPropertyPage(&m_pageBuckets, 0, "Waits");
+        AddPropertyPage(&m_pageIOs, 0, "Physical disk I/Os");
+        if (m_strThreadType != "T")
+            AddPropertyPage(&m_pageLogicalIOs, 0, "Logical DB");
     }
     CAppPropertySheet::AddPages();
 }

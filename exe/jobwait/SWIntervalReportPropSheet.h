@@ -4,7 +4,13 @@
 // information of the current interval, read from one statement whose result has a row per
 // interval; its pages show it, step the sheet between intervals and refresh from it.
 #include "AppPropertySheet.h"
+#include "SWIntervalReportPageBuckets.h"
+#include "SWIntervalReportPageCPU.h"
 #include "SWIntervalReportPageCallStack.h"
+#include "SWIntervalReportPageIFS.h"
+#include "SWIntervalReportPageIOs.h"
+#include "SWIntervalReportPageLogicalIOs.h"
+#include "SWIntervalReportPageOther.h"
 
 #include <memory>
 #include <vector>
@@ -56,6 +62,12 @@ public:
 
     bool m_bOwnsDefinition = false;
     CSWIntervalReportPageCallStack m_pageCallStack;
+    CSWIntervalReportPageOther m_pageOther;
+    CSWIntervalReportPageBuckets m_pageBuckets;
+    CSWIntervalReportPageIOs m_pageIOs;
+    CSWIntervalReportPageLogicalIOs m_pageLogicalIOs;
+    CSWIntervalReportPageCPU m_pageCPU;
+    CSWIntervalReportPageIFS m_pageIFS;
     bool m_bSteppingNext = false;
     CVantrelQueryDefinition* m_pParentQD = nullptr;
     CString m_strSystem, m_strMember, m_strLibrary;

@@ -262,7 +262,20 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"RECCNFLCT", int64_t{held && thread.object.type == "0D50" ? 12 + interval % 3 : 0}},
                        {"WOBASSEG", Bytes8(thread.object.name.empty() ? 0 : 0x8000000000A3F100ULL + t)},
                        {"CURTMPSTG", (int64_t{2000} + static_cast<int64_t>(t) * 150) * 4096},
-                       {"PEAKTMPSTG", (int64_t{2600} + static_cast<int64_t>(t) * 150 + interval * 10) * 4096}};
+                       {"PEAKTMPSTG", (int64_t{2600} + static_cast<int64_t>(t) * 150 + interval * 10) * 4096},
+                       // Database jobs read and write the database; others mostly read programs.
+                       {"SYNDBRD", static_cast<int64_t>((sql ? 120 : 8) * noise(salt + 19))},
+                       {"SYNNDBRD", static_cast<int64_t>(30 * noise(salt + 23))},
+                       {"SYNDBWRT", static_cast<int64_t>((sql ? 45 : 2) * noise(salt + 29))},
+                       {"SYNNDBWRT", static_cast<int64_t>(6 * noise(salt + 31))},
+                       {"ASYDBWRT", sql ? static_cast<int64_t>(25 * noise(salt + 37)) : int64_t{0}},
+                       {"LDBREAD", static_cast<int64_t>((sql ? 900 : 40) * noise(salt + 41))},
+                       {"LDBWRITE", static_cast<int64_t>((sql ? 200 : 5) * noise(salt + 43))},
+                       {"LDBMISC", static_cast<int64_t>(60 * noise(salt + 47))},
+                       {"IFSOPEN", static_cast<int64_t>((sql ? 2 : 14) * noise(salt + 53))},
+                       {"IFSCREATE", static_cast<int64_t>(3 * noise(salt + 59))},
+                       {"IFSDELETE", static_cast<int64_t>(2 * noise(salt + 61))},
+                       {"IFSLOOKUP", static_cast<int64_t>((sql ? 4 : 30) * noise(salt + 67))}};
             }
             else if (file == "QAPYVKSTS")
             {

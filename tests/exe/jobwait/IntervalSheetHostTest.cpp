@@ -311,3 +311,57 @@ TEST(IntervalGeneralInfo, StatusTextsExplainTheJobAndThreadStatus)
         EXPECT_EQ(CSWIntervalReportPage::ExplainThreadStatus(c.status, describe), c.text) << c.status;
 }
 } // namespace
+
+TEST(IntervalListPages, TheStatementTakesTheIntervalAndTaskOrTheCallStackRowsSubSelects)
+{
+    const CString sql = "SELECT * FROM T WHERE INTERVAL = <<INTERVAL>> AND TASKCOUNT = <<TASKCOUNT>> OR "
+                        "PARENT = <<TASKCOUNT>>";
+    struct Case
+    {
+        const char* interval;
+        const char* task;
+        const char* stackRow;
+        const char* expected;
+    };
+    const CString stack = " FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>> STK WHERE RRN(STK) = 17) ";
+    const Case cases[] = {
+        {"4", "1001", "", "SELECT * FROM T WHERE INTERVAL = 4 AND TASKCOUNT = 1001 OR PARENT = 1001"},
+        // A stack row's page has no interval or task count of its own.
+        {"", "", "17", ""},
+        // A set interval or task count stays, the stack row fills only what is missing.
+        {"4", "", "17", ""},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(CString(test.interval) + "/" + test.task + "/" + test.stackRow);
+        CSWIntervalReportPageBuckets page(nullptr);
+        page.m_strPageSQL = sql;
+        page.m_strInterval = test.interval;
+        page.m_strPageTaskCount = test.task;
+        page.m_strPageStackRRN = test.stackRow;
+        const CString interval = *test.interval ? CString(test.interval) : " (SELECT INTERVAL" + stack;
+        const CString task = *test.task ? CString(test.task) : " (SELECT TASKCOUNT" + stack;
+        const CString expected = *test.expected ? CString(test.expected)
+                                                : "SELECT * FROM T WHERE INTERVAL = " + interval + " AND TASKCOUNT = " +
+                                                      task + " OR PARENT = " + task;
+        EXPECT_EQ(page.SubstituteStatement(), expected);
+        EXPECT_EQ(page.m_strInterval, interval);
+        EXPECT_EQ(page.m_strPageTaskCount, task);
+    }
+}
+
+TEST(IntervalListPages, ASystemCollectionsPageTakesItsOwnTemplate)
+{
+    for (const auto& [type, templateID] : {std::pair{1, 4735u}, std::pair{5, 843u}})
+    {
+        CVorskDataDefinition definition(nullptr);
+        definition.m_iComponentType = type;
+        CSWIntervalReportPageIOs page(nullptr);
+        page.m_pParentQD = &definition;
+        EXPECT_EQ(page.GetTemplateID(), templateID) << type;
+    }
+    CSWIntervalReportPageIOs page(nullptr);
+    EXPECT_EQ(page.m_strPageReportID, "82");
+    EXPECT_EQ(page.m_strRowLimit, "35");
+    EXPECT_EQ(page.m_strHeading, "Details");
+}

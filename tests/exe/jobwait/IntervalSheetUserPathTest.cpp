@@ -1,13 +1,11 @@
-// The interval detail sheet from the real main window on the demo host: a collection's
-// "Thread intervals" report in the main window's data viewer; then by real events only, a
-// report row's Properties opens the thread's sheet with the host's values, and the interval
+// The interval detail sheet from the real main window on the demo host, by real events
+// only: the job-wait component's tree down to a collection's "Thread intervals" report,
+// opened from the list in a data viewer; a report row's Properties opens the thread's sheet with the host's values, and the interval
 // spinner's arrows step the sheet between the thread's intervals.
 #include "ComponentWindowUserPath.h"
 
-#include "MessageRouting.h"
-#include "ReportCatalog.h"
-#include "SystemCache.h"
-#include "VantrelDataViewerFrm.h"
+#include "FolderVantrelReport.h"
+#include "ListRowMouse.h"
 #include "VorskDataDefinition.h"
 
 #include "FolderVorsk.h"
@@ -16,6 +14,7 @@
 #include "ListCtrlView.h"
 #include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
+#include "ODBCDataManager.h"
 #include "SingleValueQuery.h"
 #include "TextHelpers.h"
 #include "VantrelDataView.h"
@@ -24,6 +23,7 @@
 
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QTabBar>
 
 namespace
 {
@@ -45,6 +45,81 @@ protected:
         CString value;
         EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value)) << sql.ToStdString();
         return value.Trim();
+    }
+    // By clicks: the job-wait component, its library and collection in the tree, the
+    // collection's thread detail reports, and a double click on "Thread intervals" in the
+    // list; the report's window once its rows are in (null when the way failed).
+    CVantrelSQLChildWnd* OpenThreadIntervals(const CString& member)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        if (!PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+            return nullptr;
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Libraries"});
+        // The child of the path whose text starts with the name, once the tree shows it.
+        auto child = [&](const std::vector<QString>& path, const CString& name)
+        {
+            QString found;
+            EXPECT_TRUE(PumpUntil(
+                [&]
+                {
+                    QTreeWidgetItem* parent = Find(path);
+                    for (int i = 0; parent && i < parent->childCount(); ++i)
+                        if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
+                            found = parent->child(i)->text(0);
+                    return !found.isEmpty();
+                },
+                30000))
+                << name.ToStdString();
+            return found;
+        };
+        const QString library = child({root, "Libraries"}, "VKDATA1");
+        if (library.isEmpty())
+            return nullptr;
+        Open({root, "Libraries", library});
+        const QString collection = child({root, "Libraries", library}, member);
+        if (collection.isEmpty())
+            return nullptr;
+        Open({root, "Libraries", library, collection});
+        const QString section = child({root, "Libraries", library, collection}, "THREAD DETAIL REPORTS");
+        if (section.isEmpty())
+            return nullptr;
+        Open({root, "Libraries", library, collection, section}, false);
+        int reportRow = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* report = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
+                        report && report->GetEntry().m_strTitle == "Thread intervals")
+                        reportRow = static_cast<int>(i);
+                return reportRow >= 0;
+            },
+            30000));
+        if (reportRow < 0)
+            return nullptr;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), reportRow);
+        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, ListRowMouse::RowCenter(m_list->GetListCtrl(), reportRow));
+        CVantrelSQLChildWnd* window = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    if (!SQLWindows(*viewer).empty())
+                        window = LoadedWindow(*viewer);
+                return window != nullptr;
+            },
+            30000))
+            << Logged().right(3000).toStdString();
+        EXPECT_TRUE(!window || dynamic_cast<CVorskDataDefinition*>(window->GetDataView()->GetDefinition()));
+        return window;
     }
     static CSWIntervalReportPropSheet* OpenSheet()
     {
@@ -75,29 +150,7 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
                                  "ORDER BY COLNAME",
                                  "COLNAME");
-    // The catalogue's "Thread intervals" report over the collection, handed to the main
-    // window's data viewer as the collection's report folders hand reports over.
-    auto definition = std::make_unique<CVorskDataDefinition>(m_window.get());
-    definition->m_strSystemName = kSystem;
-    definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
-    definition->m_strMemberName = definition->m_strCollectionName = member;
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
-    filter.m_strCategory = "SUM";
-    filter.m_strReportID = "44";
-    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
-    ASSERT_FALSE(entries->empty());
-    const CReportCatalogEntry& entry = *entries->front();
-    EXPECT_EQ(entry.m_strTitle, "Thread intervals");
-    definition->SetReportRecord(&entry);
-    definition->SetParameterizedSQL(entry.m_strSQL);
-    definition->SetSQL(entry.m_strSQL);
-    definition->SetReportDesc(entry.m_strTitle);
-    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
-    ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
-    definition.release();
-    CVantrelSQLChildWnd* window = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
     ASSERT_NE(window, nullptr);
     ListCtrlView* table = Table(*window->GetDataView());
     ASSERT_NE(table, nullptr);
@@ -143,7 +196,7 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     // The bookmark names the sheet, the collection, the active page less one and the thread.
     ASSERT_TRUE(sheet->SetActivePageIndex(0));
     EXPECT_EQ(sheet->GetBookmarkText(),
-              "vantrel:///viewinfo1[type=CSWIntervalReportPropSheet,sys=" + CString(kSystem) + ",comp=VK,lib=VKDATA1,col=" +
+              "vantrel:///viewinfo1[type=CSWIntervalReportPropSheet,sys=" + window->GetDataView()->GetDefinition()->m_strSystemName + ",comp=VK,lib=VKDATA1,col=" +
                   member + ",page=-1,interval=1,category=SUM,vrm=" + sheet->m_strReportVRM + ",taskcount=" + task + "]");
     ASSERT_TRUE(sheet->SetActivePageIndex(1));
     // Before the first interval there is none.
@@ -228,4 +281,116 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     EXPECT_EQ(CAppPropertySheet::GetModelessSheets().size(), before + 1);
     EXPECT_EQ(third->m_strTaskCount, task);
     EXPECT_EQ(third->m_strThreadType, "P");
+}
+
+TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAndRunAgainOnlyForAnotherInterval)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1", "T");
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = OpenSheet();
+            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    ASSERT_EQ(sheet->m_strThreadType, "P");
+    // A job's primary thread: every list page of a thread, in the sheet's order.
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i).remove('&');
+    EXPECT_EQ(tabs.join('|').toStdString(),
+              "Record Quick View|Call stack|Waits|Physical disk I/Os|Logical DB|IFS|Other statistics|Report SQL|ODBC");
+    auto clickTab = [&](const QString& text)
+    {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == text)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    };
+    // The list's rows once the page has run its statement for the interval.
+    auto rows = [&](CSWIntervalReportListPage& page, const char* interval, int count)
+    {
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return page.m_bPageLoaded && page.m_strLastInterval == interval && page.m_pListDM &&
+                       !page.m_pListDM->IsBusy() && page.m_listCtrl.GetItemCount() == count;
+            },
+            30000))
+            << interval << " " << page.m_strLastMessage.ToStdString() << " " << page.m_listCtrl.GetItemCount() << " rows";
+    };
+    auto cell = [](CSWIntervalReportListPage& page, int row, int column)
+    {
+        CString text = page.m_listCtrl.GetItemText(row, column);
+        text.Remove(',');
+        return text.Trim();
+    };
+
+    // Waits: one row per bucket, the thread's own times and counts of the interval.
+    clickTab("Waits");
+    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+    rows(waits, "1", 32);
+    if (HasFailure())
+        return;
+    auto bucketsMatch = [&](const char* interval)
+    {
+        const CString where = " FROM VKDATA1/QAPYVKSTS WHERE TASKCOUNT = " + task + " AND INTERVAL = " + interval;
+        for (int bucket : {1, 2, 5, 16, 32})
+        {
+            const CString column = CString::Formatted("%02d", bucket);
+            EXPECT_EQ(cell(waits, bucket - 1, 0), CString::Formatted("%d", bucket));
+            EXPECT_EQ(cell(waits, bucket - 1, 1), First("SELECT QTIME" + column + where, "QTIME" + column))
+                << interval << " bucket " << bucket;
+            EXPECT_EQ(cell(waits, bucket - 1, 2), First("SELECT QCOUNT" + column + where, "QCOUNT" + column))
+                << interval << " bucket " << bucket;
+        }
+    };
+    bucketsMatch("1");
+    // Refresh for the same interval runs nothing (the click's refresh ends before the click returns).
+    const int runs = waits.m_nListRuns;
+    CWnd* refresh = waits.GetDlgItem(CSWIntervalReportPage::kRefreshButton);
+    ASSERT_NE(refresh, nullptr);
+    QTest::mouseClick(refresh->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(waits.m_nListRuns, runs);
+    // The spinner steps the list to the next interval.
+    ClickArrow(waits.m_spinInterval, "up");
+    rows(waits, "2", 32);
+    EXPECT_EQ(waits.m_nListRuns, runs + 1);
+    bucketsMatch("2");
+
+    // Physical disk I/Os: the thread's reads and writes of the interval shown.
+    clickTab("Physical disk I/Os");
+    CSWIntervalReportPageIOs& ios = sheet->m_pageIOs;
+    rows(ios, "2", 6);
+    if (HasFailure())
+        return;
+    const CString where = " FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + task + " AND INTERVAL = 2";
+    const std::pair<const char*, const char*> disk[] = {
+        {"Synchronous database reads", "SYNDBRD"},   {"Synchronous non-database reads", "SYNNDBRD"},
+        {"Synchronous database writes", "SYNDBWRT"}, {"Synchronous non-database writes", "SYNNDBWRT"},
+        {"Asynchronous database reads", "ASYDBRD"},  {"Asynchronous database writes", "ASYDBWRT"}};
+    for (int row = 0; row < 6; ++row)
+    {
+        EXPECT_EQ(cell(ios, row, 1), disk[row].first);
+        EXPECT_EQ(cell(ios, row, 2), First(CString("SELECT ") + disk[row].second + where, disk[row].second))
+            << disk[row].second;
+    }
+    // The IFS page of the same interval.
+    clickTab("IFS");
+    rows(sheet->m_pageIFS, "2", 4);
+    if (HasFailure())
+        return;
+    EXPECT_EQ(cell(sheet->m_pageIFS, 0, 2), First("SELECT IFSOPEN" + where, "IFSOPEN"));
 }

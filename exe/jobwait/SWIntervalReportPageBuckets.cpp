@@ -1,0 +1,3 @@
+#include "SWIntervalReportPageBuckets.h"
+
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageBuckets, CSWIntervalReportListPage)

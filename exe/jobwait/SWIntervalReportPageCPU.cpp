@@ -1,0 +1,3 @@
+#include "SWIntervalReportPageCPU.h"
+
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageCPU, CSWIntervalReportListPage)

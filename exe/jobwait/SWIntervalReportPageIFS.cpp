@@ -1,0 +1,3 @@
+#include "SWIntervalReportPageIFS.h"
+
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageIFS, CSWIntervalReportListPage)

@@ -1,0 +1,3 @@
+#include "SWIntervalReportPageIOs.h"
+
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageIOs, CSWIntervalReportListPage)

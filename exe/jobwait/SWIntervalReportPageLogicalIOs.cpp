@@ -1,0 +1,3 @@
+#include "SWIntervalReportPageLogicalIOs.h"
+
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageLogicalIOs, CSWIntervalReportListPage)

@@ -1,0 +1,3 @@
+#include "SWIntervalReportPageOther.h"
+
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageOther, CSWIntervalReportListPage)
