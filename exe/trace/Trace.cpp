@@ -17,6 +17,7 @@
 #include "PexDataManager.h"
 #include "ReportWindowClasses.h"
 #include "TraceIds.h"
+#include "PexWizCollectionSheet.h"
 #include "TraceSheetInstall.h"
 
 namespace
@@ -84,4 +85,5 @@ void InstallTrace()
     InstallCollectionFolders();
     InstallRootAndViews();
     InstallTraceSheets();
+    InstallCollectionWizard();
 }
