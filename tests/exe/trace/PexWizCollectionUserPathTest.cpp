@@ -1,0 +1,125 @@
+// The trace collection wizard on the real main window and the demo host, by real events:
+// a trace library's menu in the Gavrex tree opens the wizard, the options page is filled
+// by clicks and keys, Finish starts the collection on the host and the library lists it.
+#include "FolderPexLib.h"
+#include "PexCollection.h"
+#include "PexDfnWizSteps.h"
+#include "PexSessionInfo.h"
+#include "PexWizCollectionData.h"
+#include "PexWizCollectionFinish.h"
+#include "PexWizCollectionIds.h"
+#include "PexWizCollectionOptions.h"
+#include "PexWizCollectionSheet.h"
+#include "PexWizCollectionWelcome.h"
+
+#include <QtWidgets/QComboBox>
+
+namespace
+{
+class PexWizCollectionUserPathTest : public PexDfnWizTest
+{
+protected:
+    CPexWizCollectionSheet* HostedCollectionWizard()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* sheet = dynamic_cast<CPexWizCollectionSheet*>(child->m_pWizSheet))
+                return sheet;
+        return nullptr;
+    }
+    template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet)
+    {
+        Page* page = nullptr;
+        PumpUntil(
+            [&]
+            {
+                page = dynamic_cast<Page*>(sheet.GetActivePage());
+                return page && page->m_bInitDialogDone && !page->IsBusy();
+            },
+            30000);
+        return page;
+    }
+    bool SessionRunning(const CString& name, const CString& definition)
+    {
+        for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
+            if (CString(session.m_strSessionId).TrimRight() == name &&
+                CString(session.m_strDefinitionName).TrimRight() == definition)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStartsACollectionTheLibraryLists)
+{
+    ASSERT_FALSE(SessionRunning("WIZCOL1", "PGMSTATS"));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"}, false);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION, &states);
+    RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
+    CPexWizCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 30000))
+        << Logged().right(3000).toStdString();
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    EXPECT_EQ(data->m_strLibrary, "PEXLAB");
+
+    CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    // The user's own definitions come from the host; the name is checked on Next.
+    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+    ASSERT_NE(options, nullptr) << MessageLine(*welcome).GetString();
+    Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
+    auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return list->findText(QStringLiteral("PGMSTATS")) >= 0; }, 30000));
+    EXPECT_EQ(list->findText(QStringLiteral("*CPU")), -1) << "the supplied types give way to the host's definitions";
+    list->setFocus();
+    QTest::keyClicks(list, "PGMSTATS");
+    ASSERT_EQ(list->currentText(), QStringLiteral("PGMSTATS"));
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "9bad");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    EXPECT_EQ(sheet->GetActivePage(), options);
+    EXPECT_EQ(MessageLine(*options), "The collection name is invalid.");
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "wizcol1");
+    Type(options->GetDlgItem(PexWizCollectionIds::kDescription), "Bob's wizard run");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+    EXPECT_EQ(data->m_iDefinitionType, 3);
+    EXPECT_EQ(finish->m_strText.Find("ADDPEXDFN Command String:"), -1) << "an existing definition is not created";
+    EXPECT_GE(finish->m_strText.Find("QZKMGV/STRGVCOL COLLECTION(WIZCOL1) PROBLEM(PGMSTATS) DURATION(5) "
+                                     "DATALIB(PEXLAB) TEXT('Bobs wizard run') "),
+              0)
+        << finish->m_strText.GetString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard; " << MessageLine(*finish).GetString();
+
+    // The host runs the collection with that definition, and the library lists it.
+    EXPECT_TRUE(SessionRunning("WIZCOL1", "PGMSTATS"));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()))
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CPexCollection*>(folder);
+                    collection && collection->GetCollectionName() == "WIZCOL1")
+                    return true;
+            return false;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+}
