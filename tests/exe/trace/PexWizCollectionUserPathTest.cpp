@@ -123,3 +123,73 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
         60000))
         << Logged().right(3000).toStdString();
 }
+
+// The finish sequence on the host. The record is set to a supplied type on the summary
+// page, where the event and trace option pages would have left it.
+TEST_F(PexWizCollectionUserPathTest, FinishAsksAboutTheActiveSamplingIntervalAndARefusedStartKeepsTheWizard)
+{
+    Run("QSYS/RMVPEXDFN DFN(QCPU)");
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const auto toSummary = [&](const char* name) -> CPexWizCollectionFinish*
+    {
+        CPexWizCollectionSheet* sheet = CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS");
+        if (!sheet)
+            return nullptr;
+        CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(*sheet);
+        if (!welcome || welcome->GetDlgItem(PexWizCollectionIds::kModeGuided)->IsWindowEnabled())
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+        if (!options)
+            return nullptr;
+        Type(options->GetDlgItem(PexWizCollectionIds::kName), name);
+        Click(sheet->GetButton(ID_WIZNEXT));
+        return Shown<CPexWizCollectionFinish>(*sheet);
+    };
+
+    // A library the host does not have: the start is refused and the wizard stays.
+    CPexWizCollectionFinish* finish = toSummary("WIZBAD");
+    ASSERT_NE(finish, nullptr);
+    auto* sheet = HostedCollectionWizard();
+    ASSERT_NE(sheet, nullptr);
+    sheet->GetCollectionData()->m_strLibrary = "NOSUCHLIB";
+    Click(sheet->GetButton(ID_WIZFINISH));
+    EXPECT_TRUE(PumpUntil([&] { return MessageLine(*finish) == CPexWizCollectionPage::kStartFailed; }, 30000))
+        << MessageLine(*finish).GetString();
+    EXPECT_EQ(HostedCollectionWizard(), sheet);
+    EXPECT_FALSE(SessionRunning("WIZBAD", "PGMSTATS"));
+    sheet->GetCollectionData()->m_strLibrary = "PEXLAB";
+
+    // *CPU samples at 200 ms while a running session samples otherwise: No keeps the
+    // wizard and adds nothing, Yes adds the definition at that interval and starts the
+    // collection with it.
+    int active = 0;
+    for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
+        if (!active)
+            active = session.m_iPMCOInterval;
+    ASSERT_NE(active, 0) << "the demo host runs a sampling session";
+    const CString interval = CString::Formatted("%d.0", active);
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    data->m_bUseExistingDefinition = FALSE;
+    data->m_strName = "*CPU";
+    data->m_iDefinitionType = 0;
+    const CString question = AnswerInline(*finish, ID_MESSAGE_BAR_NO, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
+    EXPECT_EQ(question.Find("An active PEX collection is already running on this system using a PMCO interval "
+                            "sample size of " +
+                            interval + " ms which"),
+              0)
+        << question.GetString();
+    EXPECT_GE(question.Find("(200.0 ms.)"), 0) << question.GetString();
+    EXPECT_EQ(HostedCollectionWizard(), sheet);
+    EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) MBR(QCPU)"), 0);
+
+    AnswerInline(*finish, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+        << MessageLine(*finish).GetString();
+    EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) MBR(QCPU)"), 0);
+    EXPECT_GE(Logged().indexOf(QStringLiteral("ADDPEXDFN DFN(QCPU) ")), 0);
+    EXPECT_GE(Logged().indexOf(" INTERVAL(" + interval.Q() + " *FIXED) "), 0);
+    EXPECT_TRUE(SessionRunning("WIZBAD", "QCPU"));
+}
