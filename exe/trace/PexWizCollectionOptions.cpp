@@ -1,4 +1,5 @@
 #include "PexWizCollectionOptions.h"
+#include "PexWizCollectionOptionsAdvDlg.h"
 
 #include "CComboBox.h"
 #include "CDataExchange.h"
@@ -27,6 +28,7 @@ ON_CBN_SELCHANGE(kDefinition, UpdateControls)
 ON_BN_CLICKED(kIntervalSampling, UpdateControls)
 ON_BN_CLICKED(kViewDefinition, OnViewDefinition)
 ON_BN_CLICKED(kSchedule, OnSchedule)
+ON_BN_CLICKED(kAdvanced, OnAdvanced)
 END_MESSAGE_MAP()
 
 namespace
@@ -255,6 +257,14 @@ void CPexWizCollectionOptions::OnViewDefinition()
     sheet.DoModal();
 }
 
+void CPexWizCollectionOptions::OnAdvanced()
+{
+    if (!m_pColData)
+        return;
+    CPexWizCollectionOptionsAdvDlg dialog(*m_pColData, this);
+    dialog.DoModal();
+}
+
 void CPexWizCollectionOptions::OnSchedule()
 {
     if (!m_pColData || !m_pColData->m_scheduleOptions)
@@ -374,6 +384,7 @@ BOOL CPexWizCollectionOptions::CheckFields()
     {
         ShowError("The job queue name and library specified on the advanced option dialog does not exist. (" +
                   data.m_strJobQueueLibrary + "/" + data.m_strJobQueue + ")");
+        OnAdvanced();
         return FALSE;
     }
     return TRUE;

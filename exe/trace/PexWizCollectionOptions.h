@@ -25,5 +25,6 @@ protected:
     void OnDefinitionSource();
     void OnViewDefinition();
     void OnSchedule();
+    void OnAdvanced();
     DECLARE_MESSAGE_MAP()
 };

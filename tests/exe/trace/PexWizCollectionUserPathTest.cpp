@@ -9,6 +9,7 @@
 #include "PexWizCollectionFinish.h"
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionOptions.h"
+#include "PexWizCollectionOptionsAdvDlg.h"
 #include "PexWizCollectionSheet.h"
 #include "PexWizCollectionWelcome.h"
 
@@ -192,4 +193,54 @@ TEST_F(PexWizCollectionUserPathTest, FinishAsksAboutTheActiveSamplingIntervalAnd
     EXPECT_GE(Logged().indexOf(QStringLiteral("ADDPEXDFN DFN(QCPU) ")), 0);
     EXPECT_GE(Logged().indexOf(" INTERVAL(" + interval.Q() + " *FIXED) "), 0);
     EXPECT_TRUE(SessionRunning("WIZBAD", "QCPU"));
+}
+
+// The advanced options check against the host in order; a refused OK changes nothing of
+// the record, so Cancel afterwards keeps what was there.
+TEST_F(PexWizCollectionUserPathTest, TheAdvancedOptionsWriteTheRecordOnlyWhenEveryCheckPasses)
+{
+    CPexWizCollectionData data(nullptr, kSystem, "PEXLAB");
+    data.m_strJobQueue = "QBATCH";
+    data.m_strJobQueueLibrary = "QGPL";
+    struct Case
+    {
+        const char* queue;
+        const char* threads;
+        const char* priority;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NOSUCHQ", "*CALC", "51", "The job queue name and library specified does not exist. (QGPL/NOSUCHQ)"},
+        {"QBATCH", "0", "51",
+         "The number of threads for ENDPEX parameter is invalid.  Enter a number between 1 and 256 or *CALC."},
+        {"QBATCH", "300", "51",
+         "The number of threads for ENDPEX parameter is invalid.  Enter a number between 1 and 256 or *CALC."},
+        {"QBATCH", "256", "9", "The ENDPEX job priority is invalid.  Please enter a number between 10 and 99."},
+        {"QBATCH", "1", "100", "The ENDPEX job priority is invalid.  Please enter a number between 10 and 99."},
+        {"qbatch", "*calc", "10", ""},
+    };
+    for (const Case& c : cases)
+    {
+        CPexWizCollectionOptionsAdvDlg dialog(data, nullptr);
+        ASSERT_TRUE(dialog.DoModeless());
+        QCoreApplication::processEvents();
+        Type(dialog.GetDlgItem(PexWizCollectionIds::kJobQueue), c.queue);
+        Type(dialog.GetDlgItem(PexWizCollectionIds::kThreads), c.threads);
+        Type(dialog.GetDlgItem(PexWizCollectionIds::kPriority), c.priority);
+        Click(dialog.GetDlgItem(IDOK));
+        CString shown;
+        if (CWnd* line = dialog.GetMessageBar())
+            line->GetWindowText(shown);
+        if (*c.message)
+        {
+            EXPECT_EQ(shown, c.message) << c.queue << " " << c.threads << " " << c.priority;
+            EXPECT_EQ(data.m_strEndPexPriority, "51") << "a refused OK keeps the record";
+            EXPECT_EQ(data.m_strEndPexThreads, "*CALC");
+            dialog.DestroyWindow();
+        }
+    }
+    EXPECT_EQ(data.m_strJobQueue, "QBATCH");
+    EXPECT_EQ(data.m_strEndPexThreads, "*CALC");
+    EXPECT_EQ(data.m_strEndPexPriority, "10");
+    EXPECT_EQ(data.m_strPexFilter, "*NONE");
 }
