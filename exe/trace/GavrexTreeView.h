@@ -20,5 +20,7 @@ protected:
     void OnDeleteAllCollections();
     // The definition wizard for a new definition on the selected folder's system.
     void OnAddDefinition();
+    // The collection wizard for the selected library.
+    void OnStartCollection();
     DECLARE_MESSAGE_MAP()
 };

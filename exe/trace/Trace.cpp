@@ -17,6 +17,7 @@
 #include "PexDataManager.h"
 #include "ReportWindowClasses.h"
 #include "TraceIds.h"
+#include "PexWizCollectionSheet.h"
 #include "TraceSheetInstall.h"
 #include "TraceSelectionPagesInstall.h"
 
@@ -86,4 +87,5 @@ void InstallTrace()
     InstallRootAndViews();
     InstallTraceSheets();
     InstallTraceSelectionPages();
+    InstallCollectionWizard();
 }

@@ -24,6 +24,12 @@ constexpr const char* kDfnEventSelection = "CPexDfnWizEventSelection";
 constexpr const char* kDfnJobSelection = "CPexDfnWizJobSelection";
 constexpr const char* kDfnTaskSelection = "CPexDfnWizTaskSelection";
 constexpr const char* kDfnPgmSelection = "CPexDfnWizPgmSelection";
+// The page classes the collection wizard takes from makers.
+constexpr const char* kColEvents = "CPexWizCollectionEvents";
+constexpr const char* kColTraceOptions = "CPexWizCollectionTraceOptions";
+constexpr const char* kColJobSelection = "CPexWizCollectionJobSelection";
+constexpr const char* kColTaskSelection = "CPexWizCollectionTaskSelection";
+constexpr const char* kColPgmSelection = "CPexWizCollectionPgmSelection";
 constexpr const char* kNotAvailable = "This page is not available yet.";
 } // namespace TracePages
 

@@ -51,6 +51,7 @@ constexpr unsigned int IDR_MENU_PEX_REPORT_SECTION = 5073;
 // The definition wizard's openers and its resources.
 constexpr unsigned int ID_PEX_ADD_DEFINITION = 32985;
 constexpr unsigned int ID_PEX_CHANGE_DEFINITION = 32986;
+constexpr unsigned int ID_PEX_START_COLLECTION = 32981;
 
 constexpr unsigned int ID_PEX_DELETE_ALL_ANALYSES = 33013;
 constexpr unsigned int ID_PEX_DELETE_ALL_COLLECTIONS = 33015;

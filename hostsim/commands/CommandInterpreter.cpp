@@ -292,6 +292,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     if (command.library == "QZKMGV" && (command.name == "CPYGVCOL" || command.name == "DLTGVCOL") &&
         HostCatalog::LibraryExists(m_job.db, "QZKMGV"))
         return TraceCollectionCommand(command);
+    if (command.library == "QZKMGV" && command.name == "STRGVCOL" && HostCatalog::LibraryExists(m_job.db, "QZKMGV"))
+        return TraceCollectorCommand(command);
     if (command.library == "ROVADEZ" &&
         (command.name == "CPYVKCOL" || command.name == "MOVVKCOL" || command.name == "DLTVKCOL") &&
         HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))

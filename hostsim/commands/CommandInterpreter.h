@@ -196,6 +196,7 @@ private:
     // ROVADEZ's CPYQXCOL, MOVQXCOL and DLTQXCOL (DiskCollectorCommands.cpp).
     CommandOutcome DiskCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectionCommand(const ClCommand& command);
+    CommandOutcome TraceCollectorCommand(const ClCommand& command);
     bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
     // The disk collector's saved definitions (DiskCollectorCommands.cpp).
     CommandOutcome Addqxdfn(const ClCommand& command);

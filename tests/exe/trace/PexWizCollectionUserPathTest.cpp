@@ -1,0 +1,246 @@
+// The trace collection wizard on the real main window and the demo host, by real events:
+// a trace library's menu in the Gavrex tree opens the wizard, the options page is filled
+// by clicks and keys, Finish starts the collection on the host and the library lists it.
+#include "FolderPexLib.h"
+#include "PexCollection.h"
+#include "PexDfnWizSteps.h"
+#include "PexSessionInfo.h"
+#include "PexWizCollectionData.h"
+#include "PexWizCollectionFinish.h"
+#include "PexWizCollectionIds.h"
+#include "PexWizCollectionOptions.h"
+#include "PexWizCollectionOptionsAdvDlg.h"
+#include "PexWizCollectionSheet.h"
+#include "PexWizCollectionWelcome.h"
+
+#include <QtWidgets/QComboBox>
+
+namespace
+{
+class PexWizCollectionUserPathTest : public PexDfnWizTest
+{
+protected:
+    CPexWizCollectionSheet* HostedCollectionWizard()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* sheet = dynamic_cast<CPexWizCollectionSheet*>(child->m_pWizSheet))
+                return sheet;
+        return nullptr;
+    }
+    template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet)
+    {
+        Page* page = nullptr;
+        PumpUntil(
+            [&]
+            {
+                page = dynamic_cast<Page*>(sheet.GetActivePage());
+                return page && page->m_bInitDialogDone && !page->IsBusy();
+            },
+            30000);
+        return page;
+    }
+    bool SessionRunning(const CString& name, const CString& definition)
+    {
+        for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
+            if (CString(session.m_strSessionId).TrimRight() == name &&
+                CString(session.m_strDefinitionName).TrimRight() == definition)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStartsACollectionTheLibraryLists)
+{
+    ASSERT_FALSE(SessionRunning("WIZCOL1", "PGMSTATS"));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"}, false);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION, &states);
+    RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
+    CPexWizCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 30000))
+        << Logged().right(3000).toStdString();
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    EXPECT_EQ(data->m_strLibrary, "PEXLAB");
+
+    CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    // The user's own definitions come from the host; the name is checked on Next.
+    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+    ASSERT_NE(options, nullptr) << MessageLine(*welcome).GetString();
+    Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
+    auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return list->findText(QStringLiteral("PGMSTATS")) >= 0; }, 30000));
+    EXPECT_EQ(list->findText(QStringLiteral("*CPU")), -1) << "the supplied types give way to the host's definitions";
+    list->setFocus();
+    QTest::keyClicks(list, "PGMSTATS");
+    ASSERT_EQ(list->currentText(), QStringLiteral("PGMSTATS"));
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "9bad");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    EXPECT_EQ(sheet->GetActivePage(), options);
+    EXPECT_EQ(MessageLine(*options), "The collection name is invalid.");
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "wizcol1");
+    Type(options->GetDlgItem(PexWizCollectionIds::kDescription), "Bob's wizard run");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+    EXPECT_EQ(data->m_iDefinitionType, 3);
+    EXPECT_EQ(finish->m_strText.Find("ADDPEXDFN Command String:"), -1) << "an existing definition is not created";
+    EXPECT_GE(finish->m_strText.Find("QZKMGV/STRGVCOL COLLECTION(WIZCOL1) PROBLEM(PGMSTATS) DURATION(5) "
+                                     "DATALIB(PEXLAB) TEXT('Bobs wizard run') "),
+              0)
+        << finish->m_strText.GetString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard; " << MessageLine(*finish).GetString();
+
+    // The host runs the collection with that definition, and the library lists it.
+    EXPECT_TRUE(SessionRunning("WIZCOL1", "PGMSTATS"));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()))
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CPexCollection*>(folder);
+                    collection && collection->GetCollectionName() == "WIZCOL1")
+                    return true;
+            return false;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+}
+
+// The finish sequence on the host. The record is set to a supplied type on the summary
+// page, where the event and trace option pages would have left it.
+TEST_F(PexWizCollectionUserPathTest, FinishAsksAboutTheActiveSamplingIntervalAndARefusedStartKeepsTheWizard)
+{
+    Run("QSYS/RMVPEXDFN DFN(QCPU)");
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const auto toSummary = [&](const char* name) -> CPexWizCollectionFinish*
+    {
+        CPexWizCollectionSheet* sheet = CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS");
+        if (!sheet)
+            return nullptr;
+        CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(*sheet);
+        if (!welcome || welcome->GetDlgItem(PexWizCollectionIds::kModeGuided)->IsWindowEnabled())
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+        if (!options)
+            return nullptr;
+        Type(options->GetDlgItem(PexWizCollectionIds::kName), name);
+        Click(sheet->GetButton(ID_WIZNEXT));
+        return Shown<CPexWizCollectionFinish>(*sheet);
+    };
+
+    // A library the host does not have: the start is refused and the wizard stays.
+    CPexWizCollectionFinish* finish = toSummary("WIZBAD");
+    ASSERT_NE(finish, nullptr);
+    auto* sheet = HostedCollectionWizard();
+    ASSERT_NE(sheet, nullptr);
+    sheet->GetCollectionData()->m_strLibrary = "NOSUCHLIB";
+    Click(sheet->GetButton(ID_WIZFINISH));
+    EXPECT_TRUE(PumpUntil([&] { return MessageLine(*finish) == CPexWizCollectionPage::kStartFailed; }, 30000))
+        << MessageLine(*finish).GetString();
+    EXPECT_EQ(HostedCollectionWizard(), sheet);
+    EXPECT_FALSE(SessionRunning("WIZBAD", "PGMSTATS"));
+    sheet->GetCollectionData()->m_strLibrary = "PEXLAB";
+
+    // *CPU samples at 200 ms while a running session samples otherwise: No keeps the
+    // wizard and adds nothing, Yes adds the definition at that interval and starts the
+    // collection with it.
+    int active = 0;
+    for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
+        if (!active)
+            active = session.m_iPMCOInterval;
+    ASSERT_NE(active, 0) << "the demo host runs a sampling session";
+    const CString interval = CString::Formatted("%d.0", active);
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    data->m_bUseExistingDefinition = FALSE;
+    data->m_strName = "*CPU";
+    data->m_iDefinitionType = 0;
+    const CString question = AnswerInline(*finish, ID_MESSAGE_BAR_NO, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
+    EXPECT_EQ(question.Find("An active PEX collection is already running on this system using a PMCO interval "
+                            "sample size of " +
+                            interval + " ms which"),
+              0)
+        << question.GetString();
+    EXPECT_GE(question.Find("(200.0 ms.)"), 0) << question.GetString();
+    EXPECT_EQ(HostedCollectionWizard(), sheet);
+    EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) MBR(QCPU)"), 0);
+
+    AnswerInline(*finish, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+        << MessageLine(*finish).GetString();
+    EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) MBR(QCPU)"), 0);
+    EXPECT_GE(Logged().indexOf(QStringLiteral("ADDPEXDFN DFN(QCPU) ")), 0);
+    EXPECT_GE(Logged().indexOf(" INTERVAL(" + interval.Q() + " *FIXED) "), 0);
+    EXPECT_TRUE(SessionRunning("WIZBAD", "QCPU"));
+}
+
+// The advanced options check against the host in order; a refused OK changes nothing of
+// the record, so Cancel afterwards keeps what was there.
+TEST_F(PexWizCollectionUserPathTest, TheAdvancedOptionsWriteTheRecordOnlyWhenEveryCheckPasses)
+{
+    CPexWizCollectionData data(nullptr, kSystem, "PEXLAB");
+    data.m_strJobQueue = "QBATCH";
+    data.m_strJobQueueLibrary = "QGPL";
+    struct Case
+    {
+        const char* queue;
+        const char* threads;
+        const char* priority;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NOSUCHQ", "*CALC", "51", "The job queue name and library specified does not exist. (QGPL/NOSUCHQ)"},
+        {"QBATCH", "0", "51",
+         "The number of threads for ENDPEX parameter is invalid.  Enter a number between 1 and 256 or *CALC."},
+        {"QBATCH", "300", "51",
+         "The number of threads for ENDPEX parameter is invalid.  Enter a number between 1 and 256 or *CALC."},
+        {"QBATCH", "256", "9", "The ENDPEX job priority is invalid.  Please enter a number between 10 and 99."},
+        {"QBATCH", "1", "100", "The ENDPEX job priority is invalid.  Please enter a number between 10 and 99."},
+        {"qbatch", "*calc", "10", ""},
+    };
+    for (const Case& c : cases)
+    {
+        CPexWizCollectionOptionsAdvDlg dialog(data, nullptr);
+        ASSERT_TRUE(dialog.DoModeless());
+        QCoreApplication::processEvents();
+        Type(dialog.GetDlgItem(PexWizCollectionIds::kJobQueue), c.queue);
+        Type(dialog.GetDlgItem(PexWizCollectionIds::kThreads), c.threads);
+        Type(dialog.GetDlgItem(PexWizCollectionIds::kPriority), c.priority);
+        Click(dialog.GetDlgItem(IDOK));
+        CString shown;
+        if (CWnd* line = dialog.GetMessageBar())
+            line->GetWindowText(shown);
+        if (*c.message)
+        {
+            EXPECT_EQ(shown, c.message) << c.queue << " " << c.threads << " " << c.priority;
+            EXPECT_EQ(data.m_strEndPexPriority, "51") << "a refused OK keeps the record";
+            EXPECT_EQ(data.m_strEndPexThreads, "*CALC");
+            dialog.DestroyWindow();
+        }
+    }
+    EXPECT_EQ(data.m_strJobQueue, "QBATCH");
+    EXPECT_EQ(data.m_strEndPexThreads, "*CALC");
+    EXPECT_EQ(data.m_strEndPexPriority, "10");
+    EXPECT_EQ(data.m_strPexFilter, "*NONE");
+}
