@@ -23,7 +23,7 @@ constexpr int kAvailable = 2488;
 constexpr int kRemoveAll = 1059;
 constexpr int kRemove = 1137;
 constexpr int kSelected = 1053;
-constexpr unsigned int kTitle = 5319;
+constexpr unsigned int kEventTitle = 5319;
 constexpr int kPrefix = 8;
 // From this release statistics offer counters 5 to 8.
 constexpr int kMoreCountersRelease = 710;
@@ -69,7 +69,7 @@ END_MESSAGE_MAP()
 
 UINT CPexDfnWizEventSelection::GetTitleID() const
 {
-    return kTitle;
+    return kEventTitle;
 }
 
 CListCtrl* CPexDfnWizEventSelection::GetAvailableList() const

@@ -15,13 +15,13 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr unsigned int kTitle = 5322;
+constexpr unsigned int kMITitle = 5322;
 constexpr int kListChoice = 2;
 } // namespace
 
 UINT CPexDfnWizMIOptions::GetTitleID() const
 {
-    return kTitle;
+    return kMITitle;
 }
 
 void CPexDfnWizMIOptions::DoDataExchange(CDataExchange* pDX)
