@@ -3,9 +3,15 @@
 // and "Table Metrics" to the libraries and the demo library APPDATA, whose tables the list
 // shows with the host's counters; three tables chosen with Ctrl-clicks are moved to
 // solid-state units from their menu, and the host's disk catalogue then shows them there.
+// A table-statistics collection is deleted from its row's menu: the host drops its tables
+// and the list shows it no more.
 #include "ComponentWindowUserPath.h"
 
 #include "CodeLookups.h"
+#include "DeleteObjectDlg.h"
+#include "FolderSQCol.h"
+#include "FoldersResourceIds.h"
+#include "ModalDialogRun.h"
 #include "FolderSQTable.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -111,5 +117,55 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
     const CString onSolidState = "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' "
                                  "AND TABLE_NAME IN ('CUSTOMER', 'ORDHIST', 'ARCHIVE') AND UNIT_TYPE = 1";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(onSolidState, "N") == "4"; }, 60000))
+        << Logged().right(3000).toStdString();
+}
+
+TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheHostAndTheList)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Jovane for Halvos"});
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Table statistics"}, false);
+    if (HasFatalFailure())
+        return;
+    auto listed = [&]
+    {
+        std::map<CString, int> rows;
+        const auto& shown = m_list->GetFolderArray();
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (auto* collection = dynamic_cast<CFolderSQCol*>(shown[i]))
+                rows[collection->m_strCollectionName] = static_cast<int>(i);
+        return rows;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && listed().size() == 2; }, 60000))
+        << Logged().right(3000).toStdString();
+    const int monday = listed().at("MONDAY");
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TBLSTATS' AND TABLE_NAME "
+                           "IN ('QAZKMDBTBSNAP_MONDAY', 'QAZKMDBTB_MONDAY')";
+    ASSERT_EQ(HostValue(tables, "N"), "2");
+
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, monday);
+    // The row's menu offers the delete (read, and closed again, before it is chosen).
+    std::vector<std::pair<UINT, QString>> offered;
+    ReadRowMenu(monday, ID_FOLDER_DELETE, ID_FOLDER_DELETE, offered);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered.front().second, "&Delete...");
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ListRowMouse::ChooseOnRow(list, monday, ID_FOLDER_DELETE); }));
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "0"; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto rows = listed();
+            return !m_list->IsListBusy() && rows.size() == 1 && rows.count("TUESDAY");
+        },
+        60000))
         << Logged().right(3000).toStdString();
 }
