@@ -10,6 +10,13 @@
 #include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
 #include "FolderSQCol.h"
+#include "FolderSQMember.h"
+#include "SQLServicesDataDefinition.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelSQLChildWnd.h"
+
+#include <QtCore/QAbstractItemModel>
 #include "FoldersResourceIds.h"
 #include "ModalDialogRun.h"
 #include "FolderSQTable.h"
@@ -168,4 +175,66 @@ TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheH
         },
         60000))
         << Logged().right(3000).toStdString();
+}
+
+TEST_F(TableMetricsUserPathTest, AMemberOpensItsReportFromItsMenu)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<QString> library = {"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"};
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+    for (size_t depth = 2; depth <= library.size(); ++depth)
+    {
+        const std::vector<QString> path(library.begin(), library.begin() + static_cast<long>(depth));
+        ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 60000)) << Logged().right(3000).toStdString();
+        Open(path);
+        if (HasFatalFailure())
+            return;
+    }
+    std::vector<QString> history = library;
+    history.push_back("ORDHIST");
+    ASSERT_TRUE(PumpUntil([&] { return Find(history) != nullptr; }, 60000));
+    Open(history, false);
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* member = dynamic_cast<CFolderSQMember*>(shown[i]); member && member->GetValue(0) == "Y2026")
+                    row = static_cast<int>(i);
+            return !m_list->IsListBusy() && row >= 0;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, row);
+    std::vector<std::pair<UINT, QString>> offered;
+    ReadRowMenu(row, ID_FOLDER_DISPLAY, ID_FOLDER_DISPLAY, offered);
+    ASSERT_EQ(offered.size(), 1u) << "the member's menu opens it";
+    ListRowMouse::ChooseOnRow(list, row, ID_FOLDER_DISPLAY);
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    auto* definition = dynamic_cast<CSQLServicesDataDefinition*>(view->GetDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->m_strSQL).MakeUpper().Find("SELECT * FROM APPDATA/ORDHIST"), 0)
+        << definition->m_strSQL.GetString();
+    // The member's own rows: Y2026 holds 25 of the table's 85.
+    EXPECT_EQ(Model(*view)->rowCount(), 25);
+    window->DestroyWindow();
 }
