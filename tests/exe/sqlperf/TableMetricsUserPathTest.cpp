@@ -19,6 +19,8 @@
 #include <QtCore/QAbstractItemModel>
 #include "FoldersResourceIds.h"
 #include "ModalDialogRun.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
 #include "FolderSQTable.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -177,7 +179,7 @@ TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheH
         << Logged().right(3000).toStdString();
 }
 
-TEST_F(TableMetricsUserPathTest, AMemberOpensItsReportFromItsMenu)
+TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsReportFromItsMenu)
 {
     LaunchComponentWindow();
     if (HasFatalFailure())
@@ -193,6 +195,27 @@ TEST_F(TableMetricsUserPathTest, AMemberOpensItsReportFromItsMenu)
         if (HasFatalFailure())
             return;
     }
+    // The item master, on solid-state units, to any unit from its menu in the tree.
+    std::vector<QString> items = library;
+    items.push_back("ITEMS");
+    const CString itemUnits = "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' "
+                              "AND TABLE_NAME = 'ITEMS' AND UNIT_TYPE = 1";
+    ASSERT_EQ(HostValue(itemUnits, "N"), "1");
+    ASSERT_TRUE(PumpUntil([&] { return Find(items) != nullptr; }, 60000));
+    Open(items, false);
+    if (HasFatalFailure())
+        return;
+    {
+        QTreeWidget* tree = TreeWidget();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(TableMetricsIds::kStorageAny, &states);
+        tree->scrollToItem(Find(items));
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(Find(items)).center());
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(TableMetricsIds::kStorageAny) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[TableMetricsIds::kStorageAny]);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(itemUnits, "N") == "0"; }, 60000)) << Logged().right(3000).toStdString();
+
     std::vector<QString> history = library;
     history.push_back("ORDHIST");
     ASSERT_TRUE(PumpUntil([&] { return Find(history) != nullptr; }, 60000));
