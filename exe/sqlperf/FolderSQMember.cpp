@@ -1,10 +1,14 @@
 #include "FolderSQMember.h"
 
+#include "FoldersResourceIds.h"
 #include "RemoteCommand.h"
+#include "SQLServicesDataDefinition.h"
 #include "TableMetricsFields.h"
 #include "TableMetricsIds.h"
 #include "TableMetricsResourceIds.h"
 #include "TableMetricsStatements.h"
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderSQMember, CFolderVantrelReport)
 
@@ -21,6 +25,20 @@ int CFolderSQMember::Delete()
     CRemoteCommand::AddCommand(m_strSystem, TableMetricsStatements::RemoveMember(m_row[0], m_row[2], m_row[3]),
                                "Member deleted");
     return TRUE;
+}
+
+CVantrelQueryDefinition* CFolderSQMember::CreateDefinition()
+{
+    auto definition = std::make_unique<CSQLServicesDataDefinition>(m_strSystem, m_entry.m_strFileLibrary,
+                                                                   m_entry.m_strFile, m_entry.m_strMember);
+    if (!PrepareDefinition(definition.get()))
+        return nullptr;
+    return definition.release();
+}
+
+void CFolderSQMember::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT)
+{
+    CFolder::BuildPopupMenu(asker, fromTree, ID_FOLDER_DISPLAY);
 }
 
 UINT CFolderSQMember::GetMenuId()

@@ -16,6 +16,11 @@ public:
     int Delete() override;
     bool CanDelete() override { return true; }
     UINT GetMenuId() override;
+    CVantrelQueryDefinition* CreateDefinition() override;
+    // "Open" (display) runs the report, as a double click does.
+    bool CanDisplay() override { return OpensReport(); }
+    // The member's own menu (open, storage units, delete), not the report folders' one.
+    void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override;
 
     void SetStoragePreference(const CString& unit) override;
 

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "CachedRowReader.h"
 #include "FolderLinks.h"
+#include "FolderSQCol.h"
 #include "FolderSQMember.h"
 #include "ODBCDataManager.h"
 #include "RemoteCommand.h"
@@ -63,6 +64,12 @@ BOOL CFolderSQTable::BuildList()
         !manager.RetrieveAllRecordsIntoCache(FALSE, TableMetricsIds::kTemporaryListRows, FALSE, FALSE, FALSE, -1))
         return TRUE;
     const CCachedRowReader field(&manager);
+    if (!m_reports)
+    {
+        m_reports = std::make_unique<CFolderSQCol>(this, GetTableName());
+        m_reports->m_strCollectionLib = GetSchema();
+        m_reports->m_strCollectionName = GetSystemTableName();
+    }
     for (manager.m_lCurrentRow = 0; !manager.IsEOF(); manager.MoveNextRow())
     {
         std::vector<CString> row = TableMetricsFields::ReadRow(field, TableMetricsFields::MemberRowColumns());
@@ -77,6 +84,7 @@ BOOL CFolderSQTable::BuildList()
         CString sql = "SELECT * FROM " + row[0] + "/" + row[1];
         entry->m_strSQL = sql.MakeUpper();
         auto* member = new CFolderSQMember(this, entry.get(), std::move(row));
+        member->m_pCollection = m_reports.get();
         TableMetricsFields::SetMemberValues(*member, member->GetRow());
         m_entries.push_back(std::move(entry));
         AddChild(member, -1);

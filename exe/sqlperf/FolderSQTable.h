@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class CFolderSQCol;
+
 class CFolderSQTable : public CFolder, public ITableStorageFolder
 {
     DECLARE_DYNAMIC(CFolderSQTable)
@@ -38,4 +40,6 @@ private:
     std::vector<CString> m_row;
     // The members' report entries, freed with the table.
     std::vector<std::unique_ptr<CReportCatalogEntry>> m_entries;
+    // The library-level collection the members' reports open under (not a child).
+    std::unique_ptr<CFolderSQCol> m_reports;
 };

@@ -1,10 +1,13 @@
 #include "PlanCacheTreeView.h"
 
+#include "FolderKinds.h"
 #include "FolderPlanCache.h"
 #include "FoldersResourceIds.h"
 #include "PlanCacheCommands.h"
 #include "PlanCacheListView.h"
+#include "RemoteCommand.h"
 #include "SqlPerfIds.h"
+#include "TableMetricsIds.h"
 
 IMPLEMENT_DYNCREATE(CPlanCacheTreeView, CVantrelTreeView)
 
@@ -21,6 +24,8 @@ ON_COMMAND(ID_FOLDER_PROPERTIES, OnFolderProperties)
 ON_COMMAND(SqlPerfIds::kImport, OnImport)
 ON_COMMAND(SqlPerfIds::kVerify, OnVerify)
 ON_COMMAND(ID_COLLECTION_STOP, OnEndCollection)
+ON_COMMAND(TableMetricsIds::kStorageSSD, OnStorageSSD)
+ON_COMMAND(TableMetricsIds::kStorageAny, OnStorageAny)
 END_MESSAGE_MAP()
 
 void CPlanCacheTreeView::OnInitialUpdate()
@@ -49,6 +54,16 @@ void CPlanCacheTreeView::OnEndCollection()
     if (CFolder* parent = folder->GetParent(); parent && parent->GetTreeItem())
         GetTreeCtrl().SelectItem(parent->GetTreeItem());
     RefreshSelected();
+}
+
+void CPlanCacheTreeView::SetCaretStorage(const CString& unit)
+{
+    auto* storage = dynamic_cast<ITableStorageFolder*>(CaretFolder());
+    if (!storage)
+        return;
+    storage->SetStoragePreference(unit);
+    RegisterActiveViews();
+    CRemoteCommand::StartThread();
 }
 
 void CPlanCacheTreeView::OnFolderProperties()

@@ -26,9 +26,13 @@ public:
     void OnImport();
     void OnVerify();
     void OnEndCollection();
+    // The caret's table or member of the table metrics to solid-state or any storage unit.
+    void OnStorageSSD() { SetCaretStorage("*SSD"); }
+    void OnStorageAny() { SetCaretStorage("*ANY"); }
 
 protected:
     CFolder* CaretFolder();
     void RunRootCommand(unsigned int command);
+    void SetCaretStorage(const CString& unit);
     DECLARE_MESSAGE_MAP()
 };

@@ -231,19 +231,31 @@ bool JobDatabase::RunNativeRoutine(const HostSqlResult& statement, const wire::P
     handled = false;
     // A created procedure runs the program it is bound to, with the parameters it declares.
     const std::string declaredIn = ProcedureLibrary(library, procedure);
-    HostSql declared(m_db, "SELECT parameters, program_library, program FROM hostsim_procedures WHERE library = ? "
-                           "AND name = ?");
-    if (declared.Bind(1, declaredIn).Bind(2, procedure).Step())
+    bool isDeclared = false;
+    int64_t declaredParameters = 0;
+    {
+        // The look-up's read ends before the program runs: a statement still reading on the
+        // job's connection makes SQLite refuse the program's DROP TABLE.
+        HostSql declared(m_db, "SELECT parameters, program_library, program FROM hostsim_procedures WHERE "
+                               "library = ? AND name = ?");
+        if (declared.Bind(1, declaredIn).Bind(2, procedure).Step())
+        {
+            isDeclared = true;
+            declaredParameters = declared.Int(0);
+            library = declared.Text(1);
+            procedure = declared.Text(2);
+        }
+    }
+    if (isDeclared)
     {
         handled = true;
-        if (static_cast<int64_t>(statement.call.arguments.size()) != declared.Int(0))
+        if (static_cast<int64_t>(statement.call.arguments.size()) != declaredParameters)
         {
             error = HostError("42884", -440, "SQL0440",
-                              "Routine " + procedure + " in " + declaredIn + " not found with specified parameters.");
+                              "Routine " + AsciiUpper(RoutineText(statement.call.procedure)) + " in " + declaredIn +
+                                  " not found with specified parameters.");
             return false;
         }
-        library = declared.Text(1);
-        procedure = declared.Text(2);
     }
     else if (!library.empty() && library != "QZKMGUI")
         return false;

@@ -2,7 +2,9 @@
 // member statistics collection, its snapshot table and its delta table.
 #include "AsciiText.h"
 #include "HostCatalog.h"
-#include "HostSql.h"
+#include "HostLog.h"
+#include "HostSqlTranslator.h"
+#include "JobCursor.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 
@@ -31,19 +33,22 @@ bool JobDatabase::DeleteStatisticsCollection(const NativeRoutine& routine, const
                           "CPF9898 - Collection " + collection + " not found in library " + library + ".");
         return false;
     }
+    // Through the job's own DROP TABLE: the file goes with its members and catalogue rows.
     int64_t dropped = 0;
     for (const std::string& name : {snapshot, prefix + "_" + collection})
     {
-        const auto entry = HostCatalog::FindFile(m_db, library, name);
-        if (!entry)
+        if (!HostCatalog::FindFile(m_db, library, name))
             continue;
-        std::string failure;
-        if (!HostSqlExec(m_db, ("DROP TABLE IF EXISTS " + entry->sqliteName).c_str(), failure))
+        HostSqlResult translated;
+        JobCursor ignored;
+        wire::ResultReply done;
+        if (!Translate("DROP TABLE " + library + "/" + name, translated, error) ||
+            !Run(translated, {}, ignored, done, error))
         {
-            error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            HOSTSIM_LOG(Error, "DROP TABLE " + library + "/" + name + " failed",
+                        "JobDatabase::DeleteStatisticsCollection");
             return false;
         }
-        HostCatalog::RemoveObject(m_db, library, entry->name);
         ++dropped;
     }
     reply.affectedRows = dropped;

@@ -359,3 +359,48 @@ TEST_F(TableMetricsHostTest, SnapshotCollectionsOfferTheirVersionsAndSections)
     EXPECT_EQ(CFolderSQSection::TablesCondition(5, "MONDAY"), "");
 
 }
+
+// Last in the suite: it drops the demo's MONDAY collections the tests above read.
+TEST_F(TableMetricsHostTest, DeletingASnapshotCollectionDropsItsSnapshotAndDeltaTablesOnTheHost)
+{
+    auto collection = [this](int type, std::unique_ptr<CFolderSQSubRoot>& list) -> CFolderSQCol*
+    {
+        list = std::make_unique<CFolderSQSubRoot>(m_root.get(), type);
+        list->SetOwnerWindow(m_window.get());
+        list->Populate();
+        for (int i = 0; i < list->GetChildCount(); ++i)
+            if (auto* found = dynamic_cast<CFolderSQCol*>(list->GetChild(i)); found && found->m_strCollectionName == "MONDAY")
+                return found;
+        return nullptr;
+    };
+    auto count = [this](const char* pattern)
+    {
+        return Value(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TBLSTATS' AND "
+                             "TABLE_NAME LIKE '") + pattern + "'",
+                     "N");
+    };
+    struct Case
+    {
+        int type;
+        const char* routine;
+        const char* tables;
+    };
+    for (const Case& c : {Case{TableMetricsIds::kTableStatisticsType, "QZKMTBDLT", "QAZKMDBTB%MONDAY"},
+                          Case{TableMetricsIds::kMemberStatisticsType, "QZKMMBDLT", "QAZKMDBMB%MONDAY"}})
+    {
+        SCOPED_TRACE(c.routine);
+        ASSERT_EQ(count(c.tables), "2");
+        std::unique_ptr<CFolderSQSubRoot> list;
+        CFolderSQCol* monday = collection(c.type, list);
+        ASSERT_NE(monday, nullptr);
+        EXPECT_EQ(monday->Delete(), TRUE);
+        // The snapshot and its delta are gone, and so is the collection from the list.
+        EXPECT_EQ(count(c.tables), "0") << Logged().right(2000).toStdString();
+        EXPECT_EQ(collection(c.type, list), nullptr);
+        EXPECT_TRUE(Logged().contains("Deleted collection 'TBLSTATS/MONDAY' successfully."));
+    }
+    EXPECT_EQ(count("QAZKMDBTBSNAP_TUESDAY"), "1");
+    // A collection the library does not hold is the routine's error.
+    EXPECT_FALSE(Execute("CALL QZKMGUI/QZKMTBDLT('TBLSTATS', 'MONDAY')"));
+    EXPECT_FALSE(Execute("CALL QZKMGUI/QZKMMBDLT('NOSUCHLIB', 'TUESDAY')"));
+}

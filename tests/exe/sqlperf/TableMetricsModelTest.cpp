@@ -1,6 +1,8 @@
 // The table-metrics statements and commands and the SQL-services definition, without a host.
 #include "FolderMakers.h"
+#include "FolderLinks.h"
 #include "FolderSQCol.h"
+#include "FolderSQLViewable.h"
 #include "FolderSQSection.h"
 #include "SQLServicesDataDefinition.h"
 #include "SqlPerf.h"
@@ -99,4 +101,31 @@ TEST(TableMetricsInstall, ALibraryFolderGetsALibraryLevelCollectionAndItsSection
     EXPECT_EQ(sq->m_iKind, 999);
     // A library-level section lists no snapshot tables.
     EXPECT_EQ(CFolderSQSection::TablesCondition(sq->m_iKind, "APPDATA"), "");
+}
+
+TEST(FolderSQLViewable, ShowsTheWholeFileAndItsPropertiesAndBuildsTheReportMenuFromBothIds)
+{
+    CFolderReportLinks& links = FolderReportLinks();
+    const auto savedSheet = links.objectPropertiesSheet;
+    const auto savedMenu = links.buildReportContextMenu;
+    std::vector<CString> shown;
+    links.objectPropertiesSheet = [&](CFolder*, const CString& library, const CString& file, const CString& text,
+                                      IVantrelWindow*) { shown.push_back(library + "|" + file + "|" + text); };
+    std::vector<std::pair<UINT, UINT>> menus;
+    links.buildReportContextMenu = [&](CMenu&, UINT id, UINT variant, BOOL, IVantrelWindow*, BOOL, BOOL, BOOL) -> CMenu*
+    {
+        menus.emplace_back(id, variant);
+        return nullptr;
+    };
+    CFolderSQLViewable named(nullptr, "A", "B", "BSHORT");
+    CFolderSQLViewable longOnly(nullptr, "APPDATA", "ORDER_HISTORY", "");
+    EXPECT_EQ(named.GetSQL(), "SELECT * FROM A/B");
+    EXPECT_EQ(longOnly.GetSQL(), "SELECT * FROM APPDATA/ORDER_HISTORY");
+    named.DisplayProperties(nullptr);
+    longOnly.DisplayProperties(nullptr);
+    EXPECT_EQ(shown, (std::vector<CString>{"A|BSHORT|B", "APPDATA|ORDER_HISTORY|ORDER_HISTORY"}));
+    named.BuildPopupMenu(nullptr, TRUE, 0);
+    EXPECT_EQ(menus, (std::vector<std::pair<UINT, UINT>>{{5239u, 5240u}}));
+    links.objectPropertiesSheet = savedSheet;
+    links.buildReportContextMenu = savedMenu;
 }

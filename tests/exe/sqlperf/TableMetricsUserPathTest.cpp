@@ -3,9 +3,24 @@
 // and "Table Metrics" to the libraries and the demo library APPDATA, whose tables the list
 // shows with the host's counters; three tables chosen with Ctrl-clicks are moved to
 // solid-state units from their menu, and the host's disk catalogue then shows them there.
+// A table-statistics collection is deleted from its row's menu: the host drops its tables
+// and the list shows it no more.
 #include "ComponentWindowUserPath.h"
 
 #include "CodeLookups.h"
+#include "DeleteObjectDlg.h"
+#include "FolderSQCol.h"
+#include "FolderSQMember.h"
+#include "SQLServicesDataDefinition.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelSQLChildWnd.h"
+
+#include <QtCore/QAbstractItemModel>
+#include "FoldersResourceIds.h"
+#include "ModalDialogRun.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
 #include "FolderSQTable.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -112,4 +127,137 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
                                  "AND TABLE_NAME IN ('CUSTOMER', 'ORDHIST', 'ARCHIVE') AND UNIT_TYPE = 1";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(onSolidState, "N") == "4"; }, 60000))
         << Logged().right(3000).toStdString();
+}
+
+TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheHostAndTheList)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Jovane for Halvos"});
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Table statistics"}, false);
+    if (HasFatalFailure())
+        return;
+    auto listed = [&]
+    {
+        std::map<CString, int> rows;
+        const auto& shown = m_list->GetFolderArray();
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (auto* collection = dynamic_cast<CFolderSQCol*>(shown[i]))
+                rows[collection->m_strCollectionName] = static_cast<int>(i);
+        return rows;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && listed().size() == 2; }, 60000))
+        << Logged().right(3000).toStdString();
+    const int monday = listed().at("MONDAY");
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TBLSTATS' AND TABLE_NAME "
+                           "IN ('QAZKMDBTBSNAP_MONDAY', 'QAZKMDBTB_MONDAY')";
+    ASSERT_EQ(HostValue(tables, "N"), "2");
+
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, monday);
+    // The row's menu offers the delete (read, and closed again, before it is chosen).
+    std::vector<std::pair<UINT, QString>> offered;
+    ReadRowMenu(monday, ID_FOLDER_DELETE, ID_FOLDER_DELETE, offered);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered.front().second, "&Delete...");
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ListRowMouse::ChooseOnRow(list, monday, ID_FOLDER_DELETE); }));
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "0"; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto rows = listed();
+            return !m_list->IsListBusy() && rows.size() == 1 && rows.count("TUESDAY");
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+}
+
+TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsReportFromItsMenu)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<QString> library = {"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"};
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+    for (size_t depth = 2; depth <= library.size(); ++depth)
+    {
+        const std::vector<QString> path(library.begin(), library.begin() + static_cast<long>(depth));
+        ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 60000)) << Logged().right(3000).toStdString();
+        Open(path);
+        if (HasFatalFailure())
+            return;
+    }
+    // The item master, on solid-state units, to any unit from its menu in the tree.
+    std::vector<QString> items = library;
+    items.push_back("ITEMS");
+    const CString itemUnits = "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' "
+                              "AND TABLE_NAME = 'ITEMS' AND UNIT_TYPE = 1";
+    ASSERT_EQ(HostValue(itemUnits, "N"), "1");
+    ASSERT_TRUE(PumpUntil([&] { return Find(items) != nullptr; }, 60000));
+    Open(items, false);
+    if (HasFatalFailure())
+        return;
+    {
+        QTreeWidget* tree = TreeWidget();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(TableMetricsIds::kStorageAny, &states);
+        tree->scrollToItem(Find(items));
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(Find(items)).center());
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(TableMetricsIds::kStorageAny) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[TableMetricsIds::kStorageAny]);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(itemUnits, "N") == "0"; }, 60000)) << Logged().right(3000).toStdString();
+
+    std::vector<QString> history = library;
+    history.push_back("ORDHIST");
+    ASSERT_TRUE(PumpUntil([&] { return Find(history) != nullptr; }, 60000));
+    Open(history, false);
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* member = dynamic_cast<CFolderSQMember*>(shown[i]); member && member->GetValue(0) == "Y2026")
+                    row = static_cast<int>(i);
+            return !m_list->IsListBusy() && row >= 0;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, row);
+    std::vector<std::pair<UINT, QString>> offered;
+    ReadRowMenu(row, ID_FOLDER_DISPLAY, ID_FOLDER_DISPLAY, offered);
+    ASSERT_EQ(offered.size(), 1u) << "the member's menu opens it";
+    ListRowMouse::ChooseOnRow(list, row, ID_FOLDER_DISPLAY);
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    auto* definition = dynamic_cast<CSQLServicesDataDefinition*>(view->GetDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->m_strSQL).MakeUpper().Find("SELECT * FROM APPDATA/ORDHIST"), 0)
+        << definition->m_strSQL.GetString();
+    // The member's own rows: Y2026 holds 25 of the table's 85.
+    EXPECT_EQ(Model(*view)->rowCount(), 25);
+    window->DestroyWindow();
 }
