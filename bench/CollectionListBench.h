@@ -24,10 +24,10 @@ inline int BenchCollectionCount(const char* variable)
 }
 
 // Lists the library's collections and prints the figures under the benchmark's name;
-// madeCount tells how many collection folders the library made.
+// madeCount tells how many collection folders the library made, noun what they are.
 template <class Library>
 void RunCollectionListBench(const char* name, Library& library, int collections, const std::string& connection,
-                            const std::function<int()>& madeCount)
+                            const std::function<int()>& madeCount, const char* noun = "collections")
 {
     const auto secondsSince = [](std::chrono::steady_clock::time_point start)
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
@@ -53,6 +53,6 @@ void RunCollectionListBench(const char* name, Library& library, int collections,
         ASSERT_EQ(BenchPlainFetch(connection, sql, seconds), collections) << sql.ToStdString();
         plainSeconds = std::min(plainSeconds, seconds);
     }
-    std::printf("%s: %d collections, folder %.3f s, plain fetch %.3f s\n", name, made, folderSeconds, plainSeconds);
+    std::printf("%s: %d %s, folder %.3f s, plain fetch %.3f s\n", name, made, noun, folderSeconds, plainSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
 }

@@ -5,7 +5,7 @@
 // statement through the same driver, its connect left out; each the best of three. Prints
 // "ratio <x>" (folder / plain).
 #include "AppHostSuite.h"
-#include "BenchPlainFetch.h"
+#include "CollectionListBench.h"
 #include "FolderPlanCache.h"
 #include "FolderPlanCacheSubRoot.h"
 #include "FolderTestSupport.h"
@@ -18,25 +18,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-
 namespace
 {
 constexpr int kLimit = 5000;
 
 int Snapshots()
 {
-    const char* text = std::getenv("PLANCACHE_LIST_SNAPSHOTS");
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 5000;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return BenchCollectionCount("PLANCACHE_LIST_SNAPSHOTS");
 }
 
 class PlanCacheListBench : public AppHostSuite
@@ -66,33 +54,8 @@ TEST_F(PlanCacheListBench, TheSnapshotListListsEveryRecordedSnapshot)
     CFolderPlanCacheSubRoot list(&root, 0, CString());
     list.SetListView(&view);
 
-    // A first, untimed run, so that neither timed run pays the host's cold caches.
-    list.Populate();
-
-    constexpr int kRuns = 3;
-    double folderSeconds = 1e9;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        list.m_bChildrenLoaded = FALSE;
-        const auto folderStart = std::chrono::steady_clock::now();
-        list.Populate();
-        folderSeconds = std::min(folderSeconds, SecondsSince(folderStart));
-    }
-    const int made = list.GetChildCount();
-    const int expected = std::min(kLimit, Snapshots() + 3);
-    ASSERT_EQ(made, expected);
-    const CString sql = list.GetQueryDefinition()->m_strSQL;
-
-    double plainSeconds = 1e9;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        double seconds = 0;
-        ASSERT_EQ(BenchPlainFetch(s_host->DefaultConnectionString(), sql, seconds), expected) << sql.ToStdString();
-        plainSeconds = std::min(plainSeconds, seconds);
-    }
+    RunCollectionListBench(
+        "plancache_list", list, std::min(kLimit, Snapshots() + 3), s_host->DefaultConnectionString(),
+        [&list] { return list.GetChildCount(); }, "snapshots");
     view.m_pUtil = nullptr;
-
-    std::printf("plancache_list: %d snapshots, folder %.3f s, plain fetch %.3f s\n", made, folderSeconds,
-                plainSeconds);
-    std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
 }

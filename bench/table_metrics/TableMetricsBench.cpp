@@ -5,7 +5,7 @@
 // loop of the same statement through the same driver, its connect left out; each the best
 // of three. Prints "ratio <x>" (folder / plain).
 #include "AppHostSuite.h"
-#include "BenchPlainFetch.h"
+#include "CollectionListBench.h"
 #include "FolderPlanCache.h"
 #include "FolderSQLib.h"
 #include "FolderTestSupport.h"
@@ -19,25 +19,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-
 namespace
 {
 constexpr int kLimit = 5000;
 
 int Tables()
 {
-    const char* text = std::getenv("TABLE_METRICS_TABLES");
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 5000;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return BenchCollectionCount("TABLE_METRICS_TABLES");
 }
 
 class TableMetricsBench : public AppHostSuite
@@ -67,32 +55,8 @@ TEST_F(TableMetricsBench, TheLibraryListsItsTablesBusiestFirst)
     CFolderSQLib library(&root, LibraryListEntry("TBLMANY"));
     library.SetListView(&view);
 
-    // A first, untimed run, so that neither timed run pays the host's cold caches.
-    library.Populate();
-
-    constexpr int kRuns = 3;
-    double folderSeconds = 1e9;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        library.m_bChildrenLoaded = FALSE;
-        const auto folderStart = std::chrono::steady_clock::now();
-        library.Populate();
-        folderSeconds = std::min(folderSeconds, SecondsSince(folderStart));
-    }
-    const int made = library.GetChildCount();
-    const int expected = std::min(kLimit, Tables());
-    ASSERT_EQ(made, expected);
-    const CString sql = library.GetQueryDefinition()->m_strSQL;
-
-    double plainSeconds = 1e9;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        double seconds = 0;
-        ASSERT_EQ(BenchPlainFetch(s_host->DefaultConnectionString(), sql, seconds), expected) << sql.ToStdString();
-        plainSeconds = std::min(plainSeconds, seconds);
-    }
+    RunCollectionListBench(
+        "table_metrics", library, std::min(kLimit, Tables()), s_host->DefaultConnectionString(),
+        [&library] { return library.GetChildCount(); }, "tables");
     view.m_pUtil = nullptr;
-
-    std::printf("table_metrics: %d tables, folder %.3f s, plain fetch %.3f s\n", made, folderSeconds, plainSeconds);
-    std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
 }
