@@ -671,12 +671,8 @@ BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags)
     if (flags & RDW_ALLCHILDREN)
         for (QWidget* child : m_pWidget->findChildren<QWidget*>())
             targets.push_back(child);
-    for (QWidget* target : targets)
+    const auto redraw = [flags](QWidget* target, const QRect& area)
     {
-        const bool whole = !update || target != m_pWidget;
-        const QRect area =
-            whole ? target->rect()
-                  : QRect(update->left, update->top, update->right - update->left, update->bottom - update->top);
         if (flags & RDW_UPDATENOW)
         {
             if (target->isVisible() && target->updatesEnabled())
@@ -684,6 +680,22 @@ BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags)
         }
         else
             target->update(area);
+    };
+    for (QWidget* target : targets)
+    {
+        const bool whole = !update || target != m_pWidget;
+        const QRect area =
+            whole ? target->rect()
+                  : QRect(update->left, update->top, update->right - update->left, update->bottom - update->top);
+        redraw(target, area);
+        // A list's or tree's rows are drawn by its viewport, which the control's own update leaves alone.
+        if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(target); scrolled && !(flags & RDW_ALLCHILDREN))
+        {
+            QWidget* viewport = scrolled->viewport();
+            const QRect shown = QRect(viewport->mapFrom(target, area.topLeft()), area.size()) & viewport->rect();
+            if (!shown.isEmpty())
+                redraw(viewport, shown);
+        }
     }
     return TRUE;
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -236,5 +237,37 @@ TEST_F(OwnerDataListTest, CountsAtTheEdgesAreShownAsAListShowsThem)
         }
         list.EnsureVisible(c.shown - 1, FALSE);
         EXPECT_EQ(list.GetTopIndex(), std::max(0, c.shown - list.GetCountPerPage())) << c.count;
+    }
+}
+
+// The owner's list is redrawn when it is invalidated: its rows come from the viewport, so the
+// control's invalidation must reach the viewport or the list keeps its old picture.
+TEST_F(OwnerDataListTest, AnInvalidatedListPaintsItsRowsAgain)
+{
+    list.SetItemCount(20);
+    Paint();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> invalidate;
+        bool now;
+    };
+    const CRect firstRow(0, 0, 480, 40);
+    const std::vector<Case> cases = {
+        {"Invalidate", [&] { list.Invalidate(); }, false},
+        {"InvalidateRect", [&] { list.InvalidateRect(&firstRow); }, false},
+        {"RedrawWindow now", [&] { list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }, true},
+    };
+    for (const Case& test : cases)
+    {
+        QCoreApplication::processEvents();
+        owner.m_setRowsAsked.clear();
+        test.invalidate();
+        if (test.now)
+            EXPECT_FALSE(owner.m_setRowsAsked.empty()) << test.name << ": the rows are painted at once";
+        else
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !owner.m_setRowsAsked.empty(); }, 5000))
+                << test.name << ": the rows are painted again";
+        EXPECT_EQ(owner.m_setRowsAsked.count(0), 1u) << test.name;
     }
 }
