@@ -320,7 +320,10 @@ CFolder* CFolderQuexilCol::CreateSectionFolder(CFolder* parent)
 
 void CFolderQuexilCol::AddSection(int folderType, int sectionKind)
 {
-    AddChild(new CFolderQuexilSection(this, folderType, sectionKind), -1);
+    // The output files and user reports take their names and types from their kind.
+    auto* section = new CFolderQuexilSection(this, folderType, sectionKind);
+    section->SetSectionKind(sectionKind);
+    AddChild(section, -1);
 }
 
 CVantrelQueryDefinition* CFolderQuexilCol::CreateDefinition()

@@ -93,7 +93,10 @@ CFolder* CFolderVorsk::CreateSectionFolder(CFolder* parent)
 
 void CFolderVorsk::AddSection(int folderType, int sectionKind)
 {
-    AddChild(new CFolderVorskSection(this, folderType, sectionKind), -1);
+    // The output files and user reports take their names and types from their kind.
+    auto* section = new CFolderVorskSection(this, folderType, sectionKind);
+    section->SetSectionKind(sectionKind);
+    AddChild(section, -1);
 }
 
 CString CFolderVorsk::DisplayJob(const CString& qualified)

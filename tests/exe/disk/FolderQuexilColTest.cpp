@@ -2,6 +2,7 @@
 // status, end reason, list values, report versions and warnings, and the commands it queues.
 #include "FolderQuexilCol.h"
 #include "FolderQuexilLib.h"
+#include "FolderSection.h"
 #include "LibraryLists.h"
 #include "QXStrWizData.h"
 #include "QuexilDataDefinition.h"
@@ -222,6 +223,21 @@ TEST(FolderQuexilCol, LibraryListingStatementAndFilters)
                  {"QXQ1", "QXQ1", true}, {"QXQ2", "QXQ1", false}, {"QXQ1", "*XYZ", true}};
     for (const FilterCase& c : cases)
         EXPECT_EQ(CFolderQuexilLib::PassesMemberFilter(c.member, c.filter), c.taken) << c.member << " " << c.filter;
+}
+
+TEST(FolderQuexilCol, TheOutputFilesAndUserReportsSectionsAreNamedAfterTheirKind)
+{
+    auto folder = Loaded({});
+    // Without a host the list is loaded empty; the sections are added as its list adds them.
+    folder->Populate();
+    ASSERT_EQ(folder->GetChildCount(), 0);
+    folder->AddOutputFilesSection();
+    folder->AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    ASSERT_EQ(folder->GetChildCount(), 2);
+    EXPECT_EQ(folder->GetChild(0)->GetFolderType(), CFolderSection::kOutputFiles);
+    EXPECT_EQ(folder->GetChild(0)->GetValue(0), "Server side output files");
+    EXPECT_EQ(folder->GetChild(1)->GetFolderType(), CFolderSection::kUserReports);
+    EXPECT_EQ(folder->GetChild(1)->GetValue(0), "User defined reports");
 }
 
 TEST(QuexilDataDefinition, TitlesAndCopiesCarryTheDiskFields)

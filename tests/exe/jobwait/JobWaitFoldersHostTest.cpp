@@ -236,5 +236,13 @@ TEST_F(JobWaitFoldersHostTest, ACollectionHoldsItsTablesTheReportSectionsOutputF
         if (dynamic_cast<CFolderSection*>(collection->GetChild(i)))
             ++sections;
     EXPECT_GE(sections, 3) << "SUM sections, output files and user-defined reports";
-    EXPECT_EQ(collection->GetChild(collection->GetChildCount() - 1)->GetFolderType(), CFolderSection::kUserReports);
+    CFolder* output = collection->GetChild(collection->GetChildCount() - 2);
+    CFolder* user = collection->GetChild(collection->GetChildCount() - 1);
+    EXPECT_EQ(output->GetFolderType(), CFolderSection::kOutputFiles);
+    EXPECT_EQ(output->GetValue(0), "Server side output files");
+    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
+    EXPECT_EQ(user->GetValue(0), "User defined reports");
+    // Every row the list shows has its name.
+    for (int i = 0; i < collection->GetChildCount(); ++i)
+        EXPECT_FALSE(collection->GetChild(i)->GetValue(0).IsEmpty()) << "row " << i;
 }
