@@ -34,8 +34,8 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
 -- Both sections are listed in report menus (SGRAPH 0); the units' graphs keep their own.
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
     SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
-    ('QX', 'SUM', 'UNITS', 0, 'Disk unit reports', 'Operations and response times of the units', 3, NULL, '0', '0',
-     3, 710, 0, '01'),
+    ('QX', 'SUM', 'UNITS', 0, 'Disk unit tables', 'Table reports of the units'' operations and response times', 3,
+     NULL, '0', '0', 3, 710, 0, '01'),
     ('QX', 'SUM', 'TRACE', NULL, 'Disk trace reports', 'Operations of the trace records', 2, NULL, '0', '0', 2, 710, 0,
      '01');
 
