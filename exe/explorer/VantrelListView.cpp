@@ -147,7 +147,10 @@ void CVantrelListView::ShowFolder(CFolder* folder, BOOL resetDataManager)
         manager->m_bEndOfData = FALSE;
         if (resetDataManager)
         {
-            manager->CancelSQL(TRUE);
+            // Only a running statement is cancelled: the cancel of an idle manager marks it
+            // stopped, and the folder's own list, which fills next, would find it stopped.
+            if (manager->IsRunning() || manager->m_bFetching.load())
+                manager->CancelSQL(TRUE);
             manager->SetCanceled(FALSE);
         }
     }

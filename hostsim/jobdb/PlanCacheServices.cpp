@@ -191,31 +191,38 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
         error = HostError("38501", -443, "SQL0443", "CPF9898 - The library or table name is not valid.");
         return false;
     }
-    if (!HostCatalog::LibraryExists(m_db, target))
+    // QTEMP holds the job's own dump, which ends with the job.
+    const bool temporary = target == "QTEMP";
+    if (!temporary && !HostCatalog::LibraryExists(m_db, target))
     {
         error = HostError("42704", -204, "SQL0204", target + " in *LIBL type *LIB not found.");
         return false;
     }
     // A table of that name is replaced.
-    if (const auto existing = HostCatalog::Find(m_db, target, table, ""))
+    if (temporary)
+        sqlite3_exec(m_db, ("DROP TABLE IF EXISTS qtemp." + HostCatalog::QuoteIdentifier(table)).c_str(), nullptr,
+                     nullptr, nullptr);
+    else if (const auto existing = HostCatalog::Find(m_db, target, table, ""))
     {
         sqlite3_exec(m_db, ("DROP TABLE IF EXISTS " + existing->sqliteName).c_str(), nullptr, nullptr, nullptr);
         HostCatalog::RemoveObject(m_db, target, table);
     }
     const CollectionFileLayout* layout = CollectionLayouts::Find("DBMONFMT");
     const std::string tableName = HostCatalog::TableNameFor(target, table);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(tableName);
+    const std::string reference = temporary ? "qtemp." + HostCatalog::QuoteIdentifier(table)
+                                            : "main." + HostCatalog::QuoteIdentifier(tableName);
     std::string failure;
     if (!layout ||
         sqlite3_exec(m_db, ("CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")").c_str(),
                      nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !HostCatalog::AddObject(m_db, {target, table, "", "TABLE", reference, tableName}, failure))
+        (!temporary && !HostCatalog::AddObject(m_db, {target, table, "", "TABLE", reference, tableName}, failure)))
     {
         HOSTSIM_LOG(Error, "plan cache dump table not made: " + failure, "JobDatabase::RunPlanCacheService");
         error = HostError("58004", -901, "SQL0901", "SQL system error.");
         return false;
     }
-    HostCatalog::SetText(m_db, target, table, "", "PLAN CACHE");
+    if (!temporary)
+        HostCatalog::SetText(m_db, target, table, "", "PLAN CACHE");
     const std::string system = AsciiUpper(m_store.SystemName());
     HostSql entries(m_db, "SELECT statement, hash, job, user, number, current_user, last_run, runs, total_ms "
                           "FROM main.hostsim_plan_cache ORDER BY last_run, rowid");

@@ -116,6 +116,13 @@ TEST_F(PlanCacheFoldersHostTest, TheRootListsTheLivePlanCacheTheSnapshotsAndInIn
     EXPECT_EQ(m_root->GetChild(1)->GetValue(0).Left(20), "Plan cache snapshots");
     for (int i = 0; i < m_root->GetChildCount(); ++i)
         EXPECT_NE(m_root->GetChild(i)->GetValue(0).Left(6), "DBMONs");
+    // The live plan cache lists its own catalogue sections, not the snapshots'.
+    CFolder* live = m_root->GetChild(0);
+    live->Populate();
+    std::vector<CString> sections;
+    for (int i = 0; i < live->GetChildCount(); ++i)
+        sections.push_back(live->GetChild(i)->GetValue(0));
+    EXPECT_EQ(sections, (std::vector<CString>{"Statement graphs", "Statement reports"}));
 }
 
 TEST_F(PlanCacheFoldersHostTest, TheSizeThresholdTakesTheLeadingWholeNumberAbove50)
