@@ -33,7 +33,8 @@ CSWIntervalSumReportPropSheet::CSWIntervalSumReportPropSheet(const CString& strI
                                                              int nStartPage, const std::vector<int>* pSelectedRows,
                                                              const CString& /*strText*/, HWND hMainFrame)
     : CAppPropertySheet(kSumCaption, pParent, nullptr, nStartPage, pSelectedRows, CString(), hMainFrame),
-      m_pageBuckets(nullptr), m_pageOther(nullptr), m_pageSQL(nullptr)
+      m_pageBuckets(nullptr), m_pageOther(nullptr), m_pageSQL(nullptr), m_pageWaitObj(nullptr),
+      m_pageHolder(nullptr)
 {
     m_pDefinition = pDefinition;
     m_bOwnsDefinition = true;
@@ -47,7 +48,8 @@ CSWIntervalSumReportPropSheet::CSWIntervalSumReportPropSheet(const CString& strI
                                                              int nStartPage, const std::vector<int>* pSelectedRows,
                                                              const CString& strText, HWND hMainFrame)
     : CAppPropertySheet(kSumCaption, pParent, pDataManager, nStartPage, pSelectedRows, strText, hMainFrame),
-      m_pageBuckets(pDataManager), m_pageOther(pDataManager), m_pageSQL(pDataManager)
+      m_pageBuckets(pDataManager), m_pageOther(pDataManager), m_pageSQL(pDataManager),
+      m_pageWaitObj(pDataManager), m_pageHolder(pDataManager)
 {
     m_pDefinition = pDataManager ? pDataManager->m_pDefinition : nullptr;
     m_strDSASP = "1";
@@ -63,7 +65,8 @@ CSWIntervalSumReportPropSheet::~CSWIntervalSumReportPropSheet()
         m_bClosing = TRUE;
         CPropertySheet::DestroyWindow();
     }
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_pageBuckets, &m_pageOther, &m_pageSQL})
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_pageBuckets, &m_pageOther, &m_pageSQL,
+                                                                      &m_pageWaitObj, &m_pageHolder})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     // The manager reads its definition while it goes: it goes first.
@@ -114,6 +117,8 @@ void CSWIntervalSumReportPropSheet::AddPages()
         AddPropertyPage(&m_pageBuckets, 0, "Waits");
         if (m_bIsVorsker)
         {
+            AddPropertyPage(&m_pageWaitObj, 0, "Objects waited on");
+            AddPropertyPage(&m_pageHolder, 0, "Holders");
             AddPropertyPage(&m_pageSQL, 0, "SQL statistics");
             if (reportMode == 2)
                 AddPropertyPage(&m_pageOther, 0, "Other statistics");

@@ -5,6 +5,7 @@
 #include "AppPropertySheet.h"
 #include "SWIntervalSumReportPageBuckets.h"
 #include "SWIntervalSumReportPageOther.h"
+#include "SWIntervalSumReportPageWaitObj.h"
 
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     CSWIntervalSumReportPageBuckets m_pageBuckets;
     CSWIntervalSumReportPageOther m_pageOther;
     CSWIntervalSumReportPageSQL m_pageSQL;
+    CSWIntervalSumReportPageWaitObj m_pageWaitObj;
+    CSWIntervalSumReportPageHolder m_pageHolder;
 
 private:
     BOOL IsGeneralInfoBusy() const;

@@ -129,7 +129,7 @@ TEST_F(IntervalSummaryHostTest, TheStatementFormsAndThePageSetFollowTheReleaseSu
     std::unique_ptr<CVorskDataDefinition> definition = Report("2");
     std::unique_ptr<CSWIntervalSumReportPropSheet> sheet = Sheet(*definition);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(Titles(*sheet).join('|').toStdString(), "Waits|SQL statistics|Other statistics");
+    EXPECT_EQ(Titles(*sheet).join('|').toStdString(), "Waits|Objects waited on|Holders|SQL statistics|Other statistics");
     // The base form's pieces; the summarised forms by release and the analyses present.
     const struct
     {
@@ -166,7 +166,7 @@ TEST_F(IntervalSummaryHostTest, TheStatementFormsAndThePageSetFollowTheReleaseSu
     std::unique_ptr<CSWIntervalSumReportPropSheet> other = Sheet(*definition);
     CVantrelPreferences::SetInt("ReportMode", 2, TRUE);
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(Titles(*other).join('|').toStdString(), "Waits|SQL statistics");
+    EXPECT_EQ(Titles(*other).join('|').toStdString(), "Waits|Objects waited on|Holders|SQL statistics");
 }
 
 TEST_F(IntervalSummaryHostTest, TheWaitsStatementTakesTheBucketOrderAndFlagAndTheLimitMustBeAWholeNumber)
@@ -189,6 +189,14 @@ TEST_F(IntervalSummaryHostTest, TheWaitsStatementTakesTheBucketOrderAndFlagAndTh
         page.m_bCurrentWaitOnly = c.currentOnly;
         EXPECT_EQ(page.SubstituteStatement(c.bucket), c.expected);
     }
+    // The wait-object and holder pages take a condition for the bucket.
+    CSWIntervalSumReportPageWaitObj& objects = sheet->m_pageWaitObj;
+    objects.m_strCatalogSQL = "<<INTERVAL>>|CURWAIT<<BUCKETNUM>>|<<INCLUDESEGS>>|<<ORDERBY>>";
+    objects.m_strInterval = "3";
+    objects.m_bIncludeSegments = 1;
+    EXPECT_EQ(objects.SubstituteStatement(2), "3|CURWAIT > 0|1|CURRWTDUR DESC");
+    objects.m_bIncludeSegments = 0;
+    EXPECT_EQ(objects.SubstituteStatement(14), "3|CURWAIT = 14|0|CURRWTDUR DESC");
     const struct
     {
         const char* typed;

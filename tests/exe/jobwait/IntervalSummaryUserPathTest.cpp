@@ -153,10 +153,14 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     for (int i = 0; i < bar->count(); ++i)
         tabs << bar->tabText(i).remove('&');
     EXPECT_EQ(tabs.join('|').toStdString(),
-              "Record Quick View|Waits|SQL statistics|Other statistics|Report SQL|ODBC");
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "Waits")
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+              "Record Quick View|Waits|Objects waited on|Holders|SQL statistics|Other statistics|Report SQL|ODBC");
+    auto clickTab = [&](const QString& text)
+    {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == text)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    };
+    clickTab("Waits");
     CSWIntervalSumReportPageBuckets& waits = sheet->m_pageBuckets;
     // The interval's threads ranked by the selected bucket, cut to the limit.
     auto listed = [&](const char* interval)
@@ -228,4 +232,24 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     ASSERT_TRUE(PumpUntil([&] { return waits.m_nListRuns == runs + 3 && waits.m_list.GetItemCount() == 3; }, 30000))
         << waits.m_strLastMessage.ToStdString() << " " << waits.m_list.GetItemCount();
     waits.m_strLimit = waits.m_strLimitAtStart;
+
+    // The threads waiting on an object at the interval's end, and those whose wait had a holder.
+    auto rowsOf = [&](CSWIntervalSumReportPage& page, const CString& where)
+    {
+        const int expected = TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                                             "CURWAIT > 0 AND " + where, "N"));
+        EXPECT_GT(expected, 0) << where.ToStdString();
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return page.m_bPageLoaded && page.m_pListDM && !page.m_pListDM->IsBusy() &&
+                       page.m_list.GetItemCount() == expected;
+            },
+            30000))
+            << where.ToStdString() << " " << page.m_strLastMessage.ToStdString() << " " << page.m_list.GetItemCount();
+    };
+    clickTab("Objects waited on");
+    rowsOf(sheet->m_pageWaitObj, "TRIM(WOOBJNAM) <> ''");
+    clickTab("Holders");
+    rowsOf(sheet->m_pageHolder, "HTASKCNT > 0");
 }
