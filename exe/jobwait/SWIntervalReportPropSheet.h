@@ -11,6 +11,7 @@
 #include "SWIntervalReportPageIOs.h"
 #include "SWIntervalReportPageLogicalIOs.h"
 #include "SWIntervalReportPageOther.h"
+#include "SWIntervalReportPageSQL.h"
 
 #include <memory>
 #include <vector>
@@ -68,6 +69,7 @@ public:
     CSWIntervalReportPageLogicalIOs m_pageLogicalIOs;
     CSWIntervalReportPageCPU m_pageCPU;
     CSWIntervalReportPageIFS m_pageIFS;
+    CSWIntervalReportPageSQL m_pageSQL;
     bool m_bSteppingNext = false;
     CVantrelQueryDefinition* m_pParentQD = nullptr;
     CString m_strSystem, m_strMember, m_strLibrary;

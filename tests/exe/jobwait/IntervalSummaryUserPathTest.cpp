@@ -1,7 +1,8 @@
 // The interval summary sheet from the real main window on the demo host, by real events
 // only: the job-wait component's tree down to a collection's "Interval summaries" report; a
 // row's Properties opens the interval's summary, whose waits page lists the interval's
-// threads from the host and whose arrows step to the next interval.
+// threads from the host and whose arrows step to the next interval. A thread's interval
+// details show its SQL statement and counters on their SQL page.
 #include "ComponentWindowUserPath.h"
 
 #include "FolderVantrelReport.h"
@@ -9,6 +10,7 @@
 #include "ListRowMouse.h"
 #include "JobWait.h"
 #include "ODBCDataManager.h"
+#include "SWIntervalReportPropSheet.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "SingleValueQuery.h"
 #include "TextHelpers.h"
@@ -20,6 +22,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
+
+#include <map>
 
 namespace
 {
@@ -252,4 +256,53 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     rowsOf(sheet->m_pageWaitObj, "TRIM(WOOBJNAM) <> ''");
     clickTab("Holders");
     rowsOf(sheet->m_pageHolder, "HTASKCNT > 0");
+}
+
+TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenReport(member, "Thread intervals");
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    // The second row: the server job's secondary thread 1001, which runs the demo's statement.
+    ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), "1001");
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
+                                  nullptr, 1));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet && sheet->m_pageCallStack.m_bInitDone;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "SQL/Client")
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listMetrics.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString() << Logged().right(2000).toStdString();
+    const CString where = " FROM VKDATA1/QAPYVKSQL WHERE TASKCOUNT = 1001 AND INTERVAL = 1";
+    CString shown;
+    page.GetDlgItem(CSWIntervalReportPageSQL::kStatement)->GetWindowText(shown);
+    EXPECT_EQ(shown, First("SELECT SQLSTMT" + where, "SQLSTMT") + "\r\n\r\n");
+    // Every counter of the interval with a value, by its name; none of "0".
+    std::map<CString, CString> rows;
+    for (int row = 0; row < page.m_listMetrics.GetItemCount(); ++row)
+        rows[page.m_listMetrics.GetItemText(row, 0)] = page.m_listMetrics.GetItemText(row, 1);
+    EXPECT_EQ(rows["SQL statements executed"], First("SELECT JBSQLSTMT" + where, "JBSQLSTMT"));
+    EXPECT_EQ(rows["Client application name"], First("SELECT PRCAN" + where, "PRCAN"));
+    EXPECT_EQ(rows["Package name"], First("SELECT PKGNAME" + where, "PKGNAME"));
+    EXPECT_EQ(rows["Host variables"], "1");
+    EXPECT_EQ(rows.count("SQL-file full opens"), 0u) << "a count of 0 has no row";
+    EXPECT_FALSE(page.GetDlgItem(CSWIntervalReportPageSQL::kShortenedNote)->IsWindowVisible());
 }
