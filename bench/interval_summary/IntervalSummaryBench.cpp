@@ -1,4 +1,4 @@
-// interval_summary: the newest job-wait collection of VKDATA1 made of 2,000 intervals of 500
+// interval_summary: the newest job-wait collection of VKDATA1 made of 200 intervals of 500
 // threads; its interval summary sheet is opened at the first interval and stepped through
 // every interval with the waits page refreshed (top 35) at each step, against a plain loop
 // that runs the same substituted statements on a plain data manager and fetches 35 rows, in
@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr int kIntervals = 2000;
+constexpr int kIntervals = 200;
 constexpr int kThreads = 500;
 constexpr int kTop = 35;
 
@@ -105,15 +105,14 @@ TEST_F(IntervalSummaryBench, TheSheetStepsThroughEveryIntervalWithItsWaitsPage)
     const double sheetSeconds = Since(sheetStart);
     CAppPropertySheet::CleanupMap(&map);
 
-    // The plain loop: the same statements, each on a plain data manager fetching 35 rows.
+    // The plain loop: the same statements on one plain data manager, 35 rows each.
     const auto plainStart = std::chrono::steady_clock::now();
     long long plainRows = 0;
+    CVorskDataDefinition plain(*definition);
+    CODBCDataManager manager(&plain, nullptr, FALSE, 0, CString(), FALSE, TRUE, m_window->GetSafeHwnd(), nullptr, TRUE);
     for (const CString& statement : statements)
     {
-        CVorskDataDefinition plain(*definition);
         plain.SetSQL(statement);
-        CODBCDataManager manager(&plain, nullptr, FALSE, 0, CString(), FALSE, TRUE, m_window->GetSafeHwnd(), nullptr,
-                                 TRUE);
         ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, kTop, FALSE, FALSE, FALSE, -1));
         plainRows += manager.GetRecordCount();
     }

@@ -2,8 +2,8 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
+#include "CollectionPageEntry.h"
 #include "ODBCDataManager.h"
-#include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -190,13 +190,8 @@ void CSWIntervalReportPageSQL::ClearPageData()
 
 CString CSWIntervalReportPageSQL::CatalogStatement(const CString& strReportID)
 {
-    CReportCatalogFilter filter = m_pParentQD->GetReportCatalogFilter();
-    filter.m_strCategory = "COL";
-    filter.m_strSubType.Empty();
-    filter.m_strRankings.Empty();
-    filter.m_strReportID = strReportID;
-    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
-    const CReportCatalogEntry* entry = CReportCatalog::FindReportCatalogEntryByID(strReportID, entries.get());
+    const CCollectionPageEntry found = FindCollectionPageEntry(*m_pParentQD, strReportID);
+    const CReportCatalogEntry* entry = found.m_pEntry;
     if (!entry)
     {
         VANTREL_LOG("Unable to load SQL statement: Category COL, ID " + strReportID, LOG_ERROR,

@@ -3,9 +3,9 @@
 #include "AppLog.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
+#include "CollectionPageEntry.h"
 #include "ControlMessages.h"
 #include "ODBCDataManager.h"
-#include "ReportCatalog.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
@@ -290,13 +290,8 @@ BOOL CSWIntervalSumReportPage::LoadCatalogStatement(const CString& strReportID)
 {
     if (!m_pParentQD)
         return FALSE;
-    CReportCatalogFilter filter = m_pParentQD->GetReportCatalogFilter();
-    filter.m_strCategory = "COL";
-    filter.m_strSubType.Empty();
-    filter.m_strRankings.Empty();
-    filter.m_strReportID = strReportID;
-    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
-    const CReportCatalogEntry* entry = CReportCatalog::FindReportCatalogEntryByID(strReportID, entries.get());
+    const CCollectionPageEntry found = FindCollectionPageEntry(*m_pParentQD, strReportID);
+    const CReportCatalogEntry* entry = found.m_pEntry;
     if (!entry)
     {
         ShowMessage("Unable to load SQL statement: Category COL, ID " + strReportID, 0);

@@ -369,7 +369,7 @@ BOOL CSWIntervalSumReportPropSheet::SetGeneralInfo(CString strInterval, const CS
     return shown;
 }
 
-BOOL CSWIntervalSumReportPropSheet::NextInterval(CString& strMessage)
+BOOL CSWIntervalSumReportPropSheet::CanStep(CString& strMessage)
 {
     m_iNavMessageKind = 0;
     if (IsGeneralInfoBusy())
@@ -383,6 +383,13 @@ BOOL CSWIntervalSumReportPropSheet::NextInterval(CString& strMessage)
         strMessage = "Property sheet data manager not set";
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CSWIntervalSumReportPropSheet::NextInterval(CString& strMessage)
+{
+    if (!CanStep(strMessage))
+        return FALSE;
     const int current = TextToInt(m_strInterval);
     const int first = TextToInt(m_strFirstInterval);
     const long count = m_pGeneralDataManager->GetRecordCount();
@@ -402,18 +409,8 @@ BOOL CSWIntervalSumReportPropSheet::NextInterval(CString& strMessage)
 
 BOOL CSWIntervalSumReportPropSheet::PreviousInterval(CString& strMessage)
 {
-    m_iNavMessageKind = 0;
-    if (IsGeneralInfoBusy())
-    {
-        strMessage = kLoading;
-        m_iNavMessageKind = 2;
+    if (!CanStep(strMessage))
         return FALSE;
-    }
-    if (!m_pGeneralDataManager)
-    {
-        strMessage = "Property sheet data manager not set";
-        return FALSE;
-    }
     const int current = TextToInt(m_strInterval);
     const int first = TextToInt(m_strFirstInterval);
     const long count = m_pGeneralDataManager->GetRecordCount();

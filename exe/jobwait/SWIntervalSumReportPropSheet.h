@@ -75,6 +75,8 @@ public:
 
 private:
     BOOL IsGeneralInfoBusy() const;
+    // Refuses a step while busy or before the general information has loaded.
+    BOOL CanStep(CString& strMessage);
     void ClearGeneralValues();
     void ReadGeneralValues();
     CString Field(const CString& column) const;
