@@ -12,6 +12,7 @@
 #include "SWIntervalReportPageLogicalIOs.h"
 #include "SWIntervalReportPageOther.h"
 #include "SWIntervalReportPageSQL.h"
+#include "SWIntervalReportPageWaitObj.h"
 
 #include <memory>
 #include <vector>
@@ -70,6 +71,7 @@ public:
     CSWIntervalReportPageCPU m_pageCPU;
     CSWIntervalReportPageIFS m_pageIFS;
     CSWIntervalReportPageSQL m_pageSQL;
+    CSWIntervalReportPageWaitObj m_pageWaitObj;
     bool m_bSteppingNext = false;
     CVantrelQueryDefinition* m_pParentQD = nullptr;
     CString m_strSystem, m_strMember, m_strLibrary;

@@ -305,4 +305,19 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     EXPECT_EQ(rows["Host variables"], "1");
     EXPECT_EQ(rows.count("SQL-file full opens"), 0u) << "a count of 0 has no row";
     EXPECT_FALSE(page.GetDlgItem(CSWIntervalReportPageSQL::kShortenedNote)->IsWindowVisible());
+
+    // What the thread waited on at the interval's end, as the host recorded it.
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "Objects waited on")
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    CSWIntervalReportPageWaitObj& objects = sheet->m_pageWaitObj;
+    ASSERT_TRUE(PumpUntil([&] { return objects.m_bInitDone && objects.m_listWaitObject.GetItemCount() > 0; }, 30000))
+        << objects.m_strLastMessage.ToStdString();
+    std::map<CString, CString> waited;
+    for (int row = 0; row < objects.m_listWaitObject.GetItemCount(); ++row)
+        waited[objects.m_listWaitObject.GetItemText(row, 0)] = objects.m_listWaitObject.GetItemText(row, 1);
+    const CString tde = " FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1001 AND INTERVAL = 1";
+    EXPECT_EQ(waited["Wait object name"], First("SELECT TRIM(WOOBJLIB) || '/' || TRIM(WOOBJNAM) AS O" + tde, "O"));
+    EXPECT_EQ(waited["Object type (hex)"], First("SELECT WOOBJTYP" + tde, "WOOBJTYP"));
+    EXPECT_EQ(waited["Wait object type description"], First("SELECT WOOBJTYPD" + tde, "WOOBJTYPD"));
 }
