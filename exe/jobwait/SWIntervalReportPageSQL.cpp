@@ -4,6 +4,7 @@
 #include "CDataExchange.h"
 #include "CollectionPageEntry.h"
 #include "ODBCDataManager.h"
+#include "RunSQLScripts.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -16,6 +17,7 @@ IMPLEMENT_DYNAMIC(CSWIntervalReportPageSQL, CSWIntervalReportPage)
 BEGIN_MESSAGE_MAP(CSWIntervalReportPageSQL, CSWIntervalReportPage)
 ON_BN_CLICKED(CSWIntervalReportPageSQL::kShowHostVars, OnShowHostVars)
 ON_CBN_SELCHANGE(CSWIntervalReportPageSQL::kOtherInfoMode, OnOtherInfoModeChanged)
+ON_BN_CLICKED(CSWIntervalReportPageSQL::kLaunch, OnLaunchSQL)
 END_MESSAGE_MAP()
 
 namespace
@@ -369,4 +371,29 @@ void CSWIntervalReportPageSQL::OnOtherInfoModeChanged()
     m_iOtherInfoMode = static_cast<int>(m_comboOtherInfo.GetItemData(selected));
     if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet())
         sheet->DoRefresh(this);
+}
+
+void CSWIntervalReportPageSQL::OnLaunchSQL()
+{
+    if (!IsValid())
+        return;
+    if (IsBusy())
+    {
+        const CString text = CString("Interface already in use.") + "CSWIntervalReportPageSQL::OnLaunchSQL";
+        SetError(text, 0, 0, 0, FALSE, TRUE);
+        VANTREL_LOG(text, LOG_ERROR, "CSWIntervalReportPageSQL::OnLaunchSQL");
+        return;
+    }
+    SetBusy(TRUE, FALSE);
+    const HWND window = GetSafeHwnd();
+    if (m_editStatement.m_bStatementShortened)
+    {
+        m_editStatement.LoadFullStatement();
+        RenderStatement(CString());
+    }
+    // The collection's system: the statement runs where its tables are.
+    CRunSQLScripts launcher(this, GetSystemName(), m_strStatement);
+    launcher.Launch();
+    if (::IsWindow(window))
+        SetBusy(FALSE, FALSE);
 }

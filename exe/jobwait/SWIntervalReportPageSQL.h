@@ -22,6 +22,7 @@ public:
     static constexpr UINT kShowHostVars = 1634;
     static constexpr UINT kOtherInfoMode = 2359;
     static constexpr UINT kShortenedNote = 7160;
+    static constexpr UINT kLaunch = 1124;
 
     explicit CSWIntervalReportPageSQL(CODBCDataManager* pDataManager);
     ~CSWIntervalReportPageSQL() override;
@@ -73,6 +74,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnShowHostVars();
     void OnOtherInfoModeChanged();
+    // The statement, values filled in, into the host client's SQL script tool.
+    void OnLaunchSQL();
     DECLARE_MESSAGE_MAP()
 
 private:

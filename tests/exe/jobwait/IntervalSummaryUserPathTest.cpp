@@ -15,12 +15,16 @@
 #include "SingleValueQuery.h"
 #include "TextHelpers.h"
 #include "VantrelDataView.h"
+#include "VantrelReg.h"
+#include "Workstation.h"
 #include "VantrelListView.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QTabBar>
 
 #include <map>
@@ -305,6 +309,33 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     EXPECT_EQ(rows["Host variables"], "1");
     EXPECT_EQ(rows.count("SQL-file full opens"), 0u) << "a count of 0 has no row";
     EXPECT_FALSE(page.GetDlgItem(CSWIntervalReportPageSQL::kShortenedNote)->IsWindowVisible());
+
+    // Run SQL Scripts: a stand-in for the client's registered tool receives the statement.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString launcher = folder.path() + "/launcher";
+    const QString copy = folder.path() + "/received.sql";
+    {
+        QFile file(launcher);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in /FILE=*) cp \"${a#/FILE=}\" '" + copy +
+                    ".tmp';; *.sql) cp \"$a\" '" + copy + ".tmp';; esac; done\nmv '" + copy + ".tmp' '" + copy +
+                    "'\n")
+                       .toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const char* openCommandKey = "Software\\Classes\\FrkFile\\Shell\\Open\\Command";
+    LONG status = 0;
+    CVantrelReg::WriteString(HKEY_CURRENT_USER, openCommandKey, "", "\"" + CString(launcher) + "\" \"%1\"", status);
+    ResetWorkstationRegistryFacts();
+    QTest::mouseClick(page.GetDlgItem(CSWIntervalReportPageSQL::kLaunch)->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(copy); }, 15000)) << Logged().right(2000).toStdString();
+    QFile received(copy);
+    ASSERT_TRUE(received.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(received.readAll()).contains(First("SELECT SQLSTMT" + where, "SQLSTMT").Q()));
+    CVantrelReg::WriteString(HKEY_CURRENT_USER, openCommandKey, "", "", status);
+    ResetWorkstationRegistryFacts();
 
     // What the thread waited on at the interval's end, as the host recorded it.
     for (int i = 0; i < bar->count(); ++i)
