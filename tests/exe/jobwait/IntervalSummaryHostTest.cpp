@@ -213,4 +213,25 @@ TEST_F(IntervalSummaryHostTest, TheWaitsStatementTakesTheBucketOrderAndFlagAndTh
     }
     page.m_strLimit = page.m_strLimitAtStart;
 }
+
+TEST_F(IntervalSummaryHostTest, AChangedLimitIsTheNextSheetsAndAnUnchangedOneIsNotWritten)
+{
+    std::unique_ptr<CVorskDataDefinition> definition = Report("1");
+    const CString key = CSWIntervalSumReportPage::kLimitPreference;
+    CVantrelPreferences::SetString(key, "35", TRUE);
+    {
+        std::unique_ptr<CSWIntervalSumReportPropSheet> sheet = Sheet(*definition);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->m_pageBuckets.m_strLimit, CString("35"));
+        sheet->m_pageBuckets.m_strLimit = "50";
+    }
+    std::unique_ptr<CSWIntervalSumReportPropSheet> next = Sheet(*definition);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->m_pageBuckets.m_strLimit, CString("50"));
+    // A sheet whose limits stay as they started leaves the preference as it finds it.
+    CVantrelPreferences::SetString(key, "40", TRUE);
+    next.reset();
+    EXPECT_EQ(CVantrelPreferences::GetString(key, ""), CString("40"));
+    CVantrelPreferences::SetString(key, "35", TRUE);
+}
 } // namespace
