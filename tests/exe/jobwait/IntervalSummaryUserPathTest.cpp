@@ -205,6 +205,12 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
                                             IntToString(sheet->GetActiveIndex() - 1) +
                                             ",interval=1,summarized=0,category=SUM,vrm=" + sheet->m_strReportVRM + "]");
     const int runs = waits.m_nListRuns;
+    // Enter with nothing changed runs nothing again.
+    CWnd* intervalEdit = waits.GetDlgItem(CSWIntervalSumReportPage::kIntervalEdit);
+    ASSERT_NE(intervalEdit, nullptr);
+    QTest::keyClick(intervalEdit->GetWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(waits.m_nListRuns, runs);
     // The up arrow steps the sheet and the list to interval 2.
     auto arrow = [&](const char* name)
     {
