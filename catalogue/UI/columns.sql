@@ -154,3 +154,11 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
     ('INTENDSTR', 'Interval end time', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('TIMEINT', '[Interval] - timestamp', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+
+-- The job-wait interval summaries and the interval sheets' lists.
+INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, BORDERWIDTH, PATTERNINDEX,
+    LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
+    ('ACTIVE', 'Active threads and tasks', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('CPUTOTAL', 'Processor time (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('WAITOBJECT', 'Object waited on', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('HOLDER', 'Holder', '', '', '1', '0', '1', '0', '0', 'NONE', '');

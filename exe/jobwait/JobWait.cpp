@@ -13,6 +13,7 @@
 #include "FolderVorskFlags.h"
 #include "ReportWindowClasses.h"
 #include "SWIntervalReportPropSheet.h"
+#include "SWIntervalSumReportPropSheet.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
@@ -51,6 +52,7 @@ void InstallJobWait()
     InstallFolders();
     CVorskCollectionSheet::Install();
     CSWIntervalReportPropSheet::Install();
+    CSWIntervalSumReportPropSheet::Install();
     CFolderMakers::RegisterFlags("VK", [] { return std::make_unique<CFolderVorskFlags>(); });
     RegisterDefinitionCopier("CVorskDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*

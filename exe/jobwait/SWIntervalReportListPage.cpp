@@ -2,9 +2,9 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
+#include "CollectionPageEntry.h"
 #include "UiIds.h"
 #include "ODBCDataManager.h"
-#include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
@@ -81,13 +81,8 @@ BOOL CSWIntervalReportListPage::DoDefaultInitDialog(const CString& strReportID)
 {
     if (!m_pParentQD)
         return FALSE;
-    CReportCatalogFilter filter = m_pParentQD->GetReportCatalogFilter();
-    filter.m_strCategory = "COL";
-    filter.m_strSubType.Empty();
-    filter.m_strRankings.Empty();
-    filter.m_strReportID = strReportID;
-    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
-    const CReportCatalogEntry* entry = CReportCatalog::FindReportCatalogEntryByID(strReportID, entries.get());
+    const CCollectionPageEntry found = FindCollectionPageEntry(*m_pParentQD, strReportID);
+    const CReportCatalogEntry* entry = found.m_pEntry;
     if (!entry)
         VANTREL_LOG("No catalogue entry COL/" + strReportID + " for the page", LOG_ERROR,
                     "CSWIntervalReportPage::DoDefaultInitDialog");

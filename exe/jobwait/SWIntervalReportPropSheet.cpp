@@ -40,7 +40,8 @@ CSWIntervalReportPropSheet::CSWIntervalReportPropSheet(const CString& strInterva
                                                        HWND hMainFrame)
     : CAppPropertySheet(kCaption, pParent, nullptr, nStartPage, pSelectedRows, CString(), hMainFrame),
       m_pageCallStack(pDefinition), m_pageOther(nullptr), m_pageBuckets(nullptr), m_pageIOs(nullptr),
-      m_pageLogicalIOs(nullptr), m_pageCPU(nullptr), m_pageIFS(nullptr)
+      m_pageLogicalIOs(nullptr), m_pageCPU(nullptr), m_pageIFS(nullptr), m_pageSQL(nullptr),
+      m_pageWaitObj(nullptr)
 {
     m_bOwnsDefinition = true;
     m_pParentQD = pDefinition;
@@ -55,7 +56,8 @@ CSWIntervalReportPropSheet::CSWIntervalReportPropSheet(const CString& strInterva
                                                        HWND hMainFrame)
     : CAppPropertySheet(kCaption, pParent, pDataManager, nStartPage, pSelectedRows, strText, hMainFrame),
       m_pageCallStack(pDataManager), m_pageOther(pDataManager), m_pageBuckets(pDataManager), m_pageIOs(pDataManager),
-      m_pageLogicalIOs(pDataManager), m_pageCPU(pDataManager), m_pageIFS(pDataManager)
+      m_pageLogicalIOs(pDataManager), m_pageCPU(pDataManager), m_pageIFS(pDataManager),
+      m_pageSQL(pDataManager), m_pageWaitObj(pDataManager)
 {
     m_pParentQD = pDataManager ? pDataManager->m_pDefinition : nullptr;
     InitMembers(strInterval);
@@ -71,7 +73,7 @@ CSWIntervalReportPropSheet::~CSWIntervalReportPropSheet()
     }
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_pageCallStack, &m_pageOther, &m_pageBuckets,
                                                                       &m_pageIOs, &m_pageLogicalIOs, &m_pageCPU,
-                                                                      &m_pageIFS})
+                                                                      &m_pageIFS, &m_pageSQL, &m_pageWaitObj})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     delete m_pGeneralInfoDM;
@@ -172,11 +174,15 @@ void CSWIntervalReportPropSheet::AddPages()
                 AddRecordQuickViewPage();
             AddPropertyPage(&m_pageCallStack, 0, "Call stack");
             AddPropertyPage(&m_pageBuckets, 0, "Waits");
+            // What the thread waited on.
+            AddPropertyPage(&m_pageWaitObj, 0, "Objects waited on");
             AddPropertyPage(&m_pageIOs, 0, "Physical disk I/Os");
             if (m_strThreadType != "T")
             {
                 AddPropertyPage(&m_pageLogicalIOs, 0, "Logical DB");
                 AddPropertyPage(&m_pageIFS, 0, "IFS");
+                // The thread's SQL statement and client.
+                AddPropertyPage(&m_pageSQL, 0, "SQL/Client");
             }
             AddPropertyPage(&m_pageOther, 0, "Other statistics");
         }

@@ -11,6 +11,8 @@
 #include "SWIntervalReportPageIOs.h"
 #include "SWIntervalReportPageLogicalIOs.h"
 #include "SWIntervalReportPageOther.h"
+#include "SWIntervalReportPageSQL.h"
+#include "SWIntervalReportPageWaitObj.h"
 
 #include <memory>
 #include <vector>
@@ -68,6 +70,8 @@ public:
     CSWIntervalReportPageLogicalIOs m_pageLogicalIOs;
     CSWIntervalReportPageCPU m_pageCPU;
     CSWIntervalReportPageIFS m_pageIFS;
+    CSWIntervalReportPageSQL m_pageSQL;
+    CSWIntervalReportPageWaitObj m_pageWaitObj;
     bool m_bSteppingNext = false;
     CVantrelQueryDefinition* m_pParentQD = nullptr;
     CString m_strSystem, m_strMember, m_strLibrary;

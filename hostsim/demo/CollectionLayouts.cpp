@@ -362,6 +362,22 @@ const std::vector<CollectionFileLayout> kFiles = {
         kTaskKeys,
         Columns{
             {"STMTTEXT", "VARCHAR(1000)", "statement"},
+            {"MORE", "INTEGER", "piece of the statement, from 1"},
+            {"SQLSTMT", "VARCHAR(1000)", "statement, first part"},
+            {"SQLSTMT2", "VARCHAR(1000)", "statement, second part"},
+            {"SQLSTMTLEN", "INTEGER", "length of the statement, bytes"},
+            {"SQLSTMTLEN2", "INTEGER", "length of the second part, bytes"},
+            {"PRCAN", "VARCHAR(255)", "client application name"},
+            {"PRCWN", "VARCHAR(255)", "client workstation name"},
+            {"PRCUI", "VARCHAR(255)", "client user ID"},
+            {"JBSQLSTMT", "BIGINT", "SQL statements executed"},
+            {"SQLINTHRD", "INTEGER", "SQL statements in progress at the snapshot"},
+            {"JBLRDSQL", "BIGINT", "SQL logical reads"},
+            {"SQLOPENS", "BIGINT", "SQL-file full opens"},
+            {"SQLPOPENS", "BIGINT", "SQL-file pseudo opens"},
+            {"HOSTREAL", "INTEGER", "host variables of the statement"},
+            {"PKGLIB", "CHAR(10)", "package library"},
+            {"PKGNAME", "CHAR(10)", "package name"},
         }
     })},
     {"QAPYVKPRC", "VK", {

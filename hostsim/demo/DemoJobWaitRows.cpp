@@ -308,9 +308,29 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                 row = {{"INTERVAL", int64_t{interval}}, {"TASKCOUNT", thread.taskCount},
                        {"STACK", StackBytes(thread.stack)}};
             else if (file == "QAPYVKSQL" && interval <= 5 && thread.taskCount == 1001)
+            {
+                const std::string statement = "SELECT * FROM APPLIB/ORDERS WHERE ORDNBR = ?";
+                // The statement in one piece; the thread's SQL counters of the interval.
                 row = {{"INTERVAL", int64_t{interval}},
                        {"TASKCOUNT", thread.taskCount},
-                       {"STMTTEXT", std::string("SELECT * FROM APPLIB/ORDERS WHERE ORDNBR = ?")}};
+                       {"STMTTEXT", statement},
+                       {"MORE", int64_t{1}},
+                       {"SQLSTMT", statement},
+                       {"SQLSTMT2", std::string()},
+                       {"SQLSTMTLEN", static_cast<int64_t>(statement.size())},
+                       {"SQLSTMTLEN2", int64_t{0}},
+                       {"PRCAN", std::string("ORDERS.EXE")},
+                       {"PRCWN", std::string("PC0042")},
+                       {"PRCUI", std::string("USER3")},
+                       {"JBSQLSTMT", static_cast<int64_t>(40 + 10 * interval)},
+                       {"SQLINTHRD", int64_t{1}},
+                       {"JBLRDSQL", static_cast<int64_t>(400 * noise(salt + 41))},
+                       {"SQLOPENS", int64_t{0}},
+                       {"SQLPOPENS", static_cast<int64_t>(3 + interval)},
+                       {"HOSTREAL", int64_t{1}},
+                       {"PKGLIB", std::string("APPLIB")},
+                       {"PKGNAME", std::string("ORDPKG")}};
+            }
             else if (file == "QAPYVKPRC" && thread.type == "P")
             {
                 const bool server = thread.jobKey.rfind("QZDASOINIT", 0) == 0;

@@ -312,7 +312,7 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAnd
     for (int i = 0; i < bar->count(); ++i)
         tabs << bar->tabText(i).remove('&');
     EXPECT_EQ(tabs.join('|').toStdString(),
-              "Record Quick View|Call stack|Waits|Physical disk I/Os|Logical DB|IFS|Other statistics|Report SQL|ODBC");
+              "Record Quick View|Call stack|Waits|Objects waited on|Physical disk I/Os|Logical DB|IFS|SQL/Client|Other statistics|Report SQL|ODBC");
     auto clickTab = [&](const QString& text)
     {
         for (int i = 0; i < bar->count(); ++i)

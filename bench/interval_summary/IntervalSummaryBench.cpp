@@ -1,0 +1,124 @@
+// interval_summary: the newest job-wait collection of VKDATA1 made of 200 intervals of 500
+// threads; its interval summary sheet is opened at the first interval and stepped through
+// every interval with the waits page refreshed (top 35) at each step, against a plain loop
+// that runs the same substituted statements on a plain data manager and fetches 35 rows, in
+// one run. Prints "ratio <x>" (sheet / plain).
+#include "AppHostSuite.h"
+#include "JobWait.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "ReportDefinitionServices.h"
+#include "SWIntervalSumReportPropSheet.h"
+#include "SingleValueQuery.h"
+#include "SqlDataManagerFactory.h"
+#include "TextHelpers.h"
+#include "VorskDataDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int kIntervals = 200;
+constexpr int kThreads = 500;
+constexpr int kTop = 35;
+
+class IntervalSummaryBench : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.demoJobWait = QString::number(kIntervals) + "x" + QString::number(kThreads);
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        InstallReportDefinitions();
+        InstallJobWait();
+    }
+};
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+TEST_F(IntervalSummaryBench, TheSheetStepsThroughEveryIntervalWithItsWaitsPage)
+{
+    CString member;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT SYSTEM_TABLE_MEMBER AS M FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                   "SYSTEM_TABLE_SCHEMA = 'VKDATA1' AND SYSTEM_TABLE_NAME = 'QAPYVKINTI' AND "
+                                   "NUMBER_ROWS = " + IntToString(kIntervals),
+                                   1, "M", member));
+    member.Trim();
+    ASSERT_FALSE(member.IsEmpty());
+    auto definition = std::make_unique<CVorskDataDefinition>(m_window.get());
+    definition->m_strSystemName = kSystem;
+    definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
+    definition->m_strMemberName = definition->m_strCollectionName = member;
+    definition->SetReportOSVRM("730");
+    definition->m_strReportCategory = "SUM";
+    definition->m_strSelectedInterval = "1";
+
+    // The sheet: opened on its waits page, then stepped through every interval.
+    const auto sheetStart = std::chrono::steady_clock::now();
+    auto* sheet = dynamic_cast<CSWIntervalSumReportPropSheet*>(
+        definition->CreateReportPropSheet(m_window.get(), nullptr, 0, CString(), nullptr, CString(), nullptr));
+    ASSERT_NE(sheet, nullptr);
+    SheetMap map;
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &map));
+    CSWIntervalSumReportPageBuckets& waits = sheet->m_pageBuckets;
+    waits.m_strLimit = IntToString(kTop);
+    auto loaded = [&](const CString& interval)
+    {
+        return PumpUntil(
+            [&]
+            {
+                return waits.m_bPageLoaded && waits.m_strLastInterval == interval && waits.m_pListDM &&
+                       !waits.m_pListDM->IsBusy() && waits.m_list.GetItemCount() == kTop;
+            },
+            60000);
+    };
+    ASSERT_TRUE(loaded("1")) << waits.m_strLastMessage.ToStdString();
+    std::vector<CString> statements{waits.m_strLastStatement};
+    long long checksum = 0;
+    for (int interval = 2; interval <= kIntervals; ++interval)
+    {
+        CString message;
+        ASSERT_TRUE(sheet->NextInterval(message)) << message.ToStdString();
+        waits.m_strInterval = sheet->m_strInterval;
+        waits.Refresh();
+        ASSERT_TRUE(loaded(IntToString(interval))) << interval << " " << waits.m_strLastMessage.ToStdString();
+        checksum += sheet->m_strTOTACT.GetLength() + waits.m_list.GetItemText(0, 1).GetLength();
+        statements.push_back(waits.m_strLastStatement);
+    }
+    const double sheetSeconds = Since(sheetStart);
+    CAppPropertySheet::CleanupMap(&map);
+
+    // The plain loop: the same statements on one plain data manager, 35 rows each.
+    const auto plainStart = std::chrono::steady_clock::now();
+    long long plainRows = 0;
+    CVorskDataDefinition plain(*definition);
+    CODBCDataManager manager(&plain, nullptr, FALSE, 0, CString(), FALSE, TRUE, m_window->GetSafeHwnd(), nullptr, TRUE);
+    for (const CString& statement : statements)
+    {
+        plain.SetSQL(statement);
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, kTop, FALSE, FALSE, FALSE, -1));
+        plainRows += manager.GetRecordCount();
+    }
+    const double plainSeconds = Since(plainStart);
+    EXPECT_EQ(plainRows, static_cast<long long>(kTop) * kIntervals);
+    std::printf("interval_summary: %d intervals x %d threads, sheet %.3f s (checksum %lld), plain %.3f s\n",
+                kIntervals, kThreads, sheetSeconds, checksum, plainSeconds);
+    std::printf("ratio %.3f\n", sheetSeconds / plainSeconds);
+}

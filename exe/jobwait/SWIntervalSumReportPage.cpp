@@ -1,0 +1,423 @@
+#include "SWIntervalSumReportPage.h"
+
+#include "AppLog.h"
+#include "CComboBox.h"
+#include "CDataExchange.h"
+#include "CollectionPageEntry.h"
+#include "ControlMessages.h"
+#include "ODBCDataManager.h"
+#include "SWIntervalSumReportPropSheet.h"
+#include "TextHelpers.h"
+#include "UiIds.h"
+#include "VantrelPreferences.h"
+#include "VorskDataDefinition.h"
+#include "WaitBuckets.h"
+
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CSWIntervalSumReportPage, CAppPropertyPage)
+
+BEGIN_MESSAGE_MAP(CSWIntervalSumReportPage, CAppPropertyPage)
+ON_NOTIFY(UDN_DELTAPOS, CSWIntervalSumReportPage::kIntervalSpin, OnIntervalDeltaPos)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr const char* kSumBadLimit = "The limit must be a whole number of 0 or more";
+
+struct SumTip
+{
+    int label;
+    int value;
+    const char* text;
+};
+
+// The general figures of a job-wait interval: label, value control and tool tip.
+const SumTip kSumJobWaitTips[] = {
+    {2333, 4043,
+     "The total number of threads and systems tasks that used some CPU in the interval captured by Vorsker.  The "
+     "actual number may be higher since some short-lived processes will be missed."},
+    {2166, 1692,
+     "The current time period being viewed.  Use the arrows to move to the previous or next time period."},
+    {3467, 2334, "The total threads or tasks that used zero CPU in the interval."},
+    {3258, 2339,
+     "The percent of processing unit time attributed to all tasks/threads on the system during the time interval."},
+    {2337, 2335,
+     "This is the total jobs having a wait object identified during the time interval.  This excludes jobs that only "
+     "identified a segment type."},
+    {2340, 4044,
+     "This is the total CPU time used on the system during the time interval (in seconds).  This excludes virtual "
+     "CPU delays."},
+    {2338, 2336, "This is the total jobs/threads in the collection that had a holder identified during the time interval."},
+    {3480, 4149,
+     "This is the time between 2 snapshots for all jobs collected.  In rare cases, this can exceed the requested "
+     "duration specified in the Vorsker definition if the time it took Vorsker to collect data exceeded this time.  "
+     "Disabling JVM data collection in some cases will help avoid this problem."},
+    {3868, 4374,
+     "This is the total space consumed in the system ASP by temporary storage allocations (in gigabytes.)"},
+    {3484, 4153, "This is the time of the ending snapshot for this Vorsker interval."},
+};
+} // namespace
+
+CSWIntervalSumReportPage::CSWIntervalSumReportPage(CODBCDataManager* pDataManager, UINT nTemplateID,
+                                                   const CString& strClassName)
+    : CAppPropertyPage(pDataManager, nTemplateID, CString(), strClassName, "Halvos")
+{
+    m_strLimit = CVantrelPreferences::GetString(kLimitPreference, "35");
+    m_strLimitAtStart = m_strLimit;
+    if (pDataManager && pDataManager->m_pDefinition)
+        m_pParentQD = pDataManager->m_pDefinition;
+}
+
+CSWIntervalSumReportPage::~CSWIntervalSumReportPage()
+{
+    if (m_strLimit != m_strLimitAtStart)
+        CVantrelPreferences::SetString(kLimitPreference, m_strLimit, TRUE);
+    // The manager reads its definition while it goes: it goes first.
+    if (m_pListDM)
+    {
+        if (m_list.GetSafeHwnd())
+            m_list.DetachListWindow();
+        delete m_pListDM;
+        m_pListDM = nullptr;
+    }
+    m_pReportDefinition.reset();
+}
+
+CSWIntervalSumReportPropSheet* CSWIntervalSumReportPage::GetSumSheet() const
+{
+    return dynamic_cast<CSWIntervalSumReportPropSheet*>(GetPropertySheet());
+}
+
+BOOL CSWIntervalSumReportPage::IsSQLRunning()
+{
+    return CAppPropertyPage::IsSQLRunning() || (m_pListDM && (m_pListDM->IsRunning() || m_pListDM->IsBusy()));
+}
+
+BOOL CSWIntervalSumReportPage::IsBusy() const
+{
+    return CAppPropertyPage::IsBusy() || (m_pListDM && m_pListDM->IsBusy());
+}
+
+void CSWIntervalSumReportPage::DoDataExchange(CDataExchange* pDX)
+{
+    CAppPropertyPage::DoDataExchange(pDX);
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    if (!sheet || !sheet->GetSafeHwnd() || IsSQLRunning())
+        return;
+    if (GetDlgItem(kLimitEdit))
+        DDX_Text(pDX, kLimitEdit, m_strLimit);
+    if (GetDlgItem(kList) && !m_list.GetSafeHwnd())
+        DDX_Control(pDX, kList, m_list);
+    if (GetDlgItem(kIntervalSpin) && !m_spin.GetSafeHwnd())
+        DDX_Control(pDX, kIntervalSpin, m_spin);
+    if (GetDlgItem(kIntervalEdit))
+        DDX_Text(pDX, kIntervalEdit, m_strInterval);
+    if (m_list.GetSafeHwnd() && m_bInitDone)
+        m_bListEmpty = m_list.GetItemCount() == 0;
+    if (pDX->m_bSaveAndValidate)
+        return;
+    auto set = [this](int id, const CString& text)
+    {
+        if (CWnd* control = GetDlgItem(id))
+            control->SetWindowText(text);
+    };
+    if (m_bVorskerMode)
+    {
+        set(4043, sheet->m_strTOTACT);
+        set(2334, sheet->m_strTOTIDL);
+        set(2335, sheet->m_strWAITJOBS);
+        set(2336, sheet->m_strHELDJOBS);
+        set(4374, sheet->m_strSYAJOBTMPGB);
+        set(2339, sheet->m_strPCTSYSCPU);
+        set(4044, sheet->m_strINTTOTCPU);
+    }
+    else
+    {
+        set(2339, sheet->m_strPCTTOTCPU);
+        set(4034, sheet->m_strPCTSQLCPU);
+        set(4040, sheet->m_strSCALEDCPU);
+        set(2314, sheet->m_strOPENRATE);
+        set(2318, sheet->m_strMCHPOOLFLT);
+        set(7146, sheet->m_strRDAVGRSP);
+        set(2334, sheet->m_strWRTAVGRSP);
+        set(7149, sheet->m_strPCTWRTOVER);
+        set(7140, sheet->m_strTOTTMPGB);
+        set(4374, sheet->m_strSYAJOBTMPGB);
+        set(2324, sheet->m_strTMPPCTUSED);
+        set(4036, sheet->m_strCPC);
+        set(4037, sheet->m_strVP);
+    }
+    set(4153, sheet->m_strISTARTTOD);
+    set(4149, sheet->m_strAVGINTDUR);
+}
+
+BOOL CSWIntervalSumReportPage::DoInit()
+{
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    const BOOL running = IsSQLRunning();
+    if (running || !sheet || !sheet->GetSafeHwnd())
+    {
+        if (running)
+            ShowMessage(kInUse, 2);
+        VANTREL_LOG(kInUse, LOG_WARN, "CSWIntervalSumReportPage::DoInit");
+        return FALSE;
+    }
+    if (!m_pParentQD)
+        m_pParentQD = sheet->m_pDefinition;
+    if (m_pParentQD)
+    {
+        m_bVorskerMode = sheet->m_bIsVorsker;
+        m_strLibrary = m_pParentQD->GetLibraryName();
+        m_strMember = m_pParentQD->m_strCurMember.IsEmpty() ? m_pParentQD->GetMemberName() : m_pParentQD->m_strCurMember;
+        m_strReportVRM = m_pParentQD->GetReportVRM();
+    }
+    UpdatePageData(FALSE);
+    if (m_bVorskerMode)
+        for (const SumTip& tip : kSumJobWaitTips)
+        {
+            AddToolTip(tip.label, tip.text, 0);
+            AddToolTip(tip.value, tip.text, 0);
+        }
+    m_pBuckets = GetWaitBuckets(m_strReportVRM, this);
+    const char* limitTip = "This limits the results in the list to the top N only for performance reasons.";
+    AddToolTip(kLimitLabel, limitTip, 0);
+    AddToolTip(kLimitEdit, limitTip, 0);
+    const char* listTip =
+        "Sort and filter the list of jobs by those experiencing the most time in the selected wait bucket..";
+    AddToolTip(7170, listTip, 0);
+    AddToolTip(kBucketList, listTip, 0);
+    m_strInterval = sheet->m_strInterval;
+    UpdatePageData(FALSE);
+    return TRUE;
+}
+
+BOOL CSWIntervalSumReportPage::Refresh()
+{
+    if (!CAppPropertyPage::Refresh())
+        return FALSE;
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    if (!sheet)
+        return FALSE;
+    const BOOL shown = UpdateGeneralInfo();
+    m_strLastInterval = m_strInterval;
+    m_strLastDSASP = sheet->m_strDSASP;
+    return shown;
+}
+
+BOOL CSWIntervalSumReportPage::UpdateGeneralInfo()
+{
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    if (!sheet)
+    {
+        VANTREL_LOG("CSWIntervalSumReportPropSheet::UpdateGeneralInfo() - pSheet is NULL", LOG_WARN,
+                    "CSWIntervalSumReportPage::UpdateGeneralInfo");
+        return FALSE;
+    }
+    CString error;
+    if (!sheet->SetGeneralInfo(m_strInterval, sheet->m_strDSASP, error))
+    {
+        ShowMessage(error, 0);
+        return FALSE;
+    }
+    m_strInterval = sheet->m_strInterval;
+    int low = 1;
+    int high = 1;
+    if (CODBCDataManager* general = sheet->GetDataManager())
+    {
+        low = std::max(1, TextToInt(sheet->m_strFirstInterval));
+        high = std::max(low, low + static_cast<int>(general->GetRecordCount()) - 1);
+    }
+    if (m_spin.GetSafeHwnd())
+        m_spin.SetRange32(low, high);
+    UpdatePageData(FALSE);
+    return TRUE;
+}
+
+BOOL CSWIntervalSumReportPage::UpdateFromSheetAndRefresh()
+{
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    if (!GetSafeHwnd() || !sheet || !m_bInitDone)
+        return FALSE;
+    if (IsBusy())
+    {
+        ShowMessage(kInUse, 2);
+        VANTREL_LOG(kInUse, LOG_WARN, "CSWIntervalSumReportPage::UpdateFromSheetAndRefresh");
+        return FALSE;
+    }
+    m_strInterval = sheet->m_strInterval;
+    UpdatePageData(FALSE);
+    return sheet->DoRefresh(this);
+}
+
+LRESULT CSWIntervalSumReportPage::OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam)
+{
+    if (m_list.GetSafeHwnd())
+        m_list.PostMessage(WM_VANTREL_RUN_SQL_FINISHED, wParam, lParam);
+    if (m_pListDM)
+        m_pListDM->m_bRunning.exchange(false);
+    return 0;
+}
+
+void CSWIntervalSumReportPage::FillBucketList(CComboBox& list)
+{
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    if (!sheet || !sheet->GetSafeHwnd() || !m_pBuckets || !list.GetSafeHwnd())
+        return;
+    list.ResetContent();
+    const int wanted = TextToInt(sheet->m_strBucketID.Left(2));
+    int selected = -1;
+    for (int n = 1; n < static_cast<int>(m_pBuckets->size()); ++n)
+    {
+        if (n == 3)
+            continue;
+        CString description = (*m_pBuckets)[n].m_strDescription;
+        description.TrimRight();
+        if (description.IsEmpty() || description == "(reserved)")
+            continue;
+        CString text = (n < 10 ? "0" : "") + IntToString(n) + " - " + description;
+        if (n < 4)
+            text += " (includes all)";
+        const int index = list.AddString(text.GetString());
+        list.SetItemData(index, static_cast<DWORD_PTR>(n));
+        if (n == wanted)
+            selected = index;
+    }
+    list.SetCurSel(selected >= 0 ? selected : 0);
+}
+
+BOOL CSWIntervalSumReportPage::LoadCatalogStatement(const CString& strReportID)
+{
+    if (!m_pParentQD)
+        return FALSE;
+    const CCollectionPageEntry found = FindCollectionPageEntry(*m_pParentQD, strReportID);
+    const CReportCatalogEntry* entry = found.m_pEntry;
+    if (!entry)
+    {
+        ShowMessage("Unable to load SQL statement: Category COL, ID " + strReportID, 0);
+        return FALSE;
+    }
+    m_strCatalogSQL = entry->m_strSQL;
+    m_pReportDefinition.reset(m_pParentQD->CreateNewDefinition());
+    if (!m_pReportDefinition)
+        return FALSE;
+    m_pReportDefinition->ResetSQL();
+    m_pReportDefinition->m_strReportCategory = "SUM";
+    m_pReportDefinition->m_strReportRankings = "1";
+    m_pReportDefinition->SetReportDesc(entry->m_strTitle);
+    m_pReportDefinition->SetReportRecord(entry);
+    return TRUE;
+}
+
+BOOL CSWIntervalSumReportPage::CheckLimit()
+{
+    CString limit = m_strLimit;
+    limit.Trim();
+    if (limit.IsEmpty() || IsDecimalDigits(limit))
+    {
+        m_strLimit = limit;
+        return TRUE;
+    }
+    ShowMessage(kSumBadLimit, 0);
+    return FALSE;
+}
+
+BOOL CSWIntervalSumReportPage::RunList(const CString& strStatement)
+{
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    if (!sheet || !m_pReportDefinition || !m_list.GetSafeHwnd())
+        return FALSE;
+    CString statement = strStatement;
+    CString limit = m_strLimit;
+    limit.Trim();
+    limit.MakeUpper();
+    if (!limit.IsEmpty() && limit != "0")
+        statement += " FETCH FIRST " + limit + " ROWS ONLY ";
+    m_pReportDefinition->m_strSelectedInterval = m_strInterval;
+    m_pReportDefinition->SetSQL(statement);
+    m_pReportDefinition->SetReportDesc(sheet->GetCaptionText() + " - " + m_strTitle);
+    m_pReportDefinition->PrepareDefinition();
+    m_pReportDefinition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
+    m_pReportDefinition->SetColumnDesc("OBJVALUE", "Taskcount", true);
+    // A limit fetches that many rows and counts none; no limit counts and lists every row.
+    const int rows = std::atoi(limit.GetString());
+    m_pReportDefinition->SetNumberOfRows(rows > 0 ? rows : 0);
+    if (!m_pListDM)
+        m_pListDM = new CODBCDataManager(m_pReportDefinition.get(), this, TRUE, 0, CString(), FALSE, FALSE, nullptr,
+                                         nullptr, FALSE);
+    else
+        m_list.DetachListWindow();
+    ++m_nListRuns;
+    m_strLastStatement = m_pReportDefinition->m_strSQL;
+    m_list.AttachDataManager(m_pListDM, &m_list, this);
+    if (m_pListDM->IsCanceled())
+        ShowMessage(m_pListDM->GetLastErrorText(), 0);
+    m_bPageLoaded = true;
+    UpdatePageData(FALSE);
+    return TRUE;
+}
+
+BOOL CSWIntervalSumReportPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (!GetSafeHwnd() || m_bClosing)
+        return FALSE;
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+        for (UINT id : {kIntervalEdit, kLimitEdit, kOtherEnterEdit})
+            if (CWnd* edit = GetDlgItem(id); edit && edit->GetSafeHwnd() == pMsg->hwnd)
+            {
+                ApplyTypedValues();
+                return TRUE;
+            }
+    return CAppPropertyPage::PreTranslateMessage(pMsg);
+}
+
+void CSWIntervalSumReportPage::ApplyTypedValues()
+{
+    if (IsBusy())
+    {
+        ShowMessage(CSWIntervalSumReportPropSheet::kLoading, 2);
+        return;
+    }
+    if (!m_spin.GetSafeHwnd())
+        return;
+    UpdatePageData(TRUE);
+    Refresh();
+}
+
+void CSWIntervalSumReportPage::OnIntervalDeltaPos(NMHDR* pNotify, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (IsBusy())
+    {
+        ShowMessage(CSWIntervalSumReportPropSheet::kLoading, 2);
+        return;
+    }
+    const auto* change = reinterpret_cast<NMUPDOWN*>(pNotify);
+    if (change->iDelta > 0)
+        StepInterval(true);
+    else if (change->iDelta < 0)
+        StepInterval(false);
+}
+
+BOOL CSWIntervalSumReportPage::StepInterval(bool bNext)
+{
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd())
+    {
+        ShowMessage(CSWIntervalSumReportPropSheet::kLoading, 2);
+        return FALSE;
+    }
+    SetBusy(TRUE, FALSE);
+    ShowMessage(CString(), 1);
+    CString message;
+    const BOOL moved = bNext ? sheet->NextInterval(message) : sheet->PreviousInterval(message);
+    SetBusy(FALSE, FALSE);
+    if (!moved)
+    {
+        ShowMessage(message, sheet->m_iNavMessageKind);
+        return FALSE;
+    }
+    m_strInterval = sheet->m_strInterval;
+    UpdatePageData(FALSE);
+    return Refresh();
+}

@@ -1,0 +1,360 @@
+// The interval summary sheet from the real main window on the demo host, by real events
+// only: the job-wait component's tree down to a collection's "Interval summaries" report; a
+// row's Properties opens the interval's summary, whose waits page lists the interval's
+// threads from the host and whose arrows step to the next interval. A thread's interval
+// details show its SQL statement and counters on their SQL page.
+#include "ComponentWindowUserPath.h"
+
+#include "FolderVantrelReport.h"
+#include "ListCtrlView.h"
+#include "ListRowMouse.h"
+#include "JobWait.h"
+#include "ODBCDataManager.h"
+#include "SWIntervalReportPropSheet.h"
+#include "SWIntervalSumReportPropSheet.h"
+#include "SingleValueQuery.h"
+#include "TextHelpers.h"
+#include "VantrelDataView.h"
+#include "VantrelReg.h"
+#include "Workstation.h"
+#include "VantrelListView.h"
+#include "VorskDataDefinition.h"
+#include "VorskTreeView.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QAbstractButton>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QTabBar>
+
+#include <map>
+
+namespace
+{
+constexpr int kJobWaitType = 1;
+
+class IntervalSummaryUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
+{
+protected:
+    IntervalSummaryUserPathTest() : ComponentWindowUserPath(kJobWaitType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallJobWait();
+        CFolderCollection::FreeMenuCache();
+    }
+    CString First(const CString& sql, const CString& column)
+    {
+        CString value;
+        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value)) << sql.ToStdString();
+        return value.Trim();
+    }
+    // The child of the path whose text starts with the name, once the tree shows it.
+    QString Child(const std::vector<QString>& path, const CString& name)
+    {
+        QString found;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* parent = Find(path);
+                for (int i = 0; parent && i < parent->childCount(); ++i)
+                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
+                        found = parent->child(i)->text(0);
+                return !found.isEmpty();
+            },
+            30000))
+            << name.ToStdString();
+        return found;
+    }
+    // By clicks: component, VKDATA1, the collection, its thread detail reports, and a double
+    // click on the report in the list; the report's window once its rows are in.
+    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+            return nullptr;
+        std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
+        Open(path);
+        path.push_back("Libraries");
+        Open(path);
+        for (const CString& name : {CString("VKDATA1"), member, CString("THREAD DETAIL REPORTS")})
+        {
+            const QString child = Child(path, name);
+            if (child.isEmpty())
+                return nullptr;
+            path.push_back(child);
+            Open(path, name != "THREAD DETAIL REPORTS");
+        }
+        int reportRow = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* report = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
+                        report && report->GetEntry().m_strTitle == title)
+                        reportRow = static_cast<int>(i);
+                return reportRow >= 0;
+            },
+            30000));
+        if (reportRow < 0)
+            return nullptr;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), reportRow);
+        QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(m_list->GetListCtrl(), reportRow));
+        CVantrelSQLChildWnd* window = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    if (!SQLWindows(*viewer).empty())
+                        window = LoadedWindow(*viewer);
+                return window != nullptr;
+            },
+            30000))
+            << Logged().right(3000).toStdString();
+        return window;
+    }
+    static CSWIntervalSumReportPropSheet* OpenSheet()
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if (auto* found = dynamic_cast<CSWIntervalSumReportPropSheet*>(sheet))
+                return found;
+        return nullptr;
+    }
+    static CString Text(CWnd& page, int id)
+    {
+        CString text;
+        if (CWnd* control = page.GetDlgItem(id))
+            control->GetWindowText(text);
+        return text;
+    }
+};
+} // namespace
+
+TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseWaitsPageListsTheHostsThreads)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenReport(member, "Interval summaries");
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
+    CSWIntervalSumReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = OpenSheet();
+            return sheet && sheet->GetSafeHwnd();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i).remove('&');
+    EXPECT_EQ(tabs.join('|').toStdString(),
+              "Record Quick View|Waits|Objects waited on|Holders|SQL statistics|Other statistics|Report SQL|ODBC");
+    auto clickTab = [&](const QString& text)
+    {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == text)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    };
+    clickTab("Waits");
+    CSWIntervalSumReportPageBuckets& waits = sheet->m_pageBuckets;
+    // The interval's threads ranked by the selected bucket, cut to the limit.
+    auto listed = [&](const char* interval)
+    {
+        const CString count = First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = " + CString(interval), "N");
+        const int expected = std::min(TextToInt(count), TextToInt(waits.m_strLimit));
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return waits.m_bPageLoaded && waits.m_strLastInterval == interval && waits.m_pListDM &&
+                       !waits.m_pListDM->IsBusy() && waits.m_list.GetItemCount() == expected;
+            },
+            30000))
+            << interval << " " << waits.m_strLastMessage.ToStdString() << " " << waits.m_list.GetItemCount();
+        const CString top = First("SELECT T.TASKCOUNT FROM VKDATA1/QAPYVKTDE T JOIN VKDATA1/QAPYVKSTS S ON "
+                                  "S.INTERVAL = T.INTERVAL AND S.TASKCOUNT = T.TASKCOUNT WHERE T.INTERVAL = " +
+                                      CString(interval) + " ORDER BY S.QTIME01 DESC, T.TASKCOUNT",
+                                  "TASKCOUNT");
+        CString first = waits.m_list.GetItemText(0, 1);
+        first.Remove(',');
+        EXPECT_EQ(first.Trim(), top) << interval;
+        // The general figures of the interval head the page.
+        EXPECT_EQ(Text(waits, 4043),
+                  First("SELECT ASELTDECNT FROM VKDATA1/QAPYVKSYS WHERE INTERVAL = " + CString(interval), "ASELTDECNT"));
+        EXPECT_EQ(Text(waits, CSWIntervalSumReportPage::kIntervalEdit), CString(interval));
+    };
+    listed("1");
+    if (HasFailure())
+        return;
+    // The bookmark names the sheet, the collection, the active page less one and the interval.
+    EXPECT_EQ(sheet->GetViewInfoText(), "vantrel:///viewinfo1[type=CSWIntervalSumReportPropSheet,sys=" +
+                                            window->GetDataView()->GetDefinition()->m_strSystemName +
+                                            ",comp=VK,lib=VKDATA1,col=" + member + ",page=" +
+                                            IntToString(sheet->GetActiveIndex() - 1) +
+                                            ",interval=1,summarized=0,category=SUM,vrm=" + sheet->m_strReportVRM + "]");
+    const int runs = waits.m_nListRuns;
+    // Enter with nothing changed runs nothing again.
+    CWnd* intervalEdit = waits.GetDlgItem(CSWIntervalSumReportPage::kIntervalEdit);
+    ASSERT_NE(intervalEdit, nullptr);
+    QTest::keyClick(intervalEdit->GetWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(waits.m_nListRuns, runs);
+    // The up arrow steps the sheet and the list to interval 2.
+    auto arrow = [&](const char* name)
+    {
+        for (auto* button : waits.m_spin.GetWidget()->findChildren<QAbstractButton*>())
+            if (button->objectName() == QLatin1String(name))
+                QTest::mouseClick(button, Qt::LeftButton);
+    };
+    arrow("up");
+    listed("2");
+    EXPECT_EQ(waits.m_nListRuns, runs + 1);
+    // Down to the first interval, and once more: the range, the list kept.
+    arrow("down");
+    listed("1");
+    arrow("down");
+    const CString last = First("SELECT MAX(INTERVAL) AS N FROM VKDATA1/QAPYVKINTI", "N");
+    ASSERT_TRUE(PumpUntil([&] { return waits.m_strLastMessage == "Interval must be between 1 and " + last; }, 15000))
+        << waits.m_strLastMessage.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, CString("1"));
+    EXPECT_EQ(waits.m_nListRuns, runs + 2);
+    // A limit that is no whole number runs nothing and says so.
+    CWnd* limit = waits.GetDlgItem(CSWIntervalSumReportPage::kLimitEdit);
+    ASSERT_NE(limit, nullptr);
+    QTest::mouseDClick(limit->GetWidget(), Qt::LeftButton);
+    limit->SetWindowText("");
+    QTest::keyClicks(limit->GetWidget(), "5x");
+    QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return waits.m_strLastMessage.Find("whole number") >= 0; }, 15000))
+        << waits.m_strLastMessage.ToStdString();
+    EXPECT_EQ(waits.m_nListRuns, runs + 2);
+    limit->SetWindowText("");
+    QTest::keyClicks(limit->GetWidget(), "3");
+    QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return waits.m_nListRuns == runs + 3 && waits.m_list.GetItemCount() == 3; }, 30000))
+        << waits.m_strLastMessage.ToStdString() << " " << waits.m_list.GetItemCount();
+    waits.m_strLimit = waits.m_strLimitAtStart;
+
+    // The threads waiting on an object at the interval's end, and those whose wait had a holder.
+    auto rowsOf = [&](CSWIntervalSumReportPage& page, const CString& where)
+    {
+        const int expected = TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                                             "CURWAIT > 0 AND " + where, "N"));
+        EXPECT_GT(expected, 0) << where.ToStdString();
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return page.m_bPageLoaded && page.m_pListDM && !page.m_pListDM->IsBusy() &&
+                       page.m_list.GetItemCount() == expected;
+            },
+            30000))
+            << where.ToStdString() << " " << page.m_strLastMessage.ToStdString() << " " << page.m_list.GetItemCount();
+    };
+    clickTab("Objects waited on");
+    rowsOf(sheet->m_pageWaitObj, "TRIM(WOOBJNAM) <> ''");
+    clickTab("Holders");
+    rowsOf(sheet->m_pageHolder, "HTASKCNT > 0");
+}
+
+TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenReport(member, "Thread intervals");
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    // The second row: the server job's secondary thread 1001, which runs the demo's statement.
+    ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), "1001");
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
+                                  nullptr, 1));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet && sheet->m_pageCallStack.m_bInitDone;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "SQL/Client")
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listMetrics.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString() << Logged().right(2000).toStdString();
+    const CString where = " FROM VKDATA1/QAPYVKSQL WHERE TASKCOUNT = 1001 AND INTERVAL = 1";
+    CString shown;
+    page.GetDlgItem(CSWIntervalReportPageSQL::kStatement)->GetWindowText(shown);
+    EXPECT_EQ(shown, First("SELECT SQLSTMT" + where, "SQLSTMT") + "\r\n\r\n");
+    // Every counter of the interval with a value, by its name; none of "0".
+    std::map<CString, CString> rows;
+    for (int row = 0; row < page.m_listMetrics.GetItemCount(); ++row)
+        rows[page.m_listMetrics.GetItemText(row, 0)] = page.m_listMetrics.GetItemText(row, 1);
+    EXPECT_EQ(rows["SQL statements executed"], First("SELECT JBSQLSTMT" + where, "JBSQLSTMT"));
+    EXPECT_EQ(rows["Client application name"], First("SELECT PRCAN" + where, "PRCAN"));
+    EXPECT_EQ(rows["Package name"], First("SELECT PKGNAME" + where, "PKGNAME"));
+    EXPECT_EQ(rows["Host variables"], "1");
+    EXPECT_EQ(rows.count("SQL-file full opens"), 0u) << "a count of 0 has no row";
+    EXPECT_FALSE(page.GetDlgItem(CSWIntervalReportPageSQL::kShortenedNote)->IsWindowVisible());
+
+    // Run SQL Scripts: a stand-in for the client's registered tool receives the statement.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString launcher = folder.path() + "/launcher";
+    const QString copy = folder.path() + "/received.sql";
+    {
+        QFile file(launcher);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in /FILE=*) cp \"${a#/FILE=}\" '" + copy +
+                    ".tmp';; *.sql) cp \"$a\" '" + copy + ".tmp';; esac; done\nmv '" + copy + ".tmp' '" + copy +
+                    "'\n")
+                       .toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const char* openCommandKey = "Software\\Classes\\FrkFile\\Shell\\Open\\Command";
+    LONG status = 0;
+    CVantrelReg::WriteString(HKEY_CURRENT_USER, openCommandKey, "", "\"" + CString(launcher) + "\" \"%1\"", status);
+    ResetWorkstationRegistryFacts();
+    QTest::mouseClick(page.GetDlgItem(CSWIntervalReportPageSQL::kLaunch)->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(copy); }, 15000)) << Logged().right(2000).toStdString();
+    QFile received(copy);
+    ASSERT_TRUE(received.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(received.readAll()).contains(First("SELECT SQLSTMT" + where, "SQLSTMT").Q()));
+    CVantrelReg::WriteString(HKEY_CURRENT_USER, openCommandKey, "", "", status);
+    ResetWorkstationRegistryFacts();
+
+    // What the thread waited on at the interval's end, as the host recorded it.
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "Objects waited on")
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    CSWIntervalReportPageWaitObj& objects = sheet->m_pageWaitObj;
+    ASSERT_TRUE(PumpUntil([&] { return objects.m_bInitDone && objects.m_listWaitObject.GetItemCount() > 0; }, 30000))
+        << objects.m_strLastMessage.ToStdString();
+    std::map<CString, CString> waited;
+    for (int row = 0; row < objects.m_listWaitObject.GetItemCount(); ++row)
+        waited[objects.m_listWaitObject.GetItemText(row, 0)] = objects.m_listWaitObject.GetItemText(row, 1);
+    const CString tde = " FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1001 AND INTERVAL = 1";
+    EXPECT_EQ(waited["Wait object name"], First("SELECT TRIM(WOOBJLIB) || '/' || TRIM(WOOBJNAM) AS O" + tde, "O"));
+    EXPECT_EQ(waited["Object type (hex)"], First("SELECT WOOBJTYP" + tde, "WOOBJTYP"));
+    EXPECT_EQ(waited["Wait object type description"], First("SELECT WOOBJTYPD" + tde, "WOOBJTYPD"));
+}
