@@ -1,8 +1,13 @@
 #include "PCColPropertiesSheet.h"
 
+#include "FolderCollection.h"
+#include "MainFrameLink.h"
 #include "SqlPerfResourceIds.h"
+#include "WindowRouting.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CPCColPropertiesSheet, CAppPropertySheet)
 
@@ -39,4 +44,22 @@ void CPCColPropertiesSheet::AddPages()
 CString CPCColPropertiesSheet::DumpViewInfo()
 {
     return "CPCColPropertiesSheet\r\n<page=" + IntToString(GetActiveIndex()) + ">*;\r\n";
+}
+
+BOOL CPCColPropertiesSheet::OpenForFolder(CFolderCollection& folder, IVantrelWindow* window, const CString& name,
+                                          const CString& table)
+{
+    const CString& library = folder.m_strCollectionLib;
+    const CString description = folder.GetValueByName(folder.m_strDescriptionColumn);
+    IVantrelWindow* owner = window ? window : folder.GetOwnerWindow();
+    CWnd* parent = owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr;
+    auto sheet = std::make_unique<CPCColPropertiesSheet>(parent, folder.m_strSystem, name, library, table, description);
+    sheet->m_pOwnerFolder = &folder;
+    sheet->m_bOwnerManaged = TRUE;
+    CMainFrameLink* frame = folder.GetMainFrame();
+    if (!sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr,
+                                  folder.GetOpenSheets()))
+        return FALSE;
+    sheet.release();
+    return TRUE;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The search report of a plan-cache snapshot or SQL monitor folder: the catalogue entry of
+// the search kind with the search dialog's condition in place of "<<SEARCHVALUE>>", opened
+// in a data viewer. Snapshots number their entries by subcategory, monitors (whose entries
+// share the subcategory "JFD") by their group id.
+#include "CString.h"
+#include "ReportCatalogEntry.h"
+
+#include <memory>
+
+class CFolderCollection;
+class CVantrelQueryDefinition;
+
+struct SqlPerfSearchRequest
+{
+    int kind = 0;
+    CString condition;
+    int dataViewer = -1;
+    CString frameHint;
+    // The collection's release as three digits and its component type for the data viewer.
+    CString release;
+    int componentType = 0;
+    bool kindInGroupId = false;
+};
+
+// FALSE when nothing opens: no entries (told to the user), no entry of the kind, a failed
+// preparation or no data viewer (told in the folder's message line).
+BOOL OpenSqlPerfSearchReport(CFolderCollection& folder, std::unique_ptr<CVantrelQueryDefinition> definition,
+                             const CReportCatalogFilter& filter, const SqlPerfSearchRequest& request);
