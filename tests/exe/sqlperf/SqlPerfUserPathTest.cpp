@@ -16,6 +16,7 @@
 #include "PCSearchBrowseDlg.h"
 #include "PCSearchCollectionDlg.h"
 #include "VantrelImportPCSnapDlg.h"
+#include "VantrelLibFilterDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -375,6 +376,14 @@ TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
     // A second request brings the same dialog forward.
     ChooseFromRowMenu(listRow, SqlPerfIds::kImport);
     EXPECT_EQ(m_list->GetImportDialog(false), dialog);
+    // Its filter button opens the library filter of the component.
+    Click(*dialog, IDC_PCI_FILTER_BUTTON);
+    CVantrelLibFilterDlg* filter = dialog->GetLibraryFilterDialog();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return filter->m_bInitDone && filter->IsWindowVisible(); }, 15000));
+    EXPECT_EQ(filter->m_strLibraries, dialog->m_strFilterText);
+    Click(*filter, IDCANCEL);
+    EXPECT_TRUE(PumpUntil([&] { return !filter->GetSafeHwnd() || !filter->IsWindowVisible(); }, 15000));
     Click(*dialog, IDCANCEL);
     EXPECT_TRUE(PumpUntil([&] { return !dialog->GetSafeHwnd() || !dialog->IsWindowVisible(); }, 15000));
 }
