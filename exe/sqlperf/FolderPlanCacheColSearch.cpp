@@ -9,8 +9,8 @@
 #include "PCSearchCollectionDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "ReportCatalogEntry.h"
-#include "SqlPerfSearchReport.h"
 #include "SqlPerfIds.h"
+#include "SqlPerfSearchReport.h"
 #include "TextHelpers.h"
 #include "WindowRouting.h"
 
@@ -18,27 +18,17 @@
 
 void CFolderPlanCacheCol::SearchCollection(const CString& frameHint, int, const CString&)
 {
-    IVantrelWindow* owner = GetOwnerWindow();
-    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderPlanCacheCol::SearchCollection");
-    CPCSearchCollectionDlg dialog(m_strSystem, m_strCollectionSystem, m_strCollectionName, m_strCollectionLib,
-                                  m_strSnapshotTable, m_strCollectionStart, m_strCollectionEnd,
-                                  owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, FALSE);
-    // The snapshot's release picks the QRO-hash column of the search.
-    dialog.m_strRelease = m_strVRM.Left(3);
-    if (dialog.DoModal() != IDOK)
-        return;
-    OpenSearchReport(dialog.m_iRadioType, dialog.m_strCondition, dialog.GetDataViewerTarget(), frameHint);
+    SqlPerfSearchRequest request;
+    if (AskSqlPerfSearch(*this, m_strCollectionSystem, m_strSnapshotTable, FALSE,
+                         "CFolderPlanCacheCol::SearchCollection", request))
+        OpenSearchReport(request.kind, request.condition, request.dataViewer, frameHint);
 }
 
-BOOL CFolderPlanCacheCol::OpenSearchReport(int kind, const CString& condition, int dataViewer,
-                                           const CString& frameHint)
+BOOL CFolderPlanCacheCol::OpenSearchReport(int kind, const CString& condition, int dataViewer, const CString& frameHint)
 {
     std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
     if (!definition)
         return FALSE;
-    const std::vector<CString> collections{m_strCollectionLib + "/" + m_strCollectionName + "(" + m_strVRM.Left(3) +
-                                           ")"};
-    definition->SetCollectionList(&collections);
     CReportCatalogFilter filter;
     GetReportCatalogFilter(filter, FALSE);
     filter.m_strComponentCode = SqlPerfIds::kPlanCacheCode;

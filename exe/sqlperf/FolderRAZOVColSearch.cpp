@@ -15,16 +15,10 @@
 
 void CFolderRAZOVCol::SearchCollection(const CString& frameHint, int, const CString&)
 {
-    IVantrelWindow* owner = GetOwnerWindow();
-    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderRAZOVCol::SearchCollection");
-    CPCSearchCollectionDlg dialog(m_strSystem, m_strCreatedSystem, m_strCollectionName, m_strCollectionLib,
-                                  m_strMonitorTable, m_strCollectionStart, m_strCollectionEnd,
-                                  owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, TRUE);
-    // The monitor's release picks the QRO-hash column of the search.
-    dialog.m_strRelease = m_strVRM.Left(3);
-    if (dialog.DoModal() != IDOK)
-        return;
-    OpenSearchReport(dialog.m_iRadioType, dialog.m_strCondition, dialog.GetDataViewerTarget(), frameHint);
+    SqlPerfSearchRequest request;
+    if (AskSqlPerfSearch(*this, m_strCreatedSystem, m_strMonitorTable, TRUE, "CFolderRAZOVCol::SearchCollection",
+                         request))
+        OpenSearchReport(request.kind, request.condition, request.dataViewer, frameHint);
 }
 
 BOOL CFolderRAZOVCol::OpenSearchReport(int kind, const CString& condition, int dataViewer, const CString& frameHint)
@@ -32,9 +26,6 @@ BOOL CFolderRAZOVCol::OpenSearchReport(int kind, const CString& condition, int d
     std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
     if (!definition)
         return FALSE;
-    const std::vector<CString> collections{m_strCollectionLib + "/" + m_strCollectionName + "(" + m_strVRM.Left(3) +
-                                           ")"};
-    definition->SetCollectionList(&collections);
     SqlPerfSearchRequest request;
     request.kind = kind;
     request.condition = condition;

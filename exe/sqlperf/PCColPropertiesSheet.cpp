@@ -2,18 +2,17 @@
 
 #include "FolderCollection.h"
 #include "MainFrameLink.h"
-#include "SqlPerfResourceIds.h"
-#include "WindowRouting.h"
 #include "NumberText.h"
+#include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
+#include "WindowRouting.h"
 
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CPCColPropertiesSheet, CAppPropertySheet)
 
 CPCColPropertiesSheet::CPCColPropertiesSheet(CWnd* parent, const CString& system, const CString& snapshotName,
-                                             const CString& library, const CString& table,
-                                             const CString& description)
+                                             const CString& library, const CString& table, const CString& description)
     : CAppPropertySheet("NQR Snapshot Properties", parent, nullptr, 0, nullptr, CString(), nullptr),
       m_strSystem(system), m_strSnapshotName(snapshotName), m_strLibrary(library), m_strTable(table),
       m_pageGeneral(system, snapshotName, library, table, description)
@@ -57,8 +56,7 @@ BOOL CPCColPropertiesSheet::OpenForFolder(CFolderCollection& folder, IVantrelWin
     sheet->m_pOwnerFolder = &folder;
     sheet->m_bOwnerManaged = TRUE;
     CMainFrameLink* frame = folder.GetMainFrame();
-    if (!sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr,
-                                  folder.GetOpenSheets()))
+    if (!sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, folder.GetOpenSheets()))
         return FALSE;
     sheet.release();
     return TRUE;

@@ -1,5 +1,6 @@
 #include "SqlPerfSearchReport.h"
 
+#include "AppLog.h"
 #include "AppWndLink.h"
 #include "ExplorerOpenerSupport.h"
 #include "FolderCollection.h"
@@ -16,12 +17,35 @@ constexpr const char* kNoSearchQuery = "The query to produce the search results 
 constexpr const char* kSearchCaption = "KVD Vantrel for Halvos";
 } // namespace
 
+bool AskSqlPerfSearch(CFolderCollection& folder, const CString& collectedOn, const CString& table, BOOL monitor,
+                      const char* logName, SqlPerfSearchRequest& request)
+{
+    IVantrelWindow* owner = folder.GetOwnerWindow();
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, logName);
+    CPCSearchCollectionDlg dialog(folder.m_strSystem, collectedOn, folder.m_strCollectionName,
+                                  folder.m_strCollectionLib, table, folder.m_strCollectionStart,
+                                  folder.m_strCollectionEnd,
+                                  owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, monitor);
+    // The collection's release picks the QRO-hash column of the search.
+    request.release = folder.m_strVRM.Left(3);
+    dialog.m_strRelease = request.release;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    request.kind = dialog.m_iRadioType;
+    request.condition = dialog.m_strCondition;
+    request.dataViewer = dialog.GetDataViewerTarget();
+    return true;
+}
+
 BOOL OpenSqlPerfSearchReport(CFolderCollection& folder, std::unique_ptr<CVantrelQueryDefinition> definition,
                              const CReportCatalogFilter& filter, const SqlPerfSearchRequest& request)
 {
     CVantrelAppWndLink* app = GetAppWnd();
     if (!app || !definition)
         return FALSE;
+    const std::vector<CString> collections{folder.m_strCollectionLib + "/" + folder.m_strCollectionName + "(" +
+                                           request.release + ")"};
+    definition->SetCollectionList(&collections);
     const CReportCatalogListPtr entries = GetGraphCatalog(filter);
     IVantrelWindow* owner = folder.GetOwnerWindow();
     if (!entries || entries->empty())
@@ -57,8 +81,7 @@ BOOL OpenSqlPerfSearchReport(CFolderCollection& folder, std::unique_ptr<CVantrel
         {
             if (owner && owner->GetErrorLine())
                 owner->GetErrorLine()->SetError(
-                    "Unable to create report because a Data Viewer window could not be created", 0, 0, 0, FALSE,
-                    FALSE);
+                    "Unable to create report because a Data Viewer window could not be created", 0, 0, 0, FALSE, FALSE);
             return FALSE;
         }
         return HandReportToFrame(frame, owner, std::move(definition)) ? TRUE : FALSE;

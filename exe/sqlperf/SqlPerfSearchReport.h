@@ -23,7 +23,12 @@ struct SqlPerfSearchRequest
     bool kindInGroupId = false;
 };
 
-// FALSE when nothing opens: no entries (told to the user), no entry of the kind, a failed
-// preparation or no data viewer (told in the folder's message line).
+// The search dialog over the folder's table (the monitor form for an SQL monitor); false
+// unless it ends with OK, which fills the request's kind, condition, data viewer and release.
+bool AskSqlPerfSearch(CFolderCollection& folder, const CString& collectedOn, const CString& table, BOOL monitor,
+                      const char* logName, SqlPerfSearchRequest& request);
+
+// The definition gets the folder's collection as its one collection. FALSE when nothing opens: no entries (told to the
+// user), no entry of the kind, a failed preparation or no data viewer (told in the folder's message line).
 BOOL OpenSqlPerfSearchReport(CFolderCollection& folder, std::unique_ptr<CVantrelQueryDefinition> definition,
                              const CReportCatalogFilter& filter, const SqlPerfSearchRequest& request);

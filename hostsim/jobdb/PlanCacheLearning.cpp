@@ -35,8 +35,8 @@ namespace PlanCacheState
 bool KeepsPlanOf(int statementKind)
 {
     const auto kind = static_cast<HostStatementKind>(statementKind);
-    return kind == HostStatementKind::Query || kind == HostStatementKind::Insert ||
-           kind == HostStatementKind::Update || kind == HostStatementKind::Delete;
+    return kind == HostStatementKind::Query || kind == HostStatementKind::Insert || kind == HostStatementKind::Update ||
+           kind == HostStatementKind::Delete;
 }
 
 std::string PlanHash(const std::string& text)

@@ -46,7 +46,8 @@ TEST(LibFilterDlg, TheValueIsCheckedAndSavedUpperCasedWithTheOthersAfterIt)
     CVantrelLibFilterDlg::CheckedValue(CString('A', 2501), error);
     EXPECT_EQ(error, CVantrelLibFilterDlg::kTooLong);
 
-    EXPECT_EQ(CVantrelLibFilterDlg::FilterFileText("SQLPERF", {"*ALL", "SQLPERF", "QZKM*"}), "1SQLPERF\n0*ALL\n0QZKM*\n");
+    EXPECT_EQ(CVantrelLibFilterDlg::FilterFileText("SQLPERF", {"*ALL", "SQLPERF", "QZKM*"}),
+              "1SQLPERF\n0*ALL\n0QZKM*\n");
     // Only the first 22 entries are remembered.
     std::vector<CString> many;
     for (int i = 0; i < 30; ++i)

@@ -33,8 +33,7 @@ TEST_F(PlanCacheLearningHostTest, TheCacheHoldsTheStatementsServerJobsRanWithThe
                     "SQLPERF/LEARN1%'",
                     "N"),
               "1");
-    EXPECT_EQ(Value("SELECT QQJOB AS J FROM SQLPERF/PCLEARN WHERE QQRID = 1000 AND QQ1000L LIKE '%QQRID = 3020%'",
-                    "J"),
+    EXPECT_EQ(Value("SELECT QQJOB AS J FROM SQLPERF/PCLEARN WHERE QQRID = 1000 AND QQ1000L LIKE '%QQRID = 3020%'", "J"),
               "QZDASOINIT");
     EXPECT_FALSE(
         Value("SELECT QVC102 AS U FROM SQLPERF/PCLEARN WHERE QQRID = 1000 AND QQ1000L LIKE '%QQRID = 3020%'", "U")

@@ -62,7 +62,8 @@ protected:
         CODBCDataManager manager(definition.get(), m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr,
                                  TRUE);
         EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, -1, FALSE, FALSE, FALSE, -1))
-            << manager.GetLastErrorText().GetString() << "\n" << sql.GetString();
+            << manager.GetLastErrorText().GetString() << "\n"
+            << sql.GetString();
         return manager.GetRecordCount();
     }
 
@@ -93,8 +94,8 @@ TEST_F(RAZOVSearchHostTest, EachKindHasOneMonitorSearchThatFindsTheRunsItsCondit
                               "FETCH FIRST 1 ROWS ONLY",
                               "QQJNUM");
     ASSERT_FALSE(job.IsEmpty()) << "the demo's nightly job ran statements under the monitor";
-    const CString hash = Value("SELECT TRIM(QQC83) AS H FROM SQLPERF/DBMON1 WHERE QQRID = 3014 FETCH FIRST 1 ROWS ONLY",
-                               "H");
+    const CString hash =
+        Value("SELECT TRIM(QQC83) AS H FROM SQLPERF/DBMON1 WHERE QQRID = 3014 FETCH FIRST 1 ROWS ONLY", "H");
     struct Case
     {
         int kind;
@@ -102,12 +103,16 @@ TEST_F(RAZOVSearchHostTest, EachKindHasOneMonitorSearchThatFindsTheRunsItsCondit
         bool caseSensitive;
         int expected;
     } cases[] = {
-        {2, "nightly", false, Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QQJOB = 'NIGHTLY'")},
-        {3, job, false, Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QQJNUM = '" + job + "'")},
+        {2, "nightly", false,
+         Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QQJOB = 'NIGHTLY'")},
+        {3, job, false,
+         Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QQJNUM = '" + job + "'")},
         {1, hash, false,
          Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 3014 AND TRIM(QQC83) = '" + hash + "'")},
-        {4, "analyst", false, Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QVC102 = 'ANALYST'")},
-        {8, "orders", true, Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QQ1000L LIKE '%orders%'")},
+        {4, "analyst", false,
+         Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QVC102 = 'ANALYST'")},
+        {8, "orders", true,
+         Count("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000 AND QQ1000L LIKE '%orders%'")},
         {4, "NOSUCHUSER", false, 0},
     };
     for (const Case& c : cases)

@@ -107,6 +107,30 @@ protected:
             << Logged().right(3000).toStdString();
         return snapshots;
     }
+    // The collection properties sheet once its General page lists facts; null when none shows.
+    static CPCColPropertiesSheet* ShownPropertiesWithFacts()
+    {
+        CPCColPropertiesSheet* sheet = nullptr;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CPCColPropertiesSheet*>(open))
+                        sheet = found;
+                return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() &&
+                       sheet->m_pageGeneral.m_list.GetItemCount() > 0;
+            },
+            30000);
+        return shown ? sheet : nullptr;
+    }
+    static CString Fact(CPCColPropertiesSheet& sheet, const char* heading)
+    {
+        CVirtualListCtrl& facts = sheet.m_pageGeneral.m_list;
+        for (int row = 0; row < facts.GetItemCount(); ++row)
+            if (GetListCellText(&facts, row, 0).Trim() == heading)
+                return GetListCellText(&facts, row, 1).Trim();
+        return CString();
+    }
     int RowOf(CFolder* folder)
     {
         const auto& shown = m_list->GetFolderArray();
@@ -273,25 +297,11 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsSearchFindsItsStatementsAndItsPropertiesSh
     ChooseFromRowMenu(RowOf(again), ID_FOLDER_PROPERTIES);
     if (HasFatalFailure())
         return;
-    CPCColPropertiesSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CPCColPropertiesSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() &&
-                   sheet->m_pageGeneral.m_list.GetItemCount() > 0;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
+    CPCColPropertiesSheet* sheet = ShownPropertiesWithFacts();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_pageGeneral.m_strLibraryTable, "SQLPERF/PCSNAP2");
     EXPECT_EQ(sheet->m_pageGeneral.m_strDescription, "Nightly plan cache");
-    CVirtualListCtrl& facts = sheet->m_pageGeneral.m_list;
-    CString runs;
-    for (int row = 0; row < facts.GetItemCount(); ++row)
-        if (GetListCellText(&facts, row, 0).Trim() == "Statements run")
-            runs = GetListCellText(&facts, row, 1).Trim();
+    const CString runs = Fact(*sheet, "Statements run");
     EXPECT_GT(TextToInt(runs), 0) << "the snapshot's runs, counted by the host";
 }
 
@@ -493,24 +503,10 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     ChooseFromRowMenu(RowOf(monitor), ID_FOLDER_PROPERTIES);
     if (HasFatalFailure())
         return;
-    CPCColPropertiesSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CPCColPropertiesSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() &&
-                   sheet->m_pageGeneral.m_list.GetItemCount() > 0;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
+    CPCColPropertiesSheet* sheet = ShownPropertiesWithFacts();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_pageGeneral.m_strLibraryTable, "SQLPERF/DBMON1");
     EXPECT_EQ(sheet->m_strSnapshotName, monitor->m_strMonitorName);
-    CVirtualListCtrl& facts = sheet->m_pageGeneral.m_list;
-    CString runs;
-    for (int row = 0; row < facts.GetItemCount(); ++row)
-        if (GetListCellText(&facts, row, 0).Trim() == "Statements run")
-            runs = GetListCellText(&facts, row, 1).Trim();
+    const CString runs = Fact(*sheet, "Statements run");
     EXPECT_GT(TextToInt(runs), 0) << "the monitor's runs, counted by the host";
 }
