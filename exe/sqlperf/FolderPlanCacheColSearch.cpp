@@ -21,10 +21,13 @@ void CFolderPlanCacheCol::SearchCollection(const CString& frameHint, int, const 
     SqlPerfSearchRequest request;
     if (AskSqlPerfSearch(*this, m_strCollectionSystem, m_strSnapshotTable, FALSE,
                          "CFolderPlanCacheCol::SearchCollection", request))
-        OpenSearchReport(request.kind, request.condition, request.dataViewer, frameHint);
+    {
+        request.frameHint = frameHint;
+        OpenSearchReport(request);
+    }
 }
 
-BOOL CFolderPlanCacheCol::OpenSearchReport(int kind, const CString& condition, int dataViewer, const CString& frameHint)
+BOOL CFolderPlanCacheCol::OpenSearchReport(SqlPerfSearchRequest request)
 {
     std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
     if (!definition)
@@ -33,12 +36,6 @@ BOOL CFolderPlanCacheCol::OpenSearchReport(int kind, const CString& condition, i
     GetReportCatalogFilter(filter, FALSE);
     filter.m_strComponentCode = SqlPerfIds::kPlanCacheCode;
     filter.m_strCategory = "JFD";
-    SqlPerfSearchRequest request;
-    request.kind = kind;
-    request.condition = condition;
-    request.dataViewer = dataViewer;
-    request.frameHint = frameHint;
-    request.release = m_strVRM.Left(3);
     request.componentType = SqlPerfIds::kPlanCacheComponentType;
     return OpenSqlPerfSearchReport(*this, std::move(definition), filter, request);
 }

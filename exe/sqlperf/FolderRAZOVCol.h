@@ -5,7 +5,7 @@
 // monitor table.
 #include "FolderCollection.h"
 #include "FolderKinds.h"
-#include "ReportCatalogEntry.h"
+#include "SqlPerfSearchReport.h"
 
 class CDBMONDataDefinition;
 
@@ -21,9 +21,9 @@ public:
     int DisplayProperties(IVantrelWindow* window) override;
     // The search dialog over the monitor, then the catalogue's monitor search of its kind.
     void SearchCollection(const CString& frameHint, int number, const CString& text) override;
-    // The search report of a kind with the dialog's condition, posted to a data viewer;
+    // The search report of the request's kind with its condition, posted to a data viewer;
     // FALSE when none opens.
-    BOOL OpenSearchReport(int kind, const CString& condition, int dataViewer, const CString& frameHint);
+    BOOL OpenSearchReport(SqlPerfSearchRequest request);
     // The catalogue lookup of the monitor's search reports.
     CReportCatalogFilter SearchCatalogFilter();
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;

@@ -18,20 +18,17 @@ void CFolderRAZOVCol::SearchCollection(const CString& frameHint, int, const CStr
     SqlPerfSearchRequest request;
     if (AskSqlPerfSearch(*this, m_strCreatedSystem, m_strMonitorTable, TRUE, "CFolderRAZOVCol::SearchCollection",
                          request))
-        OpenSearchReport(request.kind, request.condition, request.dataViewer, frameHint);
+    {
+        request.frameHint = frameHint;
+        OpenSearchReport(request);
+    }
 }
 
-BOOL CFolderRAZOVCol::OpenSearchReport(int kind, const CString& condition, int dataViewer, const CString& frameHint)
+BOOL CFolderRAZOVCol::OpenSearchReport(SqlPerfSearchRequest request)
 {
     std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
     if (!definition)
         return FALSE;
-    SqlPerfSearchRequest request;
-    request.kind = kind;
-    request.condition = condition;
-    request.dataViewer = dataViewer;
-    request.frameHint = frameHint;
-    request.release = m_strVRM.Left(3);
     request.componentType = SqlPerfIds::kMonitorComponentType;
     // Every monitor search shares the subcategory "JFD": the group id numbers the kind.
     request.kindInGroupId = true;

@@ -27,8 +27,7 @@ bool AskSqlPerfSearch(CFolderCollection& folder, const CString& collectedOn, con
                                   folder.m_strCollectionEnd,
                                   owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, monitor);
     // The collection's release picks the QRO-hash column of the search.
-    request.release = folder.m_strVRM.Left(3);
-    dialog.m_strRelease = request.release;
+    dialog.m_strRelease = folder.m_strVRM.Left(3);
     if (dialog.DoModal() != IDOK)
         return false;
     request.kind = dialog.m_iRadioType;
@@ -43,8 +42,9 @@ BOOL OpenSqlPerfSearchReport(CFolderCollection& folder, std::unique_ptr<CVantrel
     CVantrelAppWndLink* app = GetAppWnd();
     if (!app || !definition)
         return FALSE;
+    const CString release = folder.m_strVRM.Left(3);
     const std::vector<CString> collections{folder.m_strCollectionLib + "/" + folder.m_strCollectionName + "(" +
-                                           request.release + ")"};
+                                           release + ")"};
     definition->SetCollectionList(&collections);
     const CReportCatalogListPtr entries = GetGraphCatalog(filter);
     IVantrelWindow* owner = folder.GetOwnerWindow();
@@ -72,7 +72,7 @@ BOOL OpenSqlPerfSearchReport(CFolderCollection& folder, std::unique_ptr<CVantrel
             entry.m_strGraphID.Empty();
         if (!folder.PrepareDefinitionForReportID(&entry, definition.get(), owner))
             return FALSE;
-        definition->SetReportOSVRM(request.release);
+        definition->SetReportOSVRM(release);
         definition->m_strReportCategory = "SUM";
         CMainFrameLink* frame =
             app->GetDataViewerForReport(folder.m_strSystem, request.dataViewer, request.frameHint,

@@ -17,18 +17,18 @@ struct SqlPerfSearchRequest
     CString condition;
     int dataViewer = -1;
     CString frameHint;
-    // The collection's release as three digits and its component type for the data viewer.
-    CString release;
+    // The component type of the data viewer.
     int componentType = 0;
     bool kindInGroupId = false;
 };
 
 // The search dialog over the folder's table (the monitor form for an SQL monitor); false
-// unless it ends with OK, which fills the request's kind, condition, data viewer and release.
+// unless it ends with OK, which fills the request's kind, condition and data viewer.
 bool AskSqlPerfSearch(CFolderCollection& folder, const CString& collectedOn, const CString& table, BOOL monitor,
                       const char* logName, SqlPerfSearchRequest& request);
 
-// The definition gets the folder's collection as its one collection. FALSE when nothing opens: no entries (told to the
+// The definition gets the folder's collection as its one collection, and its release (as
+// three digits) as the report's. FALSE when nothing opens: no entries (told to the
 // user), no entry of the kind, a failed preparation or no data viewer (told in the folder's message line).
 BOOL OpenSqlPerfSearchReport(CFolderCollection& folder, std::unique_ptr<CVantrelQueryDefinition> definition,
                              const CReportCatalogFilter& filter, const SqlPerfSearchRequest& request);
