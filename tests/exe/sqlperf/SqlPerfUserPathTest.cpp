@@ -435,31 +435,38 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     CFolderRAZOVCol* monitor = openMonitor();
     ASSERT_NE(monitor, nullptr);
 
-    // Search...: the current-user kind, the user typed, then the search.
-    bool searched = false;
+    // Search...: the current-user kind, the user typed, then the search; each step once the
+    // dialog shows the one before.
+    bool okClicked = false;
+    CString lastError;
     QTimer answer;
-    answer.setInterval(20);
+    answer.setInterval(50);
     QObject::connect(&answer, &QTimer::timeout,
                      [&]
                      {
                          auto* search = dynamic_cast<CPCSearchCollectionDlg*>(
                              CWnd::FromWidget(QApplication::activeModalWidget()));
-                         if (!search || !search->m_bInitDone || searched)
+                         if (!search || !search->m_bInitDone)
                              return;
+                         lastError = search->m_strLastError;
+                         auto* combo = qobject_cast<QComboBox*>(search->GetDlgItem(IDC_PCF_VALUE)->GetWidget());
                          if (search->m_iRadioType != 4)
                          {
                              QWidget* radio = search->GetDlgItem(IDC_PCF_KIND4)->GetWidget();
                              Click(*search, IDC_PCF_KIND4, QPoint(6, radio->height() / 2));
-                             return;
                          }
-                         auto* combo = qobject_cast<QComboBox*>(search->GetDlgItem(IDC_PCF_VALUE)->GetWidget());
-                         if (!combo || !combo->lineEdit())
-                             return;
-                         searched = true;
-                         combo->lineEdit()->selectAll();
-                         QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-                         QTest::keyClicks(combo->lineEdit(), "analyst");
-                         QTimer::singleShot(0, [search] { Click(*search, IDOK); });
+                         else if (combo && combo->lineEdit() && combo->currentText() != QStringLiteral("analyst"))
+                         {
+                             combo->lineEdit()->selectAll();
+                             QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+                             QTest::keyClicks(combo->lineEdit(), "analyst");
+                             okClicked = false;
+                         }
+                         else if (!okClicked)
+                         {
+                             okClicked = true;
+                             QTimer::singleShot(0, [search] { Click(*search, IDOK); });
+                         }
                      });
     answer.start();
     ChooseFromRowMenu(RowOf(monitor), SqlPerfIds::kSearch);
@@ -475,6 +482,9 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
             return window != nullptr;
         },
         60000))
+        << "OK clicked " << okClicked << ", dialog's error: " << lastError.GetString() << ", modal: "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle().toStdString() : "none")
+        << "\n"
         << Logged().right(3000).toStdString();
     answer.stop();
     CVantrelDataView* view = window->GetDataView();
