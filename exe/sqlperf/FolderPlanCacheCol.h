@@ -6,6 +6,7 @@
 // below it is a plan-cache definition over the snapshot table.
 #include "FolderCollection.h"
 #include "FolderKinds.h"
+#include "SqlPerfSearchReport.h"
 
 class CPlanCacheDataDefinition;
 
@@ -30,9 +31,9 @@ public:
     int DisplayProperties(IVantrelWindow* window) override;
     // The search dialog over this collection, then the catalogue's search report of its kind.
     void SearchCollection(const CString& frameHint, int number, const CString& text) override;
-    // The search report of a kind with the dialog's condition, posted to a data viewer;
+    // The search report of the request's kind with its condition, posted to a data viewer;
     // FALSE when none opens.
-    BOOL OpenSearchReport(int kind, const CString& condition, int dataViewer, const CString& frameHint);
+    BOOL OpenSearchReport(SqlPerfSearchRequest request);
     UINT GetMenuId() override;
     BOOL BuildList() override;
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;

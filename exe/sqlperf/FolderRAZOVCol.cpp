@@ -115,13 +115,6 @@ int CFolderRAZOVCol::Delete()
     return TRUE;
 }
 
-int CFolderRAZOVCol::DisplayProperties(IVantrelWindow*)
-{
-    MsgBox(GetOwnerWindow(), "This function not yet implemented.", MB_OK | MB_ICONINFORMATION,
-           "KVD Vantrel for Halvos");
-    return FALSE;
-}
-
 BOOL CFolderRAZOVCol::EndCollection()
 {
     if (!IsActive() || !GetRPCConnection())

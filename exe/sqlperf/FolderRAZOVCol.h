@@ -5,6 +5,7 @@
 // monitor table.
 #include "FolderCollection.h"
 #include "FolderKinds.h"
+#include "SqlPerfSearchReport.h"
 
 class CDBMONDataDefinition;
 
@@ -16,7 +17,16 @@ public:
                     const CString& createdSystem, const CString& creator, const CString& created,
                     const CString& start, const CString& end, const CString& link);
 
+    // The collection's properties sheet: its facts from the monitor table.
     int DisplayProperties(IVantrelWindow* window) override;
+    // The search dialog over the monitor, then the catalogue's monitor search of its kind.
+    void SearchCollection(const CString& frameHint, int number, const CString& text) override;
+    // The search report of the request's kind with its condition, posted to a data viewer;
+    // FALSE when none opens.
+    BOOL OpenSearchReport(SqlPerfSearchRequest request);
+    // The catalogue lookup of the monitor's search reports.
+    CReportCatalogFilter SearchCatalogFilter();
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
     // ---- ISqlSnapshotFolder: the summary-record repair of the tree and the list ----
     CString GetSnapshotLibrary() override { return m_strCollectionLib; }
     CString GetSnapshotFile() override { return m_strMonitorTable; }

@@ -1,8 +1,11 @@
 #pragma once
-// The properties of one plan-cache snapshot: a General page with its identity and the
+// The properties of one plan-cache snapshot or SQL monitor collection: a General page with its identity and the
 // facts of the catalogue's collection query.
 #include "AppPropertySheet.h"
 #include "PCColPageGen.h"
+
+class CFolderCollection;
+class IVantrelWindow;
 
 class CPCColPropertiesSheet : public CAppPropertySheet
 {
@@ -11,6 +14,10 @@ public:
     CPCColPropertiesSheet(CWnd* parent, const CString& system, const CString& snapshotName, const CString& library,
                           const CString& table, const CString& description);
     ~CPCColPropertiesSheet() override;
+
+    // The sheet of a snapshot or monitor folder (its library, system and description), owned
+    // by the folder and shown in its main frame; FALSE when it does not open.
+    static BOOL OpenForFolder(CFolderCollection& folder, IVantrelWindow* window, const CString& name, const CString& table);
 
     BOOL OnInitDialog() override;
     void AddPages() override;

@@ -48,8 +48,15 @@ bool EndPlanCacheCollection(CFolder* folder, bool activeOnly)
 
 bool RunSnapshotDialog(CFolder* folder, unsigned int command, CWnd* parent)
 {
+    if (!CFolder::IsValidFolder(folder))
+        return false;
+    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder); monitor && command == SqlPerfIds::kSearch)
+    {
+        monitor->SearchCollection(CString(), 0, CString());
+        return true;
+    }
     auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder);
-    if (!CFolder::IsValidFolder(folder) || !snapshot || !snapshot->IsSnapshot())
+    if (!snapshot || !snapshot->IsSnapshot())
         return false;
     if (command == SqlPerfIds::kExtract)
         snapshot->ExtractSnapshot(parent);

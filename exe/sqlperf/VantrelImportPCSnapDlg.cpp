@@ -14,6 +14,7 @@
 #include "SqlPerfResourceIds.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
+#include "VantrelLibFilterDlg.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
@@ -21,6 +22,8 @@
 IMPLEMENT_DYNAMIC(CVantrelImportPCSnapDlg, CVantrelDlg)
 
 BEGIN_MESSAGE_MAP(CVantrelImportPCSnapDlg, CVantrelDlg)
+ON_WM_ACTIVATE()
+ON_BN_CLICKED(IDC_PCI_FILTER_BUTTON, OnFilterLibraries)
 ON_CBN_DROPDOWN(IDC_PCI_LIBRARY, OnLibraryDropDown)
 ON_CBN_DROPDOWN(IDC_PCI_TABLE, OnFileDropDown)
 END_MESSAGE_MAP()
@@ -43,7 +46,11 @@ CVantrelImportPCSnapDlg::CVantrelImportPCSnapDlg(const CString& system, CWnd* ow
     m_pUtil = std::make_unique<CUtil>(system, SqlPerfIds::kPlanCacheComponentType, this);
 }
 
-CVantrelImportPCSnapDlg::~CVantrelImportPCSnapDlg() = default;
+CVantrelImportPCSnapDlg::~CVantrelImportPCSnapDlg()
+{
+    if (m_pLibFilterDlg && m_pLibFilterDlg->GetSafeHwnd())
+        m_pLibFilterDlg->DestroyWindow();
+}
 
 CString CVantrelImportPCSnapDlg::TableListStatement(const CString& library)
 {
@@ -95,6 +102,41 @@ bool CVantrelImportPCSnapDlg::RefuseWhenBusy(const char* function)
     SetError(text, 0, 0, 0, FALSE, FALSE);
     VANTREL_LOG(text, LOG_ERROR, function);
     return true;
+}
+
+void CVantrelImportPCSnapDlg::OnActivate(UINT state, CWnd* other, BOOL minimized)
+{
+    // The filter dialog's changes show when this dialog is active again.
+    if (state != WA_INACTIVE && m_bInitDone && !IsBusy())
+    {
+        UpdateData(TRUE);
+        m_strFilterText = CurrentFilterText();
+        UpdateData(FALSE);
+    }
+    CVantrelDlg::OnActivate(state, other, minimized);
+}
+
+void CVantrelImportPCSnapDlg::OnFilterLibraries()
+{
+    static const char* const kFunction = "CVantrelImportPCSnapDlg::OnFilterLibraries";
+    if (!GetSafeHwnd() || RefuseWhenBusy(kFunction))
+        return;
+    CBusyGuard<CVantrelDlg> busy(this, FALSE);
+    if (m_pUtil->IsSQLRunning())
+        return;
+    if (!m_pLibFilterDlg || !m_pLibFilterDlg->GetSafeHwnd())
+    {
+        VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, kFunction);
+        m_pLibFilterDlg = std::make_unique<CVantrelLibFilterDlg>(m_strSystemName,
+                                                                 SqlPerfIds::kPlanCacheComponentType, this);
+        if (!m_pLibFilterDlg->DoModeless())
+        {
+            m_pLibFilterDlg.reset();
+            return;
+        }
+    }
+    m_pLibFilterDlg->ShowWindowAndNotify(SW_SHOW);
+    UpdateData(FALSE);
 }
 
 void CVantrelImportPCSnapDlg::OnLibraryDropDown()

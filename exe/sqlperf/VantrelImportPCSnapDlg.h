@@ -9,6 +9,7 @@
 #include <memory>
 
 class CUtil;
+class CVantrelLibFilterDlg;
 
 class CVantrelImportPCSnapDlg : public CVantrelDlg
 {
@@ -26,6 +27,7 @@ public:
     static bool IsValidName(const CString& name);
     CString RoutineName() const { return m_bMonitor ? "QZKMDBIMPT" : "QZKMPCIMPT"; }
     int GetLibraryFetches() const { return m_nLibraryFetches; }
+    CVantrelLibFilterDlg* GetLibraryFilterDialog() const { return m_pLibFilterDlg.get(); }
 
     CString m_strLibrary;
     CString m_strFilterText;
@@ -43,6 +45,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void InitResizeLayout(BOOL bFirstPass) override;
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void OnFilterLibraries();
     void OnLibraryDropDown();
     void OnFileDropDown();
     DECLARE_MESSAGE_MAP()
@@ -52,5 +56,6 @@ private:
     CString CurrentFilterText();
 
     std::unique_ptr<CUtil> m_pUtil;
+    std::unique_ptr<CVantrelLibFilterDlg> m_pLibFilterDlg;
     int m_nLibraryFetches = 0;
 };

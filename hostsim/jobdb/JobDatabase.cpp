@@ -22,6 +22,7 @@
 #include "HostWriteUnit.h"
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
+#include "PlanCacheState.h"
 #include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
 
@@ -29,7 +30,10 @@
 #include <sqlext.h>
 #include <sqlite3.h>
 
+#include <QtCore/QDateTime>
+
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -823,6 +827,7 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             return LoggedError(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     }
+    const auto started = std::chrono::steady_clock::now();
     const bool ran = Run(statement, parameters, *cursor, reply, error);
     // The unit rolls back as it goes: nothing built on a refused read stays.
     if (HostLockWait::TakeRefusedRead())
@@ -831,6 +836,21 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         return LoggedError(error);
     if (int code = SQLITE_OK; !unit.Commit(code))
         return LoggedError(SqliteError(code, "COMMIT"));
+    // The plan cache learns the statement's run.
+    if (PlanCacheState::KeepsPlanOf(static_cast<int>(statement.kind)))
+    {
+        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        const auto trimmed = [](std::string text)
+        {
+            text.erase(text.find_last_not_of(' ') + 1);
+            return text;
+        };
+        PlanCacheState::NoteRun(m_db, {sql, std::string(), trimmed(m_job.name), trimmed(m_job.user),
+                                       trimmed(m_job.number), trimmed(m_job.currentUser), now, now, 1,
+                                       static_cast<int64_t>(elapsed.count())});
+    }
     if (cursor->IsOpen())
         m_cursors[statementId] = std::move(cursor);
     WireWriter writer;

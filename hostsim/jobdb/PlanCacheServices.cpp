@@ -141,8 +141,13 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
         HostSql(m_db, "DELETE FROM main.hostsim_plan_cache_size").Run();
         return HostSql(m_db, "INSERT INTO main.hostsim_plan_cache_size VALUES(?)").Bind(1, int64_t{size}).Run();
     }
+    // The cache holds the server jobs' runs so far: clearing forgets them too, the analysis
+    // and the dump read them once their names are found good.
     if (procedure == "CLEAR_PLAN_CACHE")
+    {
+        PlanCacheState::DropNotedRuns(m_db);
         return HostSql(m_db, (std::string("DELETE FROM ") + kPlanCache).c_str()).Run();
+    }
     if (analysis)
     {
         const std::string library = AsciiUpper(Trimmed(values[1]));
@@ -171,7 +176,7 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
             return false;
         }
         std::string failure;
-        if (!WriteAnalysis(m_db, reference) ||
+        if (!PlanCacheState::TakeNotedRuns(m_db) || !WriteAnalysis(m_db, reference) ||
             (library != "QTEMP" &&
              !HostCatalog::AddObject(m_db, {library, table, "", "TABLE", reference,
                                             HostCatalog::TableNameFor(library, table)},
@@ -196,6 +201,11 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
     if (!temporary && !HostCatalog::LibraryExists(m_db, target))
     {
         error = HostError("42704", -204, "SQL0204", target + " in *LIBL type *LIB not found.");
+        return false;
+    }
+    if (!PlanCacheState::TakeNotedRuns(m_db))
+    {
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
         return false;
     }
     // A table of that name is replaced.

@@ -16,6 +16,7 @@
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelImportPCSnapDlg.h"
+#include "VantrelLibFilterDlg.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -195,4 +196,43 @@ TEST_F(PlanCacheImportHostTest, VerifyRemovesTheDirectorysRowsWhoseTableIsGone)
     EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCSNAP1'", "N"), "1")
         << "a row whose table is there stays";
     EXPECT_LE(TextToInt(Value("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2", "N")), TextToInt(before));
+}
+
+TEST_F(PlanCacheImportHostTest, TheFilterButtonEditsTheLibraryFilterThatTheLibraryListFollows)
+{
+    CUtil util(kSystem, 9, m_window.get());
+    ASSERT_TRUE(util.SaveLibraryFilterFile("PC", "1*ALL\n0QZKM*\n"));
+    CVantrelImportPCSnapDlg dialog(kSystem, m_window.get(), FALSE);
+    ASSERT_TRUE(dialog.DoModeless());
+    dialog.ShowWindowAndNotify(SW_SHOW);
+    ASSERT_TRUE(PumpUntil([&] { return dialog.m_bInitDone != FALSE; }, 15000));
+    EXPECT_EQ(dialog.m_strFilterText, "*ALL");
+    DropDown(dialog, IDC_PCI_LIBRARY);
+    EXPECT_EQ(dialog.GetLibraryFetches(), 1);
+
+    ClickDialogControl(dialog, IDC_PCI_FILTER_BUTTON);
+    CVantrelLibFilterDlg* filter = dialog.GetLibraryFilterDialog();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return filter->m_bInitDone && filter->IsWindowVisible(); }, 15000));
+    EXPECT_EQ(filter->m_strLibraries, "*ALL");
+    const std::vector<CString> remembered = Items(filter->m_cbLibraries);
+    EXPECT_EQ(remembered, (std::vector<CString>{"*ALL", "QZKM*"}));
+    // A bad name is refused and the dialog stays.
+    Type(*filter, IDC_LIBF_LIBRARIES, "sqlperf, bad name");
+    ClickDialogControl(*filter, IDOK);
+    EXPECT_EQ(filter->m_strLastError, CVantrelLibFilterDlg::kBadName);
+    EXPECT_TRUE(filter->IsWindowVisible());
+    Type(*filter, IDC_LIBF_LIBRARIES, " sqlperf ");
+    ClickDialogControl(*filter, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !filter->GetSafeHwnd() || !filter->IsWindowVisible(); }, 15000));
+    EXPECT_EQ(util.ReadLibraryFilterFile("PC"), "1SQLPERF\n0*ALL\n0QZKM*\n");
+
+    // Active again, the import dialog shows the new filter and lists only what passes it.
+    dialog.GetWidget()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.m_strFilterText == "SQLPERF"; }, 15000)) << dialog.m_strFilterText.GetString();
+    DropDown(dialog, IDC_PCI_LIBRARY);
+    EXPECT_EQ(dialog.GetLibraryFetches(), 2);
+    EXPECT_EQ(Items(dialog.m_cbLibrary), std::vector<CString>{"SQLPERF"});
+    dialog.DestroyWindow();
+    util.SaveLibraryFilterFile("PC", "1*ALL\n");
 }

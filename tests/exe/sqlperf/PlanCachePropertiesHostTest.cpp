@@ -90,14 +90,6 @@ TEST_F(PlanCacheReportSheetHostTest, APlanIdOpensTheStatementPageAndNoTextLeaves
 TEST_F(PlanCacheReportSheetHostTest, ThePropertiesReportGivesTheHostsAnalysisOfItsPlanCache)
 {
     ASSERT_TRUE(Execute("CALL QSYS2/CHANGE_PLAN_CACHE_SIZE(300)"));
-    // The plan cache as it stands, dumped apart from the analysis.
-    ASSERT_TRUE(Execute("CALL QSYS2/DUMP_PLAN_CACHE('SQLPERF', 'PCANLZ')"));
-    const CString plans = Value("SELECT COUNT(*) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N");
-    const CString runs = Value("SELECT SUM(QQUCNT) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N");
-    ASSERT_GT(TextToInt(plans), 1);
-    EXPECT_EQ(Value("SELECT COUNT(DISTINCT QQ1000L) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N"), plans)
-        << "each plan of the cache is dumped with its own statement";
-
     // The report's two statements as the prepared definition holds them: the call, then the query.
     CPlanCacheDataDefinition definition;
     definition.m_strSystemName = kSystem;
@@ -108,7 +100,15 @@ TEST_F(PlanCacheReportSheetHostTest, ThePropertiesReportGivesTheHostsAnalysisOfI
     const CString script = definition.m_strSQL;
     const int separator = script.Find(";\r\n");
     ASSERT_GT(separator, 0) << script.GetString();
+    // The plan cache as it stands, dumped apart from the analysis and before the queries
+    // below, which the cache learns.
+    ASSERT_TRUE(Execute("CALL QSYS2/DUMP_PLAN_CACHE('SQLPERF', 'PCANLZ')"));
     ASSERT_TRUE(Execute(script.Left(separator)));
+    const CString plans = Value("SELECT COUNT(*) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N");
+    const CString runs = Value("SELECT SUM(QQUCNT) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N");
+    ASSERT_GT(TextToInt(plans), 1);
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT QQ1000L) AS N FROM SQLPERF/PCANLZ WHERE QQRID = 1000", "N"), plans)
+        << "each plan of the cache is dumped with its own statement";
     CString query = script.Mid(separator + 3);
     query.TrimRight(";");
     const LookupRows rows = Query(query);

@@ -9,11 +9,14 @@
 #include "FoldersResourceIds.h"
 #include "FolderPlanCacheCol.h"
 #include "FolderPlanCacheSubRoot.h"
+#include "FolderRAZOVCol.h"
+#include "DBMONDataDefinition.h"
 #include "PCColPropertiesSheet.h"
 #include "PCCreateSnapshotDlg.h"
 #include "PCSearchBrowseDlg.h"
 #include "PCSearchCollectionDlg.h"
 #include "VantrelImportPCSnapDlg.h"
+#include "VantrelLibFilterDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -21,6 +24,7 @@
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "SqlPerfResourceIds.h"
+#include "TextVariables.h"
 #include "TextHelpers.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
@@ -28,6 +32,8 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <QtGui/QCursor>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <algorithm>
 
@@ -100,6 +106,30 @@ protected:
             60000))
             << Logged().right(3000).toStdString();
         return snapshots;
+    }
+    // The collection properties sheet once its General page lists facts; null when none shows.
+    static CPCColPropertiesSheet* ShownPropertiesWithFacts()
+    {
+        CPCColPropertiesSheet* sheet = nullptr;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CPCColPropertiesSheet*>(open))
+                        sheet = found;
+                return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() &&
+                       sheet->m_pageGeneral.m_list.GetItemCount() > 0;
+            },
+            30000);
+        return shown ? sheet : nullptr;
+    }
+    static CString Fact(CPCColPropertiesSheet& sheet, const char* heading)
+    {
+        CVirtualListCtrl& facts = sheet.m_pageGeneral.m_list;
+        for (int row = 0; row < facts.GetItemCount(); ++row)
+            if (GetListCellText(&facts, row, 0).Trim() == heading)
+                return GetListCellText(&facts, row, 1).Trim();
+        return CString();
     }
     int RowOf(CFolder* folder)
     {
@@ -267,25 +297,11 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsSearchFindsItsStatementsAndItsPropertiesSh
     ChooseFromRowMenu(RowOf(again), ID_FOLDER_PROPERTIES);
     if (HasFatalFailure())
         return;
-    CPCColPropertiesSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CPCColPropertiesSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() &&
-                   sheet->m_pageGeneral.m_list.GetItemCount() > 0;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
+    CPCColPropertiesSheet* sheet = ShownPropertiesWithFacts();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_pageGeneral.m_strLibraryTable, "SQLPERF/PCSNAP2");
     EXPECT_EQ(sheet->m_pageGeneral.m_strDescription, "Nightly plan cache");
-    CVirtualListCtrl& facts = sheet->m_pageGeneral.m_list;
-    CString runs;
-    for (int row = 0; row < facts.GetItemCount(); ++row)
-        if (GetListCellText(&facts, row, 0).Trim() == "Statements run")
-            runs = GetListCellText(&facts, row, 1).Trim();
+    const CString runs = Fact(*sheet, "Statements run");
     EXPECT_GT(TextToInt(runs), 0) << "the snapshot's runs, counted by the host";
 }
 
@@ -370,6 +386,137 @@ TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
     // A second request brings the same dialog forward.
     ChooseFromRowMenu(listRow, SqlPerfIds::kImport);
     EXPECT_EQ(m_list->GetImportDialog(false), dialog);
+    // Its filter button opens the library filter of the component.
+    Click(*dialog, IDC_PCI_FILTER_BUTTON);
+    CVantrelLibFilterDlg* filter = dialog->GetLibraryFilterDialog();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return filter->m_bInitDone && filter->IsWindowVisible(); }, 15000));
+    EXPECT_EQ(filter->m_strLibraries, dialog->m_strFilterText);
+    Click(*filter, IDCANCEL);
+    EXPECT_TRUE(PumpUntil([&] { return !filter->GetSafeHwnd() || !filter->IsWindowVisible(); }, 15000));
     Click(*dialog, IDCANCEL);
     EXPECT_TRUE(PumpUntil([&] { return !dialog->GetSafeHwnd() || !dialog->IsWindowVisible(); }, 15000));
+}
+
+TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertiesShowTheHostsValues)
+{
+    // The SQL monitors are listed on a workstation in internal mode.
+    const CString mode = g_strInternalMode;
+    g_strInternalMode = "1";
+    struct Restore
+    {
+        CString mode;
+        ~Restore() { g_strInternalMode = mode; }
+    } restore{mode};
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
+    const auto openMonitor = [&]() -> CFolderRAZOVCol*
+    {
+        Open({"Nesquor", "DBMONs"});
+        CFolderRAZOVCol* found = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder);
+                        monitor && monitor->m_strMonitorTable == "DBMON1")
+                        found = monitor;
+                return found != nullptr;
+            },
+            60000))
+            << Logged().right(3000).toStdString();
+        return found;
+    };
+    CFolderRAZOVCol* monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+
+    // Search...: the current-user kind, the user typed, then the search; each step once the
+    // dialog shows the one before.
+    bool okClicked = false;
+    CString lastError;
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* search = dynamic_cast<CPCSearchCollectionDlg*>(
+                             CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (!search || !search->m_bInitDone)
+                             return;
+                         lastError = search->m_strLastError;
+                         auto* combo = qobject_cast<QComboBox*>(search->GetDlgItem(IDC_PCF_VALUE)->GetWidget());
+                         if (search->m_iRadioType != 4)
+                         {
+                             QWidget* radio = search->GetDlgItem(IDC_PCF_KIND4)->GetWidget();
+                             Click(*search, IDC_PCF_KIND4, QPoint(6, radio->height() / 2));
+                         }
+                         else if (combo && combo->lineEdit() && combo->currentText() != QStringLiteral("analyst"))
+                         {
+                             combo->lineEdit()->selectAll();
+                             QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+                             QTest::keyClicks(combo->lineEdit(), "analyst");
+                             okClicked = false;
+                         }
+                         else if (!okClicked)
+                         {
+                             okClicked = true;
+                             QTimer::singleShot(0, [search] { Click(*search, IDOK); });
+                         }
+                     });
+    answer.start();
+    ChooseFromRowMenu(RowOf(monitor), SqlPerfIds::kSearch);
+    if (HasFatalFailure())
+        return;
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        60000))
+        << "OK clicked " << okClicked << ", dialog's error: " << lastError.GetString() << ", modal: "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle().toStdString() : "none")
+        << "\n"
+        << Logged().right(3000).toStdString();
+    answer.stop();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    auto* definition = dynamic_cast<CDBMONDataDefinition*>(view->GetDefinition());
+    ASSERT_NE(definition, nullptr) << "a monitor's search is a monitor definition";
+    EXPECT_EQ(definition->m_strFileName, "DBMON1");
+    EXPECT_NE(definition->m_strOriginalSQL.Find("CHAR(B.QVC102) IN('ANALYST')"), -1)
+        << definition->m_strOriginalSQL.GetString();
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_GT(model->rowCount(), 0) << "the search found the user's statements";
+    int userColumn = -1;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (model->headerData(column, Qt::Horizontal).toString().contains(QStringLiteral("QVC102")))
+            userColumn = column;
+    ASSERT_GE(userColumn, 0);
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        EXPECT_EQ(model->index(row, userColumn).data().toString().trimmed(), QStringLiteral("ANALYST"));
+    }
+    window->DestroyWindow();
+
+    // Properties: the General page lists the monitor's facts from the host.
+    monitor = openMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ChooseFromRowMenu(RowOf(monitor), ID_FOLDER_PROPERTIES);
+    if (HasFatalFailure())
+        return;
+    CPCColPropertiesSheet* sheet = ShownPropertiesWithFacts();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_pageGeneral.m_strLibraryTable, "SQLPERF/DBMON1");
+    EXPECT_EQ(sheet->m_strSnapshotName, monitor->m_strMonitorName);
+    const CString runs = Fact(*sheet, "Statements run");
+    EXPECT_GT(TextToInt(runs), 0) << "the monitor's runs, counted by the host";
 }

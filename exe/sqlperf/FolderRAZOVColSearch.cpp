@@ -1,0 +1,60 @@
+// The SQL monitor folder's search and properties.
+#include "FolderRAZOVCol.h"
+
+#include "AppLog.h"
+#include "CMenu.h"
+#include "DBMONDataDefinition.h"
+#include "PCColPropertiesSheet.h"
+#include "PCSearchCollectionDlg.h"
+#include "ReportCatalogEntry.h"
+#include "SqlPerfIds.h"
+#include "SqlPerfSearchReport.h"
+#include "WindowRouting.h"
+
+#include <memory>
+
+void CFolderRAZOVCol::SearchCollection(const CString& frameHint, int, const CString&)
+{
+    SqlPerfSearchRequest request;
+    if (AskSqlPerfSearch(*this, m_strCreatedSystem, m_strMonitorTable, TRUE, "CFolderRAZOVCol::SearchCollection",
+                         request))
+    {
+        request.frameHint = frameHint;
+        OpenSearchReport(request);
+    }
+}
+
+BOOL CFolderRAZOVCol::OpenSearchReport(SqlPerfSearchRequest request)
+{
+    std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
+    if (!definition)
+        return FALSE;
+    request.componentType = SqlPerfIds::kMonitorComponentType;
+    // Every monitor search shares the subcategory "JFD": the group id numbers the kind.
+    request.kindInGroupId = true;
+    return OpenSqlPerfSearchReport(*this, std::move(definition), SearchCatalogFilter(), request);
+}
+
+CReportCatalogFilter CFolderRAZOVCol::SearchCatalogFilter()
+{
+    CReportCatalogFilter filter;
+    GetReportCatalogFilter(filter, FALSE);
+    filter.m_strCategory = "DB";
+    filter.m_strSubType = "JFD";
+    return filter;
+}
+
+int CFolderRAZOVCol::DisplayProperties(IVantrelWindow* window)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderRAZOVCol::DisplayProperties");
+    CPCColPropertiesSheet::OpenForFolder(*this, window, m_strMonitorName, m_strMonitorTable);
+    return FALSE;
+}
+
+int CFolderRAZOVCol::EnableMenuItems(CMenu* menu, BOOL fromTree)
+{
+    const int result = CFolderCollection::EnableMenuItems(menu, fromTree);
+    if (result)
+        EnableContextMenuItem(menu, SqlPerfIds::kSearch, fromTree || m_iSelectedCount == 1);
+    return result;
+}
