@@ -24,6 +24,8 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "ListCommandIds.h"
+#include "PexReportPropSheet.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PopupChooser.h"
@@ -541,4 +543,117 @@ TEST_F(TraceUserPathTest, ACollectionWithoutItsEventFileShowsGeneralOnly)
     EXPECT_EQ(sheet->GetPageCount(), 1) << sheet->m_record.m_strStatus.GetString();
     EXPECT_EQ(sheet->m_pageGen.m_strStatusText, sheet->m_record.m_strStatus);
     sheet->DestroyWindow();
+}
+
+// A report row's properties: the events-with-stacks report of TRACE1 from the collection's
+// menu, its first row's menu Properties, the Call stack page with the host's stack of that
+// event, and the walk through the events of its task.
+TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    CPexCollection* trace = nullptr;
+    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
+        if (listed->GetCollectionName() == "TRACE1")
+            trace = listed;
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    std::vector<std::pair<UINT, QString>> reports;
+    ReadRowMenu(listRow, 49000, 55999, reports);
+    UINT report = 0;
+    for (const auto& [id, text] : reports)
+        if (text.contains("Events with call stacks"))
+            report = id;
+    QStringList offered;
+    for (const auto& entry : reports)
+        offered << entry.second;
+    ASSERT_NE(report, 0u) << "the menu offers the call stack report: " << offered.join('|').toStdString();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(report, &states);
+    RightClickRow(listRow);
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(Model(*view)->rowCount(), 0);
+
+    // The first row is event 6, the first with a stack.
+    ListRowMouse::ClickRow(view->GetListCtrl(), 0);
+    PopupItemStates rowStates;
+    ChooseFromPopupWhenShown(ID_LIST_ROW_PROPERTIES, &rowStates);
+    ListRowMouse::RightClickRow(view->GetListCtrl(), 0);
+    CPexReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CPexReportPropSheet*>(open))
+                    sheet = found;
+            return sheet && sheet->m_pageCallStack.m_bInitDone;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    m_sheets.push_back(sheet->GetSafeHwnd());
+    EXPECT_EQ(sheet->m_strQRECN, "6");
+    ASSERT_TRUE(sheet->m_bCallStackPage);
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect tab;
+    const int index = sheet->GetPageIndex(&sheet->m_pageCallStack);
+    ASSERT_TRUE(tabs->GetItemRect(index, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    CPexReportPageCallStack& page = sheet->m_pageCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() > 0; }, 30000))
+        << Logged().right(3000).toStdString();
+
+    // The host's stack of event 6: QSYS's QCMD without its library, the order entry, the
+    // pricing rules with the long module name, LIC code at offset 1A.
+    ASSERT_EQ(page.m_listStack.GetItemCount(), 4);
+    auto cell = [&](int row, int column) { return CString(page.m_listStack.GetItemText(row, column)); };
+    EXPECT_EQ(cell(0, 0), "001");
+    EXPECT_EQ(cell(0, 1), "ILE");
+    EXPECT_EQ(cell(0, 2), "QCMD");
+    EXPECT_EQ(cell(0, 3), "QCMD");
+    EXPECT_EQ(cell(0, 4), "main");
+    EXPECT_EQ(cell(1, 2), "APPLIB/ORDENTRY");
+    EXPECT_EQ(cell(1, 1), "OPM");
+    EXPECT_EQ(cell(1, 6), "");
+    EXPECT_EQ(cell(2, 2), "APPLIB/PRICINGPRCRULES");
+    EXPECT_EQ(cell(2, 3), "APPLIB/PRICING_RULES_FOR_SPECIAL_CUSTOMERS");
+    EXPECT_EQ(cell(3, 1), "LIC");
+    EXPECT_EQ(cell(3, 5), "0000001A");
+    EXPECT_EQ(cell(3, 6), "26");
+    EXPECT_EQ(cell(3, 7), "800000000020001A");
+    // The 300-character name is whole in the name table; the list keeps its first 256.
+    ASSERT_EQ(page.m_arrProcNames.size(), 5u);
+    EXPECT_EQ(page.m_arrProcNames[3].GetLength(), 300);
+    EXPECT_EQ(cell(2, 4).GetLength(), 256);
+    EXPECT_EQ(page.m_strThread, "ORDENTRY / ANALYST / 012345: 0000002A");
+    EXPECT_EQ(page.m_strInterval, "1");
+    EXPECT_EQ(page.m_strFirstInterval, "1");
+
+    // The jump to the next different stack: the ten events of the first run, then event 66.
+    ClickDialogControl(page, CPexReportPageCallStack::kJumpForwardButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "11"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "66");
+    EXPECT_EQ(cell(2, 4), "get_key");
+    // Back again by the other button.
+    ClickDialogControl(page, CPexReportPageCallStack::kJumpBackButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "60");
 }
