@@ -419,17 +419,18 @@ TEST_F(TraceUserPathTest, TheDiskIOOptionsListTheHostsMappingsAndTheEditorWrites
     if (HasFatalFailure())
         return;
     CWnd* parent = m_window.get();
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem,
-        "CREATE TABLE QUSRSYS/QAZKMDBKT (DKEY CHAR(10) NOT NULL, D1 DECIMAL(11, 3), D3 DECIMAL(11, 3), D5 DECIMAL(11, "
-        "3), D7 DECIMAL(11, 3), D9 DECIMAL(11, 3), G1 INTEGER, G2 INTEGER, G3 INTEGER, G4 INTEGER, G5 INTEGER, G6 "
-        "INTEGER, G7 INTEGER, G8 INTEGER, G9 INTEGER, GA INTEGER)",
-        nullptr));
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem,
-        CPexGeneratePDIOReportsEditDlg::InsertStatement(
-            "DFT", {"15", "250", "1000", "4000", "8000", "16000", "64000", "256000", "500000", "1024000"}),
-        nullptr));
+    // The server library's routine builds the table with its default mapping; a library
+    // that does not exist is refused.
+    EXPECT_FALSE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMCDBKT('NOSUCHLIB')", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMCDBKT('QUSRSYS')", nullptr));
+    LookupRows defaults;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT D1, D9, G1, GA FROM QUSRSYS/QAZKMDBKT WHERE DKEY = 'DFT'",
+                                            {}, 1, nullptr, defaults));
+    ASSERT_EQ(defaults.rows.size(), 1u);
+    EXPECT_EQ(TextToDouble(defaults.Value(0, "D1")), 0.015);
+    EXPECT_EQ(TextToDouble(defaults.Value(0, "D9")), 500.0);
+    EXPECT_EQ(defaults.Value(0, "G1").Trim(), "15");
+    EXPECT_EQ(defaults.Value(0, "GA").Trim(), "1024000");
     CVantrelPreferences::SetString("PDIODBKT", "GONE", FALSE);
     CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
     CPexGeneratePDIOReportsDlg dialog(kSystem, "", "", parent);
