@@ -368,8 +368,12 @@ void CPexReportPageCallStack::JumpForward()
         UpdateData(FALSE);
         return;
     }
+    // A fixed jump ends at position record count - 1 at most.
+    const LONGLONG first = m_strFirstInterval.IsEmpty() ? 1 : TextToInt64(m_strFirstInterval);
     if (m_iSkipMode == 2 || m_iSkipMode == 3)
-        row = std::min(Position() + (m_iSkipMode == 2 ? 100 : 1000), count - 1);
+        row = static_cast<long>(std::max<LONGLONG>(
+            std::min<LONGLONG>(TextToInt64(m_strInterval) + (m_iSkipMode == 2 ? 100 : 1000), count - 1) - first,
+            Position()));
     else
         for (; row < count - 1; ++row)
         {
@@ -396,6 +400,7 @@ void CPexReportPageCallStack::JumpBack()
         UpdateData(FALSE);
         return;
     }
+    // A fixed jump ends at the first event at most.
     if (m_iSkipMode == 2 || m_iSkipMode == 3)
         row = std::max(Position() - (m_iSkipMode == 2 ? 100 : 1000), 0L);
     else

@@ -657,4 +657,51 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ClickDialogControl(page, CPexReportPageCallStack::kJumpBackButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 30000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "60");
+
+    // Jumps of 100 events: from 30 to 130, and from 450 no further than 499 of the 500.
+    auto typeInto = [&](UINT id, const char* text)
+    {
+        QWidget* edit = page.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    };
+    QWidget* jumps = page.GetDlgItem(CPexReportPageCallStack::kSkipMode)->GetWidget();
+    jumps->setFocus();
+    QTest::keyClick(jumps, Qt::Key_Down);
+    QTest::keyClick(jumps, Qt::Key_Down);
+    for (const auto& [from, to] : {std::pair{"30", "130"}, std::pair{"450", "499"}})
+    {
+        typeInto(CPexReportPageCallStack::kInterval, from);
+        ClickDialogControl(page, CPexReportPageCallStack::kJumpForwardButton);
+        EXPECT_TRUE(PumpUntil([&, to = to] { return page.m_strInterval == to; }, 30000))
+            << from << " went to " << page.m_strInterval.GetString();
+        EXPECT_EQ(page.m_iSkipMode, 2);
+    }
+    EXPECT_EQ(page.m_strQRECN, "2994");
+
+    // The first mode shows programs and procedures only.
+    QWidget* modes = page.GetDlgItem(CPexReportPageCallStack::kMode)->GetWidget();
+    modes->setFocus();
+    QTest::keyClick(modes, Qt::Key_Home);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iMode == 0; }, 10000));
+    for (int column = 0; column < CPexReportPageCallStack::kColumnCount; ++column)
+        EXPECT_EQ(page.m_listStack.GetColumnWidth(column) == 0, column >= 5) << column;
+    QTest::keyClick(modes, Qt::Key_End);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iMode == 2; }, 10000));
+    for (int column = 0; column < CPexReportPageCallStack::kColumnCount; ++column)
+        EXPECT_GT(page.m_listStack.GetColumnWidth(column), 0) << column;
+
+    // A typed record number is queried anew: event 7 recorded no stack, so the host's text
+    // is the only row; event 120 is the twentieth of the task.
+    typeInto(CPexReportPageCallStack::kRecord, "7");
+    ClickDialogControl(page, CPexReportPageCallStack::kRefreshButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() == 1 && !page.m_bRequery; }, 30000));
+    EXPECT_EQ(cell(0, 0), "No call stack for record 7");
+    typeInto(CPexReportPageCallStack::kRecord, "120");
+    ClickDialogControl(page, CPexReportPageCallStack::kRefreshButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "20" && page.m_listStack.GetItemCount() == 4; }, 30000))
+        << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "120");
+    EXPECT_EQ(cell(2, 4), "get_key") << "the second run's stack";
 }
