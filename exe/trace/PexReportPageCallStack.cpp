@@ -318,99 +318,71 @@ void CPexReportPageCallStack::OnSpin(NMHDR* pNotify, LRESULT* pResult)
 
 void CPexReportPageCallStack::StepForward()
 {
-    if (RefuseWhenBusy())
-        return;
-    ShowMessage(CString());
-    UpdateData(TRUE);
-    const long next = Position() + 1;
-    if (!m_pEventManager || next >= RowCount())
-    {
-        ShowMessage(kNoMoreData);
-        return;
-    }
-    const CString interval = FetchedValue("INTERVAL", next);
-    if (!interval.IsEmpty())
-        m_strInterval = interval;
-    UpdateData(FALSE);
-    Refresh();
+    Step(1);
 }
 
 void CPexReportPageCallStack::StepBack()
+{
+    Step(-1);
+}
+
+void CPexReportPageCallStack::JumpForward()
+{
+    Jump(1);
+}
+
+void CPexReportPageCallStack::JumpBack()
+{
+    Jump(-1);
+}
+
+void CPexReportPageCallStack::Step(int direction)
 {
     if (RefuseWhenBusy())
         return;
     ShowMessage(CString());
     UpdateData(TRUE);
-    const long previous = Position() - 1;
-    if (!m_pEventManager || previous < 0)
+    const long row = Position() + direction;
+    if (!m_pEventManager || row < 0 || row >= RowCount())
     {
         ShowMessage(kNoMoreData);
         return;
     }
-    const CString interval = FetchedValue("INTERVAL", previous);
+    const CString interval = FetchedValue("INTERVAL", row);
     if (!interval.IsEmpty())
         m_strInterval = interval;
     UpdateData(FALSE);
     Refresh();
 }
 
-void CPexReportPageCallStack::JumpForward()
+void CPexReportPageCallStack::Jump(int direction)
 {
     if (RefuseWhenBusy())
         return;
     ShowMessage(CString());
     UpdateData(TRUE);
     const long count = RowCount();
-    long row = Position() + 1;
-    if (!m_pEventManager || row >= count)
+    long row = Position() + direction;
+    if (!m_pEventManager || row < 0 || row >= count)
     {
         ShowMessage(kNoMoreData);
         UpdateData(FALSE);
         return;
     }
-    // A fixed jump ends at position record count - 1 at most.
     const LONGLONG first = m_strFirstInterval.IsEmpty() ? 1 : TextToInt64(m_strFirstInterval);
     if (m_iSkipMode == 2 || m_iSkipMode == 3)
-        row = static_cast<long>(std::max<LONGLONG>(
-            std::min<LONGLONG>(TextToInt64(m_strInterval) + (m_iSkipMode == 2 ? 100 : 1000), count - 1) - first,
-            Position()));
-    else
-        for (; row < count - 1; ++row)
-        {
-            if (FetchedValue("STACK", row) != m_strStack &&
-                (m_iSkipMode == 0 || (FetchedValue("QTITY", row) == m_strEventType &&
-                                      FetchedValue("QTISTY", row) == m_strEventSubtype)))
-                break;
-        }
-    m_strInterval = FetchedValue("INTERVAL", row);
-    UpdateData(FALSE);
-    Refresh();
-}
-
-void CPexReportPageCallStack::JumpBack()
-{
-    if (RefuseWhenBusy())
-        return;
-    ShowMessage(CString());
-    UpdateData(TRUE);
-    long row = Position() - 1;
-    if (!m_pEventManager || row < 0)
     {
-        ShowMessage(kNoMoreData);
-        UpdateData(FALSE);
-        return;
+        // A fixed jump ends at position record count - 1 going forward, at the first event going back.
+        const LONGLONG target = TextToInt64(m_strInterval) + direction * (m_iSkipMode == 2 ? 100 : 1000);
+        row = static_cast<long>(direction > 0 ? std::max<LONGLONG>(std::min<LONGLONG>(target, count - 1) - first, Position())
+                                              : std::max<LONGLONG>(target, first) - first);
     }
-    // A fixed jump ends at the first event at most.
-    if (m_iSkipMode == 2 || m_iSkipMode == 3)
-        row = std::max(Position() - (m_iSkipMode == 2 ? 100 : 1000), 0L);
     else
-        for (; row > 0; --row)
-        {
+        for (; row > 0 && row < count - 1; row += direction)
             if (FetchedValue("STACK", row) != m_strStack &&
                 (m_iSkipMode == 0 || (FetchedValue("QTITY", row) == m_strEventType &&
                                       FetchedValue("QTISTY", row) == m_strEventSubtype)))
                 break;
-        }
     m_strInterval = FetchedValue("INTERVAL", row);
     UpdateData(FALSE);
     Refresh();

@@ -105,6 +105,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // One event on (1) or back (-1); the jump in that direction by the jump mode.
+    void Step(int direction);
+    void Jump(int direction);
     // Reads the event fields of the manager's row.
     void ReadEventRow(long row, bool withRecord);
     // The row's INTERVAL, fetched into the cache first.
