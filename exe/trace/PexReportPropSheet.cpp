@@ -22,13 +22,13 @@ CPexReportPropSheet::CPexReportPropSheet(CWnd* parent, CODBCDataManager* manager
 {
     m_pDefinition = manager ? dynamic_cast<CPexDataDefinition*>(manager->m_pDefinition) : nullptr;
     if (!system.IsEmpty())
-        CAppPropertySheet::m_strSystemName = system;
+        m_strSystemName = system;
     if (m_pDefinition)
     {
-        m_strSystemName = m_pDefinition->m_strSystemName;
+        m_strDefinitionSystem = m_pDefinition->m_strSystemName;
         m_strCollectionName = m_pDefinition->GetCollectionName();
         m_strLibraryName = m_pDefinition->GetLibraryName();
-        SetTitleWithSystem(MakeTitle(m_strSystemName, m_strLibraryName, m_strCollectionName,
+        SetTitleWithSystem(MakeTitle(m_strDefinitionSystem, m_strLibraryName, m_strCollectionName,
                                      m_pDefinition->m_strReportDesc,
                                      CVantrelPreferences::GetInt("ExcludeSystemNames", 0) != 0));
     }
@@ -75,7 +75,7 @@ CString CPexReportPropSheet::ReadCollectionFlags() const
     if (!m_pDefinition || !m_pDataManager)
         return CString();
     CPexColData record;
-    if (!ReadPexCollectionRecord(m_strSystemName, m_strLibraryName, m_strCollectionName, m_pDataManager->m_pOwnerWnd,
+    if (!ReadPexCollectionRecord(m_strDefinitionSystem, m_strLibraryName, m_strCollectionName, m_pDataManager->m_pOwnerWnd,
                                  record))
         return CString();
     return record.m_strFlags;

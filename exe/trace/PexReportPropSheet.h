@@ -32,7 +32,7 @@ public:
 
     CPexReportPageCallStack m_pageCallStack;
     CPexDataDefinition* m_pDefinition = nullptr;
-    CString m_strSystemName;
+    CString m_strDefinitionSystem;
     CString m_strCollectionName;
     CString m_strLibraryName;
     CString m_strQRECN;

@@ -38,6 +38,8 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 
+#include <QtWidgets/QToolButton>
+
 #include <algorithm>
 #include <map>
 
@@ -704,4 +706,19 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
         << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "120");
     EXPECT_EQ(cell(2, 4), "get_key") << "the second run's stack";
+
+    // The spinner steps one event, onto the last one too; beyond it there is no more data.
+    QToolButton* up = page.GetDlgItem(CPexReportPageCallStack::kSpin)->GetWidget()->findChild<QToolButton*>("up");
+    ASSERT_NE(up, nullptr);
+    QTest::mouseClick(up, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "21"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "126");
+    typeInto(CPexReportPageCallStack::kInterval, "499");
+    QTest::mouseClick(up, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "500"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "3000");
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
+        << page.m_strLastMessage.GetString();
+    EXPECT_EQ(page.m_strInterval, "500");
 }
