@@ -294,6 +294,10 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return TraceCollectionCommand(command);
     if (command.library == "QZKMGV" && command.name == "STRGVCOL" && HostCatalog::LibraryExists(m_job.db, "QZKMGV"))
         return TraceCollectorCommand(command);
+    // The server library's call stack of a trace event; other MODTYPE values are not this branch's.
+    if (command.library == "QZKMGUI" && command.name == "RTVSTKDTA" && command.Value("MODTYPE") == "GV" &&
+        HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return TraceCallStackCommand(command);
     if (command.library == "ROVADEZ" &&
         (command.name == "CPYVKCOL" || command.name == "MOVVKCOL" || command.name == "DLTVKCOL") &&
         HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))

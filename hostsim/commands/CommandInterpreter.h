@@ -197,6 +197,9 @@ private:
     CommandOutcome DiskCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectorCommand(const ClCommand& command);
+    // QZKMGUI/RTVSTKDTA MODTYPE(GV): a trace event's call stack into QTEMP/QCALLSTACK
+    // (TraceCallStackCommand.cpp).
+    CommandOutcome TraceCallStackCommand(const ClCommand& command);
     bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
     // The disk collector's saved definitions (DiskCollectorCommands.cpp).
     CommandOutcome Addqxdfn(const ClCommand& command);

@@ -415,6 +415,26 @@ const std::map<std::string, Writer>& Writers()
                      return false;
              return true;
          }},
+        // Every sixth event recorded its call stack: four procedure keys, the rest empty.
+        {"QAYPEIAD",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             static const char* const kKeys[] = {"QIAKEY1",  "QIAKEY2",  "QIAKEY3",  "QIAKEY4",
+                                                 "QIAKEY5",  "QIAKEY6",  "QIAKEY7",  "QIAKEY8",
+                                                 "QIAKEY9",  "QIAKEY10", "QIAKEY11", "QIAKEY12",
+                                                 "QIAKEY13", "QIAKEY14", "QIAKEY15", "QIAKEY16"};
+             for (const TraceEvent& event : TraceEvents(collection))
+             {
+                 if (event.record % 6 != 0)
+                     continue;
+                 Row row = {{"QRECN", event.record}};
+                 for (int key = 0; key < 16; ++key)
+                     row.push_back({kKeys[key], Binary(key < 4 ? key + 1 + (event.record / 60) % 4 : 0, 8)});
+                 if (!out.Write(row))
+                     return false;
+             }
+             return true;
+         }},
         {"QAYPEDASD",
          [](RowWriter& out, const DemoCollection& collection)
          {

@@ -63,6 +63,140 @@ bool AddTraceEvents(sqlite3* db, const TraceSpec& spec, int64_t start, std::stri
 bool AddTraceEventSelection(sqlite3* db, const TraceSpec& collection, const char* file,
                             const std::string& reference, std::string& error);
 
+// Call stacks: the key of a procedure is its number in eight bytes.
+std::string ProcedureKey(int number)
+{
+    std::string key(8, '\0');
+    key[7] = static_cast<char>(number);
+    return key;
+}
+
+bool BindBlob(sqlite3_stmt* statement, int index, const std::string& bytes)
+{
+    return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) ==
+           SQLITE_OK;
+}
+
+// The procedures the stacks name: an ILE program of QSYS, LIC code at offset 1A, an OPM
+// program, and five ILE and service procedures of the application (one with a long module
+// name and a 300-character procedure name).
+bool AddProcedures(sqlite3* db, const std::string& reference, std::string& error)
+{
+    struct Procedure
+    {
+        int kind;
+        const char* runtime;
+        const char* library;
+        const char* program;
+        const char* module;
+        std::string name;
+        const char* moduleLibrary;
+        const char* longModule;
+        const char* offset;
+    };
+    const std::string longName =
+        "calculate_price_for_customer_with_special_agreements_" + std::string(247, 'x');
+    const std::vector<Procedure> procedures = {
+        {1, "", "QSYS", "QCMD", "QCMD", "main", "QSYS", "", "0000004C"},
+        {0, "slic", "", "", "dispatch", "dispatch_task", "", "", "0000001A"},
+        {3, "", "APPLIB", "ORDENTRY", "ORDENTRY", "ORDENTRY", "APPLIB", "", "00000120"},
+        {1, "", "APPLIB", "PRICING", "PRICING", "calculate_price", "APPLIB", "", "000000F0"},
+        {1, "", "APPLIB", "PRICING", "PRCRULES", longName, "APPLIB", "PRICING_RULES_FOR_SPECIAL_CUSTOMERS", "00000210"},
+        {2, "", "QSYS", "QDBGETKY", "QDBGETKY", "get_key", "QSYS", "", "00000034"},
+        {1, "", "APPLIB", "ORDLOG", "ORDLOG", "write_log", "APPLIB", "", "00000088"},
+        {1, "", "APPLIB", "ORDSHIP", "ORDSHIP", "schedule_shipment", "APPLIB", "", "00000444"},
+    };
+    const std::string sql = "INSERT INTO " + reference +
+                            "(QPRKEY, QPRPMD, QPRRUN, QPRPQL, QPRPGN, QPRMNM, QPRPNM, QPRMQL, QPRLMD, QPROFS, QPRIAD, "
+                            "QPRSAD, QPREAD, QPRTBT) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; ok && i < procedures.size(); ++i)
+    {
+        const Procedure& p = procedures[i];
+        const int number = static_cast<int>(i) + 1;
+        // Code of procedure n at 0x8000 0000 00n0 0000; the TBT after it.
+        auto address = [&](int low)
+        {
+            std::string bytes(8, '\0');
+            bytes[0] = static_cast<char>(0x80);
+            bytes[5] = static_cast<char>(number * 16);
+            bytes[6] = static_cast<char>(low >> 8);
+            bytes[7] = static_cast<char>(low & 0xFF);
+            return bytes;
+        };
+        const int offset = static_cast<int>(std::stol(p.offset, nullptr, 16));
+        sqlite3_reset(insert);
+        ok = BindBlob(insert, 1, ProcedureKey(number)) && sqlite3_bind_int(insert, 2, p.kind) == SQLITE_OK;
+        const char* texts[] = {p.runtime, p.library, p.program, p.module, p.name.c_str(), p.moduleLibrary,
+                               p.longModule, p.offset};
+        for (int t = 0; ok && t < 8; ++t)
+            ok = sqlite3_bind_text(insert, 3 + t, texts[t], -1, SQLITE_TRANSIENT) == SQLITE_OK;
+        ok = ok && BindBlob(insert, 11, address(offset)) && BindBlob(insert, 12, address(0)) &&
+             BindBlob(insert, 13, address(0x0FFF)) && BindBlob(insert, 14, address(0x1000)) &&
+             sqlite3_step(insert) == SQLITE_DONE;
+    }
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    sqlite3_finalize(insert);
+    return ok;
+}
+
+// Every sixth event has a call stack; stacks come in runs of ten equal ones: QSYS/QCMD,
+// the OPM order entry, one of the four application procedures in turn, then LIC code.
+bool AddCallStacks(sqlite3* db, const std::string& reference, int64_t events, std::string& error)
+{
+    std::string sql = "INSERT INTO " + reference + "(QRECN";
+    for (int key = 1; key <= 16; ++key)
+        sql += ", QIAKEY" + std::to_string(key);
+    sql += ") VALUES(?";
+    for (int key = 1; key <= 16; ++key)
+        sql += ", ?";
+    sql += ")";
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    bool ok = true;
+    for (int64_t record = 6; ok && record <= events; record += 6)
+    {
+        const int64_t run = (record / 6 - 1) / 10;
+        const int stack[] = {1, 3, 5 + static_cast<int>(run % 4), 2};
+        sqlite3_reset(insert);
+        ok = sqlite3_bind_int64(insert, 1, record) == SQLITE_OK;
+        for (int key = 0; ok && key < 16; ++key)
+            ok = BindBlob(insert, 2 + key, ProcedureKey(key < 4 ? stack[key] : 0));
+        ok = ok && sqlite3_step(insert) == SQLITE_DONE;
+    }
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    sqlite3_finalize(insert);
+    return ok;
+}
+
+// The one task every event of the demonstration traces ran in: a thread of the order entry job.
+bool AddTraceTasks(sqlite3* db, const std::string& reference, std::string& error)
+{
+    const std::string sql = "INSERT INTO " + reference +
+                            "(QTSTCT, QTSMI, QTSJNM, QTSJUS, QTSJNB, QTSTHI, QTSNM, QTSSBS, QTSPL) "
+                            "VALUES(?, 'Y', 'ORDENTRY', 'ANALYST', '012345', ?, 'ORDENTRY', 'QBATCH', 2)";
+    sqlite3_stmt* insert = nullptr;
+    bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) == SQLITE_OK &&
+              BindBlob(insert, 1, std::string(8, '\0')) && BindBlob(insert, 2, std::string("\0\0\0\0\0\0\0\x2A", 8)) &&
+              sqlite3_step(insert) == SQLITE_DONE;
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    sqlite3_finalize(insert);
+    return ok;
+}
+
 bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::string& error)
 {
     std::string reference;
@@ -91,19 +225,16 @@ bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::str
                                            "('DISK', 'Disk operations', 0, 'METRIC', '*NONE', 0)",
                                 {}, error);
     if (std::string(file) == "QAYPEIAD")
-        return RunDemoStatement(db,
-                                into + "(QRECN, QIADLV, QIADPG, QIADPL) " + events +
-                                    ", l(v) AS (VALUES (1), (2), (3)) SELECT i, v, printf('PGM%03d', i % 40 + v), "
-                                    "'APPLIB' FROM n, l WHERE i % 5 = 0",
-                                {}, error);
+        return AddCallStacks(db, reference, spec.events, error);
+    if (std::string(file) == "QAYPETASKI")
+        return AddTraceTasks(db, reference, error);
     if (std::string(file) == "QAYPEMICPX")
         return RunDemoStatement(db,
                                 into + "(QCPSNM, QCPLNM) VALUES ('CRTS', 'Create space'), ('MATPG', 'Materialize program'), "
                                        "('RSLVSP', 'Resolve system pointer'), ('CALLX', 'Call external')",
                                 {}, error);
     if (std::string(file) == "QAYPEPROCI")
-        return RunDemoStatement(db, into + "(QPRKEY, QPRNAM) VALUES (1, 'main'), (2, 'process_order'), (3, 'write_log')",
-                                {}, error);
+        return AddProcedures(db, reference, error);
     if (std::string(file) == "QAYPEBASE")
         return RunDemoStatement(db, into + "(QRECN, QBSTSK, QBSCPU) " + events +
                                            "SELECT i, zeroblob(8), 20 + i % 70 FROM n WHERE i % 4 = 1",
@@ -305,7 +436,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEven
     if (traceEvents < 1)
         traceEvents = kDefaultTraceEvents;
     const std::vector<const char*> traceFiles = {"QAYPEEVENT", "QAYPELMET", "QAYPEIAD", "QAYPEMICPX",
-                                                 "QAYPEPROCI", "QAYPEBASE", "QAYPEDASD"};
+                                                 "QAYPEPROCI", "QAYPEBASE", "QAYPEDASD", "QAYPETASKI"};
     const std::vector<TraceSpec> specs = {
         {"TRACE1", "Order entry trace", "*TRACE", "", traceEvents, traceFiles, "", 2 * 86400},
         {"PROFILE1", "Processor profile", "*PROFILE", "", 400, {"QAYPEEVENT", "QAYPELMET"}, "", 3 * 86400},

@@ -110,6 +110,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMDBVFY", 0, nullptr, &JobDatabase::VerifyPlanCacheTables},
         {"QZKMTBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
         {"QZKMMBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
+        // The disk response-time buckets of the trace analyses.
+        {"QZKMCDBKT", 1, nullptr, &JobDatabase::CreateDiskBucketTable},
     };
     return routines;
 }

@@ -68,11 +68,14 @@ TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
     // The collection's properties sheet, from the folders and from bookmarks.
     EXPECT_TRUE(static_cast<bool>(TraceSheetMakers::CollectionSheet()));
     EXPECT_TRUE(static_cast<bool>(GetTypedSheetFactory("CPexCollectionSheet")));
+    // A report row's properties.
+    EXPECT_TRUE(static_cast<bool>(TraceSheetMakers::ReportSheet()));
 }
 
 TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)
 {
     CPexDataDefinition definition("SIMHOST", "PEXLAB", "TRACE1");
+    TraceSheetMakers::RegisterReportSheet({});
     EXPECT_EQ(definition.CreateReportPropSheet(nullptr, nullptr, 0, CString(), nullptr, CString(), nullptr), nullptr);
     int opened = 0;
     TraceSheetMakers::RegisterReportSheet(

@@ -24,6 +24,8 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "ListCommandIds.h"
+#include "PexReportPropSheet.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PopupChooser.h"
@@ -35,6 +37,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <map>
@@ -417,17 +421,18 @@ TEST_F(TraceUserPathTest, TheDiskIOOptionsListTheHostsMappingsAndTheEditorWrites
     if (HasFatalFailure())
         return;
     CWnd* parent = m_window.get();
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem,
-        "CREATE TABLE QUSRSYS/QAZKMDBKT (DKEY CHAR(10) NOT NULL, D1 DECIMAL(11, 3), D3 DECIMAL(11, 3), D5 DECIMAL(11, "
-        "3), D7 DECIMAL(11, 3), D9 DECIMAL(11, 3), G1 INTEGER, G2 INTEGER, G3 INTEGER, G4 INTEGER, G5 INTEGER, G6 "
-        "INTEGER, G7 INTEGER, G8 INTEGER, G9 INTEGER, GA INTEGER)",
-        nullptr));
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem,
-        CPexGeneratePDIOReportsEditDlg::InsertStatement(
-            "DFT", {"15", "250", "1000", "4000", "8000", "16000", "64000", "256000", "500000", "1024000"}),
-        nullptr));
+    // The server library's routine builds the table with its default mapping; a library
+    // that does not exist is refused.
+    EXPECT_FALSE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMCDBKT('NOSUCHLIB')", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMCDBKT('QUSRSYS')", nullptr));
+    LookupRows defaults;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT D1, D9, G1, GA FROM QUSRSYS/QAZKMDBKT WHERE DKEY = 'DFT'",
+                                            {}, 1, nullptr, defaults));
+    ASSERT_EQ(defaults.rows.size(), 1u);
+    EXPECT_EQ(TextToDouble(defaults.Value(0, "D1")), 0.015);
+    EXPECT_EQ(TextToDouble(defaults.Value(0, "D9")), 500.0);
+    EXPECT_EQ(defaults.Value(0, "G1").Trim(), "15");
+    EXPECT_EQ(defaults.Value(0, "GA").Trim(), "1024000");
     CVantrelPreferences::SetString("PDIODBKT", "GONE", FALSE);
     CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
     CPexGeneratePDIOReportsDlg dialog(kSystem, "", "", parent);
@@ -541,4 +546,179 @@ TEST_F(TraceUserPathTest, ACollectionWithoutItsEventFileShowsGeneralOnly)
     EXPECT_EQ(sheet->GetPageCount(), 1) << sheet->m_record.m_strStatus.GetString();
     EXPECT_EQ(sheet->m_pageGen.m_strStatusText, sheet->m_record.m_strStatus);
     sheet->DestroyWindow();
+}
+
+// A report row's properties: the events-with-stacks report of TRACE1 from the collection's
+// menu, its first row's menu Properties, the Call stack page with the host's stack of that
+// event, and the walk through the events of its task.
+TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    CPexCollection* trace = nullptr;
+    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
+        if (listed->GetCollectionName() == "TRACE1")
+            trace = listed;
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    std::vector<std::pair<UINT, QString>> reports;
+    ReadRowMenu(listRow, 49000, 55999, reports);
+    UINT report = 0;
+    for (const auto& [id, text] : reports)
+        if (text.contains("Events with call stacks"))
+            report = id;
+    QStringList offered;
+    for (const auto& entry : reports)
+        offered << entry.second;
+    ASSERT_NE(report, 0u) << "the menu offers the call stack report: " << offered.join('|').toStdString();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(report, &states);
+    RightClickRow(listRow);
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(Model(*view)->rowCount(), 0);
+
+    // The first row is event 6, the first with a stack.
+    ListRowMouse::ClickRow(view->GetListCtrl(), 0);
+    PopupItemStates rowStates;
+    ChooseFromPopupWhenShown(ID_LIST_ROW_PROPERTIES, &rowStates);
+    ListRowMouse::RightClickRow(view->GetListCtrl(), 0);
+    CPexReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CPexReportPropSheet*>(open))
+                    sheet = found;
+            return sheet && sheet->m_pageCallStack.m_bInitDone;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    m_sheets.push_back(sheet->GetSafeHwnd());
+    EXPECT_EQ(sheet->m_strQRECN, "6");
+    ASSERT_TRUE(sheet->m_bCallStackPage);
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect tab;
+    const int index = sheet->GetPageIndex(&sheet->m_pageCallStack);
+    ASSERT_TRUE(tabs->GetItemRect(index, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    CPexReportPageCallStack& page = sheet->m_pageCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() > 0; }, 30000))
+        << Logged().right(3000).toStdString();
+
+    // The host's stack of event 6: QSYS's QCMD without its library, the order entry, the
+    // pricing rules with the long module name, LIC code at offset 1A.
+    ASSERT_EQ(page.m_listStack.GetItemCount(), 4);
+    auto cell = [&](int row, int column) { return CString(page.m_listStack.GetItemText(row, column)); };
+    EXPECT_EQ(cell(0, 0), "001");
+    EXPECT_EQ(cell(0, 1), "ILE");
+    EXPECT_EQ(cell(0, 2), "QCMD");
+    EXPECT_EQ(cell(0, 3), "QCMD");
+    EXPECT_EQ(cell(0, 4), "main");
+    EXPECT_EQ(cell(1, 2), "APPLIB/ORDENTRY");
+    EXPECT_EQ(cell(1, 1), "OPM");
+    EXPECT_EQ(cell(1, 6), "");
+    EXPECT_EQ(cell(2, 2), "APPLIB/PRICINGPRCRULES");
+    EXPECT_EQ(cell(2, 3), "APPLIB/PRICING_RULES_FOR_SPECIAL_CUSTOMERS");
+    EXPECT_EQ(cell(3, 1), "LIC");
+    EXPECT_EQ(cell(3, 5), "0000001A");
+    EXPECT_EQ(cell(3, 6), "26");
+    EXPECT_EQ(cell(3, 7), "800000000020001A");
+    // The 300-character name is whole in the name table; the list keeps its first 256.
+    ASSERT_EQ(page.m_arrProcNames.size(), 5u);
+    EXPECT_EQ(page.m_arrProcNames[3].GetLength(), 300);
+    EXPECT_EQ(cell(2, 4).GetLength(), 256);
+    EXPECT_EQ(page.m_strThread, "ORDENTRY / ANALYST / 012345: 0000002A");
+    EXPECT_EQ(page.m_strInterval, "1");
+    EXPECT_EQ(page.m_strFirstInterval, "1");
+
+    // The jump to the next different stack: the ten events of the first run, then event 66.
+    ClickDialogControl(page, CPexReportPageCallStack::kJumpForwardButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "11"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "66");
+    EXPECT_EQ(cell(2, 4), "get_key");
+    // Back again by the other button.
+    ClickDialogControl(page, CPexReportPageCallStack::kJumpBackButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "60");
+
+    // Jumps of 100 events: from 30 to 130, and from 450 no further than 499 of the 500.
+    auto typeInto = [&](UINT id, const char* text)
+    {
+        QWidget* edit = page.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    };
+    QWidget* jumps = page.GetDlgItem(CPexReportPageCallStack::kSkipMode)->GetWidget();
+    jumps->setFocus();
+    QTest::keyClick(jumps, Qt::Key_Down);
+    QTest::keyClick(jumps, Qt::Key_Down);
+    for (const auto& [from, to] : {std::pair{"30", "130"}, std::pair{"450", "499"}})
+    {
+        typeInto(CPexReportPageCallStack::kInterval, from);
+        ClickDialogControl(page, CPexReportPageCallStack::kJumpForwardButton);
+        EXPECT_TRUE(PumpUntil([&, to = to] { return page.m_strInterval == to; }, 30000))
+            << from << " went to " << page.m_strInterval.GetString();
+        EXPECT_EQ(page.m_iSkipMode, 2);
+    }
+    EXPECT_EQ(page.m_strQRECN, "2994");
+
+    // The first mode shows programs and procedures only.
+    QWidget* modes = page.GetDlgItem(CPexReportPageCallStack::kMode)->GetWidget();
+    modes->setFocus();
+    QTest::keyClick(modes, Qt::Key_Home);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iMode == 0; }, 10000));
+    for (int column = 0; column < CPexReportPageCallStack::kColumnCount; ++column)
+        EXPECT_EQ(page.m_listStack.GetColumnWidth(column) == 0, column >= 5) << column;
+    QTest::keyClick(modes, Qt::Key_End);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iMode == 2; }, 10000));
+    for (int column = 0; column < CPexReportPageCallStack::kColumnCount; ++column)
+        EXPECT_GT(page.m_listStack.GetColumnWidth(column), 0) << column;
+
+    // A typed record number is queried anew: event 7 recorded no stack, so the host's text
+    // is the only row; event 120 is the twentieth of the task.
+    typeInto(CPexReportPageCallStack::kRecord, "7");
+    ClickDialogControl(page, CPexReportPageCallStack::kRefreshButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() == 1 && !page.m_bRequery; }, 30000));
+    EXPECT_EQ(cell(0, 0), "No call stack for record 7");
+    typeInto(CPexReportPageCallStack::kRecord, "120");
+    ClickDialogControl(page, CPexReportPageCallStack::kRefreshButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "20" && page.m_listStack.GetItemCount() == 4; }, 30000))
+        << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "120");
+    EXPECT_EQ(cell(2, 4), "get_key") << "the second run's stack";
+
+    // The spinner steps one event, onto the last one too; beyond it there is no more data.
+    QToolButton* up = page.GetDlgItem(CPexReportPageCallStack::kSpin)->GetWidget()->findChild<QToolButton*>("up");
+    ASSERT_NE(up, nullptr);
+    QTest::mouseClick(up, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "21"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "126");
+    typeInto(CPexReportPageCallStack::kInterval, "499");
+    QTest::mouseClick(up, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "500"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "3000");
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
+        << page.m_strLastMessage.GetString();
+    EXPECT_EQ(page.m_strInterval, "500");
 }
