@@ -4,6 +4,7 @@
 #include "PexDfnWizEventSelection.h"
 #include "PexDfnWizJobSelection.h"
 #include "PexDfnWizMIOptions.h"
+#include "PexDfnWizMISelection.h"
 #include "PexDfnWizTaskSelection.h"
 #include "TracePageMakers.h"
 
@@ -11,6 +12,8 @@ void InstallTraceSelectionPages()
 {
     RegisterTracePageMaker(TracePages::kDfnMIOptions,
                            {PexDfnWizIds::kMIOptionsTemplate, [] { return new CPexDfnWizMIOptions; }});
+    RegisterTracePageMaker(TracePages::kDfnMISelection,
+                           {PexDfnWizIds::kMISelectionTemplate, [] { return new CPexDfnWizMISelection; }});
     RegisterTracePageMaker(TracePages::kDfnEventSelection,
                            {PexDfnWizIds::kEventSelectionTemplate, [] { return new CPexDfnWizEventSelection; }});
     RegisterTracePageMaker(TracePages::kDfnJobSelection,

@@ -21,6 +21,7 @@
 #include "HostSoftware.h"
 #include "HostStateSchema.h"
 #include "HostWriteUnit.h"
+#include "MachineInstructionTable.h"
 
 #include "HostSql.h"
 #include <sodium.h>
@@ -224,6 +225,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         for (const char* library : kHostStoreServerLibraries)
             if (!HostCatalog::AddLibrary(libraries.db, library, "*PROD", "Vantrel server library", error))
                 return false;
+    if (options.allServerLibraries && !MachineInstructionTable::Create(libraries.db, error))
+        return false;
     if (options.demoSeed && !DemoData::Generate(libraries.db,
                                                 {*options.demoSeed, AsciiUpper(options.systemName), options.release,
                                                  options.demoNow, options.demoRows, options.demoJobWaitIntervals,
