@@ -5,6 +5,7 @@
 #include "PexDfnWizJobSelection.h"
 #include "PexDfnWizMIOptions.h"
 #include "PexDfnWizMISelection.h"
+#include "PexDfnWizPgmSelection.h"
 #include "PexDfnWizTaskSelection.h"
 #include "TracePageMakers.h"
 
@@ -18,6 +19,8 @@ void InstallTraceSelectionPages()
                            {PexDfnWizIds::kEventSelectionTemplate, [] { return new CPexDfnWizEventSelection; }});
     RegisterTracePageMaker(TracePages::kDfnJobSelection,
                            {PexDfnWizIds::kJobSelectionTemplate, [] { return new CPexDfnWizJobSelection; }});
+    RegisterTracePageMaker(TracePages::kDfnPgmSelection,
+                           {PexDfnWizIds::kPgmSelectionTemplate, [] { return new CPexDfnWizPgmSelection; }});
     RegisterTracePageMaker(TracePages::kDfnTaskSelection,
                            {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
 }
