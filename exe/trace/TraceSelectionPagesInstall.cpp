@@ -7,6 +7,7 @@
 #include "PexDfnWizMISelection.h"
 #include "PexDfnWizPgmSelection.h"
 #include "PexDfnWizTaskSelection.h"
+#include "PexWizCollectionPgmSelection.h"
 #include "TracePageMakers.h"
 
 void InstallTraceSelectionPages()
@@ -23,4 +24,6 @@ void InstallTraceSelectionPages()
                            {PexDfnWizIds::kPgmSelectionTemplate, [] { return new CPexDfnWizPgmSelection; }});
     RegisterTracePageMaker(TracePages::kDfnTaskSelection,
                            {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
+    RegisterTracePageMaker(TracePages::kColPgmSelection,
+                           {PexWizPgmRuleSets::kCollection.pageTemplate, [] { return new CPexWizCollectionPgmSelection; }});
 }
