@@ -19,7 +19,12 @@ CString TrimmedRight(CString text)
 } // namespace
 
 CPexWizProgramList::CPexWizProgramList(const PexWizPgmRules& rules, DialogMaker makeDialog)
-    : m_rules(rules), m_makeDialog(std::move(makeDialog))
+    : m_rules(rules), m_makeDialog(std::move(makeDialog)),
+      m_keys([](const CListCtrl& list, int row)
+             {
+                 return Key(list.GetItemText(row, 0), list.GetItemText(row, 1), list.GetItemText(row, 2),
+                            list.GetItemText(row, 3), list.GetItemText(row, 4), list.GetItemText(row, 5));
+             })
 {
 }
 
@@ -48,12 +53,10 @@ void CPexWizProgramList::Setup(CListCtrl* list, const std::vector<CProgramData>&
     for (const CProgramData& entry : loaded)
     {
         Append(entry);
-        m_keys[Key(entry.m_strProgram, entry.m_strLibrary, entry.m_strType, entry.m_strModule, entry.m_strProcedure,
-                   entry.m_strPaneSize)] = 1;
+        m_keys.Enter(Key(entry.m_strProgram, entry.m_strLibrary, entry.m_strType, entry.m_strModule,
+                         entry.m_strProcedure, entry.m_strPaneSize));
     }
-    if (m_pList->GetItemCount() > 0)
-        m_pList->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    SizeColumns();
+    SelectFirstRow();
 }
 
 void CPexWizProgramList::Append(const CProgramData& entry)
@@ -77,38 +80,35 @@ BOOL CPexWizProgramList::Add(const CString& program, const CString& library, con
     if (!m_pList)
         return FALSE;
     const CString key = Key(program, library, type, module, procedure, paneSize);
-    if (m_keys.count(key))
+    if (m_keys.Has(key))
         return FALSE;
     Append({program, library, type, module, procedure, paneSize});
     SizeColumns();
-    m_keys[key] = 1;
+    m_keys.Enter(key);
     return TRUE;
 }
 
 BOOL CPexWizProgramList::RemoveSelected()
 {
-    if (!m_pList || m_pList->GetSelectedCount() == 0)
+    if (!m_keys.RemoveSelected(m_pList))
         return FALSE;
-    for (int row = m_pList->GetItemCount() - 1; row >= 0; --row)
-        if (m_pList->GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-        {
-            m_keys.erase(Key(m_pList->GetItemText(row, 0), m_pList->GetItemText(row, 1), m_pList->GetItemText(row, 2),
-                             m_pList->GetItemText(row, 3), m_pList->GetItemText(row, 4),
-                             m_pList->GetItemText(row, 5)));
-            m_pList->DeleteItem(row);
-        }
-    if (m_pList->GetItemCount() > 0)
-        m_pList->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    SizeColumns();
+    SelectFirstRow();
     return TRUE;
 }
 
 BOOL CPexWizProgramList::RemoveAll()
 {
-    if (!m_pList)
+    if (!m_keys.RemoveAll(m_pList))
         return FALSE;
-    m_pList->SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
-    return RemoveSelected();
+    SelectFirstRow();
+    return TRUE;
+}
+
+void CPexWizProgramList::SelectFirstRow()
+{
+    if (m_pList && m_pList->GetItemCount() > 0)
+        m_pList->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SizeColumns();
 }
 
 std::vector<CProgramData> CPexWizProgramList::Rows() const

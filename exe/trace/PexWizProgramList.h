@@ -4,10 +4,10 @@
 // page, adding, removing, the selected row shown in the dialog, and the rows read back as
 // program entries.
 #include "PexDfnData.h"
+#include "PexWizKeyedRows.h"
 #include "PexWizPgmIds.h"
 
 #include <functional>
-#include <map>
 #include <vector>
 
 class CListCtrl;
@@ -48,10 +48,11 @@ public:
 private:
     void Append(const CProgramData& entry);
     void SizeColumns();
+    void SelectFirstRow();
 
     const PexWizPgmRules& m_rules;
     DialogMaker m_makeDialog;
     CListCtrl* m_pList = nullptr;
-    std::map<CString, int> m_keys;
+    CPexWizKeyedRows m_keys;
     CPexWizAddPgmsDlg* m_pDialog = nullptr;
 };
