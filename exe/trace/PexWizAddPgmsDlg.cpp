@@ -112,6 +112,16 @@ BOOL CPexWizAddPgmsDlg::CanRun(const char* method)
     return FALSE;
 }
 
+void CPexWizAddPgmsDlg::Run(const char* method, const std::function<void()>& handler)
+{
+    if (!CanRun(method))
+        return;
+    std::optional<CBusyGuard<CVantrelDlg>> busy;
+    if (m_rules.collection)
+        busy.emplace(this, FALSE);
+    handler();
+}
+
 void CPexWizAddPgmsDlg::ShowFailure(const CString& text, int control)
 {
     SetError(text, 2, control, 0, FALSE, FALSE);
@@ -130,11 +140,11 @@ CString CPexWizAddPgmsDlg::Cleaned(CString text) const
 
 void CPexWizAddPgmsDlg::OnAdd()
 {
-    if (!CanRun("OnAdd"))
-        return;
-    std::optional<CBusyGuard<CVantrelDlg>> busy;
-    if (m_rules.collection)
-        busy.emplace(this, FALSE);
+    Run("OnAdd", [this] { AddEntry(); });
+}
+
+void CPexWizAddPgmsDlg::AddEntry()
+{
     SetError("", 0, 0, 0, FALSE, FALSE);
     UpdateData(TRUE);
     if (m_rules.collection)
@@ -235,11 +245,11 @@ void CPexWizAddPgmsDlg::Fill(int id, const std::vector<CString>& items)
 
 void CPexWizAddPgmsDlg::OnLibraryDropDown()
 {
-    if (!CanRun("OnLibraryDropDown"))
-        return;
-    std::optional<CBusyGuard<CVantrelDlg>> busy;
-    if (m_rules.collection)
-        busy.emplace(this, FALSE);
+    Run("OnLibraryDropDown", [this] { FillLibraries(); });
+}
+
+void CPexWizAddPgmsDlg::FillLibraries()
+{
     UpdateData(TRUE);
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(PexWizPgmIds::kLibrary));
     if (!box)
@@ -266,11 +276,11 @@ void CPexWizAddPgmsDlg::OnLibraryDropDown()
 
 void CPexWizAddPgmsDlg::OnPgmDropDown()
 {
-    if (!CanRun("OnPgmDropDown"))
-        return;
-    std::optional<CBusyGuard<CVantrelDlg>> busy;
-    if (m_rules.collection)
-        busy.emplace(this, FALSE);
+    Run("OnPgmDropDown", [this] { FillPrograms(); });
+}
+
+void CPexWizAddPgmsDlg::FillPrograms()
+{
     UpdateData(TRUE);
     const CString library = Cleaned(m_strLibrary);
     if (m_rules.collection && library.IsEmpty())
@@ -299,11 +309,11 @@ void CPexWizAddPgmsDlg::OnPgmDropDown()
 
 void CPexWizAddPgmsDlg::OnModuleDropDown()
 {
-    if (!CanRun("OnModuleDropDown"))
-        return;
-    std::optional<CBusyGuard<CVantrelDlg>> busy;
-    if (m_rules.collection)
-        busy.emplace(this, FALSE);
+    Run("OnModuleDropDown", [this] { FillModules(); });
+}
+
+void CPexWizAddPgmsDlg::FillModules()
+{
     UpdateData(TRUE);
     const CString library = Cleaned(m_strLibrary);
     const CString program = ItemName(Cleaned(m_strProgram));
@@ -329,11 +339,11 @@ void CPexWizAddPgmsDlg::OnModuleDropDown()
 
 void CPexWizAddPgmsDlg::OnProcedureDropDown()
 {
-    if (!CanRun("OnProcedureDropDown"))
-        return;
-    std::optional<CBusyGuard<CVantrelDlg>> busy;
-    if (m_rules.collection)
-        busy.emplace(this, FALSE);
+    Run("OnProcedureDropDown", [this] { FillProcedures(); });
+}
+
+void CPexWizAddPgmsDlg::FillProcedures()
+{
     UpdateData(TRUE);
     const CString library = Cleaned(m_strLibrary);
     const CString program = ItemName(Cleaned(m_strProgram));

@@ -6,6 +6,9 @@
 #include "PexWizPgmIds.h"
 #include "VantrelDlg.h"
 
+#include <functional>
+#include <vector>
+
 class IPexWizProgramTarget;
 
 class CPexWizAddPgmsDlg : public CVantrelDlg
@@ -56,6 +59,13 @@ private:
     };
     // Collection dialog: FALSE (after its text) while another handler runs.
     BOOL CanRun(const char* method);
+    // The handler under the busy rules: the collection dialog's busy guard held while it runs.
+    void Run(const char* method, const std::function<void()>& handler);
+    void AddEntry();
+    void FillLibraries();
+    void FillPrograms();
+    void FillModules();
+    void FillProcedures();
     void ShowFailure(const CString& text, int control);
     // The texts as the wizard cleans them: upper case, blanks on the right (collection: on
     // both sides) gone.
