@@ -53,11 +53,16 @@ CPexWizAddPgmsDlg::CPexWizAddPgmsDlg(const PexWizPgmRules& rules, const CString&
 {
 }
 
-BOOL CPexWizAddPgmsDlg::DoInit()
+BOOL CPexWizAddPgmsDlg::OnInitDialog()
 {
-    if (m_rules.collection)
-        SetTitleWithSystem(CString());
-    const BOOL result = CVantrelDlg::DoInit();
+    const BOOL result = CVantrelDlg::OnInitDialog();
+    // The choices are there as soon as the window is: a page may set the fields at once.
+    const std::pair<int, std::vector<const char*>> choices[] = {{PexWizPgmIds::kType, {"*PGM", "*SRVPGM"}},
+                                                                {PexWizPgmIds::kPaneSize, {"4", "8", "16", "32"}}};
+    for (const auto& [id, items] : choices)
+        if (auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id)); box && box->GetCount() == 0)
+            for (const char* item : items)
+                box->AddString(item);
     const std::pair<int, int> limits[] = {{PexWizPgmIds::kProgram, PexWizPgmIds::kProgramLength},
                                           {PexWizPgmIds::kLibrary, PexWizPgmIds::kProgramLength},
                                           {PexWizPgmIds::kModule, PexWizPgmIds::kProgramLength},
@@ -65,13 +70,15 @@ BOOL CPexWizAddPgmsDlg::DoInit()
     for (const auto& [id, characters] : limits)
         if (auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id)))
             box->LimitText(characters);
-    // The type and pane size choices.
-    const std::pair<int, std::vector<const char*>> choices[] = {{PexWizPgmIds::kType, {"*PGM", "*SRVPGM"}},
-                                                                {PexWizPgmIds::kPaneSize, {"4", "8", "16", "32"}}};
-    for (const auto& [id, items] : choices)
-        if (auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id)); box && box->GetCount() == 0)
-            for (const char* item : items)
-                box->AddString(item);
+    UpdateData(FALSE);
+    return result;
+}
+
+BOOL CPexWizAddPgmsDlg::DoInit()
+{
+    if (m_rules.collection)
+        SetTitleWithSystem(CString());
+    const BOOL result = CVantrelDlg::DoInit();
     UpdateData(FALSE);
     return result;
 }

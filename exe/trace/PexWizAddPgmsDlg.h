@@ -44,6 +44,7 @@ public:
     CString m_strProcedure = "*ALL";
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     // Escape hides the dialog as OK does.
     void OnCancel() override;

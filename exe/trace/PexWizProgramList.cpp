@@ -38,8 +38,12 @@ CPexWizProgramList::~CPexWizProgramList()
 CString CPexWizProgramList::Key(const CString& program, const CString& library, const CString& type,
                                 const CString& module, const CString& procedure, const CString& paneSize)
 {
+    // A stored definition keeps its procedures quoted: 'calc' and calc are one entry.
+    CString name = procedure;
+    if (name.GetLength() >= 2 && name.Left(1) == "'" && name.Right(1) == "'")
+        name = name.Mid(1, name.GetLength() - 2);
     return PadOrTruncate(program, kKeyPart) + PadOrTruncate(library, kKeyPart) + PadOrTruncate(type, kKeyPart) +
-           PadOrTruncate(module, kKeyPart) + PadOrTruncate(paneSize, kKeyPart) + procedure;
+           PadOrTruncate(module, kKeyPart) + PadOrTruncate(paneSize, kKeyPart) + name;
 }
 
 void CPexWizProgramList::Setup(CListCtrl* list, const std::vector<CProgramData>& loaded)
@@ -53,8 +57,9 @@ void CPexWizProgramList::Setup(CListCtrl* list, const std::vector<CProgramData>&
     for (const CProgramData& entry : loaded)
     {
         Append(entry);
-        m_keys.Enter(Key(entry.m_strProgram, entry.m_strLibrary, entry.m_strType, entry.m_strModule,
-                         entry.m_strProcedure, entry.m_strPaneSize));
+        m_keys.Enter(Key(TrimmedRight(entry.m_strProgram), TrimmedRight(entry.m_strLibrary),
+                         TrimmedRight(entry.m_strType), TrimmedRight(entry.m_strModule),
+                         TrimmedRight(entry.m_strProcedure), TrimmedRight(entry.m_strPaneSize)));
     }
     SelectFirstRow();
 }

@@ -39,7 +39,8 @@ public:
     // The first selected row into the dialog, when both are there.
     void ShowSelected();
 
-    // Program, library, type, module and pane size blank-padded or cut to 10, then the procedure.
+    // Program, library, type, module and pane size blank-padded or cut to 10, then the
+    // procedure without the quotes a stored one has.
     static CString Key(const CString& program, const CString& library, const CString& type, const CString& module,
                        const CString& procedure, const CString& paneSize);
 

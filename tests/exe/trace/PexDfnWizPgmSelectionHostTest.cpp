@@ -261,3 +261,46 @@ TEST_F(PexDfnWizPgmSelectionHostTest, TheListsFollowTheTypeAndTheModuleAndABigMo
     EXPECT_TRUE(DropDown(*dialog, PexWizPgmIds::kProgram).empty());
     CloseDropDown(*dialog, PexWizPgmIds::kProgram);
 }
+
+TEST_F(PexDfnWizPgmSelectionHostTest, AStoredProgramIsShownAndNotAddedASecondTime)
+{
+    Run("QSYS/RMVPEXDFN DFN(PGMLOAD)");
+    ASSERT_EQ(Run("QSYS/ADDPEXDFN DFN(PGMLOAD) TYPE(*PROFILE) TEXT('Stored program') JOB(*) TASK() "
+                  "PGM((APPLIB/PGMA MODA 'calc' *PGM 4))"),
+              0);
+    CPexDfnWizSheet* sheet = OpenWizard("PGMLOAD");
+    ASSERT_NE(sheet, nullptr);
+    // A stored definition keeps its type: Next until the program page shows.
+    CPexDfnWizPgmSelection* page = nullptr;
+    for (int step = 0; step < 4 && !page; ++step)
+    {
+        Click(sheet->GetButton(ID_WIZNEXT));
+        PumpUntil([&] { return dynamic_cast<CVantrelWizPage*>(sheet->GetActivePage())->m_bInitDialogDone; }, 10000);
+        page = dynamic_cast<CPexDfnWizPgmSelection*>(sheet->GetActivePage());
+    }
+    ASSERT_NE(page, nullptr) << MessageLine(*sheet->GetActivePage()).GetString();
+    CListCtrl& list = *page->GetList();
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(Row(list, 0), (std::vector<CString>{"PGMA", "APPLIB", "*PGM", "MODA", "'calc'", "4"}));
+    EXPECT_EQ(page->GetAddProgramsDlg(), nullptr) << "a page with rows opens no dialog by itself";
+
+    // The dialog opens with the selected row; adding it, or it typed, adds nothing.
+    Click(page->GetDlgItem(PexWizPgmIds::kAddPrograms));
+    CPexWizAddPgmsDlg* dialog = ShownDialog(*page);
+    ASSERT_NE(dialog, nullptr);
+    CString program;
+    dialog->GetDlgItemText(PexWizPgmIds::kProgram, program);
+    EXPECT_EQ(program, "PGMA");
+    Click(dialog->GetDlgItem(PexWizPgmIds::kAdd));
+    EXPECT_EQ(list.GetItemCount(), 1) << DialogLine(*dialog).GetString();
+    Fields(*dialog, {"applib", "pgma", "moda", "calc"});
+    Click(dialog->GetDlgItem(PexWizPgmIds::kAdd));
+    EXPECT_EQ(list.GetItemCount(), 1);
+    // Removed, it can be added again.
+    ClickRow(list, 0);
+    Click(page->GetDlgItem(PexWizPgmIds::kRemove));
+    ASSERT_EQ(list.GetItemCount(), 0);
+    Click(dialog->GetDlgItem(PexWizPgmIds::kAdd));
+    EXPECT_EQ(list.GetItemCount(), 1);
+    Run("QSYS/RMVPEXDFN DFN(PGMLOAD)");
+}
