@@ -52,18 +52,8 @@ protected:
 TEST_F(PexDfnWizPgmSelectionHostTest, TheDefinitionsMenuLeadsThroughPickedAndTypedProgramsToAProfileTheHostStores)
 {
     Run("QSYS/RMVPEXDFN DFN(WIZPGM)");
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Gavrex"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Definitions"}, false);
-    ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
-    RightClickTreeItem({"Gavrex", "Definitions"});
-    CPexDfnWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
-        << Logged().right(3000).toStdString();
-    ASSERT_NE(Showing<CPexDfnWizWelcome>(*sheet), nullptr);
+    CPexDfnWizSheet* sheet = OpenFromDefinitionsMenu();
+    ASSERT_NE(sheet, nullptr);
     CPexDfnWizPgmSelection* page = ToPrograms(*sheet, "wizpgm");
     ASSERT_NE(page, nullptr);
     // An empty list opens the dialog by itself.
