@@ -6,46 +6,14 @@
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionOptions.h"
 #include "PexWizCollectionPgmSelection.h"
-#include "PexWizCollectionSheet.h"
+#include "PexWizCollectionSteps.h"
 #include "PexWizCollectionWelcome.h"
 #include "PexWizProgramSteps.h"
 
 namespace
 {
-class PexWizCollectionPgmSelectionHostTest : public PexDfnWizSelectionTest, protected PexWizProgramSteps
+class PexWizCollectionPgmSelectionHostTest : public PexWizCollectionTest, protected PexWizProgramSteps
 {
-protected:
-    CPexWizCollectionSheet* HostedCollectionWizard()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* sheet = dynamic_cast<CPexWizCollectionSheet*>(child->m_pWizSheet))
-                return sheet;
-        return nullptr;
-    }
-    template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
-    void TearDown() override
-    {
-        while (CPexWizCollectionSheet* sheet = HostedCollectionWizard())
-        {
-            sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-            if (!PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 10000))
-                break;
-        }
-        PexDfnWizSelectionTest::TearDown();
-    }
 };
 } // namespace
 
