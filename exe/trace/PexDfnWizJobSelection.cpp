@@ -62,7 +62,7 @@ void CPexDfnWizJobSelection::AppendRow(const CString (&values)[5])
         list->SetItemText(row, column, values[column].GetString());
     for (int column = 0; column < kColumnCount; ++column)
         list->SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
-    m_keys.insert(JobKey(values[0], values[1], values[2]));
+    m_keys.Enter(JobKey(values[0], values[1], values[2]));
 }
 
 BOOL CPexDfnWizJobSelection::OnInitDialog()
@@ -130,7 +130,7 @@ BOOL CPexDfnWizJobSelection::AddJob(CString name, CString user, CString number, 
             *text = "*ALL";
     if (subsystem.IsEmpty())
         subsystem = "*ALLSBS";
-    if (m_keys.count(JobKey(name, user, number)))
+    if (m_keys.Has(JobKey(name, user, number)))
         return FALSE;
     if (IsJobListFull())
     {
@@ -143,7 +143,7 @@ BOOL CPexDfnWizJobSelection::AddJob(CString name, CString user, CString number, 
     if (IsAllJobsRow(name, user, number))
     {
         list->DeleteAllItems();
-        m_keys.clear();
+        m_keys.Clear();
     }
     AppendRow({name, user, number, threadIDs, subsystem});
     UpdateControls(FALSE);
@@ -164,31 +164,15 @@ void CPexDfnWizJobSelection::OnAddJobs()
 
 void CPexDfnWizJobSelection::OnRemoveJobs()
 {
-    CListCtrl* list = GetList();
-    if (!list)
-        return;
-    if (list->GetSelectedCount() == 0)
-    {
+    if (!m_keys.RemoveSelected(GetList()))
         ShowError(kRemoveNothingText);
-        return;
-    }
-    for (int row = list->GetItemCount() - 1; row >= 0; --row)
-        if (list->GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-        {
-            m_keys.erase(JobKey(list->GetItemText(row, 0), list->GetItemText(row, 1), list->GetItemText(row, 2)));
-            list->DeleteItem(row);
-        }
     UpdateControls(FALSE);
 }
 
 void CPexDfnWizJobSelection::OnRemoveAllJobs()
 {
-    CListCtrl* list = GetList();
-    if (!list)
-        return;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        list->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-    OnRemoveJobs();
+    if (!m_keys.RemoveAll(GetList()))
+        ShowError(kRemoveNothingText);
     UpdateControls(FALSE);
 }
 

@@ -3,7 +3,8 @@
 // the page owns, written into the definition's job list on Next.
 #include "PexDfnWizPage.h"
 
-#include <set>
+#include "CListCtrl.h"
+#include "PexWizKeyedRows.h"
 
 class CListCtrl;
 class CPexDfnWizAddJobsDlg;
@@ -50,6 +51,7 @@ protected:
 private:
     void AppendRow(const CString (&values)[5]);
 
-    std::set<CString> m_keys;
+    CPexWizKeyedRows m_keys{[](const CListCtrl& list, int row)
+                            { return JobKey(list.GetItemText(row, 0), list.GetItemText(row, 1), list.GetItemText(row, 2)); }};
     CPexDfnWizAddJobsDlg* m_pAddJobsDlg = nullptr;
 };

@@ -53,7 +53,7 @@ void CPexDfnWizTaskSelection::AppendRow(const CString& name)
         return;
     list->InsertItem(list->GetItemCount(), name.GetString());
     list->SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
-    m_keys.insert(TaskKey(name));
+    m_keys.Enter(TaskKey(name));
 }
 
 BOOL CPexDfnWizTaskSelection::OnInitDialog()
@@ -115,7 +115,7 @@ BOOL CPexDfnWizTaskSelection::IsTaskListFull() const
 BOOL CPexDfnWizTaskSelection::AddTask(CString name)
 {
     CListCtrl* list = GetList();
-    if (!list || m_keys.count(TaskKey(name)) || IsTaskListFull())
+    if (!list || m_keys.Has(TaskKey(name)) || IsTaskListFull())
         return FALSE;
     name.TrimRight();
     const bool all = name == "*ALL";
@@ -123,7 +123,7 @@ BOOL CPexDfnWizTaskSelection::AddTask(CString name)
     if (choice)
     {
         list->DeleteAllItems();
-        m_keys.clear();
+        m_keys.Clear();
     }
     AppendRow(name);
     if (choice)
@@ -154,31 +154,16 @@ void CPexDfnWizTaskSelection::OnAddTasks()
 
 void CPexDfnWizTaskSelection::OnRemoveTasks()
 {
-    CListCtrl* list = GetList();
-    if (!list)
-        return;
-    if (list->GetSelectedCount() == 0)
-    {
+    if (!m_keys.RemoveSelected(GetList()))
         ShowError(kRemoveNothingText);
-        return;
-    }
-    for (int row = list->GetItemCount() - 1; row >= 0; --row)
-        if (list->GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-        {
-            m_keys.erase(TaskKey(list->GetItemText(row, 0)));
-            list->DeleteItem(row);
-        }
     UpdateControls(FALSE);
 }
 
 void CPexDfnWizTaskSelection::OnRemoveAllTasks()
 {
-    CListCtrl* list = GetList();
-    if (!list)
-        return;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        list->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-    OnRemoveTasks();
+    if (!m_keys.RemoveAll(GetList()))
+        ShowError(kRemoveNothingText);
+    UpdateControls(FALSE);
 }
 
 BOOL CPexDfnWizTaskSelection::OnSetActive()

@@ -4,7 +4,8 @@
 // no tasks and moves on at once.
 #include "PexDfnWizPage.h"
 
-#include <set>
+#include "CListCtrl.h"
+#include "PexWizKeyedRows.h"
 
 class CListCtrl;
 class CPexDfnWizAddTasksDlg;
@@ -49,6 +50,6 @@ private:
     BOOL HasRow(const char* name) const;
     void AppendRow(const CString& name);
 
-    std::set<CString> m_keys;
+    CPexWizKeyedRows m_keys{[](const CListCtrl& list, int row) { return TaskKey(list.GetItemText(row, 0)); }};
     CPexDfnWizAddTasksDlg* m_pAddTasksDlg = nullptr;
 };

@@ -4,17 +4,26 @@
 #include "PexDfnWizEventSelection.h"
 #include "PexDfnWizJobSelection.h"
 #include "PexDfnWizMIOptions.h"
+#include "PexDfnWizMISelection.h"
+#include "PexDfnWizPgmSelection.h"
 #include "PexDfnWizTaskSelection.h"
+#include "PexWizCollectionPgmSelection.h"
 #include "TracePageMakers.h"
 
 void InstallTraceSelectionPages()
 {
     RegisterTracePageMaker(TracePages::kDfnMIOptions,
                            {PexDfnWizIds::kMIOptionsTemplate, [] { return new CPexDfnWizMIOptions; }});
+    RegisterTracePageMaker(TracePages::kDfnMISelection,
+                           {PexDfnWizIds::kMISelectionTemplate, [] { return new CPexDfnWizMISelection; }});
     RegisterTracePageMaker(TracePages::kDfnEventSelection,
                            {PexDfnWizIds::kEventSelectionTemplate, [] { return new CPexDfnWizEventSelection; }});
     RegisterTracePageMaker(TracePages::kDfnJobSelection,
                            {PexDfnWizIds::kJobSelectionTemplate, [] { return new CPexDfnWizJobSelection; }});
+    RegisterTracePageMaker(TracePages::kDfnPgmSelection,
+                           {PexDfnWizIds::kPgmSelectionTemplate, [] { return new CPexDfnWizPgmSelection; }});
     RegisterTracePageMaker(TracePages::kDfnTaskSelection,
                            {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
+    RegisterTracePageMaker(TracePages::kColPgmSelection,
+                           {PexWizPgmRuleSets::kCollection.pageTemplate, [] { return new CPexWizCollectionPgmSelection; }});
 }

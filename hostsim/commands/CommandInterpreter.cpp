@@ -104,7 +104,7 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return false;
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value();
-    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ")
+    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {

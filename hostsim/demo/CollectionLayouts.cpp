@@ -672,6 +672,12 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"SRCDTA", "CHAR(80) FOR BIT DATA", "a record of the trace definition's stored layout"},
     }},
     // The trace filters: a header row, then one row per criterion.
+    // The trace server library's machine-interface instructions (QZKMGV/MICPX).
+    {"MICPX", "DF", {
+        {"QCPIDX", "INTEGER", "instruction index"},
+        {"QCPSNM", "CHAR(10)", "instruction short name"},
+        {"QCPLNM", "CHAR(50)", "instruction name"},
+    }},
     {"QAPEXFTR", "DF", {
         {"QFTFTRTYP", "CHAR(10)", "row kind: BAS, PTR, PGM, DSK, IFS, MEM, ASP, JVA, IP"},
         {"QFTCMF", "CHAR(3)", "relational operator"},
@@ -798,6 +804,7 @@ std::string FileText(const std::string& file)
         {"QAPYQXDFN", "Disk collection definitions"},
         {"QAPEXDFN", "Trace collection definitions"},
         {"QAPEXFTR", "Trace collection filters"},
+        {"MICPX", "Machine interface instructions"},
         {"QAYPECFGI", "Trace collection configuration"},
         {"QAYPELJOB", "Trace collection job list"},
         {"QAYPELNAMT", "Trace collection task list"},

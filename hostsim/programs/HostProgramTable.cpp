@@ -38,6 +38,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterToolsPrograms(built);
         RegisterMonitorPrograms(built);
         RegisterPexPrograms(built);
+        RegisterProgramListPrograms(built);
         return built;
     }();
     return table;

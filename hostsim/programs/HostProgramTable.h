@@ -80,3 +80,4 @@ void RegisterSchedulePrograms(HostProgramTable& table);    // job schedule entri
 void RegisterToolsPrograms(HostProgramTable& table);         // the support tools of QZGTOOLS
 void RegisterMonitorPrograms(HostProgramTable& table);       // ROVADEZ's monitor programs
 void RegisterPexPrograms(HostProgramTable& table);           // PEX session information
+void RegisterProgramListPrograms(HostProgramTable& table);   // object lists and ILE program lists

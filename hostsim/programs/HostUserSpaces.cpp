@@ -41,18 +41,38 @@ CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent
     return {};
 }
 
+size_t ListOffset(const ListContent& content)
+{
+    return header::kSize + content.headerSection.size();
+}
+
 void Write(ProgramCall& call, HostUserSpace& space, const ListContent& content)
 {
     const size_t headerOffset = header::kSize;
-    const size_t listOffset = headerOffset + content.headerSection.size();
+    const size_t listOffset = ListOffset(content);
+    // Entries of their own length (an entry size of 0) lie one after the other.
+    const bool variable = content.entrySize == 0;
+    auto listBytes = [&](size_t count)
+    {
+        if (!variable)
+            return count * content.entrySize;
+        size_t total = 0;
+        for (size_t i = 0; i < count; ++i)
+            total += content.entries[i].size();
+        return total;
+    };
     size_t fitting = content.entries.size();
-    const size_t needed = listOffset + fitting * content.entrySize;
+    const size_t needed = listOffset + listBytes(fitting);
     if (needed > space.bytes.size())
     {
         if (space.extendible && needed <= kMaximumSpace)
             space.bytes.resize(needed, space.initialValue);
-        else
+        else if (!variable)
             fitting = space.bytes.size() > listOffset ? (space.bytes.size() - listOffset) / content.entrySize : 0;
+        else
+            for (fitting = 0; fitting < content.entries.size() &&
+                              listOffset + listBytes(fitting + 1) <= space.bytes.size();)
+                ++fitting;
     }
     std::string& bytes = space.bytes;
     if (bytes.size() < listOffset)
@@ -64,21 +84,24 @@ void Write(ProgramCall& call, HostUserSpace& space, const ListContent& content)
     HostBytes::Put(head, header::ApiUsed, content.api);
     HostBytes::Put(head, header::Created, ProgramCall::HostNow());
     HostBytes::Put(head, header::InformationStatus, fitting == content.entries.size() ? "C" : "P");
-    HostBytes::Put(head, header::SpaceUsed, static_cast<int64_t>(listOffset + fitting * content.entrySize));
+    HostBytes::Put(head, header::SpaceUsed, static_cast<int64_t>(listOffset + listBytes(fitting)));
     HostBytes::Put(head, header::HeaderOffset, static_cast<int64_t>(headerOffset));
     HostBytes::Put(head, header::HeaderSectionSize, static_cast<int64_t>(content.headerSection.size()));
     HostBytes::Put(head, header::ListOffset, static_cast<int64_t>(listOffset));
-    HostBytes::Put(head, header::ListSize, static_cast<int64_t>(fitting * content.entrySize));
+    HostBytes::Put(head, header::ListSize, static_cast<int64_t>(listBytes(fitting)));
     HostBytes::Put(head, header::EntryCount, static_cast<int64_t>(fitting));
     HostBytes::Put(head, header::EntrySize, static_cast<int64_t>(content.entrySize));
     HostBytes::Put(head, header::Ccsid, call.Job().ccsid);
     bytes.replace(0, head.size(), head);
     bytes.replace(headerOffset, content.headerSection.size(), content.headerSection);
+    size_t position = listOffset;
     for (size_t i = 0; i < fitting; ++i)
     {
         std::string entry = content.entries[i];
-        entry.resize(content.entrySize, '\0');
-        bytes.replace(listOffset + i * content.entrySize, content.entrySize, entry);
+        if (!variable)
+            entry.resize(content.entrySize, '\0');
+        bytes.replace(position, entry.size(), entry);
+        position += entry.size();
     }
 }
 } // namespace HostUserSpaces

@@ -22,8 +22,10 @@ struct ListContent
     std::string api;
     std::string headerSection; // host bytes
     std::vector<std::string> entries;
-    size_t entrySize = 0;
+    size_t entrySize = 0; // 0: entries of their own length
 };
+// Where the entries start in the space: after the generic header and the header section.
+size_t ListOffset(const ListContent& content);
 // Writes the list into the space named by the parameter at spaceIndex. A space that is
 // not extendible keeps the entries that fit and the list is marked partial.
 CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex);

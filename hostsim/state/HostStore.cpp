@@ -21,6 +21,9 @@
 #include "HostSoftware.h"
 #include "HostStateSchema.h"
 #include "HostWriteUnit.h"
+#include "MachineInstructionTable.h"
+#include "DemoIlePrograms.h"
+#include "HostIlePrograms.h"
 
 #include "HostSql.h"
 #include <sodium.h>
@@ -224,6 +227,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         for (const char* library : kHostStoreServerLibraries)
             if (!HostCatalog::AddLibrary(libraries.db, library, "*PROD", "Vantrel server library", error))
                 return false;
+    if (options.allServerLibraries && !MachineInstructionTable::Create(libraries.db, error))
+        return false;
+    if (!HostIlePrograms::CreateSchema(libraries.db, error))
+        return false;
     if (options.demoSeed && !DemoData::Generate(libraries.db,
                                                 {*options.demoSeed, AsciiUpper(options.systemName), options.release,
                                                  options.demoNow, options.demoRows, options.demoJobWaitIntervals,
@@ -240,6 +247,11 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed && !DemoManagementCollections::Generate(state.db, libraries.db, options.demoNow, error))
         return false;
     if (options.demoSeed && !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, error))
+        return false;
+    if (options.demoSeed && !DemoIlePrograms::Generate(state.db, libraries.db,
+                                                       options.demoNow ? options.demoNow
+                                                                       : QDateTime::currentSecsSinceEpoch(),
+                                                       error))
         return false;
     if (options.demoSeed && !DemoTraceLab::Generate(state.db, libraries.db, options.demoNow, options.demoTraceEvents,
                                                     AsciiUpper(options.systemName), options.release, error))

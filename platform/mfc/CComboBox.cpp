@@ -3,6 +3,8 @@
 #include "CEdit.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -268,7 +270,17 @@ BOOL CComboBox::LimitText(int maxChars)
     QComboBox* combo = Combo(GetWidget());
     if (!combo || !combo->lineEdit())
         return FALSE;
-    combo->lineEdit()->setMaxLength(maxChars > 0 ? maxChars : 32767);
+    // The limit holds for what the user types; an item picked from the list shows whole,
+    // as on Windows (a validator is not applied to the text the box sets itself).
+    QLineEdit* edit = combo->lineEdit();
+    edit->setMaxLength(32767);
+    if (maxChars > 0)
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("^.{0,%1}$").arg(maxChars),
+                               QRegularExpression::DotMatchesEverythingOption),
+            edit));
+    else
+        edit->setValidator(nullptr);
     return TRUE;
 }
 

@@ -36,13 +36,13 @@ protected:
 
 TEST_F(ListSaveRestoreHostTest, SavingThreeLibrariesMakesASaveFileOfEachInThePromptedLibrary)
 {
-    for (const char* library : {"MYSAVE", "APPLIB", "TOOLS", "DATA"})
+    for (const char* library : {"MYSAVE", "ORDLIB", "TOOLS", "DATA"})
         ASSERT_EQ(Run(CString("QSYS/CRTLIB LIB(") + library + ")"), 0);
     // One save file is there already: it is cleared, not created again.
     ASSERT_EQ(Run("QSYS/CRTSAVF FILE(MYSAVE/TOOLS)"), 0);
     ShowRows([](TestRowsFolder& parent)
              {
-                 for (const char* library : {"APPLIB", "TOOLS", "DATA"})
+                 for (const char* library : {"ORDLIB", "TOOLS", "DATA"})
                      parent.AddChild(new TestCSLib(&parent, LibraryListEntry(library)), -1);
              });
     Select({0, 1, 2});
@@ -52,16 +52,16 @@ TEST_F(ListSaveRestoreHostTest, SavingThreeLibrariesMakesASaveFileOfEachInThePro
     EXPECT_EQ(title, "Save Library");
     EXPECT_EQ(RemoteQueue(),
               (std::vector<ListQueued>{
-                  {"QSYS/CRTSAVF FILE(MYSAVE/APPLIB)", "Save file MYSAVE/APPLIB created"},
-                  {"QSYS/SAVLIB LIB(APPLIB) DEV(*SAVF) SAVF(MYSAVE/APPLIB) TGTRLS(*CURRENT) DTACPR(*LOW) CLEAR(*ALL)",
-                   "Saved library successfully to MYSAVE/APPLIB"},
+                  {"QSYS/CRTSAVF FILE(MYSAVE/ORDLIB)", "Save file MYSAVE/ORDLIB created"},
+                  {"QSYS/SAVLIB LIB(ORDLIB) DEV(*SAVF) SAVF(MYSAVE/ORDLIB) TGTRLS(*CURRENT) DTACPR(*LOW) CLEAR(*ALL)",
+                   "Saved library successfully to MYSAVE/ORDLIB"},
                   {"QSYS/SAVLIB LIB(TOOLS) DEV(*SAVF) SAVF(MYSAVE/TOOLS) TGTRLS(*CURRENT) DTACPR(*LOW) CLEAR(*ALL)",
                    "Saved library successfully to MYSAVE/TOOLS"},
                   {"QSYS/CRTSAVF FILE(MYSAVE/DATA)", "Save file MYSAVE/DATA created"},
                   {"QSYS/SAVLIB LIB(DATA) DEV(*SAVF) SAVF(MYSAVE/DATA) TGTRLS(*CURRENT) DTACPR(*LOW) CLEAR(*ALL)",
                    "Saved library successfully to MYSAVE/DATA"}}));
     EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>(5, true));
-    for (const char* library : {"APPLIB", "TOOLS", "DATA"})
+    for (const char* library : {"ORDLIB", "TOOLS", "DATA"})
         EXPECT_EQ(SavedBy("MYSAVE", library), CString("SAVLIB ") + library);
 
     // The next save proposes the library used; a name that is no host name stays in the prompt.

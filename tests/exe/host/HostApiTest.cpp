@@ -259,6 +259,22 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
                                                   ReadText(text, hostfmt::SCDL0200::EntryNumber) + ")"),
                        0);
          }},
+        // The object and ILE program lists: libraries of QSYS; a format or program the host lacks.
+        {"QUSLOBJ", [&] { return ListObjects_QUSLOBJ(s, list = {}, "*ALL      QSYS", "*LIB", "OBJL0100"); },
+         [&] { EXPECT_GT(list.m_iCount, 1); }},
+        // Refused through the error code.
+        {"QBNLMODI of another format",
+         [&] { return ListModules_QBNLMODI(s, list = {}, "MODL0100", "QCMD      QSYS", FALSE); }, nullptr, nullptr},
+        {"QBNLPGMI of no program",
+         [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "NOSUCH    QSYS", FALSE); }, nullptr,
+         nullptr},
+        {"QBNLSPGM of no service program",
+         [&] { return ListServiceProgramInformation_QBNLSPGM(s, list = {}, "SPGL0100", "NOSUCH    QSYS", FALSE); },
+         nullptr, nullptr},
+        {"GetFileExtendedAttribute", [&] { return GetFileExtendedAttribute_QUSLOBJ(s, "QUSRSYS", "QAZKMCOLS", out); },
+         [&] { EXPECT_EQ(out, "PF"); }},
+        {"FillLibraryComboBoxForFile", [&] { return FillLibraryComboBoxForFile(s, &combo, "QAZKMCOLS"); },
+         [] {}},
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
@@ -276,14 +292,8 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QWVRCSTK", [&] { return RetrieveCallStack_QWVRCSTK(s, s->m_strJob, {}, &text, &raw); }},
         {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},
         {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); }},
-        {"QUSLOBJ", [&] { return ListObjects_QUSLOBJ(s, list = {}, "*ALL      QGPL", "*ALL", "OBJL0100"); }},
         {"QDBLDBR",
          [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
-        {"QBNLMODI", [&] { return ListModules_QBNLMODI(s, list = {}, "MODL0100", "QCMD      QSYS", FALSE); }},
-        {"QBNLPGMI",
-         [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "QCMD      QSYS", FALSE); }},
-        {"QBNLSPGM",
-         [&] { return ListServiceProgramInformation_QBNLSPGM(s, list = {}, "SPGL0100", "QYPSCOLL  QSYS", FALSE); }},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
 
@@ -295,10 +305,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          }},
         {"QSPCLOSP", [&] { return CloseSpooledFile_QSPCLOSP(s, 1); }},
         // These delete their space afterwards: the host's last messages are the deletion's.
-        {"GetFileExtendedAttribute", [&] { return GetFileExtendedAttribute_QUSLOBJ(s, "QUSRSYS", "QAZKMCOLS", out); },
-         nullptr, nullptr},
-        {"FillLibraryComboBoxForFile", [&] { return FillLibraryComboBoxForFile(s, &combo, "QAZKMCOLS"); }, nullptr,
-         nullptr},
         {"GetSaveFileInfo",
          [&]
          {
@@ -339,7 +345,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         }
     }
     ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "0");
-    EXPECT_TRUE(m_window->WasShown("Unable to build list of libraries containing file QAZKMCOLS."));
     EXPECT_TRUE(m_window->WasShown("User profile NOSUCHUSER not found."));
 }
 

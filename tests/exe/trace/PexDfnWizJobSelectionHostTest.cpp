@@ -117,18 +117,8 @@ protected:
 TEST_F(PexDfnWizJobSelectionHostTest, TheDefinitionsMenuLeadsThroughPickedAndTypedJobsToADefinitionTheHostStores)
 {
     Run("QSYS/RMVPEXDFN DFN(WIZJOBS)");
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Gavrex"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Definitions"}, false);
-    ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
-    RightClickTreeItem({"Gavrex", "Definitions"});
-    CPexDfnWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
-        << Logged().right(3000).toStdString();
-    ASSERT_NE(Showing<CPexDfnWizWelcome>(*sheet), nullptr);
+    CPexDfnWizSheet* sheet = OpenFromDefinitionsMenu();
+    ASSERT_NE(sheet, nullptr);
 
     CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "wizjobs");
     ASSERT_NE(page, nullptr);

@@ -4,6 +4,7 @@
 // stored definition or keeping it when the host refuses the new one, and the authority
 // check before a new definition.
 #include "PexDfnWizSteps.h"
+#include "PexDfnWizPgmSelection.h"
 
 #include <utility>
 
@@ -114,7 +115,7 @@ TEST_F(PexDfnWizPagesHostTest, TheTraceOptionsNextChecksNameDataIntervalAndTypes
     }
 }
 
-TEST_F(PexDfnWizPagesHostTest, TheProfileIntervalLimitFollowsTheReleaseAndThePagesAfterAreNotThereYet)
+TEST_F(PexDfnWizPagesHostTest, TheProfileIntervalLimitFollowsTheReleaseAndAGoodIntervalLeadsToTheProgramPage)
 {
     CPexDfnWizSheet* sheet = OpenWizard(CString());
     ASSERT_NE(sheet, nullptr);
@@ -126,11 +127,11 @@ TEST_F(PexDfnWizPagesHostTest, TheProfileIntervalLimitFollowsTheReleaseAndThePag
     profile->GetDlgItemText(PexDfnWizIds::kProfileRange, range);
     EXPECT_EQ(range, "0.1 - 1000.0 ms");
     const std::pair<const char*, const char*> cases[] = {
-        {"0.1", TracePages::kNotAvailable},
+        {"0.1", nullptr},
         // The field takes 5 characters, so "1000.5" cannot be typed.
         {"1001", "Provide a valid CPU interval sample.  This must be at .1 - 1000 milliseconds."},
         {"0.09", "Provide a valid CPU interval sample.  This must be at .1 - 1000 milliseconds."},
-        {"1000", TracePages::kNotAvailable},
+        {"1000", nullptr},
     };
     Type(profile->GetDlgItem(PexDfnWizIds::kName), "prof1");
     data->m_strHostVRM = "710";
@@ -147,6 +148,14 @@ TEST_F(PexDfnWizPagesHostTest, TheProfileIntervalLimitFollowsTheReleaseAndThePag
                       CPexDfnWizPage::kIntervalQuestion);
         else
             Click(sheet->GetButton(ID_WIZNEXT));
+        if (!message)
+        {
+            // A good interval moves on to the programs; Back returns.
+            ASSERT_NE(Showing<CPexDfnWizPgmSelection>(*sheet), nullptr) << MessageLine(*profile).GetString();
+            Click(sheet->GetButton(ID_WIZBACK));
+            ASSERT_EQ(Showing<CPexDfnWizProfileOptions>(*sheet), profile);
+            continue;
+        }
         EXPECT_EQ(sheet->GetActivePage(), profile);
         EXPECT_EQ(MessageLine(*profile), message);
     }

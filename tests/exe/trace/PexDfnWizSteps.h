@@ -127,6 +127,32 @@ protected:
         ask();
         return question;
     }
+    // The wizard a user opens from the Definitions folder's menu in the Gavrex tree of the
+    // real main window, on its welcome page; null after a failure.
+    CPexDfnWizSheet* OpenFromDefinitionsMenu()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Gavrex"});
+        if (!PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000))
+        {
+            ADD_FAILURE() << "the Definitions folder shows";
+            return nullptr;
+        }
+        Open({"Gavrex", "Definitions"}, false);
+        ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
+        RightClickTreeItem({"Gavrex", "Definitions"});
+        CPexDfnWizSheet* sheet = nullptr;
+        if (!PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        {
+            ADD_FAILURE() << "the wizard opens; " << Logged().right(3000).toStdString();
+            return nullptr;
+        }
+        if (!Showing<CPexDfnWizWelcome>(*sheet))
+            ADD_FAILURE() << "the welcome page shows";
+        return sheet;
+    }
     void RightClickTreeItem(const std::vector<QString>& path)
     {
         QTreeWidgetItem* item = Find(path);

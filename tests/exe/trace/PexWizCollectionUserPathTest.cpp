@@ -11,36 +11,16 @@
 #include "PexWizCollectionOptions.h"
 #include "PexWizCollectionOptionsAdvDlg.h"
 #include "PexWizCollectionSheet.h"
+#include "PexWizCollectionSteps.h"
 #include "PexWizCollectionWelcome.h"
 
 #include <QtWidgets/QComboBox>
 
 namespace
 {
-class PexWizCollectionUserPathTest : public PexDfnWizTest
+class PexWizCollectionUserPathTest : public PexWizCollectionTest
 {
 protected:
-    CPexWizCollectionSheet* HostedCollectionWizard()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* sheet = dynamic_cast<CPexWizCollectionSheet*>(child->m_pWizSheet))
-                return sheet;
-        return nullptr;
-    }
-    template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
     bool SessionRunning(const CString& name, const CString& definition)
     {
         for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))

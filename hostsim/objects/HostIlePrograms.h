@@ -1,0 +1,45 @@
+#pragma once
+// What the host knows of its ILE programs beyond the objects themselves: a program's or
+// service program's extended attribute and text, the modules bound into it (name and
+// library, in binding order) and each module's procedures (regular or entry point). The
+// objects live in the object directory; these tables describe them.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace HostIlePrograms
+{
+struct Description
+{
+    std::string attribute;
+    std::string text;
+};
+
+struct BoundModule
+{
+    std::string module;
+    std::string library;
+};
+
+struct Procedure
+{
+    std::string name; // up to 300 characters
+    bool entryPoint = false;
+};
+
+bool CreateSchema(sqlite3* libraries, std::string& error);
+// type: *PGM, *SRVPGM or *MODULE.
+bool Describe(sqlite3* libraries, const std::string& library, const std::string& name, const std::string& type,
+              const Description& description, std::string& error);
+std::optional<Description> DescriptionOf(sqlite3* libraries, const std::string& library, const std::string& name,
+                                         const std::string& type);
+bool Bind(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
+          const std::vector<BoundModule>& modules, std::string& error);
+std::vector<BoundModule> ModulesOf(sqlite3* libraries, const std::string& library, const std::string& program,
+                                   const std::string& type);
+bool AddProcedures(sqlite3* libraries, const std::string& library, const std::string& module,
+                   const std::vector<Procedure>& procedures, std::string& error);
+std::vector<Procedure> ProceduresOf(sqlite3* libraries, const std::string& library, const std::string& module);
+} // namespace HostIlePrograms

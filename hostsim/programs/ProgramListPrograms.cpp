@@ -1,0 +1,157 @@
+// The object list (QUSLOBJ) and the ILE program lists: the modules bound into a program
+// (QBNLPGMI) or service program (QBNLSPGM) and the procedures of a module (QBNLMODI),
+// from the object directory and what the host keeps of its ILE programs.
+#include "HostBytes.h"
+#include "HostCatalog.h"
+#include "HostIlePrograms.h"
+#include "HostObjectDirectory.h"
+#include "HostProgramTable.h"
+#include "HostUserSpaces.h"
+#include "ProgramCall.h"
+#include "ProgramListFormats.h"
+
+namespace
+{
+using namespace hostfmt;
+
+bool IsSpecialLibrary(const std::string& library)
+{
+    return library == "*ALL" || library == "*LIBL" || library == "*CURLIB" || library == "*USRLIBL" ||
+           library == "*ALLUSR";
+}
+
+CommandOutcome ListObjects(ProgramCall& call)
+{
+    // User space, format, qualified object, type [, error code].
+    if (call.Count() != 4 && call.Count() != 5)
+        return call.WrongCount();
+    const size_t errorCode = call.Count() == 5 ? 4 : call.Count();
+    const std::string format = call.Text(1);
+    if (format != "OBJL0100" && format != "OBJL0200")
+        return call.Error(errorCode, "CPF3C21", {format});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const std::string name = qualified.name.empty() ? std::string("*ALL") : qualified.name;
+    std::string library = qualified.library.empty() ? std::string("*LIBL") : qualified.library;
+    const std::string type = call.Text(3).empty() ? std::string("*ALL") : call.Text(3);
+    if (type != "*ALL" && !HostObjectDirectory::IsType(type))
+        return call.Error(errorCode, "CPF3C31", {type});
+    if (!IsSpecialLibrary(library) && library != "QSYS" && library != "QTEMP" &&
+        !HostCatalog::LibraryExists(call.Job().db, library))
+        return call.Error(errorCode, "CPF9810", {library});
+    std::vector<HostObjectInfo> objects;
+    if (library == "*LIBL" || library == "*CURLIB")
+        for (const std::string& listed : call.Job().libraryList)
+            for (HostObjectInfo& object : HostObjectDirectory::List(call.Job(), listed, name, type))
+                objects.push_back(std::move(object));
+    else
+        objects = HostObjectDirectory::List(call.Job(), library == "*ALLUSR" || library == "*USRLIBL" ? "*ALL" : library,
+                                            name, type);
+    HostUserSpaces::ListContent list{format, "QUSLOBJ", std::string(), {},
+                                     format == "OBJL0100" ? OBJL0100::kEntrySize : OBJL0200::kEntrySize};
+    for (const HostObjectInfo& object : objects)
+    {
+        std::string entry(list.entrySize, '\0');
+        HostBytes::Put(entry, OBJL0100::Object, object.name);
+        HostBytes::Put(entry, OBJL0100::Library, object.library);
+        HostBytes::Put(entry, OBJL0100::Type, object.type);
+        if (format == "OBJL0200")
+        {
+            const auto described =
+                HostIlePrograms::DescriptionOf(call.Job().db, object.library, object.name, object.type);
+            HostBytes::Put(entry, OBJL0200::InformationStatus, "");
+            HostBytes::Put(entry, OBJL0200::ExtendedAttribute, described ? described->attribute : object.attribute);
+            HostBytes::Put(entry, OBJL0200::Text, described ? described->text : object.text);
+            HostBytes::Put(entry, OBJL0200::UserAttribute, "");
+        }
+        list.entries.push_back(std::move(entry));
+    }
+    return HostUserSpaces::WriteList(call, 0, list, errorCode);
+}
+
+// QBNLPGMI and QBNLSPGM: user space, format, qualified program, error code.
+CommandOutcome ListBoundModules(ProgramCall& call, const char* api, const char* expectedFormat, const char* type)
+{
+    if (call.Count() != 4)
+        return call.WrongCount();
+    const size_t errorCode = 3;
+    const std::string format = call.Text(1);
+    if (format != expectedFormat)
+        return call.Error(errorCode, "CPF3C21", {format});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const std::string library = call.Commands().FindObject(qualified, type);
+    if (library.empty())
+        return call.Error(errorCode, "CPF9801", {qualified.name, qualified.library});
+    HostUserSpaces::ListContent list{format, api, std::string(), {}, PGML0100::kEntrySize};
+    for (const HostIlePrograms::BoundModule& module :
+         HostIlePrograms::ModulesOf(call.Job().db, library, qualified.name, type))
+    {
+        std::string entry(list.entrySize, '\0');
+        HostBytes::Put(entry, PGML0100::Program, qualified.name);
+        HostBytes::Put(entry, PGML0100::ProgramLibrary, library);
+        HostBytes::Put(entry, PGML0100::Module, module.module);
+        HostBytes::Put(entry, PGML0100::ModuleLibrary, module.library);
+        HostBytes::Put(entry, PGML0100::SourceFile, "QCSRC");
+        HostBytes::Put(entry, PGML0100::SourceLibrary, module.library);
+        HostBytes::Put(entry, PGML0100::SourceMember, module.module);
+        HostBytes::Put(entry, PGML0100::ModuleAttribute, "CLE");
+        HostBytes::Put(entry, PGML0100::Created, ProgramCall::HostNow());
+        list.entries.push_back(std::move(entry));
+    }
+    return HostUserSpaces::WriteList(call, 0, list, errorCode);
+}
+
+CommandOutcome ListProgramModules(ProgramCall& call)
+{
+    return ListBoundModules(call, "QBNLPGMI", "PGML0100", "*PGM");
+}
+
+CommandOutcome ListServiceProgramModules(ProgramCall& call)
+{
+    return ListBoundModules(call, "QBNLSPGM", "SPGL0100", "*SRVPGM");
+}
+
+// QBNLMODI: user space, format, qualified module, error code. MODL0300: one entry per
+// procedure, each of its own length, the name inside it at an offset from the start of
+// the space.
+CommandOutcome ListModuleProcedures(ProgramCall& call)
+{
+    if (call.Count() != 4)
+        return call.WrongCount();
+    const size_t errorCode = 3;
+    const std::string format = call.Text(1);
+    if (format != "MODL0300")
+        return call.Error(errorCode, "CPF3C21", {format});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const std::string library = call.Commands().FindObject(qualified, "*MODULE");
+    if (library.empty())
+        return call.Error(errorCode, "CPF9801", {qualified.name, qualified.library});
+    HostUserSpaces::ListContent list{format, "QBNLMODI", std::string(), {}, 0};
+    size_t at = HostUserSpaces::ListOffset(list);
+    for (const HostIlePrograms::Procedure& procedure :
+         HostIlePrograms::ProceduresOf(call.Job().db, library, qualified.name))
+    {
+        // Whole words: the next entry starts on a 4-byte boundary.
+        const size_t length = (MODL0300::kFixedSize + procedure.name.size() + 3) / 4 * 4;
+        std::string entry(length, '\0');
+        HostBytes::Put(entry, MODL0300::EntryLength, static_cast<int64_t>(length));
+        HostBytes::Put(entry, MODL0300::Module, qualified.name);
+        HostBytes::Put(entry, MODL0300::ModuleLibrary, library);
+        HostBytes::Put(entry, MODL0300::ProcedureType, procedure.entryPoint ? "P" : "");
+        HostBytes::Put(entry, MODL0300::NameOffset, static_cast<int64_t>(at + MODL0300::kFixedSize));
+        HostBytes::Put(entry, MODL0300::NameLength, static_cast<int64_t>(procedure.name.size()));
+        HostBytes::Put(entry, MODL0300::ArgumentOptimization, "*NO");
+        HostBytes::PutText(entry, MODL0300::kFixedSize, procedure.name.size(), procedure.name);
+        at += length;
+        list.entries.push_back(std::move(entry));
+    }
+    return HostUserSpaces::WriteList(call, 0, list, errorCode);
+}
+} // namespace
+
+void RegisterProgramListPrograms(HostProgramTable& table)
+{
+    table.AddProgram("QSYS", "QUSLOBJ", ListObjects);
+    table.AddProgram("QSYS", "QBNLPGMI", ListProgramModules);
+    table.AddProgram("QSYS", "QBNLSPGM", ListServiceProgramModules);
+    table.AddProgram("QSYS", "QBNLMODI", ListModuleProcedures);
+}
