@@ -50,25 +50,6 @@ protected:
             child->DestroyWindow();
         ReportWindowHostSuite::TearDown();
     }
-    // The edit's, or the editable combo's, text replaced by typing.
-    static void Type(CWnd* field, const QString& text)
-    {
-        ASSERT_NE(field, nullptr);
-        QWidget* widget = field->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-            widget = combo->lineEdit();
-        QTest::mouseClick(widget, Qt::LeftButton);
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(widget, Qt::Key_Delete);
-        QTest::keyClicks(widget, text);
-    }
-    // A radio button or check box clicked on its box: a click beside its text misses it.
-    static void ClickBox(CWnd* button)
-    {
-        ASSERT_NE(button, nullptr);
-        QWidget* widget = button->GetWidget();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
-    }
     // The add wizard on its basic options page, the name typed.
     CVKWizBasicOptions* BasicPage(const QString& name)
     {
@@ -79,7 +60,7 @@ protected:
         CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*m_sheet);
         if (!basic)
             return nullptr;
-        Type(basic->GetDlgItem(VKWizIds::kDefinitionCombo), name);
+        TypeText(basic->GetDlgItem(VKWizIds::kDefinitionCombo), name);
         return basic;
     }
     // The job selection page after the specific selection is chosen on the job options page.
@@ -117,7 +98,7 @@ protected:
     // The value typed and added; the refusal's text, empty when the page took it.
     static CString Add(CVKWizAddValueDlg& dialog, const QString& value)
     {
-        Type(dialog.GetDlgItem(VKWizIds::kAddField), value);
+        TypeText(dialog.GetDlgItem(VKWizIds::kAddField), value);
         ClickControl(dialog.GetDlgItem(VKWizIds::kAddValue));
         return dialog.m_strRefusal;
     }
@@ -230,9 +211,9 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.name) + "/" + c.user + "/" + c.number);
-        Type(jobs->GetDlgItem(VKWizIds::kJobsJobName), c.name);
-        Type(jobs->GetDlgItem(VKWizIds::kJobsJobUser), c.user);
-        Type(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), c.number);
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobName), c.name);
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobUser), c.user);
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), c.number);
         ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddFilter));
         EXPECT_EQ(jobs->m_strMessage, c.message);
         if (*c.row)
@@ -240,7 +221,7 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
         EXPECT_EQ(Rows(*page), expected);
     }
     // Refresh refuses the short number too; without a job list the list stays empty.
-    Type(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "12345");
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "12345");
     ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
     EXPECT_EQ(jobs->m_strMessage, "The job number is not valid.  Enter a 6 digit job number or blank for all jobs.");
     ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
@@ -249,12 +230,12 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     // Twenty job entries fill the kind.
     for (int i = 0; page->CountEntriesOfType("Job name") < 20; ++i)
     {
-        Type(jobs->GetDlgItem(VKWizIds::kJobsJobName), QString("JOB%1").arg(i));
-        Type(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "");
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobName), QString("JOB%1").arg(i));
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "");
         ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddFilter));
         ASSERT_EQ(jobs->m_strMessage, "");
     }
-    Type(jobs->GetDlgItem(VKWizIds::kJobsJobName), "ONEMORE");
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobName), "ONEMORE");
     ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddFilter));
     EXPECT_EQ(jobs->m_strMessage, "The maximum of 20 job entries have already been selected.");
 
@@ -305,7 +286,7 @@ TEST_F(VKWizSelectionHostTest, TheAdvancedSheetWritesTheWizardDataOnlyWhenEveryS
             ClickBox(sheet.m_sqlPage.GetDlgItem(kChoice1));
             ClickBox(sheet.m_sqlPage.GetDlgItem(kEveryNth));
             EXPECT_TRUE(sheet.m_sqlPage.GetDlgItem(kN)->IsWindowVisible());
-            Type(sheet.m_sqlPage.GetDlgItem(kN), "");
+            TypeText(sheet.m_sqlPage.GetDlgItem(kN), "");
             // Activation groups: none hides the frequency; counters and every Nth show N at "5".
             clickTab(sheet, 3, sheet.m_actGrpPage);
             hiddenFrequency = !sheet.m_actGrpPage.GetDlgItem(kEveryNth)->IsWindowVisible();
@@ -316,21 +297,21 @@ TEST_F(VKWizSelectionHostTest, TheAdvancedSheetWritesTheWizardDataOnlyWhenEveryS
             refusedOnSQL = sheet.GetActivePage() == &sheet.m_sqlPage &&
                            sheet.m_sqlPage.m_strRefusal == "The value for N is invalid.  Enter a number between 2 "
                                                            "and 1000";
-            Type(sheet.m_sqlPage.GetDlgItem(kN), "7");
+            TypeText(sheet.m_sqlPage.GetDlgItem(kN), "7");
             // Communications every Nth with N 1: it stays and OK is refused there.
             clickTab(sheet, 4, sheet.m_socketsPage);
             ClickBox(sheet.m_socketsPage.GetDlgItem(kChoice2));
-            Type(sheet.m_socketsPage.GetDlgItem(kN), "1");
+            TypeText(sheet.m_socketsPage.GetDlgItem(kN), "1");
             ClickDialogControl(sheet.m_socketsPage, IDOK);
             communicationsRefused = sheet.GetSafeHwnd() && sheet.GetActivePage() == &sheet.m_socketsPage &&
                                     sheet.m_socketsPage.m_strRefusal == "The value for N must be between 2 and 1000";
-            Type(sheet.m_socketsPage.GetDlgItem(kN), "3");
+            TypeText(sheet.m_socketsPage.GetDlgItem(kN), "3");
             // Call stacks: a conflict count of 0 is refused, focus on the count.
             clickTab(sheet, 0, sheet.m_callStackPage);
-            Type(sheet.m_callStackPage.GetDlgItem(kConflictCount), "0");
+            TypeText(sheet.m_callStackPage.GetDlgItem(kConflictCount), "0");
             ClickDialogControl(sheet.m_callStackPage, IDOK);
             EXPECT_EQ(sheet.m_callStackPage.m_strRefusal, "The value for jobs in conflicts must be 1 or higher");
-            Type(sheet.m_callStackPage.GetDlgItem(kConflictCount), "250");
+            TypeText(sheet.m_callStackPage.GetDlgItem(kConflictCount), "250");
             ClickDialogControl(sheet.m_callStackPage, IDOK);
         },
         [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
