@@ -12,6 +12,7 @@ platform::HookOf<IntervalSheetMaker>::type g_summarySheet;
 platform::HookOf<JobWaitReportOpener>::type g_reportOpener;
 platform::HookOf<SplitCollectionDialog>::type g_splitDialog;
 platform::HookOf<DefinitionSheetOpener>::type g_definitionSheet;
+platform::HookOf<ActiveJobPickerMaker>::type g_activeJobPicker;
 } // namespace
 
 void SetIntervalDetailSheetMaker(IntervalSheetMaker maker)
@@ -73,4 +74,15 @@ void SetDefinitionSheetOpener(DefinitionSheetOpener opener)
 DefinitionSheetOpener GetDefinitionSheetOpener()
 {
     return g_definitionSheet.Get();
+}
+
+void SetActiveJobPickerMaker(ActiveJobPickerMaker maker)
+{
+    g_activeJobPicker.Set(std::move(maker));
+}
+
+IActiveJobPicker* MakeActiveJobPicker(const CString& system)
+{
+    const ActiveJobPickerMaker maker = g_activeJobPicker.Get();
+    return maker ? maker(system) : nullptr;
 }

@@ -91,3 +91,25 @@ public:
     // A copy of the definition the caller owns.
     virtual CVantrelQueryDefinition* CloneDefinition() const = 0;
 };
+
+// The live list of the host's active jobs, or of the jobs on job queues, behind the job-wait
+// wizard's add-jobs dialog; made by the subsystem that owns the job list.
+class CListCtrl;
+class IActiveJobPicker
+{
+public:
+    virtual ~IActiveJobPicker() = default;
+    virtual void SetListCtrl(CListCtrl* list) = 0;
+    // The filters remembered and the list filled anew; FALSE with the error text set.
+    virtual BOOL FillList(BOOL reset, BOOL fromJobQueues, const CString& jobName, const CString& jobUser,
+                          const CString& jobNumber, const CString& currentUser, const CString& subsystem) = 0;
+    virtual CString GetError() const = 0;
+    virtual void Release() = 0;
+};
+// Unregistered, the list stays empty and every fill fails with kNoActiveJobListText.
+inline constexpr const char* kNoActiveJobListText =
+    "Unable to build list.  Check the Vantrel Message View for more details.";
+using ActiveJobPickerMaker = std::function<IActiveJobPicker*(const CString& system)>;
+void SetActiveJobPickerMaker(ActiveJobPickerMaker maker);
+// A new picker the caller owns; null while none is registered.
+IActiveJobPicker* MakeActiveJobPicker(const CString& system);

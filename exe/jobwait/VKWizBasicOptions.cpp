@@ -13,6 +13,7 @@
 #include "JobWaitLinks.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
+#include "VKWizAdvOptionsSheet.h"
 #include "VKWizAdvancedOptions.h"
 #include "VKWizIds.h"
 #include "VKWizJobOptions.h"
@@ -192,10 +193,14 @@ void CVKWizBasicOptions::OnDataConfigureClicked()
         return;
     CBusyGuard<CVantrelWizPage> guard(this, TRUE);
     UpdateControls(TRUE);
-    // The data options sheet is not built yet: the page keeps the definition's options.
-    ShowError("The data collection options cannot be changed here yet.", VKWizIds::kDataConfigure);
-    if (const CVKWizV6Data* data = GetVKData())
-        m_strDataSummary = const_cast<CVKWizV6Data*>(data)->GetDataOptionsSummary();
+    CVKWizV6Data* data = GetVKData();
+    if (!data)
+        return;
+    {
+        CVKWizAdvOptionsSheet sheet(this, data);
+        sheet.DoModal();
+    }
+    m_strDataSummary = data->GetDataOptionsSummary();
     UpdateControls(FALSE);
 }
 

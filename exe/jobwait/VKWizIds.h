@@ -111,3 +111,32 @@ constexpr int kSubmitOptions = 2800;
 constexpr unsigned int kActivateTimer = 1;
 constexpr unsigned int kActivateDelay = 1000;
 } // namespace VKWizIds
+
+// The job selection page's add dialogs.
+namespace VKWizIds
+{
+constexpr unsigned int kAddJobsTemplate = 3206;
+constexpr unsigned int kAddTasksTemplate = 3208;
+constexpr unsigned int kAddUserTemplate = 3209;
+constexpr unsigned int kAddTaskCountTemplate = 3210;
+constexpr unsigned int kAddSubsystemTemplate = 3211;
+constexpr unsigned int kAddPoolTemplate = 3212;
+constexpr int kAddLabel = 3001;
+constexpr int kAddField = 4363;
+constexpr int kAddValue = 1480;
+constexpr int kAddClose = 1668;
+// The add-jobs dialog's controls (its template is shared with the trace definition wizard).
+constexpr int kJobsJobName = 1665;
+constexpr int kJobsJobUser = 4164;
+constexpr int kJobsJobNumber = 4160;
+constexpr int kJobsCurrentUser = 4051;
+constexpr int kJobsSubsystem = 4352;
+constexpr int kJobsStatus = 1318;
+constexpr int kJobsList = 2436;
+constexpr int kJobsAddFilter = 1480;
+constexpr int kJobsAddSelected = 1669;
+constexpr int kJobsRefresh = 1767;
+constexpr int kJobsReset = 2402;
+constexpr int kJobsResetFilters = 1768;
+constexpr int kJobsClose = 1668;
+} // namespace VKWizIds

@@ -5,7 +5,13 @@
 #include "VKWizFinish.h"
 #include "VKWizIds.h"
 #include "VKWizV6Data.h"
-#include "VantrelInputDlg.h"
+#include "VKWizAddJobsDlg.h"
+#include "VKWizAddPoolDlg.h"
+#include "VKWizAddSubsystemDlg.h"
+#include "VKWizAddTaskCountDlg.h"
+#include "VKWizAddTasksDlg.h"
+#include "VKWizAddUserDlg.h"
+#include "VantrelWizSheet.h"
 
 IMPLEMENT_DYNAMIC(CVKWizJobSelection, CVKWizV6Page)
 
@@ -22,6 +28,23 @@ CString Key(const CString& typeText, const CString& value)
     return typeText + " " + value;
 }
 } // namespace
+
+CVKWizJobSelection::~CVKWizJobSelection()
+{
+    for (CVantrelDlg*& dialog : m_addDialogs)
+    {
+        if (dialog && dialog->GetSafeHwnd())
+            dialog->DestroyWindow();
+        delete dialog;
+        dialog = nullptr;
+    }
+}
+
+CVantrelDlg* CVKWizJobSelection::GetAddDialog(int type) const
+{
+    return type >= 0 && type < static_cast<int>(m_addDialogs.size()) ? m_addDialogs[static_cast<size_t>(type)]
+                                                                       : nullptr;
+}
 
 UINT CVKWizJobSelection::GetTitleID() const
 {
@@ -41,10 +64,11 @@ CListCtrl* CVKWizJobSelection::GetList() const
 BOOL CVKWizJobSelection::OnInitDialog()
 {
     const BOOL result = CVKWizV6Page::OnInitDialog();
-    if (CListCtrl* list = GetList())
+    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(VKWizIds::kSelectionList, this))
     {
-        list->InsertColumn(0, "Selection Type", LVCFMT_LEFT, 150);
-        list->InsertColumn(1, "Selection", LVCFMT_LEFT, 250);
+        m_list.Init(this);
+        m_list.InsertColumn(0, "Selection Type", LVCFMT_LEFT, 150);
+        m_list.InsertColumn(1, "Selection", LVCFMT_LEFT, 250);
     }
     if (auto* types = dynamic_cast<CComboBox*>(GetDlgItem(VKWizIds::kTypeCombo)))
     {
@@ -156,22 +180,32 @@ int CVKWizJobSelection::CountEntriesOfType(const CString& typeText) const
 void CVKWizJobSelection::OnAdd()
 {
     auto* types = dynamic_cast<CComboBox*>(GetDlgItem(VKWizIds::kTypeCombo));
-    if (!BeginHandler("CVKWizJobSelection::OnAdd", "VKWizJobSelection") || !GetVKData() || !types ||
-        types->GetCurSel() < 0)
+    if (!BeginHandler("CVKWizJobSelection::OnAdd", "VKWizJobSelection") || !GetVKData() || !GetPropertySheet() ||
+        !types)
         return;
     const int type = types->GetCurSel();
-    // The value of the chosen kind; a job as name, name / user or name / user / number.
-    CVantrelInputDlg input(CVKWizData::SelectionTypeText(type), CString(CVKWizData::SelectionTypeText(type)) + ":",
-                           type == CVKWizData::kSelectJob ? "Name, or name / user / number" : "", CString(), this, 0,
-                           TRUE, FALSE, 28);
-    if (input.DoModal() != IDOK)
+    if (type < 0 || type >= CVKWizData::kSelectionTypeCount)
         return;
-    CString value = input.m_strValue;
-    value.Trim();
-    value.MakeUpper();
-    if (value.IsEmpty())
+    CVantrelDlg*& dialog = m_addDialogs[static_cast<size_t>(type)];
+    if (!dialog)
+    {
+        const CString system = GetVKData()->m_strSystem;
+        CWnd* sheet = GetPropertySheet();
+        switch (type)
+        {
+        case CVKWizData::kSelectJob: dialog = new CVKWizAddJobsDlg(system, this, sheet); break;
+        case CVKWizData::kSelectTask: dialog = new CVKWizAddTasksDlg(system, this, sheet); break;
+        case CVKWizData::kSelectUser: dialog = new CVKWizAddUserDlg(system, this, sheet); break;
+        case CVKWizData::kSelectTaskCount: dialog = new CVKWizAddTaskCountDlg(system, this, sheet); break;
+        case CVKWizData::kSelectSubsystem: dialog = new CVKWizAddSubsystemDlg(system, this, sheet); break;
+        default: dialog = new CVKWizAddPoolDlg(system, this, sheet); break;
+        }
+    }
+    if (!dialog->GetSafeHwnd() && !dialog->DoModeless())
         return;
-    AddEntry(type, value);
+    dialog->ShowWindow(SW_RESTORE);
+    dialog->ShowWindowAndNotify(SW_SHOW);
+    dialog->BringWindowToTop();
 }
 
 void CVKWizJobSelection::OnRemove()
@@ -189,11 +223,9 @@ void CVKWizJobSelection::OnRemove()
 
 void CVKWizJobSelection::OnRemoveAll()
 {
-    CListCtrl* list = GetList();
-    if (!list)
+    if (!m_list.GetSafeHwnd())
         return;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        list->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    m_list.SelectAll();
     OnRemove();
 }
 

@@ -1,4 +1,6 @@
 #include "Trace.h"
+#include "ActiveJobList.h"
+#include "JobWaitLinks.h"
 
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
@@ -80,8 +82,30 @@ void InstallRootAndViews()
 }
 } // namespace
 
+namespace
+{
+// The live job list behind the job-wait wizard's add-jobs dialog.
+class CActiveJobPicker : public IActiveJobPicker
+{
+public:
+    explicit CActiveJobPicker(const CString& system) : m_list(system) {}
+    void SetListCtrl(CListCtrl* list) override { m_list.SetListCtrl(list); }
+    BOOL FillList(BOOL reset, BOOL fromJobQueues, const CString& jobName, const CString& jobUser,
+                  const CString& jobNumber, const CString& currentUser, const CString& subsystem) override
+    {
+        return m_list.FillList(reset, fromJobQueues, jobName, jobUser, jobNumber, currentUser, subsystem);
+    }
+    CString GetError() const override { return m_list.m_strError; }
+    void Release() override { m_list.Release(); }
+
+private:
+    CActiveJobList m_list;
+};
+} // namespace
+
 void InstallTrace()
 {
+    SetActiveJobPickerMaker([](const CString& system) -> IActiveJobPicker* { return new CActiveJobPicker(system); });
     InstallDefinitions();
     InstallCollectionFolders();
     InstallRootAndViews();

@@ -6,6 +6,8 @@
 #include "VantrelMDIChildWndEx.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -40,4 +42,36 @@ inline void ClickControl(CWnd* control)
 {
     ASSERT_NE(control, nullptr);
     QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+}
+
+// A radio button or check box clicked on its box: a click beside its text misses it.
+inline void ClickBox(CWnd* button)
+{
+    ASSERT_NE(button, nullptr);
+    QWidget* widget = button->GetWidget();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+// The edit's, or the editable combo's, text replaced by typing.
+inline void TypeText(CWnd* field, const QString& text)
+{
+    ASSERT_NE(field, nullptr);
+    QWidget* widget = field->GetWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+        widget = combo->lineEdit();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClicks(widget, text);
+}
+
+// The hosted job-wait wizard that passes the test, null when none does.
+template <typename Frame, typename Test> CVKWizSheet* HostedVKWizardWhere(Frame& frame, const Test& test)
+{
+    std::vector<CVantrelMDIChildWndEx*> children;
+    frame.GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        if (auto* sheet = dynamic_cast<CVKWizSheet*>(child->m_pWizSheet); sheet && test(*sheet))
+            return sheet;
+    return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "FolderVorsker.h"
 #include "JobHelpers.h"
 #include "JobWait.h"
+#include "ModalDialogRun.h"
 #include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -22,7 +23,13 @@
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
+#include "VKWizAddValueDlg.h"
+#include "VKWizAdvOptionsIds.h"
+#include "VKWizAdvOptionsSheet.h"
+#include "VKWizBasicOptions.h"
 #include "VKWizFinish.h"
+#include "VKWizJobOptions.h"
+#include "VKWizJobSelection.h"
 #include "VKWizIds.h"
 #include "VKWizSheet.h"
 #include "VKWizStartOptions.h"
@@ -38,6 +45,11 @@
 #include "VorskTreeView.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <algorithm>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTreeWidget>
@@ -87,16 +99,6 @@ protected:
     QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
     ListCtrlView* ListWidget() { return dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget()); }
 
-    // The edit's text replaced by typing.
-    static void Type(CWnd* edit, const QString& text)
-    {
-        ASSERT_NE(edit, nullptr);
-        QWidget* widget = edit->GetWidget();
-        QTest::mouseClick(widget, Qt::LeftButton);
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(widget, Qt::Key_Delete);
-        QTest::keyClicks(widget, text);
-    }
     CString Value(const CString& sql, const CString& column)
     {
         CString value;
@@ -104,9 +106,58 @@ protected:
         return value.Trim();
     }
 
+    // The job-wait component window, and the start wizard its root's menu opens after a
+    // real right click on the root; null when it does not open.
+    CVKWizSheet* OpenStartWizardFromRoot()
+    {
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+            m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        if (!m_frame)
+            return nullptr;
+        m_tree = dynamic_cast<CVorskTreeView*>(m_frame->GetLeftPane());
+        m_list = dynamic_cast<CVantrelListView*>(m_frame->GetRightPane());
+        if (!m_tree || !m_list)
+            return nullptr;
+        m_frame->MoveWindow(0, 0, 1000, 700);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 300, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        if (!PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 200; }))
+            return nullptr;
+
+        // The root's menu, after a real right click on it, holds the start command.
+        const HTREEITEM root = m_tree->GetRootItem();
+        CRect label;
+        if (!m_tree->GetTreeCtrl().GetItemRect(root, label, TRUE))
+            return nullptr;
+        PopupItemStates states;
+        ChooseFromNextPopup(kStartCollectionCommand, &states);
+        RightClickThroughWindow(TreeWidget()->viewport(), TreeWidget()->viewport()->mapFrom(
+                                                              TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+        EXPECT_TRUE(states.enabled[kStartCollectionCommand]);
+        CVKWizSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return (sheet = HostedVKWizard(*m_window)) != nullptr; }, 30000))
+            << m_window->m_questions.size() << " questions: "
+            << (m_window->m_questions.empty() ? std::string() : m_window->m_questions.back().GetString()) << "; "
+            << [&]
+        {
+            std::string lines;
+            for (const QString& line : Logged().split('\n'))
+                if (!line.contains("SQLDG") && !line.contains("halvos-sim"))
+                    lines += line.toStdString() + "\n";
+            return lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
+        }();
+        return sheet;
+    }
+
     CVantrelSplitterChildWnd* m_frame = nullptr;
     CVorskTreeView* m_tree = nullptr;
     CVantrelListView* m_list = nullptr;
+};
+
+// The add path on a host of its own: the component's first opening on a host is the one
+// the path takes.
+class VKWizAddUserPathTest : public VKWizUserPathTest
+{
 };
 } // namespace
 
@@ -121,39 +172,10 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
 
-    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
-        m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(m_frame, nullptr);
-    m_tree = dynamic_cast<CVorskTreeView*>(m_frame->GetLeftPane());
-    m_list = dynamic_cast<CVantrelListView*>(m_frame->GetRightPane());
-    ASSERT_NE(m_tree, nullptr);
-    ASSERT_NE(m_list, nullptr);
-    m_frame->MoveWindow(0, 0, 1000, 700);
-    m_frame->m_wndSplitter.SetColumnInfo(0, 300, 10);
-    m_frame->m_wndSplitter.RecalcLayout();
-    ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 200; }));
-
-    // The root's menu, after a real right click on it, holds the start command.
+    CVKWizSheet* sheet = OpenStartWizardFromRoot();
+    ASSERT_NE(sheet, nullptr);
     const HTREEITEM root = m_tree->GetRootItem();
     CRect label;
-    ASSERT_TRUE(m_tree->GetTreeCtrl().GetItemRect(root, label, TRUE));
-    PopupItemStates states;
-    ChooseFromNextPopup(kStartCollectionCommand, &states);
-    RightClickThroughWindow(TreeWidget()->viewport(), TreeWidget()->viewport()->mapFrom(
-                                                          TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
-    EXPECT_TRUE(states.enabled[kStartCollectionCommand]);
-    CVKWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedVKWizard(*m_window)) != nullptr; }, 30000))
-        << m_window->m_questions.size() << " questions: "
-        << (m_window->m_questions.empty() ? std::string() : m_window->m_questions.back().GetString()) << "; "
-        << [&]
-    {
-        std::string lines;
-        for (const QString& line : Logged().split('\n'))
-            if (!line.contains("SQLDG") && !line.contains("halvos-sim"))
-                lines += line.toStdString() + "\n";
-        return lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
-    }();
     EXPECT_FALSE(sheet->m_bAddDefinition);
 
     ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
@@ -176,9 +198,9 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     EXPECT_EQ(data->m_strInterval, "15") << "the definition's interval is loaded";
 
     ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
-    Type(start->GetDlgItem(VKWizIds::kCollectionName), "pathcol");
-    Type(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
-    Type(start->GetDlgItem(VKWizIds::kDescription), "Started by the path");
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "pathcol");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    TypeText(start->GetDlgItem(VKWizIds::kDescription), "Started by the path");
     ClickControl(sheet->GetButton(ID_WIZNEXT));
 
     CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*sheet);
@@ -272,4 +294,139 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
                        "COLNAME = 'PATHCOL'",
                        "ENDTOD")
                      .IsEmpty());
+}
+
+TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetReachTheCollectionItStarts)
+{
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(SQLBASE) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    CVKWizSheet* start = OpenStartWizardFromRoot();
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*start), nullptr);
+    ClickControl(start->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* startPage = ShowingPage<CVKWizStartOptions>(*start);
+    ASSERT_NE(startPage, nullptr);
+
+    // The start page's definition actions: Add opens the add wizard. The button's menu opens
+    // inside the button's release, where the menu takes a click on its item, not a key.
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+                             if (action->data().toUInt() == VKWizIds::kMenuAdd)
+                             {
+                                 chooser.stop();
+                                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                                 return;
+                             }
+                     });
+    chooser.start();
+    ClickControl(startPage->GetDlgItem(VKWizIds::kDefinitionActions));
+    CVKWizSheet* add = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return (add = HostedVKWizardWhere(*m_window, [](CVKWizSheet& s) { return s.m_bAddDefinition != 0; })); },
+        30000));
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*add), nullptr);
+    ClickControl(add->GetButton(ID_WIZNEXT));
+    CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*add);
+    ASSERT_NE(basic, nullptr);
+    TypeText(basic->GetDlgItem(VKWizIds::kDefinitionCombo), "pathsql");
+
+    // Configure: the SQL tab's running statements every 4th interval.
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [](CVKWizAdvOptionsSheet& sheet)
+        {
+            CRect tab;
+            ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(1, &tab));
+            QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                              QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ASSERT_TRUE(PumpUntil([&] { return sheet.m_sqlPage.m_bInitDone && sheet.GetActivePage() == &sheet.m_sqlPage; }));
+            ClickBox(sheet.m_sqlPage.GetDlgItem(VKWizAdvIds::kChoice1));
+            ClickBox(sheet.m_sqlPage.GetDlgItem(VKWizAdvIds::kEveryNth));
+            TypeText(sheet.m_sqlPage.GetDlgItem(VKWizAdvIds::kN), "4");
+            ClickDialogControl(sheet.m_sqlPage, IDOK);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    ClickControl(add->GetButton(ID_WIZNEXT));
+
+    // A specific selection: pool 2 through the pool dialog.
+    CVKWizJobOptions* options = ShowingPage<CVKWizJobOptions>(*add);
+    ASSERT_NE(options, nullptr) << Logged().right(1500).toStdString();
+    ClickBox(options->GetDlgItem(VKWizIds::kSpecificSelection));
+    ClickControl(add->GetButton(ID_WIZNEXT));
+    CVKWizJobSelection* selection = ShowingPage<CVKWizJobSelection>(*add);
+    ASSERT_NE(selection, nullptr);
+    QWidget* types = selection->GetDlgItem(VKWizIds::kTypeCombo)->GetWidget();
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_End);
+    ClickControl(selection->GetDlgItem(VKWizIds::kAdd));
+    CVKWizAddValueDlg* pools = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            pools = dynamic_cast<CVKWizAddValueDlg*>(selection->GetAddDialog(CVKWizData::kSelectPool));
+            return pools && pools->m_bInitDone && pools->IsWindowVisible();
+        }));
+    TypeText(pools->GetDlgItem(VKWizIds::kAddField), "2");
+    ClickControl(pools->GetDlgItem(VKWizIds::kAddValue));
+    ClickControl(pools->GetDlgItem(VKWizIds::kAddClose));
+    ASSERT_EQ(selection->CountEntriesOfType("Pool ID"), 1) << pools->m_strRefusal.GetString();
+    ClickControl(add->GetButton(ID_WIZNEXT));
+
+    // Finish adds the definition and, asked to, opens a start wizard on it.
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*add);
+    ASSERT_NE(finish, nullptr);
+    ClickBox(finish->GetDlgItem(VKWizIds::kStartAfterAdd));
+    ClickControl(add->GetButton(ID_WIZFINISH));
+    CVKWizSheet* second = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (second = HostedVKWizardWhere(*m_window, [&](CVKWizSheet& s)
+                                                 { return &s != start && !s.m_bAddDefinition; }));
+        },
+        30000))
+        << Session()->GetHostMessages().GetString();
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*second), nullptr);
+    ClickControl(second->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* secondStart = ShowingPage<CVKWizStartOptions>(*second);
+    ASSERT_NE(secondStart, nullptr);
+    CVKWizV6Data* data = second->GetVKData();
+    EXPECT_EQ(data->m_strName, "PATHSQL");
+    ClickControl(secondStart->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(secondStart->GetDlgItem(VKWizIds::kCollectionName), "SQLCOL");
+    TypeText(secondStart->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    ClickControl(second->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizTermOptions>(*second), nullptr) << Logged().right(1500).toStdString();
+    ClickControl(second->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizFinish>(*second), nullptr);
+    ClickControl(second->GetButton(ID_WIZFINISH));
+
+    // The collector's job makes the collection; its definition command carries the options.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return Value("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' AND "
+                         "COLNAME = 'SQLCOL'",
+                         "COLNAME") == "SQLCOL";
+        },
+        60000))
+        << Session()->GetHostMessages().GetString();
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), CString(), TRUE);
+    ASSERT_TRUE(read.LoadDefinitionFromCollection("VKDATA1", "SQLCOL"));
+    EXPECT_EQ(read.m_strName, "PATHSQL");
+    EXPECT_EQ(read.m_iSQLLevel, 1);
+    EXPECT_TRUE(read.m_bSQLEveryN);
+    EXPECT_EQ(read.m_strSQLEveryN, "4");
+    EXPECT_EQ(read.m_iJobOption, 3);
+    // The pool among the selections (the job and task lists read back as their *NONE entries).
+    EXPECT_EQ(std::count_if(read.m_arrJobSelections.begin(), read.m_arrJobSelections.end(),
+                            [](const vkWizJobSelection& entry)
+                            { return entry.m_iType == CVKWizData::kSelectPool && entry.m_strValue == "2"; }),
+              1);
+    EXPECT_EQ(Run("QSYS/ENDVK COL(SQLCOL) LIB(VKDATA1)"), 0) << Session()->GetHostMessages().GetString();
 }

@@ -1,0 +1,340 @@
+// The job-wait add wizard's job selection dialogs and advanced options sheet on the demo
+// host, by real events: each kind's dialog checks its value before the page lists it, the
+// subsystem list is the host's, and the sheet's OK keeps a page that refuses in front.
+#include "ReportWindowHostSuite.h"
+#include "VKWizPageSteps.h"
+
+#include "CComboBox.h"
+#include "CListCtrl.h"
+#include "CTabCtrl.h"
+#include "JobWait.h"
+#include "ModalDialogRun.h"
+#include "PumpUntil.h"
+#include "SqlDataManagerFactory.h"
+#include "VKWizAddJobsDlg.h"
+#include "VKWizAddSubsystemDlg.h"
+#include "VKWizAddValueDlg.h"
+#include "VKWizAdvOptionsIds.h"
+#include "VKWizAdvOptionsSheet.h"
+#include "VKWizBasicOptions.h"
+#include "VKWizIds.h"
+#include "VKWizJobOptions.h"
+#include "VKWizJobSelection.h"
+#include "VKWizSheet.h"
+#include "VKWizV6Data.h"
+#include "VKWizWelcome.h"
+#include "VantrelMDIChildWndEx.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class VKWizSelectionHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        InstallJobWait();
+        InstallWizSheetWindows();
+    }
+    void TearDown() override
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->DestroyWindow();
+        ReportWindowHostSuite::TearDown();
+    }
+    // The add wizard on its basic options page, the name typed.
+    CVKWizBasicOptions* BasicPage(const QString& name)
+    {
+        m_sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);
+        if (!m_sheet || !ShowingPage<CVKWizWelcome>(*m_sheet))
+            return nullptr;
+        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*m_sheet);
+        if (!basic)
+            return nullptr;
+        TypeText(basic->GetDlgItem(VKWizIds::kDefinitionCombo), name);
+        return basic;
+    }
+    // The job selection page after the specific selection is chosen on the job options page.
+    CVKWizJobSelection* SelectionPage()
+    {
+        if (!BasicPage("seldef"))
+            return nullptr;
+        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        CVKWizJobOptions* options = ShowingPage<CVKWizJobOptions>(*m_sheet);
+        if (!options)
+            return nullptr;
+        ClickBox(options->GetDlgItem(VKWizIds::kSpecificSelection));
+        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CVKWizJobSelection>(*m_sheet);
+    }
+    // The kind chosen in the type combo by keys and its dialog opened by a click on Add.
+    template <typename Dialog> Dialog* OpenDialog(CVKWizJobSelection& page, int type)
+    {
+        QWidget* combo = page.GetDlgItem(VKWizIds::kTypeCombo)->GetWidget();
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < type; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        ClickControl(page.GetDlgItem(VKWizIds::kAdd));
+        Dialog* dialog = nullptr;
+        PumpUntil(
+            [&]
+            {
+                dialog = dynamic_cast<Dialog*>(page.GetAddDialog(type));
+                return dialog && dialog->m_bInitDone && dialog->IsWindowVisible();
+            },
+            30000);
+        return dialog;
+    }
+    // The value typed and added; the refusal's text, empty when the page took it.
+    static CString Add(CVKWizAddValueDlg& dialog, const QString& value)
+    {
+        TypeText(dialog.GetDlgItem(VKWizIds::kAddField), value);
+        ClickControl(dialog.GetDlgItem(VKWizIds::kAddValue));
+        return dialog.m_strRefusal;
+    }
+    static std::vector<CString> Rows(CVKWizJobSelection& page)
+    {
+        std::vector<CString> rows;
+        for (int row = 0; row < page.GetList()->GetItemCount(); ++row)
+            rows.push_back(page.GetList()->GetItemText(row, 0) + ": " + page.GetList()->GetItemText(row, 1));
+        return rows;
+    }
+
+    CVKWizSheet* m_sheet = nullptr;
+};
+} // namespace
+
+TEST_F(VKWizSelectionHostTest, EachKindsDialogChecksItsValueBeforeThePageListsIt)
+{
+    // A subsystem ended before its dialog first opens is not in the dialog's list.
+    ASSERT_EQ(Run("QSYS/ENDSBS SBS(QINTER) OPTION(*IMMED)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizJobSelection* page = SelectionPage();
+    ASSERT_NE(page, nullptr) << Logged().right(1500).toStdString();
+
+    struct Case
+    {
+        int type;
+        const char* value;
+        const char* refusal;
+        const char* row;
+    };
+    const Case cases[] = {
+        {CVKWizData::kSelectTask, "QZ*", "", "Task name: QZ*"},
+        {CVKWizData::kSelectTask, "A*B", "The task name specified is invalid.  Please enter a valid task name.", ""},
+        {CVKWizData::kSelectTask, "O'BRIEN", "The task name specified is invalid.  Please enter a valid task name.", ""},
+        {CVKWizData::kSelectTask, "  ", "The taskname cannot be blank.", ""},
+        {CVKWizData::kSelectTask, "*all", "", "Task name: *all"},
+        {CVKWizData::kSelectUser, "qsecofr", "", "Current user profile: QSECOFR"},
+        {CVKWizData::kSelectUser, "1BAD", "Invalid name", ""},
+        {CVKWizData::kSelectTaskCount, "0", "Task count value must be a decimal number", ""},
+        {CVKWizData::kSelectTaskCount, "abc", "Task count value must be a decimal number", ""},
+        {CVKWizData::kSelectTaskCount, "12", "", "Task count: 12"},
+        {CVKWizData::kSelectSubsystem, "QBAD NAME", "Subsystem name is invalid.", ""},
+        {CVKWizData::kSelectPool, "0", "Value must between 1 and 64", ""},
+        {CVKWizData::kSelectPool, "65", "Value must between 1 and 64", ""},
+        {CVKWizData::kSelectPool, "7", "", "Pool ID: 7"},
+    };
+    std::vector<CString> expected;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(CVKWizData::SelectionTypeText(c.type)) + " " + c.value);
+        CVKWizAddValueDlg* dialog = OpenDialog<CVKWizAddValueDlg>(*page, c.type);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Add(*dialog, c.value), c.refusal);
+        if (*c.row)
+            expected.push_back(c.row);
+        EXPECT_EQ(Rows(*page), expected);
+        ClickControl(dialog->GetDlgItem(VKWizIds::kAddClose));
+        EXPECT_FALSE(dialog->IsWindowVisible()) << "Close only hides the dialog";
+    }
+
+    // The pool dialog takes 20 entries, the 21st is refused; a repeated one is dropped.
+    auto* pools = OpenDialog<CVKWizAddValueDlg>(*page, CVKWizData::kSelectPool);
+    ASSERT_NE(pools, nullptr);
+    EXPECT_EQ(Add(*pools, "7"), "");
+    EXPECT_EQ(page->CountEntriesOfType("Pool ID"), 1) << "the same pool is listed once";
+    for (int pool = 1; pool <= 20; ++pool)
+        EXPECT_EQ(pool == 7 ? CString() : Add(*pools, QString::number(pool)), "");
+    EXPECT_EQ(page->CountEntriesOfType("Pool ID"), 20);
+    EXPECT_EQ(Add(*pools, "21"), "20 max entries allowed");
+    EXPECT_EQ(pools->m_strRefusalCaption, "Maximum entries reached");
+    EXPECT_EQ(page->CountEntriesOfType("Pool ID"), 20);
+
+    // The subsystem list is the host's active subsystems, read through QWCLASBS.
+    auto* subsystems = OpenDialog<CVKWizAddSubsystemDlg>(*page, CVKWizData::kSelectSubsystem);
+    Run("QSYS/STRSBS SBSD(QSYS/QINTER)");
+    ASSERT_NE(subsystems, nullptr);
+    auto* combo = dynamic_cast<CComboBox*>(subsystems->GetDlgItem(VKWizIds::kAddField));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_GE(combo->FindStringExact(-1, "QUSRWRK"), 0);
+    EXPECT_LT(combo->FindStringExact(-1, "QINTER"), 0);
+    CString first;
+    combo->GetLBText(0, first);
+    EXPECT_EQ(Add(*subsystems, QString(first.GetString()).toLower()), "");
+    EXPECT_EQ(page->CountEntriesOfType("Subsystem name"), 1);
+    EXPECT_EQ(page->GetList()->GetItemText(page->GetList()->GetItemCount() - 1, 1), first);
+}
+
+TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTwentyJobs)
+{
+    CVKWizJobSelection* page = SelectionPage();
+    ASSERT_NE(page, nullptr);
+    auto* jobs = OpenDialog<CVKWizAddJobsDlg>(*page, CVKWizData::kSelectJob);
+    ASSERT_NE(jobs, nullptr);
+    struct Case
+    {
+        const char* name;
+        const char* user;
+        const char* number;
+        const char* message;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"QZ*", "", "", "", "QZ* / *ALL / *ALL"},
+        {"*ALL", "QUSER", "123456", "", " / QUSER / 123456"},
+        {"QZ*", "", "12345", "The job number is not valid.  Enter a 6 digit job number or *ALL for all jobs.", ""},
+        {"*QZ", "", "", "The job name is not valid.  Enter a valid job name or *ALL for all jobs.", ""},
+        {"QZ*", "Q*X", "", "The job user is not valid.  Enter a valid job user name or *ALL for all jobs.", ""},
+        {"QZ*", "", "", "", ""},
+    };
+    std::vector<CString> expected;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.user + "/" + c.number);
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobName), c.name);
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobUser), c.user);
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), c.number);
+        ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddFilter));
+        EXPECT_EQ(jobs->m_strMessage, c.message);
+        if (*c.row)
+            expected.push_back(CString("Job name: ") + c.row);
+        EXPECT_EQ(Rows(*page), expected);
+    }
+    // Refresh refuses the short number too; without a job list the list stays empty.
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "12345");
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
+    EXPECT_EQ(jobs->m_strMessage, "The job number is not valid.  Enter a 6 digit job number or blank for all jobs.");
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
+    EXPECT_EQ(jobs->m_strMessage, "Nothing selected");
+
+    // Twenty job entries fill the kind.
+    for (int i = 0; page->CountEntriesOfType("Job name") < 20; ++i)
+    {
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobName), QString("JOB%1").arg(i));
+        TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "");
+        ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddFilter));
+        ASSERT_EQ(jobs->m_strMessage, "");
+    }
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobName), "ONEMORE");
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddFilter));
+    EXPECT_EQ(jobs->m_strMessage, "The maximum of 20 job entries have already been selected.");
+
+    // Back and Next keep the rows, in order.
+    const std::vector<CString> rows = Rows(*page);
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsClose));
+    ClickControl(m_sheet->GetButton(ID_WIZBACK));
+    ASSERT_NE(ShowingPage<CVKWizJobOptions>(*m_sheet), nullptr);
+    ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+    CVKWizJobSelection* again = ShowingPage<CVKWizJobSelection>(*m_sheet);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Rows(*again), rows);
+    ClickControl(again->GetDlgItem(VKWizIds::kRemoveAll));
+    EXPECT_TRUE(Rows(*again).empty());
+}
+
+TEST_F(VKWizSelectionHostTest, TheAdvancedSheetWritesTheWizardDataOnlyWhenEveryShownPagePasses)
+{
+    CVKWizBasicOptions* basic = BasicPage("advdef");
+    ASSERT_NE(basic, nullptr);
+    CVKWizV6Data* data = m_sheet->GetVKData();
+
+    // OK without visiting a page but the first changes nothing.
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [](CVKWizAdvOptionsSheet& sheet) { ClickDialogControl(sheet.m_callStackPage, IDOK); },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_EQ(data->m_iCallStack, 0);
+    EXPECT_EQ(data->m_iSQLLevel, 0);
+    EXPECT_EQ(data->m_strConflictMicroseconds, "1");
+
+    const auto clickTab = [](CVKWizAdvOptionsSheet& sheet, int index, CAppPropertyPage& page)
+    {
+        CRect tab;
+        ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(index, &tab));
+        QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                          QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && sheet.GetActivePage() == &page; }, 30000));
+    };
+    bool refusedOnSQL = false;
+    bool hiddenFrequency = false;
+    bool communicationsRefused = false;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            using namespace VKWizAdvIds;
+            // SQL currently running, every Nth with an empty N: refused on the SQL tab.
+            clickTab(sheet, 1, sheet.m_sqlPage);
+            ClickBox(sheet.m_sqlPage.GetDlgItem(kChoice1));
+            ClickBox(sheet.m_sqlPage.GetDlgItem(kEveryNth));
+            EXPECT_TRUE(sheet.m_sqlPage.GetDlgItem(kN)->IsWindowVisible());
+            TypeText(sheet.m_sqlPage.GetDlgItem(kN), "");
+            // Activation groups: none hides the frequency; counters and every Nth show N at "5".
+            clickTab(sheet, 3, sheet.m_actGrpPage);
+            hiddenFrequency = !sheet.m_actGrpPage.GetDlgItem(kEveryNth)->IsWindowVisible();
+            ClickBox(sheet.m_actGrpPage.GetDlgItem(kChoice1));
+            ClickBox(sheet.m_actGrpPage.GetDlgItem(kEveryNth));
+            EXPECT_EQ(sheet.m_actGrpPage.m_strEveryN, "5");
+            ClickDialogControl(sheet.m_actGrpPage, IDOK);
+            refusedOnSQL = sheet.GetActivePage() == &sheet.m_sqlPage &&
+                           sheet.m_sqlPage.m_strRefusal == "The value for N is invalid.  Enter a number between 2 "
+                                                           "and 1000";
+            TypeText(sheet.m_sqlPage.GetDlgItem(kN), "7");
+            // Communications every Nth with N 1: it stays and OK is refused there.
+            clickTab(sheet, 4, sheet.m_socketsPage);
+            ClickBox(sheet.m_socketsPage.GetDlgItem(kChoice2));
+            TypeText(sheet.m_socketsPage.GetDlgItem(kN), "1");
+            ClickDialogControl(sheet.m_socketsPage, IDOK);
+            communicationsRefused = sheet.GetSafeHwnd() && sheet.GetActivePage() == &sheet.m_socketsPage &&
+                                    sheet.m_socketsPage.m_strRefusal == "The value for N must be between 2 and 1000";
+            TypeText(sheet.m_socketsPage.GetDlgItem(kN), "3");
+            // Call stacks: a conflict count of 0 is refused, focus on the count.
+            clickTab(sheet, 0, sheet.m_callStackPage);
+            TypeText(sheet.m_callStackPage.GetDlgItem(kConflictCount), "0");
+            ClickDialogControl(sheet.m_callStackPage, IDOK);
+            EXPECT_EQ(sheet.m_callStackPage.m_strRefusal, "The value for jobs in conflicts must be 1 or higher");
+            TypeText(sheet.m_callStackPage.GetDlgItem(kConflictCount), "250");
+            ClickDialogControl(sheet.m_callStackPage, IDOK);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_TRUE(refusedOnSQL);
+    EXPECT_TRUE(hiddenFrequency);
+    EXPECT_TRUE(communicationsRefused);
+    EXPECT_EQ(data->m_iSQLLevel, 1);
+    EXPECT_TRUE(data->m_bSQLEveryN);
+    EXPECT_EQ(data->m_strSQLEveryN, "7");
+    EXPECT_EQ(data->m_iActGrpLevel, 1);
+    EXPECT_EQ(data->m_iSockets, 2);
+    EXPECT_EQ(data->m_strSocketsEveryN, "3");
+    EXPECT_EQ(data->m_strConflictMicroseconds, "250");
+    const CString command = data->BuildCommand();
+    EXPECT_GE(command.Find("(*SQLCURSTMT 7) "), 0) << command.GetString();
+    EXPECT_GE(command.Find("(*ACTGRPSUM 5) "), 0) << command.GetString();
+    EXPECT_GE(command.Find("(*SOCKETTCP 3) (*SOCKETJOBS 3) "), 0) << command.GetString();
+    EXPECT_GE(command.Find("(*CONFLICT 250) "), 0) << command.GetString();
+    EXPECT_GE(basic->m_strDataSummary.Find("SQL"), 0) << "the page shows the new summary";
+
+    // Cancel leaves the data as it is.
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [](CVKWizAdvOptionsSheet& sheet) { ClickBox(sheet.m_callStackPage.GetDlgItem(VKWizAdvIds::kChoice1)); },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_EQ(data->m_iCallStack, 0);
+}
