@@ -197,6 +197,8 @@ private:
     CommandOutcome DiskCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectorCommand(const ClCommand& command);
+    // The server library's RTVSTKDTA of a job-wait collection's thread (JobWaitStackCommand.cpp).
+    CommandOutcome JobWaitStackCommand(const ClCommand& command);
     bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
     // The disk collector's saved definitions (DiskCollectorCommands.cpp).
     CommandOutcome Addqxdfn(const ClCommand& command);
