@@ -155,7 +155,8 @@ CString BuildIntervalListStatement(const StatementOptions& options)
     task.Trim();
     sql += IsDecimalDigits(task) && TextToInt(task) >= 1 ? task : rrn ? stackOfRow : CString("0");
     sql += " GROUP BY INTI.INTERVAL ";
-    sql += " ORDER BY INTERVAL";
+    // The result's INTERVAL by its table: the host finds the bare name in three tables.
+    sql += " ORDER BY INTI.INTERVAL";
     return sql;
 }
 

@@ -157,9 +157,14 @@ void CSWIntervalReportPageCallStack::OnModeChanged()
     for (int i = 0; i < 4; ++i)
         m_listCallStack.SetColumnHeading(kLicStatementColumn + i,
                                          (m_iMode == 1 && i == 0) || m_iMode == 2 ? kModeHeadings[i] : "");
-    for (int column = VisibleColumns(m_iMode); column < CallStackSpace::kColumns; ++column)
-        header->AddHiddenColumn(column);
-    header->ResetHeadings();
+    for (int column = 0; column < CallStackSpace::kColumns; ++column)
+        if (column >= VisibleColumns(m_iMode))
+        {
+            header->AddHiddenColumn(column);
+            header->SetColumnWidth(column, 0);
+        }
+        else if (m_listCallStack.GetColumnWidth(column) <= 0)
+            m_listCallStack.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
     m_listCallStack.SetRedraw(TRUE);
     m_listCallStack.Invalidate();
     m_listCallStack.UpdateWindow();

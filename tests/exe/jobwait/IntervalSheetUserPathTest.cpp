@@ -12,6 +12,7 @@
 #include "FolderVorskLib.h"
 #include "JobWait.h"
 #include "ListCtrlView.h"
+#include "NumberText.h"
 #include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
 #include "ODBCDataManager.h"
@@ -393,4 +394,117 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAnd
     if (HasFailure())
         return;
     EXPECT_EQ(cell(sheet->m_pageIFS, 0, 2), First("SELECT IFSOPEN" + where, "IFSOPEN"));
+}
+
+TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheIntervalInEachMode)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1", "T");
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = OpenSheet();
+            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
+        },
+        30000));
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    CVKCallStackListCtrl& list = page.m_listCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString() << " list " << (list.GetSafeHwnd() != nullptr) << " cmd "
+        << page.m_strLastCommand.ToStdString() << " last " << page.m_strLastInterval.ToStdString() << " dm "
+        << (page.m_pIntervalDM != nullptr);
+
+    // The host's stack record of the thread and interval, 32 bytes a level, TBT address at +24.
+    const CString stackWhere = " FROM VKDATA1/QAPYVKSTK WHERE TASKCOUNT = " + task + " AND INTERVAL = 1";
+    const int levels = TextToInt(First("SELECT LENGTH(STACK) AS N" + stackWhere, "N")) / 32;
+    CString stack;
+    for (int level = 1; level <= levels; ++level)
+        stack += First("SELECT CHAR(HEX(SUBSTR(STACK, " + IntToString((level - 1) * 32 + 1) + ", 32))) AS S" +
+                           stackWhere,
+                       "S");
+    ASSERT_GT(levels, 1);
+    auto expectRows = [&](bool withLIC)
+    {
+        int row = 0;
+        for (int level = 1; level <= levels; ++level)
+        {
+            const CString tbt = stack.Mid((level - 1) * 64 + 48, 16);
+            const CString where = " FROM VKDATA1/QAPYVKPROC WHERE HEX(TBTADDR) = '" + tbt + "'";
+            const CString model = First("SELECT MODEL" + where, "MODEL");
+            if (model == "LIC" && !withLIC)
+                continue;
+            ASSERT_LT(row, list.GetItemCount());
+            EXPECT_EQ(list.GetItemText(row, 0), PadLeftZeros(IntToString(level), 3)) << "the level keeps its number";
+            EXPECT_EQ(list.GetItemText(row, 1), model == "PASE" ? CString("PASE") : model);
+            EXPECT_EQ(list.GetItemText(row, 2), First("SELECT PGMNAM" + where, "PGMNAM"));
+            EXPECT_EQ(list.GetItemText(row, 4), First("SELECT PROCNAME" + where, "PROCNAME"));
+            const CString offset = stack.Mid((level - 1) * 64 + 16, 8);
+            EXPECT_EQ(list.GetItemText(row, 5), offset);
+            EXPECT_EQ(list.GetItemText(row, 6), model == "LIC" ? HexToDecimalString(offset, 0) : CString());
+            EXPECT_EQ(list.GetItemText(row, 7), stack.Mid((level - 1) * 64, 16)) << "instruction address";
+            EXPECT_EQ(list.GetItemText(row, 8), First("SELECT CHAR(HEX(PROCSTRADR)) AS A" + where, "A"));
+            EXPECT_EQ(list.GetItemText(row, 10), tbt);
+            ++row;
+        }
+        EXPECT_EQ(list.GetItemCount(), row);
+    };
+    expectRows(true);
+    EXPECT_EQ(page.m_strLastCommand, "QZKMGUI/RTVSTKDTA WCHMBR(" + member + ") WCHLIB(VKDATA1) MODTYPE(VK53) "
+                                     "RCOUNT(0000000001) TCOUNT(" + PadLeftZeros(task, 20) + ") ");
+    EXPECT_EQ(Text(page, CSWIntervalReportPageCallStack::kStackStatus).Trim(),
+              "Stack frames: " + First("SELECT NUMFRAMES FROM VKDATA1/QAPYVKSTK WHERE TASKCOUNT = " + task +
+                                           " AND INTERVAL = 1",
+                                       "NUMFRAMES"));
+    // The columns each mode shows.
+    auto shownColumns = [&]
+    {
+        int shown = 0;
+        for (int column = 0; column < CallStackSpace::kColumns; ++column)
+            shown += list.GetColumnWidth(column) > 0 ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownColumns(), 11);
+
+
+    // Without LIC levels the others keep their numbers.
+    CWnd* lic = page.GetDlgItem(CSWIntervalReportPageCallStack::kIncludeLIC);
+    ASSERT_NE(lic, nullptr);
+    const int withLIC = list.GetItemCount();
+    QTest::mouseClick(lic->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0 && list.GetItemCount() < withLIC; }, 15000))
+        << page.m_strLastMessage.ToStdString();
+    expectRows(false);
+    QTest::mouseClick(lic->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == withLIC; }, 15000));
+
+    // Mode 1, then mode 0, chosen in the combo by keys.
+    CWnd* combo = page.GetDlgItem(CSWIntervalReportPageCallStack::kModeCombo);
+    ASSERT_NE(combo, nullptr);
+    combo->GetWidget()->setFocus();
+    QTest::keyClick(combo->GetWidget(), Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return shownColumns() == 7; }, 15000)) << shownColumns();
+    EXPECT_EQ(list.GetColumnHeading(6), "LIC statement number");
+    QTest::keyClick(combo->GetWidget(), Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return shownColumns() == 5; }, 15000)) << shownColumns();
+
+    // An interval after the last stack record: the host's message in the one row.
+    CWnd* edit = page.GetDlgItem(CSWIntervalReportPage::kIntervalEdit);
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseDClick(edit->GetWidget(), Qt::LeftButton);
+    edit->SetWindowText("");
+    QTest::keyClicks(edit->GetWidget(), "6");
+    QTest::keyClick(edit->GetWidget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "6" && list.GetItemCount() == 1; }, 15000))
+        << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(list.GetItemText(0, 0), "No call stack collected for this interval");
 }
