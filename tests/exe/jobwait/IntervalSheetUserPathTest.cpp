@@ -13,6 +13,7 @@
 #include "JobWait.h"
 #include "ListCtrlView.h"
 #include "NumberText.h"
+#include "VKCallStackProcNameDlg.h"
 #include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
 #include "ODBCDataManager.h"
@@ -475,6 +476,24 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
     };
     EXPECT_EQ(shownColumns(), 11);
 
+
+    // A level's full procedure name in its own window, from the row's menu, once the
+    // user has made the window tall enough to show the list.
+    QWidget* top = ListRowMouse::Table(list)->viewport()->window();
+    top->resize(top->width() + 200, top->height() + 400);
+    ASSERT_TRUE(PumpUntil([&] { return top->height() >= 850; }, 15000));
+    ListRowMouse::ClickRow(list, 1);
+    // The menu reads the catalogue before it shows.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(CVKCallStackListCtrl::kDisplayProcName, &states);
+    ListRowMouse::RightClickRow(list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetProcNameDlg() && list.GetProcNameDlg()->IsWindowVisible(); }, 15000));
+    EXPECT_EQ(list.GetProcNameDlg()->GetProcName(), list.GetItemText(1, 4));
+    EXPECT_FALSE(states.enabled[CVKCallStackListCtrl::kLookupProgram]) << "the lookup is for internal mode only";
+    // The window follows the selection.
+    ListRowMouse::ClickRow(list, 2);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetProcNameDlg()->GetProcName() == list.GetItemText(2, 4); }, 15000));
+    list.GetProcNameDlg()->DestroyWindow();
 
     // Without LIC levels the others keep their numbers.
     CWnd* lic = page.GetDlgItem(CSWIntervalReportPageCallStack::kIncludeLIC);
