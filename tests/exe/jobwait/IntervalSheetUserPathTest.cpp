@@ -14,6 +14,8 @@
 #include "ListCtrlView.h"
 #include "NumberText.h"
 #include "VKCallStackProcNameDlg.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
 #include "ODBCDataManager.h"
@@ -526,4 +528,70 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
     ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "6" && list.GetItemCount() == 1; }, 15000))
         << page.m_strLastMessage.ToStdString();
     EXPECT_EQ(list.GetItemText(0, 0), "No call stack collected for this interval");
+}
+
+TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersSheetAndTheHostRefusesUnknownMembers)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    // A thread of the first interval that waits on a record another holds.
+    const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
+                                 "T");
+    const CString holder = First("SELECT HTASKCNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + waiter,
+                                 "HTASKCNT");
+    int row = -1;
+    for (int r = 0; r < table->model()->rowCount() && row < 0; ++r)
+        if (CString(table->model()->index(r, 1).data().toString()).Trim() == waiter &&
+            CString(table->model()->index(r, 0).data().toString()).Trim() == "1")
+            row = r;
+    ASSERT_GE(row, 0) << waiter.ToStdString();
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
+                                  nullptr, row));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
+                    found && found->m_strTaskCount == waiter && found->m_pageCallStack.m_bInitDone &&
+                    found->m_pageCallStack.m_listCallStack.GetItemCount() > 0)
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000));
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    CWnd* button = page.GetDlgItem(CSWIntervalReportPageCallStack::kHolderButton);
+    ASSERT_TRUE(button && button->IsWindowVisible()) << "the thread has a holder";
+    EXPECT_EQ(page.m_iHolderTaskCount, TextToInt(holder));
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+    CSWIntervalReportPropSheet* holderSheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
+                    found && found != sheet && found->m_pageCallStack.m_bInitDone)
+                    holderSheet = found;
+            return holderSheet != nullptr;
+        },
+        30000))
+        << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(holderSheet->m_strTaskCount, holder);
+    EXPECT_EQ(holderSheet->m_strInterval, "1") << "the holder at the same interval";
+
+    // The host's answer to a collection member it does not have.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 0);
+    ASSERT_NE(session, nullptr) << error.ToStdString();
+    EXPECT_NE(session->RunCommand(kSystem, "QZKMGUI/RTVSTKDTA WCHMBR(NOSUCHCOL) WCHLIB(VKDATA1) MODTYPE(VK53) "
+                                           "RCOUNT(0000000001) TCOUNT(00000000000000001000)"),
+              0);
+    EXPECT_GE(session->GetHostMessages().Find("CPF9815"), 0) << session->GetHostMessages().ToStdString();
 }
