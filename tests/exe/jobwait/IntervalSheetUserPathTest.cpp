@@ -14,6 +14,7 @@
 #include "ListCtrlView.h"
 #include "NumberText.h"
 #include "VKCallStackProcNameDlg.h"
+#include "ListCommandIds.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "SWIntervalGeneralInfo.h"
@@ -28,6 +29,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
+
+#include <algorithm>
 
 namespace
 {
@@ -594,4 +597,49 @@ TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersShe
                                            "RCOUNT(0000000001) TCOUNT(00000000000000001000)"),
               0);
     EXPECT_GE(session->GetHostMessages().Find("CPF9815"), 0) << session->GetHostMessages().ToStdString();
+}
+
+TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSelectedRow)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = OpenSheet();
+            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
+        },
+        30000));
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "Waits")
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+    CVKJobListCtrl& list = waits.m_listCtrl;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() && list.GetItemCount() == 32; },
+        30000));
+    EXPECT_EQ(list.m_strInterval, "1") << "the page's interval for the list's menus";
+    QWidget* top = ListRowMouse::Table(list)->viewport()->window();
+    top->resize(top->width() + 200, top->height() + 400);
+    ASSERT_TRUE(PumpUntil([&] { return top->height() >= 850; }, 15000));
+
+    // A selected row: the job menu with the row's interval sheets and Properties.
+    ListRowMouse::ClickRow(list, 0);
+    std::vector<std::pair<UINT, QString>> found;
+    ListRowMouse::ReadRowMenu(list, 0, 32000, 34000, found);
+    auto offered = [&](UINT id)
+    { return std::any_of(found.begin(), found.end(), [id](const auto& entry) { return entry.first == id; }); };
+    EXPECT_TRUE(offered(CVKJobListCtrl::kWaiterCallStack));
+    EXPECT_TRUE(offered(ID_LIST_ROW_PROPERTIES));
+    EXPECT_FALSE(list.IsListBusy()) << "the menu's busy guard has ended";
 }
