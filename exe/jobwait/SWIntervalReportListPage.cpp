@@ -145,6 +145,7 @@ BOOL CSWIntervalReportListPage::RefreshWithNoSQLCount()
     CSWIntervalReportPage::Refresh();
     m_bForceRefresh = false;
     m_pReportDefinition->m_strSelectedInterval = m_strInterval;
+    m_listCtrl.m_strInterval = m_strInterval;
     const CString statement = SubstituteStatement();
     m_pReportDefinition->SetSQL(statement);
     m_pReportDefinition->SetReportDesc(sheet->GetCaptionText() + " - " + m_strTitle);

@@ -3,7 +3,7 @@
 // catalogue report ("COL" category) of the sheet's thread or task in the page's interval.
 // The pages differ only in their report id.
 #include "SWIntervalReportPage.h"
-#include "VirtualListCtrl.h"
+#include "VKJobListCtrl.h"
 
 #include <memory>
 
@@ -37,7 +37,7 @@ public:
     // sub-selects) in place of their markers.
     CString SubstituteStatement();
 
-    CVirtualListCtrl m_listCtrl;
+    CVKJobListCtrl m_listCtrl;
     CString m_strPageSQL;
     CString m_strPageReportID;
     std::unique_ptr<CVantrelQueryDefinition> m_pReportDefinition;

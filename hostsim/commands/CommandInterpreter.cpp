@@ -302,6 +302,11 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         (command.name == "CPYVKCOL" || command.name == "MOVVKCOL" || command.name == "DLTVKCOL") &&
         HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return JobWaitCollectionCommand(command);
+    // The job-wait collection's call stack of a thread; other collections' model types are
+    // answered apart.
+    if (command.library == "QZKMGUI" && command.name == "RTVSTKDTA" && command.Value("MODTYPE").rfind("VK", 0) == 0 &&
+        HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return JobWaitStackCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     // The product's own command: there only while its server library is installed.

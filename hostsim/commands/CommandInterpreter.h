@@ -200,6 +200,8 @@ private:
     // QZKMGUI/RTVSTKDTA MODTYPE(GV): a trace event's call stack into QTEMP/QCALLSTACK
     // (TraceCallStackCommand.cpp).
     CommandOutcome TraceCallStackCommand(const ClCommand& command);
+    // The server library's RTVSTKDTA of a job-wait collection's thread (JobWaitStackCommand.cpp).
+    CommandOutcome JobWaitStackCommand(const ClCommand& command);
     bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
     // The disk collector's saved definitions (DiskCollectorCommands.cpp).
     CommandOutcome Addqxdfn(const ClCommand& command);

@@ -347,6 +347,9 @@ const std::vector<CollectionFileLayout> kFiles = {
         kTaskKeys,
         Columns{
             {"STACK", "VARCHAR(4096) FOR BIT DATA", "call levels, 32 bytes each: address, offset, reserved, TBT address at +24"},
+            {"REASON", "SMALLINT", "why the stack was taken: 1 at the interval's end, 2 on a long wait"},
+            {"STKERROR", "INTEGER", "0, or why the stack is not whole: 1 cut, 2 bad instruction address"},
+            {"NUMFRAMES", "INTEGER", "call levels the collector found"},
         }
     })},
     {"QAPYVKPROC", "VK", {

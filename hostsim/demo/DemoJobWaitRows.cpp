@@ -305,8 +305,16 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                 }
             }
             else if (file == "QAPYVKSTK" && interval <= 5)
+            {
+                // The deep batch stack could not be taken whole in the second interval and had
+                // a bad instruction address in the third.
+                const bool deep = thread.stack.size() > 20;
                 row = {{"INTERVAL", int64_t{interval}}, {"TASKCOUNT", thread.taskCount},
-                       {"STACK", StackBytes(thread.stack)}};
+                       {"STACK", StackBytes(thread.stack)},
+                       {"REASON", int64_t{thread.waitBucket == 1 ? 1 : 2}},
+                       {"STKERROR", int64_t{deep && interval == 2 ? 1 : deep && interval == 3 ? 2 : 0}},
+                       {"NUMFRAMES", static_cast<int64_t>(thread.stack.size())}};
+            }
             else if (file == "QAPYVKSQL" && interval <= 5 && thread.taskCount == 1001)
             {
                 const std::string statement = "SELECT * FROM APPLIB/ORDERS WHERE ORDNBR = ?";

@@ -12,6 +12,11 @@
 #include "FolderVorskLib.h"
 #include "JobWait.h"
 #include "ListCtrlView.h"
+#include "NumberText.h"
+#include "VKCallStackProcNameDlg.h"
+#include "ListCommandIds.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
 #include "ODBCDataManager.h"
@@ -24,6 +29,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
+
+#include <algorithm>
 
 namespace
 {
@@ -393,4 +400,246 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAnd
     if (HasFailure())
         return;
     EXPECT_EQ(cell(sheet->m_pageIFS, 0, 2), First("SELECT IFSOPEN" + where, "IFSOPEN"));
+}
+
+TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheIntervalInEachMode)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1", "T");
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = OpenSheet();
+            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
+        },
+        30000));
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    CVKCallStackListCtrl& list = page.m_listCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString() << " list " << (list.GetSafeHwnd() != nullptr) << " cmd "
+        << page.m_strLastCommand.ToStdString() << " last " << page.m_strLastInterval.ToStdString() << " dm "
+        << (page.m_pIntervalDM != nullptr);
+
+    // The host's stack record of the thread and interval, 32 bytes a level, TBT address at +24.
+    const CString stackWhere = " FROM VKDATA1/QAPYVKSTK WHERE TASKCOUNT = " + task + " AND INTERVAL = 1";
+    const int levels = TextToInt(First("SELECT LENGTH(STACK) AS N" + stackWhere, "N")) / 32;
+    CString stack;
+    for (int level = 1; level <= levels; ++level)
+        stack += First("SELECT CHAR(HEX(SUBSTR(STACK, " + IntToString((level - 1) * 32 + 1) + ", 32))) AS S" +
+                           stackWhere,
+                       "S");
+    ASSERT_GT(levels, 1);
+    auto expectRows = [&](bool withLIC)
+    {
+        int row = 0;
+        for (int level = 1; level <= levels; ++level)
+        {
+            const CString tbt = stack.Mid((level - 1) * 64 + 48, 16);
+            const CString where = " FROM VKDATA1/QAPYVKPROC WHERE HEX(TBTADDR) = '" + tbt + "'";
+            const CString model = First("SELECT MODEL" + where, "MODEL");
+            if (model == "LIC" && !withLIC)
+                continue;
+            ASSERT_LT(row, list.GetItemCount());
+            EXPECT_EQ(list.GetItemText(row, 0), PadLeftZeros(IntToString(level), 3)) << "the level keeps its number";
+            EXPECT_EQ(list.GetItemText(row, 1), model == "PASE" ? CString("PASE") : model);
+            EXPECT_EQ(list.GetItemText(row, 2), First("SELECT PGMNAM" + where, "PGMNAM"));
+            EXPECT_EQ(list.GetItemText(row, 4), First("SELECT PROCNAME" + where, "PROCNAME"));
+            const CString offset = stack.Mid((level - 1) * 64 + 16, 8);
+            EXPECT_EQ(list.GetItemText(row, 5), offset);
+            EXPECT_EQ(list.GetItemText(row, 6), model == "LIC" ? HexToDecimalString(offset, 0) : CString());
+            EXPECT_EQ(list.GetItemText(row, 7), stack.Mid((level - 1) * 64, 16)) << "instruction address";
+            EXPECT_EQ(list.GetItemText(row, 8), First("SELECT CHAR(HEX(PROCSTRADR)) AS A" + where, "A"));
+            EXPECT_EQ(list.GetItemText(row, 10), tbt);
+            ++row;
+        }
+        EXPECT_EQ(list.GetItemCount(), row);
+    };
+    expectRows(true);
+    EXPECT_EQ(page.m_strLastCommand, "QZKMGUI/RTVSTKDTA WCHMBR(" + member + ") WCHLIB(VKDATA1) MODTYPE(VK53) "
+                                     "RCOUNT(0000000001) TCOUNT(" + PadLeftZeros(task, 20) + ") ");
+    EXPECT_EQ(Text(page, CSWIntervalReportPageCallStack::kStackStatus).Trim(),
+              "Stack frames: " + First("SELECT NUMFRAMES FROM VKDATA1/QAPYVKSTK WHERE TASKCOUNT = " + task +
+                                           " AND INTERVAL = 1",
+                                       "NUMFRAMES"));
+    // The columns each mode shows.
+    auto shownColumns = [&]
+    {
+        int shown = 0;
+        for (int column = 0; column < CallStackSpace::kColumns; ++column)
+            shown += list.GetColumnWidth(column) > 0 ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownColumns(), 11);
+
+
+    // A level's full procedure name in its own window, from the row's menu, once the
+    // user has made the window tall enough to show the list.
+    QWidget* top = ListRowMouse::Table(list)->viewport()->window();
+    top->resize(top->width() + 200, top->height() + 400);
+    ASSERT_TRUE(PumpUntil([&] { return top->height() >= 850; }, 15000));
+    ListRowMouse::ClickRow(list, 1);
+    // The menu reads the catalogue before it shows.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(CVKCallStackListCtrl::kDisplayProcName, &states);
+    ListRowMouse::RightClickRow(list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetProcNameDlg() && list.GetProcNameDlg()->IsWindowVisible(); }, 15000));
+    EXPECT_EQ(list.GetProcNameDlg()->GetProcName(), list.GetItemText(1, 4));
+    EXPECT_FALSE(states.enabled[CVKCallStackListCtrl::kLookupProgram]) << "the lookup is for internal mode only";
+    // The window follows the selection.
+    ListRowMouse::ClickRow(list, 2);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetProcNameDlg()->GetProcName() == list.GetItemText(2, 4); }, 15000));
+    list.GetProcNameDlg()->DestroyWindow();
+
+    // Without LIC levels the others keep their numbers.
+    CWnd* lic = page.GetDlgItem(CSWIntervalReportPageCallStack::kIncludeLIC);
+    ASSERT_NE(lic, nullptr);
+    const int withLIC = list.GetItemCount();
+    QTest::mouseClick(lic->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0 && list.GetItemCount() < withLIC; }, 15000))
+        << page.m_strLastMessage.ToStdString();
+    expectRows(false);
+    QTest::mouseClick(lic->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == withLIC; }, 15000));
+
+    // Mode 1, then mode 0, chosen in the combo by keys.
+    CWnd* combo = page.GetDlgItem(CSWIntervalReportPageCallStack::kModeCombo);
+    ASSERT_NE(combo, nullptr);
+    combo->GetWidget()->setFocus();
+    QTest::keyClick(combo->GetWidget(), Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return shownColumns() == 7; }, 15000)) << shownColumns();
+    EXPECT_EQ(list.GetColumnHeading(6), "LIC statement number");
+    QTest::keyClick(combo->GetWidget(), Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return shownColumns() == 5; }, 15000)) << shownColumns();
+
+    // An interval after the last stack record: the host's message in the one row.
+    CWnd* edit = page.GetDlgItem(CSWIntervalReportPage::kIntervalEdit);
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseDClick(edit->GetWidget(), Qt::LeftButton);
+    edit->SetWindowText("");
+    QTest::keyClicks(edit->GetWidget(), "6");
+    QTest::keyClick(edit->GetWidget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "6" && list.GetItemCount() == 1; }, 15000))
+        << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(list.GetItemText(0, 0), "No call stack collected for this interval");
+}
+
+TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersSheetAndTheHostRefusesUnknownMembers)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    // A thread of the first interval that waits on a record another holds.
+    const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
+                                 "T");
+    const CString holder = First("SELECT HTASKCNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + waiter,
+                                 "HTASKCNT");
+    int row = -1;
+    for (int r = 0; r < table->model()->rowCount() && row < 0; ++r)
+        if (CString(table->model()->index(r, 1).data().toString()).Trim() == waiter &&
+            CString(table->model()->index(r, 0).data().toString()).Trim() == "1")
+            row = r;
+    ASSERT_GE(row, 0) << waiter.ToStdString();
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
+                                  nullptr, row));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
+                    found && found->m_strTaskCount == waiter && found->m_pageCallStack.m_bInitDone &&
+                    found->m_pageCallStack.m_listCallStack.GetItemCount() > 0)
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000));
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    CWnd* button = page.GetDlgItem(CSWIntervalReportPageCallStack::kHolderButton);
+    ASSERT_TRUE(button && button->IsWindowVisible()) << "the thread has a holder";
+    EXPECT_EQ(page.m_iHolderTaskCount, TextToInt(holder));
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+    CSWIntervalReportPropSheet* holderSheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
+                    found && found != sheet && found->m_pageCallStack.m_bInitDone)
+                    holderSheet = found;
+            return holderSheet != nullptr;
+        },
+        30000))
+        << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(holderSheet->m_strTaskCount, holder);
+    EXPECT_EQ(holderSheet->m_strInterval, "1") << "the holder at the same interval";
+
+    // The host's answer to a collection member it does not have.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 0);
+    ASSERT_NE(session, nullptr) << error.ToStdString();
+    EXPECT_NE(session->RunCommand(kSystem, "QZKMGUI/RTVSTKDTA WCHMBR(NOSUCHCOL) WCHLIB(VKDATA1) MODTYPE(VK53) "
+                                           "RCOUNT(0000000001) TCOUNT(00000000000000001000)"),
+              0);
+    EXPECT_GE(session->GetHostMessages().Find("CPF9815"), 0) << session->GetHostMessages().ToStdString();
+}
+
+TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSelectedRow)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = OpenSheet();
+            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
+        },
+        30000));
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "Waits")
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+    CVKJobListCtrl& list = waits.m_listCtrl;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() && list.GetItemCount() == 32; },
+        30000));
+    EXPECT_EQ(list.m_strInterval, "1") << "the page's interval for the list's menus";
+    QWidget* top = ListRowMouse::Table(list)->viewport()->window();
+    top->resize(top->width() + 200, top->height() + 400);
+    ASSERT_TRUE(PumpUntil([&] { return top->height() >= 850; }, 15000));
+
+    // A selected row: the job menu with the row's interval sheets and Properties.
+    ListRowMouse::ClickRow(list, 0);
+    std::vector<std::pair<UINT, QString>> found;
+    ListRowMouse::ReadRowMenu(list, 0, 32000, 34000, found);
+    auto offered = [&](UINT id)
+    { return std::any_of(found.begin(), found.end(), [id](const auto& entry) { return entry.first == id; }); };
+    EXPECT_TRUE(offered(CVKJobListCtrl::kWaiterCallStack));
+    EXPECT_TRUE(offered(ID_LIST_ROW_PROPERTIES));
+    EXPECT_FALSE(list.IsListBusy()) << "the menu's busy guard has ended";
 }
