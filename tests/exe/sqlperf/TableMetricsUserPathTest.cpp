@@ -73,6 +73,39 @@ protected:
             << Logged().right(3000).toStdString();
         return rows;
     }
+    // The list's row of that name (case ignored) opened by a double click, as a user walks
+    // down from the component's root, once the list shows it; the list then shows that folder.
+    void OpenListRow(const CString& name)
+    {
+        int row = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0).CompareNoCase(name) == 0)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000))
+            << name.GetString() << " is listed\n"
+            << Logged().right(3000).toStdString();
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* current = m_list->GetCurrentFolder();
+                return current && current->GetValue(0).CompareNoCase(name) == 0;
+            },
+            30000))
+            << name.GetString() << " opens in the list";
+    }
     CString HostValue(const CString& sql, const char* column)
     {
         LookupRows rows;
@@ -260,4 +293,32 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
     // The member's own rows: Y2026 holds 25 of the table's 85.
     EXPECT_EQ(Model(*view)->rowCount(), 25);
     window->DestroyWindow();
+}
+
+// The walk of the real program: each folder opened from the list's rows, whose opening resets
+// the list's data manager before the folder fills. The library still lists its tables, and
+// F5 in the list reads them again.
+TEST_F(TableMetricsUserPathTest, ALibraryOpenedFromTheListsRowsListsItsTablesAndF5ReadsThemAgain)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    for (const char* name : {"Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"})
+    {
+        OpenListRow(name);
+        if (HasFatalFailure())
+            return;
+    }
+    std::map<CString, int> rows = ListedTables();
+    EXPECT_EQ(rows.size(), 4u) << Logged().right(3000).toStdString();
+    EXPECT_EQ(rows.count("ORDHIST"), 1u);
+
+    CFolder* library = m_list->GetCurrentFolder();
+    const qsizetype loads = Logged().count("\\Appdata, loaded ");
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&] { return Logged().count("\\Appdata, loaded ") > loads; }, 60000))
+        << Logged().right(3000).toStdString();
+    rows = ListedTables();
+    EXPECT_EQ(m_list->GetCurrentFolder(), library);
+    EXPECT_EQ(rows.size(), 4u) << Logged().right(3000).toStdString();
 }
