@@ -59,7 +59,6 @@ BOOL CFolderSQLib::BuildList()
         return FALSE;
     }
     const CCachedRowReader field(manager);
-    int listed = 0;
     for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
     {
         if (manager->m_bStop)
@@ -73,10 +72,9 @@ BOOL CFolderSQLib::BuildList()
         auto* table = new CFolderSQTable(this, std::move(row));
         TableMetricsFields::SetTableValues(*table, table->GetRow());
         AddChild(table, -1);
-        ++listed;
     }
-    if (limit > 0 && listed >= limit)
-        ShowLimitInName(limit);
+    // Marks the name at the limit and takes a mark of an earlier list off below it.
+    ShowLimitInName(limit);
     manager->CloseCursor();
     return TRUE;
 }

@@ -14,6 +14,7 @@
 #include "SQLServicesDataDefinition.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -321,4 +322,49 @@ TEST_F(TableMetricsUserPathTest, ALibraryOpenedFromTheListsRowsListsItsTablesAnd
     rows = ListedTables();
     EXPECT_EQ(m_list->GetCurrentFolder(), library);
     EXPECT_EQ(rows.size(), 4u) << Logged().right(3000).toStdString();
+}
+
+// With the list limit below a library's tables, the busiest up to the limit are listed and
+// the library's name in the tree and the list's title say the limit; at the limit's old
+// value again, a refresh lists all and the mark goes.
+TEST_F(TableMetricsUserPathTest, ALibraryCutAtTheListLimitSaysSoInItsName)
+{
+    struct RestoreLimit
+    {
+        ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
+    } restore;
+    CVantrelPreferences::SetString("LimitCollections2", "3", TRUE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<QString> library = {"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"};
+    Open({"Nesquor"});
+    for (size_t depth = 2; depth <= library.size(); ++depth)
+    {
+        const std::vector<QString> path(library.begin(), library.begin() + static_cast<long>(depth));
+        ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 60000)) << Logged().right(3000).toStdString();
+        Open(path, depth < library.size());
+        if (HasFatalFailure())
+            return;
+    }
+    std::map<CString, int> rows = ListedTables();
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.count("ARCHIVE"), 0u) << "the idlest table is the one left out";
+    ASSERT_TRUE(PumpUntil([&] { return Find(library) && Find(library)->text(0).endsWith(" (3 only)"); }, 30000))
+        << (Find(library) ? Find(library)->text(0).toStdString() : std::string("no item"));
+    CFolder* folder = m_list->GetCurrentFolder();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetListTitle().Right(9), " (3 only)") << folder->GetListTitle().GetString();
+
+    CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE);
+    const qsizetype loads = Logged().count("Appdata (3 only), loaded ") + Logged().count("\\Appdata, loaded ");
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return Logged().count("Appdata (3 only), loaded ") + Logged().count("\\Appdata, loaded ") > loads; },
+        60000))
+        << Logged().right(3000).toStdString();
+    rows = ListedTables();
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(PumpUntil([&] { return Find(library) && !Find(library)->text(0).contains("only)"); }, 30000))
+        << (Find(library) ? Find(library)->text(0).toStdString() : std::string("no item"));
 }
