@@ -41,6 +41,7 @@ int Usage()
                          "                  [--demo-job-wait INTERVALSxTHREADS]\n"
                          "                  [--demo-cached-libraries N] [--demo-system-collections N] [--demo-disk-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
+                         "                  [--demo-snapshot-tables N]\n"
                          "                  [--demo-trace-events N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -203,6 +204,19 @@ int main(int argc, char** argv)
                 count > DemoTableStats::kMaxManyTables)
                 return Usage();
             create.demoMetricTables = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-snapshot-tables"))
+        {
+            // Library TBLSNAPS with this many table snapshots, changed a minute apart.
+            const std::string& text = options["--demo-snapshot-tables"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoTableStats::kMaxSnapshotTables)
+                return Usage();
+            create.demoSnapshotTables = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

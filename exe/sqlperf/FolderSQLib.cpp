@@ -41,7 +41,9 @@ BOOL CFolderSQLib::BuildList()
     CVantrelQueryDefinition* definition = GetQueryDefinition();
     CODBCDataManager* manager = GetDataManager();
     m_tLoadStart = GetTickCount64();
-    if (!definition || !manager || manager->m_bStop || !GetAppWnd() || m_vecValues.empty())
+    // Not the manager's stop mark: the list's opening of a folder cancels its idle manager,
+    // which leaves the mark set until the next run clears it, and this run is that one.
+    if (!definition || !manager || !GetAppWnd() || m_vecValues.empty())
         return FALSE;
     const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
     // Rows come in blocks of a few hundred: a library may hold thousands of tables.
@@ -58,7 +60,6 @@ BOOL CFolderSQLib::BuildList()
         return FALSE;
     }
     const CCachedRowReader field(manager);
-    int listed = 0;
     for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
     {
         if (manager->m_bStop)
@@ -72,10 +73,9 @@ BOOL CFolderSQLib::BuildList()
         auto* table = new CFolderSQTable(this, std::move(row));
         TableMetricsFields::SetTableValues(*table, table->GetRow());
         AddChild(table, -1);
-        ++listed;
     }
-    if (limit > 0 && listed >= limit)
-        ShowLimitInName(limit);
+    // Marks the name at the limit and takes a mark of an earlier list off below it.
+    ShowLimitInName(limit);
     manager->CloseCursor();
     return TRUE;
 }

@@ -83,6 +83,21 @@ bool AddTable(sqlite3* db, const std::string& library, const DemoTable& table, s
 }
 // Library TBLSTATS: statistics snapshots as the product's capture programs leave them, a
 // table snapshot with its delta, one without, and a member snapshot with its delta.
+bool AddSnapshotTable(sqlite3* db, const std::string& library, const std::string& name, std::string& error)
+{
+    const std::string sqliteTable = HostCatalog::TableNameFor(library, name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
+    if (!RunDemoStatement(db,
+                          "CREATE TABLE " + reference +
+                              "(TABLE_SCHEMA VARCHAR(128), TABLE_NAME VARCHAR(128), RANDOM_READS BIGINT, "
+                              "LOGICAL_READS BIGINT, OPEN_OPERATIONS BIGINT)",
+                          {}, error) ||
+        !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, sqliteTable}, error))
+        return false;
+    HostCatalog::MarkSqlTable(db, library, name);
+    return true;
+}
+
 bool AddSnapshots(sqlite3* db, std::string& error)
 {
     if (!HostCatalog::AddLibrary(db, "TBLSTATS", "*PROD", "Table statistics snapshots", error))
@@ -91,16 +106,10 @@ bool AddSnapshots(sqlite3* db, std::string& error)
                                   "QAZKMDBMBSNAP_MONDAY", "QAZKMDBMB_MONDAY"};
     for (const char* name : tables)
     {
-        const std::string sqliteTable = HostCatalog::TableNameFor("TBLSTATS", name);
-        const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
-        if (!RunDemoStatement(db,
-                              "CREATE TABLE " + reference +
-                                  "(TABLE_SCHEMA VARCHAR(128), TABLE_NAME VARCHAR(128), RANDOM_READS BIGINT, "
-                                  "LOGICAL_READS BIGINT, OPEN_OPERATIONS BIGINT)",
-                              {}, error) ||
-            !HostCatalog::AddObject(db, {"TBLSTATS", name, "", "TABLE", reference, sqliteTable}, error))
+        if (!AddSnapshotTable(db, "TBLSTATS", name, error))
             return false;
-        HostCatalog::MarkSqlTable(db, "TBLSTATS", name);
+        const std::string reference =
+            "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("TBLSTATS", name));
         for (const DemoTable& table : Tables())
             if (!RunDemoStatement(db, "INSERT INTO " + reference + " VALUES('APPDATA', ?, ?, ?, ?)",
                                   {table.name, std::to_string(table.members[0].reads / 2),
@@ -110,11 +119,41 @@ bool AddSnapshots(sqlite3* db, std::string& error)
     }
     return true;
 }
+
+// Library TBLSNAPS: that many empty table snapshots without deltas, each changed at a time
+// of its own, the oldest first.
+bool AddManySnapshots(sqlite3* db, int count, int64_t now, std::string& error)
+{
+    // Each new table makes the database read its whole schema again: with thousands of them
+    // the schema must stay in the page cache (64 MB here), or making them takes minutes.
+    if (!RunDemoStatement(db, "PRAGMA cache_size = -65536", {}, error) || !RunDemoStatement(db, "BEGIN", {}, error))
+        return false;
+    bool ok = HostCatalog::AddLibrary(db, "TBLSNAPS", "*PROD", "Many table snapshots", error);
+    // The members' change triggers come in one go at the end.
+    HostMembers::DeferTriggers(db);
+    char name[32];
+    for (int i = 1; ok && i <= count; ++i)
+    {
+        std::snprintf(name, sizeof name, "QAZKMDBTBSNAP_S%05d", i);
+        const std::string changed = std::to_string(now - 60 * static_cast<int64_t>(count - i + 1));
+        ok = AddSnapshotTable(db, "TBLSNAPS", name, error) &&
+             RunDemoStatement(db,
+                              "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = 'TBLSNAPS' AND "
+                              "file = ?",
+                              {changed, changed, name}, error);
+    }
+    ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
+    if (ok)
+        return RunDemoStatement(db, "COMMIT", {}, error);
+    std::string ignored;
+    RunDemoStatement(db, "ROLLBACK", {}, ignored);
+    return false;
+}
 } // namespace
 
 namespace DemoTableStats
 {
-bool Generate(sqlite3* db, uint32_t seed, int manyTables, std::string& error)
+bool Generate(sqlite3* db, uint32_t seed, int manyTables, int snapshotTables, int64_t now, std::string& error)
 {
     if (!HostCatalog::AddLibrary(db, "APPDATA", "*PROD", "Application data", error))
         return false;
@@ -122,6 +161,8 @@ bool Generate(sqlite3* db, uint32_t seed, int manyTables, std::string& error)
         if (!AddTable(db, "APPDATA", table, error))
             return false;
     if (!AddSnapshots(db, error))
+        return false;
+    if (snapshotTables > 0 && !AddManySnapshots(db, snapshotTables, now, error))
         return false;
     if (manyTables <= 0)
         return true;

@@ -246,7 +246,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     if (options.demoSeed && !DemoManagementCollections::Generate(state.db, libraries.db, options.demoNow, error))
         return false;
-    if (options.demoSeed && !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, error))
+    if (options.demoSeed &&
+        !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, options.demoSnapshotTables,
+                                  options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoIlePrograms::Generate(state.db, libraries.db,
                                                        options.demoNow ? options.demoNow

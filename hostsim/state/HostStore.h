@@ -51,6 +51,8 @@ struct HostCreateOptions
     int demoPlanCacheSnapshots = 0;
     // From 1: library TBLMANY holds this many tables with their statistics.
     int demoMetricTables = 0;
+    // From 1: library TBLSNAPS holds this many table snapshots, each changed at a time of its own.
+    int demoSnapshotTables = 0;
     // From 1: the events of the demo trace TRACE1 of PEXLAB (0: its default 3,000).
     int64_t demoTraceEvents = 0;
     // The job-wait and trace server libraries (ROVADEZ, QZKMGV) are installed beside

@@ -146,6 +146,8 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoPlanCacheSnapshots);
     if (m_options.demoMetricTables > 0)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
+    if (m_options.demoSnapshotTables > 0)
+        createArguments << QStringLiteral("--demo-snapshot-tables") << QString::number(m_options.demoSnapshotTables);
     if (!m_options.demoJobWait.isEmpty())
         createArguments << QStringLiteral("--demo-job-wait") << m_options.demoJobWait;
     if (!m_options.release.isEmpty())
@@ -162,7 +164,8 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoSystemCollections, 100000) * 20 +
                          std::min(m_options.demoDiskCollections, 100000) * 20 +
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
-                         std::min(m_options.demoMetricTables, 100000) * 20;
+                         std::min(m_options.demoMetricTables, 100000) * 20 +
+                         std::min(m_options.demoSnapshotTables, 100000) * 20;
     const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
     SpawnedProcess creator;
     QString startError;

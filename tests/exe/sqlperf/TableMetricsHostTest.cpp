@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -403,4 +404,69 @@ TEST_F(TableMetricsHostTest, DeletingASnapshotCollectionDropsItsSnapshotAndDelta
     // A collection the library does not hold is the routine's error.
     EXPECT_FALSE(Execute("CALL QZKMGUI/QZKMTBDLT('TBLSTATS', 'MONDAY')"));
     EXPECT_FALSE(Execute("CALL QZKMGUI/QZKMMBDLT('NOSUCHLIB', 'TUESDAY')"));
+}
+
+namespace
+{
+// The host answers the list's statement in time quadratic in its tables: with 10,001 more,
+// minutes in a plain build and far more under the address sanitizer, which runs the case
+// without them and skips it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The demo host with 10,001 more table snapshots in TBLSNAPS, changed a minute apart.
+class TableSnapshotLimitHostTest : public PlanCacheHostSuite
+{
+protected:
+    static constexpr int kGenerated = 10001;
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.demoSnapshotTables = kSanitized ? 0 : kGenerated;
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(TableSnapshotLimitHostTest, MoreThanTheListsRowsListsTheMostRecentlyChangedSnapshots)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "the host's answer takes too long under the address sanitizer";
+    CFolderPlanCache root(nullptr, CString());
+    root.SetSystemName(kSystem, CString());
+    root.SetOwnerWindow(m_window.get());
+    CFolderSQSubRoot list(&root, TableMetricsIds::kTableStatisticsType);
+    list.SetOwnerWindow(m_window.get());
+    list.Populate();
+    std::set<CString> listed;
+    CString previous;
+    bool newestFirst = true;
+    for (int i = 0; i < list.GetChildCount(); ++i)
+        if (auto* collection = dynamic_cast<CFolderSQCol*>(list.GetChild(i)))
+        {
+            listed.insert(collection->m_strCollectionLib + "/" + collection->m_strCollectionName);
+            const CString changed = collection->GetValue(2);
+            newestFirst = newestFirst && (previous.IsEmpty() || changed <= previous);
+            previous = changed;
+        }
+    ASSERT_EQ(list.GetChildCount(), TableMetricsIds::kSnapshotListRows) << Logged().right(2000).toStdString();
+    EXPECT_EQ(listed.size(), static_cast<size_t>(TableMetricsIds::kSnapshotListRows));
+    EXPECT_TRUE(newestFirst);
+    // TBLSTATS' two, made with the host, are newer than every generated one; of the
+    // generated, the oldest three are the ones left out.
+    EXPECT_TRUE(listed.count("TBLSTATS/MONDAY") && listed.count("TBLSTATS/TUESDAY"));
+    for (const char* name : {"S00001", "S00002", "S00003"})
+        EXPECT_EQ(listed.count(CString("TBLSNAPS/") + name), 0u) << name;
+    for (const char* name : {"S00004", "S05000", "S10001"})
+        EXPECT_EQ(listed.count(CString("TBLSNAPS/") + name), 1u) << name;
 }

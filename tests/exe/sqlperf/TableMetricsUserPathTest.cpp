@@ -14,6 +14,7 @@
 #include "SQLServicesDataDefinition.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -72,6 +73,39 @@ protected:
             60000))
             << Logged().right(3000).toStdString();
         return rows;
+    }
+    // The list's row of that name (case ignored) opened by a double click, as a user walks
+    // down from the component's root, once the list shows it; the list then shows that folder.
+    void OpenListRow(const CString& name)
+    {
+        int row = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0).CompareNoCase(name) == 0)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000))
+            << name.GetString() << " is listed\n"
+            << Logged().right(3000).toStdString();
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* current = m_list->GetCurrentFolder();
+                return current && current->GetValue(0).CompareNoCase(name) == 0;
+            },
+            30000))
+            << name.GetString() << " opens in the list";
     }
     CString HostValue(const CString& sql, const char* column)
     {
@@ -260,4 +294,77 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
     // The member's own rows: Y2026 holds 25 of the table's 85.
     EXPECT_EQ(Model(*view)->rowCount(), 25);
     window->DestroyWindow();
+}
+
+// The walk of the real program: each folder opened from the list's rows, whose opening resets
+// the list's data manager before the folder fills. The library still lists its tables, and
+// F5 in the list reads them again.
+TEST_F(TableMetricsUserPathTest, ALibraryOpenedFromTheListsRowsListsItsTablesAndF5ReadsThemAgain)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    for (const char* name : {"Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"})
+    {
+        OpenListRow(name);
+        if (HasFatalFailure())
+            return;
+    }
+    std::map<CString, int> rows = ListedTables();
+    EXPECT_EQ(rows.size(), 4u) << Logged().right(3000).toStdString();
+    EXPECT_EQ(rows.count("ORDHIST"), 1u);
+
+    CFolder* library = m_list->GetCurrentFolder();
+    const qsizetype loads = Logged().count("\\Appdata, loaded ");
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&] { return Logged().count("\\Appdata, loaded ") > loads; }, 60000))
+        << Logged().right(3000).toStdString();
+    rows = ListedTables();
+    EXPECT_EQ(m_list->GetCurrentFolder(), library);
+    EXPECT_EQ(rows.size(), 4u) << Logged().right(3000).toStdString();
+}
+
+// With the list limit below a library's tables, the busiest up to the limit are listed and
+// the library's name in the tree and the list's title say the limit; at the limit's old
+// value again, a refresh lists all and the mark goes.
+TEST_F(TableMetricsUserPathTest, ALibraryCutAtTheListLimitSaysSoInItsName)
+{
+    struct RestoreLimit
+    {
+        ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
+    } restore;
+    CVantrelPreferences::SetString("LimitCollections2", "3", TRUE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<QString> library = {"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"};
+    Open({"Nesquor"});
+    for (size_t depth = 2; depth <= library.size(); ++depth)
+    {
+        const std::vector<QString> path(library.begin(), library.begin() + static_cast<long>(depth));
+        ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 60000)) << Logged().right(3000).toStdString();
+        Open(path, depth < library.size());
+        if (HasFatalFailure())
+            return;
+    }
+    std::map<CString, int> rows = ListedTables();
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.count("ARCHIVE"), 0u) << "the idlest table is the one left out";
+    ASSERT_TRUE(PumpUntil([&] { return Find(library) && Find(library)->text(0).endsWith(" (3 only)"); }, 30000))
+        << (Find(library) ? Find(library)->text(0).toStdString() : std::string("no item"));
+    CFolder* folder = m_list->GetCurrentFolder();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetListTitle().Right(9), " (3 only)") << folder->GetListTitle().GetString();
+
+    CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE);
+    const qsizetype loads = Logged().count("Appdata (3 only), loaded ") + Logged().count("\\Appdata, loaded ");
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return Logged().count("Appdata (3 only), loaded ") + Logged().count("\\Appdata, loaded ") > loads; },
+        60000))
+        << Logged().right(3000).toStdString();
+    rows = ListedTables();
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(PumpUntil([&] { return Find(library) && !Find(library)->text(0).contains("only)"); }, 30000))
+        << (Find(library) ? Find(library)->text(0).toStdString() : std::string("no item"));
 }
