@@ -14,6 +14,7 @@
 #include "QuexilDataManager.h"
 #include "QuexilListView.h"
 #include "QuexilTreeView.h"
+#include "QXColPropertiesSheet.h"
 #include "ReportWindowClasses.h"
 
 namespace
@@ -72,4 +73,5 @@ void InstallDisk()
 {
     InstallDefinitions();
     InstallFolders();
+    CQXColPropertiesSheet::Install();
 }
