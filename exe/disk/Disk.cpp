@@ -17,6 +17,9 @@
 #include "QXColPropertiesSheet.h"
 #include "ReportWindowClasses.h"
 
+// DiskWizardCommands.cpp.
+void InstallDiskWizard();
+
 namespace
 {
 // The report definition's copies and the data manager of its reports.
@@ -74,4 +77,5 @@ void InstallDisk()
     InstallDefinitions();
     InstallFolders();
     CQXColPropertiesSheet::Install();
+    InstallDiskWizard();
 }

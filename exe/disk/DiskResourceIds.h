@@ -25,3 +25,8 @@ constexpr unsigned int IDC_QX_REFRESH = 1767;
 constexpr unsigned int IDC_QX_CREATION_TEXT = 2134;
 constexpr unsigned int IDI_QX_ACTIVE_COLLECTION = 4653;
 constexpr unsigned int IDI_QX_COLLECTION = 5962;
+
+// The disk-collection wizard from the folders' menus: a start, a new definition, a change.
+constexpr unsigned int ID_QX_START_COLLECTION = 33183;
+constexpr unsigned int ID_QX_ADD_DEFINITION = 33184;
+constexpr unsigned int ID_QX_CHANGE_DEFINITION = 33185;

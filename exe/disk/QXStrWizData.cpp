@@ -1,5 +1,7 @@
 #include "QXStrWizData.h"
 
+#include "WizardLinks.h"
+
 #include "DiskIds.h"
 #include "HostNames.h"
 #include "NumberText.h"
@@ -61,6 +63,15 @@ CQXStrWizData::CQXStrWizData(CWnd* owner, const CQXStrWizData& source)
 }
 
 CQXStrWizData::~CQXStrWizData() = default;
+
+void CQXStrWizData::InitializeSchedule()
+{
+    if (!m_scheduleOptions)
+        if (const auto maker = JobScheduleOptionsLink().Get())
+            m_scheduleOptions = maker();
+    if (m_scheduleOptions)
+        m_scheduleOptions->Initialize(m_strSystem, "collection start");
+}
 
 void CQXStrWizData::AssignFrom(const CQXStrWizData& other)
 {
