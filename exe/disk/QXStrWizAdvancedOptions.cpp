@@ -21,7 +21,13 @@ CString CQXStrWizAdvancedOptions::CheckThreshold(BOOL overridden, const CString&
 {
     if (!overridden)
         return CString();
-    if (!IsNumericText(threshold) || TextToDouble(threshold) < 1 || TextToDouble(threshold) > 99)
+    // A plain decimal number: a sign or a second part ("5-0") is no percentage.
+    const int point = threshold.Find('.');
+    const CString whole = point < 0 ? threshold : threshold.Left(point);
+    const CString fraction = point < 0 ? CString("0") : threshold.Mid(point + 1);
+    const auto digits = [](const CString& part) { return !part.IsEmpty() && part.SpanIncluding("0123456789") == part; };
+    if (!IsNumericText(threshold) || !digits(whole) || !digits(fraction) || TextToDouble(threshold) < 1 ||
+        TextToDouble(threshold) > 99)
         return "Provide a valid override percentage from 1 to 99.";
     return CString();
 }
