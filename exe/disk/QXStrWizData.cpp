@@ -159,7 +159,7 @@ CString CQXStrWizData::GetCommand()
 CString CQXStrWizData::DefinitionCommand() const
 {
     CString command = "QSYS/ADDQXDFN DFN(" + ClWord(m_strName) + ") ";
-    command += "TEXT('" + m_strDescription + "') ";
+    command += "TEXT(" + ClQuotedValue(m_strDescription) + ") ";
     command += CString("TYPE(") +
                kTypeKeywords[m_nCollectionType == 0   ? 0
                              : m_nCollectionType == 1 ? 1
@@ -211,7 +211,7 @@ CString CQXStrWizData::StartCommand() const
         command += "COL(" + ClWord(m_strCollectionName) +
                    (m_bScheduled && m_strCollectionName.GetLength() <= kScheduledNameLength ? "<<NN>>" : "") + ") ";
     command += "LIB(" + ClWord(m_strLibrary) + ") ";
-    command += "TEXT('" + m_strDescription + "') ";
+    command += "TEXT(" + ClQuotedValue(m_strDescription) + ") ";
     command += "RPLDTA(*YES) ";
     if (m_bDynamicInterval)
         command += "COLITV(*DYN) ";

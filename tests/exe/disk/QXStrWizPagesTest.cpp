@@ -130,3 +130,16 @@ TEST(QXStrWizPages, TheWelcomeAndFinishTextsFollowTheMode)
     EXPECT_EQ(text.Right(data.GetCommand().GetLength()), data.GetCommand());
     EXPECT_GE(text.Find("\r\nRemote Command String:\r\n\r\n"), 0);
 }
+
+// The record drops apostrophes from the description: the text cannot end its quotes.
+TEST(QXStrWizPages, AnApostropheInTheDescriptionStaysInsideItsText)
+{
+    for (const BOOL definition : {TRUE, FALSE})
+    {
+        CQXStrWizData data(nullptr, "SYS1", "QXDISK", definition);
+        data.m_strName = "NIGHTLY";
+        data.m_strDescription = "Bob's run') ENDCOL((*NBRITV 1";
+        const CString command = data.GetCommand();
+        EXPECT_GE(command.Find("TEXT('Bobs run) ENDCOL((*NBRITV 1')"), 0) << command.ToStdString();
+    }
+}
