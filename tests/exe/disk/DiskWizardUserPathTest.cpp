@@ -6,6 +6,7 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CodeLookups.h"
 #include "Disk.h"
 #include "DiskResourceIds.h"
 #include "FolderQuexilCol.h"
@@ -24,6 +25,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelWizSheetView.h"
+#include "WizardLinks.h"
 
 #include <QtTest/QTest>
 
@@ -197,4 +199,101 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
         << Logged().right(2500).toStdString();
     EXPECT_EQ(reason, CFolderQuexilCol::EndReasonText("I"));
     EXPECT_EQ(made->GetValueByName("COLLDESC"), "Started by the path");
+}
+
+namespace
+{
+// The scheduler as a double: the schedule its dialog gives and what it was handed.
+class ScheduleDouble : public IJobScheduleOptions
+{
+public:
+    struct Handed
+    {
+        CString entry, command, description, options;
+        int calls = 0;
+    };
+    explicit ScheduleDouble(Handed& handed) : m_handed(handed) {}
+    void Initialize(const CString&, const CString&) override {}
+    CString GetScheduleText(CWnd*, BOOL& scheduled) override
+    {
+        scheduled = TRUE;
+        return "Every hour";
+    }
+    CString GetScheduleSummary() override { return "Every hour"; }
+    BOOL SubmitCommand(const CString& entry, const CString& command, const CString& description,
+                       const CString& options, BOOL, BOOL) override
+    {
+        m_handed = {entry, command, description, options, m_handed.calls + 1};
+        return TRUE;
+    }
+
+private:
+    Handed& m_handed;
+};
+} // namespace
+
+TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOnTheHost)
+{
+    ScheduleDouble::Handed handed;
+    JobScheduleOptionsLink().Set([&handed]() -> std::unique_ptr<IJobScheduleOptions>
+                                 { return std::make_unique<ScheduleDouble>(handed); });
+    struct Unset
+    {
+        ~Unset() { JobScheduleOptionsLink().Set(nullptr); }
+    } unset;
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    QTreeWidget* tree = TreeWidget();
+    QTreeWidgetItem* root = Find({"Quexil"});
+    ASSERT_NE(root, nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_QX_START_COLLECTION, &states);
+    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    CQXStrWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
+    CQXStrWizData* data = sheet->GetQXData();
+    ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    // Opened without a definition, the wizard proposes QTRC.
+    EXPECT_EQ(data->m_strName, CQXStrWizBasicOptions::kDefaultDefinition);
+    auto* combo = dynamic_cast<CComboBox*>(basic->GetDlgItem(QXStrWizIds::kDefinitionCombo));
+    ASSERT_NE(combo, nullptr);
+    const int wanted = combo->FindStringExact(-1, "NIGHTLY");
+    ASSERT_GE(wanted, 0);
+    QWidget* comboWidget = combo->GetWidget();
+    comboWidget->setFocus();
+    QTest::keyClick(comboWidget, Qt::Key_Home);
+    for (int i = 0; i < wanted; ++i)
+        QTest::keyClick(comboWidget, Qt::Key_Down);
+    Click(basic->GetDlgItem(QXStrWizIds::kNamed));
+    Type(basic->GetDlgItem(QXStrWizIds::kCollectionName), "hourly");
+    Type(basic->GetDlgItem(QXStrWizIds::kLibrary), "QXDISK");
+    Click(basic->GetDlgItem(QXStrWizIds::kSchedule));
+    ASSERT_TRUE(PumpUntil([&] { return data->m_bScheduled; }));
+    EXPECT_EQ(data->m_strScheduleText, "Every hour");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CQXStrWizTermination>(*sheet), nullptr) << basic->m_strLastError.ToStdString();
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CQXStrWizFinish>(*sheet), nullptr);
+    const CString command = data->GetCommand();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
+    EXPECT_EQ(handed.calls, 1);
+    EXPECT_EQ(handed.entry, "QZKMSCDQX");
+    EXPECT_EQ(handed.command, command);
+    EXPECT_GE(handed.command.Find("COL(HOURLY<<NN>>)"), 0) << handed.command.ToStdString();
+    EXPECT_GE(handed.options.Find(" JOBD(QZKMGUI/RUZEDUD) JOBQ("), 0) << handed.options.ToStdString();
+    // Nothing ran on the host: no collection of that name.
+    LookupRows members;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                            "SYSTEM_TABLE_SCHEMA = 'QXDISK' AND SYSTEM_TABLE_MEMBER LIKE 'HOURLY%'",
+                                            {}, 10, m_window.get(), members));
+    EXPECT_EQ(CString(members.Value(0, "N")).Trim(), "0");
 }
