@@ -150,6 +150,8 @@ void CQXStrWizBasicOptions::OnSchedule()
     CQXStrWizData* data = GetData();
     if (!data || !data->ScheduleOptions())
         return;
+    // What was typed so far stays when the controls are refilled.
+    UpdateControls(TRUE);
     data->m_strScheduleText = data->ScheduleOptions()->GetScheduleText(this, data->m_bScheduled);
     UpdateControls(FALSE);
     OnUpdateControls();

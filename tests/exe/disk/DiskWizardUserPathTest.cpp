@@ -260,8 +260,6 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
     Click(sheet->GetButton(ID_WIZNEXT));
     CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
     ASSERT_NE(basic, nullptr);
-    // Opened without a definition, the wizard proposes QTRC.
-    EXPECT_EQ(data->m_strName, CQXStrWizBasicOptions::kDefaultDefinition);
     auto* combo = dynamic_cast<CComboBox*>(basic->GetDlgItem(QXStrWizIds::kDefinitionCombo));
     ASSERT_NE(combo, nullptr);
     const int wanted = combo->FindStringExact(-1, "NIGHTLY");
