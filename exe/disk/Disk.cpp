@@ -14,7 +14,11 @@
 #include "QuexilDataManager.h"
 #include "QuexilListView.h"
 #include "QuexilTreeView.h"
+#include "QXColPropertiesSheet.h"
 #include "ReportWindowClasses.h"
+
+// DiskWizardCommands.cpp.
+void InstallDiskWizard();
 
 namespace
 {
@@ -72,4 +76,6 @@ void InstallDisk()
 {
     InstallDefinitions();
     InstallFolders();
+    CQXColPropertiesSheet::Install();
+    InstallDiskWizard();
 }

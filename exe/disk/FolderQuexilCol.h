@@ -38,6 +38,8 @@ public:
     void LoadRunInfo(CODBCDataManager* manager);
 
     // ---- CFolder ----
+    // The collection's properties sheet, modeless, with the flags text in its record.
+    int DisplayProperties(IVantrelWindow* window) override;
     int Delete() override;
     UINT GetMenuId() override;
     CString GetColumnSetVersion() const override { return "QXCol_24_10_10"; }

@@ -1,5 +1,7 @@
 #include "QXStrWizData.h"
 
+#include "WizardLinks.h"
+
 #include "DiskIds.h"
 #include "HostNames.h"
 #include "NumberText.h"
@@ -61,6 +63,15 @@ CQXStrWizData::CQXStrWizData(CWnd* owner, const CQXStrWizData& source)
 }
 
 CQXStrWizData::~CQXStrWizData() = default;
+
+void CQXStrWizData::InitializeSchedule()
+{
+    if (!m_scheduleOptions)
+        if (const auto maker = JobScheduleOptionsLink().Get())
+            m_scheduleOptions = maker();
+    if (m_scheduleOptions)
+        m_scheduleOptions->Initialize(m_strSystem, "collection start");
+}
 
 void CQXStrWizData::AssignFrom(const CQXStrWizData& other)
 {
@@ -148,7 +159,7 @@ CString CQXStrWizData::GetCommand()
 CString CQXStrWizData::DefinitionCommand() const
 {
     CString command = "QSYS/ADDQXDFN DFN(" + ClWord(m_strName) + ") ";
-    command += "TEXT('" + m_strDescription + "') ";
+    command += "TEXT(" + ClQuotedValue(m_strDescription) + ") ";
     command += CString("TYPE(") +
                kTypeKeywords[m_nCollectionType == 0   ? 0
                              : m_nCollectionType == 1 ? 1
@@ -200,7 +211,7 @@ CString CQXStrWizData::StartCommand() const
         command += "COL(" + ClWord(m_strCollectionName) +
                    (m_bScheduled && m_strCollectionName.GetLength() <= kScheduledNameLength ? "<<NN>>" : "") + ") ";
     command += "LIB(" + ClWord(m_strLibrary) + ") ";
-    command += "TEXT('" + m_strDescription + "') ";
+    command += "TEXT(" + ClQuotedValue(m_strDescription) + ") ";
     command += "RPLDTA(*YES) ";
     if (m_bDynamicInterval)
         command += "COLITV(*DYN) ";

@@ -5,6 +5,10 @@
 // from the host's definition file.
 #include "VantrelWizData.h"
 
+#include <memory>
+
+class IJobScheduleOptions;
+
 class CQXStrWizData : public CVantrelWizData
 {
 public:
@@ -85,7 +89,12 @@ public:
     CString m_strScheduleDescription;
     CString m_strFlagsText;
 
+    // The scheduling options of a start, when the scheduler is installed; made on the first call.
+    void InitializeSchedule();
+    IJobScheduleOptions* ScheduleOptions() const { return m_scheduleOptions.get(); }
+
 private:
+    std::unique_ptr<IJobScheduleOptions> m_scheduleOptions;
     CString DefinitionCommand() const;
     CString StartCommand() const;
     CString IntervalSummary() const;

@@ -9,5 +9,9 @@ class CQuexilListView : public CVantrelListView
 
 protected:
     void OnSummarize();
+    // A new definition and a change of the selected one in the wizard (DiskWizardCommands.cpp);
+    // the start command is the explorer list's own.
+    void OnAddDefinition();
+    void OnChangeDefinition();
     DECLARE_MESSAGE_MAP()
 };

@@ -9,6 +9,7 @@
 #include "MessageMap.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PageDataRead.h"
 #include "RedrawLock.h"
 #include "TextHelpers.h"
 #include "VorskCollectionSheet.h"
@@ -105,19 +106,7 @@ CString CVorskPageGen::BuildStatement()
 
 BOOL CVorskPageGen::RunWithReconnect(CODBCDataManager& manager, int rows, bool wantRow, CString& error)
 {
-    const auto run = [&]
-    { return manager.RetrieveAllRecordsIntoCache(FALSE, rows, FALSE, FALSE, FALSE, -1) && (!wantRow || !manager.IsEOF()); };
-    if (run())
-        return TRUE;
-    error = manager.GetLastErrorText();
-    if (manager.HasConnection())
-        return FALSE;
-    manager.Reset();
-    manager.ReconnectIfLost();
-    if (run())
-        return TRUE;
-    error = manager.GetLastErrorText();
-    return FALSE;
+    return ReadPageRows(manager, rows, wantRow, error);
 }
 
 CVorskPageGen::CRunTimes CVorskPageGen::DeriveRunTimes(const CString& start, const CString& firstIntervalStart,

@@ -231,6 +231,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ENDQX", &CommandInterpreter::Endqx},
         {"ADDQXDFN", &CommandInterpreter::Addqxdfn},
         {"RMVQXDFN", &CommandInterpreter::Rmvqxdfn},
+        {"STRQX", &CommandInterpreter::Strqx},
         {"CHGSYSVAL", &CommandInterpreter::Chgsysval},
         {"CRTPFRDTA", &CommandInterpreter::Crtpfrdta},
         {"CPYPFRCOL", &CommandInterpreter::Cpypfrcol},

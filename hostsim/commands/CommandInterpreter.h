@@ -134,6 +134,8 @@ private:
     // The product's command that lets a profile run its collectors.
     CommandOutcome Addzkmusr(const ClCommand& command);
     CommandOutcome Addenvvar(const ClCommand& command);
+    // ADDENVVAR and RMVENVVAR with LEVEL(*SYS); a null value removes (ProfileCommands.cpp).
+    CommandOutcome SystemEnvironmentVariable(const std::string& name, const std::string* value, bool replace);
     CommandOutcome Rmvenvvar(const ClCommand& command);
     CommandOutcome Strtcpsvr(const ClCommand& command);
     CommandOutcome Endtcpsvr(const ClCommand& command);
@@ -205,6 +207,9 @@ private:
     bool RemoveDiskCollection(const std::string& library, const std::string& collection, std::string& error);
     // The disk collector's saved definitions (DiskCollectorCommands.cpp).
     CommandOutcome Addqxdfn(const ClCommand& command);
+    // STRQX, run by a submitted job: the collection's members, then one interval per
+    // collection interval until ENDQX or its first end limit (DiskCollectorStart.cpp).
+    CommandOutcome Strqx(const ClCommand& command);
     CommandOutcome Rmvqxdfn(const ClCommand& command);
     // A disk collection's run information follows its end: status E with the reason.
     void EndDiskCollection(const std::string& library, const std::string& collection, const std::string& reason,
@@ -239,6 +244,9 @@ CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::strin
 bool IsSystemLibrary(const std::string& library);
 // A host object name: 1 to 10 characters, a letter, $, # or @ first.
 bool IsValidName(const std::string& name);
+// The host's system-level environment variable, when set (ProfileCommands.cpp).
+std::optional<std::string> SystemEnvironmentValue(HostStore& store, const std::string& name);
+std::string SystemEnvironmentKey(const std::string& name);
 wire::HostMessageRecord Diagnostic(const std::string& id, const std::vector<std::string>& values);
 struct sqlite3;
 // A collection's SQL table (a summary, an analysis) copied under a new library and name;

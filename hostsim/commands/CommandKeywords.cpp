@@ -75,6 +75,7 @@ const std::map<std::string, KeywordRules>& Rules()
            "FRCRCD", "TOASPTHLD", "SYSASPTHLD"},
           {}}},
         {"RMVQXDFN", {{"DFN"}, {}}},
+        {"STRQX", {{"DFN", "COL", "LIB", "TEXT", "RPLDTA", "COLITV", "HDWF", "ENDCOL"}, {}}},
         {"STRPEX", {{"SSNID", "DFN", "OPTION"}, {}}},
         {"ENDPEX", {{"SSNID", "OPTION", "DTAOPT"}, {}}},
         // A stored definition keeps its command as given: every parameter of it is applied.

@@ -113,9 +113,10 @@ void CommandInterpreter::EndDiskCollection(const std::string& library, const std
     const auto member = HostMembers::Find(m_job.db, library, "QAPYQXRUNI", collection);
     if (!member)
         return;
-    HostSql(m_job.db, ("UPDATE " + member->SqliteName() + " SET RICOLLSTAT = 'E', RIENDRSN = ?, ENDTOD = ?").c_str())
+    HostSql(m_job.db, ("UPDATE " + member->SqliteName() + " SET RICOLLSTAT = 'E', RIENDRSN = ?, ENDTOD = ?, RIENDTOD = ?").c_str())
         .Bind(1, reason)
         .Bind(2, end)
+        .Bind(3, end)
         .Run();
 }
 

@@ -88,12 +88,14 @@ CommandOutcome CommandInterpreter::Addenvvar(const ClCommand& command)
         return ParameterError("CPD0071", {command.Find("VALUE") ? command.Find("VALUE")->raw : value, "VALUE"});
     if (value == "*NULL")
         value.clear();
-    std::optional<CommandOutcome> refused;
-    if (!JobLevel(command, refused))
-        return *refused;
     const std::string replace = command.Value("REPLACE");
     if (!replace.empty() && replace != "*YES" && replace != "*NO")
         return ParameterError("CPD0071", {replace, "REPLACE"});
+    if (command.Value("LEVEL") == "*SYS")
+        return SystemEnvironmentVariable(name, &value, replace == "*YES");
+    std::optional<CommandOutcome> refused;
+    if (!JobLevel(command, refused))
+        return *refused;
     if (m_job.environment.count(name) && replace != "*YES")
         return EscapeOutcome("CPFA980", {name});
     m_job.environment[name] = value;
@@ -105,6 +107,8 @@ CommandOutcome CommandInterpreter::Rmvenvvar(const ClCommand& command)
     std::string name;
     if (!SingleValue(command, "ENVVAR", 0, name) || name.empty())
         return ParameterError("CPD0074", {"ENVVAR"});
+    if (command.Value("LEVEL") == "*SYS")
+        return SystemEnvironmentVariable(name, nullptr, false);
     std::optional<CommandOutcome> refused;
     if (!JobLevel(command, refused))
         return *refused;
@@ -182,4 +186,44 @@ CommandOutcome CommandInterpreter::Addzkmusr(const ClCommand& command)
         if (!HostProfiles::SetFunctionUsage(*m_job.store, function, profile, true))
             return EscapeOutcome("CPF2204", {profile});
     return Completed("CPC2207", {profile});
+}
+
+// System-level environment variables: kept with the host's state, changed only by a user
+// with *ALLOBJ special authority. A null value removes the variable.
+CommandOutcome CommandInterpreter::SystemEnvironmentVariable(const std::string& name, const std::string* value,
+                                                             bool replace)
+{
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Environment variable " + name + " not changed"});
+    HostStore& store = *m_job.store;
+    if (!HostProfiles::HasSpecialAuthority(store, m_job.ActingUser(), "*ALLOBJ"))
+        return EscapeOutcome("CPF9898", {"Not authorized to change system-level environment variable " + name});
+    const std::string key = SystemEnvironmentKey(name);
+    const bool exists = !store.SystemValue(key).empty();
+    if (!value)
+    {
+        if (!exists)
+            return EscapeOutcome("CPFA981", {name});
+        store.SetSystemValue(key, std::string());
+        return {};
+    }
+    if (exists && !replace)
+        return EscapeOutcome("CPFA980", {name});
+    // The stored text keeps a mark so that an empty value still counts as set.
+    if (!store.SetSystemValue(key, "=" + *value))
+        return EscapeOutcome("CPF9898", {"Environment variable " + name + " not changed"});
+    return {};
+}
+
+std::string SystemEnvironmentKey(const std::string& name)
+{
+    return "ENVVAR " + name;
+}
+
+std::optional<std::string> SystemEnvironmentValue(HostStore& store, const std::string& name)
+{
+    const std::string stored = store.SystemValue(SystemEnvironmentKey(name));
+    if (stored.empty())
+        return std::nullopt;
+    return stored.substr(1);
 }

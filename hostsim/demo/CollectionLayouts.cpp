@@ -407,7 +407,7 @@ const std::vector<CollectionFileLayout> kFiles = {
     {"QAPYQXRUNI", "QX", Join({
         kRunKeys,
         Columns{
-            {"RIOSVRM", "CHAR(6)", "release"},
+            {"RIOSVRM", "CHAR(6)", "Release"},
             {"RICOLLDESC", "VARCHAR(50)", "description"},
             {"RICOLLTYPE", "CHAR(6)", "collection type: *STATS, *TRACE, *ALL"},
             {"INTERVAL", "INTEGER", "interval, seconds"},
@@ -419,12 +419,22 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"RIDFNCMD", "VARCHAR(1024)", "definition command"},
             {"RIDFNNAME", "CHAR(10)", "definition name"},
             {"RICOLLSIZE", "BIGINT", "collection size, kilobytes"},
-            {"RISYSNAME", "CHAR(8)", "system name"},
+            {"RISYSNAME", "CHAR(8)", "System name"},
             {"RIITVLIMIT", "INTEGER", "intervals until the collection ends, 0 none"},
+            {"RISTARTTOD", "TIMESTAMP", "collection start"},
+            {"RIENDTOD", "TIMESTAMP", "collection end, 2001-01-01-00.00.00.000000 while it runs"},
+            {"RISYSSRL", "CHAR(10)", "System serial number"},
+            {"RISYSTYPE", "CHAR(4)", "System type"},
+            {"RISYSMODEL", "CHAR(4)", "System model"},
+            {"RINUMPPROC", "INTEGER", "Physical processors"},
+            {"RINUMVPROC", "INTEGER", "Virtual processors"},
         }
     })},
     {"QAPYQXINTI", "QX", Join({
-        kIntervalTimes
+        kIntervalTimes,
+        Columns{
+            {"IISTARTTOD", "TIMESTAMP", "interval start, time of day"},
+        }
     })},
     {"QAPYQXSTAT", "QX", Join({
         kUnitKeys,

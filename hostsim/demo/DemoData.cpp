@@ -489,6 +489,10 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, options.release, error) || !DemoUserCatalogues::Add(db, error))
         return false;
+    // The disk collector's own copy of its run-information file, whose layout a collection
+    // library must have.
+    if (!DemoData::EnsureCollectionFile(db, "QSYS", "QAPYQXRUNI", error))
+        return false;
     std::mt19937 random(options.seed);
     std::string currentSystemCollection;
     int ordinal = 0;

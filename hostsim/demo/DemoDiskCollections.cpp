@@ -55,10 +55,12 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
              RunDemoStatement(db,
                       "INSERT INTO " + member->SqliteName() +
                           "(COLNAME, STARTTOD, ENDTOD, RIOSVRM, RICOLLDESC, RICOLLTYPE, INTERVAL, RICOLLSTAT, "
-                          "RIENDRSN, RICALLJOB, RICURRUSER, RIDFNNAME, RICOLLSIZE, RISYSNAME) VALUES(?, ?, ?, ?, "
-                          "'Generated disk collection', '*STATS', 300, 'E', 'I', 'QPYQXCOL  QSYS      100001', "
-                          "'PERFADM', 'NIGHTLY', 1024, ?)",
-                      {name, DiskTimestamp(end - 3600), DiskTimestamp(end), release, systemName}, error) &&
+                          "RIENDRSN, RICALLJOB, RICURRUSER, RIDFNNAME, RICOLLSIZE, RISYSNAME, RISTARTTOD, RIENDTOD) VALUES(?, ?, ?, "
+                          "?, 'Generated disk collection', '*STATS', 300, 'E', 'I', 'QPYQXCOL  QSYS      100001', "
+                          "'PERFADM', 'NIGHTLY', 1024, ?, ?, ?)",
+                      {name, DiskTimestamp(end - 3600), DiskTimestamp(end), release, systemName,
+                       DiskTimestamp(end - 3600), DiskTimestamp(end)},
+                      error) &&
              RunDemoStatement(db,
                       "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
                       "SYSOSVRM, STARTTOD, ENDTOD) VALUES('QX', ?, ?, 'Generated disk collection', "

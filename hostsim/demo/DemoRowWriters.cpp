@@ -360,7 +360,15 @@ const std::map<std::string, Writer>& Writers()
                                {"RIDFNNAME", DiskDefinition(collection)},
                                {"RICOLLSIZE", int64_t{collection.running ? 2048 : 1024 * (1 + collection.ordinal % 5)}},
                                {"RISYSNAME", collection.systemName},
-                               {"RIITVLIMIT", int64_t{0}}});
+                               {"RIITVLIMIT", int64_t{0}},
+                               {"RISTARTTOD", TimestampOf(collection.start)},
+                               {"RIENDTOD", collection.running ? std::string("2001-01-01-00.00.00.000000")
+                                                               : TimestampOf(collection.end)},
+                               {"RISYSSRL", std::string("78B4420")},
+                               {"RISYSTYPE", std::string("9105")},
+                               {"RISYSMODEL", std::string("22A")},
+                               {"RINUMPPROC", int64_t{8}},
+                               {"RINUMVPROC", int64_t{16}}});
          }},
         {"QAYPERUNI",
          [](RowWriter& out, const DemoCollection& collection)

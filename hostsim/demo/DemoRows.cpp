@@ -23,7 +23,8 @@ bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollec
         if (file == "QAPYQXINTI")
             rows.push_back({{"INTERVAL", int64_t{interval}},
                             {"INTSTART", TimestampOf(start)},
-                            {"INTEND", TimestampOf(end)}});
+                            {"INTEND", TimestampOf(end)},
+                            {"IISTARTTOD", TimestampOf(start)}});
         else if (file == "QAPYQXSTAT" || file == "QAPYQXTRC")
             for (int u = 1; u <= kDiskUnits; ++u)
             {

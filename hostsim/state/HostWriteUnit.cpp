@@ -261,6 +261,6 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
     }
     std::string name = command.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    // STRVK stays active with its collection: it makes the collection in a unit of its own.
-    return name == "DLYJOB" || name == "RUNSQLSTM" || name == "STRVK";
+    // STRVK and STRQX stay active with their collections: it makes the collection in a unit of its own.
+    return name == "DLYJOB" || name == "RUNSQLSTM" || name == "STRVK" || name == "STRQX";
 }

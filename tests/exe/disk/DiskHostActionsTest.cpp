@@ -239,3 +239,47 @@ TEST_F(DiskHostActionsTest, SummaryTablesAreMadeByTheServerRoutinesAndSetTheSumm
         Query("SELECT QZKMCNQXF('QXDISK', ?) AS FLAGS FROM SYSKVD/SYSDUMMY1", {name}).Value(0, "FLAGS");
     EXPECT_EQ(flags.Left(2), "11");
 }
+
+TEST_F(DiskHostActionsTest, ASubmittedStartMakesTheCollectionAndEndsItAtItsIntervalLimit)
+{
+    // A system-level variable takes *ALLOBJ.
+    ASSERT_NE(Run("QSYS/ADDENVVAR ENVVAR(QPY_QX_HDWR_OPT) VALUE(1) LEVEL(*SYS) REPLACE(*YES)"), 0);
+    ASSERT_EQ(Control("special TESTUSER *ALLOBJ"), "ok");
+    // The hardware option of the host: 0 leaves the hardware file out even with HDWF(*YES).
+    for (const auto& [option, hardwareMembers] : {std::pair{"1", 1}, {"0", 0}})
+    {
+        ASSERT_EQ(Run(CString("QSYS/ADDENVVAR ENVVAR(QPY_QX_HDWR_OPT) VALUE(") + option + ") LEVEL(*SYS) REPLACE(*YES)"),
+                  0)
+            << Session()->GetHostMessages().GetString();
+        const CString name = CString("H91S") + option;
+        ASSERT_EQ(Run("QSYS/SBMJOB CMD(QSYS/STRQX DFN(NIGHTLY) COL(" + name +
+                      ") LIB(QXDISK) TEXT('Started here') RPLDTA(*YES) COLITV(1) HDWF(*YES) ENDCOL((*NBRITV 2) )) "
+                      "JOB(QPYQXCOL) CNTRYID(US) CCSID(37)"),
+                  0)
+            << Session()->GetHostMessages().GetString();
+        CString reason;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& folder : Listed())
+                    if (folder->m_strCollectionName.CompareNoCase(name) == 0 && !folder->IsActive())
+                        reason = folder->GetValueByName("ENDRSN");
+                return !reason.IsEmpty();
+            },
+            30000));
+        EXPECT_EQ(reason, CFolderQuexilCol::EndReasonText("I")) << option;
+        EXPECT_EQ(Members("QXDISK", name), 3 + hardwareMembers) << "run, intervals, statistics: " << option;
+        const LookupRows intervals = Query("SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                           "SYSTEM_TABLE_SCHEMA = 'QXDISK' AND SYSTEM_TABLE_NAME = 'QAPYQXINTI' AND "
+                                           "SYSTEM_TABLE_MEMBER = ? AND NUMBER_ROWS = 2",
+                                           {name});
+        EXPECT_EQ(CString(intervals.Value(0, "N")), "1") << "two intervals: " << option;
+    }
+    EXPECT_EQ(Run("QSYS/RMVENVVAR ENVVAR(QPY_QX_HDWR_OPT) LEVEL(*SYS)"), 0);
+    EXPECT_NE(Run("QSYS/RMVENVVAR ENVVAR(QPY_QX_HDWR_OPT) LEVEL(*SYS)"), 0) << "removed already";
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
+    // The host's own refusals.
+    EXPECT_NE(Run("QSYS/STRQX DFN(NODFN) COL(H91X) LIB(QXDISK)"), 0);
+    EXPECT_NE(Run("QSYS/STRQX DFN(NIGHTLY) COL(H91X) LIB(NOLIB)"), 0);
+    EXPECT_NE(Run("QSYS/STRQX DFN(NIGHTLY) COL(H91X) LIB(QXDISK) ENDCOL((*NBRITV 0))"), 0);
+}

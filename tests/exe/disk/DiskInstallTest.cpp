@@ -16,6 +16,8 @@
 #include "QuexilDataManager.h"
 #include "QuexilListView.h"
 #include "QuexilTreeView.h"
+#include "QXColPropertiesSheet.h"
+#include "SheetFactories.h"
 #include "ReportWindowClasses.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +71,21 @@ TEST(DiskInstall, TheDiskClassesComeFromTheirRegistries)
     const CExplorerViewClasses views = FindExplorerViewClasses(7);
     EXPECT_EQ(views.pTreeView, RUNTIME_CLASS(CQuexilTreeView));
     EXPECT_EQ(views.pListView, RUNTIME_CLASS(CQuexilListView));
+
+    // The properties sheet by class name, on a report's definition of the collection.
+    const TypedSheetFactory factory = GetTypedSheetFactory("CQXColPropertiesSheet");
+    ASSERT_TRUE(factory);
+    CQuexilDataDefinition report(nullptr, "SIMHOST", "QXDISK", "QAPYQXSTAT", "QXQ1");
+    report.WizData().m_strJobText = "Qpyqxcol/Qsys/300037";
+    SheetRequest sheetRequest;
+    sheetRequest.m_pDefinition = &report;
+    sheetRequest.m_bRowFlag = TRUE;
+    std::unique_ptr<CAppPropertySheet> made(factory(nullptr, sheetRequest));
+    auto* sheet = dynamic_cast<CQXColPropertiesSheet*>(made.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_bActive);
+    EXPECT_EQ(sheet->GetCaptionText(), "QX QXDISK/QXQ1 Properties - SIMHOST");
+    EXPECT_EQ(sheet->m_pCollectionDefinition->WizData().m_strJobText, "Qpyqxcol/Qsys/300037");
+    EXPECT_EQ(sheet->m_pageGen.GetHeaderText(), "QXDISK/QXQ1");
+    EXPECT_EQ(sheet->GetPageCount(), 3);
 }

@@ -11,6 +11,10 @@
 #include "PopupChooser.h"
 #include "QuexilListView.h"
 #include "QuexilTreeView.h"
+#include "QXColPropertiesSheet.h"
+#include "DiskResourceIds.h"
+#include "FoldersResourceIds.h"
+#include "ListRowMouse.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
@@ -159,6 +163,66 @@ TEST_F(DiskUserPathTest, ACatalogueReportOfTheRunningDiskCollectionOpensWithTheH
     EXPECT_EQ(view->GetDefinition()->m_iComponentType, kDiskType);
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, running->m_strCollectionName);
     EXPECT_GT(Model(*view)->rowCount(), 0);
+}
+
+TEST_F(DiskUserPathTest, TheRunningCollectionsPropertiesFromItsRowMenuShowTheHostsValues)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Quexil"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+    Open({"Quexil", "Libraries"});
+    Open({"Quexil", "Libraries", "Qxdisk"});
+    CFolderQuexilCol* running = nullptr;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderQuexilLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* collection = dynamic_cast<CFolderQuexilCol*>(shown[i]); collection && collection->IsActive())
+                {
+                    running = collection;
+                    row = static_cast<int>(i);
+                }
+            return running != nullptr;
+        },
+        60000));
+
+    // Properties from the row's menu, after a real right click on the row.
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states, 6000);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 60000));
+    EXPECT_TRUE(states.enabled[ID_FOLDER_PROPERTIES]);
+    CQXColPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *running->GetOpenSheets())
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CQXColPropertiesSheet*>(open);
+            return sheet && sheet->m_pageGen.m_bInitDone && sheet->m_pageGen.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << (sheet ? sheet->m_pageGen.m_strLastMessage.ToStdString() : Logged().right(2000).toStdString());
+    std::map<CString, CString> rows;
+    for (int i = 0; i < sheet->m_pageGen.m_list.GetItemCount(); ++i)
+        rows[sheet->m_pageGen.m_list.GetItemText(i, 0)] = sheet->m_pageGen.m_list.GetItemText(i, 1);
+    // The demo's running collection: 2048 kilobytes so far, no end.
+    EXPECT_EQ(rows["Size"], "2.00 megabytes");
+    EXPECT_EQ(rows.count("Total time"), 0u);
+    EXPECT_EQ(rows["Description"], running->GetValueByName("COLLDESC"));
+    EXPECT_EQ(rows["Collection job"], running->GetValueByName("CALLJOB"));
+    EXPECT_TRUE(sheet->m_pageGen.GetDlgItem(IDC_QX_REFRESH)->IsWindowVisible());
+    EXPECT_TRUE(Logged().contains("OpenPropertySheet"));
+    const HWND handle = sheet->GetSafeHwnd();
+    sheet->DestroyWindow();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
 }
 
 TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewAndItsCollectionCommandReachesTheSheet)

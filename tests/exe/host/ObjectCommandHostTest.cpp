@@ -290,7 +290,7 @@ TEST_F(ObjectCommandHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
     const Case cases[] = {
         {"ADDENVVAR ENVVAR(KWVAR) VALUE('one')", "ADDENVVAR ENVVAR(KWVAR) VALUE('one') CCSID(37)",
          "ADDENVVAR ENVVAR(KWVAR) VALUE('one') REPLACE(*MAYBE)"},
-        {"RMVENVVAR ENVVAR(KWVAR)", "RMVENVVAR ENVVAR(KWVAR) CCSID(37)", "RMVENVVAR ENVVAR(KWVAR) LEVEL(*SYS)"},
+        {"RMVENVVAR ENVVAR(KWVAR)", "RMVENVVAR ENVVAR(KWVAR) CCSID(37)", "RMVENVVAR ENVVAR(KWVAR) LEVEL(*MAYBE)"},
         {"CHGUSRPRF USRPRF(" + user + ") HOMEDIR('/home/kwhome')",
          "CHGUSRPRF USRPRF(" + user + ") HOMEDIR('/home/kwbad') TEXT('Changed')",
          "CHGUSRPRF USRPRF(" + user + ") HOMEDIR('home/kwbad')",

@@ -1,0 +1,297 @@
+// The disk-collection start wizard on the real main window and the demo host, by real
+// events only: the component tree's root menu opens it, its pages are filled with clicks
+// and keys, Finish submits the collector's job, the host runs the collection to its
+// interval limit, and the library's list shows it.
+#include "ComponentWindowUserPath.h"
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CodeLookups.h"
+#include "Disk.h"
+#include "DiskResourceIds.h"
+#include "FolderQuexilCol.h"
+#include "FolderQuexilLib.h"
+#include "PopupChooser.h"
+#include "QXStrWizBasicOptions.h"
+#include "QXStrWizData.h"
+#include "QXStrWizFinish.h"
+#include "QXStrWizIds.h"
+#include "QXStrWizSheet.h"
+#include "QXStrWizTermination.h"
+#include "QXStrWizWelcome.h"
+#include "QuexilListView.h"
+#include "QuexilTreeView.h"
+#include "RightClick.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+#include "VantrelWizSheetView.h"
+#include "WizardLinks.h"
+
+#include <QtTest/QTest>
+
+namespace
+{
+constexpr int kDiskComponent = 7;
+
+class DiskWizardUserPathTest : public ComponentWindowUserPath<CQuexilTreeView, CQuexilListView>
+{
+protected:
+    DiskWizardUserPathTest() : ComponentWindowUserPath(kDiskComponent) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallDisk();
+        InstallWizSheetWindows();
+        CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_QX_") + kSystem, "*ALL", TRUE);
+        CFolderCollection::FreeMenuCache();
+    }
+
+    CQXStrWizSheet* HostedWizard()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* sheet = dynamic_cast<CQXStrWizSheet*>(child->m_pWizSheet))
+                return sheet;
+        return nullptr;
+    }
+    template <typename Page> Page* ShowingPage(CQXStrWizSheet& sheet)
+    {
+        Page* page = nullptr;
+        PumpUntil(
+            [&]
+            {
+                page = dynamic_cast<Page*>(sheet.GetActivePage());
+                return page && page->m_bInitDialogDone && !page->IsBusy();
+            },
+            30000);
+        return page;
+    }
+    static void Click(CWnd* control)
+    {
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+    }
+    static void Type(CWnd* edit, const QString& text)
+    {
+        ASSERT_NE(edit, nullptr);
+        QWidget* widget = edit->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+};
+} // namespace
+
+TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryListShows)
+{
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    QTreeWidget* tree = TreeWidget();
+    QTreeWidgetItem* root = Find({"Quexil"});
+    ASSERT_NE(root, nullptr);
+    tree->scrollToItem(root);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
+
+    // The root's menu, after a real right click, holds the start command.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_QX_START_COLLECTION, &states);
+    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    EXPECT_TRUE(states.enabled[ID_QX_START_COLLECTION]);
+    CQXStrWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        << m_window->m_questions.size() << " questions: "
+        << (m_window->m_questions.empty() ? std::string() : m_window->m_questions.back().GetString()) << "\n"
+        << Logged().right(2500).toStdString();
+    EXPECT_FALSE(sheet->m_bDefinitionMode);
+    CQXStrWizData* data = sheet->GetQXData();
+    ASSERT_NE(data, nullptr);
+
+    CQXStrWizWelcome* welcome = ShowingPage<CQXStrWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->m_strText.Left(35), "Welcome to the Start Quexil Wizard.");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    // Basic options: the host's definitions; NIGHTLY chosen by keys, a named collection.
+    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    auto* combo = dynamic_cast<CComboBox*>(basic->GetDlgItem(QXStrWizIds::kDefinitionCombo));
+    ASSERT_NE(combo, nullptr);
+    const int wanted = combo->FindStringExact(-1, "NIGHTLY");
+    ASSERT_GE(wanted, 0) << "the host's definitions are listed";
+    QWidget* comboWidget = combo->GetWidget();
+    comboWidget->setFocus();
+    QTest::keyClick(comboWidget, Qt::Key_Home);
+    for (int i = 0; i < wanted; ++i)
+        QTest::keyClick(comboWidget, Qt::Key_Down);
+    Click(basic->GetDlgItem(QXStrWizIds::kNamed));
+    Type(basic->GetDlgItem(QXStrWizIds::kCollectionName), "pathqx");
+    Type(basic->GetDlgItem(QXStrWizIds::kLibrary), "QXDISK");
+    Type(basic->GetDlgItem(QXStrWizIds::kDescription), "Started by the path");
+    // A fixed interval of one second: first refused at 0.
+    if (data->m_bDynamicInterval)
+        Click(basic->GetDlgItem(QXStrWizIds::kDynamicInterval));
+    Type(basic->GetDlgItem(QXStrWizIds::kInterval), "0");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_TRUE(PumpUntil([&] { return !basic->m_bInNext; }));
+    EXPECT_EQ(sheet->GetActivePage(), basic);
+    EXPECT_TRUE(basic->m_strLastError.Find("between 1 and 3600 seconds") >= 0)
+        << basic->m_strLastError.ToStdString() << " / " << data->m_strName.ToStdString() << " "
+        << data->m_strCollectionName.ToStdString() << " " << data->m_strLibrary.ToStdString() << " "
+        << data->m_strInterval.ToStdString() << " " << m_window->m_questions.size();
+    Type(basic->GetDlgItem(QXStrWizIds::kInterval), "1");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    // Termination: two intervals.
+    CQXStrWizTermination* term = ShowingPage<CQXStrWizTermination>(*sheet);
+    ASSERT_NE(term, nullptr) << basic->m_strLastError.ToStdString() << Logged().right(1500).toStdString();
+    EXPECT_EQ(data->m_strName, "NIGHTLY");
+    EXPECT_EQ(data->m_strCollectionName, "PATHQX");
+    EXPECT_EQ(data->m_strLibrary, "QXDISK");
+    if (!data->m_bEndOnIntervals)
+        Click(term->GetDlgItem(QXStrWizIds::kEndOnIntervals));
+    Type(term->GetDlgItem(QXStrWizIds::kIntervals), "2");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    CQXStrWizFinish* finish = ShowingPage<CQXStrWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << term->m_strLastError.ToStdString();
+    const CString command = data->GetCommand();
+    EXPECT_GE(command.Find("STRQX DFN(NIGHTLY) COL(PATHQX) LIB(QXDISK)"), 0) << command.ToStdString();
+    EXPECT_GE(command.Find("HDWF(*YES)"), 0) << "a start through the wizard collects the hardware file";
+    EXPECT_GE(command.Find("(*NBRITV 2)"), 0);
+    EXPECT_GE(finish->m_strText.Find(command), 0) << "the page shows the command Finish runs";
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard: " << finish->m_strLastError.ToStdString();
+
+    // The host runs the collection to its interval limit; the library's list shows it ended.
+    Open({"Quexil"});
+    Open({"Quexil", "Libraries"});
+    Open({"Quexil", "Libraries", "Qxdisk"});
+    CFolderQuexilCol* made = nullptr;
+    CString reason;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderQuexilLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            made = nullptr;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder);
+                    collection && collection->m_strCollectionName.CompareNoCase("PATHQX") == 0)
+                    made = collection;
+            if (made && made->IsActive())
+            {
+                // Refreshed as a user does until the host ends it.
+                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
+                return false;
+            }
+            if (made)
+                reason = made->GetValueByName("ENDRSN");
+            return made != nullptr;
+        },
+        60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(reason, CFolderQuexilCol::EndReasonText("I"));
+    EXPECT_EQ(made->GetValueByName("COLLDESC"), "Started by the path");
+}
+
+namespace
+{
+// The scheduler as a double: the schedule its dialog gives and what it was handed.
+class ScheduleDouble : public IJobScheduleOptions
+{
+public:
+    struct Handed
+    {
+        CString entry, command, description, options;
+        int calls = 0;
+    };
+    explicit ScheduleDouble(Handed& handed) : m_handed(handed) {}
+    void Initialize(const CString&, const CString&) override {}
+    CString GetScheduleText(CWnd*, BOOL& scheduled) override
+    {
+        scheduled = TRUE;
+        return "Every hour";
+    }
+    CString GetScheduleSummary() override { return "Every hour"; }
+    BOOL SubmitCommand(const CString& entry, const CString& command, const CString& description,
+                       const CString& options, BOOL, BOOL) override
+    {
+        m_handed = {entry, command, description, options, m_handed.calls + 1};
+        return TRUE;
+    }
+
+private:
+    Handed& m_handed;
+};
+} // namespace
+
+TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOnTheHost)
+{
+    ScheduleDouble::Handed handed;
+    JobScheduleOptionsLink().Set([&handed]() -> std::unique_ptr<IJobScheduleOptions>
+                                 { return std::make_unique<ScheduleDouble>(handed); });
+    struct Unset
+    {
+        ~Unset() { JobScheduleOptionsLink().Set(nullptr); }
+    } unset;
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    QTreeWidget* tree = TreeWidget();
+    QTreeWidgetItem* root = Find({"Quexil"});
+    ASSERT_NE(root, nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_QX_START_COLLECTION, &states);
+    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    CQXStrWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
+    CQXStrWizData* data = sheet->GetQXData();
+    ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    auto* combo = dynamic_cast<CComboBox*>(basic->GetDlgItem(QXStrWizIds::kDefinitionCombo));
+    ASSERT_NE(combo, nullptr);
+    const int wanted = combo->FindStringExact(-1, "NIGHTLY");
+    ASSERT_GE(wanted, 0);
+    QWidget* comboWidget = combo->GetWidget();
+    comboWidget->setFocus();
+    QTest::keyClick(comboWidget, Qt::Key_Home);
+    for (int i = 0; i < wanted; ++i)
+        QTest::keyClick(comboWidget, Qt::Key_Down);
+    Click(basic->GetDlgItem(QXStrWizIds::kNamed));
+    Type(basic->GetDlgItem(QXStrWizIds::kCollectionName), "hourly");
+    Type(basic->GetDlgItem(QXStrWizIds::kLibrary), "QXDISK");
+    Click(basic->GetDlgItem(QXStrWizIds::kSchedule));
+    ASSERT_TRUE(PumpUntil([&] { return data->m_bScheduled; }));
+    EXPECT_EQ(data->m_strScheduleText, "Every hour");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CQXStrWizTermination>(*sheet), nullptr) << basic->m_strLastError.ToStdString();
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CQXStrWizFinish>(*sheet), nullptr);
+    const CString command = data->GetCommand();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
+    EXPECT_EQ(handed.calls, 1);
+    EXPECT_EQ(handed.entry, "QZKMSCDQX");
+    EXPECT_EQ(handed.command, command);
+    EXPECT_GE(handed.command.Find("COL(HOURLY<<NN>>)"), 0) << handed.command.ToStdString();
+    EXPECT_GE(handed.options.Find(" JOBD(QZKMGUI/RUZEDUD) JOBQ("), 0) << handed.options.ToStdString();
+    // Nothing ran on the host: no collection of that name.
+    LookupRows members;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                            "SYSTEM_TABLE_SCHEMA = 'QXDISK' AND SYSTEM_TABLE_MEMBER LIKE 'HOURLY%'",
+                                            {}, 10, m_window.get(), members));
+    EXPECT_EQ(CString(members.Value(0, "N")).Trim(), "0");
+}
