@@ -123,6 +123,14 @@ TEST_F(PlanCacheFoldersHostTest, TheRootListsTheLivePlanCacheTheSnapshotsAndInIn
     for (int i = 0; i < live->GetChildCount(); ++i)
         sections.push_back(live->GetChild(i)->GetValue(0));
     EXPECT_EQ(sections, (std::vector<CString>{"Statement graphs", "Statement reports"}));
+    // Each of its reports once.
+    ASSERT_EQ(live->GetChildCount(), 2);
+    CFolder* reports = live->GetChild(1);
+    reports->Populate();
+    std::vector<CString> names;
+    for (int i = 0; i < reports->GetChildCount(); ++i)
+        names.push_back(reports->GetChild(i)->GetValue(0));
+    EXPECT_EQ(names, (std::vector<CString>{"Statements by elapsed time", "Plans by total time", "Statements by job"}));
 }
 
 TEST_F(PlanCacheFoldersHostTest, TheSizeThresholdTakesTheLeadingWholeNumberAbove50)
