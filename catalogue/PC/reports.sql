@@ -40,5 +40,12 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
 -- The reports of the same categories, listed as reports (SGRAPH 0).
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
     SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
-    ('PC', 'SUM', 'STMTS', 1, 'Statement reports', 'The statements, their runs, plans and jobs', 3, NULL, '0', '0', 3,
+    ('PC', 'SUM', 'STMTTBL', 1, 'Statement reports', 'The statements, their runs, plans and jobs', 3, NULL, '0', '0', 3,
      710, 0, '01');
+
+-- Their reports under a subtype of their own (a report is listed once for each category of its
+-- subtype): the statement reports again, numbered from 5.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE)
+    SELECT SIDCOMP, SQRYCAT, 'STMTTBL', SREFNO + 4, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC", MODIFIEDON, NULL,
+        SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE FROM QAZKMSQL WHERE SIDCOMP = 'PC' AND SQRYCAT = 'SUM' AND SQRYCATSUB = 'STMTS';

@@ -34,10 +34,17 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
 -- Both sections are listed in report menus (SGRAPH 0); the units' graphs keep their own.
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
     SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
-    ('QX', 'SUM', 'UNITS', 0, 'Disk unit tables', 'Table reports of the units'' operations and response times', 3,
+    ('QX', 'SUM', 'UNITTBL', 0, 'Disk unit tables', 'Table reports of the units'' operations and response times', 3,
      NULL, '0', '0', 3, 710, 0, '01'),
     ('QX', 'SUM', 'TRACE', NULL, 'Disk trace reports', 'Operations of the trace records', 2, NULL, '0', '0', 2, 710, 0,
      '01');
+
+-- The unit reports again under the tables' own subtype (a report is listed once for each
+-- category of its subtype), numbered from 5.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE)
+    SELECT SIDCOMP, SQRYCAT, 'UNITTBL', SREFNO + 4, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC", MODIFIEDON, NULL,
+        SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE FROM QAZKMSQL WHERE SIDCOMP = 'QX' AND SQRYCAT = 'SUM' AND SQRYCATSUB = 'UNITS';
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
