@@ -9,6 +9,7 @@
 #include "ReportCatalogLink.h"
 #include "ReportTree.h"
 #include "SqlTestSupport.h"
+#include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
@@ -358,6 +359,32 @@ TEST_F(ReportCatalogTest, DamagedCatalogueGivesEmptyListsAndStaysAsItIs)
         << "the shared captions still answer";
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1), before);
+}
+
+// A graph field takes its colour from its column's description: a field without one draws
+// its bars in the style's white, unseen on the white plot.
+TEST_F(ReportCatalogTest, EveryCatalogueGraphsFieldsHaveAColour)
+{
+    for (const char* component : {"CS", "VK", "QX", "GV", "PC", "DB", "SQ"})
+    {
+        LookupRows graphs;
+        ASSERT_TRUE(CReportCatalog::RunCatalogQuery(CString("LOCAL_VANTREL_") + component,
+                                                    "SELECT GRAPHID, Y1FIELDS FROM QAZKMGPH WHERE GRAPHTYPE <> 'TABLE'",
+                                                    10000, graphs))
+            << component;
+        for (size_t row = 0; row < graphs.rows.size(); ++row)
+        {
+            for (CString field : SplitDelimitedString(graphs.Value(row, "Y1FIELDS"), ','))
+            {
+                field.Trim();
+                if (field.IsEmpty())
+                    continue;
+                const CGraphField described = CColumnDescriptions::LookupColumnDescription(field, component);
+                EXPECT_FALSE(described.m_strColor.IsEmpty() || described.m_strColor == "0,0,0")
+                    << component << " graph " << graphs.Value(row, "GRAPHID").GetString() << ": " << field.GetString();
+            }
+        }
+    }
 }
 
 TEST_F(ReportCatalogTest, ColumnDescriptionsFallBackToTheSharedOnesAndUserOverridesComeFirst)
