@@ -15,6 +15,9 @@
 #include "VantrelRPC.h"
 #include "WizardLinks.h"
 
+#include <utility>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CQXStrWizBasicOptions, CQXStrWizPage)
 
 BEGIN_MESSAGE_MAP(CQXStrWizBasicOptions, CQXStrWizPage)
@@ -58,7 +61,8 @@ BOOL CQXStrWizBasicOptions::OnInitDialog()
     CBusyGuard<CQXStrWizBasicOptions> busy(this, FALSE);
     if (data->m_bDefinitionMode)
     {
-        const std::pair<int, std::initializer_list<const char*>> combos[] = {
+        // Vectors, not initializer lists: a list's items would not outlive the pair it is copied into.
+        const std::pair<int, std::vector<const char*>> combos[] = {
             {QXStrWizIds::kCollectionType, {"Statistics", "Trace", "Statistics and trace"}},
             {QXStrWizIds::kObjectInfo, {"None", "Objects", "Objects and programs"}},
             {QXStrWizIds::kConditional, {"None", "Condition", "Range"}},

@@ -1,9 +1,13 @@
 #include "QXStrWizDiskSelectionOptions.h"
 
 #include "CDataExchange.h"
+#include "AppLog.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "MessageMap.h"
+#include "QXStrWizBrowseASPs.h"
+#include "QXStrWizBrowsePools.h"
+#include "QXStrWizBrowseUnits.h"
 #include "QXStrWizData.h"
 #include "QXStrWizIds.h"
 #include "TextHelpers.h"
@@ -20,6 +24,10 @@ ON_BN_CLICKED(QXStrWizIds::kAllUnits, OnUpdateControls)
 ON_BN_CLICKED(QXStrWizIds::kUnitListChoice, OnUpdateControls)
 ON_BN_CLICKED(QXStrWizIds::kAllMemoryPools, OnUpdateControls)
 ON_BN_CLICKED(QXStrWizIds::kOneMemoryPool, OnUpdateControls)
+ON_BN_CLICKED(QXStrWizIds::kBrowseDevices, OnBrowseIASP)
+ON_BN_CLICKED(QXStrWizIds::kBrowsePools, OnBrowseASP)
+ON_BN_CLICKED(QXStrWizIds::kBrowseUnits, OnBrowseUnits)
+ON_BN_CLICKED(QXStrWizIds::kBrowseMemoryPools, OnBrowsePools)
 END_MESSAGE_MAP()
 
 namespace
@@ -80,6 +88,57 @@ void CQXStrWizDiskSelectionOptions::OnUpdateControls()
     EnableControl(QXStrWizIds::kUnitList, data->m_nDiskUnitChoice == 1);
     EnableControl(QXStrWizIds::kBrowseMemoryPools, data->m_nMemoryPoolChoice == 1);
     EnableControl(QXStrWizIds::kMemoryPool, data->m_nMemoryPoolChoice == 1);
+}
+
+void CQXStrWizDiskSelectionOptions::Browse(CQXStrWizBrowseDlg& dialog, CString& field, const char* function)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, function);
+    dialog.SetSelection(field);
+    if (dialog.DoModal() != IDOK)
+        return;
+    field = dialog.GetSelection();
+    UpdateControls(FALSE);
+    OnUpdateControls();
+}
+
+void CQXStrWizDiskSelectionOptions::OnBrowseASP()
+{
+    UpdateControls(TRUE);
+    if (CQXStrWizData* data = GetData())
+    {
+        CQXStrWizBrowseASPs dialog(*data, TRUE, this);
+        Browse(dialog, data->m_strPoolList, "CQXStrWizDiskSelectionOptions::OnBrowseASP");
+    }
+}
+
+void CQXStrWizDiskSelectionOptions::OnBrowseIASP()
+{
+    UpdateControls(TRUE);
+    if (CQXStrWizData* data = GetData())
+    {
+        CQXStrWizBrowseASPs dialog(*data, FALSE, this);
+        Browse(dialog, data->m_strPoolDevice, "CQXStrWizDiskSelectionOptions::OnBrowseIASP");
+    }
+}
+
+void CQXStrWizDiskSelectionOptions::OnBrowseUnits()
+{
+    UpdateControls(TRUE);
+    if (CQXStrWizData* data = GetData())
+    {
+        CQXStrWizBrowseUnits dialog(*data, this);
+        Browse(dialog, data->m_strUnitList, "CQXStrWizDiskSelectionOptions::OnBrowseUnits");
+    }
+}
+
+void CQXStrWizDiskSelectionOptions::OnBrowsePools()
+{
+    UpdateControls(TRUE);
+    if (CQXStrWizData* data = GetData())
+    {
+        CQXStrWizBrowsePools dialog(*data, this);
+        Browse(dialog, data->m_strMemoryPool, "CQXStrWizDiskSelectionOptions::OnBrowsePools");
+    }
 }
 
 BOOL CQXStrWizDiskSelectionOptions::CheckPoolDevice(const CString& device)

@@ -3,6 +3,8 @@
 // collection covers.
 #include "QXStrWizPage.h"
 
+class CQXStrWizBrowseDlg;
+
 class CQXStrWizDiskSelectionOptions : public CQXStrWizPage
 {
     DECLARE_DYNAMIC(CQXStrWizDiskSelectionOptions)
@@ -22,5 +24,11 @@ protected:
     void OnUpdateControls();
     // The pool device's description and configuration status on the host: TRUE when ready.
     BOOL CheckPoolDevice(const CString& device);
+    // The browse buttons: each opens its dialog with the field's value and takes the pick.
+    void OnBrowseASP();
+    void OnBrowseIASP();
+    void OnBrowseUnits();
+    void OnBrowsePools();
+    void Browse(CQXStrWizBrowseDlg& dialog, CString& field, const char* function);
     DECLARE_MESSAGE_MAP()
 };

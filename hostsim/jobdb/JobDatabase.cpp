@@ -637,6 +637,18 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
             }
             break;
         }
+    // The storage views answer from the host's units and pools as they are now.
+    for (const HostTableRef& table : statement.tables)
+        if (StorageCatalog::IsView(BareTable(Std(table.sqliteName))))
+        {
+            std::string failure;
+            if (!StorageCatalog::Refresh(m_db, m_store, failure))
+            {
+                error = HostError("58004", -901, "SQL0901", "SQL system error.");
+                return false;
+            }
+            break;
+        }
     NoteStatementTables(statement);
     // Noted before the query starts: a write while its cursor reads would hold the job's
     // write lock until the cursor ends. Inside a unit that only reads the note would make

@@ -8,6 +8,7 @@
 #include "HostSql.h"
 #include "HostWriteUnit.h"
 #include "ServerLibrary.h"
+#include "StorageCatalog.h"
 
 #include <sqlite3.h>
 
@@ -67,6 +68,10 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "CS_INFO", "VIEW", "QSYS2/CS_INFO"},
     {"QUSRSYS", "QAPMCCCNTB", "TABLE", "QUSRSYS/QAPMCCCNTB"},
     {"QSYS2", "MESSAGE_FILE_DATA", "TABLE", "QSYS2/MESSAGE_FILE_DATA"},
+    // Made and kept by StorageCatalog.
+    {"QSYS2", "ASP_INFO", "VIEW", "QSYS2/ASP_INFO"},
+    {"QSYS2", "SYSDISKSTAT", "VIEW", "QSYS2/SYSDISKSTAT"},
+    {"QSYS2", "MEMORY_POOL_INFO", "VIEW", "QSYS2/MEMORY_POOL_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one
@@ -150,7 +155,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
 {
     if (!HostSqlExec(db, kCatalogSchema, error) || !HostMembers::CreateSchema(db, error) ||
         !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
-        !CollectorCatalog::CreateTables(db, error))
+        !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

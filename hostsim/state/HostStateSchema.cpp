@@ -1,6 +1,7 @@
 #include "HostStateSchema.h"
 
 #include "HostScheduleEntries.h"
+#include "StorageCatalog.h"
 #include "HostSql.h"
 
 namespace
@@ -184,6 +185,9 @@ bool Create(sqlite3* db, std::string& error)
                          (std::string("ALTER TABLE ") + added[0] + " ADD COLUMN " + added[1] + " " + added[2]).c_str(),
                          error))
             return false;
+    // The disk units and main storage pools the storage views read.
+    if (!StorageCatalog::CreateState(db, error))
+        return false;
     return HostScheduleEntries::Create(db, error);
 }
 

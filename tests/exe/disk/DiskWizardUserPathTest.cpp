@@ -12,8 +12,12 @@
 #include "FolderQuexilCol.h"
 #include "FolderQuexilLib.h"
 #include "PopupChooser.h"
+#include "ModalDialogRun.h"
 #include "QXStrWizBasicOptions.h"
+#include "QXStrWizBrowseASPs.h"
+#include "QXStrWizBrowseUnits.h"
 #include "QXStrWizData.h"
+#include "QXStrWizDiskSelectionOptions.h"
 #include "QXStrWizFinish.h"
 #include "QXStrWizIds.h"
 #include "QXStrWizSheet.h"
@@ -72,6 +76,14 @@ protected:
     {
         ASSERT_NE(control, nullptr);
         QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+    }
+    // A click on the radio button's mark: a radio button wider than its text takes no click
+    // at its centre.
+    static void ChooseRadio(CWnd* radio)
+    {
+        ASSERT_NE(radio, nullptr);
+        QWidget* widget = radio->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
     }
     static void Type(CWnd* edit, const QString& text)
     {
@@ -294,4 +306,76 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
                                             "SYSTEM_TABLE_SCHEMA = 'QXDISK' AND SYSTEM_TABLE_MEMBER LIKE 'HOURLY%'",
                                             {}, 10, m_window.get(), members));
     EXPECT_EQ(CString(members.Value(0, "N")).Trim(), "0");
+}
+
+TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTheHostsListsAndFinishSavesThem)
+{
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    QTreeWidget* tree = TreeWidget();
+    QTreeWidgetItem* root = Find({"Quexil"});
+    ASSERT_NE(root, nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
+    ChooseFromPopupWhenShown(ID_QX_ADD_DEFINITION, nullptr);
+    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    CQXStrWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
+    EXPECT_TRUE(sheet->m_bDefinitionMode);
+    ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), "PATHDFN");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    CQXStrWizDiskSelectionOptions* disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*sheet);
+    ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
+    // Units: the host's active units, unit 1 (two paths) once; units 1 and 3 picked.
+    ChooseRadio(disks->GetDlgItem(QXStrWizIds::kUnitListChoice));
+    ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)->IsWindowEnabled());
+    std::vector<CString> units;
+    EXPECT_TRUE(AnswerModalDuring<CQXStrWizBrowseUnits>(
+        [&](CQXStrWizBrowseUnits& browse)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetItemCount() > 0 && !browse.IsSQLRunning(); }, 30000));
+            for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
+                units.push_back(GetListCellText(&browse.m_list, row, 0).Trim());
+            ListRowMouse::ClickRow(browse.m_list, 0);
+            ListRowMouse::ClickRow(browse.m_list, 2, Qt::ControlModifier);
+            ClickDialogControl(browse, IDOK);
+        },
+        [&] { Click(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)); }))
+        << "the browse button opened the units";
+    EXPECT_EQ(units, (std::vector<CString>{"1", "2", "3"}));
+    CString field;
+    disks->GetDlgItem(QXStrWizIds::kUnitList)->GetWindowText(field);
+    EXPECT_EQ(field, "1, 3");
+    // Pools: the system pool.
+    ChooseRadio(disks->GetDlgItem(QXStrWizIds::kPoolListChoice));
+    ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowsePools)->IsWindowEnabled());
+    EXPECT_TRUE(AnswerModalDuring<CQXStrWizBrowseASPs>(
+        [&](CQXStrWizBrowseASPs& browse)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetItemCount() > 0 && !browse.IsSQLRunning(); }, 30000));
+            ListRowMouse::ClickRow(browse.m_list, 0);
+            ClickDialogControl(browse, IDOK);
+        },
+        [&] { Click(disks->GetDlgItem(QXStrWizIds::kBrowsePools)); }));
+    disks->GetDlgItem(QXStrWizIds::kPoolList)->GetWindowText(field);
+    EXPECT_EQ(field, "1");
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    ASSERT_NE(ShowingPage<CQXStrWizFinish>(*sheet), nullptr) << disks->m_strLastError.ToStdString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'PATHDFN'",
+                                            {}, 10, m_window.get(), rows));
+    ASSERT_EQ(rows.rows.size(), 1u) << Logged().right(1500).toStdString();
+    const CString saved = rows.Value(0, "QXDFNCMD");
+    EXPECT_GE(saved.Find("ASP(1)"), 0) << saved.ToStdString();
+    EXPECT_GE(saved.Find("DSKUNIT(1 3)"), 0) << saved.ToStdString();
 }

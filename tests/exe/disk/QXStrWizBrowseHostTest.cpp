@@ -1,0 +1,148 @@
+// The disk wizard's browse dialogs on the demo host: each lists what the host's storage
+// views give (a unit with two paths once, with its largest percent used; inactive units
+// left out) and keeps its pick rule.
+#include "AppHostSuite.h"
+#include "ListRowMouse.h"
+#include "ModalDialogRun.h"
+#include "PumpUntil.h"
+#include "QXStrWizBrowseASPs.h"
+#include "QXStrWizBrowsePools.h"
+#include "QXStrWizBrowseUnits.h"
+#include "QXStrWizData.h"
+#include "SqlDataManagerFactory.h"
+#include "UiIds.h"
+#include "VirtualListCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class QXStrWizBrowseHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        m_data = std::make_unique<CQXStrWizData>(m_window.get(), kSystem, CString(), TRUE);
+    }
+
+    struct Outcome
+    {
+        std::vector<std::vector<CString>> rows; // the listed cells
+        std::vector<CString> refusals;          // the message line after each refused OK
+        INT_PTR result = IDCANCEL;
+        CString selection;
+    };
+    // Opens the dialog, waits for its rows, then for each pick of rows (by control-clicks)
+    // presses OK; a pick that is refused leaves its message.
+    Outcome Run(CQXStrWizBrowseDlg& dialog, const std::vector<std::vector<int>>& picks)
+    {
+        Outcome outcome;
+        outcome.result = RunModalWithStep<CQXStrWizBrowseDlg>(
+            dialog,
+            [&](CQXStrWizBrowseDlg& shown)
+            {
+                CVirtualListCtrl& list = shown.m_list;
+                for (int row = 0; row < list.GetItemCount(); ++row)
+                {
+                    std::vector<CString> cells;
+                    for (int column = 0; column < list.GetHeaderCtrl()->GetItemCount(); ++column)
+                        cells.push_back(GetListCellText(&list, row, column).Trim());
+                    outcome.rows.push_back(cells);
+                }
+                for (const std::vector<int>& pick : picks)
+                {
+                    if (!shown.GetSafeHwnd() || !shown.IsWindowVisible())
+                        break;
+                    list.SetItemState(-1, 0, LVIS_SELECTED);
+                    for (int row : pick)
+                        ListRowMouse::ClickRow(list, row, Qt::ControlModifier);
+                    ClickDialogControl(shown, IDOK);
+                    if (shown.GetSafeHwnd() && shown.IsWindowVisible())
+                    {
+                        CString text;
+                        shown.GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(text);
+                        outcome.refusals.push_back(text);
+                    }
+                }
+            },
+            [](CQXStrWizBrowseDlg& shown) { return shown.m_list.GetItemCount() > 0 && !shown.IsSQLRunning(); });
+        outcome.selection = dialog.GetSelection();
+        return outcome;
+    }
+
+    std::unique_ptr<CQXStrWizData> m_data;
+};
+} // namespace
+
+TEST_F(QXStrWizBrowseHostTest, TheUnitsDialogListsEachActiveUnitOnceAndTakesOneToTen)
+{
+    CQXStrWizBrowseUnits dialog(*m_data, m_window.get());
+    dialog.SetSelection("all");
+    EXPECT_EQ(dialog.GetSelection(), "ALL");
+    const Outcome outcome = Run(dialog, {{}, {0, 2}});
+    ASSERT_EQ(outcome.rows.size(), 3u) << "units 1 to 3 are active, unit 4 is not";
+    EXPECT_EQ(outcome.rows[0][0], "1");
+    EXPECT_EQ(outcome.rows[0][1], "YES") << "unit 1 has two paths";
+    EXPECT_EQ(CString(outcome.rows[0][2]).Left(4), "43.5") << "the larger percent used of its two paths";
+    EXPECT_EQ(outcome.rows[1][1], "NO");
+    EXPECT_EQ(outcome.refusals, std::vector<CString>{"At least 1 disk unit must be selected."});
+    EXPECT_EQ(outcome.result, IDOK);
+    EXPECT_EQ(outcome.selection, "1, 3");
+}
+
+TEST_F(QXStrWizBrowseHostTest, EachDialogKeepsItsPickRule)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<CQXStrWizBrowseDlg>()> make;
+        std::vector<std::vector<int>> picks;
+        std::vector<CString> refusals;
+        CString selection;
+    };
+    CWnd* parent = m_window.get();
+    const std::vector<Case> cases = {
+        {"pool numbers", [&] { return std::make_unique<CQXStrWizBrowseASPs>(*m_data, TRUE, parent); }, {{}, {0}},
+         {"1 to 10 values must be selected."}, "1"},
+        {"memory pools", [&] { return std::make_unique<CQXStrWizBrowsePools>(*m_data, parent); }, {{}, {0, 1}, {1}},
+         {"A value must be selected.", "A value must be selected."}, "2"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CQXStrWizBrowseDlg> dialog = c.make();
+        const Outcome outcome = Run(*dialog, c.picks);
+        EXPECT_FALSE(outcome.rows.empty()) << "the host's rows are listed";
+        EXPECT_EQ(outcome.refusals, c.refusals);
+        EXPECT_EQ(outcome.result, IDOK);
+        EXPECT_EQ(outcome.selection, c.selection);
+    }
+}
+
+TEST_F(QXStrWizBrowseHostTest, TheDeviceDialogListsTheIndependentPoolsOfTheConfiguration)
+{
+    ASSERT_EQ(Control("asp 70 IASPTEST"), "ok");
+    CQXStrWizBrowseASPs pools(*m_data, TRUE, m_window.get());
+    const Outcome numbers = Run(pools, {});
+    for (const auto& row : numbers.rows)
+        EXPECT_NE(row[0], "70") << "an independent pool is no pool number";
+    CQXStrWizBrowseASPs devices(*m_data, FALSE, m_window.get());
+    const Outcome outcome = Run(devices, {{}, {0}});
+    ASSERT_EQ(outcome.rows.size(), 1u);
+    EXPECT_EQ(outcome.rows[0][0], "IASPTEST");
+    EXPECT_EQ(outcome.rows[0][2], "70");
+    EXPECT_EQ(outcome.refusals, std::vector<CString>{"A value must be selected."});
+    EXPECT_EQ(outcome.selection, "IASPTEST");
+}
