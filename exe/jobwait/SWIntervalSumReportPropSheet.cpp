@@ -463,9 +463,12 @@ void CSWIntervalSumReportPropSheet::Install()
                                   if (!request.m_pDefinition)
                                       return nullptr;
                                   const CString bucket = request.m_pDefinition->m_strBucketID;
+                                  // The rows the opener chose: without them the sheet would take the
+                                  // owner's and drop the record page.
+                                  const std::vector<int> rows = request.m_pDefinition->m_vecSelectedRows;
                                   if (auto* manager = dynamic_cast<CODBCDataManager*>(request.m_pDataManager))
                                       return new CSWIntervalSumReportPropSheet(request.m_strObject, bucket, owner,
-                                                                               manager, request.m_nStartPage, nullptr,
+                                                                               manager, request.m_nStartPage, &rows,
                                                                                CString(), nullptr);
                                   return new CSWIntervalSumReportPropSheet(
                                       request.m_strObject, bucket, owner, request.m_pDefinition->CreateNewDefinition(),
