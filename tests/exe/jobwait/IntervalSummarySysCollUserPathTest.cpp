@@ -10,6 +10,7 @@
 #include "JobWait.h"
 #include "ListRowMouse.h"
 #include "ODBCDataManager.h"
+#include "SWIntervalSumReportPageDisks.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "SingleValueQuery.h"
 #include "SysColl.h"
@@ -139,10 +140,14 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     QStringList tabs;
     for (int i = 0; i < bar->count(); ++i)
         tabs << bar->tabText(i).remove('&');
-    EXPECT_EQ(tabs.join('|').toStdString(), "Record Quick View|Waits|Report SQL|ODBC");
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "Waits")
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    EXPECT_EQ(tabs.join('|').toStdString(), "Record Quick View|Waits|Disk units|Report SQL|ODBC");
+    auto clickTab = [&](const QString& text)
+    {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == text)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    };
+    clickTab("Waits");
     CSWIntervalSumReportPageBuckets& waits = sheet->m_pageBuckets;
 
     const CString files = " FROM QPFRDATA/QAPMJOBWT (" + member + ") W JOIN QPFRDATA/QAPMJOBMI (" + member +
@@ -185,4 +190,54 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
         if (button->objectName() == QLatin1String("up"))
             QTest::mouseClick(button, Qt::LeftButton);
     shows("2");
+    if (HasFatalFailure())
+        return;
+
+    // The disk units of the interval in the collection's one ASP, the busiest first.
+    clickTab("Disk units");
+    CSWIntervalSumReportPageDisks& disks = sheet->m_pageDisks;
+    const CString units = " FROM QPFRDATA/QAPMDISK (" + member + ") D WHERE D.INTNUM = 2";
+    const int expected = std::min(TextToInt(First("SELECT COUNT(*) AS N" + units, "N")), TextToInt(disks.m_strLimit));
+    ASSERT_GT(expected, 0);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return disks.m_bPageLoaded && disks.m_pListDM && !disks.m_pListDM->IsBusy() &&
+                   disks.m_list.GetItemCount() == expected;
+        },
+        30000))
+        << disks.m_strLastMessage.ToStdString() << " " << disks.m_list.GetItemCount();
+    ASSERT_EQ(disks.m_aspList.GetCount(), 1);
+    CString asp;
+    disks.m_aspList.GetLBText(0, asp);
+    EXPECT_EQ(asp, First("SELECT MIN(TRIM(DSASP)) AS A" + units, "A"));
+    EXPECT_EQ(CString(disks.m_list.GetItemText(0, 0)).Trim(),
+              First("SELECT D.DSARM" + units + " ORDER BY D.DSRDS + D.DSWRTS DESC, D.DSARM", "DSARM"));
+    EXPECT_NE(disks.m_strLastStatement.Find("IN (" + asp + ") ORDER BY 6 DESC"), -1)
+        << disks.m_strLastStatement.ToStdString();
+
+    // With disks in ASPs 1 and 33 the filter offers both and the two together.
+    disks.FillAspList({"33", "1", "33"});
+    ASSERT_EQ(disks.m_aspList.GetCount(), 3);
+    EXPECT_EQ(static_cast<int>(disks.m_aspList.GetItemData(2)), CSWIntervalSumReportPageDisks::kAllAsps);
+    const int runs = disks.m_nListRuns;
+    QWidget* filter = disks.m_aspList.GetWidget();
+    ASSERT_NE(filter, nullptr);
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_End);
+    ASSERT_TRUE(PumpUntil([&] { return disks.m_nListRuns == runs + 1; }, 15000));
+    EXPECT_NE(disks.m_strLastStatement.Find("IN (1, 33) ORDER BY 6 DESC"), -1) << disks.m_strLastStatement.ToStdString();
+}
+
+TEST(SumReportPageDisks, TheSortColumnGivesTheFieldNumberFromOneAndItsDirection)
+{
+    const struct
+    {
+        int column;
+        bool ascending;
+        const char* expected;
+    } cases[] = {{-1, true, "6 DESC"}, {-1, false, "6 DESC"}, {2, true, "3"}, {2, false, "3 DESC"}, {0, true, "1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CSWIntervalSumReportPageDisks::FieldNumber(c.column, c.ascending), CString(c.expected))
+            << c.column << " " << c.ascending;
 }
