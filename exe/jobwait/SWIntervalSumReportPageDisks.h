@@ -8,7 +8,7 @@ class CSWIntervalSumReportPageDisks : public CSWIntervalSumReportPage
 {
     DECLARE_DYNAMIC(CSWIntervalSumReportPageDisks)
 public:
-    static constexpr UINT kTemplateID = 4534;
+    static constexpr UINT kTemplateID = kDisksTemplateID;
     static constexpr const char* kReportID = "6";
     // The item data of the item that lists every ASP.
     static constexpr int kAllAsps = 999999;
