@@ -184,7 +184,9 @@ BOOL CSWIntervalSumReportPage::DoInit()
     AddToolTip(kLimitLabel, limitTip, 0);
     AddToolTip(kLimitEdit, limitTip, 0);
     const char* listTip =
-        "Sort and filter the list of jobs by those experiencing the most time in the selected wait bucket..";
+        GetTemplateID() == kDisksTemplateID
+            ? "Sort and filter the list of disk units by the ASP they reside in."
+            : "Sort and filter the list of jobs by those experiencing the most time in the selected wait bucket..";
     AddToolTip(7170, listTip, 0);
     AddToolTip(kBucketList, listTip, 0);
     m_strInterval = sheet->m_strInterval;

@@ -27,6 +27,7 @@ public:
     static constexpr UINT kLimitLabel = 3579;
     static constexpr UINT kBucketList = 2342;
     static constexpr UINT kOtherEnterEdit = 3987;
+    static constexpr UINT kDisksTemplateID = 4534;
 
     CSWIntervalSumReportPage(CODBCDataManager* pDataManager, UINT nTemplateID, const CString& strClassName);
     ~CSWIntervalSumReportPage() override;

@@ -34,7 +34,7 @@ CSWIntervalSumReportPropSheet::CSWIntervalSumReportPropSheet(const CString& strI
                                                              const CString& /*strText*/, HWND hMainFrame)
     : CAppPropertySheet(kSumCaption, pParent, nullptr, nStartPage, pSelectedRows, CString(), hMainFrame),
       m_pageBuckets(nullptr), m_pageOther(nullptr), m_pageSQL(nullptr), m_pageWaitObj(nullptr),
-      m_pageHolder(nullptr)
+      m_pageHolder(nullptr), m_pageDisks(nullptr)
 {
     m_pDefinition = pDefinition;
     m_bOwnsDefinition = true;
@@ -49,7 +49,7 @@ CSWIntervalSumReportPropSheet::CSWIntervalSumReportPropSheet(const CString& strI
                                                              const CString& strText, HWND hMainFrame)
     : CAppPropertySheet(kSumCaption, pParent, pDataManager, nStartPage, pSelectedRows, strText, hMainFrame),
       m_pageBuckets(pDataManager), m_pageOther(pDataManager), m_pageSQL(pDataManager),
-      m_pageWaitObj(pDataManager), m_pageHolder(pDataManager)
+      m_pageWaitObj(pDataManager), m_pageHolder(pDataManager), m_pageDisks(pDataManager)
 {
     m_pDefinition = pDataManager ? pDataManager->m_pDefinition : nullptr;
     m_strDSASP = "1";
@@ -66,7 +66,7 @@ CSWIntervalSumReportPropSheet::~CSWIntervalSumReportPropSheet()
         CPropertySheet::DestroyWindow();
     }
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_pageBuckets, &m_pageOther, &m_pageSQL,
-                                                                      &m_pageWaitObj, &m_pageHolder})
+                                                                      &m_pageWaitObj, &m_pageHolder, &m_pageDisks})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     // The manager reads its definition while it goes: it goes first.
@@ -123,6 +123,9 @@ void CSWIntervalSumReportPropSheet::AddPages()
             if (reportMode == 2)
                 AddPropertyPage(&m_pageOther, 0, "Other statistics");
         }
+        else
+            // Its template's title is its caption.
+            AddPropertyPage(&m_pageDisks, 0, CString());
     }
     CAppPropertySheet::AddPages();
 }
@@ -463,9 +466,12 @@ void CSWIntervalSumReportPropSheet::Install()
                                   if (!request.m_pDefinition)
                                       return nullptr;
                                   const CString bucket = request.m_pDefinition->m_strBucketID;
+                                  // The rows the opener chose: without them the sheet would take the
+                                  // owner's and drop the record page.
+                                  const std::vector<int> rows = request.m_pDefinition->m_vecSelectedRows;
                                   if (auto* manager = dynamic_cast<CODBCDataManager*>(request.m_pDataManager))
                                       return new CSWIntervalSumReportPropSheet(request.m_strObject, bucket, owner,
-                                                                               manager, request.m_nStartPage, nullptr,
+                                                                               manager, request.m_nStartPage, &rows,
                                                                                CString(), nullptr);
                                   return new CSWIntervalSumReportPropSheet(
                                       request.m_strObject, bucket, owner, request.m_pDefinition->CreateNewDefinition(),

@@ -4,6 +4,7 @@
 // a row per interval, and stepping moves within that result without running SQL again.
 #include "AppPropertySheet.h"
 #include "SWIntervalSumReportPageBuckets.h"
+#include "SWIntervalSumReportPageDisks.h"
 #include "SWIntervalSumReportPageOther.h"
 #include "SWIntervalSumReportPageWaitObj.h"
 
@@ -72,6 +73,7 @@ public:
     CSWIntervalSumReportPageSQL m_pageSQL;
     CSWIntervalSumReportPageWaitObj m_pageWaitObj;
     CSWIntervalSumReportPageHolder m_pageHolder;
+    CSWIntervalSumReportPageDisks m_pageDisks;
 
 private:
     BOOL IsGeneralInfoBusy() const;

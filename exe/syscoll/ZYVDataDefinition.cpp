@@ -250,6 +250,18 @@ void CZYVDataDefinition::AddPropertiesMenu(HMENU parent, BOOL reportSQLOnly)
         target->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&popup), "Properties");
 }
 
+void CZYVDataDefinition::TakeRowForProperties(CODBCDataManager& manager, long row, BOOL /*groupLevel*/)
+{
+    if (manager.FindColumn("INTERVAL") < 0)
+        return;
+    CString interval;
+    manager.GetFieldValue("INTERVAL", interval, row);
+    interval.Trim();
+    interval.Remove(',');
+    if (!interval.IsEmpty() && interval.SpanIncluding("0123456789").GetLength() == interval.GetLength())
+        m_strSelectedInterval = interval;
+}
+
 CPropertySheet* CZYVDataDefinition::CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,
                                                           const CString& strRecordKey,
                                                           const std::vector<int>* pSelectedRows,
@@ -257,8 +269,8 @@ CPropertySheet* CZYVDataDefinition::CreateReportPropSheet(CWnd* pParent, CODBCDa
 {
     m_strJobDesc.Empty();
     SetJobDesc(GetJobDesc());
-    // The record key of an interval report's row is its interval.
-    const CString& interval = strRecordKey;
+    // The record key of an interval report's row is its interval; else the row's, if it had one.
+    const CString interval = strRecordKey.IsEmpty() ? m_strSelectedInterval : strRecordKey;
     const char* sheetClass = nullptr;
     if (!interval.IsEmpty() && !m_strTDE.IsEmpty())
         sheetClass = "CSWIntervalReportPropSheet";

@@ -41,6 +41,8 @@ public:
                                           const CString& strRecordKey, const std::vector<int>* pSelectedRows,
                                           const CString& strStartPageTitle, HWND hMainFrame) override;
     BOOL PrepareDefinition() override;
+    // An interval report's row gives the interval its properties open at.
+    void TakeRowForProperties(CODBCDataManager& manager, long row, BOOL groupLevel) override;
     CString FormatTitle(const CString& format, CVirtualDataManager* manager) override;
     CString DumpViewInfo() override;
     BOOL RestoreViewInfo(CString text) override;

@@ -245,6 +245,7 @@ TEST_F(CollectionMenuHostTest, CatalogueSubmenusAreBuiltOnceAndAgainAfterTheMain
                                            "Job summary (run #3)",
                                            "Job summary (run #1)",
                                            "Processor time of jobs",
+                                           "Interval summaries",
                                            "Saved report lists",
                                            "Properties..."};
     EXPECT_EQ(titles, expected);
@@ -265,7 +266,8 @@ TEST_F(CollectionMenuHostTest, CatalogueSubmenusAreBuiltOnceAndAgainAfterTheMain
     for (const Item& item : Items(&second))
         titles.push_back(item.id == 0 ? CString("-") : item.text);
     EXPECT_EQ(titles, (std::vector<CString>{"Explore", "-", "System reports", "Job reports", "Disk reports",
-                                            "Job ranking", "Processor time of jobs", "Saved report lists",
+                                            "Job ranking", "Processor time of jobs", "Interval summaries",
+                                            "Saved report lists",
                                             "Properties..."}));
     EXPECT_EQ(Commands(Submenu(Submenu(&second, "Disk reports"), "Memory pools")).count(49008), 1u);
 
@@ -404,7 +406,8 @@ TEST_F(CollectionMenuHostTest, ALibraryPlacesOnlySectionsWithEntriesAndServesThe
     const std::vector<CString> expected = {"Explore",      "-",
                                            "System reports", "Job reports",
                                            "Disk reports", "Processor time of jobs",
-                                           "-",            "Properties..."};
+                                           "Interval summaries", "-",
+                                           "Properties..."};
     CMenu first;
     MakeMenu(first);
     ASSERT_EQ(library.LoadSummaryGraphMenu(&first, &library, FALSE, nullptr, nullptr), 1);

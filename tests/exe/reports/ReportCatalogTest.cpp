@@ -103,7 +103,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 32u);
+    ASSERT_EQ(first->size(), 33u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -125,7 +125,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 32u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 33u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, FailedLookupIsNotKeptAnEmptyOneIs)
@@ -281,19 +281,20 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     definition.m_ReportRecord.m_strReportOSVRM = "750";
     CMenu menu;
     menu.CreatePopupMenu();
-    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 49);
+    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 60);
     auto text = [](const CMenu& m, int position)
     {
         CString value;
         m.GetMenuString(static_cast<UINT>(position), value, MF_BYPOSITION);
         return value;
     };
-    ASSERT_EQ(menu.GetMenuItemCount(), 5);
+    ASSERT_EQ(menu.GetMenuItemCount(), 6);
     EXPECT_EQ(text(menu, 0), "System reports");
     EXPECT_EQ(text(menu, 2), "Disk reports");
     EXPECT_EQ(text(menu, 3), "Processor time of jobs");
-    EXPECT_EQ(text(menu, 4), "Top 10 jobs by CPU") << "the one-report STACK folder is hoisted";
-    EXPECT_EQ(menu.GetMenuItemID(4), 49009u);
+    EXPECT_EQ(text(menu, 4), "Interval summaries");
+    EXPECT_EQ(text(menu, 5), "Top 10 jobs by CPU") << "the one-report STACK folder is hoisted";
+    EXPECT_EQ(menu.GetMenuItemID(5), 49009u);
     const CMenu* disk = menu.GetSubMenu(2);
     ASSERT_NE(disk, nullptr);
     ASSERT_EQ(disk->GetMenuItemCount(), 6);
