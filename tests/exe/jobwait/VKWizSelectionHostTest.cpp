@@ -469,4 +469,22 @@ TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOn
     const CString command = data->BuildCommand();
     EXPECT_GE(command.Find("CONDCTLF(USERLIB/QAZKMVKRD) CONDCTLMBR(RULES1)"), 0) << command.GetString();
     EXPECT_GE(command.Find("CONDTYPE(*TRIGGER)"), 0) << command.GetString();
+
+    // Opened again, the library list offers the libraries that hold the file, not the model's.
+    std::vector<CString> libraries;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            clickTab(sheet, 5, sheet.m_conditionsPage);
+            auto* combo = dynamic_cast<CComboBox*>(sheet.m_conditionsPage.GetDlgItem(Page::kLibrary));
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->GetCount(); ++i)
+            {
+                CString library;
+                combo->GetLBText(i, library);
+                libraries.push_back(library);
+            }
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_EQ(libraries, std::vector<CString>{"USERLIB"});
 }
