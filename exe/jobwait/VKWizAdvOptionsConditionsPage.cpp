@@ -321,26 +321,26 @@ void CVKWizAdvOptionsConditionsPage::RefreshDescription()
     UpdateData(FALSE);
 }
 
-BOOL CVKWizAdvOptionsConditionsPage::CheckLibrary()
+CVantrelRPC* CVKWizAdvOptionsConditionsPage::HostForAction()
 {
+    if (!m_pData)
+        return nullptr;
+    UpdateData(TRUE);
     CString library = m_pData->m_strConditionsLibrary;
     library.Trim();
     library.MakeUpper();
-    if (IsValidObjectName(library, false))
-        return TRUE;
-    Report("The conditional control file library name is an invalid name.  Enter a valid library name.",
-           "Invalid library name");
-    return FALSE;
+    if (!IsValidObjectName(library, false))
+    {
+        Report("The conditional control file library name is an invalid name.  Enter a valid library name.",
+               "Invalid library name");
+        return nullptr;
+    }
+    return Connection();
 }
 
 BOOL CVKWizAdvOptionsConditionsPage::SaveConditions()
 {
-    if (!m_pData)
-        return FALSE;
-    UpdateData(TRUE);
-    if (!CheckLibrary())
-        return FALSE;
-    CVantrelRPC* session = Connection();
+    CVantrelRPC* session = HostForAction();
     if (!session)
         return FALSE;
     CString library = m_pData->m_strConditionsLibrary;
@@ -371,12 +371,7 @@ BOOL CVKWizAdvOptionsConditionsPage::SaveConditions()
 
 BOOL CVKWizAdvOptionsConditionsPage::LoadConditions()
 {
-    if (!m_pData)
-        return FALSE;
-    UpdateData(TRUE);
-    if (!CheckLibrary())
-        return FALSE;
-    CVantrelRPC* session = Connection();
+    CVantrelRPC* session = HostForAction();
     if (!session)
         return FALSE;
     if (!MemberExists(session, m_pData->m_strConditionsLibrary, kFile, m_pData->m_strConditionsMember))
@@ -396,12 +391,7 @@ BOOL CVKWizAdvOptionsConditionsPage::LoadConditions()
 
 BOOL CVKWizAdvOptionsConditionsPage::DeleteConditions()
 {
-    if (!m_pData)
-        return FALSE;
-    UpdateData(TRUE);
-    if (!CheckLibrary())
-        return FALSE;
-    CVantrelRPC* session = Connection();
+    CVantrelRPC* session = HostForAction();
     if (!session)
         return FALSE;
     CString& library = m_pData->m_strConditionsLibrary;

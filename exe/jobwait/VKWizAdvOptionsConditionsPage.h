@@ -74,7 +74,9 @@ private:
     void FillLibraries();
     void FillMembers();
     void RefreshDescription();
-    BOOL CheckLibrary();
+    // The first steps of Save, Load and Delete: the controls read, the library's name
+    // checked; the connection, null when a step fails.
+    CVantrelRPC* HostForAction();
     CVantrelRPC* Connection();
     void Report(const CString& text, const CString& caption);
 

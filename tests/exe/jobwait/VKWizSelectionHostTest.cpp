@@ -402,7 +402,13 @@ TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOn
             note(shown(Page::kExitProgramName), "exit program shown");
             ClickBox(page.GetDlgItem(Page::kExitProgram));
 
-            // The product's library is refused; an empty text is not saved.
+            // A name the host cannot have and the product's library are refused; an empty text is
+            // not saved.
+            TypeText(page.GetDlgItem(Page::kLibrary), "1BAD");
+            ClickControl(page.GetDlgItem(Page::kLoad));
+            note(page.m_strRefusal == "The conditional control file library name is an invalid name.  Enter a valid "
+                                      "library name.",
+                 "invalid library name");
             TypeText(page.GetDlgItem(Page::kLibrary), "QZKMGUI");
             TypeText(page.GetDlgItem(Page::kMember), "RULES1");
             ClickControl(page.GetDlgItem(Page::kSave));
