@@ -5,6 +5,7 @@
 #include "AppPropertySheet.h"
 #include "VKWizAdvOptionsActGrpPage.h"
 #include "VKWizAdvOptionsCallStackPage.h"
+#include "VKWizAdvOptionsConditionsPage.h"
 #include "VKWizAdvOptionsQ7Page.h"
 #include "VKWizAdvOptionsSQLPage.h"
 #include "VKWizAdvOptionsSocketsPage.h"
@@ -24,6 +25,7 @@ public:
     CVKWizAdvOptionsQ7Page m_javaPage;
     CVKWizAdvOptionsActGrpPage m_actGrpPage;
     CVKWizAdvOptionsSocketsPage m_socketsPage;
+    CVKWizAdvOptionsConditionsPage m_conditionsPage;
 
 private:
     CVKWizV6Data* m_pData;

@@ -22,6 +22,7 @@
 #include "HostStateSchema.h"
 #include "HostWriteUnit.h"
 #include "MachineInstructionTable.h"
+#include "ServerModelFiles.h"
 #include "DemoIlePrograms.h"
 #include "HostIlePrograms.h"
 
@@ -228,6 +229,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
             if (!HostCatalog::AddLibrary(libraries.db, library, "*PROD", "Vantrel server library", error))
                 return false;
     if (options.allServerLibraries && !MachineInstructionTable::Create(libraries.db, error))
+        return false;
+    if (options.allServerLibraries && !ServerModelFiles::Create(libraries.db, error))
         return false;
     if (!HostIlePrograms::CreateSchema(libraries.db, error))
         return false;

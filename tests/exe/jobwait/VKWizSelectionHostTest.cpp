@@ -7,6 +7,7 @@
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CTabCtrl.h"
+#include "HostApiWrappers.h"
 #include "JobWait.h"
 #include "ModalDialogRun.h"
 #include "PumpUntil.h"
@@ -14,6 +15,7 @@
 #include "VKWizAddJobsDlg.h"
 #include "VKWizAddSubsystemDlg.h"
 #include "VKWizAddValueDlg.h"
+#include "VKWizAdvOptionsConditionsPage.h"
 #include "VKWizAdvOptionsIds.h"
 #include "VKWizAdvOptionsSheet.h"
 #include "VKWizBasicOptions.h"
@@ -111,6 +113,21 @@ protected:
     }
 
     CVKWizSheet* m_sheet = nullptr;
+};
+
+// The same wizard on a host with the job-wait server library, which holds the model of the
+// rule conditions file.
+class VKWizConditionsHostTest : public VKWizSelectionHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
 };
 } // namespace
 
@@ -337,4 +354,143 @@ TEST_F(VKWizSelectionHostTest, TheAdvancedSheetWritesTheWizardDataOnlyWhenEveryS
         [](CVKWizAdvOptionsSheet& sheet) { ClickBox(sheet.m_callStackPage.GetDlgItem(VKWizAdvIds::kChoice1)); },
         [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
     EXPECT_EQ(data->m_iCallStack, 0);
+}
+
+TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOnTheHost)
+{
+    CVKWizBasicOptions* basic = BasicPage("cnddef");
+    ASSERT_NE(basic, nullptr);
+    CVKWizV6Data* data = m_sheet->GetVKData();
+    using Page = CVKWizAdvOptionsConditionsPage;
+    std::vector<std::string> steps;
+    Page* sheetPage = nullptr;
+    const auto note = [&](bool passed, const char* step)
+    {
+        if (!passed)
+            steps.push_back(std::string(step) + " [type " + std::to_string(data->m_iConditionType) + " kind " +
+                            std::to_string(data->m_iTimeoutKind) + " status " +
+                            sheetPage->m_strStatus.GetString() + " refusal " + sheetPage->m_strRefusal.GetString() +
+                            " lib " + data->m_strConditionsLibrary.GetString() + "]");
+    };
+    const auto clickTab = [](CVKWizAdvOptionsSheet& sheet, int index, CAppPropertyPage& page)
+    {
+        CRect tab;
+        ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(index, &tab));
+        QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                          QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && sheet.GetActivePage() == &page; }, 30000));
+    };
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            Page& page = sheet.m_conditionsPage;
+            sheetPage = &page;
+            clickTab(sheet, 5, page);
+            const auto shown = [&](int id) { return page.GetDlgItem(id)->IsWindowVisible() != FALSE; };
+            note(!shown(Page::kLibrary) && !shown(Page::kRules) && shown(Page::kUseConditions), "off hides all");
+            ClickBox(page.GetDlgItem(Page::kUseConditions));
+            note(shown(Page::kLibrary) && shown(Page::kRules) && !shown(Page::kTimeoutKind), "on shows the file");
+            // Condition type 1: the timeout kind and the history show, the value once a kind is chosen.
+            ClickBox(page.GetDlgItem(Page::kType1));
+            note(shown(Page::kTimeoutKind) && shown(Page::kHistory) && !shown(Page::kTimeout), "type 1");
+            QWidget* kinds = page.GetDlgItem(Page::kTimeoutKind)->GetWidget();
+            kinds->setFocus();
+            QTest::keyClick(kinds, Qt::Key_Down);
+            note(shown(Page::kTimeout) && data->m_iTimeoutKind == 1, "seconds shows the value");
+            note(!shown(Page::kExitProgramName), "exit program hidden");
+            ClickBox(page.GetDlgItem(Page::kExitProgram));
+            note(shown(Page::kExitProgramName), "exit program shown");
+            ClickBox(page.GetDlgItem(Page::kExitProgram));
+
+            // A name the host cannot have and the product's library are refused; an empty text is
+            // not saved.
+            TypeText(page.GetDlgItem(Page::kLibrary), "1BAD");
+            ClickControl(page.GetDlgItem(Page::kLoad));
+            note(page.m_strRefusal == "The conditional control file library name is an invalid name.  Enter a valid "
+                                      "library name.",
+                 "invalid library name");
+            TypeText(page.GetDlgItem(Page::kLibrary), "QZKMGUI");
+            TypeText(page.GetDlgItem(Page::kMember), "RULES1");
+            ClickControl(page.GetDlgItem(Page::kSave));
+            note(page.m_strRefusal == "The conditions file cannot be saved in one of the Vantrel libraries.  Choose "
+                                      "a different library.",
+                 "product library refused");
+            TypeText(page.GetDlgItem(Page::kLibrary), "userlib");
+            ClickControl(page.GetDlgItem(Page::kSave));
+            note(page.m_strStatus == "Error: Add conditions before trying to save.", "empty text");
+
+            // Three lines, the middle one empty, and a description with an apostrophe.
+            TypeText(page.GetDlgItem(Page::kDescription), "Ops' rules");
+            QWidget* rules = page.GetDlgItem(Page::kRules)->GetWidget();
+            QTest::mouseClick(rules, Qt::LeftButton);
+            QTest::keyClicks(rules, "CPU > 'X'");
+            QTest::keyClick(rules, Qt::Key_Return);
+            QTest::keyClick(rules, Qt::Key_Return);
+            QTest::keyClicks(rules, "B");
+            ClickControl(page.GetDlgItem(Page::kSave));
+            note(page.m_strStatus == "Conditions RULES1 saved successfully.", "saved");
+
+            // Load gives the lines back in their order, with the description as stored.
+            TypeText(page.GetDlgItem(Page::kDescription), "");
+            QTest::mouseClick(rules, Qt::LeftButton);
+            QTest::keyClick(rules, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(rules, Qt::Key_Delete);
+            ClickControl(page.GetDlgItem(Page::kLoad));
+            note(page.m_strStatus == "Loaded conditions RULES1 successfully.", "loaded");
+            note(data->m_strConditionsText == "CPU > 'X'\r\n\r\nB\r\n", "text read back");
+            note(data->m_strConditionsMemberText == "Ops rules", "description without apostrophes");
+
+            // Delete takes the member off the host; a load then finds nothing.
+            ClickControl(page.GetDlgItem(Page::kDelete));
+            note(page.m_strStatus == "Deleted conditions RULES1 successfully.", "deleted");
+            ClickControl(page.GetDlgItem(Page::kLoad));
+            note(page.m_strStatus == "Error: File, member not found!", "gone");
+            TypeText(page.GetDlgItem(Page::kLibrary), "rovadez");
+            ClickControl(page.GetDlgItem(Page::kDelete));
+            note(page.m_strRefusal == "The definition specified does not exist.", "nothing to delete");
+
+            // An exit program that is not on the host keeps the sheet on this page.
+            TypeText(page.GetDlgItem(Page::kLibrary), "USERLIB");
+            ClickBox(page.GetDlgItem(Page::kExitProgram));
+            TypeText(page.GetDlgItem(Page::kExitProgramName), "USERLIB/NOPGM   ");
+            clickTab(sheet, 0, sheet.m_callStackPage);
+            ClickDialogControl(sheet.m_callStackPage, IDOK);
+            note(sheet.GetSafeHwnd() && sheet.GetActivePage() == &page &&
+                     page.m_strRefusal == "Program NOPGM in library USERLIB does not exist",
+                 "missing program keeps the page");
+            // Without a "/" nothing is checked; OK saves the member again.
+            TypeText(page.GetDlgItem(Page::kExitProgramName), "NOPGM");
+            ClickDialogControl(page, IDOK);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_TRUE(steps.empty()) << [&]
+    {
+        std::string text;
+        for (const std::string& step : steps)
+            text += step + "; ";
+        return text;
+    }() << data->m_strConditionsText.GetString() << Logged().right(4000).toStdString();
+    EXPECT_EQ(data->m_strExitProgram, "NOPGM");
+    EXPECT_TRUE(MemberExists(Session(), "USERLIB", "QAZKMVKRD", "RULES1")) << "OK saved the member again";
+    const CString command = data->BuildCommand();
+    EXPECT_GE(command.Find("CONDCTLF(USERLIB/QAZKMVKRD) CONDCTLMBR(RULES1)"), 0) << command.GetString();
+    EXPECT_GE(command.Find("CONDTYPE(*TRIGGER)"), 0) << command.GetString();
+
+    // Opened again, the library list offers the libraries that hold the file, not the model's.
+    std::vector<CString> libraries;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            clickTab(sheet, 5, sheet.m_conditionsPage);
+            auto* combo = dynamic_cast<CComboBox*>(sheet.m_conditionsPage.GetDlgItem(Page::kLibrary));
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->GetCount(); ++i)
+            {
+                CString library;
+                combo->GetLBText(i, library);
+                libraries.push_back(library);
+            }
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_EQ(libraries, std::vector<CString>{"USERLIB"});
 }

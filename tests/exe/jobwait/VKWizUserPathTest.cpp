@@ -24,6 +24,7 @@
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
 #include "VKWizAddValueDlg.h"
+#include "VKWizAdvOptionsConditionsPage.h"
 #include "VKWizAdvOptionsIds.h"
 #include "VKWizAdvOptionsSheet.h"
 #include "VKWizBasicOptions.h"
@@ -157,6 +158,55 @@ protected:
 // The add path on a host of its own: the component's first opening on a host is the one
 // the path takes.
 class VKWizAddUserPathTest : public VKWizUserPathTest
+{
+protected:
+    // The root menu's start wizard on its start page, and the add wizard its definition
+    // actions' Add opens; null when a step fails. The fix check's question is answered Yes.
+    CVKWizSheet* OpenAddWizard()
+    {
+        m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+        m_start = OpenStartWizardFromRoot();
+        if (!m_start || !ShowingPage<CVKWizWelcome>(*m_start))
+            return nullptr;
+        ClickControl(m_start->GetButton(ID_WIZNEXT));
+        CVKWizStartOptions* startPage = ShowingPage<CVKWizStartOptions>(*m_start);
+        if (!startPage)
+            return nullptr;
+
+        // The start page's definition actions: Add opens the add wizard. The button's menu opens
+        // inside the button's release, where the menu takes a click on its item, not a key.
+        QTimer chooser;
+        chooser.setInterval(20);
+        QObject::connect(&chooser, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+                                 if (action->data().toUInt() == VKWizIds::kMenuAdd)
+                                 {
+                                     chooser.stop();
+                                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                                     return;
+                                 }
+                         });
+        chooser.start();
+        ClickControl(startPage->GetDlgItem(VKWizIds::kDefinitionActions));
+        CVKWizSheet* add = nullptr;
+        PumpUntil(
+            [&]
+            {
+                return (add = HostedVKWizardWhere(*m_window,
+                                                  [](CVKWizSheet& s) { return s.m_bAddDefinition != 0; }));
+            },
+            30000);
+        return add;
+    }
+
+    CVKWizSheet* m_start = nullptr;
+};
+
+// The conditions path on a host of its own, for the same reason.
+class VKWizConditionsUserPathTest : public VKWizAddUserPathTest
 {
 };
 } // namespace
@@ -300,36 +350,9 @@ TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetR
 {
     ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(SQLBASE) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
     ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    CVKWizSheet* start = OpenStartWizardFromRoot();
-    ASSERT_NE(start, nullptr);
-    ASSERT_NE(ShowingPage<CVKWizWelcome>(*start), nullptr);
-    ClickControl(start->GetButton(ID_WIZNEXT));
-    CVKWizStartOptions* startPage = ShowingPage<CVKWizStartOptions>(*start);
-    ASSERT_NE(startPage, nullptr);
-
-    // The start page's definition actions: Add opens the add wizard. The button's menu opens
-    // inside the button's release, where the menu takes a click on its item, not a key.
-    QTimer chooser;
-    chooser.setInterval(20);
-    QObject::connect(&chooser, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         for (QAction* action : menu ? menu->actions() : QList<QAction*>())
-                             if (action->data().toUInt() == VKWizIds::kMenuAdd)
-                             {
-                                 chooser.stop();
-                                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                                 return;
-                             }
-                     });
-    chooser.start();
-    ClickControl(startPage->GetDlgItem(VKWizIds::kDefinitionActions));
-    CVKWizSheet* add = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] { return (add = HostedVKWizardWhere(*m_window, [](CVKWizSheet& s) { return s.m_bAddDefinition != 0; })); },
-        30000));
+    CVKWizSheet* add = OpenAddWizard();
+    ASSERT_NE(add, nullptr);
+    CVKWizSheet* start = m_start;
     ASSERT_NE(ShowingPage<CVKWizWelcome>(*add), nullptr);
     ClickControl(add->GetButton(ID_WIZNEXT));
     CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*add);
@@ -429,4 +452,53 @@ TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetR
                             { return entry.m_iType == CVKWizData::kSelectPool && entry.m_strValue == "2"; }),
               1);
     EXPECT_EQ(Run("QSYS/ENDVK COL(SQLCOL) LIB(VKDATA1)"), 0) << Session()->GetHostMessages().GetString();
+}
+
+TEST_F(VKWizConditionsUserPathTest, ARuleConditionsMemberSavedOnTheSheetIsTheNewDefinitionsConditionsFile)
+{
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    CVKWizSheet* add = OpenAddWizard();
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*add), nullptr);
+    ClickControl(add->GetButton(ID_WIZNEXT));
+    CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*add);
+    ASSERT_NE(basic, nullptr);
+    TypeText(basic->GetDlgItem(VKWizIds::kDefinitionCombo), "pathcnd");
+
+    // Configure: the conditions tab, a rule written and kept by the sheet's OK.
+    using Page = CVKWizAdvOptionsConditionsPage;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [](CVKWizAdvOptionsSheet& sheet)
+        {
+            CRect tab;
+            ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(5, &tab));
+            QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                              QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            Page& page = sheet.m_conditionsPage;
+            ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && sheet.GetActivePage() == &page; }));
+            ClickBox(page.GetDlgItem(Page::kUseConditions));
+            TypeText(page.GetDlgItem(Page::kLibrary), "USERLIB");
+            TypeText(page.GetDlgItem(Page::kMember), "PATHRULE");
+            QWidget* rules = page.GetDlgItem(Page::kRules)->GetWidget();
+            QTest::mouseClick(rules, Qt::LeftButton);
+            QTest::keyClicks(rules, "CPU > 90");
+            ClickDialogControl(page, IDOK);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    ClickControl(add->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizJobOptions>(*add), nullptr) << Logged().right(1500).toStdString();
+    ClickControl(add->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizFinish>(*add), nullptr);
+    ClickControl(add->GetButton(ID_WIZFINISH));
+
+    // The host keeps the definition with the member, and the member holds the rule.
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), CString(), TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return read.LoadDefinitionByName("PATHCND") != FALSE; }, 30000))
+        << Session()->GetHostMessages().GetString();
+    EXPECT_TRUE(read.m_bUseConditions);
+    EXPECT_EQ(read.m_strConditionsLibrary, "USERLIB");
+    EXPECT_EQ(read.m_strConditionsMember, "PATHRULE");
+    EXPECT_EQ(read.m_iConditionType, 0);
+    ASSERT_TRUE(read.LoadConditionsFile());
+    EXPECT_EQ(read.m_strConditionsText, "CPU > 90\r\n");
 }

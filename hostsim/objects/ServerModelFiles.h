@@ -1,0 +1,12 @@
+#pragma once
+// The empty model files the job-wait server library ships: a product on the host copies
+// them into a user's library (CRTDUPOBJ) before it writes into them.
+#include <sqlite3.h>
+
+#include <string>
+
+namespace ServerModelFiles
+{
+// The rule conditions source file QAZKMVKRD in ROVADEZ, without members.
+bool Create(sqlite3* db, std::string& error);
+} // namespace ServerModelFiles
