@@ -72,6 +72,8 @@ private:
     CommandOutcome Sndpgmmsg(const ClCommand& command);
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
+    // DSPOBJD into an outfile (DisplayObjectDescriptionCommand.cpp).
+    CommandOutcome Dspobjd(const ClCommand& command);
     // Spooled files (SpooledFileCommands.cpp); FILE(*SELECT): every file of the job's user.
     CommandOutcome Dltsplf(const ClCommand& command);
     CommandOutcome DltsplfSelected(const ClCommand& command);

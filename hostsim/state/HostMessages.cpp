@@ -443,6 +443,9 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF0A4E", 40, "Disk collection definition &1 not found.", {{"*CHAR", 10}},
          "&N Cause . . . . . :   The definition file holds no definition named &1."
          "&P&N Recovery  . . . :   Check the definition name and try the request again."},
+        // The outfiles of the display commands.
+        {"CPF9861", 0, "Output file &1 created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF9862", 0, "Member &3 added to output file &1 in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
     };
     return definitions;
 }

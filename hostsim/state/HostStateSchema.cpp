@@ -1,6 +1,7 @@
 #include "HostStateSchema.h"
 
 #include "HostScheduleEntries.h"
+#include "PexManagementCollections.h"
 #include "HostSql.h"
 
 namespace
@@ -184,7 +185,7 @@ bool Create(sqlite3* db, std::string& error)
                          (std::string("ALTER TABLE ") + added[0] + " ADD COLUMN " + added[1] + " " + added[2]).c_str(),
                          error))
             return false;
-    return HostScheduleEntries::Create(db, error);
+    return HostScheduleEntries::Create(db, error) && PexManagementCollections::Create(db, error);
 }
 
 bool Seed(sqlite3* db, std::string& error)
