@@ -228,11 +228,13 @@ CFolder* CFolderPexSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
 
 CString CFolderPexSubRoot::MgtColObjectStatement(const CString& libraryFilter)
 {
-    CString sql = "SELECT * FROM ( SELECT ODLBNM AS LIB, ODOBNM AS OBJNAME, ODOBAT AS OBJTYPE, ODOBSZ AS SIZE, ODOBTX AS "
-                  "DESC, ODOBOW AS OWNER, ODCRTU AS CREATEDBY, ODCRTS AS SYSTEM, ODCPVR AS SYSTEMVRM, ";
-    sql += "'20' CONCAT RIGHT(ODLDAT, 2) CONCAT '-' CONCAT LEFT(ODLDAT, 2) CONCAT '-' CONCAT SUBSTR(ODLDAT, 3, 2) CONCAT "
-           "'-' CONCAT LEFT(ODLTIM, 2) CONCAT '.' CONCAT SUBSTR(ODLTIM, 3, 2) CONCAT '.' CONCAT RIGHT(ODLTIM, 2) "
-           "CONCAT '.000000' AS CHGTIME ";
+    CString sql =
+        "SELECT * FROM ( SELECT ODLBNM AS LIB, ODOBNM AS OBJNAME, ODOBAT AS OBJTYPE, ODOBSZ AS SIZE, ODOBTX AS "
+        "DESC, ODOBOW AS OWNER, ODCRTU AS CREATEDBY, ODCRTS AS SYSTEM, ODCPVR AS SYSTEMVRM, ";
+    sql +=
+        "'20' CONCAT RIGHT(ODLDAT, 2) CONCAT '-' CONCAT LEFT(ODLDAT, 2) CONCAT '-' CONCAT SUBSTR(ODLDAT, 3, 2) CONCAT "
+        "'-' CONCAT LEFT(ODLTIM, 2) CONCAT '.' CONCAT SUBSTR(ODLTIM, 3, 2) CONCAT '.' CONCAT RIGHT(ODLTIM, 2) "
+        "CONCAT '.000000' AS CHGTIME ";
     sql += "from QTEMP/MGTCOL) X ";
     sql += "where OBJTYPE = '*PEX' ";
     sql += "AND LIB NOT IN ('QSYS', 'QTEMP') ";
@@ -292,8 +294,8 @@ BOOL CFolderPexSubRoot::BuildMgtColObjectList()
         collection->SetCollectionInfo(CString(), CString(), CString(), CString(), CString(), CString(), CString(),
                                       CString(), CString(), CString(), CString(), CString(), CString(), "1", CString(),
                                       CString(), CString());
-        const CString values[] = {name,          library,           size, field("CREATEDBY"), field("SYSTEMVRM"),
-                                  system,        field("DESC"),     field("OWNER"), field("CHGTIME")};
+        const CString values[] = {name,   library,       size,           field("CREATEDBY"), field("SYSTEMVRM"),
+                                  system, field("DESC"), field("OWNER"), field("CHGTIME")};
         for (int i = 0; i < 9; ++i)
             collection->SetValue(i, values[i]);
         AddChild(collection, -1);

@@ -277,8 +277,9 @@ TEST_F(TraceFoldersHostTest, ThePexObjectsAreTheHostsTraceManagementCollectionsN
         EXPECT_EQ(older->GetValue(0), "MGTPEX1");
         EXPECT_GT(newer->GetValue(8), older->GetValue(8)) << "newest first";
         // Values 0 to 8 in the list's column order.
-        const std::vector<CString> expected = {"MGTPEX1", "PEXLAB", "50", "ANALYST", "V7R5M0", CString(kSystem).MakeUpper(),
-                                               "Overnight batch trace", "ANALYST"};
+        const std::vector<CString> expected = {
+            "MGTPEX1", "PEXLAB", "50", "ANALYST", "V7R5M0", CString(kSystem).MakeUpper(), "Overnight batch trace",
+            "ANALYST"};
         for (int i = 0; i < static_cast<int>(expected.size()); ++i)
             EXPECT_EQ(older->GetValue(i), expected[i]) << i;
         // The change time as the statement builds it: yyyy-mm-dd-hh.mm.ss.000000.
@@ -316,12 +317,13 @@ TEST_F(TraceFoldersHostTest, DisplayObjectDescriptionsRefusesWhatItCannotWrite)
     {
         manager->ClearMessageLog();
         EXPECT_FALSE(manager->RunCLCommand(test.command, TRUE, TRUE, "Command executed successfully")) << test.command;
-        EXPECT_NE(manager->GetMessageLog().Find(test.message), -1)
-            << test.command << "\n" << manager->GetMessageLog().GetString();
+        EXPECT_NE(manager->GetMessageLog().Find(test.message), -1) << test.command << "\n"
+                                                                   << manager->GetMessageLog().GetString();
     }
     // Into a library the outfile is a file of it, found by the catalogue.
-    EXPECT_TRUE(manager->RunCLCommand("DSPOBJD OBJ(PEXLAB/MGTPEX*) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE) OUTFILE(QGPL/PEXOBJS)",
-                                      TRUE, TRUE, "Command executed successfully"))
+    EXPECT_TRUE(
+        manager->RunCLCommand("DSPOBJD OBJ(PEXLAB/MGTPEX*) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE) OUTFILE(QGPL/PEXOBJS)",
+                              TRUE, TRUE, "Command executed successfully"))
         << manager->GetMessageLog().GetString();
     CVantrelRPC* session = objects.GetRPCConnection();
     ASSERT_NE(session, nullptr);
