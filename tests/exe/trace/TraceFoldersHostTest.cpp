@@ -268,8 +268,10 @@ TEST_F(TraceFoldersHostTest, ThePexObjectsAreTheHostsTraceManagementCollectionsN
         objects.m_bChildrenLoaded = TRUE;
         std::vector<CPexCollection*> listed;
         for (int i = 0; i < objects.GetChildCount(); ++i)
-            if (auto* child = dynamic_cast<CPexCollection*>(objects.GetChild(i)))
+            if (auto* child = dynamic_cast<CPexCollection*>(objects.GetChild(i));
+                child && child->GetValue(0) != "KEPT1") // the end-session test's own object
                 listed.push_back(child);
+        // The server library's object (QZKMGUI/QZKMGVSMP) is not among them.
         ASSERT_EQ(listed.size(), 2u);
         CPexCollection* newer = listed[0];
         CPexCollection* older = listed[1];
@@ -328,4 +330,39 @@ TEST_F(TraceFoldersHostTest, DisplayObjectDescriptionsRefusesWhatItCannotWrite)
     CVantrelRPC* session = objects.GetRPCConnection();
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(FileExists(session, "QGPL", "PEXOBJS"));
+}
+
+// ENDPEX DTAOPT(*MGTCOL) keeps the session's data as a *PEX object that the PEX objects list
+// shows first; the same object again is refused unless replaced, and a missing library too.
+TEST_F(TraceFoldersHostTest, AnEndedSessionsObjectIsListedFirstAmongThePexObjects)
+{
+    CFolderPexSubRoot objects(m_root.get(), TraceIds::kPexObjectsKind, CString());
+    CUtil util(kSystem, TraceIds::kComponentType, m_window.get());
+    objects.m_pUtil = &util;
+    CODBCDataManager* manager = objects.GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    const auto run = [manager](const CString& command)
+    {
+        manager->ClearMessageLog();
+        return manager->RunCLCommand(command, TRUE, TRUE, "Command executed successfully");
+    };
+    ASSERT_TRUE(run("QSYS/STRPEX SSNID(KEEPME) DFN(PGMSTATS)")) << manager->GetMessageLog().GetString();
+    const CString end = "QSYS/ENDPEX SSNID(KEEPME) DTAOPT(*MGTCOL) MGTCOL(PEXLAB/KEPT1) TEXT('Night''s run')";
+    ASSERT_TRUE(run(end)) << manager->GetMessageLog().GetString();
+    EXPECT_FALSE(run(end)) << "the same object again";
+    EXPECT_NE(manager->GetMessageLog().Find("CPF2112"), -1) << manager->GetMessageLog().GetString();
+    ASSERT_TRUE(run(end + " RPLDTA(*YES)")) << manager->GetMessageLog().GetString();
+    EXPECT_FALSE(run("QSYS/ENDPEX SSNID(KEEPME) DTAOPT(*MGTCOL) MGTCOL(NOSUCHLIB/KEPT2)"));
+    EXPECT_NE(manager->GetMessageLog().Find("CPF2110"), -1) << manager->GetMessageLog().GetString();
+    // The stopped session goes, so the other lists of this host stay as the demo made them.
+    ASSERT_TRUE(run("QSYS/ENDPEX SSNID(KEEPME) DTAOPT(*DLT)")) << manager->GetMessageLog().GetString();
+
+    ASSERT_TRUE(objects.BuildList()) << manager->GetMessageLog().GetString();
+    objects.m_bChildrenLoaded = TRUE;
+    ASSERT_EQ(objects.GetChildCount(), 3);
+    CFolder* newest = objects.GetChild(0);
+    EXPECT_EQ(newest->GetValue(0), "KEPT1");
+    EXPECT_EQ(newest->GetValue(1), "PEXLAB");
+    EXPECT_EQ(newest->GetValue(6), "Night's run");
+    EXPECT_EQ(objects.GetChild(1)->GetValue(0), "MGTPEX2");
 }
