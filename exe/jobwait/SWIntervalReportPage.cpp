@@ -422,19 +422,29 @@ void CSWIntervalReportPage::OnSQLClientDrillDown()
     TrackContextMenuCommand(popup, this, cursor.x, cursor.y, TRUE, FALSE);
 }
 
-void CSWIntervalReportPage::OnContextMenu(CWnd*, CPoint point)
+void CSWIntervalReportPage::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     m_bMenuPending = false;
     CPoint at = point;
     if (at.x == -1 && at.y == -1)
         GetCursorPos(&at);
-    if (CWnd* button = GetDlgItem(kSQLClientButton); button && button->IsWindowVisible())
+    // The drill-down buttons answer with their menus (only the SQL client's is built);
+    // elsewhere the page's own menu.
+    for (int id : {static_cast<int>(kJobButton), static_cast<int>(kHolderButton),
+                   static_cast<int>(kWaitObjectButton), static_cast<int>(kSQLClientButton)})
     {
+        CWnd* button = GetDlgItem(id);
         CRect rect;
+        if (!button || !button->IsWindowVisible())
+            continue;
         button->GetWindowRect(&rect);
-        if (rect.PtInRect(at))
+        if (!rect.PtInRect(at))
+            continue;
+        if (id == static_cast<int>(kSQLClientButton))
             OnSQLClientDrillDown();
+        return;
     }
+    CAppPropertyPage::OnContextMenu(pWnd, point);
 }
 
 void CSWIntervalReportPage::OnLButtonDown(UINT nFlags, CPoint point)
