@@ -28,7 +28,8 @@ public:
     static constexpr UINT kCopyQROHashAndPlanID = 37877;
     static constexpr UINT kCopyPlanID = 37876;
     // The copy menus of the SQL-client field by its choice.
-    static constexpr UINT kQROHashMenu = 6353;
+    // The hash's own menu is not 6353, the situation list's.
+    static constexpr UINT kQROHashMenu = 6356;
     static constexpr UINT kQROHashAndPlanIDMenu = 6354;
     static constexpr UINT kPlanIDMenu = 6355;
 
