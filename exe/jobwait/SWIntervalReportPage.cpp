@@ -5,6 +5,10 @@
 #include "CodeLookups.h"
 #include "ControlMessages.h"
 #include "AppWndLink.h"
+#include "CMenu.h"
+#include "Cursor.h"
+#include "VantrelClipboard.h"
+#include "WindowRouting.h"
 #include "JobWaitLinks.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
@@ -13,6 +17,7 @@
 #include "VorskDataDefinition.h"
 
 #include <memory>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CSWIntervalReportPage, CAppPropertyPage)
 
@@ -22,6 +27,14 @@ ON_BN_CLICKED(CSWIntervalReportPage::kRefreshButton, OnRefreshButton)
 ON_BN_CLICKED(CSWIntervalReportPage::kNextActiveButton, OnNextActive)
 ON_BN_CLICKED(CSWIntervalReportPage::kPreviousActiveButton, OnPreviousActive)
 ON_BN_CLICKED(CSWIntervalReportPage::kPrimaryButton, OnGotoPrimaryThread)
+ON_BN_CLICKED(CSWIntervalReportPage::kSQLClientButton, OnSQLClientDrillDown)
+// The list's close can come before its choice is made current; the choice follows.
+ON_CONTROL(CBN_CLOSEUP, CSWIntervalReportPage::kSQLClientCombo, OnSQLOptionChanged)
+ON_CBN_SELCHANGE(CSWIntervalReportPage::kSQLClientCombo, OnSQLOptionChanged)
+ON_COMMAND(CSWIntervalReportPage::kCopyQROHash, OnCopyQROHash)
+ON_COMMAND(CSWIntervalReportPage::kCopyQROHashAndPlanID, OnCopyQROHashAndPlanID)
+ON_COMMAND(CSWIntervalReportPage::kCopyPlanID, OnCopyPlanID)
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace
@@ -37,7 +50,6 @@ enum : int
     kStatus = 4163,
     kFunction = 4157,
     kClientLabel = 3462,
-    kClientButton = 2852,
     kTempStorage = 4374,
     kCPU = 4158,
     kEndTime = 4153,
@@ -131,6 +143,8 @@ void CSWIntervalReportPage::DoDataExchange(CDataExchange* pDX)
         return;
     if (GetDlgItem(kIntervalSpin) && !m_spinInterval.GetSafeHwnd())
         DDX_Control(pDX, kIntervalSpin, m_spinInterval);
+    if (GetDlgItem(kSQLClientCombo) && !m_comboSQLClient.GetSafeHwnd())
+        DDX_Control(pDX, kSQLClientCombo, m_comboSQLClient);
     if (CWnd* previous = GetDlgItem(kPreviousActiveButton))
         previous->SetWindowText("Find previous");
     if (GetDlgItem(kIntervalEdit))
@@ -160,7 +174,6 @@ void CSWIntervalReportPage::DoDataExchange(CDataExchange* pDX)
         set(kStatus, sheet->m_strStatus);
         set(kFunction, sheet->m_strFunction);
         set(kClientLabel, sheet->m_bClientFromHolder ? "Holder's SQL client:" : "SQL client job:");
-        set(kClientButton, sheet->m_strClientJobDesc);
         set(kWaitObjectButton, sheet->m_strWaitObject);
         set(kHolderButton, sheet->m_strHolder);
     }
@@ -273,9 +286,195 @@ BOOL CSWIntervalReportPage::UpdateGeneralInfo()
                    "moment the snapshot was taken.\n" +
                        sheet->m_strHolder + "\nClick for drill-down options",
                    0);
+        const CString clientTip = "This will either show the SQL client job, QRO hash, QRO hash + plan ID, or Plan ID "
+                                  "depending on what exists in the data.  Any of those that do not appear, do not "
+                                  "exist in the current job/interval.";
+        AddToolTip(kSQLClientCombo, clientTip, 0);
+        AddToolTip(kSQLClientButton, clientTip + "\nClick for drill-down options", 0);
+        UpdateSQLClientField();
     }
     UpdatePageData(FALSE);
     return TRUE;
+}
+
+namespace
+{
+constexpr const char* kClientJobChoice = "Client job:";
+constexpr const char* kHashAndPlanChoice = "QRO + plan ID:";
+constexpr const char* kHashChoice = "QRO hash:";
+constexpr const char* kPlanChoice = "Plan ID:";
+
+bool IsSQLClientChoice(const CString& choice)
+{
+    return choice == kClientJobChoice || choice == kHashAndPlanChoice || choice == kHashChoice || choice == kPlanChoice;
+}
+} // namespace
+
+CString CSWIntervalReportPage::SQLClientChoiceText(const CString& choice, const CString& clientJob,
+                                                   const CString& hash, const CString& planID)
+{
+    if (choice == kClientJobChoice)
+        return clientJob;
+    if (choice == kHashAndPlanChoice)
+        return hash + ", " + planID;
+    if (choice == kHashChoice)
+        return hash;
+    if (choice == kPlanChoice)
+        return planID;
+    return CString();
+}
+
+CString CSWIntervalReportPage::QROHashCopyText(const CString& hash)
+{
+    return hash.GetLength() == 16 && hash.Left(8) == "00000000" ? hash.Right(8) : hash;
+}
+
+void CSWIntervalReportPage::UpdateSQLClientField()
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    CWnd* button = GetDlgItem(kSQLClientButton);
+    if (!sheet || !button)
+        return;
+    CComboBox* combo = m_comboSQLClient.GetSafeHwnd() ? &m_comboSQLClient : nullptr;
+    const bool none = sheet->m_strClientJobDesc.IsEmpty() && sheet->m_strQROHash.IsEmpty() && sheet->m_strPlanID.IsEmpty();
+    button->ShowWindow(none ? SW_HIDE : SW_SHOW);
+    if (combo)
+        combo->ShowWindow(none ? SW_HIDE : SW_SHOW);
+    if (none)
+        return;
+    std::vector<CString> items;
+    if (!sheet->m_strClientJobDesc.IsEmpty())
+        items.emplace_back(kClientJobChoice);
+    if (!sheet->m_strQROHash.IsEmpty() && !sheet->m_strPlanID.IsEmpty())
+        items.emplace_back(kHashAndPlanChoice);
+    else if (!sheet->m_strQROHash.IsEmpty())
+        items.emplace_back(kHashChoice);
+    else if (!sheet->m_strPlanID.IsEmpty())
+        items.emplace_back(kPlanChoice);
+    const CString choice = sheet->m_strSQLOption.IsEmpty() ? items.front() : sheet->m_strSQLOption;
+    if (combo)
+    {
+        combo->ResetContent();
+        for (const CString& item : items)
+            combo->AddString(item.GetString());
+        combo->EnableWindow(items.size() > 1);
+    }
+    // A choice the field does not know leaves the button as it was.
+    if (IsSQLClientChoice(choice))
+        button->SetWindowText(
+            SQLClientChoiceText(choice, sheet->m_strClientJobDesc, sheet->m_strQROHash, sheet->m_strPlanID));
+    if (combo)
+        combo->SelectString(-1, choice.GetString());
+    sheet->m_strSQLOption = choice;
+}
+
+void CSWIntervalReportPage::OnSQLOptionChanged()
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd())
+    {
+        ShowMessage("Interface already in use.", 2);
+        VANTREL_LOG("Interface already in use.", LOG_ERROR, "CSWIntervalReportPage::OnSQLOptionChanged");
+        return;
+    }
+    UpdatePageData(TRUE);
+    CWnd* button = GetDlgItem(kSQLClientButton);
+    const int selected = m_comboSQLClient.GetSafeHwnd() ? m_comboSQLClient.GetCurSel() : -1;
+    if (!button || selected < 0)
+        return;
+    CString choice;
+    m_comboSQLClient.GetLBText(selected, choice);
+    if (IsSQLClientChoice(choice))
+        button->SetWindowText(
+            SQLClientChoiceText(choice, sheet->m_strClientJobDesc, sheet->m_strQROHash, sheet->m_strPlanID));
+    sheet->m_strSQLOption = choice;
+}
+
+void CSWIntervalReportPage::OnSQLClientDrillDown()
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd())
+    {
+        ShowMessage(kLoadingText, 2);
+        return;
+    }
+    if (!m_pParentQD || !m_bJobWaitData)
+        return;
+    CString choice;
+    if (const int selected = m_comboSQLClient.GetSafeHwnd() ? m_comboSQLClient.GetCurSel() : -1; selected >= 0)
+    {
+        m_comboSQLClient.GetLBText(selected, choice);
+        if (choice.IsEmpty())
+            return;
+    }
+    // The client job's reports come from the catalogue's drill-down menu.
+    if (choice == kClientJobChoice)
+        return;
+    const UINT menuID = choice == kHashAndPlanChoice ? kQROHashAndPlanIDMenu
+                        : choice == kPlanChoice      ? kPlanIDMenu
+                                                     : kQROHashMenu;
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(menuID) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+        return;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    TrackContextMenuCommand(popup, this, cursor.x, cursor.y, TRUE, FALSE);
+}
+
+void CSWIntervalReportPage::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    m_bMenuPending = false;
+    CPoint at = point;
+    if (at.x == -1 && at.y == -1)
+        GetCursorPos(&at);
+    // The drill-down buttons answer with their menus (only the SQL client's is built);
+    // elsewhere the page's own menu.
+    for (int id : {static_cast<int>(kJobButton), static_cast<int>(kHolderButton),
+                   static_cast<int>(kWaitObjectButton), static_cast<int>(kSQLClientButton)})
+    {
+        CWnd* button = GetDlgItem(id);
+        CRect rect;
+        if (!button || !button->IsWindowVisible())
+            continue;
+        button->GetWindowRect(&rect);
+        if (!rect.PtInRect(at))
+            continue;
+        if (id == static_cast<int>(kSQLClientButton))
+            OnSQLClientDrillDown();
+        return;
+    }
+    CAppPropertyPage::OnContextMenu(pWnd, point);
+}
+
+void CSWIntervalReportPage::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_bMenuPending = false;
+    CAppPropertyPage::OnLButtonDown(nFlags, point);
+}
+
+void CSWIntervalReportPage::CopyToClipboard(const CString& text)
+{
+    if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet(); sheet && sheet->GetSafeHwnd())
+        CopyFormattedTextToClipboard(GetSafeHwnd(), text);
+}
+
+void CSWIntervalReportPage::OnCopyPlanID()
+{
+    if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet())
+        CopyToClipboard(sheet->m_strPlanID);
+}
+
+void CSWIntervalReportPage::OnCopyQROHash()
+{
+    if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet())
+        CopyToClipboard(QROHashCopyText(sheet->m_strQROHash));
+}
+
+void CSWIntervalReportPage::OnCopyQROHashAndPlanID()
+{
+    if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet())
+        CopyToClipboard(QROHashCopyText(sheet->m_strQROHash) + ", " + sheet->m_strPlanID);
 }
 
 CString CSWIntervalReportPage::GetThreadStatusText() const

@@ -4,6 +4,7 @@
 // next and previous active-interval buttons, refresh and the primary-thread button.
 #include "AppPropertyPage.h"
 #include "CSpinButtonCtrl.h"
+#include "VantrelComboBox.h"
 
 #include <functional>
 
@@ -21,6 +22,16 @@ public:
     static constexpr UINT kPreviousActiveButton = 1097;
     static constexpr UINT kIntervalEdit = 1692;
     static constexpr UINT kIntervalSpin = 1765;
+    static constexpr UINT kSQLClientButton = 2852;
+    static constexpr UINT kSQLClientCombo = 7393;
+    static constexpr UINT kCopyQROHash = 33679;
+    static constexpr UINT kCopyQROHashAndPlanID = 37877;
+    static constexpr UINT kCopyPlanID = 37876;
+    // The copy menus of the SQL-client field by its choice.
+    // The hash's own menu is not 6353, the situation list's.
+    static constexpr UINT kQROHashMenu = 6356;
+    static constexpr UINT kQROHashAndPlanIDMenu = 6354;
+    static constexpr UINT kPlanIDMenu = 6355;
 
     // From the parent definition alone (a sheet opened without a data manager).
     CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);
@@ -57,6 +68,19 @@ public:
     // The label of the thread or task kind.
     static CString ThreadTypeLabel(const CString& type);
     void UpdatePageData(BOOL bSave) { UpdateData(bSave); }
+    // The SQL-client combo's items and choice and the button's text from the sheet's
+    // client job, QRO hash and plan id.
+    void UpdateSQLClientField();
+    // The button's text for a choice of the combo; empty for a choice it does not know.
+    static CString SQLClientChoiceText(const CString& choice, const CString& clientJob, const CString& hash,
+                                       const CString& planID);
+    // A hash of eight zeros and eight digits copies as its last eight.
+    static CString QROHashCopyText(const CString& hash);
+    void OnSQLClientDrillDown();
+    void OnCopyQROHash();
+    void OnCopyQROHashAndPlanID();
+    void OnCopyPlanID();
+    void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
     bool m_bJobWaitData = true;
     CVantrelQueryDefinition* m_pParentQD = nullptr;
@@ -74,6 +98,7 @@ public:
     CString m_strLastTaskCount;
     CString m_strReportVRM;
     CSpinButtonCtrl m_spinInterval;
+    CVantrelComboBox m_comboSQLClient;
     bool m_bMenuPending = false;
 
 protected:
@@ -84,6 +109,8 @@ protected:
     void OnRefreshButton();
     void OnNextActive() { GotoNextActiveInterval(); }
     void OnPreviousActive() { GotoPreviousActiveInterval(); }
+    void OnSQLOptionChanged();
+    void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -91,4 +118,6 @@ private:
     BOOL StepInterval(bool bNext);
     // Shows a message in the page's line (kind 0 error, 1 information).
     void ShowMessage(const CString& text, int kind);
+    // The text on the clipboard, reported in the message line.
+    void CopyToClipboard(const CString& text);
 };

@@ -310,6 +310,40 @@ TEST(IntervalGeneralInfo, StatusTextsExplainTheJobAndThreadStatus)
     for (const auto& c : cases)
         EXPECT_EQ(CSWIntervalReportPage::ExplainThreadStatus(c.status, describe), c.text) << c.status;
 }
+
+TEST(IntervalGeneralInfo, TheSQLClientFieldShowsAndCopiesTheChosenPlanIdentifiers)
+{
+    // Eight leading zeros of a 16-digit hash are dropped; any other hash copies whole.
+    const struct
+    {
+        const char* hash;
+        const char* copied;
+    } hashes[] = {
+        {"000000000BADF00D", "0BADF00D"},
+        {"00000000", "00000000"},
+        {"100000000BADF00D", "100000000BADF00D"},
+        {"0000000000BADF00D", "0000000000BADF00D"},
+        {"", ""},
+    };
+    for (const auto& c : hashes)
+        EXPECT_EQ(CSWIntervalReportPage::QROHashCopyText(c.hash), c.copied) << c.hash;
+    const struct
+    {
+        const char* choice;
+        const char* text;
+    } choices[] = {
+        {"Client job:", "JOB / USER / 000001"},
+        {"QRO + plan ID:", "00ABCDEF01234567, 700001"},
+        {"QRO hash:", "00ABCDEF01234567"},
+        {"Plan ID:", "700001"},
+        {"Plan:", ""},
+    };
+    for (const auto& c : choices)
+        EXPECT_EQ(CSWIntervalReportPage::SQLClientChoiceText(c.choice, "JOB / USER / 000001", "00ABCDEF01234567",
+                                                             "700001"),
+                  c.text)
+            << c.choice;
+}
 } // namespace
 
 TEST(IntervalListPages, TheStatementTakesTheIntervalAndTaskOrTheCallStackRowsSubSelects)

@@ -6,6 +6,7 @@
 
 #include "FolderVantrelReport.h"
 #include "ListRowMouse.h"
+#include "PopupChooser.h"
 #include "VorskDataDefinition.h"
 
 #include "FolderVorsk.h"
@@ -27,6 +28,10 @@
 #include "VorskTreeView.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
 
@@ -642,4 +647,105 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSe
     EXPECT_TRUE(offered(CVKJobListCtrl::kWaiterCallStack));
     EXPECT_TRUE(offered(ID_LIST_ROW_PROPERTIES));
     EXPECT_FALSE(list.IsListBusy()) << "the menu's busy guard has ended";
+}
+
+TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIdentifiersOnTheClipboard)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    // A database server's thread of the first interval, running a statement with a plan.
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                               "TRESERVE13 <> 0 AND TRESERVE14 <> 0",
+                               "T");
+    const CString where = " FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + task;
+    const CString hash = First("SELECT CHAR(HEX(TRESERVE13)) AS H" + where, "H");
+    const CString plan = First("SELECT TRESERVE14" + where, "TRESERVE14");
+    ASSERT_FALSE(hash.IsEmpty());
+    int row = -1;
+    for (int r = 0; r < table->model()->rowCount() && row < 0; ++r)
+        if (CString(table->model()->index(r, 1).data().toString()).Trim() == task &&
+            CString(table->model()->index(r, 0).data().toString()).Trim() == "1")
+            row = r;
+    ASSERT_GE(row, 0) << task.ToStdString();
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
+                                  nullptr, row));
+    CSWIntervalReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
+                    found && found->m_strTaskCount == task && found->m_pageCallStack.m_bInitDone)
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000));
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_listCallStack.GetItemCount() > 0; }, 30000));
+    CWnd* button = page.GetDlgItem(CSWIntervalReportPage::kSQLClientButton);
+    ASSERT_TRUE(button && button->IsWindowVisible());
+    CComboBox& combo = page.m_comboSQLClient;
+    ASSERT_TRUE(combo.GetSafeHwnd() && combo.IsWindowVisible());
+    // The server thread serves a client: its job, then hash and plan id together.
+    ASSERT_EQ(combo.GetCount(), 2);
+    CString item;
+    combo.GetLBText(0, item);
+    EXPECT_EQ(item, "Client job:");
+    combo.GetLBText(1, item);
+    EXPECT_EQ(item, "QRO + plan ID:");
+    EXPECT_TRUE(combo.IsWindowEnabled());
+    // A sheet over the report's rows has no remembered choice: the first item, the client.
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    EXPECT_EQ(Text(page, CSWIntervalReportPage::kSQLClientButton), sheet->m_strClientJobDesc);
+    EXPECT_EQ(sheet->m_strSQLOption, "Client job:");
+
+    // A right click on the field's button, a copy command of its menu, and the clipboard.
+    auto copyByRightClick = [&](UINT command)
+    {
+        QGuiApplication::clipboard()->clear();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        QWidget* widget = button->GetWidget();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), widget->rect().center()));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << "the menu offers it";
+        EXPECT_TRUE(states.enabled[command]);
+        CString copied;
+        PumpUntil(
+            [&]
+            {
+                copied = CString(QGuiApplication::clipboard()->text());
+                return !copied.IsEmpty();
+            },
+            15000);
+        return copied;
+    };
+
+    // "QRO + plan ID:" chosen in the combo's open list by keys: the button shows both, and
+    // its menu copies both or either.
+    QComboBox* box = qobject_cast<QComboBox*>(combo.GetWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return box->view()->isVisible(); }, 15000));
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return !box->view()->isVisible() && combo.GetCurSel() == 1; }, 15000))
+        << combo.GetCurSel();
+    ASSERT_TRUE(PumpUntil([&] { return Text(page, CSWIntervalReportPage::kSQLClientButton) == hash + ", " + plan; },
+                          15000))
+        << Text(page, CSWIntervalReportPage::kSQLClientButton).ToStdString() << " | "
+        << sheet->m_strSQLOption.ToStdString() << " | " << page.m_strLastMessage.ToStdString() << " busy "
+        << page.IsBusy();
+    EXPECT_EQ(sheet->m_strSQLOption, "QRO + plan ID:");
+    const CString copiedHash = hash.Left(8) == "00000000" ? hash.Right(8) : hash;
+    EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyQROHashAndPlanID), copiedHash + ", " + plan);
+    EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyQROHash), copiedHash);
+    EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyPlanID), plan);
 }
