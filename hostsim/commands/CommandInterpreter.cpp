@@ -249,8 +249,6 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ADDVKDFN", &CommandInterpreter::Addvkdfn},
         {"RMVVKDFN", &CommandInterpreter::Rmvvkdfn},
         {"STRVK", &CommandInterpreter::Strvk},
-        // Object descriptions into an outfile.
-        {"DSPOBJD", &CommandInterpreter::Dspobjd},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
