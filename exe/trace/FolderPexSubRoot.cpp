@@ -2,11 +2,13 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "CachedRowReader.h"
 #include "FolderPexLib.h"
 #include "FolderPexMembers.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PathTemplates.h"
 #include "PexCollection.h"
 #include "PexSessionInfo.h"
 #include "TextHelpers.h"
@@ -14,6 +16,7 @@
 #include "TraceIds.h"
 #include "TraceResourceIds.h"
 #include "Util.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
 
@@ -24,6 +27,9 @@ IMPLEMENT_DYNAMIC(CFolderPexSubRoot, CFolderSubRoot)
 namespace
 {
 constexpr int kFirstBlock = 100;
+// Writes the descriptions of every management collection object into the job's QTEMP.
+constexpr const char* kListMgtColCommand =
+    "DSPOBJD OBJ(*ALL/*ALL) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE) OUTFILE(QTEMP/MGTCOL)";
 
 // The fields after the name column, by kind.
 const std::shared_ptr<FolderFieldList>& KindFields(int kind)
@@ -220,13 +226,86 @@ CFolder* CFolderPexSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
     return new CFolderPexLib(this, row);
 }
 
+CString CFolderPexSubRoot::MgtColObjectStatement(const CString& libraryFilter)
+{
+    CString sql =
+        "SELECT * FROM ( SELECT ODLBNM AS LIB, ODOBNM AS OBJNAME, ODOBAT AS OBJTYPE, ODOBSZ AS SIZE, ODOBTX AS "
+        "DESC, ODOBOW AS OWNER, ODCRTU AS CREATEDBY, ODCRTS AS SYSTEM, ODCPVR AS SYSTEMVRM, ";
+    sql +=
+        "'20' CONCAT RIGHT(ODLDAT, 2) CONCAT '-' CONCAT LEFT(ODLDAT, 2) CONCAT '-' CONCAT SUBSTR(ODLDAT, 3, 2) CONCAT "
+        "'-' CONCAT LEFT(ODLTIM, 2) CONCAT '.' CONCAT SUBSTR(ODLTIM, 3, 2) CONCAT '.' CONCAT RIGHT(ODLTIM, 2) "
+        "CONCAT '.000000' AS CHGTIME ";
+    sql += "from QTEMP/MGTCOL) X ";
+    sql += "where OBJTYPE = '*PEX' ";
+    sql += "AND LIB NOT IN ('QSYS', 'QTEMP') ";
+    if (!libraryFilter.IsEmpty())
+    {
+        CString condition = libraryFilter;
+        condition.Replace("<<LIBNAME>>", "LIB");
+        condition.Replace("<<OWNER>>", "OWNER");
+        sql += condition + " ";
+    }
+    sql += "order by CHGTIME desc ";
+    return sql;
+}
+
 BOOL CFolderPexSubRoot::BuildMgtColObjectList()
 {
-    // The object list is read from the database job's QTEMP after DSPOBJD has written it
-    // there; the data manager has no command to run before its statement yet.
-    VANTREL_LOG("List " + GetValue(0) + ", failed: the management collection objects cannot be listed here", LOG_WARN,
-                "CFolderPexSubRoot::BuildMgtColObjectList");
-    return FALSE;
+    CODBCDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = GetQueryDefinition();
+    if (!manager || !definition || manager->IsRunning() || !GetAppWnd() || GetValueCount() < 1)
+        return FALSE;
+    CUtil util(m_strSystem, TraceIds::kComponentType, GetOwnerWindow());
+    const CString libraryFilter = util.BuildLibraryFilterSQL(FALSE);
+    const int limit = TextToInt(CVantrelPreferences::GetString("MaxCollectionsGV", "500"));
+    definition->SetSQL(MgtColObjectStatement(libraryFilter));
+    definition->SetReportDesc(GetListTitle());
+    // The object list is written into the database job's QTEMP just before the statement.
+    manager->m_vecPreSQLCommands = {kListMgtColCommand};
+    const BOOL ran = manager->RetrieveAllRecordsIntoCache(FALSE, limit, FALSE, FALSE, FALSE, -1);
+    if (!manager->HasConnection())
+        return FALSE;
+    if (!ran || manager->m_bStop)
+    {
+        LogFolderListEnd(manager, GetValue(0), "failed");
+        manager->CloseCursor();
+        return FALSE;
+    }
+    const CCachedRowReader field(manager);
+    for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
+    {
+        if (manager->m_bStop)
+        {
+            LogFolderListEnd(manager, GetValue(0), "canceled");
+            break;
+        }
+        const CString name = field("OBJNAME");
+        if (name.IsEmpty())
+            break;
+        const CString library = field("LIB");
+        if (IsProductLibrary(library))
+            continue;
+        const CString size = SizeInMB(TextToInt64(field("SIZE")));
+        const CString system = field("SYSTEM");
+        auto* collection = new CPexCollection(this, name, library, m_strSystem);
+        collection->m_bMgtColObject = true;
+        collection->SetRelease(CString(), CString());
+        collection->SetActive(FALSE);
+        collection->SetCollectionInfo(CString(), CString(), CString(), CString(), CString(), CString(), CString(),
+                                      CString(), CString(), CString(), CString(), CString(), CString(), "1", CString(),
+                                      CString(), CString());
+        const CString values[] = {name,   library,       size,           field("CREATEDBY"), field("SYSTEMVRM"),
+                                  system, field("DESC"), field("OWNER"), field("CHGTIME")};
+        for (int i = 0; i < 9; ++i)
+            collection->SetValue(i, values[i]);
+        AddChild(collection, -1);
+    }
+    // The statement hands the rows newest first.
+    m_strSortColumn = "CHGTIME";
+    m_bSortAscending = FALSE;
+    ShowLimitInName(limit);
+    manager->CloseCursor();
+    return TRUE;
 }
 
 CString CFolderPexSubRoot::SessionTypeText(int type)

@@ -22,6 +22,9 @@ public:
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
 
     BOOL BuildMgtColObjectList();
+    // The *PEX objects of the DSPOBJD outfile in QTEMP, newest first; the library filter's
+    // condition (its <<LIBNAME>> and <<OWNER>> marks) appended when given.
+    static CString MgtColObjectStatement(const CString& libraryFilter);
     BOOL BuildActiveSessionList();
     BOOL BuildFilterList();
 

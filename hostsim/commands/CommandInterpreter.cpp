@@ -249,6 +249,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ADDVKDFN", &CommandInterpreter::Addvkdfn},
         {"RMVVKDFN", &CommandInterpreter::Rmvvkdfn},
         {"STRVK", &CommandInterpreter::Strvk},
+        // Object descriptions into an outfile.
+        {"DSPOBJD", &CommandInterpreter::Dspobjd},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

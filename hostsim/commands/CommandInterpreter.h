@@ -72,6 +72,8 @@ private:
     CommandOutcome Sndpgmmsg(const ClCommand& command);
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
+    // DSPOBJD into an outfile (DisplayObjectDescriptionCommand.cpp).
+    CommandOutcome Dspobjd(const ClCommand& command);
     // Spooled files (SpooledFileCommands.cpp); FILE(*SELECT): every file of the job's user.
     CommandOutcome Dltsplf(const ClCommand& command);
     CommandOutcome DltsplfSelected(const ClCommand& command);
@@ -221,6 +223,7 @@ private:
     CommandOutcome Endpex(const ClCommand& command);
     CommandOutcome SuspendPex(const std::string& session);
     CommandOutcome ResumePex(const std::string& session);
+    CommandOutcome EndPexIntoObject(const ClCommand& command, const std::string& session);
     CommandOutcome ChangePexStatus(const std::string& session, int64_t from, int64_t to, const char* refused);
     CommandOutcome Addpexdfn(const ClCommand& command);
     CommandOutcome Rmvpexdfn(const ClCommand& command);

@@ -77,7 +77,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RMVQXDFN", {{"DFN"}, {}}},
         {"STRQX", {{"DFN", "COL", "LIB", "TEXT", "RPLDTA", "COLITV", "HDWF", "ENDCOL"}, {}}},
         {"STRPEX", {{"SSNID", "DFN", "OPTION"}, {}}},
-        {"ENDPEX", {{"SSNID", "OPTION", "DTAOPT"}, {}}},
+        {"ENDPEX", {{"SSNID", "OPTION", "DTAOPT", "MGTCOL", "RPLDTA", "TEXT"}, {}}},
         // A stored definition keeps its command as given: every parameter of it is applied.
         {"ADDPEXDFN",
          {{"DFN",      "TYPE",     "JOB",     "TASK",      "PGM",     "TEXT",     "ADDTHDOPT", "LSTALLJOB",
@@ -131,6 +131,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RMVVKDFN", {{"DFN"}, {}}},
         {"STRVK", {{"DFN", "COL", "LIB", "TEXT", "RPLDTA", "COLITV", "ENDCOL"}, {}}},
         {"RUNSQLSTM", {{"SRCSTMF", "SRCFILE", "SRCMBR", "COMMIT", "NAMING", "ERRLVL", "DECMPT"}, {}}},
+        // Object descriptions into an outfile.
+        {"DSPOBJD", {{"OBJ", "OBJTYPE", "OUTPUT", "OUTFILE"}, {}}},
     };
     return rules;
 }

@@ -4,9 +4,12 @@
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
+#include "HostCatalog.h"
 #include "HostClock.h"
+#include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostStore.h"
+#include "PexManagementCollections.h"
 
 CommandOutcome CommandInterpreter::Strpex(const ClCommand& command)
 {
@@ -30,7 +33,8 @@ CommandOutcome CommandInterpreter::Strpex(const ClCommand& command)
     HostStore& store = *m_job.store;
     const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
     bool exists = false;
-    const bool stored = store.WithState(true,
+    const bool stored = store.WithState(
+        true,
         [&](sqlite3* db)
         {
             HostSql found(db, "SELECT 1 FROM pex_sessions WHERE name = ?");
@@ -69,12 +73,15 @@ CommandOutcome CommandInterpreter::Endpex(const ClCommand& command)
         return ParameterError("CPD0071", {ending, "OPTION"});
     if (ending == "*STOP")
         return SuspendPex(session);
-    if (!option.empty() && option != "*DLT" && option != "*LIB")
+    if (!option.empty() && option != "*DLT" && option != "*LIB" && option != "*MGTCOL")
         return ParameterError("CPD0071", {option, "DTAOPT"});
     if (!m_job.store)
         return EscapeOutcome("CPF9898", {"Performance Explorer not available"});
+    if (option == "*MGTCOL")
+        return EndPexIntoObject(command, session);
     bool found = false;
-    m_job.store->WithState(true,
+    m_job.store->WithState(
+        true,
         [&](sqlite3* db)
         {
             HostSql exists(db, "SELECT 1 FROM pex_sessions WHERE name = ?");
@@ -91,6 +98,58 @@ CommandOutcome CommandInterpreter::Endpex(const ClCommand& command)
     return Completed("CPCAF02", {session});
 }
 
+// DTAOPT(*MGTCOL): the session's data becomes a management collection object of attribute
+// *PEX (MGTCOL, the session's name by default) and the session ends stopped.
+CommandOutcome CommandInterpreter::EndPexIntoObject(const ClCommand& command, const std::string& session)
+{
+    ClQualifiedName object = ParseQualifiedName(command.Value("MGTCOL"));
+    if (object.name.empty() || object.name == "*SSNID")
+        object.name = session;
+    if (object.library == "*LIBL" || object.library == "*CURLIB")
+        object.library = "QGPL";
+    if (!IsValidName(object.name) || object.name.size() > 10)
+        return ParameterError("CPD0071", {object.name, "MGTCOL"});
+    if (!IsValidName(object.library) || object.library.size() > 10)
+        return ParameterError("CPD0071", {object.library, "MGTCOL"});
+    if (!HostCatalog::LibraryExists(m_job.db, object.library))
+        return EscapeOutcome("CPF2110", {object.library});
+    const std::string replace = command.Value("RPLDTA");
+    const ClValue* given = command.Find("TEXT");
+    const std::string text = given && given->First() != "*BLANK" ? given->First().substr(0, 50) : std::string();
+    const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
+    bool found = false;
+    bool exists = false;
+    std::string error;
+    m_job.store->WithState(
+        true,
+        [&](sqlite3* db)
+        {
+            HostSql row(db, "SELECT events + CASE status WHEN 1 THEN rate * MAX(0, ? - started) ELSE 0 END, storage "
+                            "FROM pex_sessions WHERE name = ?");
+            found = row.Bind(1, now).Bind(2, session).Step();
+            if (!found)
+                return true;
+            // The events' records and a header page, unless the session counted its storage.
+            const int64_t size = row.Int(1) > 0 ? row.Int(1) : 4096 + row.Int(0) * 64;
+            exists = HostSql(db, "SELECT 1 FROM pex_management_collections WHERE library = ? AND name = ?")
+                         .Bind(1, object.library)
+                         .Bind(2, object.name)
+                         .Step();
+            if (exists && replace != "*YES")
+                return true;
+            return PexManagementCollections::Put(db, object.library, object.name, text, size, error) &&
+                   HostSql(db, "UPDATE pex_sessions SET status = 4 WHERE name = ?").Bind(1, session).Run();
+        });
+    if (!found)
+        return EscapeOutcome("CPFAF02", {session});
+    if (exists && replace != "*YES")
+        return EscapeOutcome("CPF2112", {object.name, object.library, "MGTCOL"});
+    if (!error.empty())
+        return EscapeOutcome("CPF9898", {"Session " + session + " data not kept: " + error});
+    HostObjectDirectory::NoteCreated(*m_job.store, object.library, object.name, "*MGTCOL");
+    return Completed("CPCAF02", {session});
+}
+
 // Suspended sessions keep their data and resume where they stopped; only a session in
 // progress can be suspended, only a suspended one resumed.
 CommandOutcome CommandInterpreter::ChangePexStatus(const std::string& session, int64_t from, int64_t to,
@@ -102,7 +161,8 @@ CommandOutcome CommandInterpreter::ChangePexStatus(const std::string& session, i
         return EscapeOutcome("CPF9898", {"Performance Explorer not available"});
     int64_t status = -1;
     const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
-    m_job.store->WithState(true,
+    m_job.store->WithState(
+        true,
         [&](sqlite3* db)
         {
             HostSql found(db, "SELECT status FROM pex_sessions WHERE name = ?");

@@ -443,6 +443,13 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF0A4E", 40, "Disk collection definition &1 not found.", {{"*CHAR", 10}},
          "&N Cause . . . . . :   The definition file holds no definition named &1."
          "&P&N Recovery  . . . :   Check the definition name and try the request again."},
+        // The outfiles of the display commands.
+        {"CPF9861", 0, "Output file &1 created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}},
+         "&N Cause . . . . . :   File &1 did not exist in library &2, so the command created it for its output."
+         "&P&N Recovery  . . . :   None; the file holds the output in its first member."},
+        {"CPF9862", 0, "Member &3 added to output file &1 in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}},
+         "&N Cause . . . . . :   The command's output replaced the rows of member &3 of file &1 in library &2."
+         "&P&N Recovery  . . . :   None; read the member for the output."},
     };
     return definitions;
 }

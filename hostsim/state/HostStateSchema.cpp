@@ -1,6 +1,7 @@
 #include "HostStateSchema.h"
 
 #include "HostScheduleEntries.h"
+#include "PexManagementCollections.h"
 #include "StorageCatalog.h"
 #include "HostSql.h"
 
@@ -188,7 +189,7 @@ bool Create(sqlite3* db, std::string& error)
     // The disk units and main storage pools the storage views read.
     if (!StorageCatalog::CreateState(db, error))
         return false;
-    return HostScheduleEntries::Create(db, error);
+    return HostScheduleEntries::Create(db, error) && PexManagementCollections::Create(db, error);
 }
 
 bool Seed(sqlite3* db, std::string& error)

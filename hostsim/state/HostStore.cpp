@@ -2,6 +2,7 @@
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
 #include "DemoTraceLab.h"
+#include "DemoPexObjects.h"
 #include "AsciiText.h"
 #include "HostSqlTranslator.h"
 #include "ServerJobAttributes.h"
@@ -260,6 +261,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     if (options.demoSeed && !DemoTraceLab::Generate(state.db, libraries.db, options.demoNow, options.demoTraceEvents,
                                                     AsciiUpper(options.systemName), options.release, error))
+        return false;
+    if (options.demoSeed && !DemoPexObjects::Generate(state.db, options.demoNow, error))
         return false;
     if (options.demoCachedLibraries > 0 &&
         !DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),

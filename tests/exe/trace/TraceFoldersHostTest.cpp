@@ -8,11 +8,15 @@
 #include "FolderPexFtr.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
+#include "HostApiWrappers.h"
+#include "ODBCDataManager.h"
+#include "PexCollection.h"
 #include "PexDfnSheet.h"
 #include "RemoteDBCommand.h"
 #include "TraceHostSuite.h"
 #include "TraceIds.h"
 #include "TraceLinks.h"
+#include "Util.h"
 #include "VantrelRPC.h"
 
 #include <QtCore/QTimer>
@@ -246,4 +250,119 @@ TEST(TraceLibraryRules, MemberFiltersSuspensionsAndSessionTexts)
     EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(1, 3), "In Progress") << "reason 3 has no text";
     EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(4, 4096), "Stopped (Storage limit reached)");
     EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(2, 8194), "Suspended (Damage encountered)");
+}
+
+// PEX objects: DSPOBJD writes the job's QTEMP outfile before the statement reads it; the
+// host's *PEX objects newest first, the server library's own left out, and a second build
+// reads a replaced outfile, not a grown one.
+TEST_F(TraceFoldersHostTest, ThePexObjectsAreTheHostsTraceManagementCollectionsNewestFirst)
+{
+    CFolderPexSubRoot objects(m_root.get(), TraceIds::kPexObjectsKind, CString());
+    CUtil util(kSystem, TraceIds::kComponentType, m_window.get());
+    objects.m_pUtil = &util;
+    for (int build = 0; build < 2; ++build)
+    {
+        SCOPED_TRACE(build);
+        objects.DeleteChildren();
+        ASSERT_TRUE(objects.BuildList()) << objects.GetDataManager()->GetMessageLog().GetString();
+        objects.m_bChildrenLoaded = TRUE;
+        std::vector<CPexCollection*> listed;
+        for (int i = 0; i < objects.GetChildCount(); ++i)
+            if (auto* child = dynamic_cast<CPexCollection*>(objects.GetChild(i));
+                child && child->GetValue(0) != "KEPT1") // the end-session test's own object
+                listed.push_back(child);
+        // The server library's object (QZKMGUI/QZKMGVSMP) is not among them.
+        ASSERT_EQ(listed.size(), 2u);
+        CPexCollection* newer = listed[0];
+        CPexCollection* older = listed[1];
+        EXPECT_EQ(newer->GetValue(0), "MGTPEX2");
+        EXPECT_EQ(older->GetValue(0), "MGTPEX1");
+        EXPECT_GT(newer->GetValue(8), older->GetValue(8)) << "newest first";
+        // Values 0 to 8 in the list's column order.
+        const std::vector<CString> expected = {
+            "MGTPEX1", "PEXLAB", "50", "ANALYST", "V7R5M0", CString(kSystem).MakeUpper(), "Overnight batch trace",
+            "ANALYST"};
+        for (int i = 0; i < static_cast<int>(expected.size()); ++i)
+            EXPECT_EQ(older->GetValue(i), expected[i]) << i;
+        // The change time as the statement builds it: yyyy-mm-dd-hh.mm.ss.000000.
+        const CString changed = older->GetValue(8);
+        EXPECT_EQ(changed.GetLength(), 26) << changed.GetString();
+        EXPECT_EQ(changed.Mid(4, 1) + changed.Mid(7, 1) + changed.Mid(10, 1), "---") << changed.GetString();
+        EXPECT_EQ(changed.Right(7), ".000000");
+        EXPECT_EQ(older->GetLibraryName(), "PEXLAB");
+        EXPECT_EQ(older->GetFolderType(), CPexCollection::kServiceFile);
+        EXPECT_FALSE(older->IsActive());
+        EXPECT_TRUE(older->m_bMgtColObject);
+    }
+}
+
+TEST_F(TraceFoldersHostTest, DisplayObjectDescriptionsRefusesWhatItCannotWrite)
+{
+    CFolderPexSubRoot objects(m_root.get(), TraceIds::kPexObjectsKind, CString());
+    CUtil util(kSystem, TraceIds::kComponentType, m_window.get());
+    objects.m_pUtil = &util;
+    CODBCDataManager* manager = objects.GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    struct Case
+    {
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"DSPOBJD OBJ(NOSUCHLIB/*ALL) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE) OUTFILE(QTEMP/MGTCOL)", "CPF2110"},
+        {"DSPOBJD OBJ(PEXLAB/NOSUCH*) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE) OUTFILE(QTEMP/MGTCOL)", "CPF2123"},
+        {"DSPOBJD OBJ(*ALL/*ALL) OBJTYPE(*NOTATYPE) OUTPUT(*OUTFILE) OUTFILE(QTEMP/MGTCOL)", "CPF0006"},
+        {"DSPOBJD OBJ(*ALL/*ALL) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE)", "CPF0006"},
+        {"DSPOBJD OBJ(*ALL/*ALL) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE) OUTFILE(NOSUCHLIB/MGTCOL)", "CPF2110"},
+    };
+    for (const Case& test : cases)
+    {
+        manager->ClearMessageLog();
+        EXPECT_FALSE(manager->RunCLCommand(test.command, TRUE, TRUE, "Command executed successfully")) << test.command;
+        EXPECT_NE(manager->GetMessageLog().Find(test.message), -1) << test.command << "\n"
+                                                                   << manager->GetMessageLog().GetString();
+    }
+    // Into a library the outfile is a file of it, found by the catalogue.
+    EXPECT_TRUE(
+        manager->RunCLCommand("DSPOBJD OBJ(PEXLAB/MGTPEX*) OBJTYPE(*MGTCOL) OUTPUT(*OUTFILE) OUTFILE(QGPL/PEXOBJS)",
+                              TRUE, TRUE, "Command executed successfully"))
+        << manager->GetMessageLog().GetString();
+    CVantrelRPC* session = objects.GetRPCConnection();
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(FileExists(session, "QGPL", "PEXOBJS"));
+}
+
+// ENDPEX DTAOPT(*MGTCOL) keeps the session's data as a *PEX object that the PEX objects list
+// shows first; the same object again is refused unless replaced, and a missing library too.
+TEST_F(TraceFoldersHostTest, AnEndedSessionsObjectIsListedFirstAmongThePexObjects)
+{
+    CFolderPexSubRoot objects(m_root.get(), TraceIds::kPexObjectsKind, CString());
+    CUtil util(kSystem, TraceIds::kComponentType, m_window.get());
+    objects.m_pUtil = &util;
+    CODBCDataManager* manager = objects.GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    const auto run = [manager](const CString& command)
+    {
+        manager->ClearMessageLog();
+        return manager->RunCLCommand(command, TRUE, TRUE, "Command executed successfully");
+    };
+    ASSERT_TRUE(run("QSYS/STRPEX SSNID(KEEPME) DFN(PGMSTATS)")) << manager->GetMessageLog().GetString();
+    const CString end = "QSYS/ENDPEX SSNID(KEEPME) DTAOPT(*MGTCOL) MGTCOL(PEXLAB/KEPT1) TEXT('Night''s run')";
+    ASSERT_TRUE(run(end)) << manager->GetMessageLog().GetString();
+    EXPECT_FALSE(run(end)) << "the same object again";
+    EXPECT_NE(manager->GetMessageLog().Find("CPF2112"), -1) << manager->GetMessageLog().GetString();
+    ASSERT_TRUE(run(end + " RPLDTA(*YES)")) << manager->GetMessageLog().GetString();
+    EXPECT_FALSE(run("QSYS/ENDPEX SSNID(KEEPME) DTAOPT(*MGTCOL) MGTCOL(NOSUCHLIB/KEPT2)"));
+    EXPECT_NE(manager->GetMessageLog().Find("CPF2110"), -1) << manager->GetMessageLog().GetString();
+    // The stopped session goes, so the other lists of this host stay as the demo made them.
+    ASSERT_TRUE(run("QSYS/ENDPEX SSNID(KEEPME) DTAOPT(*DLT)")) << manager->GetMessageLog().GetString();
+
+    ASSERT_TRUE(objects.BuildList()) << manager->GetMessageLog().GetString();
+    objects.m_bChildrenLoaded = TRUE;
+    ASSERT_EQ(objects.GetChildCount(), 3);
+    CFolder* newest = objects.GetChild(0);
+    EXPECT_EQ(newest->GetValue(0), "KEPT1");
+    EXPECT_EQ(newest->GetValue(1), "PEXLAB");
+    EXPECT_EQ(newest->GetValue(6), "Night's run");
+    EXPECT_EQ(objects.GetChild(1)->GetValue(0), "MGTPEX2");
 }

@@ -15,6 +15,7 @@
 #include "FoldersResourceIds.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
+#include "ListCommandIds.h"
 #include "ModalDialogRun.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -24,10 +25,9 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
-#include "ListCommandIds.h"
-#include "PexReportPropSheet.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
+#include "PexReportPropSheet.h"
 #include "PopupChooser.h"
 #include "TextHelpers.h"
 #include "Trace.h"
@@ -721,4 +721,31 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
         << page.m_strLastMessage.GetString();
     EXPECT_EQ(page.m_strInterval, "500");
+}
+
+// Gavrex → PEX objects: the host's trace management collections, newest first, with the
+// values of their object descriptions; the server library's own object is not listed.
+TEST_F(TraceUserPathTest, ThePexObjectsListTheHostsTraceManagementCollectionsNewestFirst)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
+    Open({"Gavrex", "PEX objects"}, false);
+    const std::vector<CPexCollection*> listed =
+        ListedOnce<CPexCollection, CFolderPexSubRoot>("the PEX objects list the host's management collections");
+    QStringList names;
+    for (CPexCollection* object : listed)
+        names << QString::fromUtf8(object->GetCollectionName().GetString());
+    EXPECT_EQ(names, QStringList({"MGTPEX2", "MGTPEX1"})) << Logged().right(3000).toStdString();
+    ASSERT_EQ(listed.size(), 2u);
+    // The rows as the list shows them.
+    auto& rows = m_list->GetListCtrl();
+    const int row = ListRowOf(listed[1]);
+    EXPECT_EQ(rows.GetItemText(row, 0), "MGTPEX1");
+    EXPECT_EQ(rows.GetItemText(row, 1), "PEXLAB");
+    EXPECT_EQ(rows.GetItemText(row, 2), "50");
+    EXPECT_EQ(rows.GetItemText(row, 6), "Overnight batch trace");
+    EXPECT_LT(ListRowOf(listed[0]), row) << "newest first";
 }

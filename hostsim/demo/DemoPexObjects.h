@@ -1,0 +1,12 @@
+#pragma once
+// The demo host's trace data kept as management collection objects: MGTPEX1 in PEXLAB and
+// MGTPEX2 in PEXDATA, which a user kept, and one in the server library QZKMGUI.
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+
+namespace DemoPexObjects
+{
+bool Generate(sqlite3* state, int64_t now, std::string& error);
+} // namespace DemoPexObjects
