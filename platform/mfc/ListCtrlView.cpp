@@ -6,6 +6,7 @@
 #include "ListCtrlModel.h"
 #include "ListHeaderView.h"
 #include "ListScrollBar.h"
+#include "OwnerDrawDelegate.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QPaintEvent>
@@ -644,6 +645,22 @@ void ListCtrlView::PaintRows(QPainter& painter, const QRect& area)
     {
         const int y = rowViewportPosition(row);
         const bool rowSelected = wholeRows && selection && selection->isSelected(rows->index(row, 0, rootIndex()));
+        // An owner-drawn row is drawn whole with its first column, also when that column is
+        // scrolled out of the painted area.
+        const QModelIndex rowIndex = rows->index(row, 0, rootIndex());
+        QAbstractItemDelegate* rowDelegate = itemDelegateForIndex(rowIndex);
+        const bool drawnWhole = dynamic_cast<OwnerDrawDelegate*>(rowDelegate) != nullptr;
+        if (drawnWhole)
+        {
+            option.rect = QRect(m_pHeader->sectionViewportPosition(0), y, m_pHeader->sectionSize(0) - gridLine,
+                                m_nRowHeight - gridLine);
+            option.state = base;
+            if (wholeRows ? rowSelected : (selection && selection->isSelected(rowIndex)))
+                option.state |= QStyle::State_Selected;
+            if (focus && rowIndex == current)
+                option.state |= QStyle::State_HasFocus;
+            rowDelegate->paint(&painter, option, rowIndex);
+        }
         for (int visual = firstVisual; visual <= lastVisual; ++visual)
         {
             const int column = m_pHeader->logicalIndex(visual);
@@ -657,7 +674,7 @@ void ListCtrlView::PaintRows(QPainter& painter, const QRect& area)
                 option.state |= QStyle::State_Selected;
             if (focus && index == current)
                 option.state |= QStyle::State_HasFocus;
-            if (QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
+            if (QAbstractItemDelegate* delegate = drawnWhole ? nullptr : itemDelegateForIndex(index))
                 delegate->paint(&painter, option, index);
             if (m_bShowGrid)
             {

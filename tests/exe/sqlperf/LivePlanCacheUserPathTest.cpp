@@ -10,6 +10,9 @@
 #include "SqlPerfIds.h"
 #include "VantrelDataView.h"
 #include "VantrelSQLChildWnd.h"
+#include "ListCtrlView.h"
+
+#include <QtWidgets/QScrollBar>
 
 namespace
 {
@@ -24,6 +27,53 @@ protected:
         InstallSqlPerf();
         CFolderCollection::FreeMenuCache();
     }
+    // Opens a report of the live plan cache's "Statement reports" by a double click on its row
+    // and answers its loaded data viewer window.
+    CVantrelSQLChildWnd* OpenLiveReport(const CString& name)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Nesquor"});
+        Open({"Nesquor", "System plan cache"});
+        Open({"Nesquor", "System plan cache", "Statement reports"}, false);
+        if (HasFatalFailure())
+            return nullptr;
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0) == name)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000))
+            << "the live plan cache's report section lists its reports\n"
+            << Logged().right(2000).toStdString();
+        if (row < 0)
+            return nullptr;
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+        CVantrelSQLChildWnd* window = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    if (!SQLWindows(*viewer).empty())
+                        window = LoadedWindow(*viewer);
+                return window != nullptr;
+            },
+            30000))
+            << Logged().right(3000).toStdString();
+        return window;
+    }
 };
 
 TEST_F(LivePlanCacheUserPathTest, TheLivePlanCachesReportShowsTheStatementsTheHostHoldsNow)
@@ -31,45 +81,8 @@ TEST_F(LivePlanCacheUserPathTest, TheLivePlanCachesReportShowsTheStatementsTheHo
     // A statement the host's plan cache then holds.
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'",
                                           nullptr));
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    Open({"Nesquor", "System plan cache"});
-    Open({"Nesquor", "System plan cache", "Statement reports"}, false);
-    if (HasFatalFailure())
-        return;
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = -1;
-            if (m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0) == "Statements by job")
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        30000))
-        << "the live plan cache's report section lists its reports\n"
-        << Logged().right(2000).toStdString();
-    CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, row);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, row));
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    CVantrelSQLChildWnd* window = OpenLiveReport("Statements by job");
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetDefinition());
@@ -79,4 +92,48 @@ TEST_F(LivePlanCacheUserPathTest, TheLivePlanCachesReportShowsTheStatementsTheHo
     EXPECT_GT(Model(*view)->rowCount(), 0) << Logged().right(3000).toStdString();
     window->DestroyWindow();
 }
+
+// The statements' columns beyond the window's right edge show their cells once the user
+// scrolls them into view with the horizontal bar.
+TEST_F(LivePlanCacheUserPathTest, ColumnsScrolledIntoViewShowTheStatementsCells)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'",
+                                          nullptr));
+    CVantrelSQLChildWnd* window = OpenLiveReport("Statements by elapsed time");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* rows = Model(*view);
+    ASSERT_GT(rows->rowCount(), 0) << Logged().right(3000).toStdString();
+    auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    const int statement = rows->columnCount() - 1;
+    auto shown = [&](int column) { return rows->data(rows->index(0, column), Qt::DisplayRole).toString(); };
+    table->viewport()->repaint();
+    QScrollBar* bar = table->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the statement's columns are wider than the window";
+    EXPECT_FALSE(shown(0).isEmpty());
+    for (int click = 0; click < 40 && bar->value() < bar->maximum(); ++click)
+    {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+        table->viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(bar->value(), bar->maximum());
+    // What the paint drew in the statement's cell of the first row: not only the background.
+    const QImage picture = table->viewport()->grab().toImage();
+    const int left = std::max(0, table->columnViewportPosition(statement));
+    const int right = std::min(picture.width(), left + table->columnWidth(statement)) - 1;
+    const int top = table->rowViewportPosition(0);
+    const QRgb background = picture.pixel(right, top + 1);
+    int inked = 0;
+    for (int y = top; y < top + table->RowHeight() && y < picture.height(); ++y)
+        for (int x = left; x <= right; ++x)
+            inked += picture.pixel(x, y) != background ? 1 : 0;
+    EXPECT_GT(inked, 20) << "the statement's text is painted in its cell";
+    EXPECT_FALSE(shown(statement).isEmpty()) << "the statement's text, scrolled into view";
+    EXPECT_FALSE(shown(statement - 2).isEmpty()) << "its run time, scrolled into view";
+    window->DestroyWindow();
+}
+
 } // namespace

@@ -16,6 +16,8 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
@@ -272,6 +274,45 @@ TEST(GeneratedMessagesTest, OwnerDrawnListDrawsOnlyItsVisibleRowsAtTheirRectangl
     }
     const CRect first = list.m_mapDrawn.begin()->second;
     EXPECT_EQ(grab.pixelColor(first.left + 5, first.top + 5), QColor(0, 0, 255));
+}
+
+// A row is drawn whole by its owner, so it is drawn also when its first column is scrolled
+// out of view by the horizontal bar, at the rectangle that starts left of the window.
+TEST(GeneratedMessagesTest, OwnerDrawnRowsAreDrawnWithTheirFirstColumnScrolledOutOfView)
+{
+    CWnd frame;
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, "rows", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 320, 320), nullptr, 0));
+    COwnerDrawnList list;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                            CRect(10, 10, 210, 210), &frame, 9));
+    list.InsertColumn(0, "Row", LVCFMT_LEFT, 150);
+    list.InsertColumn(1, "Wide", LVCFMT_LEFT, 400);
+    for (int i = 0; i < 5; ++i)
+        list.InsertItem(i, "row");
+    QCoreApplication::processEvents();
+    auto* view = dynamic_cast<QAbstractScrollArea*>(list.GetWidget());
+    ASSERT_NE(view, nullptr);
+    QScrollBar* bar = view->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 150);
+    for (int click = 0; click < 10 && bar->value() < 160; ++click)
+    {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(bar->value(), 160) << "the first column is out of view";
+    list.m_mapDrawn.clear();
+    const QImage grab = list.GetWidget()->grab().toImage();
+    ASSERT_EQ(list.m_mapDrawn.size(), 5u) << "every row is drawn";
+    for (const auto& [row, rect] : list.m_mapDrawn)
+    {
+        CRect expected;
+        ASSERT_TRUE(list.GetItemRect(row, &expected, 0));
+        EXPECT_EQ(rect, expected) << row;
+        EXPECT_LT(rect.left, 0) << row;
+    }
+    const CRect first = list.m_mapDrawn.begin()->second;
+    EXPECT_EQ(grab.pixelColor(20, first.top + 5), QColor(0, 0, 255));
 }
 
 TEST(GeneratedMessagesTest, MovingInAPopupSelectsTheItem)
