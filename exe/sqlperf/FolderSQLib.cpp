@@ -41,9 +41,7 @@ BOOL CFolderSQLib::BuildList()
     CVantrelQueryDefinition* definition = GetQueryDefinition();
     CODBCDataManager* manager = GetDataManager();
     m_tLoadStart = GetTickCount64();
-    // Not the manager's stop mark: the list's opening of a folder cancels its idle manager,
-    // which leaves the mark set until the next run clears it, and this run is that one.
-    if (!definition || !manager || !GetAppWnd() || m_vecValues.empty())
+    if (!definition || !manager || manager->m_bStop || !GetAppWnd() || m_vecValues.empty())
         return FALSE;
     const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
     // Rows come in blocks of a few hundred: a library may hold thousands of tables.
