@@ -90,6 +90,7 @@ TEST_F(LivePlanCacheUserPathTest, TheLivePlanCachesReportShowsTheStatementsTheHo
     EXPECT_TRUE(definition->m_bLivePlanCache);
     // The jobs of the plan cache's statements, this test's own among them.
     EXPECT_GT(Model(*view)->rowCount(), 0) << Logged().right(3000).toStdString();
+    EXPECT_NE(window->GetIcon(FALSE), nullptr) << "the data viewer window has its own icon";
     window->DestroyWindow();
 }
 
