@@ -67,6 +67,7 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 #include "CDC.h"
+#include "CMDIClientAreaWnd.h"
 #include "ImageMatch.h"
 #include "SRGCompoundDisplay.h"
 
@@ -298,6 +299,21 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     OpenCpuGraph(window, view, collection);
     if (HasFatalFailure())
         return;
+    // Maximised in the tabbed area, the window's client area is the area below the tabs at
+    // its first show: the graph is in sight down to its foot.
+    {
+        CWnd* client = window->GetParent();
+        ASSERT_NE(dynamic_cast<CMDIClientWnd*>(client), nullptr);
+        CRect area;
+        client->GetClientRect(area);
+        CRect inside;
+        window->GetClientRect(inside);
+        window->ClientToScreen(inside);
+        client->ScreenToClient(inside);
+        EXPECT_EQ(inside, area);
+        QWidget* shown = view->GetWidget();
+        EXPECT_EQ(shown->visibleRegion().boundingRect().bottom(), shown->height() - 1) << "the graph's foot in sight";
+    }
     EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, collection->m_strCollectionName);
     EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "LINE");
     EXPECT_NE(dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0)), nullptr) << "the program's own legend";
@@ -337,7 +353,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         standingOnce += matches == 1 ? 1 : 0;
     }
     EXPECT_GE(standingOnce, 3);
-    ExpectPlotUncoveredAndTitlesClear(view, false);
+    ExpectPlotUncoveredAndTitlesClear(view, true);
     // The interval axis shows the report's time labels ("[n] MM/DD hh:mm:ss" at the collected
     // interval size), not the raw DTETIM texts.
     SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();

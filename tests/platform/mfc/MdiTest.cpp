@@ -175,15 +175,24 @@ TEST_F(MdiTest, ChildrenGoStandardToStripToGroupsAndBackWithoutLossOrReordering)
     const CRect stripRect = RectOf(&strip);
     CRect area;
     client->GetClientRect(area);
-    EXPECT_EQ(stripRect, CRect(0, 0, area.right, strip.GetTabsHeight()));
+    // The client rectangle leaves out the strip: it starts below it, and a window filling
+    // it ends at the client window's foot.
+    EXPECT_EQ(stripRect, CRect(0, -strip.GetTabsHeight(), area.right, 0));
+    EXPECT_EQ(area.bottom, client->GetWidget()->height() - strip.GetTabsHeight());
     for (CMDIChildWndEx* child : children)
-        EXPECT_EQ(RectOf(child), CRect(0, stripRect.bottom, area.right, area.bottom))
-            << "children fill below the strip";
+        EXPECT_EQ(RectOf(child), area) << "children fill below the strip";
 
     CMDITabInfo params;
     frame.EnableMDITabbedGroups(TRUE, params);
     EXPECT_FALSE(strip.IsWindowVisible());
     EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three"}}));
+    // The group's tabs lie outside the client rectangle as the strip's did.
+    CMFCTabCtrl* group = frame.m_wndClientArea.GetMDITabGroups().front();
+    client->GetClientRect(area);
+    EXPECT_EQ(RectOf(group), CRect(0, -group->GetTabsHeight(), area.right, 0));
+    EXPECT_EQ(area.bottom, client->GetWidget()->height() - group->GetTabsHeight());
+    for (CMDIChildWndEx* child : children)
+        EXPECT_EQ(RectOf(child), area);
 
     frame.EnableMDITabbedGroups(FALSE, params);
     EXPECT_TRUE(GroupLabels().empty());
@@ -325,7 +334,7 @@ TEST_F(MdiTest, AParkedChildKeepsItsTabAndItsPlace)
     EXPECT_EQ(frame.m_wndClientArea.GetMDITabs().GetTabsNum(), 3);
     frame.GetWidget()->resize(700, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(children[1]->GetWidget()->pos(), QPoint(kParkedPosition, kParkedPosition));
+    EXPECT_EQ(RectOf(children[1]).TopLeft(), CPoint(kParkedPosition, kParkedPosition));
     EXPECT_EQ(frame.m_wndClientArea.GetMDITabs().GetTabsNum(), 3);
 
     // A renamed child's tab follows on the posted tab update; a hidden one loses its tab.
