@@ -102,6 +102,36 @@ TEST(GraphScaleLabels, ClassicLabelsStandOnTheirMajorsSideAndMakeRoomOnThePlot)
     }
 }
 
+TEST(GraphScaleLabels, DepthMajorsShiftTheValueAxisAndOrientationIsKeptOnlyWhenAsked)
+{
+    {
+        SCOPED_TRACE("major 13: values on the right, moved by the depth");
+        LabelledChart labelled(13, 3);
+        labelled.chart.Fill({{10, 40, 80, 20}});
+        labelled.chart.Draw();
+        const int depth = static_cast<int>(labelled.display->GetDepth() * labelled.display->GetXScreenToPrinterRatio());
+        EXPECT_GT(depth, 0);
+        const CRect plot = labelled.Plot();
+        SRGraphLabelBlock* value = labelled.Value();
+        EXPECT_EQ(value->GetStartPos(), CPoint(plot.right + depth, plot.bottom - depth));
+        EXPECT_EQ(value->GetEndPos(), CPoint(plot.right + depth, plot.top - depth));
+        EXPECT_EQ(value->GetLabelSide(), 1);
+        EXPECT_EQ(labelled.Index()->GetEndPos(), CPoint(plot.right - depth, plot.bottom)) << "a shorter index axis";
+    }
+    for (const bool keep : {false, true})
+    {
+        SCOPED_TRACE(keep ? "kept" : "set");
+        LabelledChart labelled(1, 1, keep ? SRG_DS_KEEP_ORIENTATION : 0);
+        labelled.Index()->SetSector(5);
+        labelled.chart.Fill({{10, 40, 80, 20}});
+        labelled.chart.Draw();
+        SRGraphLabelBlock* index = labelled.Index();
+        EXPECT_EQ((index->GetStyle()->GetFlags() & 0x80000000u) != 0, !keep);
+        EXPECT_EQ(index->GetSector(), keep ? 5 : 2);
+        EXPECT_TRUE(index->GetNodeAdjust()) << "line labels stand at the points";
+    }
+}
+
 TEST(GraphScaleLabels, WithoutRoomMadeOrValuesTheClassicPlotKeepsItsSize)
 {
     {

@@ -202,6 +202,21 @@ TEST_F(MdiTest, ChildrenGoStandardToStripToGroupsAndBackWithoutLossOrReordering)
     EXPECT_EQ(frame.MDIGetActive(), children[2]);
 }
 
+TEST_F(MdiTest, AStripAtTheBottomLeavesTheClientRectangleAboveIt)
+{
+    frame.EnableMDITabs(TRUE, TRUE, CMFCTabCtrl::LOCATION_BOTTOM);
+    CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
+    CRect area;
+    client->GetClientRect(area);
+    EXPECT_EQ(area, CRect(0, 0, client->GetWidget()->width(), client->GetWidget()->height() - strip.GetTabsHeight()));
+    EXPECT_EQ(RectOf(&strip), CRect(0, area.bottom, area.right, area.bottom + strip.GetTabsHeight()));
+    for (CMDIChildWndEx* child : children)
+        EXPECT_EQ(RectOf(child), area);
+    frame.EnableMDITabs(FALSE);
+    client->GetClientRect(area);
+    EXPECT_EQ(area.Height(), client->GetWidget()->height()) << "standard windows have the whole client";
+}
+
 TEST_F(MdiTest, ANewVerticalGroupHalvesTheActiveGroupAndMovesComeBack)
 {
     frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
