@@ -137,6 +137,41 @@ void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view, bool footInSig
     }
 }
 
+// Maximised in the tabbed area, the window's client area is the area beside the tabs at
+// its first show: the graph is in sight down to its foot, its X title with it.
+void ExpectMaximisedInSight(CWnd* window, CVantrelSRGraphView* view)
+{
+    CWnd* client = window->GetParent();
+    ASSERT_NE(dynamic_cast<CMDIClientWnd*>(client), nullptr);
+    CRect area;
+    client->GetClientRect(area);
+    CRect inside;
+    window->GetClientRect(inside);
+    window->ClientToScreen(inside);
+    client->ScreenToClient(inside);
+    EXPECT_EQ(inside, area);
+    // No row of tabs lies under the window.
+    auto* tabbed = dynamic_cast<CMDIClientAreaWnd*>(client);
+    ASSERT_NE(tabbed, nullptr);
+    std::vector<CWnd*> rows;
+    if (tabbed->AreMDITabs())
+        rows.push_back(&tabbed->GetMDITabs());
+    for (CMFCTabCtrl* group : tabbed->GetMDITabGroups())
+        rows.push_back(group);
+    ASSERT_FALSE(rows.empty());
+    for (CWnd* row : rows)
+    {
+        CRect tabs;
+        row->GetWindowRect(tabs);
+        client->ScreenToClient(tabs);
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(tabs, inside)) << "tabs " << tabs.top << "-" << tabs.bottom;
+    }
+    QWidget* shown = view->GetWidget();
+    EXPECT_EQ(shown->visibleRegion().boundingRect().bottom(), shown->height() - 1) << "the graph's foot in sight";
+    ExpectPlotUncoveredAndTitlesClear(view, true);
+}
+
 class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
@@ -299,21 +334,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     OpenCpuGraph(window, view, collection);
     if (HasFatalFailure())
         return;
-    // Maximised in the tabbed area, the window's client area is the area below the tabs at
-    // its first show: the graph is in sight down to its foot.
-    {
-        CWnd* client = window->GetParent();
-        ASSERT_NE(dynamic_cast<CMDIClientWnd*>(client), nullptr);
-        CRect area;
-        client->GetClientRect(area);
-        CRect inside;
-        window->GetClientRect(inside);
-        window->ClientToScreen(inside);
-        client->ScreenToClient(inside);
-        EXPECT_EQ(inside, area);
-        QWidget* shown = view->GetWidget();
-        EXPECT_EQ(shown->visibleRegion().boundingRect().bottom(), shown->height() - 1) << "the graph's foot in sight";
-    }
+    ExpectMaximisedInSight(window, view);
     EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, collection->m_strCollectionName);
     EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "LINE");
     EXPECT_NE(dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0)), nullptr) << "the program's own legend";
@@ -353,7 +374,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         standingOnce += matches == 1 ? 1 : 0;
     }
     EXPECT_GE(standingOnce, 3);
-    ExpectPlotUncoveredAndTitlesClear(view, true);
+    ExpectPlotUncoveredAndTitlesClear(view, false);
     // The interval axis shows the report's time labels ("[n] MM/DD hh:mm:ss" at the collected
     // interval size), not the raw DTETIM texts.
     SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
@@ -625,6 +646,24 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
 
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes
 // queues both column changes, which the host takes.
+TEST_F(SysCollUserPathTest, AGraphOpenedInTheTabStripIsInSightDownToItsXTitleAtOnce)
+{
+    // The data viewer comes up with one tab strip instead of tab groups.
+    CVantrelPreferences::SetInt("TabbedMDIMode", 1, FALSE);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    CVantrelPreferences::SetInt("TabbedMDIMode", 2, FALSE);
+    if (HasFatalFailure())
+        return;
+    auto* area = dynamic_cast<CMDIClientAreaWnd*>(window->GetParent());
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->AreMDITabs());
+    QApplication::processEvents();
+    ExpectMaximisedInSight(window, view);
+}
+
 TEST_F(SysCollUserPathTest, FixCCSIDsFromALibrarysRowAsksInTheMessageBarAndTheHostTakesBothChanges)
 {
     m_window->m_bAskInMessageBar = true;
