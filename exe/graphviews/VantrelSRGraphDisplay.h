@@ -149,9 +149,9 @@ protected:
     int LabelDepth(bool vertical) const;
     // Whether an item of the scope holds a value other than 0.
     bool HasNonZeroItem() const;
-    // Room for a block along the bottom: the plot bottom moves up, its sides in by the
-    // block's over- and undershoot of the plot as it was.
-    void AdjustForBottomBlock(const SRGraphLabelBlock& block, const CRect& rect, CRect before);
+    // The value block along the plot bottom for a pass: drawn in pass 1; in pass 0 laid
+    // out, the plot bottom moved up for it and the sides in by its over- and undershoot.
+    void ValuesAlongBottom(SRGraphLabelBlock* block, int pass, int depth, bool percentAxis);
 
     CPen* StyledPen(SRGraphStyle* style, int group, int kind) override;
     void StyledLineDone(int kind) override;

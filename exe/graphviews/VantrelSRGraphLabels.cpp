@@ -230,28 +230,29 @@ void CVantrelSRGraphDisplay::DrawYXLabels()
             else
                 index->Draw(m_pDC, m_pWnd);
         }
-        if (HasStyle(SRG_DS_HIDE_VALUE_LABELS))
-            continue;
-        SetUpLabelBlock(value, false, CPoint(m_rcPlot.left, m_rcPlot.bottom),
-                        CPoint(m_rcPlot.right - depthX, m_rcPlot.bottom), 1.25, m_nFontSize);
-        SetUpValueRange(value, major == 1 && subtype == 48, m_dResolutionX);
-        if (!m_strFormatX.IsEmpty())
-            value->SetFormatString(m_strFormatX);
-        if (pass == 1)
-        {
-            value->Draw(m_pDC, m_pWnd);
-            continue;
-        }
-        value->Layout(m_pDC, m_pWnd);
-        const CRect rect = value->GetBlockRect();
-        if (!HasStyle(SRG_DS_NO_ADJUST) && !rect.IsRectEmpty())
-            AdjustForBottomBlock(*value, rect, CRect(m_rcPlot));
+        if (!HasStyle(SRG_DS_HIDE_VALUE_LABELS))
+            ValuesAlongBottom(value, pass, depthX, major == 1 && subtype == 48);
     }
 }
 
-void CVantrelSRGraphDisplay::AdjustForBottomBlock(const SRGraphLabelBlock& block, const CRect& rect, CRect before)
+void CVantrelSRGraphDisplay::ValuesAlongBottom(SRGraphLabelBlock* block, int pass, int depth, bool percentAxis)
 {
-    m_rcPlot.bottom -= rect.Height() + block.GetMargin() + m_nTickSize;
+    SetUpLabelBlock(block, false, CPoint(m_rcPlot.left, m_rcPlot.bottom), CPoint(m_rcPlot.right - depth, m_rcPlot.bottom),
+                    1.25, m_nFontSize);
+    SetUpValueRange(block, percentAxis, m_dResolutionX);
+    if (!m_strFormatX.IsEmpty())
+        block->SetFormatString(m_strFormatX);
+    if (pass == 1)
+    {
+        block->Draw(m_pDC, m_pWnd);
+        return;
+    }
+    block->Layout(m_pDC, m_pWnd);
+    const CRect rect = block->GetBlockRect();
+    if (HasStyle(SRG_DS_NO_ADJUST) || rect.IsRectEmpty())
+        return;
+    const CRect before = m_rcPlot;
+    m_rcPlot.bottom -= rect.Height() + block->GetMargin() + m_nTickSize;
     if (rect.right > before.right)
         m_rcPlot.right -= rect.right - before.right;
     if (rect.left < before.left)
@@ -293,21 +294,7 @@ void CVantrelSRGraphDisplay::DrawStrataLabels()
             else
                 rows->Draw(m_pDC, m_pWnd);
         }
-        if (HasStyle(SRG_DS_HIDE_VALUE_LABELS))
-            continue;
-        SetUpLabelBlock(times, false, CPoint(m_rcPlot.left, m_rcPlot.bottom),
-                        CPoint(m_rcPlot.right - depth, m_rcPlot.bottom), 1.25, m_nFontSize);
-        SetUpValueRange(times, major == 1 && subtype == 50, m_dResolutionX);
-        if (!m_strFormatX.IsEmpty())
-            times->SetFormatString(m_strFormatX);
-        if (pass == 1)
-        {
-            times->Draw(m_pDC, m_pWnd);
-            continue;
-        }
-        times->Layout(m_pDC, m_pWnd);
-        const CRect rect = times->GetBlockRect();
-        if (!HasStyle(SRG_DS_NO_ADJUST) && !rect.IsRectEmpty())
-            AdjustForBottomBlock(*times, rect, CRect(m_rcPlot));
+        if (!HasStyle(SRG_DS_HIDE_VALUE_LABELS))
+            ValuesAlongBottom(times, pass, depth, major == 1 && subtype == 50);
     }
 }
