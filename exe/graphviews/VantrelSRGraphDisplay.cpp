@@ -237,4 +237,11 @@ void CVantrelSRGraphDisplay::DrawForeground()
     const bool big = m_rcPlot.Width() >= 2 && m_rcPlot.Height() >= 2;
     if (big && IsGantt() && !HasStyle(SRG_DS_NO_AXIS) && !AxesLabelled())
         DrawLabels();
+    // The scales as drawn are the zoom states; a zoom scale whose mark is up is dropped.
+    m_zoomStateY = ValueScale();
+    m_zoomStateX = m_zoomX.IsEmpty() ? m_scaleX : m_zoomX;
+    if (GetUnZoomY())
+        SetZoomScaleY(CScale());
+    if (GetUnZoomX())
+        SetZoomScaleX(CScale());
 }

@@ -32,6 +32,13 @@ public:
 
     void DrawForeground() override;
     void DrawLabels() override;
+    // The scale labels of a display standing alone (in a compound display its axes carry them).
+    void DrawClassicLabels() override;
+    void DrawYXLabels() override;
+    void DrawStrataLabels() override;
+    // The Y and X scales of the last pass as drawn: the zoom states a zoom starts from.
+    const CScale& GetZoomStateX() const { return m_zoomStateX; }
+    const CScale& GetZoomStateY() const { return m_zoomStateY; }
     void DrawVBarData() override;
     void DrawStrataVBarData() override;
     void DrawStrataHBarData() override;
@@ -130,6 +137,22 @@ protected:
     // One item of a mixed series: a line from the previous point with its marker, or a bar.
     void MixedPoint(int group, int index, CPoint point, CPoint& previous, bool& first, const CRect& bar, bool marker);
 
+    // The value block for the chart: logarithmic, date scale for the majors given, the
+    // program's date scale, else decimal; made again when the kept one is of another kind.
+    SRGraphLabelBlock* ValueLabelBlock(std::initializer_list<int> dateMajors, bool programDates);
+    // A block's font, colour set, side, tick size and list, ends, scope and orientation.
+    void SetUpLabelBlock(SRGraphLabelBlock* block, bool index, CPoint start, CPoint end, double tickFactor,
+                         int fontSize);
+    // The value block's range from the value scale (0 to 100 for a percent axis, step 5
+    // without a resolution of its own).
+    void SetUpValueRange(SRGraphLabelBlock* block, bool percentAxis, double resolution);
+    int LabelDepth(bool vertical) const;
+    // Whether an item of the scope holds a value other than 0.
+    bool HasNonZeroItem() const;
+    // The value block along the plot bottom for a pass: drawn in pass 1; in pass 0 laid
+    // out, the plot bottom moved up for it and the sides in by its over- and undershoot.
+    void ValuesAlongBottom(SRGraphLabelBlock* block, int pass, int depth, bool percentAxis);
+
     CPen* StyledPen(SRGraphStyle* style, int group, int kind) override;
     void StyledLineDone(int kind) override;
     void FillArea(CRect rect, SRGraphStyle* style, int kind, CRgn* region);
@@ -171,4 +194,6 @@ private:
     int m_iMarkWidth = 0;
     int m_nSkippedIndexes = 0;
     bool m_bSkipLogged = false;
+    CScale m_zoomStateX;
+    CScale m_zoomStateY;
 };

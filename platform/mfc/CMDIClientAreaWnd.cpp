@@ -6,6 +6,7 @@
 #include "CMDIFrameWndEx.h"
 #include "CMFCMenuBar.h"
 #include "FlagScope.h"
+#include "FramelessWindow.h"
 
 #include <QtWidgets/QWidget>
 
@@ -39,7 +40,33 @@ void CMDIClientAreaWnd::PreSubclassWindow()
 bool CMDIClientAreaWnd::IsParked(const CWnd* child)
 {
     const QWidget* widget = child ? child->GetWidget() : nullptr;
-    return widget && widget->x() == kParkedPosition && widget->y() == kParkedPosition;
+    if (!widget)
+        return false;
+    // In client coordinates, which start beside the row of tabs.
+    const QPoint at = widget->pos() - platform::ClientOrigin(widget->parentWidget());
+    return at.x() == kParkedPosition && at.y() == kParkedPosition;
+}
+
+void CMDIClientAreaWnd::UpdateTabBand()
+{
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    CMFCTabCtrl* tabs = nullptr;
+    if (m_bTabIsEnabled && m_bTabIsVisible)
+        tabs = m_pTabStrip;
+    else if (m_bIsMDITabbedGroup && !m_lstTabbedGroups.empty())
+        tabs = m_lstTabbedGroups.front();
+    QMargins band;
+    if (tabs && tabs->GetSafeHwnd())
+    {
+        const int height = std::clamp(tabs->GetTabsHeight(), 0, widget->height());
+        if (tabs->GetLocation() == CMFCTabCtrl::LOCATION_TOP)
+            band.setTop(height);
+        else
+            band.setBottom(height);
+    }
+    platform::SetNonClientInsets(this, band);
 }
 
 CMFCTabCtrl* CMDIClientAreaWnd::CreateTabGroup(CMFCTabCtrl* tabWnd)
@@ -185,6 +212,7 @@ void CMDIClientAreaWnd::EnableMDITabs(BOOL enable, const CMDITabInfo& params)
         m_bTabIsVisible = FALSE;
         m_pTabStrip->RemoveAllTabs();
         m_pTabStrip->ShowWindow(SW_HIDE);
+        UpdateTabBand();
         if (wasTabbed)
             RestoreStandardRects();
         return;
@@ -242,6 +270,7 @@ void CMDIClientAreaWnd::EnableMDITabbedGroups(BOOL enable, const CMDITabInfo& pa
     {
         if (m_bIsMDITabbedGroup)
             LeaveTabGroups();
+        UpdateTabBand();
         if (wasTabbed)
             RestoreStandardRects();
         return;
@@ -554,30 +583,47 @@ void CMDIClientAreaWnd::AdjustMDIChildren(CMFCTabCtrl* tabWnd)
     CRect rect;
     tabWnd->GetWindowRect(rect);
     ScreenToClient(rect);
-    CRect area = rect;
-    // The tabs row is the control; the windows take the room on its other side.
+    // The tabs row is the control; the windows take the room on its other side (all of
+    // the group's when the row lies in the band outside the client rectangle).
     const CRect& group = m_bIsMDITabbedGroup ? m_groupRects[tabWnd] : m_stripArea;
+    CRect area = group;
     if (tabWnd->GetLocation() == CMFCTabCtrl::LOCATION_TOP)
-        area = CRect(group.left, rect.bottom, group.right, group.bottom);
+        area.top = std::clamp(rect.bottom, group.top, group.bottom);
     else
-        area = CRect(group.left, group.top, group.right, rect.top);
+        area.bottom = std::clamp(rect.top, group.top, group.bottom);
+    // A window's client area fills the area, its frame outside it, as a maximised
+    // window's does.
     for (int i = 0; i < tabWnd->GetTabsNum(); ++i)
         if (CWnd* child = tabWnd->GetTabWnd(i); child && !IsParked(child))
-            child->MoveWindow(area);
+        {
+            const QMargins frame = platform::NonClientInsets(child->GetWidget());
+            child->MoveWindow(CRect(area.left - frame.left(), area.top - frame.top(), area.right + frame.right(),
+                                    area.bottom + frame.bottom()));
+        }
     if (CWnd* active = tabWnd->GetActiveWnd())
         active->GetWidget()->raise();
+    // The row of tabs stays above the frames reaching into it.
+    tabWnd->GetWidget()->raise();
 }
 
 void CMDIClientAreaWnd::AdjustLayout()
 {
     if (!GetSafeHwnd())
         return;
+    UpdateTabBand();
     CRect client;
     GetClientRect(client);
-    auto placeTabs = [](CMFCTabCtrl* tabs, const CRect& area)
+    const QMargins band = platform::NonClientInsets(GetWidget());
+    // A row of tabs of an area along the band stands in it; others inside their area.
+    auto placeTabs = [&band, &client](CMFCTabCtrl* tabs, const CRect& area)
     {
-        const int height = std::min(tabs->GetTabsHeight(), area.Height());
-        if (tabs->GetLocation() == CMFCTabCtrl::LOCATION_TOP)
+        const bool top = tabs->GetLocation() == CMFCTabCtrl::LOCATION_TOP;
+        const int inBand = top ? (area.top == client.top ? band.top() : 0)
+                               : (area.bottom == client.bottom ? band.bottom() : 0);
+        const int height = inBand > 0 ? inBand : std::min(tabs->GetTabsHeight(), area.Height());
+        if (inBand > 0)
+            tabs->MoveWindow(area.left, top ? area.top - height : area.bottom, area.Width(), height);
+        else if (top)
             tabs->MoveWindow(area.left, area.top, area.Width(), height);
         else
             tabs->MoveWindow(area.left, area.bottom - height, area.Width(), height);

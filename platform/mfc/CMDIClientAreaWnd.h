@@ -4,7 +4,10 @@
 // top) or tab groups (tab controls side by side, vertical or horizontal, each over the
 // stack of its children). Each child's standard rectangle is kept while it is tabbed and
 // given back when the mode returns to standard. A child parked at (-32000, -32000) is
-// left there and keeps its tab.
+// left there and keeps its tab. The row of tabs along the client's edge (the strip's, or
+// the tabs of the groups touching that edge) lies outside the client rectangle: client
+// coordinates start beside it. A tabbed window's client area fills its tab area, its
+// frame outside, as a maximised window's.
 #include "CMDIClientWnd.h"
 #include "CMDITabInfo.h"
 
@@ -119,6 +122,9 @@ protected:
     // emptied instead (true when there were some).
     bool UpdateTabIcon(CMFCTabCtrl* tabs, int tab, CMDIChildWnd* child);
     bool ClearTabIcons(CMFCTabCtrl* tabs);
+    // Sets the band the row of tabs takes outside the client rectangle: the strip's or
+    // the groups' tabs height on their side, none in standard mode.
+    void UpdateTabBand();
     void SaveStandardRects();
     void RestoreStandardRects();
     void LeaveTabGroups();

@@ -595,6 +595,12 @@ QMargins NonClientInsets(const QWidget* widget)
     return widget ? widget->property(kInsetsName).value<QMargins>() : QMargins();
 }
 
+void SetNonClientInsets(CWnd* window, const QMargins& insets)
+{
+    if (window && window->GetWidget())
+        ApplyNonClientInsets(window, insets);
+}
+
 QPoint ClientOrigin(const QWidget* widget)
 {
     const QMargins insets = NonClientInsets(widget);

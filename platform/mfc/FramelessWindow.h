@@ -69,6 +69,10 @@ void RecalcNonClientArea(CWnd* window);
 QMargins NonClientInsets(const QWidget* widget);
 // The client origin of a widget in its own coordinates (the insets' top left).
 QPoint ClientOrigin(const QWidget* widget);
+// Sets a window's non-client insets itself, for a window that keeps a band of its own
+// outside its client area (the MDI client's tab strip); its children keep their client
+// coordinates.
+void SetNonClientInsets(CWnd* window, const QMargins& insets);
 
 // The default processing of a non-client message; `handled` FALSE for others. The
 // default WM_NCPAINT frames the non-client band in the bar face and shadow colours.

@@ -13,6 +13,7 @@
 #include "CMDIClientWnd.h"
 #include "CMFCToolBar.h"
 #include "FontConversion.h"
+#include "FramelessWindow.h"
 #include "Registry.h"
 
 #include <QtCore/QCoreApplication>
@@ -135,6 +136,8 @@ TEST_F(ArrangementTest, SizeTabGroupsGivesTheNewGroupTheFractionOfTheActiveGroup
     for (const char* title : {"A", "B", "C"})
         TestChildFrame::Open(*frame, title);
     DrainArrangementEvents();
+    // The row of tabs outside the client rectangle grew with its first tabs.
+    SizeClientTo(*frame, 800, 500);
     // 0.8 itself lands at 99: the top is truncated, and 1 - 0.8 is a little under 0.2.
     area.SizeTabGroups(0.7999);
     DrainArrangementEvents();
@@ -409,6 +412,8 @@ TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaption
         ASSERT_TRUE(bar.GetSafeHwnd());
         const QImage own = bar.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int y = own.height() / 2;
+        // The picture's rows start at the tab strip, above the client rectangle.
+        const int row = y + platform::ClientOrigin(client->GetWidget()).y();
         // Where in the client's picture the bar's middle row lies: the best of the shifts.
         int bestLeft = -1;
         double bestShare = 0;
@@ -417,8 +422,8 @@ TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaption
         {
             int same = 0;
             for (int x = 0; x < own.width(); ++x)
-                same += picture.rect().contains(left + x, rect.top + y) &&
-                        picture.pixel(left + x, rect.top + y) == own.pixel(x, y);
+                same += picture.rect().contains(left + x, rect.top + row) &&
+                        picture.pixel(left + x, rect.top + row) == own.pixel(x, y);
             const double share = double(same) / own.width();
             if (share > bestShare)
                 bestShare = share, bestLeft = left;

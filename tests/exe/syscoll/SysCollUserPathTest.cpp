@@ -67,6 +67,7 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 #include "CDC.h"
+#include "CMDIClientAreaWnd.h"
 #include "ImageMatch.h"
 #include "SRGCompoundDisplay.h"
 
@@ -134,6 +135,41 @@ void ExpectPlotUncoveredAndTitlesClear(CVantrelSRGraphView* view, bool footInSig
     {
         EXPECT_LE(below.bottom, widget->visibleRegion().boundingRect().bottom() + 1) << "the X title's foot out of sight";
     }
+}
+
+// Maximised in the tabbed area, the window's client area is the area beside the tabs at
+// its first show: the graph is in sight down to its foot, its X title with it.
+void ExpectMaximisedInSight(CWnd* window, CVantrelSRGraphView* view)
+{
+    CWnd* client = window->GetParent();
+    ASSERT_NE(dynamic_cast<CMDIClientWnd*>(client), nullptr);
+    CRect area;
+    client->GetClientRect(area);
+    CRect inside;
+    window->GetClientRect(inside);
+    window->ClientToScreen(inside);
+    client->ScreenToClient(inside);
+    EXPECT_EQ(inside, area);
+    // No row of tabs lies under the window.
+    auto* tabbed = dynamic_cast<CMDIClientAreaWnd*>(client);
+    ASSERT_NE(tabbed, nullptr);
+    std::vector<CWnd*> rows;
+    if (tabbed->AreMDITabs())
+        rows.push_back(&tabbed->GetMDITabs());
+    for (CMFCTabCtrl* group : tabbed->GetMDITabGroups())
+        rows.push_back(group);
+    ASSERT_FALSE(rows.empty());
+    for (CWnd* row : rows)
+    {
+        CRect tabs;
+        row->GetWindowRect(tabs);
+        client->ScreenToClient(tabs);
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(tabs, inside)) << "tabs " << tabs.top << "-" << tabs.bottom;
+    }
+    QWidget* shown = view->GetWidget();
+    EXPECT_EQ(shown->visibleRegion().boundingRect().bottom(), shown->height() - 1) << "the graph's foot in sight";
+    ExpectPlotUncoveredAndTitlesClear(view, true);
 }
 
 class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
@@ -298,6 +334,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     OpenCpuGraph(window, view, collection);
     if (HasFatalFailure())
         return;
+    ExpectMaximisedInSight(window, view);
     EXPECT_EQ(view->GetReportDefinition()->m_strCollectionName, collection->m_strCollectionName);
     EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "LINE");
     EXPECT_NE(dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0)), nullptr) << "the program's own legend";
@@ -609,6 +646,24 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
 
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes
 // queues both column changes, which the host takes.
+TEST_F(SysCollUserPathTest, AGraphOpenedInTheTabStripIsInSightDownToItsXTitleAtOnce)
+{
+    // The data viewer comes up with one tab strip instead of tab groups.
+    CVantrelPreferences::SetInt("TabbedMDIMode", 1, FALSE);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    CVantrelPreferences::SetInt("TabbedMDIMode", 2, FALSE);
+    if (HasFatalFailure())
+        return;
+    auto* area = dynamic_cast<CMDIClientAreaWnd*>(window->GetParent());
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->AreMDITabs());
+    QApplication::processEvents();
+    ExpectMaximisedInSight(window, view);
+}
+
 TEST_F(SysCollUserPathTest, FixCCSIDsFromALibrarysRowAsksInTheMessageBarAndTheHostTakesBothChanges)
 {
     m_window->m_bAskInMessageBar = true;

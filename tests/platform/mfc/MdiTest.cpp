@@ -175,15 +175,24 @@ TEST_F(MdiTest, ChildrenGoStandardToStripToGroupsAndBackWithoutLossOrReordering)
     const CRect stripRect = RectOf(&strip);
     CRect area;
     client->GetClientRect(area);
-    EXPECT_EQ(stripRect, CRect(0, 0, area.right, strip.GetTabsHeight()));
+    // The client rectangle leaves out the strip: it starts below it, and a window filling
+    // it ends at the client window's foot.
+    EXPECT_EQ(stripRect, CRect(0, -strip.GetTabsHeight(), area.right, 0));
+    EXPECT_EQ(area.bottom, client->GetWidget()->height() - strip.GetTabsHeight());
     for (CMDIChildWndEx* child : children)
-        EXPECT_EQ(RectOf(child), CRect(0, stripRect.bottom, area.right, area.bottom))
-            << "children fill below the strip";
+        EXPECT_EQ(RectOf(child), area) << "children fill below the strip";
 
     CMDITabInfo params;
     frame.EnableMDITabbedGroups(TRUE, params);
     EXPECT_FALSE(strip.IsWindowVisible());
     EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three"}}));
+    // The group's tabs lie outside the client rectangle as the strip's did.
+    CMFCTabCtrl* group = frame.m_wndClientArea.GetMDITabGroups().front();
+    client->GetClientRect(area);
+    EXPECT_EQ(RectOf(group), CRect(0, -group->GetTabsHeight(), area.right, 0));
+    EXPECT_EQ(area.bottom, client->GetWidget()->height() - group->GetTabsHeight());
+    for (CMDIChildWndEx* child : children)
+        EXPECT_EQ(RectOf(child), area);
 
     frame.EnableMDITabbedGroups(FALSE, params);
     EXPECT_TRUE(GroupLabels().empty());
@@ -191,6 +200,21 @@ TEST_F(MdiTest, ChildrenGoStandardToStripToGroupsAndBackWithoutLossOrReordering)
         EXPECT_EQ(RectOf(children[i]), standard[i]) << "child " << i << " got its standard rectangle back";
     EXPECT_EQ(Order(), (Texts{"One", "Two", "Three"}));
     EXPECT_EQ(frame.MDIGetActive(), children[2]);
+}
+
+TEST_F(MdiTest, AStripAtTheBottomLeavesTheClientRectangleAboveIt)
+{
+    frame.EnableMDITabs(TRUE, TRUE, CMFCTabCtrl::LOCATION_BOTTOM);
+    CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
+    CRect area;
+    client->GetClientRect(area);
+    EXPECT_EQ(area, CRect(0, 0, client->GetWidget()->width(), client->GetWidget()->height() - strip.GetTabsHeight()));
+    EXPECT_EQ(RectOf(&strip), CRect(0, area.bottom, area.right, area.bottom + strip.GetTabsHeight()));
+    for (CMDIChildWndEx* child : children)
+        EXPECT_EQ(RectOf(child), area);
+    frame.EnableMDITabs(FALSE);
+    client->GetClientRect(area);
+    EXPECT_EQ(area.Height(), client->GetWidget()->height()) << "standard windows have the whole client";
 }
 
 TEST_F(MdiTest, ANewVerticalGroupHalvesTheActiveGroupAndMovesComeBack)
@@ -325,7 +349,7 @@ TEST_F(MdiTest, AParkedChildKeepsItsTabAndItsPlace)
     EXPECT_EQ(frame.m_wndClientArea.GetMDITabs().GetTabsNum(), 3);
     frame.GetWidget()->resize(700, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(children[1]->GetWidget()->pos(), QPoint(kParkedPosition, kParkedPosition));
+    EXPECT_EQ(RectOf(children[1]).TopLeft(), CPoint(kParkedPosition, kParkedPosition));
     EXPECT_EQ(frame.m_wndClientArea.GetMDITabs().GetTabsNum(), 3);
 
     // A renamed child's tab follows on the posted tab update; a hidden one loses its tab.
