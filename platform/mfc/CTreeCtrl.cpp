@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeWidget>
 
@@ -61,6 +62,20 @@ public:
         if (control && control->GetImageList(TVSIL_NORMAL))
             size.setHeight(std::max(size.height(), control->GetImageList(TVSIL_NORMAL)->GetImageSize().cy));
         return size;
+    }
+};
+
+// As a tree without full-row selection on Windows, a selected item shows its selection on
+// its label only: the indent and the button beside it keep the window's colour.
+class TreeLabelSelectionStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == QStyle::SH_ItemView_ShowDecorationSelected)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
 
@@ -150,6 +165,9 @@ RECT ToClient(QTreeWidget* tree, const QRect& inViewport)
 QWidget* CTreeCtrl::CreateWidget(QWidget* parent)
 {
     auto* tree = new TreeWidget(parent);
+    auto* style = new TreeLabelSelectionStyle;
+    style->setParent(tree);
+    tree->setStyle(style);
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setRootIsDecorated((m_dwStyle & TVS_LINESATROOT) != 0);

@@ -215,6 +215,9 @@ TEST_F(TreeViewTest, CustomDrawColoursTheSelectedItemAndTheViewMayPaintInstead)
     ASSERT_TRUE(tree().GetItemRect(child, label, TRUE));
     const QPoint inside = Viewport(CPoint(label.right - 2, label.top + 2));
     EXPECT_EQ(widget()->viewport()->grab().toImage().pixelColor(inside), QColor(255, 0, 0));
+    // Only the label is coloured: the indent and button left of the item keep the window's colour.
+    const QPoint indent = Viewport(CPoint(2, label.top + 2));
+    EXPECT_EQ(widget()->viewport()->grab().toImage().pixelColor(indent), widget()->palette().color(QPalette::Base));
     view.m_selectedBack = RGB(0, 128, 0);
     EXPECT_EQ(widget()->viewport()->grab().toImage().pixelColor(inside), QColor(0, 128, 0));
 
