@@ -3,6 +3,7 @@
 // data, at once or through the SQL statement queue; the host's refusal ends a run; the
 // parameter templates run per collection, once, or split.
 #include "DemoMonitorsSuite.h"
+#include "CMenu.h"
 #include "CodeLookups.h"
 #include "FolderLinks.h"
 #include "FolderTestSupport.h"
@@ -314,4 +315,45 @@ TEST_F(CollectionAnalysesHostTest, AnOutputTablesPropertiesOpenTheObjectSheetAnd
     EXPECT_EQ(opened, (std::vector<CString>{"QPFRDATA/QAZKMCSJ_Q001 Job summary"}));
     collection->SetCatalogEntry(nullptr);
     links.objectPropertiesSheet = saved;
+}
+
+TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalysesTheConditionSelects)
+{
+    auto collection = Collection(kLibrary, "Q001");
+    std::unique_ptr<IStoredProcedureMgr> manager = collection->CreateProcedureMgr("750", 5);
+    ASSERT_NE(manager, nullptr);
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    // A collection's condition: its report version, the index analyses.
+    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 3)
+        << Logged().right(1500).toStdString();
+    std::vector<CString> items;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+    {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
+    }
+    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39141 Job summary index"}));
+    // The collection's menu takes them as its "Analyses" submenu.
+    CMenu collectionMenu;
+    ASSERT_TRUE(collectionMenu.CreatePopupMenu());
+    collectionMenu.AppendMenu(MF_STRING, 1, "First");
+    collection->BuildAnalysesMenu(&collectionMenu, 0);
+    ASSERT_EQ(collectionMenu.GetMenuItemCount(), 2);
+    CString submenu;
+    collectionMenu.GetMenuString(0, submenu, MF_BYPOSITION);
+    EXPECT_EQ(submenu, "Analyses");
+    CMenu* analyses = collectionMenu.GetSubMenu(0);
+    ASSERT_NE(analyses, nullptr);
+    EXPECT_EQ(analyses->GetMenuItemCount(), 3);
+    EXPECT_EQ(analyses->GetMenuItemID(0), 33831u);
+    collectionMenu.DestroyMenu();
+    // An output table's condition selects none.
+    CMenu none;
+    ASSERT_TRUE(none.CreatePopupMenu());
+    collection->m_bSQLTable = true;
+    EXPECT_EQ(manager->AppendAnalysesMenu(&none, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 2);
+    menu.DestroyMenu();
+    none.DestroyMenu();
 }
