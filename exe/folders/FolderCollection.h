@@ -54,21 +54,16 @@ public:
     // Analysis number N of the analysis-procedure manager over the collection entries
     // (library, name and release) and their span; TRUE when started. A kind that cannot be
     // analysed starts nothing.
-    virtual BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end)
-    {
-        (void)analysis, (void)entries, (void)start, (void)end;
-        return FALSE;
-    }
+    // 255 runs the default analyses (or opens the Analyze Data window when the analyst
+    // wants to choose them). No entries: this collection alone (FolderCollectionAnalyses.cpp).
+    virtual BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end);
     // The analysis chooser over the entries, in the mode (0 from the list's command); TRUE
     // when the analyst started something.
     virtual BOOL AnalyzeCollection(const CString& system, int componentType, const CString& componentCode,
                                    std::vector<CString>& entries, const CString& start, const CString& end, int mode,
-                                   const CString& versionFilter)
-    {
-        (void)system, (void)componentType, (void)componentCode, (void)entries, (void)start, (void)end, (void)mode,
-            (void)versionFilter;
-        return FALSE;
-    }
+                                   const CString& versionFilter);
+    // The object properties sheet of an SQL table or index row; 0 in every case.
+    int DisplayProperties(IVantrelWindow* window) override;
     // False, after saying why, while the collection cannot be summarized yet.
     virtual bool CanSummarize() { return true; }
     // An SQL table row's comment; true when the comment statement ran.

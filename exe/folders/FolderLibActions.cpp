@@ -2,6 +2,7 @@
 // the remote-command queue) and the analyses over a library's collections.
 #include "FolderLib.h"
 
+#include "AnalysisTemplate.h"
 #include "AppWndLink.h"
 #include "FolderLinks.h"
 #include "HostApiWrappers.h"
@@ -57,31 +58,6 @@ CString AnalysisEntry(const CString& library, const CString& member, const CStri
     return entry;
 }
 
-CString FillTemplateLine(CString line, const CString& library, const CString& collection, const CString& release,
-                         const CString& componentCode)
-{
-    line.Replace("<<LIBRARYXYZ>>", library);
-    line.Replace("<<COLLECTION>>", collection);
-    line.Replace("<<VRM>>", release);
-    line.Replace("<<COLTYPE>>", "*" + componentCode);
-    line.TrimRight();
-    return line;
-}
-
-std::vector<CString> TemplateLines(const CString& parmList)
-{
-    std::vector<CString> lines;
-    int start = 0;
-    while (start <= parmList.GetLength())
-    {
-        const int end = parmList.Find("\r\n", start);
-        lines.push_back(end < 0 ? parmList.Mid(start) : parmList.Mid(start, end - start));
-        if (end < 0)
-            break;
-        start = end + 2;
-    }
-    return lines;
-}
 } // namespace
 
 int CFolderLib::Clear()
@@ -232,7 +208,7 @@ BOOL CFolderLib::RunLibraryAnalysis(int analysis, std::vector<CString>* given, c
     if (!manager->GetDefaultParmList(routine, entries, entries.front(), rangeStart, rangeEnd, 0, CString(), CString(),
                                      parmList))
         return FALSE;
-    const std::vector<CString> lines = parmList.IsEmpty() ? std::vector<CString>() : TemplateLines(parmList);
+    const std::vector<CString> lines = parmList.IsEmpty() ? std::vector<CString>() : AnalysisTemplate::Lines(parmList);
     const CString code = m_doc.m_strComponentCode;
     std::set<CString> refreshed;
     bool allDone = false;
@@ -251,7 +227,7 @@ BOOL CFolderLib::RunLibraryAnalysis(int analysis, std::vector<CString>* given, c
         else
             for (size_t i = 0; i < lines.size() && !allDone; ++i)
             {
-                const CString line = FillTemplateLine(lines[i], library, collection, release, code);
+                const CString line = AnalysisTemplate::FillLine(lines[i], library, collection, release, code);
                 if (line.IsEmpty())
                     continue;
                 if (!manager->CallProcedure(routine, line, success))

@@ -37,6 +37,15 @@ public:
     BOOL LoadProcedureList(std::vector<ProcedureEntry>& list) override;
     CString GetAnalysisProgram(const CString& types, const CString& position) override;
     CString GetSuccessMessage(const CString& routine, const CString& library, const CString& member) override;
+    // Analyses (ServerRoutineAnalyses.cpp): in batch mode the chosen analyses' calls go to
+    // the SQL statement queue, which SubmitAnalyses starts.
+    void SetBatchMode(BOOL batch, BOOL combine) override;
+    BOOL GetDefaultParmList(const CString& routine, const std::vector<CString>& entries, const CString& firstEntry,
+                            CString& start, CString& end, int option, const CString& text1, const CString& text2,
+                            CString& parmList) override;
+    void SubmitAnalyses() override;
+    BOOL RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries) override;
+    int AppendAnalysesMenu(CMenu* menu, const CString& condition) override;
 
     // The routines of the server library on the host: name -> version label ("" for the
     // host's own routines). FALSE when the host could not be asked.
@@ -49,6 +58,8 @@ public:
     static bool IsRoutineName(const CString& name, bool pattern = false);
 
 private:
+    // Queued in batch mode, else run at once.
+    BOOL CallAnalysis(const CString& routine, const CString& parameters, const CString& successMessage);
     std::vector<CString> Catalogues() const;
     BOOL RunOnHost(const CString& statement);
     BOOL CreateRoutineOnce(const CString& routine, std::set<CString>& visiting);
@@ -57,4 +68,8 @@ private:
     // Read once per manager; a routine made here is added to it.
     std::map<CString, CString> m_serverRoutines;
     bool m_bServerRoutinesRead = false;
+    BOOL m_bBatch = FALSE;
+    BOOL m_bCombine = FALSE;
+    // Calls were queued since the last SubmitAnalyses.
+    bool m_bQueued = false;
 };

@@ -108,9 +108,13 @@ public:
     // Refreshes the collections cache rows of the key (component code, library padded to
     // 10, and optionally the collection padded to 10).
     virtual void UpdateCollectionsCache(const CString& /*key*/, int /*option*/) {}
-    // Runs the analyses chosen in the analysis chooser over the entries; FALSE while no
-    // manager that runs them is registered.
-    virtual BOOL RunChosenAnalyses(const std::vector<CString>& /*entries*/) { return FALSE; }
+    // Runs the analysis routines chosen in the analysis chooser over the entries, directly
+    // or in batch as SetBatchMode said; FALSE when one could not be made or called, and
+    // while no manager that runs them is registered.
+    virtual BOOL RunChosenAnalyses(const std::vector<CString>& /*routines*/, const std::vector<CString>& /*entries*/)
+    {
+        return FALSE;
+    }
     // ---- The user-defined reports library ----
     // Drops the library's five user-defined reports tables and makes them again as copies
     // of the server library's; a product library is never touched. TRUE when all were made.

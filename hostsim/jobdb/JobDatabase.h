@@ -211,6 +211,11 @@ private:
     bool SummariseDiskCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+    // QZKMJBSMCS: the job summary table of a system collection; QZKMIXSMCS: its index by
+    // job. Library, collection, release (JobSummaryRoutines.cpp).
+    bool SummariseSystemCollectionJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                                       const wire::ParameterSet& parameters, JobCursor& cursor,
+                                       wire::ResultReply& reply, wire::ErrorReply& error);
     // A smaller plan-cache snapshot or monitor made by its extract statement, recorded in the
     // snapshot directory: source, target library, target table, name, statement, monitor
     // flag (PlanCacheRoutines.cpp).

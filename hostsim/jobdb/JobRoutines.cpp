@@ -112,6 +112,9 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMMBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
         // The disk response-time buckets of the trace analyses.
         {"QZKMCDBKT", 1, nullptr, &JobDatabase::CreateDiskBucketTable},
+        // The job summary analyses of system collections.
+        {"QZKMJBSMCS", 3, nullptr, &JobDatabase::SummariseSystemCollectionJobs},
+        {"QZKMIXSMCS", 3, nullptr, &JobDatabase::SummariseSystemCollectionJobs},
     };
     return routines;
 }

@@ -1,0 +1,359 @@
+// A collection's analyses on a demo host: a numbered analysis and the chooser's analyses run
+// the server library's job summary of system collections from the collections' own job
+// data, at once or through the SQL statement queue; the host's refusal ends a run; the
+// parameter templates run per collection, once, or split.
+#include "DemoMonitorsSuite.h"
+#include "CMenu.h"
+#include "CodeLookups.h"
+#include "FolderLinks.h"
+#include "FolderTestSupport.h"
+#include "NumberText.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
+#include "SummaryPrompterSteps.h"
+#include "TestComponentCS.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// A library of the demo whose system collections have not been analysed.
+const char* const kLibrary = "NEWCOLS";
+
+struct RecordedAnalysis
+{
+    CString routine = "QZKMA20";
+    CString parmList;
+    std::vector<CString> calls;
+    std::vector<CString> cacheKeys;
+    bool submitted = false;
+};
+
+class RecordingAnalysisMgr : public IStoredProcedureMgr
+{
+public:
+    explicit RecordingAnalysisMgr(RecordedAnalysis& run) : m_run(run) {}
+    BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
+    BOOL CreateRoutine(const CString&) override { return TRUE; }
+    CString GetAnalysisProgram(const CString&, const CString&) override { return m_run.routine; }
+    BOOL CallProcedure(const CString& routine, const CString& parameters, const CString&) override
+    {
+        m_run.calls.push_back(routine + "(" + parameters + ")");
+        return TRUE;
+    }
+    BOOL GetDefaultParmList(const CString&, const std::vector<CString>&, const CString&, CString&, CString&, int,
+                            const CString&, const CString&, CString& parmList) override
+    {
+        parmList = m_run.parmList;
+        return TRUE;
+    }
+    void UpdateCollectionsCache(const CString& key, int) override { m_run.cacheKeys.push_back(key); }
+    void SubmitAnalyses() override { m_run.submitted = true; }
+
+private:
+    RecordedAnalysis& m_run;
+};
+
+class CollectionAnalysesHostTest : public DemoMonitorsSuite
+{
+protected:
+    void SetUp() override
+    {
+        DemoMonitorsSuite::SetUp();
+        CRemoteDBCommand::Clear();
+        CServerRoutineMgr::Install();
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        m_root->SetOwnerWindow(m_window.get());
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+        CRemoteDBCommand::Clear();
+        SetStoredProcedureMgrFactory(nullptr);
+        m_libraries.clear();
+        m_root.reset();
+        AppHostSuite::TearDown();
+    }
+
+    std::unique_ptr<TestCSCollection> Collection(const CString& library, const CString& name)
+    {
+        m_libraries.push_back(std::make_unique<TestCSLib>(m_root.get(), LibraryListEntry(library)));
+        auto collection = std::make_unique<TestCSCollection>(m_libraries.back().get(), library, name);
+        collection->m_strVRM = "750";
+        collection->SetOwnerWindow(m_window.get());
+        return collection;
+    }
+    static LookupRows Query(const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, nullptr, rows)) << sql;
+        return rows;
+    }
+    static CString First(const CString& sql, const CString& column)
+    {
+        const LookupRows rows = Query(sql);
+        return rows.rows.empty() ? CString("<none>") : rows.Value(0, column).Trim();
+    }
+    // The library's system collections with job data and no job summary yet, oldest first.
+    static std::vector<CString> Unanalysed()
+    {
+        const LookupRows rows = Query(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") +
+                                      kLibrary + "' AND TABLE_NAME = 'QAPMJOBMI' ORDER BY TABLE_PARTITION");
+        std::vector<CString> names;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+        {
+            const CString name = rows.Value(row, "TABLE_PARTITION").Trim();
+            if (!Exists("QAZKMCSJ_" + name))
+                names.push_back(name);
+        }
+        return names;
+    }
+    static bool Exists(const CString& table)
+    {
+        return First(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '") + kLibrary +
+                         "' AND TABLE_NAME = '" +
+                         table + "'",
+                     "N") == "1";
+    }
+    static bool IndexExists(const CString& index)
+    {
+        return First(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = '") + kLibrary +
+                         "' AND INDEX_NAME = '" +
+                         index + "'",
+                     "N") == "1";
+    }
+    // The jobs and interval rows of the collection's job data, as "jobs/rows".
+    static CString JobData(const CString& collection)
+    {
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE OR REPLACE ALIAS QGPL/H59JOBS FOR " + CString(kLibrary) + "/QAPMJOBMI(" + collection + ")",
+            nullptr));
+        return First("SELECT COUNT(DISTINCT JBNAME || JBUSER || JBNBR) || '/' || COUNT(*) AS V FROM QGPL/H59JOBS", "V");
+    }
+    static CString Summary(const CString& collection)
+    {
+        return First("SELECT COUNT(*) || '/' || SUM(INTERVALS) AS V FROM " + CString(kLibrary) + "/QAZKMCSJ_" + collection,
+                     "V");
+    }
+    static CString Entry(const CString& collection)
+    {
+        return PadOrTruncate(kLibrary, 10) + PadOrTruncate(collection, 10) + "750";
+    }
+    void RunSqlQueue()
+    {
+        CRemoteDBCommand::StartThread();
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const int last = CRemoteDBCommand::GetCommandCount() - 1;
+                return !CRemoteDBCommand::m_bRunning && last >= 0 &&
+                       !CRemoteDBCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty();
+            },
+            60000));
+    }
+    RecordedAnalysis& Record()
+    {
+        auto run = std::make_shared<RecordedAnalysis>();
+        m_recorded = run;
+        SetStoredProcedureMgrFactory([run](const StoredProcedureMgrRequest&) -> std::unique_ptr<IStoredProcedureMgr>
+                                     { return std::make_unique<RecordingAnalysisMgr>(*run); });
+        return *run;
+    }
+
+    std::unique_ptr<TestCSRoot> m_root;
+    std::vector<std::unique_ptr<TestCSLib>> m_libraries;
+    std::shared_ptr<RecordedAnalysis> m_recorded;
+};
+} // namespace
+
+TEST_F(CollectionAnalysesHostTest, ANumberedAnalysisMakesEachCollectionsJobSummaryFromItsJobData)
+{
+    const std::vector<CString> names = Unanalysed();
+    ASSERT_GE(names.size(), 2u) << "collections of the library without a job summary";
+    auto collection = Collection(kLibrary, names[0]);
+    std::vector<CString> entries = {Entry(names[0]), Entry(names[1])};
+
+    // 20 is the job summary, 21 its index, in the system collections' routine table.
+    ASSERT_TRUE(collection->Summarize(20, entries, CString(), CString())) << Logged().right(1500).toStdString();
+    for (size_t i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(names[i].ToStdString());
+        ASSERT_TRUE(Exists("QAZKMCSJ_" + names[i]));
+        EXPECT_EQ(Summary(names[i]), JobData(names[i])) << "a row per job, with all its intervals";
+        EXPECT_FALSE(IndexExists("QAZKMCSX_" + names[i]));
+    }
+    std::vector<CString> first = {Entry(names[0])};
+    ASSERT_TRUE(collection->Summarize(21, first, CString(), CString()));
+    EXPECT_TRUE(IndexExists("QAZKMCSX_" + names[0]));
+    EXPECT_FALSE(IndexExists("QAZKMCSX_" + names[1]));
+
+    // A second summary replaces the first, and the index made over it goes with it.
+    ASSERT_TRUE(collection->Summarize(20, first, CString(), CString()));
+    EXPECT_EQ(Summary(names[0]), JobData(names[0]));
+    EXPECT_FALSE(IndexExists("QAZKMCSX_" + names[0]));
+}
+
+TEST_F(CollectionAnalysesHostTest, TheHostsRefusalEndsTheRunBeforeTheNextCollection)
+{
+    const std::vector<CString> names = Unanalysed();
+    ASSERT_GE(names.size(), 1u);
+    auto collection = Collection(kLibrary, names[0]);
+    // The index before its summary: the host says why, and the next collection is not run.
+    std::vector<CString> entries = {Entry(names[0]), Entry("NOSUCHCOL")};
+    EXPECT_FALSE(collection->Summarize(21, entries, CString(), CString()));
+    EXPECT_TRUE(Logged().contains("Run the job summary first")) << Logged().right(1500).toStdString();
+    EXPECT_FALSE(IndexExists("QAZKMCSX_" + names[0]));
+
+    // A collection without job data.
+    std::vector<CString> missing = {Entry("NOSUCHCOL")};
+    EXPECT_FALSE(collection->Summarize(20, missing, CString(), CString()));
+    EXPECT_TRUE(Logged().contains(QStringLiteral("Collection NOSUCHCOL has no job data in library %1").arg(kLibrary)));
+    EXPECT_FALSE(Exists("QAZKMCSJ_NOSUCHCOL"));
+}
+
+TEST_F(CollectionAnalysesHostTest, TemplatesRunPerCollectionOnceOrSplitAndRefreshEachCollectionsCache)
+{
+    RecordedAnalysis& run = Record();
+    auto collection = Collection("QPFRDATA", "Q001");
+    // A qualified entry has its own library and release; a plain one takes the folder's.
+    std::vector<CString> entries = {"OTHERLIB  Q002      740", "Q003"};
+    run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '<<VRM>>'\r\n\r\n'<<LIBRARYXYZ>>', '<<COLTYPE>>'   ";
+    ASSERT_TRUE(collection->Summarize(20, entries, CString(), CString()));
+    EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMA20('OTHERLIB', 'Q002', '740')", "QZKMA20('OTHERLIB', '*CS')",
+                                               "QZKMA20('QPFRDATA', 'Q003', '750')", "QZKMA20('QPFRDATA', '*CS')"}));
+    EXPECT_EQ(run.cacheKeys, (std::vector<CString>{"CSOTHERLIB  Q002      ", "CSQPFRDATA  Q003      "}));
+    EXPECT_TRUE(run.submitted);
+
+    // A last line without the library stands for every collection.
+    run.calls.clear();
+    run.parmList = "'*ALL', '<<COLTYPE>>'";
+    ASSERT_TRUE(collection->Summarize(20, entries, CString(), CString()));
+    EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMA20('*ALL', '*CS')"}));
+
+    // No entries: the collection alone, with the standard parameters.
+    run.calls.clear();
+    run.parmList.Empty();
+    std::vector<CString> none;
+    ASSERT_TRUE(collection->Summarize(20, none, CString(), CString()));
+    EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMA20('QPFRDATA', 'Q001')"}));
+
+    // The stack routine's option 2 runs as 0, then 1.
+    run.calls.clear();
+    run.routine = "QZKMVKSTKA";
+    run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 'X', '**2', 7";
+    std::vector<CString> one = {"Q004"};
+    ASSERT_TRUE(collection->Summarize(20, one, CString(), CString()));
+    EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMVKSTKA('QPFRDATA', 'Q004', 'X', '**0', 7)",
+                                               "QZKMVKSTKA('QPFRDATA', 'Q004', 'X', '**1', 7)"}));
+}
+
+TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroughTheQueue)
+{
+    const std::vector<CString> names = Unanalysed();
+    ASSERT_GE(names.size(), 1u);
+    auto collection = Collection(kLibrary, names[0]);
+    std::vector<CString> entries = {Entry(names[0])};
+
+    // Cancel runs nothing.
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMJBSMCS"}, false, false, answer);
+    EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
+    ASSERT_TRUE(answer->shown);
+    EXPECT_NE(answer->title.Find("Analyze Collection"), -1) << answer->title;
+    EXPECT_EQ(answer->offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMANLCS"})) << "by position";
+    EXPECT_FALSE(Exists("QAZKMCSJ_" + names[0]));
+
+    // At once: the summary is there when the call returns.
+    answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMJBSMCS"}, false, true, answer);
+    ASSERT_TRUE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
+    EXPECT_EQ(Summary(names[0]), JobData(names[0]));
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+
+    // In batch: queued, and made once the SQL worker ran.
+    answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMIXSMCS"}, true, true, answer);
+    ASSERT_TRUE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand,
+              "CALL QZKMGUI/QZKMIXSMCS ('" + CString(kLibrary) + "', '" + names[0] + "', '750')");
+    const std::vector<CString> bar = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(bar.begin(), bar.end(), CString("Analysis submitted successfully")), bar.end());
+    RunSqlQueue();
+    EXPECT_TRUE(IndexExists("QAZKMCSX_" + names[0]));
+
+    // Without collections there is nothing to choose for.
+    std::vector<CString> none;
+    EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", none, CString(), CString(), 0, CString()));
+    const std::vector<CString> after = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find_if(after.begin(), after.end(),
+                           [](const CString& text)
+                           { return text.Find("The list of collections must be supplied.") >= 0; }),
+              after.end());
+}
+
+TEST_F(CollectionAnalysesHostTest, AnOutputTablesPropertiesOpenTheObjectSheetAndACollectionsDoNot)
+{
+    std::vector<CString> opened;
+    CFolderReportLinks& links = FolderReportLinks();
+    const auto saved = links.objectPropertiesSheet;
+    links.objectPropertiesSheet = [&](CFolder*, const CString& library, const CString& file, const CString& text,
+                                      IVantrelWindow*) { opened.push_back(library + "/" + file + " " + text); };
+    auto collection = Collection("QPFRDATA", "Q001");
+    EXPECT_EQ(collection->DisplayProperties(m_window.get()), 0);
+    EXPECT_TRUE(opened.empty());
+    CReportCatalogEntry entry;
+    entry.m_strFile = "QAZKMCSJ_Q001";
+    entry.m_strObjectRemarks = "Job summary";
+    collection->m_bSQLTable = true;
+    collection->SetCatalogEntry(&entry);
+    EXPECT_EQ(collection->DisplayProperties(m_window.get()), 0);
+    EXPECT_EQ(opened, (std::vector<CString>{"QPFRDATA/QAZKMCSJ_Q001 Job summary"}));
+    collection->SetCatalogEntry(nullptr);
+    links.objectPropertiesSheet = saved;
+}
+
+TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalysesTheConditionSelects)
+{
+    auto collection = Collection(kLibrary, "Q001");
+    std::unique_ptr<IStoredProcedureMgr> manager = collection->CreateProcedureMgr("750", 5);
+    ASSERT_NE(manager, nullptr);
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    // A collection's condition: its report version, the index analyses.
+    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 3)
+        << Logged().right(1500).toStdString();
+    std::vector<CString> items;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+    {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
+    }
+    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39141 Job summary index"}));
+    // The collection's menu takes them as its "Analyses" submenu.
+    CMenu collectionMenu;
+    ASSERT_TRUE(collectionMenu.CreatePopupMenu());
+    collectionMenu.AppendMenu(MF_STRING, 1, "First");
+    collection->BuildAnalysesMenu(&collectionMenu, 0);
+    ASSERT_EQ(collectionMenu.GetMenuItemCount(), 2);
+    CString submenu;
+    collectionMenu.GetMenuString(0, submenu, MF_BYPOSITION);
+    EXPECT_EQ(submenu, "Analyses");
+    CMenu* analyses = collectionMenu.GetSubMenu(0);
+    ASSERT_NE(analyses, nullptr);
+    EXPECT_EQ(analyses->GetMenuItemCount(), 3);
+    EXPECT_EQ(analyses->GetMenuItemID(0), 33831u);
+    collectionMenu.DestroyMenu();
+    // An output table's condition selects none.
+    CMenu none;
+    ASSERT_TRUE(none.CreatePopupMenu());
+    collection->m_bSQLTable = true;
+    EXPECT_EQ(manager->AppendAnalysesMenu(&none, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 2);
+    menu.DestroyMenu();
+    none.DestroyMenu();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Answers the next analysis chooser as a user does: once it has listed its analyses, the
+// boxes of the named routines are clicked, "Submit to batch" when asked, then OK (or
+// Cancel). What the chooser offered is kept.
+#include "CListCtrl.h"
+#include "ListCellDelegate.h"
+#include "ListCtrlView.h"
+#include "NextModalDialog.h"
+#include "SummaryPrompterIds.h"
+#include "VantrelSummaryPrompterDlg.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+#include <vector>
+
+struct SummaryPrompterAnswer
+{
+    bool shown = false;
+    CString title;
+    std::vector<CString> offered;
+};
+
+inline void AnswerNextSummaryPrompter(const std::vector<CString>& ticked, bool batch, bool ok,
+                                      std::shared_ptr<SummaryPrompterAnswer> answer)
+{
+    OnNextModal<CVantrelSummaryPrompterDlg>(
+        [](CVantrelSummaryPrompterDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [ticked, batch, ok, answer](CVantrelSummaryPrompterDlg& dialog)
+        {
+            answer->shown = true;
+            dialog.GetWindowText(answer->title);
+            CListCtrl* list = dialog.GetAnalysesList();
+            auto* view = list ? dynamic_cast<ListCtrlView*>(list->GetWidget()) : nullptr;
+            for (int row = 0; view && row < list->GetItemCount(); ++row)
+            {
+                const CString program = list->GetItemText(row, 1);
+                answer->offered.push_back(program);
+                if (std::find(ticked.begin(), ticked.end(), program) == ticked.end())
+                    continue;
+                const QModelIndex index = view->model()->index(row, 0);
+                view->scrollTo(index);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                  ListCellDelegate::CheckBoxRect(view->visualRect(index), view).center());
+            }
+            if (batch)
+            {
+                QWidget* box = dialog.GetDlgItem(static_cast<int>(IDC_SUMMARY_BATCH))->GetWidget();
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            }
+            QWidget* button = dialog.GetDlgItem(ok ? IDOK : IDCANCEL)->GetWidget();
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        });
+}

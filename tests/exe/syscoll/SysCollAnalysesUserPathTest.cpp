@@ -1,0 +1,200 @@
+// A system collection's analysis from the real main window on the demo host, by real events
+// only: the collector's library in the tree, the collection's menu in the list, "Analyze
+// Collection..." in its analyses, the chooser's job summary ticked and OK; the host made
+// the collection's job summary from its job data, and the collection's SQL tables list it.
+#include "ComponentWindowUserPath.h"
+
+#include "CodeLookups.h"
+#include "FolderCollection.h"
+#include "FolderSubRoot.h"
+#include "FolderZYVLib.h"
+#include "ListRowMouse.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "SummaryPrompterSteps.h"
+#include "SysColl.h"
+#include "SysCollTestSupport.h"
+#include "VantrelListView.h"
+#include "ZYVListView.h"
+#include "ZYVTreeView.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace
+{
+constexpr int kSysCollType = 5;
+constexpr UINT kAnalyzeCollection = 33831;
+
+class SysCollAnalysesUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+{
+protected:
+    SysCollAnalysesUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallSysColl();
+        ResetSysCollFilters(kSystem);
+        CFolderCollection::FreeMenuCache();
+    }
+    static CString First(const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 10, nullptr, rows)) << sql;
+        return rows.rows.empty() ? CString("<none>") : rows.Value(0, rows.columns.front()).Trim();
+    }
+    static bool HasSummary(const CString& library, const CString& collection)
+    {
+        return First("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '" + library +
+                     "' AND TABLE_NAME = 'QAZKMCSJ_" + collection + "'") == "1";
+    }
+    // The libraries holding a system collection whose jobs have not been summarised.
+    static std::vector<CString> UnanalysedLibraries()
+    {
+        std::vector<CString> libraries;
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem,
+            "SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = 'QAPMJOBMI' ORDER BY 1, 2",
+            {}, 1000, nullptr, rows));
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+        {
+            const CString library = rows.Value(row, "TABLE_SCHEMA").Trim();
+            if (!HasSummary(library, rows.Value(row, "TABLE_PARTITION").Trim()) &&
+                std::find(libraries.begin(), libraries.end(), library) == libraries.end())
+                libraries.push_back(library);
+        }
+        return libraries;
+    }
+    // The text of the tree's child of the path that names the object, in any case.
+    QString ChildNamed(const std::vector<QString>& path, const CString& name)
+    {
+        QString found;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* parent = Find(path);
+                for (int i = 0; parent && i < parent->childCount(); ++i)
+                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
+                        found = parent->child(i)->text(0);
+                return !found.isEmpty();
+            },
+            30000))
+            << name.ToStdString();
+        return found;
+    }
+};
+} // namespace
+
+TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromTheListsMenuMakesTheJobSummaryThatTheCollectionLists)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+
+    // The first library of the tree with a collection ready for analyses whose jobs have
+    // not been summarised yet.
+    CString library;
+    std::vector<QString> libraryPath;
+    CFolderCollection* collection = nullptr;
+    int listRow = -1;
+    for (const CString& candidate : UnanalysedLibraries())
+    {
+        const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, candidate);
+        ASSERT_FALSE(libraryItem.isEmpty());
+        libraryPath = {"Zyvanth", "Libraries", libraryItem};
+        Open(libraryPath);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                auto* shown = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+                return shown && shown->GetLibraryName() == candidate && !m_list->IsListBusy();
+            },
+            60000));
+        const auto& shown = m_list->GetFolderArray();
+        for (size_t i = 0; i < shown.size() && !collection; ++i)
+            if (auto* found = dynamic_cast<CFolderCollection*>(shown[i]); found && !found->m_bSQLTable &&
+                                                                           found->m_bAnalysesAllowed &&
+                                                                           !HasSummary(candidate, found->m_strCollectionName))
+            {
+                collection = found;
+                listRow = static_cast<int>(i);
+            }
+        if (collection)
+        {
+            library = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(collection, nullptr) << "a collection of the demo ready for analyses without its job summary";
+    const CString name = collection->m_strCollectionName;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+
+    // The row's menu, its analyses' "Analyze Collection...", the job summary ticked, OK.
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMJBSMCS"}, false, true, answer);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kAnalyzeCollection, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 30000))
+        << "the menu offered Analyze Collection: " << states.enabled.count(kAnalyzeCollection) << "\n"
+        << Logged().right(1500).toStdString();
+    EXPECT_NE(std::find(answer->offered.begin(), answer->offered.end(), CString("QZKMJBSMCS")), answer->offered.end());
+
+    // The host made it from the collection's own job data.
+    ASSERT_TRUE(PumpUntil([&] { return HasSummary(library, name); }, 30000)) << Logged().right(1500).toStdString();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE OR REPLACE ALIAS QGPL/H59UPJOBS FOR " + library + "/QAPMJOBMI(" + name + ")", nullptr));
+    EXPECT_EQ(First("SELECT COUNT(*) AS N FROM " + library + "/QAZKMCSJ_" + name),
+              First("SELECT COUNT(DISTINCT JBNAME || JBUSER || JBNBR) AS N FROM QGPL/H59UPJOBS"));
+
+    // The collection opened in the tree, its SQL tables list the summary.
+    const QString item = ChildNamed(libraryPath, name);
+    ASSERT_FALSE(item.isEmpty());
+    std::vector<QString> collectionPath = libraryPath;
+    collectionPath.push_back(item);
+    Open(collectionPath);
+    // Its SQL tables are the sub-root named after it.
+    QString tables;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || m_list->GetCurrentFolder() != collection)
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (dynamic_cast<CFolderSubRoot*>(folder))
+                    tables = folder->GetValue(0).Q();
+            return !tables.isEmpty();
+        },
+        30000))
+        << "the collection's list";
+    collectionPath.push_back(tables);
+    Open(collectionPath, false);
+    std::vector<CString> rows;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            rows.clear();
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (folder)
+                    rows.push_back(folder->GetValue(0) + "|" + folder->GetValue(1));
+            for (const CString& row : rows)
+                if (row.Find("QAZKMCSJ_" + name) >= 0 || row.Find("Job summary") >= 0)
+                    return true;
+            return false;
+        },
+        30000))
+        << [&]
+    {
+        std::string all;
+        for (const CString& row : rows)
+            all += row.ToStdString() + "; ";
+        return all;
+    }();
+}
