@@ -3,6 +3,7 @@
 // and confirmed, the queued save run, and the save file on the host with its record listed.
 #include "ComponentWindowUserPath.h"
 
+#include "CComboBox.h"
 #include "CodeLookups.h"
 #include "FolderCollection.h"
 #include "FolderSaveFile.h"
@@ -24,6 +25,8 @@
 
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -189,4 +192,107 @@ TEST_F(SaveCollectionUserPathTest, ACollectionSavedFromTheTreesMenuIsInItsSaveFi
     const std::vector<CString> listed = SavedCollections();
     EXPECT_NE(std::find(listed.begin(), listed.end(), CString("SAVTSTLIB/CSAVE1 from QPFRDATA")), listed.end())
         << listed.size();
+}
+
+TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAndSendingThemSaysNoPeerIsThere)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    std::vector<int> rows;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+            if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]); collection && !collection->IsActive())
+                    rows.push_back(static_cast<int>(i));
+            return !rows.empty();
+        },
+        60000));
+    const int row = rows.front();
+    const CString name = dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])
+                             ->m_strCollectionName;
+
+    // A save file that holds an earlier save is cleared first, then saved into again.
+    CString afterOK;
+    const auto saveFromMenu =
+        [&](const QString& file, UINT command, const std::function<void(CVantrelTransferCollectionDlg&)>& fill)
+    {
+        PopupItemStates states;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+            [&](CVantrelTransferCollectionDlg& dialog)
+            {
+                if (!file.isEmpty())
+                    Type(dialog, kSaveFileEdit, file);
+                fill(dialog);
+                ClickDialogControl(dialog, IDOK);
+                if (CWnd* line = dialog.IsWindowVisible() ? dialog.GetMessageBar() : nullptr)
+                    line->GetWindowText(afterOK);
+            },
+            [&]
+            {
+                ChooseFromPopupWhenShown(command, &states);
+                RightClickRow(row);
+                PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000);
+            });
+        EXPECT_TRUE(states.enabled[command]);
+        return shown;
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        CRemoteCommandQueue::Install().Clear();
+        ASSERT_TRUE(saveFromMenu("csave2", kSaveCollection, [](CVantrelTransferCollectionDlg&) {}));
+        ASSERT_EQ(Queued().size(), 2u) << round;
+        EXPECT_EQ(Queued()[0], round == 0 ? "QSYS/CRTSAVF FILE(QZKMTMP/CSAVE2)" : "QSYS/CLRSAVF FILE(QZKMTMP/CSAVE2)");
+        EXPECT_NE(Queued()[1].Find("FILEMBR((*ALL ( " + name + "))) SAVF(QZKMTMP/CSAVE2)"), -1) << Queued()[1].GetString();
+        EXPECT_EQ(Drained(), (std::vector<bool>{true, true})) << round << Logged().right(2000).toStdString();
+    }
+    EXPECT_TRUE(SaveFileOnHost("QZKMTMP", "CSAVE2"));
+    LookupRows records;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT SAVEDLIB, CMDSTR FROM QUSRSYS/QAZKMSF1 WHERE SAVFNAME = 'CSAVE2'",
+                                            {}, 10, nullptr, records));
+    ASSERT_EQ(records.rows.size(), 1u) << "one record however often the file is saved into";
+    EXPECT_EQ(records.Value(0, "SAVEDLIB").Trim(), "QPFRDATA");
+    EXPECT_EQ(records.Value(0, "CMDSTR").Trim(), Queued()[1].Trim());
+
+    // Sending to an FTP server checks the settings, then tells that no peer can be reached;
+    // nothing is queued and the dialog stays open.
+    CRemoteCommandQueue::Install().Clear();
+    constexpr UINT kSendCollection = 33040;
+    constexpr int kActionCombo = 1273;
+    CString refusal;
+    ASSERT_TRUE(saveFromMenu(QString(), kSendCollection,
+                             [&](CVantrelTransferCollectionDlg& dialog)
+                             {
+                                 // From the last action used (an upload to another system) one down.
+                                 auto* action = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
+                                 ASSERT_NE(action, nullptr);
+                                 action->setFocus();
+                                 QTest::keyClick(action, Qt::Key_Down, Qt::AltModifier);
+                                 QAbstractItemView* view = action->view();
+                                 ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
+                                 const QModelIndex upload = view->model()->index(2, 0);
+                                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(upload).center());
+                                 PumpUntil([&] { return !view->isVisible(); }, 10000);
+                                 EXPECT_EQ(dialog.m_iAction, 2);
+                                 Type(dialog, 4301, "");
+                                 ClickDialogControl(dialog, IDOK);
+                                 if (CWnd* line = dialog.GetMessageBar())
+                                     line->GetWindowText(refusal);
+                                 EXPECT_EQ(refusal.Left(31), "In order to perform the transfe") << refusal.GetString();
+                                 Type(dialog, 4301, "analyst");
+                                 Type(dialog, 4300, "secret");
+                             }));
+    EXPECT_EQ(afterOK, "No file transfer peer is available for " + CString(kSystem).MakeUpper() +
+                           ": the data cannot be sent.  Save it to a save file instead.");
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
