@@ -98,5 +98,7 @@ private:
     BOOL FailsChecks(CString& message);
     void SavePreferences();
     BOOL Dispatch();
+    // QUSRSYS/QAZKMSF1, copied from the server library when the host has none.
+    BOOL EnsureRecordTable();
     BOOL RecordSave(const CString& command);
 };

@@ -83,6 +83,9 @@ BOOL CVantrelTransferCollectionDlg::BuildSaveFile()
     if (save.nothingToPack)
         return TRUE;
     m_strSavedLib = save.savedLibrary;
+    // The record's table is made before anything is queued: a refusal leaves the queue as it was.
+    if (!m_bTransferMode && !EnsureRecordTable())
+        return FALSE;
     const CString target = m_strSaveLib + "/" + m_strSaveFile;
     const BOOL exists = CheckObject_CHKOBJ(session, m_strSaveLib, m_strSaveFile, "*FILE", CString(), FALSE);
     CRemoteCommand::AddCommand(m_strSystemName, (exists ? "QSYS/CLRSAVF FILE(" : "QSYS/CRTSAVF FILE(") + target + ")",
@@ -95,22 +98,26 @@ BOOL CVantrelTransferCollectionDlg::BuildSaveFile()
     return RecordSave(save.command);
 }
 
-BOOL CVantrelTransferCollectionDlg::RecordSave(const CString& command)
+BOOL CVantrelTransferCollectionDlg::EnsureRecordTable()
 {
     CVantrelRPC* session = GetRPCConnection();
     if (!session)
         return FALSE;
-    if (!CheckObject_CHKOBJ(session, "QUSRSYS", kRecordFile, "*FILE", CString(), TRUE))
+    if (CheckObject_CHKOBJ(session, "QUSRSYS", kRecordFile, "*FILE", CString(), TRUE))
+        return TRUE;
+    const CString create =
+        CString("CRTDUPOBJ OBJ(") + kRecordFile + ") FROMLIB(QZKMGUI) OBJTYPE(*FILE) TOLIB(QUSRSYS) NEWOBJ(*OBJ)";
+    if (session->RunCommand(m_strSystemName, create) != 0)
     {
-        const CString create = CString("CRTDUPOBJ OBJ(") + kRecordFile +
-                               ") FROMLIB(QZKMGUI) OBJTYPE(*FILE) TOLIB(QUSRSYS) NEWOBJ(*OBJ)";
-        if (session->RunCommand(m_strSystemName, create) != 0)
-        {
-            session->DisplayHostError("Unable to create file to keep track of saved collections", FALSE);
-            return FALSE;
-        }
-        ForgetObjectCheck(m_strSystemName, "QUSRSYS", kRecordFile, "*FILE");
+        session->DisplayHostError("Unable to create file to keep track of saved collections", FALSE);
+        return FALSE;
     }
+    ForgetObjectCheck(m_strSystemName, "QUSRSYS", kRecordFile, "*FILE");
+    return TRUE;
+}
+
+BOOL CVantrelTransferCollectionDlg::RecordSave(const CString& command)
+{
     CVantrelQueryDefinition definition(m_strSystemName, "QUSRSYS", kRecordFile, CString());
     CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     if (!manager.CreateConnectionHandles(TRUE))

@@ -9,6 +9,7 @@
 #include "FolderSaveFile.h"
 #include "FolderSubRoot.h"
 #include "FolderZYVLib.h"
+#include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
@@ -18,6 +19,7 @@
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
+#include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTransferCollectionDlg.h"
 #include "ZYVListView.h"
@@ -295,4 +297,57 @@ TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAnd
     EXPECT_EQ(afterOK, "No file transfer peer is available for " + CString(kSystem).MakeUpper() +
                            ": the data cannot be sent.  Save it to a save file instead.");
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// Last in the suite: it takes the host's save records away.
+TEST_F(SaveCollectionUserPathTest, WithoutItsRecordTableAndNoTemplateToCopyNothingIsQueued)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+        ASSERT_NE(session, nullptr);
+        ASSERT_EQ(session->RunCommand(kSystem, "QSYS/DLTF FILE(QUSRSYS/QAZKMSF1)"), 0);
+        ClearObjectCheckCache(FALSE);
+    }
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+            if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]); collection && !collection->IsActive())
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    bool stayedOpen = false;
+    PopupItemStates states;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            Type(dialog, kSaveFileEdit, "csave3");
+            ClickDialogControl(dialog, IDOK);
+            stayedOpen = dialog.IsWindowVisible() != FALSE;
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(kSaveCollection, &states);
+            RightClickRow(row);
+            PumpUntil([&] { return states.enabled.count(kSaveCollection) > 0; }, 15000);
+        }));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "no save is queued that nothing would record";
+    EXPECT_TRUE(Logged().contains("Unable to create file to keep track of saved collections"))
+        << Logged().right(1500).toStdString();
+    EXPECT_FALSE(SaveFileOnHost("QZKMTMP", "CSAVE3"));
 }
