@@ -17,7 +17,7 @@ const ListFamilyCommand* FindListFamilyCommand(UINT id)
          {ObjectActionCommands(), SaveRestoreCommands(), CompileCommands(), LockAndPaneCommands(), FolderCommands(),
           WorkManagementCommands(), IfsCommands(), GraphCommands(), CollectionActionCommands(),
           CollectionCacheCommands(), PlanCacheCommands(), AnalysisCommands(), ListMonitorCommands(),
-          ScheduledJobCommands(), TableStorageCommands()})
+          ScheduledJobCommands(), TableStorageCommands(), TransferCollectionCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const ListFamilyCommand& r) { return id >= r.first && id <= r.last; });

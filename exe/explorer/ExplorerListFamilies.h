@@ -39,6 +39,7 @@ std::span<const ListFamilyCommand> AnalysisCommands();
 std::span<const ListFamilyCommand> ListMonitorCommands();
 std::span<const ListFamilyCommand> ScheduledJobCommands();
 std::span<const ListFamilyCommand> TableStorageCommands();
+std::span<const ListFamilyCommand> TransferCollectionCommands();
 
 class CCmdUI;
 // The state of a pane command: enabled, checked while the main window shows its pane;

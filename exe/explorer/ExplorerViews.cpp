@@ -3,6 +3,7 @@
 #include "BookmarksListView.h"
 #include "BookmarksManagerIds.h"
 #include "BookmarksTreeView.h"
+#include "ColumnSearchDlg.h"
 #include "ExplorerRowOpener.h"
 #include "ExplorerViewClasses.h"
 #include "VantrelMFCTabCtrl.h"
@@ -19,6 +20,8 @@ constexpr int kLastComponentType = 24;
 
 void InstallExplorerViews()
 {
+    // The main window's column-search command opens its dialog.
+    CColumnSearchDlg::Install();
     // A double click on a table or graph row opens it in the data viewer the preferences choose.
     CVantrelListView::SetTableOpener([](CVantrelListView& list, int kind, int index)
                                      { CExplorerRowOpener(list).OpenMergedTables(kind, index); });

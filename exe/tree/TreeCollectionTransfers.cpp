@@ -10,7 +10,9 @@
 #include "ModuleTexts.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
+#include "TreeCommandFamilies.h"
 #include "TreeLinks.h"
+#include "VantrelTransferCollectionDlg.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelPreferences.h"
 
@@ -37,7 +39,9 @@ void SetTransferCollectionDialog(TransferCollectionDialog dialog)
 
 TransferCollectionDialog GetTransferCollectionDialog()
 {
-    return g_transferCollectionDialog;
+    if (g_transferCollectionDialog)
+        return g_transferCollectionDialog;
+    return &CVantrelTransferCollectionDlg::Run;
 }
 
 void CVantrelTreeView::CopyMoveHelper(BOOL move)
@@ -78,7 +82,6 @@ void CVantrelTreeView::TransferData(int kind)
     CFolder* folder = GetSelectedFolder();
     if (!folder)
         return;
-    const std::vector<CFolder*> folders{folder};
     m_strSystemName = folder->GetSystemName().IsEmpty() ? m_strSystemName : folder->GetSystemName();
     const BOOL partition = folder->GetDocument().m_strSystemType == kPellorSystemType;
     if (CVantrelPreferences::GetConnectionFTPMethod(m_strSystemName, partition) == 4)
@@ -90,15 +93,54 @@ void CVantrelTreeView::TransferData(int kind)
                                 MB_ICONINFORMATION, "FTP use disabled to " + m_strSystemName, 0, 0, FALSE);
         return;
     }
-    const TransferCollectionDialog dialog = GetTransferCollectionDialog();
-    if (!dialog)
-    {
-        ShowMessage("This function not yet implemented.", 0);
-        return;
-    }
-    if (dialog(m_strSystemName, folders, m_pImageList.get(), this, static_cast<int>(folder->GetDocument().m_iComponentType),
-               1, kind) != IDOK)
+    RunTransferDialog(*folder, 1, kind);
+}
+
+void CVantrelTreeView::RunTransferDialog(CFolder& folder, int mode, int kind)
+{
+    const std::vector<CFolder*> folders{&folder};
+    if (GetTransferCollectionDialog()(m_strSystemName, folders, m_pImageList.get(), this,
+                                      static_cast<int>(folder.GetDocument().m_iComponentType), mode, kind) != IDOK)
         return;
     RegisterActiveViews();
     CRemoteCommand::StartThread();
+}
+
+void CVantrelTreeView::OnSaveCollection()
+{
+    if (!BeginCommand("CVantrelTreeView::OnSaveCollection"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    m_strSystemName = folder->GetSystemName().IsEmpty() ? m_strSystemName : folder->GetSystemName();
+    RunTransferDialog(*folder, 0, -1);
+}
+
+void CVantrelTreeView::OnFTPCollection()
+{
+    if (!BeginCommand("CVantrelTreeView::OnFTPCollection"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    m_strSystemName = folder->GetSystemName().IsEmpty() ? m_strSystemName : folder->GetSystemName();
+    RunTransferDialog(*folder, 1, -1);
+}
+
+namespace
+{
+constexpr UINT kFTPCollection = 33040;
+constexpr UINT kSaveCollection = 33314;
+const TreeFamilyCommand kTransferCommands[] = {
+    {kFTPCollection, kFTPCollection, [](CVantrelTreeView& tree, UINT) { tree.OnFTPCollection(); }},
+    {kSaveCollection, kSaveCollection, [](CVantrelTreeView& tree, UINT) { tree.OnSaveCollection(); }},
+};
+} // namespace
+
+std::span<const TreeFamilyCommand> TransferCommands()
+{
+    return kTransferCommands;
 }

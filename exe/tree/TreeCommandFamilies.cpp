@@ -14,7 +14,8 @@ const TreeFamilyCommand* FindTreeFamilyCommand(UINT id)
 {
     for (const std::span<const TreeFamilyCommand> family :
          {CollectionServicesCommands(), MonitorCommands(), LibraryCommands(), CacheCommands(), JobCommands(),
-          CollectionStartCommands(), CollectionStopCommands(), ZipCommands(), SnapshotCommands(), LockCommands()})
+          CollectionStartCommands(), CollectionStopCommands(), ZipCommands(), SnapshotCommands(), LockCommands(),
+          TransferCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const TreeFamilyCommand& r) { return id >= r.first && id <= r.last; });

@@ -59,9 +59,10 @@ void SetCopyCollectionDialog(CopyCollectionDialog dialog);
 CopyCollectionDialog GetCopyCollectionDialog();
 
 // Modal over the system's collection folders in the mode (0 save file, 1 transfer) and
-// kind; IDOK when it queued its commands on the remote command queue.
+// kind (-1: the last one chosen); IDOK when it queued its commands on the remote command
+// queue. Unset, the transfer dialog itself runs.
 using TransferCollectionDialog =
     std::function<INT_PTR(const CString& system, const std::vector<CFolder*>& folders, CImageList* images,
-                          CVantrelTreeView* tree, int componentType, int mode, int kind)>;
+                          CWnd* parent, int componentType, int mode, int kind)>;
 void SetTransferCollectionDialog(TransferCollectionDialog dialog);
 TransferCollectionDialog GetTransferCollectionDialog();

@@ -218,6 +218,11 @@ public:
     // through the dialogs of TreeLinks.h (TreeCollectionTransfers.cpp).
     void CopyMoveHelper(BOOL move);
     void TransferData(int kind);
+    // The selected folder saved to a host save file, or sent elsewhere, through the
+    // transfer dialog; the remote command worker starts after its OK.
+    virtual void OnSaveCollection();
+    virtual void OnFTPCollection();
+    void RunTransferDialog(CFolder& folder, int mode, int kind);
 
     // Catalogue report or graph number command id - base id for the selected collection,
     // library or product report, posted to a Data Viewer frame (TreeReports.cpp); 0.

@@ -146,7 +146,7 @@ TEST_F(TreeReportsHostTest, CopyMoveAndTransferGoThroughTheirDialogsAndATransfer
 
     std::vector<int> kinds;
     SetTransferCollectionDialog(
-        [&](const CString&, const std::vector<CFolder*>& folders, CImageList*, CVantrelTreeView* tree, int, int mode,
+        [&](const CString&, const std::vector<CFolder*>& folders, CImageList*, CWnd* tree, int, int mode,
             int kind)
         {
             EXPECT_EQ(folders, std::vector<CFolder*>{collection});

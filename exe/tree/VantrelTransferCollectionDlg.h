@@ -1,0 +1,104 @@
+#pragma once
+// Packs the selected collections, monitors, libraries or files into a host save file
+// (save mode), or sends them elsewhere (transfer mode). Only checks run while the dialog
+// is open; the work itself is queued on the remote command queue, which the opener starts
+// after OK.
+#include "CComboBox.h"
+#include "VantrelDlg.h"
+#include "VirtualListCtrl.h"
+
+#include <vector>
+
+class CFolder;
+class CImageList;
+struct CollectionSaveItem;
+
+class CVantrelTransferCollectionDlg : public CVantrelDlg
+{
+    DECLARE_DYNAMIC(CVantrelTransferCollectionDlg)
+public:
+    static constexpr UINT kTransferTemplate = 718;
+    static constexpr UINT kSaveTemplate = 792;
+
+    // mode non-zero: transfer; action 0 to 4, or -1 for the last one chosen.
+    CVantrelTransferCollectionDlg(const CString& system, const std::vector<CFolder*>& folders, CImageList* images,
+                                  CWnd* parent, int componentType, int mode, int action);
+
+    // Opens the dialog modally for the tree's and the list's commands.
+    static INT_PTR Run(const CString& system, const std::vector<CFolder*>& folders, CImageList* images, CWnd* parent,
+                       int componentType, int mode, int action);
+
+    // The system combo box's text before " -", trimmed and upper case.
+    CString GetTargetSystemName();
+    BOOL CheckConnection(const CString& system, BOOL transfer);
+    BOOL CheckRemoteASPExists();
+    // Queues the save of the items into m_strSaveLib/m_strSaveFile; in save mode it also
+    // records the save in QUSRSYS/QAZKMSF1.
+    BOOL BuildSaveFile();
+    // The item as the save sees it (a monitor's run-file members read from the host).
+    CollectionSaveItem SaveItemOf(CFolder* folder);
+
+    std::vector<CFolder*> m_vecFolders;
+    CImageList* m_pImages;
+    CVirtualListCtrl m_listCtrl;
+    CComboBox m_cbSystems;
+    BOOL m_bTransferMode;
+    BOOL m_bHostSource = FALSE;
+    BOOL m_bSaveFiles = FALSE;
+    BOOL m_bLibraries = FALSE;
+    BOOL m_bFiles = FALSE;
+    CString m_strPlatform;
+    int m_iAction;
+    int m_iComponentType;
+    CString m_strTargetSystem;
+    CString m_strFTPServer;
+    CString m_strPath;
+    CString m_strUser;
+    CString m_strPassword;
+    CString m_strTargetLib;
+    CString m_strTargetASP;
+    CString m_strCaseNumber;
+    int m_bIncludeAll = FALSE;
+    int m_iCmdPrompt;
+    int m_iPause;
+    int m_iOpenFiles;
+    int m_iExplorer;
+    CString m_strRmtPort;
+    CString m_strRmtConn;
+    CString m_strSaveLib;
+    CString m_strSaveFile;
+    CString m_strRelease;
+    CString m_strDataCompression;
+    CString m_strZGType;
+    int m_bUseQZGTOOLS;
+    int m_bClearRemoteLib = 0;
+    int m_bCreateSubDir;
+    CString m_strAppID;
+    int m_iFTPMethod;
+    CString m_strSourceVRM;
+    CString m_strSavedLib;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL DoInit() override;
+    void InitResizeLayout(BOOL bFirstPass) override;
+    void OnOK() override;
+    void OnActionChanged();
+    void OnIncludeAllChanged();
+    void OnBrowsePath();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void WorkOutKinds();
+    void FillItems();
+    void Show(int id, bool shown);
+    CString PathKey() const;
+    // The first failing check's message (empty: silent), or FALSE when all pass.
+    BOOL FailsChecks(CString& message);
+    void SavePreferences();
+    BOOL Dispatch();
+    // QUSRSYS/QAZKMSF1, copied from the server library when the host has none.
+    BOOL EnsureRecordTable();
+    BOOL RecordSave(const CString& command);
+};
