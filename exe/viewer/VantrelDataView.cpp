@@ -7,6 +7,7 @@
 #include "CMenu.h"
 #include "ColumnStatisticsMenu.h"
 #include "ComponentTypes.h"
+#include "DataViewCollectionProperties.h"
 #include "HostApi.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
@@ -44,6 +45,7 @@ ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReport
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_COMPONENT_REPORT, ID_DATAVIEW_LAST_COMPONENT_REPORT, OnReportMenuCommand)
 ON_COMMAND(ID_DATAVIEW_SPLIT_COLLECTION, OnSplitCollection)
+ON_COMMAND(ID_DATAVIEW_COLLECTION_PROPERTIES, OnCollectionProperties)
 ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
 ON_UPDATE_COMMAND_UI(ID_COLUMN_STATISTICS, OnUpdateValid)
 ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
@@ -365,6 +367,17 @@ void CVantrelDataView::OnSplitCollection()
     if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnSplitCollection"))
         return;
     definition->SplitCollection();
+}
+
+void CVantrelDataView::OnCollectionProperties()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnCollectionProperties"))
+        return;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelDataView::OnCollectionProperties");
+    const CollectionPropertiesOpener opener = GetCollectionPropertiesOpener(definition->m_iComponentType);
+    if (!opener || !opener(*definition, this))
+        MsgBox(this, "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
 }
 
 BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,

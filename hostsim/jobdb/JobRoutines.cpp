@@ -112,6 +112,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMMBDLT", 2, nullptr, &JobDatabase::DeleteStatisticsCollection},
         // The disk response-time buckets of the trace analyses.
         {"QZKMCDBKT", 1, nullptr, &JobDatabase::CreateDiskBucketTable},
+        // The split of a trace collection by a time range.
+        {"QZKMGVSPT", 8, "GV", &JobDatabase::SplitTraceCollection},
     };
     return routines;
 }
