@@ -140,7 +140,8 @@ void CFolderLib::RemovePexSessionMembers(std::vector<CString>& members)
     for (CString session : sessions)
     {
         session.Trim();
-        const auto found = std::find(members.begin(), members.end(), session);
+        const auto found = std::find_if(members.begin(), members.end(),
+                                        [&session](CString member) { return member.Trim().CompareNoCase(session) == 0; });
         if (found != members.end())
             members.erase(found);
     }

@@ -1,8 +1,12 @@
 // The split of a trace collection on the demo host through the real routine manager and
 // connection: the split routine is made from the local catalogue, the middle third of
 // TRACE1's events becomes a collection of PEXLAB whose files hold those events and their
-// call stacks, and a split the host refuses leaves nothing behind.
+// call stacks, and a split the host refuses leaves nothing behind. Library analyses leave
+// out the host's running sessions.
 #include "CodeLookups.h"
+#include "FolderGavrex.h"
+#include "FolderLinks.h"
+#include "FolderPexLib.h"
 #include "JobWaitLinks.h"
 #include "PexDataDefinition.h"
 #include "ServerRoutineMgr.h"
@@ -11,6 +15,8 @@
 #include "VantrelAppWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -145,4 +151,45 @@ TEST_F(TraceSplitHostTest, ASplitTheHostRefusesLeavesNoMember)
         EXPECT_EQ(partitions(c.name), before);
     }
     EXPECT_EQ(Count("QAYPERUNI", "PROFILE1", " WHERE QRNAME = 'PROFILE1'"), "1") << "the existing one as it was";
+}
+
+// A library analysis over the trace library's collections leaves out the members that
+// the host's trace sessions still write.
+TEST_F(TraceSplitHostTest, LibraryAnalysesLeaveOutTheHostsRunningSessions)
+{
+    auto root = std::make_unique<CFolderGavrex>(nullptr, kSystem);
+    root->SetSystemName(kSystem, CString());
+    root->SetOwnerWindow(m_window.get());
+    CFolderPexLib library(root.get(), LibraryListEntry("PEXLAB"));
+    const auto expanded = [&library]
+    {
+        std::vector<CString> entries = {"PEXLAB"};
+        EXPECT_TRUE(library.ExpandLibraries(&entries));
+        std::vector<CString> members;
+        for (const CString& entry : entries)
+            members.push_back(CString(entry.Mid(10, 10)).Trim());
+        return members;
+    };
+    const std::vector<CString> all = expanded();
+    ASSERT_NE(std::find(all.begin(), all.end(), CString("PROFILE1")), all.end());
+    // The host's own sessions (LIVE1, HOSTSSN) have no run information of their own here.
+    const auto real = RetrievePexSessionsLink().Get();
+    std::vector<CString> sessions;
+    ASSERT_TRUE(real(kSystem, "*ALL", "PEXI0200", m_window.get(), sessions));
+    EXPECT_NE(std::find(sessions.begin(), sessions.end(), CString("LIVE1")), sessions.end());
+
+    // A session of the name of a collection: the collection is no analysis entry.
+    RetrievePexSessionsLink().Set(
+        [](const CString&, const CString& filter, const CString& format, IVantrelWindow*, std::vector<CString>& ids)
+        {
+            EXPECT_EQ(filter, "*ALL");
+            EXPECT_EQ(format, "PEXI0200");
+            ids = {"PROFILE1  ", "NOSUCH", "PROFILE1"};
+            return true;
+        });
+    std::vector<CString> without = expanded();
+    RetrievePexSessionsLink().Set(real);
+    std::vector<CString> expected = all;
+    expected.erase(std::find(expected.begin(), expected.end(), CString("PROFILE1")));
+    EXPECT_EQ(without, expected);
 }
