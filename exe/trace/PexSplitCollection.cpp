@@ -9,11 +9,11 @@
 #include "HostNames.h"
 #include "JobWaitLinks.h"
 #include "RemoteDBCommand.h"
+#include "SplitParameters.h"
 #include "StoredProcedureMgrLink.h"
 
 namespace
 {
-constexpr const char* kSplitSucceeded = "Split of collection successful";
 constexpr const char* kFunction = "CPexDataDefinition::SplitCollection";
 
 CString Quoted(CString text)
@@ -34,14 +34,7 @@ CString CPexDataDefinition::SplitParameters(const CString& library, const CStrin
 void CPexDataDefinition::SplitCollection(CWnd* parent, CString system, CString library, CString collection,
                                          CString release)
 {
-    if (system.IsEmpty())
-        system = m_strSystemName;
-    if (library.IsEmpty())
-        library = m_strLibraryName;
-    if (collection.IsEmpty())
-        collection = GetMemberName();
-    if (release.IsEmpty())
-        release = GetReportVRM();
+    FillSplitDefaults(*this, system, library, collection, release);
     StoredProcedureMgrRequest request;
     request.owner = GetValidOwnerWnd();
     request.system = system;

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-using jobdb::IsRoutineObjectName;
 using jobdb::TrimmedBlanks;
 
 namespace
@@ -42,27 +41,6 @@ bool IsTraceTimestamp(const std::string& text)
     return true;
 }
 
-std::vector<std::string> TraceFiles(sqlite3* db, const std::string& library)
-{
-    HostSql files(db, "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND kind = 'TABLE' AND "
-                      "substr(name, 1, 5) = ? ORDER BY name");
-    files.Bind(1, library).Bind(2, kPrefix);
-    std::vector<std::string> names;
-    while (files.Step())
-        names.push_back(files.Text(0));
-    return names;
-}
-
-std::vector<std::string> ColumnsOf(sqlite3* db, const HostMember& member)
-{
-    HostSql columns(db, "SELECT name FROM pragma_table_info(?, 'main')");
-    columns.Bind(1, member.sqliteTable);
-    std::vector<std::string> names;
-    while (columns.Step())
-        names.push_back(columns.Text(0));
-    return names;
-}
-
 bool Has(const std::vector<std::string>& names, const char* name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -83,18 +61,12 @@ bool JobDatabase::SplitTraceCollection(const NativeRoutine& routine, const HostS
     const std::string release = TrimmedBlanks(values[5]);
     const std::string start = TrimmedBlanks(values[6]);
     const std::string end = TrimmedBlanks(values[7]);
-    for (const std::string* each : {&library, &target})
-        if (!IsRoutineObjectName(*each) || !HostCatalog::LibraryExists(m_db, *each))
-        {
-            error = SplitError("CPF9810 - Library " + *each + " not found.");
-            return false;
-        }
-    for (const std::string* each : {&collection, &name})
-        if (!IsRoutineObjectName(*each))
-        {
-            error = SplitError("CPF3C27 - Member name " + *each + " not valid.");
-            return false;
-        }
+    if (const std::string refusal = jobdb::SplitNameRefusal(m_db, {library, target}, {collection, name});
+        !refusal.empty())
+    {
+        error = SplitError(refusal);
+        return false;
+    }
     if (!IsTraceTimestamp(start) || !IsTraceTimestamp(end) || end < start)
     {
         error = SplitError("CPF9898 - Time range " + start + " to " + end + " not valid.");
@@ -127,7 +99,7 @@ bool JobDatabase::SplitTraceCollection(const NativeRoutine& routine, const HostS
     }
 
     std::vector<HostMember> sources;
-    for (const std::string& file : TraceFiles(m_db, library))
+    for (const std::string& file : jobdb::FilesOfPrefix(m_db, library, kPrefix))
         if (const auto found = HostMembers::Find(m_db, library, file, collection))
             sources.push_back(*found);
     // The event index first: the files keyed by record number select by its new member.
@@ -157,11 +129,11 @@ bool JobDatabase::SplitTraceCollection(const NativeRoutine& routine, const HostS
         std::string counted;
         if (!member || !HostMembers::SuspendCounting(m_db, *member, counted))
             return fail("CPF3204 - Member " + name + " not added to file " + source.file + ".");
-        const std::vector<std::string> sourceColumns = ColumnsOf(m_db, source);
+        const std::vector<std::string> sourceColumns = jobdb::TableColumns(m_db, source.sqliteTable);
         const bool run = source.file == kRunFile;
         std::string into;
         std::string select;
-        for (const std::string& column : ColumnsOf(m_db, *member))
+        for (const std::string& column : jobdb::TableColumns(m_db, member->sqliteTable))
         {
             if (!Has(sourceColumns, column.c_str()))
                 continue;
@@ -218,16 +190,7 @@ bool JobDatabase::SplitTraceCollection(const NativeRoutine& routine, const HostS
         if (!row.Run())
             return fail("CPF9898 - Collection " + name + " not recorded: " + sqlite3_errmsg(m_db));
     }
-    if (HostCatalog::Find(m_db, "QUSRSYS", "QAZKMLIBS", ""))
-    {
-        const std::string libraries =
-            "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMLIBS"));
-        HostSql(m_db, ("INSERT OR REPLACE INTO " + libraries +
-                       "(COLTYPE, LIBNAME, CHANGED) VALUES('GV', ?, strftime('%Y-%m-%d-%H.%M.%f000', 'now'))")
-                          .c_str())
-            .Bind(1, target)
-            .Run();
-    }
+    jobdb::NoteCachedLibraryChanged(m_db, "GV", target);
     std::string released;
     HostSqlExec(m_db, "RELEASE hostsim_trace_split", released);
     reply.affectedRows = 0;

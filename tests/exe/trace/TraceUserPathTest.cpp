@@ -85,18 +85,24 @@ protected:
         const auto& shown = m_list->GetFolderArray();
         return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
     }
-    // The collection's properties from its row menu in Pexlab's list, once the General page is filled.
-    CPexCollectionSheet* OpenProperties(const char* name, CPexCollection*& collection)
+    // The trace library Pexlab opened from the tree, and its collection of the name in the list.
+    CPexCollection* PexlabCollection(const char* name)
     {
         Open({"Gavrex"});
         Open({"Gavrex", "Libraries"});
         EXPECT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
         Open({"Gavrex", "Libraries", "Pexlab"});
-        collection = nullptr;
+        CPexCollection* found = nullptr;
         for (CPexCollection* listed :
              ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
             if (listed->GetCollectionName() == name)
-                collection = listed;
+                found = listed;
+        return found;
+    }
+    // The collection's properties from its row menu in Pexlab's list, once the General page is filled.
+    CPexCollectionSheet* OpenProperties(const char* name, CPexCollection*& collection)
+    {
+        collection = PexlabCollection(name);
         if (!collection)
         {
             ADD_FAILURE() << name << " is not listed";
@@ -557,14 +563,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab"});
-    CPexCollection* trace = nullptr;
-    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
-        if (listed->GetCollectionName() == "TRACE1")
-            trace = listed;
+    CPexCollection* trace = PexlabCollection("TRACE1");
     ASSERT_NE(trace, nullptr);
     const int listRow = ListRowOf(trace);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
@@ -758,14 +757,7 @@ TEST_F(TraceUserPathTest, AReportsCollectionCommandOpensTheCollectionsProperties
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab"});
-    CPexCollection* trace = nullptr;
-    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
-        if (listed->GetCollectionName() == "TRACE1")
-            trace = listed;
+    CPexCollection* trace = PexlabCollection("TRACE1");
     ASSERT_NE(trace, nullptr);
     UINT report = 0;
     CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(trace, report);
@@ -830,14 +822,7 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab"});
-    CPexCollection* trace = nullptr;
-    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
-        if (listed->GetCollectionName() == "TRACE1")
-            trace = listed;
+    CPexCollection* trace = PexlabCollection("TRACE1");
     ASSERT_NE(trace, nullptr);
     const int listRow = ListRowOf(trace);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
