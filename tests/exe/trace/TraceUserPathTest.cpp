@@ -99,6 +99,21 @@ protected:
                 found = listed;
         return found;
     }
+    // The modeless sheet of the class once it is ready; null after the wait.
+    template <class Sheet, class Ready> Sheet* ModelessSheetWhen(Ready ready, int milliseconds)
+    {
+        Sheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<Sheet*>(open))
+                        sheet = found;
+                return sheet && ready(*sheet);
+            },
+            milliseconds);
+        return sheet && ready(*sheet) ? sheet : nullptr;
+    }
     // The collection's properties from its row menu in Pexlab's list, once the General page is filled.
     CPexCollectionSheet* OpenProperties(const char* name, CPexCollection*& collection)
     {
@@ -600,17 +615,9 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     PopupItemStates rowStates;
     ChooseFromPopupWhenShown(ID_LIST_ROW_PROPERTIES, &rowStates);
     ListRowMouse::RightClickRow(view->GetListCtrl(), 0);
-    CPexReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CPexReportPropSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageCallStack.m_bInitDone;
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CPexReportPropSheet* sheet = ModelessSheetWhen<CPexReportPropSheet>(
+        [](CPexReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone; }, 60000);
+    ASSERT_NE(sheet, nullptr) << Logged().right(3000).toStdString();
     m_sheets.push_back(sheet->GetSafeHwnd());
     EXPECT_EQ(sheet->m_strQRECN, "6");
     ASSERT_TRUE(sheet->m_bCallStackPage);
@@ -770,17 +777,9 @@ TEST_F(TraceUserPathTest, AReportsCollectionCommandOpensTheCollectionsProperties
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_PROPERTIES_COLLECTION, &states);
     ListRowMouse::RightClickRow(view->GetListCtrl(), 0);
-    CPexCollectionSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CPexCollectionSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageGen.m_bInitDone;
-        },
-        30000))
-        << "Collection offered: " << states.enabled.count(ID_PEX_PROPERTIES_COLLECTION) << " "
+    CPexCollectionSheet* sheet = ModelessSheetWhen<CPexCollectionSheet>(
+        [](CPexCollectionSheet& shown) { return shown.m_pageGen.m_bInitDone != FALSE; }, 30000);
+    ASSERT_NE(sheet, nullptr) << "Collection offered: " << states.enabled.count(ID_PEX_PROPERTIES_COLLECTION) << " "
         << Logged().right(3000).toStdString();
     m_sheets.push_back(sheet->GetSafeHwnd());
     EXPECT_TRUE(states.enabled[ID_PEX_PROPERTIES_COLLECTION]);
