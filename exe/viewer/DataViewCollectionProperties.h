@@ -1,7 +1,8 @@
 #pragma once
 // The properties of a report's collection, as the subsystem of the report's component
-// opens them from the data viewer's "Collection" command. A component without an opener,
-// or an opener that made nothing, gets "This function not yet implemented.".
+// opens them from the data viewer's "Collection" command. A component without an opener
+// gets its collection sheet by class name where it has one; otherwise, or when the opener
+// made nothing, "This function not yet implemented." is shown.
 #include "Win32Types.h"
 
 #include <functional>

@@ -8,6 +8,8 @@
 #include "ColumnStatisticsMenu.h"
 #include "ComponentTypes.h"
 #include "DataViewCollectionProperties.h"
+#include "AppPropertySheet.h"
+#include "SheetFactories.h"
 #include "HostApi.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
@@ -27,6 +29,8 @@
 #include "HostNames.h"
 #include "VantrelChangeParametersDlg.h"
 #include "WindowRouting.h"
+
+#include <map>
 
 IMPLEMENT_DYNCREATE(CVantrelDataView, CVirtualListView)
 
@@ -376,8 +380,32 @@ void CVantrelDataView::OnCollectionProperties()
         return;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelDataView::OnCollectionProperties");
     const CollectionPropertiesOpener opener = GetCollectionPropertiesOpener(definition->m_iComponentType);
-    if (!opener || !opener(*definition, this))
-        MsgBox(this, "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    if (opener ? opener(*definition, this) : OpenCollectionSheet(*definition))
+        return;
+    MsgBox(this, "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+}
+
+BOOL CVantrelDataView::OpenCollectionSheet(CVantrelQueryDefinition& definition)
+{
+    // The collection sheets of the job-wait, system and disk collections, by class name.
+    const std::map<int, const char*> sheets = {
+        {1, "CVorskPropertiesSheet"}, {5, "CZYVPropertiesSheet"}, {7, "CQXColPropertiesSheet"}};
+    const auto sheetClass = sheets.find(definition.m_iComponentType);
+    const TypedSheetFactory factory =
+        sheetClass == sheets.end() ? TypedSheetFactory() : GetTypedSheetFactory(sheetClass->second);
+    CMainFrameLink* frame = GetMainFrame();
+    if (!factory || !frame)
+        return FALSE;
+    SheetRequest request;
+    request.m_strSystem = m_strSystemName;
+    request.m_pDefinition = &definition;
+    request.m_pDataManager = m_pManager.get();
+    CAppPropertySheet* sheet = factory(this, request);
+    if (!sheet)
+        return FALSE;
+    if (!sheet->OpenPropertySheet(CWnd::FromHandle(frame->GetWindowHandle()), &m_mapSheets) && !sheet->GetSafeHwnd())
+        delete sheet;
+    return TRUE;
 }
 
 BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,
