@@ -32,3 +32,14 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
     TABLENAME, SQRYVER2) VALUES
     ('QZKMSYSGV', 1, 0, 1, 710, 0, '', '', '', 31, 'System trace index', 'Trace collections of the whole system', '', '', '0',
      'System trace index made', '1', 'TABLE_NAME LIKE ''QAZKMGVX%''', 'System trace index', '0', 'QAZKMGVX', '1');
+
+-- The split of a trace collection: the events between two timestamps become a new
+-- collection in the target library, with the trace's other files copied whole.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMGVSPT', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVSPT (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN TOLIB CHAR(10), '
+         || 'IN TOMBR CHAR(10), IN RESERVED1 CHAR(10), IN VRM CHAR(6), IN STARTTS CHAR(26), IN ENDTS CHAR(26)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVSPT''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVSPT', NULL, '', 'Split a trace collection', '', '', '0',
+     'Split of collection successful', '0', '');

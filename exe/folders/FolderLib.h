@@ -71,6 +71,8 @@ public:
     // Library names to analysis entries (library 10, collection 10, release 3) of their
     // collections; FALSE with the user told when none came.
     BOOL ExpandLibraries(std::vector<CString>* entries);
+    // The members named by the host's running trace sessions taken out of the list.
+    void RemovePexSessionMembers(std::vector<CString>& members);
     virtual void RunDefinitionAnalysis(int analysis, CVantrelQueryDefinition* definition);
     // The analysis over the entries (null: the library itself) through the stored-procedure
     // manager, with its parameter template when it has one.

@@ -107,6 +107,22 @@ int CFolderLib::Rename(const CString& /*name*/)
     return 3;
 }
 
+void CFolderLib::RemovePexSessionMembers(std::vector<CString>& members)
+{
+    const auto retrieve = RetrievePexSessionsLink().Get();
+    std::vector<CString> sessions;
+    if (!retrieve || !retrieve(m_strSystem, "*ALL", "PEXI0200", GetOwnerWindow(), sessions))
+        return;
+    for (CString session : sessions)
+    {
+        session.Trim();
+        const auto found = std::find_if(members.begin(), members.end(),
+                                        [&session](CString member) { return member.Trim().CompareNoCase(session) == 0; });
+        if (found != members.end())
+            members.erase(found);
+    }
+}
+
 BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
 {
     const int type = static_cast<int>(m_doc.m_iComponentType);
@@ -126,6 +142,9 @@ BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
         std::vector<CString> members;
         if (!GetMemberList(session, library, file, members))
             continue;
+        // A trace session's member is written while it runs: no analysis of it.
+        if (type == 0)
+            RemovePexSessionMembers(members);
         const CString release = CSystemCache::GetLibVRM(type, m_strSystem, library, GetOwnerWindow());
         if (release.GetLength() != 3)
             continue;

@@ -8,6 +8,12 @@ platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink()
     return link;
 }
 
+platform::Hook<RetrievePexSessions>& RetrievePexSessionsLink()
+{
+    static platform::Hook<RetrievePexSessions> link;
+    return link;
+}
+
 platform::Hook<RenameObjectDialog>& RenameObjectDialogLink()
 {
     static platform::Hook<RenameObjectDialog> link;

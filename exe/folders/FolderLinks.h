@@ -74,6 +74,13 @@ using RenameObjectDialog = bool(const CString& system, const CString& name, cons
 platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink();
 platform::Hook<RenameObjectDialog>& RenameObjectDialogLink();
 
+// ---- The host's trace sessions ----
+// The identifiers of the system's trace sessions (session filter "*ALL", format
+// "PEXI0200"); false when the host could not say. Unset: no sessions are known.
+using RetrievePexSessions = bool(const CString& system, const CString& sessions, const CString& format,
+                                 IVantrelWindow* owner, std::vector<CString>& identifiers);
+platform::Hook<RetrievePexSessions>& RetrievePexSessionsLink();
+
 // ---- Field selection dialog of the list commands ----
 // The dialog in which the user chooses the folder's list columns: true on OK, the
 // choice stored under the folder's column-set key. Unset: the columns stay as they are.

@@ -61,6 +61,11 @@ struct CSplitCollectionChoice
     bool bBatch = false;
     // The target library already holds a run-information file.
     bool bTargetHasFiles = false;
+    // Trace collections: 0 one time range, 1 minutes per collection; the range's first and
+    // last timestamps (with their microseconds).
+    int iSplitMethod = 0;
+    CString strStartTimestamp;
+    CString strEndTimestamp;
 };
 // TRUE when the analyst pressed OK.
 using SplitCollectionDialog =

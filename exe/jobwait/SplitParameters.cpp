@@ -2,6 +2,7 @@
 
 #include "JobWaitLinks.h"
 #include "TextHelpers.h"
+#include "VantrelQueryDefinition.h"
 
 #include <algorithm>
 
@@ -45,4 +46,17 @@ std::vector<CString> BuildSplitParameters(const CString& library, const CString&
         flag = "*NO";
     }
     return calls;
+}
+
+void FillSplitDefaults(const CVantrelQueryDefinition& definition, CString& system, CString& library, CString& member,
+                       CString& release)
+{
+    if (system.IsEmpty())
+        system = definition.m_strSystemName;
+    if (library.IsEmpty())
+        library = definition.m_strLibraryName;
+    if (member.IsEmpty())
+        member = definition.GetMemberName();
+    if (release.IsEmpty())
+        release = definition.GetReportVRM();
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class CVantrelQueryDefinition;
 struct CSplitCollectionChoice;
 
 constexpr const char* kSplitRoutine = "QZKMVKSPT1";
@@ -12,3 +13,8 @@ constexpr const char* kSplitSucceeded = "Split of collection successful";
 
 std::vector<CString> BuildSplitParameters(const CString& library, const CString& member, const CString& release,
                                           const CSplitCollectionChoice& choice);
+
+// The split's empty texts taken from the report definition: its system, library, member
+// and report release.
+void FillSplitDefaults(const CVantrelQueryDefinition& definition, CString& system, CString& library, CString& member,
+                       CString& release);

@@ -13,14 +13,7 @@
 void CVorskDataDefinition::SplitCollection(CWnd* parent, CString system, CString library, CString member,
                                            CString release)
 {
-    if (system.IsEmpty())
-        system = m_strSystemName;
-    if (library.IsEmpty())
-        library = m_strLibraryName;
-    if (member.IsEmpty())
-        member = m_strMemberName;
-    if (release.IsEmpty())
-        release = GetReportVRM();
+    FillSplitDefaults(*this, system, library, member, release);
     StoredProcedureMgrRequest request;
     request.owner = GetValidOwnerWnd();
     request.system = system;

@@ -1,7 +1,10 @@
 #include "GavrexListView.h"
 
 #include "FolderPexLib.h"
+#include "FoldersResourceIds.h"
 #include "PexCollection.h"
+#include "RemoteDBCommand.h"
+#include "WindowRouting.h"
 #include "TraceResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
@@ -13,6 +16,7 @@ ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
 ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 ON_COMMAND(ID_PEX_CHANGE_DEFINITION, OnChangeDefinition)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
+ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 END_MESSAGE_MAP()
 
 void CGavrexListView::OnStopTraceSession()
@@ -47,4 +51,18 @@ void CGavrexListView::OnDeleteAllCollections()
     if (auto* library = selected.size() == 1 ? dynamic_cast<CFolderPexLib*>(selected.front()) : nullptr)
         if (library->DeleteAllCollections())
             ViewRefresh();
+}
+
+void CGavrexListView::OnSplitCollection()
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    auto* collection = selected.empty() ? nullptr : dynamic_cast<CPexCollection*>(selected.front());
+    if (!collection)
+    {
+        MsgBox(this, "Split only available for collections", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    SetActiveViews();
+    collection->SplitCollection();
+    CRemoteDBCommand::StartThread();
 }

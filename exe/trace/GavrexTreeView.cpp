@@ -2,7 +2,10 @@
 
 #include "FolderGavrex.h"
 #include "FolderPexLib.h"
+#include "FoldersResourceIds.h"
 #include "PexCollection.h"
+#include "RemoteDBCommand.h"
+#include "WindowRouting.h"
 #include "TraceResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CGavrexTreeView, CVantrelTreeView)
@@ -13,6 +16,7 @@ ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
 ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
 ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
+ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 ON_COMMAND(ID_PEX_START_COLLECTION, OnStartCollection)
 END_MESSAGE_MAP()
 
@@ -43,4 +47,16 @@ void CGavrexTreeView::OnDeleteAllCollections()
 {
     if (auto* library = dynamic_cast<CFolderPexLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
         library->DeleteAllCollections();
+}
+
+void CGavrexTreeView::OnSplitCollection()
+{
+    auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (!collection)
+    {
+        MsgBox(this, "Split only available for collections", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    collection->SplitCollection();
+    CRemoteDBCommand::StartThread();
 }

@@ -22,5 +22,7 @@ protected:
     void OnAddDefinition();
     // The collection wizard for the selected library.
     void OnStartCollection();
+    // The split of the selected trace collection.
+    void OnSplitCollection();
     DECLARE_MESSAGE_MAP()
 };

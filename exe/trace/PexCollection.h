@@ -97,6 +97,8 @@ public:
     CString GetSessionObjectTextCommand() const;
     // Queued: 1. "No" to the question: 0. A name that is not a host name: 0, with why.
     int EndCollection();
+    // The split of the collection by its report definition, over the list or the main window.
+    void SplitCollection();
     int StopCollection();
     // Run at once: TRUE when the host did it.
     BOOL ResumeCollection();

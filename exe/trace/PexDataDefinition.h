@@ -9,6 +9,7 @@
 #include <memory>
 
 class CPexCollection;
+class CWnd;
 
 class CPexDataDefinition : public CVantrelQueryDefinition
 {
@@ -48,6 +49,17 @@ public:
     CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,
                                           const CString& strRecordKey, const std::vector<int>* pSelectedRows,
                                           const CString& strStartPageTitle, HWND hMainFrame) override;
+
+    // The split of the collection into a new collection on the host: the routine made or
+    // checked, the split dialog, then the routine's call for the chosen time range. Empty
+    // texts take the definition's own.
+    void SplitCollection() override { SplitCollection(nullptr, CString(), CString(), CString(), CString()); }
+    void SplitCollection(CWnd* parent, CString system, CString library, CString collection, CString release);
+    // The split routine's parameter text: the eight values quoted, apostrophes doubled.
+    static CString SplitParameters(const CString& library, const CString& collection, const CString& targetLibrary,
+                                   const CString& newName, const CString& release, const CString& start,
+                                   const CString& end);
+    static constexpr const char* kSplitRoutine = "QZKMGVSPT";
 
     // The collection folder behind DisplayCollectionProperties.
     CPexCollection& Collection();

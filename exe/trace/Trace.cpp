@@ -21,6 +21,7 @@
 #include "TraceIds.h"
 #include "PexWizCollectionSheet.h"
 #include "TraceSheetInstall.h"
+#include "TraceLinksInstall.h"
 #include "TraceSelectionPagesInstall.h"
 
 namespace
@@ -110,6 +111,7 @@ void InstallTrace()
     InstallCollectionFolders();
     InstallRootAndViews();
     InstallTraceSheets();
+    InstallTraceLinks();
     InstallTraceSelectionPages();
     InstallCollectionWizard();
 }

@@ -7,6 +7,9 @@
 #include "CMenu.h"
 #include "ColumnStatisticsMenu.h"
 #include "ComponentTypes.h"
+#include "DataViewCollectionProperties.h"
+#include "AppPropertySheet.h"
+#include "SheetFactories.h"
 #include "HostApi.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
@@ -27,6 +30,8 @@
 #include "VantrelChangeParametersDlg.h"
 #include "WindowRouting.h"
 
+#include <map>
+
 IMPLEMENT_DYNCREATE(CVantrelDataView, CVirtualListView)
 
 BEGIN_MESSAGE_MAP(CVantrelDataView, CVirtualListView)
@@ -44,6 +49,7 @@ ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReport
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_COMPONENT_REPORT, ID_DATAVIEW_LAST_COMPONENT_REPORT, OnReportMenuCommand)
 ON_COMMAND(ID_DATAVIEW_SPLIT_COLLECTION, OnSplitCollection)
+ON_COMMAND(ID_DATAVIEW_COLLECTION_PROPERTIES, OnCollectionProperties)
 ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
 ON_UPDATE_COMMAND_UI(ID_COLUMN_STATISTICS, OnUpdateValid)
 ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
@@ -365,6 +371,41 @@ void CVantrelDataView::OnSplitCollection()
     if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnSplitCollection"))
         return;
     definition->SplitCollection();
+}
+
+void CVantrelDataView::OnCollectionProperties()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnCollectionProperties"))
+        return;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelDataView::OnCollectionProperties");
+    const CollectionPropertiesOpener opener = GetCollectionPropertiesOpener(definition->m_iComponentType);
+    if (opener ? opener(*definition, this) : OpenCollectionSheet(*definition))
+        return;
+    MsgBox(this, "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+}
+
+BOOL CVantrelDataView::OpenCollectionSheet(CVantrelQueryDefinition& definition)
+{
+    // The collection sheets of the job-wait, system and disk collections, by class name.
+    const std::map<int, const char*> sheets = {
+        {1, "CVorskPropertiesSheet"}, {5, "CZYVPropertiesSheet"}, {7, "CQXColPropertiesSheet"}};
+    const auto sheetClass = sheets.find(definition.m_iComponentType);
+    const TypedSheetFactory factory =
+        sheetClass == sheets.end() ? TypedSheetFactory() : GetTypedSheetFactory(sheetClass->second);
+    CMainFrameLink* frame = GetMainFrame();
+    if (!factory || !frame)
+        return FALSE;
+    SheetRequest request;
+    request.m_strSystem = m_strSystemName;
+    request.m_pDefinition = &definition;
+    request.m_pDataManager = m_pManager.get();
+    CAppPropertySheet* sheet = factory(this, request);
+    if (!sheet)
+        return FALSE;
+    if (!sheet->OpenPropertySheet(CWnd::FromHandle(frame->GetWindowHandle()), &m_mapSheets) && !sheet->GetSafeHwnd())
+        delete sheet;
+    return TRUE;
 }
 
 BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,

@@ -20,3 +20,5 @@ inline constexpr UINT ID_DATAVIEW_FIRST_COMPONENT_REPORT = 1000;
 inline constexpr UINT ID_DATAVIEW_LAST_COMPONENT_REPORT = 6999;
 // "Split Collection..." of a time range of rows.
 inline constexpr UINT ID_DATAVIEW_SPLIT_COLLECTION = 33099;
+// The row menu's "Collection": the properties of the report's collection.
+inline constexpr UINT ID_DATAVIEW_COLLECTION_PROPERTIES = 32860;

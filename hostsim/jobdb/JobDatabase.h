@@ -181,6 +181,12 @@ private:
     bool SplitCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                          const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                          wire::ErrorReply& error);
+    // A trace collection's events of a time range made a collection of their own: library,
+    // collection, target library, new name, (unused), release, first and last timestamp
+    // (TraceSplitRoutine.cpp).
+    bool SplitTraceCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                              wire::ErrorReply& error);
     // The collections cache rows of a component made afresh from the members of its
     // collector's file in every library: component, file.
     bool BuildCollectionsDatabase(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -40,6 +40,16 @@ std::string TrimmedBlanks(const std::string& text);
 // "COL [ASC|DESC], ..." over a list's own columns as an ORDER BY clause ("" for a blank
 // sort); false for anything else, so that the text cannot reach the statement.
 bool SortClause(const std::string& given, const std::set<std::string>& columns, std::string& clause);
+// The files of the library whose names begin with the prefix, by name (the collection splits).
+std::vector<std::string> FilesOfPrefix(sqlite3* db, const std::string& library, const std::string& prefix);
+// The host's message for the first library that is missing or no object name, or else for
+// the first member name that is no object name; "" when all are right.
+std::string SplitNameRefusal(sqlite3* db, const std::vector<std::string>& libraries,
+                             const std::vector<std::string>& members);
+// The column names of a member's table.
+std::vector<std::string> TableColumns(sqlite3* db, const std::string& sqliteTable);
+// The collections cache's note that the component's collections of the library changed.
+void NoteCachedLibraryChanged(sqlite3* db, const std::string& componentCode, const std::string& library);
 // Expression columns take their type from the first value that is not NULL.
 void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::Value>& cells);
 } // namespace jobdb

@@ -115,6 +115,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         // The job summary analyses of system collections.
         {"QZKMJBSMCS", 3, nullptr, &JobDatabase::SummariseSystemCollectionJobs},
         {"QZKMIXSMCS", 3, nullptr, &JobDatabase::SummariseSystemCollectionJobs},
+        // The split of a trace collection by a time range.
+        {"QZKMGVSPT", 8, "GV", &JobDatabase::SplitTraceCollection},
     };
     return routines;
 }

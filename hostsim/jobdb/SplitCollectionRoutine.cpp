@@ -34,28 +34,6 @@ bool WholeNumber(const std::string& text, int64_t& value)
     return true;
 }
 
-// The job-wait files of the library, by name.
-std::vector<std::string> CollectorFiles(sqlite3* db, const std::string& library)
-{
-    HostSql files(db, "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND kind = 'TABLE' AND "
-                      "substr(name, 1, 6) = ? ORDER BY name");
-    files.Bind(1, library).Bind(2, kPrefix);
-    std::vector<std::string> names;
-    while (files.Step())
-        names.push_back(files.Text(0));
-    return names;
-}
-
-std::vector<std::string> ColumnsOf(sqlite3* db, const HostMember& member)
-{
-    HostSql columns(db, "SELECT name FROM pragma_table_info(?, 'main')");
-    columns.Bind(1, member.sqliteTable);
-    std::vector<std::string> names;
-    while (columns.Step())
-        names.push_back(columns.Text(0));
-    return names;
-}
-
 std::string Column(sqlite3* db, const std::string& sql, int64_t interval)
 {
     HostSql query(db, sql.c_str());
@@ -63,6 +41,56 @@ std::string Column(sqlite3* db, const std::string& sql, int64_t interval)
     return query.Step() ? query.Text(0) : std::string();
 }
 } // namespace
+
+namespace jobdb
+{
+std::vector<std::string> FilesOfPrefix(sqlite3* db, const std::string& library, const std::string& prefix)
+{
+    HostSql files(db, "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND kind = 'TABLE' AND "
+                      "substr(name, 1, ?) = ? ORDER BY name");
+    files.Bind(1, library).Bind(2, static_cast<int64_t>(prefix.size())).Bind(3, prefix);
+    std::vector<std::string> names;
+    while (files.Step())
+        names.push_back(files.Text(0));
+    return names;
+}
+
+std::string SplitNameRefusal(sqlite3* db, const std::vector<std::string>& libraries,
+                             const std::vector<std::string>& members)
+{
+    for (const std::string& library : libraries)
+        if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(db, library))
+            return "CPF9810 - Library " + library + " not found.";
+    for (const std::string& member : members)
+        if (!IsRoutineObjectName(member))
+            return "CPF3C27 - Member name " + member + " not valid.";
+    return std::string();
+}
+
+std::vector<std::string> TableColumns(sqlite3* db, const std::string& sqliteTable)
+{
+    HostSql columns(db, "SELECT name FROM pragma_table_info(?, 'main')");
+    columns.Bind(1, sqliteTable);
+    std::vector<std::string> names;
+    while (columns.Step())
+        names.push_back(columns.Text(0));
+    return names;
+}
+
+void NoteCachedLibraryChanged(sqlite3* db, const std::string& componentCode, const std::string& library)
+{
+    if (!HostCatalog::Find(db, "QUSRSYS", "QAZKMLIBS", ""))
+        return;
+    const std::string libraries =
+        "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMLIBS"));
+    HostSql(db, ("INSERT OR REPLACE INTO " + libraries +
+                 "(COLTYPE, LIBNAME, CHANGED) VALUES(?, ?, strftime('%Y-%m-%d-%H.%M.%f000', 'now'))")
+                    .c_str())
+        .Bind(1, componentCode)
+        .Bind(2, library)
+        .Run();
+}
+} // namespace jobdb
 
 bool JobDatabase::SplitCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
@@ -77,18 +105,12 @@ bool JobDatabase::SplitCollection(const NativeRoutine& routine, const HostSqlRes
     const std::string name = AsciiUpper(TrimmedBlanks(values[3]));
     const std::string release = AsciiUpper(TrimmedBlanks(values[5]));
     const std::string createFiles = AsciiUpper(TrimmedBlanks(values[9]));
-    for (const std::string* each : {&library, &target})
-        if (!IsRoutineObjectName(*each) || !HostCatalog::LibraryExists(m_db, *each))
-        {
-            error = SplitError("CPF9810 - Library " + *each + " not found.");
-            return false;
-        }
-    for (const std::string* each : {&collection, &name})
-        if (!IsRoutineObjectName(*each))
-        {
-            error = SplitError("CPF3C27 - Member name " + *each + " not valid.");
-            return false;
-        }
+    if (const std::string refusal = jobdb::SplitNameRefusal(m_db, {library, target}, {collection, name});
+        !refusal.empty())
+    {
+        error = SplitError(refusal);
+        return false;
+    }
     int64_t from = 0;
     int64_t to = 0;
     if (!WholeNumber(TrimmedBlanks(values[6]), from) || !WholeNumber(TrimmedBlanks(values[7]), to) || from < 1 ||
@@ -105,7 +127,7 @@ bool JobDatabase::SplitCollection(const NativeRoutine& routine, const HostSqlRes
     }
     // The collector's files of the library that hold the collection.
     std::vector<HostMember> sources;
-    for (const std::string& file : CollectorFiles(m_db, library))
+    for (const std::string& file : jobdb::FilesOfPrefix(m_db, library, kPrefix))
         if (const auto found = HostMembers::Find(m_db, library, file, collection))
             sources.push_back(*found);
     const auto runInfo = HostMembers::Find(m_db, library, "QAPYVKRUNI", collection);
@@ -159,11 +181,11 @@ bool JobDatabase::SplitCollection(const NativeRoutine& routine, const HostSqlRes
         if (!member || !HostMembers::SuspendCounting(m_db, *member, counted))
             return fail("CPF3204 - Member " + name + " not added to file " + source.file + ".");
         // The columns both members have; the run information names the new collection and its times.
-        const std::vector<std::string> sourceColumns = ColumnsOf(m_db, source);
+        const std::vector<std::string> sourceColumns = jobdb::TableColumns(m_db, source.sqliteTable);
         std::string into;
         std::string select;
         bool byInterval = false;
-        for (const std::string& column : ColumnsOf(m_db, *member))
+        for (const std::string& column : jobdb::TableColumns(m_db, member->sqliteTable))
         {
             if (std::find(sourceColumns.begin(), sourceColumns.end(), column) == sourceColumns.end())
                 continue;
@@ -210,16 +232,7 @@ bool JobDatabase::SplitCollection(const NativeRoutine& routine, const HostSqlRes
         if (!row.Run())
             return fail("CPF9898 - Collection " + name + " not recorded: " + sqlite3_errmsg(m_db));
     }
-    if (HostCatalog::Find(m_db, "QUSRSYS", "QAZKMLIBS", ""))
-    {
-        const std::string libraries =
-            "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMLIBS"));
-        HostSql(m_db, ("INSERT OR REPLACE INTO " + libraries +
-                       "(COLTYPE, LIBNAME, CHANGED) VALUES('VK', ?, strftime('%Y-%m-%d-%H.%M.%f000', 'now'))")
-                          .c_str())
-            .Bind(1, target)
-            .Run();
-    }
+    jobdb::NoteCachedLibraryChanged(m_db, "VK", target);
     std::string released;
     HostSqlExec(m_db, "RELEASE hostsim_split", released);
     reply.affectedRows = 0;

@@ -14,10 +14,12 @@
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelSQLChildWnd.h"
+#include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtTest/QTest>
 #include <QtGui/QAction>
 
 #include <algorithm>
@@ -171,3 +173,38 @@ TEST_F(JobWaitReportHostTest, HostLookUpsFillTheIdentityTheFirstIntervalAndTheCo
     EXPECT_EQ(untouched, "kept");
 }
 } // namespace
+
+// The row menu's Properties, Collection: the job-wait collection's properties sheet opens
+// over the data viewer for the report's collection.
+TEST_F(JobWaitReportHostTest, TheRowMenusCollectionOpensTheCollectionsSheet)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    const CString sql = "SELECT INTERVAL, INTSTART FROM QTEMP/QAPYVKINTI_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTERVAL";
+    definition->SetParameterizedSQL(sql);
+    definition->SetSQL(sql);
+    definition->SetReportDesc("Intervals");
+    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
+    definition.release();
+    CVantrelSQLChildWnd* report = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Collection"; }));
+    CVorskCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CVorskCollectionSheet*>(open))
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000));
+    EXPECT_NE(sheet->GetCaptionText().Find(member), -1) << sheet->GetCaptionText().ToStdString();
+    sheet->DestroyWindow();
+}

@@ -4,6 +4,8 @@
 
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
+#include "DataViewCollectionProperties.h"
+#include "FolderLinks.h"
 #include "ExplorerViewClasses.h"
 #include "FolderGavrex.h"
 #include "FolderMakers.h"
@@ -70,6 +72,14 @@ TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
     EXPECT_TRUE(static_cast<bool>(GetTypedSheetFactory("CPexCollectionSheet")));
     // A report row's properties.
     EXPECT_TRUE(static_cast<bool>(TraceSheetMakers::ReportSheet()));
+    // The data viewer's "Collection" of a trace report, and the host's sessions that library
+    // analyses leave out.
+    const CollectionPropertiesOpener opener = GetCollectionPropertiesOpener(0);
+    ASSERT_TRUE(static_cast<bool>(opener));
+    CVantrelQueryDefinition plain;
+    EXPECT_FALSE(opener(plain, nullptr)) << "only a trace definition opens a trace collection";
+    EXPECT_FALSE(static_cast<bool>(GetCollectionPropertiesOpener(1)));
+    EXPECT_TRUE(static_cast<bool>(RetrievePexSessionsLink().Get()));
 }
 
 TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)

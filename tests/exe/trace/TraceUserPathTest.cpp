@@ -15,6 +15,7 @@
 #include "FoldersResourceIds.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
+#include "JobWaitLinks.h"
 #include "ListCommandIds.h"
 #include "ModalDialogRun.h"
 #include "NumberReleaseText.h"
@@ -84,18 +85,39 @@ protected:
         const auto& shown = m_list->GetFolderArray();
         return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
     }
-    // The collection's properties from its row menu in Pexlab's list, once the General page is filled.
-    CPexCollectionSheet* OpenProperties(const char* name, CPexCollection*& collection)
+    // The trace library Pexlab opened from the tree, and its collection of the name in the list.
+    CPexCollection* PexlabCollection(const char* name)
     {
         Open({"Gavrex"});
         Open({"Gavrex", "Libraries"});
         EXPECT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
         Open({"Gavrex", "Libraries", "Pexlab"});
-        collection = nullptr;
+        CPexCollection* found = nullptr;
         for (CPexCollection* listed :
              ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
             if (listed->GetCollectionName() == name)
-                collection = listed;
+                found = listed;
+        return found;
+    }
+    // The modeless sheet of the class once it is ready; null after the wait.
+    template <class Sheet, class Ready> Sheet* ModelessSheetWhen(Ready ready, int milliseconds)
+    {
+        Sheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<Sheet*>(open))
+                        sheet = found;
+                return sheet && ready(*sheet);
+            },
+            milliseconds);
+        return sheet && ready(*sheet) ? sheet : nullptr;
+    }
+    // The collection's properties from its row menu in Pexlab's list, once the General page is filled.
+    CPexCollectionSheet* OpenProperties(const char* name, CPexCollection*& collection)
+    {
+        collection = PexlabCollection(name);
         if (!collection)
         {
             ADD_FAILURE() << name << " is not listed";
@@ -556,14 +578,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab"});
-    CPexCollection* trace = nullptr;
-    for (CPexCollection* listed : ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections"))
-        if (listed->GetCollectionName() == "TRACE1")
-            trace = listed;
+    CPexCollection* trace = PexlabCollection("TRACE1");
     ASSERT_NE(trace, nullptr);
     const int listRow = ListRowOf(trace);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
@@ -600,17 +615,9 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     PopupItemStates rowStates;
     ChooseFromPopupWhenShown(ID_LIST_ROW_PROPERTIES, &rowStates);
     ListRowMouse::RightClickRow(view->GetListCtrl(), 0);
-    CPexReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CPexReportPropSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageCallStack.m_bInitDone;
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CPexReportPropSheet* sheet = ModelessSheetWhen<CPexReportPropSheet>(
+        [](CPexReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone; }, 60000);
+    ASSERT_NE(sheet, nullptr) << Logged().right(3000).toStdString();
     m_sheets.push_back(sheet->GetSafeHwnd());
     EXPECT_EQ(sheet->m_strQRECN, "6");
     ASSERT_TRUE(sheet->m_bCallStackPage);
@@ -748,4 +755,100 @@ TEST_F(TraceUserPathTest, ThePexObjectsListTheHostsTraceManagementCollectionsNew
     EXPECT_EQ(rows.GetItemText(row, 2), "50");
     EXPECT_EQ(rows.GetItemText(row, 6), "Overnight batch trace");
     EXPECT_LT(ListRowOf(listed[0]), row) << "newest first";
+}
+
+// A trace report's row menu, Properties then Collection: the properties sheet of the
+// report's own collection opens over the data viewer with the host's values.
+TEST_F(TraceUserPathTest, AReportsCollectionCommandOpensTheCollectionsProperties)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(trace, report);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Model(*view)->rowCount() > 0 && !view->IsListBusy(); }, 30000));
+
+    ListRowMouse::ClickRow(view->GetListCtrl(), 0);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_PROPERTIES_COLLECTION, &states);
+    ListRowMouse::RightClickRow(view->GetListCtrl(), 0);
+    CPexCollectionSheet* sheet = ModelessSheetWhen<CPexCollectionSheet>(
+        [](CPexCollectionSheet& shown) { return shown.m_pageGen.m_bInitDone != FALSE; }, 30000);
+    ASSERT_NE(sheet, nullptr) << "Collection offered: " << states.enabled.count(ID_PEX_PROPERTIES_COLLECTION) << " "
+        << Logged().right(3000).toStdString();
+    m_sheets.push_back(sheet->GetSafeHwnd());
+    EXPECT_TRUE(states.enabled[ID_PEX_PROPERTIES_COLLECTION]);
+    EXPECT_EQ(sheet->m_record.m_strLibraryName, "PEXLAB");
+    EXPECT_EQ(sheet->m_record.m_strCollectionName, "TRACE1");
+    EXPECT_EQ(sheet->m_record.m_strTotalEvents, trace->GetColData().m_strTotalEvents);
+    EXPECT_FALSE(sheet->m_record.m_strTotalEvents.IsEmpty());
+    std::vector<CString> captions;
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+        captions.push_back(static_cast<CAppPropertyPage*>(sheet->GetPage(i))->m_strTitle);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), CString("Events")), captions.end())
+        << "the pages of a ready trace";
+}
+
+// "Split collection..." from a trace collection's row menu: the split routine is made and
+// called on the host for the range the split dialog gives, and the host then lists the
+// new collection with that range's events. Collection management's split dialog is not
+// part of the program yet: a double answers for the analyst.
+TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnTheHost)
+{
+    LookupRows span;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H82SPAN", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H82SPAN FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT MIN(QTITSP) AS F, MAX(QTITSP) AS L FROM QGPL/H82SPAN WHERE QRECN BETWEEN 1 AND 500", {}, 1,
+        nullptr, span));
+    ASSERT_EQ(span.rows.size(), 1u);
+    std::vector<CSplitCollectionRequest> asked;
+    SetSplitCollectionDialog(
+        [&](const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)
+        {
+            asked.push_back(request);
+            choice.strTargetLibrary = "PEXLAB";
+            choice.strNewName = "T1PART";
+            choice.strStartTimestamp = span.Value(0, "F");
+            choice.strEndTimestamp = span.Value(0, "L");
+            return TRUE;
+        });
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_COLLECTION_SPLIT, &states);
+    RightClickRow(listRow);
+    const auto made = [&]
+    {
+        LookupRows rows;
+        return RunLookupQueryOnDataManager(kSystem,
+                                           "SELECT FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'GV' AND LIBNAME = "
+                                           "'PEXLAB' AND COLNAME = 'T1PART'",
+                                           {}, 1, nullptr, rows) &&
+               !rows.rows.empty();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !asked.empty() && made(); }, 60000))
+        << "Split offered: " << states.enabled[ID_COLLECTION_SPLIT] << Logged().right(3000).toStdString();
+    SetSplitCollectionDialog(nullptr);
+    EXPECT_EQ(asked[0].strLibrary, "PEXLAB");
+    EXPECT_EQ(asked[0].strMember, "TRACE1");
+    EXPECT_EQ(asked[0].iComponentType, 0);
+    LookupRows events;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H82PART", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H82PART FOR PEXLAB/QAYPETIDX(T1PART)", nullptr));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM QGPL/H82PART", {}, 1, nullptr, events));
+    ASSERT_EQ(events.rows.size(), 1u);
+    EXPECT_EQ(CString(events.Value(0, "N")).Trim(), "500");
+    EXPECT_TRUE(Logged().contains("Split of collection successful")) << Logged().right(2000).toStdString();
 }
