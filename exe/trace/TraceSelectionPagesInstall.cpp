@@ -7,7 +7,9 @@
 #include "PexDfnWizMISelection.h"
 #include "PexDfnWizPgmSelection.h"
 #include "PexDfnWizTaskSelection.h"
+#include "PexWizCollectionIds.h"
 #include "PexWizCollectionPgmSelection.h"
+#include "PexWizCollectionTraceOptions.h"
 #include "TracePageMakers.h"
 
 void InstallTraceSelectionPages()
@@ -24,6 +26,8 @@ void InstallTraceSelectionPages()
                            {PexDfnWizIds::kPgmSelectionTemplate, [] { return new CPexDfnWizPgmSelection; }});
     RegisterTracePageMaker(TracePages::kDfnTaskSelection,
                            {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
+    RegisterTracePageMaker(TracePages::kColTraceOptions, {PexWizCollectionIds::kTraceOptionsTemplate,
+                                                          [] { return new CPexWizCollectionTraceOptions; }});
     RegisterTracePageMaker(TracePages::kColPgmSelection,
                            {PexWizPgmRuleSets::kCollection.pageTemplate, [] { return new CPexWizCollectionPgmSelection; }});
 }

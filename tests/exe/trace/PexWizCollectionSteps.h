@@ -2,7 +2,12 @@
 // The collection wizard's test fixture: the wizard hosted in the main window, a page once
 // it shows, and a wizard left open closed after each test.
 #include "PexDfnWizSteps.h"
+#include "PexWizCollectionIds.h"
+#include "PexWizCollectionOptions.h"
 #include "PexWizCollectionSheet.h"
+#include "PexWizCollectionWelcome.h"
+
+#include <QtWidgets/QComboBox>
 
 class PexWizCollectionTest : public PexDfnWizSelectionTest
 {
@@ -27,6 +32,58 @@ protected:
             },
             30000);
         return page;
+    }
+    // The wizard a user opens from the Pexlab library's menu in the Gavrex tree of the real
+    // main window, on its welcome page; null after a failure.
+    CPexWizCollectionSheet* OpenFromLibraryMenu()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Gavrex"});
+        Open({"Gavrex", "Libraries"});
+        if (!PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000))
+        {
+            ADD_FAILURE() << "the Pexlab library shows";
+            return nullptr;
+        }
+        Open({"Gavrex", "Libraries", "Pexlab"}, false);
+        ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION);
+        RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
+        CPexWizCollectionSheet* sheet = nullptr;
+        if (!PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 30000))
+        {
+            ADD_FAILURE() << "the wizard opens; " << Logged().right(3000).toStdString();
+            return nullptr;
+        }
+        if (!Shown<CPexWizCollectionWelcome>(*sheet))
+            ADD_FAILURE() << "the welcome page shows";
+        return sheet;
+    }
+    // From the welcome page straight to the options, where a supplied type is picked by keys
+    // and the collection named; Next pressed. False when the options page did not show.
+    bool ChooseSuppliedType(CPexWizCollectionSheet& sheet, const char* type, const char* name)
+    {
+        auto* welcome = Shown<CPexWizCollectionWelcome>(sheet);
+        if (!welcome)
+            return false;
+        Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
+        Click(sheet.GetButton(ID_WIZNEXT));
+        CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(sheet);
+        if (!options)
+            return false;
+        Click(options->GetDlgItem(PexWizCollectionIds::kShipped));
+        auto* definitions =
+            qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
+        if (!definitions)
+            return false;
+        definitions->setFocus();
+        QTest::keyClick(definitions, Qt::Key_Home);
+        QTest::keyClicks(definitions, type);
+        EXPECT_EQ(definitions->currentText(), QString(type));
+        Type(options->GetDlgItem(PexWizCollectionIds::kName), name);
+        Click(sheet.GetButton(ID_WIZNEXT));
+        return true;
     }
     void TearDown() override
     {
