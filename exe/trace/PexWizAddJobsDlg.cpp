@@ -67,6 +67,8 @@ BOOL CPexWizAddJobsDlg::OnInitDialog()
 
 BOOL CPexWizAddJobsDlg::DoInit()
 {
+    if (m_rules.collection)
+        SetTitleWithSystem(CString());
     const BOOL result = CVantrelDlg::DoInit();
     if (CListCtrl* list = GetLiveList())
     {

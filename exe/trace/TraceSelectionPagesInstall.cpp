@@ -8,6 +8,7 @@
 #include "PexDfnWizPgmSelection.h"
 #include "PexDfnWizTaskSelection.h"
 #include "PexWizCollectionIds.h"
+#include "PexWizCollectionJobSelection.h"
 #include "PexWizCollectionPgmSelection.h"
 #include "PexWizCollectionTraceOptions.h"
 #include "TracePageMakers.h"
@@ -28,6 +29,8 @@ void InstallTraceSelectionPages()
                            {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
     RegisterTracePageMaker(TracePages::kColTraceOptions, {PexWizCollectionIds::kTraceOptionsTemplate,
                                                           [] { return new CPexWizCollectionTraceOptions; }});
+    RegisterTracePageMaker(TracePages::kColJobSelection, {PexWizJobRuleSets::kCollection.pageTemplate,
+                                                          [] { return new CPexWizCollectionJobSelection; }});
     RegisterTracePageMaker(TracePages::kColPgmSelection,
                            {PexWizPgmRuleSets::kCollection.pageTemplate, [] { return new CPexWizCollectionPgmSelection; }});
 }
