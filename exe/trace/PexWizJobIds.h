@@ -104,3 +104,24 @@ constexpr int kAddTask = 1480;
 constexpr int kMostTasks = 8;
 constexpr int kMostCharacters = 16;
 } // namespace PexWizTaskIds
+
+// Where the two trace wizards' task selection pages and add-tasks dialogs differ.
+struct PexWizTaskRules
+{
+    unsigned int pageTemplate;
+    unsigned int pageTitle;
+    unsigned int dialogTemplate;
+    // The collection wizard's forms: the name trimmed too, a listed "*NONE" not refused, a
+    // lone "*NONE" row kept when the dialog opens, the record's tasks not shown, the
+    // remove button always enabled, the system in the dialog's title.
+    bool collection;
+    const char* removeNothingText;
+    const char* emptyText;
+};
+
+namespace PexWizTaskRuleSets
+{
+inline constexpr PexWizTaskRules kDefinition{594,  5328, 569, false, "Select a task to remove from the list and try again.",
+                                             "Add a task to the list first"};
+inline constexpr PexWizTaskRules kCollection{499, 5328, 486, true, "Nothing selected", "Add a value to the list first."};
+} // namespace PexWizTaskRuleSets

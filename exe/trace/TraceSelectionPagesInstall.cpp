@@ -10,6 +10,7 @@
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionJobSelection.h"
 #include "PexWizCollectionPgmSelection.h"
+#include "PexWizCollectionTaskSelection.h"
 #include "PexWizCollectionTraceOptions.h"
 #include "TracePageMakers.h"
 
@@ -31,6 +32,8 @@ void InstallTraceSelectionPages()
                                                           [] { return new CPexWizCollectionTraceOptions; }});
     RegisterTracePageMaker(TracePages::kColJobSelection, {PexWizJobRuleSets::kCollection.pageTemplate,
                                                           [] { return new CPexWizCollectionJobSelection; }});
+    RegisterTracePageMaker(TracePages::kColTaskSelection, {PexWizTaskRuleSets::kCollection.pageTemplate,
+                                                           [] { return new CPexWizCollectionTaskSelection; }});
     RegisterTracePageMaker(TracePages::kColPgmSelection,
                            {PexWizPgmRuleSets::kCollection.pageTemplate, [] { return new CPexWizCollectionPgmSelection; }});
 }
