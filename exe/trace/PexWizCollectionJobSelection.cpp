@@ -6,6 +6,7 @@
 #include "PexWizCollectionData.h"
 #include "PexWizCollectionFinish.h"
 #include "TracePageMakers.h"
+#include "VantrelWizSheet.h"
 
 IMPLEMENT_DYNAMIC(CPexWizCollectionJobSelection, CPexWizCollectionPage)
 

@@ -5,6 +5,7 @@
 #include "PexWizCollectionData.h"
 #include "PexWizCollectionFinish.h"
 #include "PexWizCollectionTraceOptions.h"
+#include "VantrelWizSheet.h"
 
 IMPLEMENT_DYNAMIC(CPexWizCollectionTaskSelection, CPexWizCollectionPage)
 

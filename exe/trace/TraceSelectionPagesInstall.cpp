@@ -7,6 +7,7 @@
 #include "PexDfnWizMISelection.h"
 #include "PexDfnWizPgmSelection.h"
 #include "PexDfnWizTaskSelection.h"
+#include "PexWizCollectionEvents.h"
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionJobSelection.h"
 #include "PexWizCollectionPgmSelection.h"
@@ -28,6 +29,8 @@ void InstallTraceSelectionPages()
                            {PexDfnWizIds::kPgmSelectionTemplate, [] { return new CPexDfnWizPgmSelection; }});
     RegisterTracePageMaker(TracePages::kDfnTaskSelection,
                            {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
+    RegisterTracePageMaker(TracePages::kColEvents,
+                           {CPexWizCollectionEvents::kTemplate, [] { return new CPexWizCollectionEvents; }});
     RegisterTracePageMaker(TracePages::kColTraceOptions, {PexWizCollectionIds::kTraceOptionsTemplate,
                                                           [] { return new CPexWizCollectionTraceOptions; }});
     RegisterTracePageMaker(TracePages::kColJobSelection, {PexWizJobRuleSets::kCollection.pageTemplate,
