@@ -11,17 +11,11 @@ const char* const kJobColumns[] = {"Job Name", "User", "Number", "Thread IDs", "
 } // namespace
 
 CPexWizJobList::CPexWizJobList(const PexWizJobRules& rules, DialogMaker makeDialog, Shower showError)
-    : m_rules(rules), m_makeDialog(std::move(makeDialog)), m_showError(std::move(showError)),
+    : m_rules(rules), m_showError(std::move(showError)),
       m_keys([](const CListCtrl& list, int row)
-             { return Key(list.GetItemText(row, 0), list.GetItemText(row, 1), list.GetItemText(row, 2)); })
+             { return Key(list.GetItemText(row, 0), list.GetItemText(row, 1), list.GetItemText(row, 2)); }),
+      m_dialog(std::move(makeDialog))
 {
-}
-
-CPexWizJobList::~CPexWizJobList()
-{
-    if (m_pDialog && m_pDialog->GetSafeHwnd())
-        m_pDialog->DestroyWindow();
-    delete m_pDialog;
 }
 
 CString CPexWizJobList::Key(const CString& name, const CString& user, const CString& number)
@@ -141,16 +135,4 @@ std::vector<CJobData> CPexWizJobList::Rows() const
         rows.push_back(job);
     }
     return rows;
-}
-
-CPexWizAddJobsDlg* CPexWizJobList::OpenDialog()
-{
-    if (!m_pDialog)
-        m_pDialog = m_makeDialog();
-    if (!m_pDialog || (!m_pDialog->GetSafeHwnd() && !m_pDialog->DoModeless()))
-        return nullptr;
-    m_pDialog->ShowWindow(SW_RESTORE);
-    m_pDialog->ShowWindowAndNotify(SW_SHOW);
-    m_pDialog->BringWindowToTop();
-    return m_pDialog;
 }

@@ -5,12 +5,13 @@
 #include "JobData.h"
 #include "PexWizJobIds.h"
 #include "PexWizKeyedRows.h"
+#include "PexWizOwnedDialog.h"
+#include "PexWizAddJobsDlg.h"
 
 #include <functional>
 #include <vector>
 
 class CListCtrl;
-class CPexWizAddJobsDlg;
 
 class CPexWizJobList
 {
@@ -19,9 +20,6 @@ public:
     using Shower = std::function<void(const CString& text)>;
 
     CPexWizJobList(const PexWizJobRules& rules, DialogMaker makeDialog, Shower showError);
-    ~CPexWizJobList();
-    CPexWizJobList(const CPexWizJobList&) = delete;
-    CPexWizJobList& operator=(const CPexWizJobList&) = delete;
 
     // The list's columns and the loaded rows; their keys are entered too, so that a loaded
     // job is never added twice.
@@ -36,9 +34,8 @@ public:
     BOOL RemoveSelected();
     BOOL RemoveAll();
     std::vector<CJobData> Rows() const;
-    // The dialog made on first use and kept; shown restored and on top.
-    CPexWizAddJobsDlg* OpenDialog();
-    CPexWizAddJobsDlg* Dialog() const { return m_pDialog; }
+    CPexWizAddJobsDlg* OpenDialog() { return m_dialog.Open(); }
+    CPexWizAddJobsDlg* Dialog() const { return m_dialog.Get(); }
 
     // Name, user and number blank-padded or cut to 10, 10 and 6.
     static CString Key(const CString& name, const CString& user, const CString& number);
@@ -50,9 +47,8 @@ private:
     void Append(const CJobData& job);
 
     const PexWizJobRules& m_rules;
-    DialogMaker m_makeDialog;
     Shower m_showError;
     CListCtrl* m_pList = nullptr;
     CPexWizKeyedRows m_keys;
-    CPexWizAddJobsDlg* m_pDialog = nullptr;
+    CPexWizOwnedDialog<CPexWizAddJobsDlg> m_dialog;
 };

@@ -6,16 +6,9 @@
 #include "PexWizAddTasksDlg.h"
 
 CPexWizTaskList::CPexWizTaskList(const PexWizTaskRules& rules, DialogMaker makeDialog)
-    : m_rules(rules), m_makeDialog(std::move(makeDialog)),
-      m_keys([](const CListCtrl& list, int row) { return Key(list.GetItemText(row, 0)); })
+    : m_rules(rules), m_keys([](const CListCtrl& list, int row) { return Key(list.GetItemText(row, 0)); }),
+      m_dialog(std::move(makeDialog))
 {
-}
-
-CPexWizTaskList::~CPexWizTaskList()
-{
-    if (m_pDialog && m_pDialog->GetSafeHwnd())
-        m_pDialog->DestroyWindow();
-    delete m_pDialog;
 }
 
 CString CPexWizTaskList::Key(const CString& name)
@@ -91,20 +84,8 @@ std::vector<CTaskData> CPexWizTaskList::Rows() const
     return rows;
 }
 
-CPexWizAddTasksDlg* CPexWizTaskList::OpenDialog()
-{
-    if (!m_pDialog)
-        m_pDialog = m_makeDialog();
-    if (!m_pDialog || (!m_pDialog->GetSafeHwnd() && !m_pDialog->DoModeless()))
-        return nullptr;
-    m_pDialog->ShowWindow(SW_RESTORE);
-    m_pDialog->ShowWindowAndNotify(SW_SHOW);
-    m_pDialog->BringWindowToTop();
-    return m_pDialog;
-}
-
 void CPexWizTaskList::HideDialog()
 {
-    if (m_pDialog && m_pDialog->GetSafeHwnd())
-        m_pDialog->ShowWindow(SW_HIDE);
+    if (CPexWizAddTasksDlg* dialog = m_dialog.Get(); dialog && dialog->GetSafeHwnd())
+        dialog->ShowWindow(SW_HIDE);
 }

@@ -4,13 +4,14 @@
 // names ("*ALL" or "*NONE" replacing the rest), removing, and the rows read back.
 #include "PexWizJobIds.h"
 #include "PexWizKeyedRows.h"
+#include "PexWizOwnedDialog.h"
+#include "PexWizAddTasksDlg.h"
 #include "TaskData.h"
 
 #include <functional>
 #include <vector>
 
 class CListCtrl;
-class CPexWizAddTasksDlg;
 
 class CPexWizTaskList
 {
@@ -18,9 +19,6 @@ public:
     using DialogMaker = std::function<CPexWizAddTasksDlg*()>;
 
     CPexWizTaskList(const PexWizTaskRules& rules, DialogMaker makeDialog);
-    ~CPexWizTaskList();
-    CPexWizTaskList(const CPexWizTaskList&) = delete;
-    CPexWizTaskList& operator=(const CPexWizTaskList&) = delete;
 
     // The column and the loaded rows; their keys are entered too, so that a loaded task is
     // never added twice.
@@ -34,9 +32,8 @@ public:
     BOOL RemoveSelected();
     BOOL RemoveAll();
     std::vector<CTaskData> Rows() const;
-    // The dialog made on first use and kept; shown restored and on top.
-    CPexWizAddTasksDlg* OpenDialog();
-    CPexWizAddTasksDlg* Dialog() const { return m_pDialog; }
+    CPexWizAddTasksDlg* OpenDialog() { return m_dialog.Open(); }
+    CPexWizAddTasksDlg* Dialog() const { return m_dialog.Get(); }
     void HideDialog();
 
     // The name padded or cut to 20.
@@ -48,8 +45,7 @@ private:
     void Append(const CString& name);
 
     const PexWizTaskRules& m_rules;
-    DialogMaker m_makeDialog;
     CListCtrl* m_pList = nullptr;
     CPexWizKeyedRows m_keys;
-    CPexWizAddTasksDlg* m_pDialog = nullptr;
+    CPexWizOwnedDialog<CPexWizAddTasksDlg> m_dialog;
 };

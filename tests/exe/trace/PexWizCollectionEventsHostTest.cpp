@@ -71,9 +71,5 @@ TEST_F(PexWizCollectionEventsHostTest, ATraceTypesTickedGroupsAreStoredInListOrd
     EXPECT_EQ(question.Find("An active PEX collection is already running on this system"), 0) << question.GetString();
     ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
         << "Finish closed the wizard; " << MessageLine(*finish).GetString();
-    bool running = false;
-    for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
-        running = running || (CString(session.m_strSessionId).TrimRight() == "WIZEVT" &&
-                              CString(session.m_strDefinitionName).TrimRight() == "QDB_OPEN");
-    EXPECT_TRUE(running);
+    EXPECT_TRUE(SessionRunning("WIZEVT", "QDB_OPEN"));
 }

@@ -115,11 +115,7 @@ TEST_F(PexWizCollectionJobSelectionHostTest, TypedAndPickedJobsReachTheCollectio
     Click(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
         << "Finish closed the wizard; " << MessageLine(*finish).GetString();
-    bool running = false;
-    for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
-        running = running || (CString(session.m_strSessionId).TrimRight() == "WIZJOB" &&
-                              CString(session.m_strDefinitionName).TrimRight() == "QSTATSFLAT");
-    EXPECT_TRUE(running);
+    EXPECT_TRUE(SessionRunning("WIZJOB", "QSTATSFLAT"));
     EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) MBR(QSTATSFLAT)"), 0);
 }
 

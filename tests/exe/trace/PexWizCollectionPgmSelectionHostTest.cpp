@@ -111,11 +111,7 @@ TEST_F(PexWizCollectionPgmSelectionHostTest, AProfileCollectionsDialogChecksOnTh
     Click(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
         << "Finish closed the wizard; " << MessageLine(*finish).GetString();
-    bool running = false;
-    for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
-        running = running || (CString(session.m_strSessionId).TrimRight() == "WIZPRF" &&
-                              CString(session.m_strDefinitionName).TrimRight() == "QPROFILE");
-    EXPECT_TRUE(running);
+    EXPECT_TRUE(SessionRunning("WIZPRF", "QPROFILE"));
     CPexDfnData stored(nullptr, CString());
     ASSERT_TRUE(stored.ReadDefinition(kSystem, "QPROFILE"));
     ASSERT_EQ(stored.m_arrPrograms.size(), 1u);

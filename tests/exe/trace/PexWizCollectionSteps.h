@@ -4,6 +4,7 @@
 #include "PexDfnWizSteps.h"
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionOptions.h"
+#include "PexSessionInfo.h"
 #include "PexWizCollectionSheet.h"
 #include "PexWizCollectionWelcome.h"
 
@@ -32,6 +33,15 @@ protected:
             },
             30000);
         return page;
+    }
+    // The host runs a PEX session of the name, with the definition when one is given.
+    bool SessionRunning(const CString& name, const CString& definition = CString())
+    {
+        for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
+            if (CString(session.m_strSessionId).TrimRight() == name &&
+                (definition.IsEmpty() || CString(session.m_strDefinitionName).TrimRight() == definition))
+                return true;
+        return false;
     }
     // The wizard a user opens from the Pexlab library's menu in the Gavrex tree of the real
     // main window, on its welcome page; null after a failure.

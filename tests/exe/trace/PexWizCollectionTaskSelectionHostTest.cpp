@@ -96,8 +96,5 @@ TEST_F(PexWizCollectionTaskSelectionHostTest, TaskNamesAreCheckedCappedAndAllTas
     Click(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
         << "Finish closed the wizard; " << MessageLine(*finish).GetString();
-    bool running = false;
-    for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
-        running = running || CString(session.m_strSessionId).TrimRight() == "WIZTSK";
-    EXPECT_TRUE(running);
+    EXPECT_TRUE(SessionRunning("WIZTSK"));
 }

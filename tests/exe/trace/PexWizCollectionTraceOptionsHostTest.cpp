@@ -13,14 +13,6 @@ namespace
 class PexWizCollectionTraceOptionsHostTest : public PexWizCollectionTest
 {
 protected:
-    bool SessionRunning(const CString& name, const CString& definition)
-    {
-        for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
-            if (CString(session.m_strSessionId).TrimRight() == name &&
-                CString(session.m_strDefinitionName).TrimRight() == definition)
-                return true;
-        return false;
-    }
     static bool Checked(CWnd& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
 };
 } // namespace
