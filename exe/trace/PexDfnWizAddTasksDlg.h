@@ -1,38 +1,11 @@
 #pragma once
-// The definition wizard's modeless add-tasks dialog: one task name at a time, added to
-// the task selection page that owns it.
-#include "VantrelDlg.h"
+// The definition wizard's add-tasks dialog: the shared dialog under the definition
+// wizard's rules (a listed "*NONE" refuses further names).
+#include "PexWizAddTasksDlg.h"
 
-class CPexDfnWizTaskSelection;
-
-class CPexDfnWizAddTasksDlg : public CVantrelDlg
+class CPexDfnWizAddTasksDlg : public CPexWizAddTasksDlg
 {
     DECLARE_DYNAMIC(CPexDfnWizAddTasksDlg)
 public:
-    static constexpr const char* kFullText = "The maximum number of tasks is selected.  Remove one or more tasks on the "
-                                             "task selection window (the previous window) and try again.";
-    static constexpr const char* kNameText = "The task name specified is not valid.  Please enter a valid task name "
-                                             "less than or equal to 16 characters in length.";
-    static constexpr const char* kAllListedText =
-        "*ALL tasks is already selected.  To add individual tasks remove the *ALL tasks entry on the previous window "
-        "and try again.";
-    static constexpr const char* kNoneListedText =
-        "*NONE tasks is already selected.  To add individual tasks remove the *NONE tasks entry on the previous "
-        "window and try again.";
-
-    CPexDfnWizAddTasksDlg(const CString& system, CPexDfnWizTaskSelection* page, CWnd* parent);
-
-    BOOL DoInit() override;
-    void OnAddTask();
-
-    CString m_strTaskName;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    // Escape hides the dialog; the name stays for the next opening.
-    void OnCancel() override;
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CPexDfnWizTaskSelection* m_pPage;
+    CPexDfnWizAddTasksDlg(const CString& system, IPexWizTaskTarget* page, CWnd* parent);
 };

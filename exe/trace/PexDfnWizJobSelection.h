@@ -3,23 +3,23 @@
 // the page owns, written into the definition's job list on Next.
 #include "PexDfnWizPage.h"
 
-#include "CListCtrl.h"
-#include "PexWizKeyedRows.h"
+#include "PexWizJobList.h"
+#include "PexWizJobTarget.h"
 
 class CListCtrl;
-class CPexDfnWizAddJobsDlg;
+class CPexWizAddJobsDlg;
 
-class CPexDfnWizJobSelection : public CPexDfnWizPage
+class CPexDfnWizJobSelection : public CPexDfnWizPage, public IPexWizJobTarget
 {
     DECLARE_DYNAMIC(CPexDfnWizJobSelection)
 public:
     static constexpr const char* kHierAllJobsText =
         "*ALL is not a valid job name selection for a PEX definition of type Statistical - hierarchical.  Please "
         "remove this entry from the list and add a job specification other than *ALL.";
-    static constexpr const char* kEmptyText = "Add at least one job to the list before continuing.";
-    static constexpr const char* kRemoveNothingText = "Please select a job to remove from the list and try again.";
+    static constexpr const char* kEmptyText = PexWizJobRuleSets::kDefinition.emptyText;
+    static constexpr const char* kRemoveNothingText = PexWizJobRuleSets::kDefinition.removeNothingText;
 
-    ~CPexDfnWizJobSelection() override;
+    CPexDfnWizJobSelection();
 
     UINT GetTitleID() const override;
     const CRuntimeClass* GetNextPage() override;
@@ -29,16 +29,17 @@ public:
     // Also enables the remove button while rows are selected.
     BOOL UpdateControls(BOOL bSave) override;
 
-    // TRUE when a row was added; a job already listed is ignored.
-    BOOL AddJob(CString name, CString user, CString number, CString threadIDs, CString subsystem);
-    BOOL IsAllJobsSelected() const;
-    BOOL IsJobListFull() const;
-    BOOL IsJobListEmpty() const;
-    // The job key: name, user and number padded or cut to 10, 10 and 6.
-    static CString JobKey(const CString& name, const CString& user, const CString& number);
+    BOOL AddJob(CString name, CString user, CString number, CString threadIDs, CString subsystem) override;
+    BOOL IsAllJobsSelected() const override { return m_jobs.IsAllJobsSelected(); }
+    BOOL IsJobListFull() const override { return m_jobs.IsFull(); }
+    BOOL IsJobListEmpty() const override { return m_jobs.IsEmpty(); }
+    static CString JobKey(const CString& name, const CString& user, const CString& number)
+    {
+        return CPexWizJobList::Key(name, user, number);
+    }
 
     CListCtrl* GetList() const;
-    CPexDfnWizAddJobsDlg* GetAddJobsDlg() const { return m_pAddJobsDlg; }
+    CPexWizAddJobsDlg* GetAddJobsDlg() const { return m_jobs.Dialog(); }
     void OnAddJobs();
 
 protected:
@@ -49,9 +50,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void AppendRow(const CString (&values)[5]);
-
-    CPexWizKeyedRows m_keys{[](const CListCtrl& list, int row)
-                            { return JobKey(list.GetItemText(row, 0), list.GetItemText(row, 1), list.GetItemText(row, 2)); }};
-    CPexDfnWizAddJobsDlg* m_pAddJobsDlg = nullptr;
+    CPexWizJobList m_jobs;
 };

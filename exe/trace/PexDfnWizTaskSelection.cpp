@@ -2,11 +2,9 @@
 
 #include "CListCtrl.h"
 #include "ControlMessages.h"
-#include "NumberText.h"
 #include "PexDfnData.h"
 #include "PexDfnWizAddTasksDlg.h"
 #include "PexDfnWizFinish.h"
-#include "PexWizJobIds.h"
 #include "VantrelWizSheet.h"
 
 IMPLEMENT_DYNAMIC(CPexDfnWizTaskSelection, CPexDfnWizPage)
@@ -24,16 +22,15 @@ constexpr int kAllTasks = 0;
 constexpr int kNoTasks = 2;
 } // namespace
 
-CPexDfnWizTaskSelection::~CPexDfnWizTaskSelection()
+CPexDfnWizTaskSelection::CPexDfnWizTaskSelection()
+    : m_tasks(PexWizTaskRuleSets::kDefinition,
+              [this] { return new CPexDfnWizAddTasksDlg(GetSystemName(), this, GetPropertySheet()); })
 {
-    if (m_pAddTasksDlg && m_pAddTasksDlg->GetSafeHwnd())
-        m_pAddTasksDlg->DestroyWindow();
-    delete m_pAddTasksDlg;
 }
 
 UINT CPexDfnWizTaskSelection::GetTitleID() const
 {
-    return PexWizTaskIds::kTitleDfnTaskSelection;
+    return m_tasks.Rules().pageTitle;
 }
 
 CListCtrl* CPexDfnWizTaskSelection::GetList() const
@@ -41,32 +38,10 @@ CListCtrl* CPexDfnWizTaskSelection::GetList() const
     return dynamic_cast<CListCtrl*>(GetDlgItem(PexWizTaskIds::kTaskList));
 }
 
-CString CPexDfnWizTaskSelection::TaskKey(const CString& name)
-{
-    return PadOrTruncate(name, 20);
-}
-
-void CPexDfnWizTaskSelection::AppendRow(const CString& name)
-{
-    CListCtrl* list = GetList();
-    if (!list)
-        return;
-    list->InsertItem(list->GetItemCount(), name.GetString());
-    list->SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
-    m_keys.Enter(TaskKey(name));
-}
-
 BOOL CPexDfnWizTaskSelection::OnInitDialog()
 {
     const BOOL result = CPexDfnWizPage::OnInitDialog();
-    if (CListCtrl* list = GetList())
-    {
-        list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
-        list->InsertColumn(0, "Task Name", LVCFMT_LEFT, -1);
-        // Loaded rows enter the key set too, so a stored task is never listed twice.
-        for (const CTaskData& task : m_pDfnData ? m_pDfnData->m_arrTasks : std::vector<CTaskData>())
-            AppendRow(task.m_strTaskName);
-    }
+    m_tasks.Setup(GetList(), m_pDfnData ? m_pDfnData->m_arrTasks : std::vector<CTaskData>());
     UpdateControls(FALSE);
     return result;
 }
@@ -87,51 +62,16 @@ void CPexDfnWizTaskSelection::OnListItemChanged(NMHDR*, LRESULT* result)
     UpdateControls(FALSE);
 }
 
-BOOL CPexDfnWizTaskSelection::HasRow(const char* name) const
-{
-    CListCtrl* list = GetList();
-    for (int row = 0; list && row < list->GetItemCount(); ++row)
-        if (list->GetItemText(row, 0) == name)
-            return TRUE;
-    return FALSE;
-}
-
-BOOL CPexDfnWizTaskSelection::IsAllTasksSelected() const
-{
-    return HasRow("*ALL");
-}
-
-BOOL CPexDfnWizTaskSelection::IsNoTasksSelected() const
-{
-    return HasRow("*NONE");
-}
-
-BOOL CPexDfnWizTaskSelection::IsTaskListFull() const
-{
-    CListCtrl* list = GetList();
-    return list && list->GetItemCount() >= PexWizTaskIds::kMostTasks;
-}
-
 BOOL CPexDfnWizTaskSelection::AddTask(CString name)
 {
-    CListCtrl* list = GetList();
-    if (!list || m_keys.Has(TaskKey(name)) || IsTaskListFull())
+    if (!m_tasks.Add(name))
         return FALSE;
     name.TrimRight();
-    const bool all = name == "*ALL";
-    const bool choice = all || name == "*NONE";
-    if (choice)
-    {
-        list->DeleteAllItems();
-        m_keys.Clear();
-    }
-    AppendRow(name);
-    if (choice)
+    if (name == "*ALL" || name == "*NONE")
     {
         if (m_pDfnData)
-            m_pDfnData->m_iTaskOption = all ? kAllTasks : kNoTasks;
-        if (m_pAddTasksDlg && m_pAddTasksDlg->GetSafeHwnd())
-            m_pAddTasksDlg->ShowWindow(SW_HIDE);
+            m_pDfnData->m_iTaskOption = name == "*ALL" ? kAllTasks : kNoTasks;
+        m_tasks.HideDialog();
         OnWizardNext();
     }
     UpdateControls(FALSE);
@@ -140,28 +80,22 @@ BOOL CPexDfnWizTaskSelection::AddTask(CString name)
 
 void CPexDfnWizTaskSelection::OnAddTasks()
 {
-    if (!m_pAddTasksDlg)
-        m_pAddTasksDlg = new CPexDfnWizAddTasksDlg(GetSystemName(), this, GetPropertySheet());
     CListCtrl* list = GetList();
     if (list && list->GetItemCount() == 1 && list->GetItemText(0, 0) == "*NONE")
         OnRemoveAllTasks();
-    if (!m_pAddTasksDlg->GetSafeHwnd() && !m_pAddTasksDlg->DoModeless())
-        return;
-    m_pAddTasksDlg->ShowWindow(SW_RESTORE);
-    m_pAddTasksDlg->ShowWindowAndNotify(SW_SHOW);
-    m_pAddTasksDlg->BringWindowToTop();
+    m_tasks.OpenDialog();
 }
 
 void CPexDfnWizTaskSelection::OnRemoveTasks()
 {
-    if (!m_keys.RemoveSelected(GetList()))
+    if (!m_tasks.RemoveSelected())
         ShowError(kRemoveNothingText);
     UpdateControls(FALSE);
 }
 
 void CPexDfnWizTaskSelection::OnRemoveAllTasks()
 {
-    if (!m_keys.RemoveAll(GetList()))
+    if (!m_tasks.RemoveAll())
         ShowError(kRemoveNothingText);
     UpdateControls(FALSE);
 }
@@ -169,8 +103,7 @@ void CPexDfnWizTaskSelection::OnRemoveAllTasks()
 BOOL CPexDfnWizTaskSelection::OnSetActive()
 {
     const BOOL result = CPexDfnWizPage::OnSetActive();
-    CListCtrl* list = GetList();
-    if (!list || list->GetItemCount() == 0)
+    if (m_tasks.Count() == 0)
         OnAddTasks();
     return result;
 }
@@ -178,8 +111,7 @@ BOOL CPexDfnWizTaskSelection::OnSetActive()
 LRESULT CPexDfnWizTaskSelection::OnWizardNext()
 {
     UpdateControls(TRUE);
-    CListCtrl* list = GetList();
-    if (!list || list->GetItemCount() == 0)
+    if (m_tasks.Count() == 0)
     {
         ShowError(kEmptyText, PexWizTaskIds::kAddTasks);
         OnAddTasks();
@@ -190,12 +122,8 @@ LRESULT CPexDfnWizTaskSelection::OnWizardNext()
 
 void CPexDfnWizTaskSelection::SaveToWizData()
 {
-    CListCtrl* list = GetList();
-    if (!m_pDfnData || !list)
-        return;
-    m_pDfnData->m_arrTasks.clear();
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        m_pDfnData->m_arrTasks.push_back({list->GetItemText(row, 0), CString()});
+    if (m_pDfnData && GetList())
+        m_pDfnData->m_arrTasks = m_tasks.Rows();
 }
 
 const CRuntimeClass* CPexDfnWizTaskSelection::GetNextPage()

@@ -4,20 +4,20 @@
 // no tasks and moves on at once.
 #include "PexDfnWizPage.h"
 
-#include "CListCtrl.h"
-#include "PexWizKeyedRows.h"
+#include "PexWizTaskList.h"
+#include "PexWizTaskTarget.h"
 
 class CListCtrl;
-class CPexDfnWizAddTasksDlg;
+class CPexWizAddTasksDlg;
 
-class CPexDfnWizTaskSelection : public CPexDfnWizPage
+class CPexDfnWizTaskSelection : public CPexDfnWizPage, public IPexWizTaskTarget
 {
     DECLARE_DYNAMIC(CPexDfnWizTaskSelection)
 public:
-    static constexpr const char* kEmptyText = "Add a task to the list first";
-    static constexpr const char* kRemoveNothingText = "Select a task to remove from the list and try again.";
+    static constexpr const char* kEmptyText = PexWizTaskRuleSets::kDefinition.emptyText;
+    static constexpr const char* kRemoveNothingText = PexWizTaskRuleSets::kDefinition.removeNothingText;
 
-    ~CPexDfnWizTaskSelection() override;
+    CPexDfnWizTaskSelection();
 
     UINT GetTitleID() const override;
     const CRuntimeClass* GetNextPage() override;
@@ -27,16 +27,14 @@ public:
     // Also enables the remove button while rows are selected.
     BOOL UpdateControls(BOOL bSave) override;
 
-    // TRUE when a row was added; a task already listed is ignored.
-    BOOL AddTask(CString name);
-    BOOL IsAllTasksSelected() const;
-    BOOL IsNoTasksSelected() const;
-    BOOL IsTaskListFull() const;
-    // The task key: the name padded or cut to 20.
-    static CString TaskKey(const CString& name);
+    BOOL AddTask(CString name) override;
+    BOOL IsAllTasksSelected() const override { return m_tasks.Has("*ALL"); }
+    BOOL IsNoTasksSelected() const override { return m_tasks.Has("*NONE"); }
+    BOOL IsTaskListFull() const override { return m_tasks.IsFull(); }
+    static CString TaskKey(const CString& name) { return CPexWizTaskList::Key(name); }
 
     CListCtrl* GetList() const;
-    CPexDfnWizAddTasksDlg* GetAddTasksDlg() const { return m_pAddTasksDlg; }
+    CPexWizAddTasksDlg* GetAddTasksDlg() const { return m_tasks.Dialog(); }
     void OnAddTasks();
 
 protected:
@@ -47,9 +45,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL HasRow(const char* name) const;
-    void AppendRow(const CString& name);
-
-    CPexWizKeyedRows m_keys{[](const CListCtrl& list, int row) { return TaskKey(list.GetItemText(row, 0)); }};
-    CPexDfnWizAddTasksDlg* m_pAddTasksDlg = nullptr;
+    CPexWizTaskList m_tasks;
 };

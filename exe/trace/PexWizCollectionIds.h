@@ -12,6 +12,7 @@ constexpr unsigned int kCPUHotspotsTemplate = 503;
 constexpr unsigned int kDiskTemplate = 505;
 constexpr unsigned int kTypeSelectionTemplate = 507;
 constexpr unsigned int kOptionsTemplate = 491;
+constexpr unsigned int kTraceOptionsTemplate = 500;
 constexpr unsigned int kFinishTemplate = 488;
 constexpr unsigned int kAdvancedTemplate = 493;
 
@@ -67,6 +68,16 @@ constexpr int kAdvanced = 1606;
 constexpr int kScheduleLabel = 3213;
 constexpr int kSchedule = 1607;
 constexpr int kScheduleText = 3214;
+
+// Trace options: the first radio button of each group comes first.
+constexpr int kJobGroup = 2030;
+constexpr int kAllJobs = 2023;
+constexpr int kListOfJobs = 2806;
+constexpr int kNoJobs = 2034;
+constexpr int kTaskGroup = 2029;
+constexpr int kAllTasks = 2026;
+constexpr int kListOfTasks = 2027;
+constexpr int kNoTasks = 2028;
 
 // Advanced options.
 constexpr int kJobQueue = 4080;

@@ -136,13 +136,19 @@ BOOL CPexWizCollectionPage::StartCollection()
             data.m_strName = stored;
             add.Replace("DFN(" + name + ")", "DFN(" + stored + ")");
         }
-        if (MemberExists(session, CPexDfnData::kLibrary, CPexDfnData::kFile, stored) &&
-            session->RunCommand(data.m_strSystem, "QSYS/RMVPEXDFN DFN(" + stored + ")") != 0)
+        const bool removable = MemberExists(session, CPexDfnData::kLibrary, CPexDfnData::kFile, stored);
+        const bool removed =
+            !removable || session->RunCommand(data.m_strSystem, "QSYS/RMVPEXDFN DFN(" + stored + ")") == 0;
+        // The object checks remember the member's absence; the commands change it.
+        ClearObjectCheckCache(TRUE);
+        if (!removed)
         {
             ShowError("Definition " + stored + " could not be removed.");
             return FALSE;
         }
-        if (session->RunCommand(data.m_strSystem, add) != 0)
+        const bool added = session->RunCommand(data.m_strSystem, add) == 0;
+        ClearObjectCheckCache(TRUE);
+        if (!added)
         {
             ShowError(kCreateFailed);
             return FALSE;

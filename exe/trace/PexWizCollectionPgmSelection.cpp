@@ -5,6 +5,7 @@
 #include "PexWizCollectionAddPgmsDlg.h"
 #include "PexWizCollectionData.h"
 #include "TracePageMakers.h"
+#include "VantrelWizSheet.h"
 
 IMPLEMENT_DYNAMIC(CPexWizCollectionPgmSelection, CPexWizCollectionPage)
 

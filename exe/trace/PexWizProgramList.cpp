@@ -19,20 +19,14 @@ CString TrimmedRight(CString text)
 } // namespace
 
 CPexWizProgramList::CPexWizProgramList(const PexWizPgmRules& rules, DialogMaker makeDialog)
-    : m_rules(rules), m_makeDialog(std::move(makeDialog)),
+    : m_rules(rules),
       m_keys([](const CListCtrl& list, int row)
              {
                  return Key(list.GetItemText(row, 0), list.GetItemText(row, 1), list.GetItemText(row, 2),
                             list.GetItemText(row, 3), list.GetItemText(row, 4), list.GetItemText(row, 5));
-             })
+             }),
+      m_dialog(std::move(makeDialog))
 {
-}
-
-CPexWizProgramList::~CPexWizProgramList()
-{
-    if (m_pDialog && m_pDialog->GetSafeHwnd())
-        m_pDialog->DestroyWindow();
-    delete m_pDialog;
 }
 
 CString CPexWizProgramList::Key(const CString& program, const CString& library, const CString& type,
@@ -130,26 +124,15 @@ int CPexWizProgramList::Count() const
     return m_pList ? m_pList->GetItemCount() : 0;
 }
 
-CPexWizAddPgmsDlg* CPexWizProgramList::OpenDialog()
-{
-    if (!m_pDialog)
-        m_pDialog = m_makeDialog();
-    if (!m_pDialog || (!m_pDialog->GetSafeHwnd() && !m_pDialog->DoModeless()))
-        return nullptr;
-    m_pDialog->ShowWindow(SW_RESTORE);
-    m_pDialog->ShowWindowAndNotify(SW_SHOW);
-    m_pDialog->BringWindowToTop();
-    return m_pDialog;
-}
-
 void CPexWizProgramList::ShowSelected()
 {
-    if (!m_pList || !m_pDialog || !m_pDialog->GetSafeHwnd())
+    CPexWizAddPgmsDlg* dialog = m_dialog.Get();
+    if (!m_pList || !dialog || !dialog->GetSafeHwnd())
         return;
     const int row = m_pList->GetNextItem(-1, LVNI_SELECTED);
     if (row < 0)
         return;
-    m_pDialog->SetProgramFields(m_pList->GetItemText(row, 0), m_pList->GetItemText(row, 1),
-                                m_pList->GetItemText(row, 2), m_pList->GetItemText(row, 3),
-                                m_pList->GetItemText(row, 4), m_pList->GetItemText(row, 5));
+    dialog->SetProgramFields(m_pList->GetItemText(row, 0), m_pList->GetItemText(row, 1),
+                             m_pList->GetItemText(row, 2), m_pList->GetItemText(row, 3),
+                             m_pList->GetItemText(row, 4), m_pList->GetItemText(row, 5));
 }

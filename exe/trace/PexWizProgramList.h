@@ -5,13 +5,14 @@
 // program entries.
 #include "PexDfnData.h"
 #include "PexWizKeyedRows.h"
+#include "PexWizOwnedDialog.h"
+#include "PexWizAddPgmsDlg.h"
 #include "PexWizPgmIds.h"
 
 #include <functional>
 #include <vector>
 
 class CListCtrl;
-class CPexWizAddPgmsDlg;
 
 class CPexWizProgramList
 {
@@ -19,9 +20,6 @@ public:
     using DialogMaker = std::function<CPexWizAddPgmsDlg*()>;
 
     CPexWizProgramList(const PexWizPgmRules& rules, DialogMaker makeDialog);
-    ~CPexWizProgramList();
-    CPexWizProgramList(const CPexWizProgramList&) = delete;
-    CPexWizProgramList& operator=(const CPexWizProgramList&) = delete;
 
     // The list's columns; the rows loaded, their keys entered too so that a loaded entry is
     // never added twice, and the first selected.
@@ -33,9 +31,8 @@ public:
     BOOL RemoveAll();
     std::vector<CProgramData> Rows() const;
     int Count() const;
-    // The dialog made on first use and kept; shown restored and on top.
-    CPexWizAddPgmsDlg* OpenDialog();
-    CPexWizAddPgmsDlg* Dialog() const { return m_pDialog; }
+    CPexWizAddPgmsDlg* OpenDialog() { return m_dialog.Open(); }
+    CPexWizAddPgmsDlg* Dialog() const { return m_dialog.Get(); }
     // The first selected row into the dialog, when both are there.
     void ShowSelected();
 
@@ -52,8 +49,7 @@ private:
     void SelectFirstRow();
 
     const PexWizPgmRules& m_rules;
-    DialogMaker m_makeDialog;
     CListCtrl* m_pList = nullptr;
     CPexWizKeyedRows m_keys;
-    CPexWizAddPgmsDlg* m_pDialog = nullptr;
+    CPexWizOwnedDialog<CPexWizAddPgmsDlg> m_dialog;
 };

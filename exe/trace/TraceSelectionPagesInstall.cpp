@@ -7,7 +7,12 @@
 #include "PexDfnWizMISelection.h"
 #include "PexDfnWizPgmSelection.h"
 #include "PexDfnWizTaskSelection.h"
+#include "PexWizCollectionEvents.h"
+#include "PexWizCollectionIds.h"
+#include "PexWizCollectionJobSelection.h"
 #include "PexWizCollectionPgmSelection.h"
+#include "PexWizCollectionTaskSelection.h"
+#include "PexWizCollectionTraceOptions.h"
 #include "TracePageMakers.h"
 
 void InstallTraceSelectionPages()
@@ -24,6 +29,14 @@ void InstallTraceSelectionPages()
                            {PexDfnWizIds::kPgmSelectionTemplate, [] { return new CPexDfnWizPgmSelection; }});
     RegisterTracePageMaker(TracePages::kDfnTaskSelection,
                            {PexDfnWizIds::kTaskSelectionTemplate, [] { return new CPexDfnWizTaskSelection; }});
+    RegisterTracePageMaker(TracePages::kColEvents,
+                           {CPexWizCollectionEvents::kTemplate, [] { return new CPexWizCollectionEvents; }});
+    RegisterTracePageMaker(TracePages::kColTraceOptions, {PexWizCollectionIds::kTraceOptionsTemplate,
+                                                          [] { return new CPexWizCollectionTraceOptions; }});
+    RegisterTracePageMaker(TracePages::kColJobSelection, {PexWizJobRuleSets::kCollection.pageTemplate,
+                                                          [] { return new CPexWizCollectionJobSelection; }});
+    RegisterTracePageMaker(TracePages::kColTaskSelection, {PexWizTaskRuleSets::kCollection.pageTemplate,
+                                                           [] { return new CPexWizCollectionTaskSelection; }});
     RegisterTracePageMaker(TracePages::kColPgmSelection,
                            {PexWizPgmRuleSets::kCollection.pageTemplate, [] { return new CPexWizCollectionPgmSelection; }});
 }

@@ -5,6 +5,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include <type_traits>
+
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
 namespace
@@ -25,7 +27,12 @@ public:
 protected:
     void nextCheckState() override
     {
-        if (m_bAutomatic)
+        if (!m_bAutomatic)
+            return;
+        // A click on a checked radio button leaves it checked: only another choice unchecks it.
+        if constexpr (std::is_same_v<Base, QRadioButton>)
+            Base::setChecked(true);
+        else
             Base::nextCheckState();
     }
 

@@ -3,59 +3,14 @@
 // picked live and typed to a definition the host stores; the dialog's filter checks as
 // one table; the all-jobs question; the maximum of 8 jobs; the live list unregistered;
 // closing and reopening the dialog.
-#include "ActiveJobListDouble.h"
-#include "PexWizJobIds.h"
-#include "VantrelPreferences.h"
 #include "PexDfnWizSteps.h"
-
-#include <memory>
+#include "PexWizJobSteps.h"
 
 namespace
 {
-class PexDfnWizJobSelectionHostTest : public PexDfnWizSelectionTest
+class PexDfnWizJobSelectionHostTest : public PexWizJobSteps<PexDfnWizSelectionTest>
 {
 protected:
-    void SetUp() override
-    {
-        PexDfnWizSelectionTest::SetUp();
-        m_double = ActiveJobListDouble::Install(*s_host);
-        // The filters a fill stores start from their defaults.
-        CVantrelPreferences::SetString("ActiveJobsJobName", "QZ*", TRUE);
-        for (const char* name : {"ActiveJobsJobUser", "ActiveJobsJobNumber", "ActiveJobsCurrentUser"})
-            CVantrelPreferences::SetString(name, "", TRUE);
-    }
-    void TearDown() override
-    {
-        PexDfnWizSelectionTest::TearDown();
-        ActiveJobListDouble::Remove();
-    }
-    // Clicks the button of the dialog's inline question once it shows; the question's text.
-    static CString AnswerDialog(CPexDfnWizAddJobsDlg& dialog, int button, const std::function<void()>& ask)
-    {
-        CString question;
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [&]
-                         {
-                             CWnd* answer = dialog.GetDlgItem(button);
-                             if (!answer || !answer->IsWindowVisible())
-                                 return;
-                             timer.stop();
-                             question = DialogLine(dialog);
-                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
-                         });
-        timer.start();
-        ask();
-        return question;
-    }
-    static std::vector<CString> Row(CListCtrl& list, int row)
-    {
-        std::vector<CString> texts;
-        for (int column = 0; column < 5; ++column)
-            texts.push_back(list.GetItemText(row, column));
-        return texts;
-    }
     // A new statistics definition of the name on its job selection page, the add-jobs
     // dialog open over it.
     CPexDfnWizJobSelection* ToJobSelection(CPexDfnWizSheet& sheet, const char* name)
@@ -80,37 +35,6 @@ protected:
         Click(sheet.GetButton(ID_WIZNEXT));
         return Showing<CPexDfnWizJobSelection>(sheet);
     }
-    CPexDfnWizAddJobsDlg* ShownDialog(CPexDfnWizJobSelection& page)
-    {
-        CPexDfnWizAddJobsDlg* dialog = nullptr;
-        PumpUntil(
-            [&]
-            {
-                dialog = page.GetAddJobsDlg();
-                return dialog && dialog->GetSafeHwnd() && dialog->IsWindowVisible() && dialog->GetLiveList();
-            },
-            30000);
-        return dialog;
-    }
-    // Types the five filters into the dialog and clicks the button.
-    void Filter(CPexDfnWizAddJobsDlg& dialog, const std::vector<QString>& fields, int button)
-    {
-        const int ids[] = {PexWizJobIds::kJobName, PexWizJobIds::kJobUser, PexWizJobIds::kJobNumber,
-                           PexWizJobIds::kCurrentUser, PexWizJobIds::kSubsystem};
-        for (size_t i = 0; i < 5; ++i)
-            Type(dialog.GetDlgItem(ids[i]), i < fields.size() ? fields[i] : QString());
-        Click(dialog.GetDlgItem(button));
-    }
-    // Refreshes the live list and waits for its rows.
-    int RefreshLive(CPexDfnWizAddJobsDlg& dialog)
-    {
-        const int before = m_double->fills;
-        Click(dialog.GetDlgItem(PexWizJobIds::kRefresh));
-        PumpUntil([&] { return m_double->fills > before && !dialog.IsBusy(); }, 30000);
-        return dialog.GetLiveList()->GetItemCount();
-    }
-
-    std::shared_ptr<ActiveJobListDouble> m_double;
 };
 } // namespace
 
@@ -123,7 +47,7 @@ TEST_F(PexDfnWizJobSelectionHostTest, TheDefinitionsMenuLeadsThroughPickedAndTyp
     CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "wizjobs");
     ASSERT_NE(page, nullptr);
     // An empty list opens the dialog at once; the live list waits for a refresh.
-    CPexDfnWizAddJobsDlg* dialog = ShownDialog(*page);
+    CPexWizAddJobsDlg* dialog = ShownDialog(*page);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetLiveList()->GetItemCount(), 0);
     CString name;
@@ -180,7 +104,7 @@ TEST_F(PexDfnWizJobSelectionHostTest, TypedFiltersAreCheckedFieldByFieldAndARepe
     ASSERT_NE(sheet, nullptr);
     CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "jobcheck");
     ASSERT_NE(page, nullptr);
-    CPexDfnWizAddJobsDlg* dialog = ShownDialog(*page);
+    CPexWizAddJobsDlg* dialog = ShownDialog(*page);
     ASSERT_NE(dialog, nullptr);
     CListCtrl& jobs = *page->GetList();
     struct Case
@@ -268,7 +192,7 @@ TEST_F(PexDfnWizJobSelectionHostTest, PickedJobsStopAtEightTheDialogKeepsItsStat
     ASSERT_NE(sheet, nullptr);
     CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "jobmax");
     ASSERT_NE(page, nullptr);
-    CPexDfnWizAddJobsDlg* dialog = ShownDialog(*page);
+    CPexWizAddJobsDlg* dialog = ShownDialog(*page);
     ASSERT_NE(dialog, nullptr);
     CListCtrl& jobs = *page->GetList();
 

@@ -7,7 +7,6 @@
 #include "PexDfnWizMISelection.h"
 #include "PexDfnWizSteps.h"
 
-#include "ListCellDelegate.h"
 
 namespace
 {
@@ -55,12 +54,7 @@ protected:
     {
         const int row = RowOf(list, shortName);
         ASSERT_GE(row, 0) << shortName;
-        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
-        ASSERT_NE(view, nullptr);
-        const QModelIndex index = view->model()->index(row, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          ListCellDelegate::CheckBoxRect(view->visualRect(index), view).center());
+        TickRow(list, row);
     }
     static std::vector<CString> Ticked(CListCtrl& list)
     {

@@ -6,6 +6,7 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CListCtrl.h"
+#include "ListCellDelegate.h"
 #include "ListCtrlView.h"
 #include "VantrelDlg.h"
 #include "CoreMessages.h"
@@ -194,6 +195,16 @@ protected:
         ASSERT_NE(view, nullptr);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, keys,
                           view->visualRect(view->model()->index(row, 0)).center());
+    }
+    // A click on the check box of the row.
+    static void TickRow(CListCtrl& list, int row)
+    {
+        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+        ASSERT_NE(view, nullptr);
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          ListCellDelegate::CheckBoxRect(view->visualRect(index), view).center());
     }
     static CString DialogLine(CVantrelDlg& dialog)
     {

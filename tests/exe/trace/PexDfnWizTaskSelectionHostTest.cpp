@@ -3,13 +3,14 @@
 // the remove buttons, "*ALL" ending the choice on the finish page, a stored definition's
 // tasks listed and kept, and a list of tasks the host stores.
 #include "PexDfnWizSteps.h"
+#include "PexWizTaskSteps.h"
 #include "PexDfnWizAddTasksDlg.h"
 #include "PexDfnWizTaskSelection.h"
 #include "PexWizJobIds.h"
 
 namespace
 {
-class PexDfnWizTaskSelectionHostTest : public PexDfnWizSelectionTest
+class PexDfnWizTaskSelectionHostTest : public PexWizTaskSteps<PexDfnWizSelectionTest>
 {
 protected:
     static std::vector<CString> Tasks(CListCtrl& list)
@@ -40,23 +41,6 @@ protected:
         Click(sheet.GetButton(ID_WIZNEXT));
         return Showing<CPexDfnWizTaskSelection>(sheet);
     }
-    CPexDfnWizAddTasksDlg* ShownDialog(CPexDfnWizTaskSelection& page)
-    {
-        CPexDfnWizAddTasksDlg* dialog = nullptr;
-        PumpUntil(
-            [&]
-            {
-                dialog = page.GetAddTasksDlg();
-                return dialog && dialog->GetSafeHwnd() && dialog->IsWindowVisible();
-            },
-            30000);
-        return dialog;
-    }
-    void AddTask(CPexDfnWizAddTasksDlg& dialog, const QString& name)
-    {
-        Type(dialog.GetDlgItem(PexWizTaskIds::kTaskName), name);
-        Click(dialog.GetDlgItem(PexWizTaskIds::kAddTask));
-    }
 };
 } // namespace
 
@@ -66,7 +50,7 @@ TEST_F(PexDfnWizTaskSelectionHostTest, TaskNamesAreCheckedARepeatIsIgnoredAndAll
     ASSERT_NE(sheet, nullptr);
     CPexDfnWizTaskSelection* page = ToTaskSelection(*sheet, "tasks1");
     ASSERT_NE(page, nullptr);
-    CPexDfnWizAddTasksDlg* dialog = ShownDialog(*page);
+    CPexWizAddTasksDlg* dialog = ShownDialog(*page);
     ASSERT_NE(dialog, nullptr) << "an empty list opens the dialog";
     CListCtrl& list = *page->GetList();
     struct Case
@@ -133,7 +117,7 @@ TEST_F(PexDfnWizTaskSelectionHostTest, NoTasksListedIsReplacedOnOpeningAndAListO
     ASSERT_NE(sheet, nullptr);
     CPexDfnWizTaskSelection* page = ToTaskSelection(*sheet, "wiztasks");
     ASSERT_NE(page, nullptr);
-    CPexDfnWizAddTasksDlg* dialog = ShownDialog(*page);
+    CPexWizAddTasksDlg* dialog = ShownDialog(*page);
     ASSERT_NE(dialog, nullptr);
     CListCtrl& list = *page->GetList();
     AddTask(*dialog, "*NONE");

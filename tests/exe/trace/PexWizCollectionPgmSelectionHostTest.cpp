@@ -5,7 +5,10 @@
 #include "PexDfnWizSteps.h"
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionOptions.h"
+#include "PexWizCollectionFinish.h"
 #include "PexWizCollectionPgmSelection.h"
+#include "PexWizCollectionTraceOptions.h"
+#include "PexSessionInfo.h"
 #include "PexWizCollectionSteps.h"
 #include "PexWizCollectionWelcome.h"
 #include "PexWizProgramSteps.h"
@@ -25,6 +28,7 @@ TEST_F(PexWizCollectionPgmSelectionHostTest, AProfileCollectionsDialogChecksOnTh
     Open({"Gavrex"});
     Open({"Gavrex", "Libraries"});
     ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Run("QSYS/RMVPEXDFN DFN(QPROFILE)");
     Open({"Gavrex", "Libraries", "Pexlab"}, false);
     ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION);
     RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
@@ -92,10 +96,24 @@ TEST_F(PexWizCollectionPgmSelectionHostTest, AProfileCollectionsDialogChecksOnTh
     Click(dialog->GetDlgItem(PexWizPgmIds::kAdd));
     EXPECT_EQ(list.GetItemCount(), 1) << "the same entry once";
 
-    // The trace options page that follows is not there yet.
+    // The trace options page follows; all jobs and Finish start the profile on the host.
     Click(dialog->GetDlgItem(IDOK));
     EXPECT_FALSE(dialog->IsWindowVisible());
     Click(sheet->GetButton(ID_WIZNEXT));
-    EXPECT_EQ(sheet->GetActivePage(), page);
-    EXPECT_EQ(MessageLine(*page), TracePages::kNotAvailable);
+    auto* traceOptions = Shown<CPexWizCollectionTraceOptions>(*sheet);
+    ASSERT_NE(traceOptions, nullptr) << MessageLine(*page).GetString();
+    Click(traceOptions->GetDlgItem(PexWizCollectionIds::kAllJobs));
+    Click(sheet->GetButton(ID_WIZNEXT));
+    auto* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*traceOptions).GetString();
+    EXPECT_GE(finish->m_strText.Find("JOB(*ALL) TASK(*NONE) PGM((APPLIB/PGMA "), 0)
+        << finish->m_strText.GetString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard; " << MessageLine(*finish).GetString();
+    EXPECT_TRUE(SessionRunning("WIZPRF", "QPROFILE"));
+    CPexDfnData stored(nullptr, CString());
+    ASSERT_TRUE(stored.ReadDefinition(kSystem, "QPROFILE"));
+    ASSERT_EQ(stored.m_arrPrograms.size(), 1u);
+    EXPECT_EQ(stored.m_arrPrograms.front().m_strProgram, "PGMA");
 }

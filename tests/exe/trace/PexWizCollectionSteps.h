@@ -2,7 +2,13 @@
 // The collection wizard's test fixture: the wizard hosted in the main window, a page once
 // it shows, and a wizard left open closed after each test.
 #include "PexDfnWizSteps.h"
+#include "PexWizCollectionIds.h"
+#include "PexWizCollectionOptions.h"
+#include "PexSessionInfo.h"
 #include "PexWizCollectionSheet.h"
+#include "PexWizCollectionWelcome.h"
+
+#include <QtWidgets/QComboBox>
 
 class PexWizCollectionTest : public PexDfnWizSelectionTest
 {
@@ -27,6 +33,67 @@ protected:
             },
             30000);
         return page;
+    }
+    // The host runs a PEX session of the name, with the definition when one is given.
+    bool SessionRunning(const CString& name, const CString& definition = CString())
+    {
+        for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
+            if (CString(session.m_strSessionId).TrimRight() == name &&
+                (definition.IsEmpty() || CString(session.m_strDefinitionName).TrimRight() == definition))
+                return true;
+        return false;
+    }
+    // The wizard a user opens from the Pexlab library's menu in the Gavrex tree of the real
+    // main window, on its welcome page; null after a failure.
+    CPexWizCollectionSheet* OpenFromLibraryMenu()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Gavrex"});
+        Open({"Gavrex", "Libraries"});
+        if (!PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000))
+        {
+            ADD_FAILURE() << "the Pexlab library shows";
+            return nullptr;
+        }
+        Open({"Gavrex", "Libraries", "Pexlab"}, false);
+        ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION);
+        RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
+        CPexWizCollectionSheet* sheet = nullptr;
+        if (!PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 30000))
+        {
+            ADD_FAILURE() << "the wizard opens; " << Logged().right(3000).toStdString();
+            return nullptr;
+        }
+        if (!Shown<CPexWizCollectionWelcome>(*sheet))
+            ADD_FAILURE() << "the welcome page shows";
+        return sheet;
+    }
+    // From the welcome page straight to the options, where a supplied type is picked by keys
+    // and the collection named; Next pressed. False when the options page did not show.
+    bool ChooseSuppliedType(CPexWizCollectionSheet& sheet, const char* type, const char* name)
+    {
+        auto* welcome = Shown<CPexWizCollectionWelcome>(sheet);
+        if (!welcome)
+            return false;
+        Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
+        Click(sheet.GetButton(ID_WIZNEXT));
+        CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(sheet);
+        if (!options)
+            return false;
+        Click(options->GetDlgItem(PexWizCollectionIds::kShipped));
+        auto* definitions =
+            qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
+        if (!definitions)
+            return false;
+        definitions->setFocus();
+        QTest::keyClick(definitions, Qt::Key_Home);
+        QTest::keyClicks(definitions, type);
+        EXPECT_EQ(definitions->currentText(), QString(type));
+        Type(options->GetDlgItem(PexWizCollectionIds::kName), name);
+        Click(sheet.GetButton(ID_WIZNEXT));
+        return true;
     }
     void TearDown() override
     {

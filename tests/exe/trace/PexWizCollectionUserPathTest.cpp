@@ -20,15 +20,6 @@ namespace
 {
 class PexWizCollectionUserPathTest : public PexWizCollectionTest
 {
-protected:
-    bool SessionRunning(const CString& name, const CString& definition)
-    {
-        for (const CPexSessionInfo& session : RetrievePexInformation_QYPERPEX(kSystem, nullptr, "PEXI0200", "*ALL"))
-            if (CString(session.m_strSessionId).TrimRight() == name &&
-                CString(session.m_strDefinitionName).TrimRight() == definition)
-                return true;
-        return false;
-    }
 };
 } // namespace
 

@@ -152,6 +152,10 @@ TEST_F(ControlsTest, ChecksFollowTheButtonKindAndAutomaticRadiosAreGrouped)
     EXPECT_EQ(r1->GetCheck(), BST_UNCHECKED);
     EXPECT_EQ(r2->GetCheck(), BST_CHECKED);
     EXPECT_EQ(other->GetCheck(), BST_CHECKED) << "another group keeps its choice";
+    r2->Click();
+    EXPECT_EQ(r2->GetCheck(), BST_CHECKED) << "a checked radio button clicked again stays checked";
+    QTest::mouseClick(r2->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, r2->GetWidget()->height() / 2));
+    EXPECT_EQ(r2->GetCheck(), BST_CHECKED) << "so does one clicked by the mouse";
     EXPECT_EQ(parent.GetCheckedRadioButton(3, 4), 4);
     EXPECT_THAT(parent.m_vecCommands, ::testing::Contains(std::make_pair(4u, static_cast<UINT>(BN_CLICKED))));
 }
