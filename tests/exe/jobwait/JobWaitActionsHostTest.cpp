@@ -6,6 +6,7 @@
 #include "AppWndTestSupport.h"
 #include "CodeLookups.h"
 #include "NumberText.h"
+#include "FolderLinks.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "FolderVorsk.h"
@@ -726,4 +727,35 @@ TEST_F(JobWaitActionsHostTest, TheThreadSignatureGraphGivesTheTasksBucketTimesOf
     }
     for (const char* file : {"S", "E", "I"})
         RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80" + CString(file) + name.Right(5), nullptr);
+}
+
+// The active collection's job commands open the job-pair dialog of the collection with the
+// category and graph of each; only a named job is looked up first.
+TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    ASSERT_FALSE(collection->IsSummarized());
+    const CJobPairLinks saved = JobPairLinks();
+    std::vector<std::pair<CString, CString>> opened;
+    JobPairLinks().runDialog = [&](CFolderCollection* folder, const std::vector<CString>*, IVantrelWindow*,
+                                   const CString& category, const CString& graph) -> BOOL
+    {
+        EXPECT_EQ(folder, collection);
+        opened.emplace_back(category, graph);
+        return TRUE;
+    };
+    collection->GraphAllJobs();
+    collection->m_vecTaskCounts = {"stale"};
+    collection->GraphJobSummary(CString());
+    EXPECT_EQ(collection->m_vecTaskCounts, std::vector<CString>{"stale"}) << "no lookup without a job";
+    collection->GraphJobSummary("NOSUCH/QUSER/000001");
+    EXPECT_TRUE(collection->m_vecTaskCounts.empty()) << "a named job is looked up";
+    collection->GraphJob("NOSUCH/QUSER/000001");
+    collection->GraphJob(CString());
+    JobPairLinks() = saved;
+    const std::vector<std::pair<CString, CString>> expected = {
+        {"SUM", "1"}, {"SUM", "1870"}, {"SUM", "1870"}, {"ODG", "6"}};
+    EXPECT_EQ(opened, expected) << "an unknown job's objects graph opens nothing";
 }
