@@ -154,8 +154,8 @@ void CVantrelVKGraphView::OnContextMenu(CWnd* window, CPoint point)
             std::vector<int> rows;
             GetDataManager()->GetSelectedRows(rows);
             std::sort(rows.begin(), rows.end());
-            vorsk->m_strFixedRangeStart = rows.empty() ? m_strSelInterval : GetIntervalText(rows.front() + 1);
-            vorsk->m_strFixedRangeEnd = rows.empty() ? m_strSelInterval : GetIntervalText(rows.back() + 1);
+            vorsk->m_strFixedRangeStart = rows.empty() ? m_strSelInterval : GetIntervalText(rows.front());
+            vorsk->m_strFixedRangeEnd = rows.empty() ? m_strSelInterval : GetIntervalText(rows.back());
             vorsk->SetBucketID(m_strSelBucketID);
             vorsk->SetHolderTaskCount(m_strCurHolderTaskCount);
             vorsk->m_strThreadID = m_strCurThreadID;

@@ -32,6 +32,7 @@
 #include "VantrelVKGraphView.h"
 #include "VantrelRPC.h"
 #include "VorskCollectionSheet.h"
+#include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
 
 #include <QtCore/QRegularExpression>
@@ -513,6 +514,10 @@ TEST_F(JobWaitPropertiesUserPathTest, ALongestWaitsBarOpensTheIntervalDetailsOfI
     if (HasFatalFailure())
         return;
     EXPECT_EQ(view->m_strCurTaskCount, value(0, "TASKCOUNT"));
+    // The menu handed the clicked bar's range to the report's definition.
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    EXPECT_EQ(view->GetVorskDefinition()->m_strFixedRangeStart, value(0, "INTERVAL"));
+    EXPECT_EQ(view->GetVorskDefinition()->m_strFixedRangeEnd, value(0, "INTERVAL"));
     CSWIntervalReportPropSheet* sheet = OpenedIntervalSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->m_strTaskCount, value(0, "TASKCOUNT"));
