@@ -56,6 +56,15 @@ public:
     void OpenJobProperties(const CString& job);
     // The job's objects graph, when the job has tasks in the collection.
     void GraphJobObjects(const CString& job);
+    // The job's graph by interval (every job's for an empty text), after a lookup of a named job.
+    void GraphJobIntervals(const CString& job);
+    // The collection's graph of its jobs.
+    void GraphCollectionJobs();
+    // The active collection's job commands.
+    void ShowJobProperties(const CString& job) override { OpenJobProperties(job); }
+    void GraphJob(const CString& job) override { GraphJobObjects(job); }
+    void GraphJobSummary(const CString& job) override { GraphJobIntervals(job); }
+    void GraphAllJobs() override { GraphCollectionJobs(); }
     // Inserts the data type's command ("Call stack", "Job signature") into the first submenu.
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
 

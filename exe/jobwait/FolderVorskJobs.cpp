@@ -144,6 +144,19 @@ void CFolderVorsk::GraphJobObjects(const CString& job)
     GraphJobs(nullptr, GetOwnerWindow(), "ODG", IsSummarized() ? "1" : "6");
 }
 
+void CFolderVorsk::GraphJobIntervals(const CString& job)
+{
+    // The lookup fills the job's lists; the graph opens whatever it found.
+    if (!job.IsEmpty())
+        LoadJobTaskCounts(job);
+    GraphJobs(nullptr, GetOwnerWindow(), "SUM", IsSummarized() ? "1885" : "1870");
+}
+
+void CFolderVorsk::GraphCollectionJobs()
+{
+    GraphJobs(nullptr, GetOwnerWindow(), "SUM", IsSummarized() ? "500" : "1");
+}
+
 int CFolderVorsk::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
     const int result = CFolderCollection::EnableMenuItems(menu, fromTree);

@@ -18,6 +18,7 @@
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
 #include "VorskTreeView.h"
+#include "VantrelVKGraphView.h"
 #include "VorskerListView.h"
 #include "VirtualListView.h"
 
@@ -53,6 +54,8 @@ void InstallJobWait()
     CVorskCollectionSheet::Install();
     CSWIntervalReportPropSheet::Install();
     CSWIntervalSumReportPropSheet::Install();
+    // The graph window finds the job-wait graph view by its class name.
+    (void)RUNTIME_CLASS(CVantrelVKGraphView);
     CFolderMakers::RegisterFlags("VK", [] { return std::make_unique<CFolderVorskFlags>(); });
     RegisterDefinitionCopier("CVorskDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*

@@ -10,6 +10,7 @@ constexpr UINT kHolderReportBase = 49000;
 constexpr UINT ID_VK_DISPLAY_CALL_STACK = 32945;
 constexpr UINT ID_VK_JOB_SIGNATURE = 32944;
 constexpr UINT ID_VK_HOLDER_CALL_STACK = 33092;
+constexpr UINT ID_VK_JOB_CALL_STACK = 33093;
 constexpr UINT ID_VK_SPLIT_COLLECTION = 33099;
 
 // The "Properties" submenu of a job-wait row.

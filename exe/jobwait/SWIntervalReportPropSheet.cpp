@@ -208,7 +208,8 @@ BOOL CSWIntervalReportPropSheet::IsSQLRunning()
 {
     if (CAppPropertySheet::IsSQLRunning())
         return TRUE;
-    return m_pGeneralInfoDM && (m_pGeneralInfoDM->IsBusy() || m_pGeneralInfoDM->IsCanceled());
+    // A statement that failed or was cancelled has ended: it no longer keeps the window open.
+    return m_pGeneralInfoDM && (m_pGeneralInfoDM->IsBusy() || m_pGeneralInfoDM->IsCanceling());
 }
 
 BOOL CSWIntervalReportPropSheet::IsBusy() const

@@ -6,6 +6,7 @@
 #include "AppWndTestSupport.h"
 #include "CodeLookups.h"
 #include "NumberText.h"
+#include "FolderLinks.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "FolderVorsk.h"
@@ -19,6 +20,7 @@
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
@@ -671,4 +673,89 @@ TEST_F(JobWaitActionsHostTest, AJobLookupFindsTheHostsTasksOfTheJobOrOfOneThread
         EXPECT_EQ(told, c.tasks == 0);
     }
     RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+}
+
+// The catalogue's thread signature (ODG graph 6) on the host: one row per interval of the
+// chosen task, its bucket times those of the host's status rows, its holder the host's.
+TEST_F(JobWaitActionsHostTest, TheThreadSignatureGraphGivesTheTasksBucketTimesOfEveryInterval)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    const CString name = collections.front()->m_strCollectionName;
+    CVorskDataDefinition definition(kSystem, "VKDATA1", CString(), name);
+    CReportCatalogFilter filter = definition.GetReportCatalogFilter();
+    filter.m_strCategory = "ODG";
+    filter.m_strSubType.Empty();
+    filter.m_strGraphID = "6";
+    const CReportCatalogListPtr graphs = CReportCatalog::GetGraphCatalog(filter);
+    ASSERT_TRUE(graphs && graphs->size() == 1);
+    const CReportCatalogListPtr reports = CReportCatalog::GetReportCatalog(filter);
+    const CReportCatalogEntry* entry =
+        CReportCatalog::FindReportCatalogEntryByID(graphs->front()->m_strReportID, reports.get());
+    ASSERT_NE(entry, nullptr);
+    // The statement over the test's own aliases of the collection's members.
+    CString sql = entry->m_strSQL;
+    for (const char* file : {"QAPYVKSTS", "QAPYVKTDE", "QAPYVKINTI"})
+    {
+        const CString alias = "QGPL/H80" + CString(file).Right(1) + name.Right(5);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + CString(file) + "(" + name + ")", nullptr));
+        sql.Replace("QTEMP/" + CString(file) + "_<<LIBNAME>>_<<MBRNAME>>", alias);
+    }
+    const CString waiter = CString(Query("SELECT MIN(TASKCOUNT) AS T FROM QGPL/H80E" + name.Right(5) +
+                                         " WHERE HTASKCNT > 0")
+                                       .Value(0, "T"))
+                               .Trim();
+    ASSERT_FALSE(waiter.IsEmpty());
+    sql.Replace("<<OBJSELECTION>>", "GAP.TASKCOUNT IN (" + waiter + ")");
+    const LookupRows signature = Query(sql);
+    const LookupRows status = Query("SELECT S.INTERVAL, S.QTIME16, T.HTASKCNT FROM QGPL/H80S" + name.Right(5) +
+                                    " S JOIN QGPL/H80E" + name.Right(5) +
+                                    " T ON T.INTERVAL = S.INTERVAL AND T.TASKCOUNT = S.TASKCOUNT WHERE S.TASKCOUNT = " +
+                                    waiter + " ORDER BY S.INTERVAL");
+    ASSERT_FALSE(status.rows.empty());
+    ASSERT_EQ(signature.rows.size(), status.rows.size());
+    for (size_t i = 0; i < status.rows.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CString(signature.Value(i, "INTERVAL")).Trim(), CString(status.Value(i, "INTERVAL")).Trim());
+        EXPECT_EQ(CString(signature.Value(i, "TASKCOUNT")).Trim(), waiter);
+        EXPECT_EQ(CString(signature.Value(i, "HTASKCNT")).Trim(), CString(status.Value(i, "HTASKCNT")).Trim());
+        EXPECT_NEAR(std::atof(signature.Value(i, "TIME16").GetString()),
+                    std::atof(status.Value(i, "QTIME16").GetString()) / 1000000.0, 1e-6);
+    }
+    for (const char* file : {"S", "E", "I"})
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80" + CString(file) + name.Right(5), nullptr);
+}
+
+// The active collection's job commands open the job-pair dialog of the collection with the
+// category and graph of each; only a named job is looked up first.
+TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    ASSERT_FALSE(collection->IsSummarized());
+    const CJobPairLinks saved = JobPairLinks();
+    std::vector<std::pair<CString, CString>> opened;
+    JobPairLinks().runDialog = [&](CFolderCollection* folder, const std::vector<CString>*, IVantrelWindow*,
+                                   const CString& category, const CString& graph) -> BOOL
+    {
+        EXPECT_EQ(folder, collection);
+        opened.emplace_back(category, graph);
+        return TRUE;
+    };
+    collection->GraphAllJobs();
+    collection->m_vecTaskCounts = {"stale"};
+    collection->GraphJobSummary(CString());
+    EXPECT_EQ(collection->m_vecTaskCounts, std::vector<CString>{"stale"}) << "no lookup without a job";
+    collection->GraphJobSummary("NOSUCH/QUSER/000001");
+    EXPECT_TRUE(collection->m_vecTaskCounts.empty()) << "a named job is looked up";
+    collection->GraphJob("NOSUCH/QUSER/000001");
+    collection->GraphJob(CString());
+    JobPairLinks() = saved;
+    const std::vector<std::pair<CString, CString>> expected = {
+        {"SUM", "1"}, {"SUM", "1870"}, {"SUM", "1870"}, {"ODG", "6"}};
+    EXPECT_EQ(opened, expected) << "an unknown job's objects graph opens nothing";
 }

@@ -5,10 +5,14 @@
 // description (the host's run information has it) and ends it (the host's collector job ends).
 #include "ComponentWindowUserPath.h"
 
+#include "AppPropertyPage.h"
 #include "CodeLookups.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FoldersResourceIds.h"
+#include "GraphBarPoint.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
 #include "VantrelInputDlg.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
@@ -20,10 +24,15 @@
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
 #include "VantrelListView.h"
+#include "VantrelVKGraphView.h"
 #include "VantrelRPC.h"
 #include "VorskCollectionSheet.h"
+#include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
 
 #include <QtCore/QRegularExpression>
@@ -199,6 +208,92 @@ protected:
         for (int i = 0; i < sheet->m_pageGen.m_list.GetItemCount(); ++i)
             rows[sheet->m_pageGen.m_list.GetItemText(i, 0)] = sheet->m_pageGen.m_list.GetItemText(i, 1);
         return rows;
+    }
+
+    // The host's rows of the graphs' statement over the member in their order, the condition
+    // added, read apart from the graphs through the test's own alias.
+    LookupRows LongestWaits(const CString& member, const CString& condition, int limit)
+    {
+        LookupRows waits;
+        const CString alias = "QGPL/H80G" + member.Right(6);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKTDE(" + member + ")", nullptr));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT INTERVAL, TASKCOUNT, HTASKCNT FROM " + alias +
+                                                    " WHERE CURRWTDUR > 0" + condition +
+                                                    " ORDER BY CURRWTDUR DESC, INTERVAL, TASKCOUNT",
+                                                {}, limit, nullptr, waits));
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        return waits;
+    }
+    // By clicks: the graph of that title of the first VKDATA1 collection whose threads waited
+    // on held objects, in the job-wait graph view and drawn; the host's rows of its first page.
+    // Null when the way failed.
+    CVantrelVKGraphView* OpenWaitsGraph(const QString& title, const CString& condition, LookupRows& waits)
+    {
+        // As the program's start installs them.
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        LookupRows members;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' ORDER BY COLNAME",
+            {}, 100, nullptr, members));
+        CString member;
+        for (size_t i = 0; i < members.rows.size() && member.IsEmpty(); ++i)
+            if (const CString name = CString(members.Value(i, "COLNAME")).Trim();
+                !LongestWaits(name, " AND HTASKCNT > 0", 1).rows.empty())
+                member = name;
+        EXPECT_FALSE(member.IsEmpty()) << "a collection of the demo host has held waits";
+        CFolderVorsk* folder = nullptr;
+        if (member.IsEmpty() || !OpenLibrary("VKDATA1") || (RowOf(member, folder), !folder))
+            return nullptr;
+        CVantrelGraphWnd* window = nullptr;
+        CVantrelVKGraphView* view = nullptr;
+        OpenRowGraph(folder, title, true, window, view);
+        EXPECT_NE(view, nullptr) << "the job-wait graph opens in the job-wait graph view";
+        if (!view)
+            return nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return GraphBarPoint(*view, 0).x >= 0; }));
+        waits = LongestWaits(member, condition, view->GetDataManager()->GetPageBarCount());
+        return view;
+    }
+    // The mouse over the bar, a real right click on it and the command from the view's menu.
+    void ChooseOnBar(CVantrelVKGraphView& view, int bar, UINT command)
+    {
+        const CPoint at = GraphBarPoint(view, bar);
+        ASSERT_GE(at.x, 0);
+        QWidget* widget = view.GetWidget();
+        QTest::mouseMove(widget, QPoint(at.x, at.y));
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), QPoint(at.x, at.y)));
+        const bool shown = PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000);
+        QString offered;
+        for (const auto& [id, on] : states.enabled)
+            offered += QString::number(id) + (on ? " " : "(grey) ");
+        ASSERT_TRUE(shown) << command << " among " << offered.toStdString() << Logged().right(2000).toStdString();
+        EXPECT_TRUE(states.enabled[command]) << command;
+    }
+    // The interval detail sheet the command opened.
+    CSWIntervalReportPropSheet* OpenedIntervalSheet()
+    {
+        CSWIntervalReportPropSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open); found && found->GetSafeHwnd())
+                        sheet = found;
+                // Once its first page has shown the host's values (a busy sheet does not close).
+                auto* page = sheet ? dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage()) : nullptr;
+                return page && page->m_bInitDone && !page->IsBusy();
+            },
+            30000))
+            << Logged().right(2500).toStdString();
+        return sheet;
     }
 };
 } // namespace
@@ -403,4 +498,74 @@ TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuOpensItsObjectsGr
     EXPECT_EQ(category, "ODG");
     EXPECT_EQ(graph, "6");
     EXPECT_FALSE(folder->m_vecTaskCounts.empty());
+}
+
+// The collection's "Longest waits" graph opens in the job-wait graph view; a right click on a
+// bar and "Display call stack" open that thread's interval details at the bar's interval, on
+// the call-stack page. A bar without a holder offers no holder's call stack.
+TEST_F(JobWaitPropertiesUserPathTest, ALongestWaitsBarOpensTheIntervalDetailsOfItsThread)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), waits);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(waits.rows.empty());
+    auto value = [&](size_t row, const char* column) { return CString(waits.Value(row, column)).Trim(); };
+    ChooseOnBar(*view, 0, ID_VK_DISPLAY_CALL_STACK);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(view->m_strCurTaskCount, value(0, "TASKCOUNT"));
+    // The menu handed the clicked bar's range to the report's definition.
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    EXPECT_EQ(view->GetVorskDefinition()->m_strFixedRangeStart, value(0, "INTERVAL"));
+    EXPECT_EQ(view->GetVorskDefinition()->m_strFixedRangeEnd, value(0, "INTERVAL"));
+    CSWIntervalReportPropSheet* sheet = OpenedIntervalSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_strTaskCount, value(0, "TASKCOUNT"));
+    EXPECT_EQ(sheet->m_strInterval, value(0, "INTERVAL"));
+    EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageCallStack) << "the sheet opens at its call stack";
+    CloseSheet(sheet);
+
+    // A bar of a wait nobody held: the holder's command stays grey.
+    size_t free = 0;
+    while (free < waits.rows.size() && TextToInt(value(free, "HTASKCNT")) > 0)
+        ++free;
+    ASSERT_LT(free, waits.rows.size());
+    PopupItemStates states;
+    const CPoint at = GraphBarPoint(*view, static_cast<int>(free));
+    QWidget* widget = view->GetWidget();
+    QTest::mouseMove(widget, QPoint(at.x, at.y));
+    ChooseFromPopupWhenShown(ID_VK_HOLDER_CALL_STACK, &states);
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), QPoint(at.x, at.y)));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_HOLDER_CALL_STACK) > 0; }, 15000));
+    EXPECT_FALSE(states.enabled[ID_VK_HOLDER_CALL_STACK]);
+}
+
+// "Waits on held objects": the holder's call stack of a bar opens the holder's interval
+// details at the bar's interval; the bar's own call stack afterwards is its thread's again.
+TEST_F(JobWaitPropertiesUserPathTest, AHeldWaitsBarOpensTheIntervalDetailsOfItsHolderThenOfItsThread)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Waits on held objects", " AND HTASKCNT > 0", waits);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(waits.rows.empty()) << "the demo host's collection has held waits";
+    auto value = [&](size_t row, const char* column) { return CString(waits.Value(row, column)).Trim(); };
+    ChooseOnBar(*view, 0, ID_VK_HOLDER_CALL_STACK);
+    if (HasFatalFailure())
+        return;
+    CSWIntervalReportPropSheet* sheet = OpenedIntervalSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_strTaskCount, value(0, "HTASKCNT"));
+    EXPECT_EQ(sheet->m_strInterval, value(0, "INTERVAL"));
+    EXPECT_FALSE(view->m_bShowHolder);
+    CloseSheet(sheet);
+
+    ChooseOnBar(*view, 0, ID_VK_DISPLAY_CALL_STACK);
+    if (HasFatalFailure())
+        return;
+    sheet = OpenedIntervalSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_strTaskCount, value(0, "TASKCOUNT"));
+    EXPECT_EQ(sheet->m_strInterval, value(0, "INTERVAL"));
+    CloseSheet(sheet);
 }

@@ -234,13 +234,15 @@ TEST_F(VorskMenuTest, TheSelectedRowsEntryAndTheJobMenu)
         EXPECT_EQ(definition.m_strProcName, "procA");
         EXPECT_EQ(definition.m_strHolderTaskCount, "99");
         const CString layout = Layout(menu);
-        // The call-stack reports go to the top, before the row's own call stack.
-        EXPECT_TRUE(layout.Q().startsWith("Call stack reports>{Threads calling this procedure=6051;Call stacks of "
+        // The holder's entries with the catalogue's thread graphs go to the top, then the
+        // call-stack reports before the row's own call stack.
+        EXPECT_TRUE(layout.Q().startsWith("Holder>{Display call stack=33092;Holder's own waits=49041;Holder by "
+                                          "interval=49040;Thread graphs>{Thread wait time signature=1006;};};"
+                                          "Call stack reports>{Threads calling this procedure=6051;Call stacks of "
                                           "the interval=6052;};Display call stack=32945;"))
             << layout.ToStdString();
         EXPECT_GE(layout.Find(c.split ? "Split Collection...=33099;-;Properties>" : "32945;-;Properties>"), 0)
             << "a separator after the job entries";
-        EXPECT_EQ(layout.Find("Holder>"), -1) << "no holder graphs in the catalogue";
         EXPECT_EQ(layout.Find("Split Collection...=33099") >= 0, c.split) << layout.ToStdString();
     }
     CVorskDataDefinition noStacks;
@@ -250,7 +252,7 @@ TEST_F(VorskMenuTest, TheSelectedRowsEntryAndTheJobMenu)
     menu.CreatePopupMenu();
     const std::vector<int> rows{0};
     noStacks.PrepareContextMenu(menu.GetSafeHmenu(), nullptr, 0, &manager, &rows, false);
-    EXPECT_EQ(Layout(menu).Find("Display call stack"), -1);
+    EXPECT_EQ(Layout(menu).Find("Display call stack=32945"), -1);
     EXPECT_EQ(noStacks.PrepareContextMenu(nullptr, nullptr, 0, &manager, &rows, false), 0);
 }
 } // namespace
