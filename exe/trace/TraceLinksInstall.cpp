@@ -4,6 +4,7 @@
 #include "FolderLinks.h"
 #include "PexDataDefinition.h"
 #include "PexSessionInfo.h"
+#include "VantrelWindow.h"
 
 void InstallTraceLinks()
 {
