@@ -7,6 +7,7 @@
 #include "CEdit.h"
 #include "CListCtrl.h"
 #include "ControlMessages.h"
+#include "CoreMessages.h"
 #include "HostNames.h"
 #include "PexWizJobIds.h"
 #include "TextHelpers.h"
