@@ -4,9 +4,12 @@
 // antialiasing off and a one-pixel pen, frames interleaved. Both draw their axes, ticks
 // and labels and no grid; the image is cleared before each frame outside the timing.
 // The first 20 frames show one range, which the kit lays out once; ratio_moving is the
-// ratio over the 40 frames whose range changes from the last.
+// ratio over the 40 frames whose range changes from the last, and moving_split_ms how a
+// moving frame's time divides between the line's layout, its pixels and the rest.
 #include "CDC.h"
 #include "ChartRanges.h"
+#include "SRGLineDecimator.h"
+#include "SRGLineRaster.h"
 #include "SRGraph.h"
 #include "SRGraphDisplay.h"
 
@@ -242,6 +245,39 @@ int main(int argc, char** argv)
         }
     }
 
+    // Where a moving frame goes: the line's layout and its pixels timed apart over the
+    // layouts the kit drew in the moving frames (all drawn first, so that each is laid out
+    // again by a decimator that did not lay it out last, from values read 40 frames
+    // before); the rest is the labels, the axes and the frame's set-up.
+    double decimationMs = 0;
+    double rasterMs = 0;
+    {
+        std::vector<SRGLineLayout> layouts;
+        for (int frame = kFrames - kMovingFrames; frame < kFrames; ++frame)
+        {
+            kit.Frame(image, ranges[static_cast<size_t>(frame)]);
+            layouts.push_back(kit.display->LineLayout(0));
+        }
+        SRGLineDecimator decimators[2];
+        SRGGroupData* data = kit.graph.GetGroupData(0);
+        for (size_t frame = 0; frame < layouts.size(); ++frame)
+        {
+            const SRGLineLayout& layout = layouts[frame];
+            SRGLineDecimator& decimator = decimators[frame % 2];
+            uint64_t reads = 0;
+            start = Clock::now();
+            decimator.Layout(*data, layout, reads);
+            decimationMs += Milliseconds(Clock::now() - start);
+            image.fill(0xFFFFFFFF);
+            const QRect clip(layout.plot.left, layout.plot.top, layout.plot.Width() + 1, layout.plot.Height() + 1);
+            start = Clock::now();
+            for (const SRGLineDecimator::Run& run : decimator.Runs())
+                SRGLineRaster::Rasterize(decimator.Points().data() + run.first, run.count, true, clip,
+                                         reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4, kSeries);
+            rasterMs += Milliseconds(Clock::now() - start);
+        }
+    }
+
     // Ten million points at the full range, from the tree.
     Kit large;
     const std::vector<double> many = RandomWalk(10 * kPoints, 2);
@@ -262,6 +298,8 @@ int main(int argc, char** argv)
     std::printf("peer_frame_ms %.3f\n", peerTotal / kFrames);
     std::printf("moving_frame_ms %.3f\n", kitMoving / kMovingFrames);
     std::printf("peer_moving_frame_ms %.3f\n", peerMoving / kMovingFrames);
+    std::printf("moving_split_ms decimation %.3f raster %.3f rest %.3f\n", decimationMs / kMovingFrames,
+                rasterMs / kMovingFrames, (kitMoving - decimationMs - rasterMs) / kMovingFrames);
     std::printf("fill_ms %.3f\n", fillMs);
     std::printf("build_ms %.3f\n", buildMs);
     std::printf("frame10m_ms %.3f\n", frame10m);

@@ -18,6 +18,7 @@
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelWindow.h"
 #include "VirtualListCtrl.h"
 
 #include <QtWidgets/QApplication>
@@ -158,6 +159,15 @@ private:
     const StepRows& m_step;
 };
 
+// The dialog the list sits on: a list is made only under a dialog, a main frame or an
+// MDI child.
+class OwnerListBenchHost : public CWnd, public IVantrelWindow
+{
+public:
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
+};
+
 // A tenth of the walk with "--short", for a quick look.
 std::vector<int> WalkTops(int pageRows, int divisor)
 {
@@ -291,7 +301,7 @@ int main(int argc, char** argv)
     CVantrelQueryDefinition definition("", "", "", "");
     OwnerListBenchManager manager(&definition, rows, step);
 
-    CWnd host;
+    OwnerListBenchHost host;
     OwnerListBenchCtrl list(step);
     if (!host.CreateEx(0, nullptr, "owner_list", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, 0) ||
         !list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 1200, 800), &host,
