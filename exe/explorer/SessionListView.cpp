@@ -218,7 +218,7 @@ void CSessionListView::OnLButtonDblClk(UINT, CPoint point)
 {
     if (!IsValid() || RefuseWhenBusy("CSessionListView::OnLButtonDblClk"))
         return;
-    CFolder* session = nullptr;
+    int session = -1;
     {
         CBusyGuard<CVantrelListView> guard(this, FALSE);
         const int row = GetListCtrl().HitTest(point);
@@ -226,13 +226,16 @@ void CSessionListView::OnLButtonDblClk(UINT, CPoint point)
         if (!folder)
             return;
         if (folder->IsExplorable())
-            session = folder;
+            session = row;
         else if (folder->OpensOnDoubleClick())
             ShowScreenshots();
     }
-    // A busy list would refuse to open the session.
-    if (session)
-        OpenSelectedFolder();
+    // A busy list would refuse to open the session; the row under the pointer is the one opened.
+    if (session < 0)
+        return;
+    GetListCtrl().SetItemState(-1, 0, LVIS_SELECTED);
+    GetListCtrl().SetItemState(session, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    OpenSelectedFolder();
 }
 
 void CSessionListView::OnLButtonDown(UINT flags, CPoint point)

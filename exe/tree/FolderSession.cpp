@@ -59,7 +59,8 @@ std::vector<CString> SessionListTexts(const CString& location)
 
 CString GetSessionFolder()
 {
-    return CVantrelPreferences::GetString("SessionAppData", GetAppDataDir());
+    const CString folder = CVantrelPreferences::GetString("SessionAppData", "");
+    return folder.IsEmpty() ? GetAppDataDir() : folder;
 }
 
 CFolderSession::CFolderSession(CFolder* parent, const CString& name)

@@ -25,6 +25,7 @@ constexpr UINT kResetLocation = 38169;
 // The tab-preview capture settings, which the main window answers.
 constexpr UINT kFirstCaptureSetting = 38146;
 constexpr UINT kLastCaptureSetting = 38165;
+constexpr UINT kIncludeAllCaptures = 38154;
 
 // Icons of the questions: a copy's target, the session folder.
 constexpr int kCopyTargetIcon = 4631;

@@ -1,0 +1,34 @@
+#pragma once
+// Answers the next text question (CVantrelInputDlg) as a user does: from a timer that also
+// runs inside menu and dialog loops, the text typed into its box and OK clicked.
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+// The dialog's title goes to title; cancel clicks Cancel instead of OK.
+inline void AnswerNextInput(const CString& text, CString* title, bool cancel = false)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, text, title, cancel]
+                     {
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                             if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                 dialog && widget->isVisible() && dialog->m_bInitDone)
+                             {
+                                 poll->stop();
+                                 poll->deleteLater();
+                                 if (title)
+                                     dialog->GetWindowText(*title);
+                                 dialog->SetDlgItemText(IDC_VALUE, text);
+                                 QWidget* button = dialog->GetDlgItem(cancel ? IDCANCEL : IDOK)->GetWidget();
+                                 QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                                 return;
+                             }
+                     });
+    poll->start();
+}
