@@ -8,13 +8,16 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-// The dialog's title goes to title; cancel clicks Cancel instead of OK.
-inline void AnswerNextInput(const CString& text, CString* title, bool cancel = false)
+#include <functional>
+
+// The dialog's title goes to title; cancel clicks Cancel instead of OK; then runs once the
+// button is clicked (to answer a question that follows).
+inline void AnswerNextInput(const CString& text, CString* title, bool cancel = false, std::function<void()> then = {})
 {
     auto* poll = new QTimer;
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, text, title, cancel]
+                     [poll, text, title, cancel, then]
                      {
                          for (QWidget* widget : QApplication::topLevelWidgets())
                              if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
@@ -27,6 +30,8 @@ inline void AnswerNextInput(const CString& text, CString* title, bool cancel = f
                                  dialog->SetDlgItemText(IDC_VALUE, text);
                                  QWidget* button = dialog->GetDlgItem(cancel ? IDCANCEL : IDOK)->GetWidget();
                                  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                                 if (then)
+                                     then();
                                  return;
                              }
                      });

@@ -17,6 +17,7 @@
 #include "SessionHistoryRules.h"
 #include "SessionListView.h"
 #include "SessionTreeView.h"
+#include "Shell.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
 #include "TextHelpers.h"
@@ -33,6 +34,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QCursor>
+
+#include <atomic>
 
 namespace
 {
@@ -98,7 +101,14 @@ protected:
         m_history->MoveWindow(0, 0, 1200, 800);
         ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }));
         EXPECT_EQ(TreeWidget()->topLevelItem(0)->text(0), "Session History");
-        // The root clicked and opened with Enter, as a user opens it.
+        OpenRoot();
+        ASSERT_TRUE(PumpUntil([&] { return Row(m_ownName) >= 0; }))
+            << "rows: " << RowNames().join(",").toStdString() << "\n"
+            << LogText().Right(3000).GetString();
+    }
+    // The tree's root clicked and opened with Enter, as a user opens it: its sessions listed.
+    void OpenRoot()
+    {
         QTreeWidget* tree = TreeWidget();
         ASSERT_TRUE(PumpUntil(
             [&]
@@ -108,12 +118,8 @@ protected:
                     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                                       tree->visualItemRect(root).center(), 50);
                 return root && tree->currentItem() == root;
-            }))
-            << tree->topLevelItem(0)->text(0).toStdString() << " " << tree->viewport()->rect().height();
+            }));
         QTest::keyClick(tree, Qt::Key_Return);
-        ASSERT_TRUE(PumpUntil([&] { return Row(m_ownName) >= 0; }))
-            << "rows: " << RowNames().join(",").toStdString() << "\n"
-            << LogText().Right(3000).GetString();
     }
     QStringList RowNames()
     {
@@ -330,5 +336,96 @@ TEST_F(SessionHistoryUserPathTest, TheRootsMenuCopiesTheHistoryPointsItAtTheCopy
     ASSERT_TRUE(PumpUntil([&] { return Row("Active") >= 0; })) << "rows: " << RowNames().join(",").toStdString();
     QDir(copy.Q()).removeRecursively();
     QFile::remove(CVantrelPaths::JoinPath(m_dataFolder, "Zkmdebug_" + earlier + ".log").Q());
+}
+TEST_F(SessionHistoryUserPathTest, TheViewerTakesTwentyEntriesTheShellFiftyAndSessionCopiesAskAgainAfterACancel)
+{
+    // A history copied from elsewhere: three earlier sessions, the first with 60 pictures.
+    const CString folder = CString(std::string(std::getenv("VANTREL_TEST_ROOT")) + "/other-history");
+    QDir(folder.Q()).removeRecursively();
+    QDir().mkpath(folder.Q());
+    const char* const ids[] = {"C000412026-12-03-10.30.00.000", "C000412026-12-02-10.30.00.000",
+                               "C000412026-12-01-10.30.00.000"};
+    for (const char* id : ids)
+    {
+        QByteArray lines;
+        for (int i = 0; i < 60; ++i)
+        {
+            const CString name = CString::Formatted("TabPreview_%s%d_Jobs.bmp", id, i);
+            QFile picture(CVantrelPaths::JoinPath(folder, name).Q());
+            ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+            picture.write("picture");
+            lines += CString::Formatted("2026-12-03-10.30.%02d.000 DEBUG CopyScreen - ", i % 60).ToUtf8() +
+                     CVantrelPaths::JoinPath(folder, name).ToUtf8() + "\r\n";
+        }
+        QFile log(CVantrelPaths::JoinPath(folder, CString("Zkmdebug_") + id + ".log").Q());
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(lines);
+    }
+    CVantrelPreferences::SetString("SessionAppData", folder, TRUE);
+    m_ownName = "C00041 2026-12-03-10.30.00.000";
+    OpenHistory();
+    if (HasFatalFailure())
+        return;
+    DoubleClickRow(Row(m_ownName));
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray().size() == 60 && !m_list->IsListBusy(); }))
+        << "rows: " << RowNames().size();
+
+    // Twenty-five entries selected: the viewer shows the first 20.
+    CListCtrl& rows = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, 0);
+    ListRowMouse::ClickRow(rows, 24, Qt::ShiftModifier);
+    ASSERT_EQ(rows.GetSelectedCount(), 25u);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(32778, &states);
+    RightClickRow(0);
+    ASSERT_TRUE(PumpUntil([&] { return !Viewers().empty(); })) << AllShown();
+    EXPECT_EQ(Viewers().front()->GetPageCount(), 20);
+    EXPECT_EQ(Viewers().front()->m_vecSessionImages.size(), 20u);
+    // The viewer's window closed by the analyst brings the history back to the front.
+    CWnd* host = Viewers().front()->GetHostWindow();
+    CWnd* viewerFrame = host ? host->GetParentFrame() : nullptr;
+    ASSERT_NE(viewerFrame, nullptr);
+    viewerFrame->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return Viewers().empty() && m_history->IsWindowVisible(); })) << Viewers().size();
+
+    // Fifty-five selected: the shell opens the first 50.
+    std::atomic<int> opened{0};
+    platform::SetDesktopOpener(
+        [&opened](const std::string&) -> DWORD
+        {
+            ++opened;
+            return 0;
+        });
+    ListRowMouse::ClickRow(rows, 0);
+    ListRowMouse::Table(rows)->scrollTo(ListRowMouse::Table(rows)->model()->index(54, 0));
+    ListRowMouse::ClickRow(rows, 54, Qt::ShiftModifier);
+    ASSERT_EQ(rows.GetSelectedCount(), 55u);
+    PopupItemStates shellStates;
+    ChooseFromPopupWhenShown(SessionHistoryIds::kOpenImages, &shellStates);
+    RightClickRow(54);
+    ASSERT_TRUE(PumpUntil([&] { return Shown("Opened 50 image(s) successfully"); }))
+        << AllShown() << " offered " << shellStates.enabled[SessionHistoryIds::kOpenImages];
+    EXPECT_EQ(opened.load(), 50);
+    platform::SetDesktopOpener(nullptr);
+
+    // Three sessions copied with the first question cancelled: the second asks again, the
+    // third uses its answer.
+    OpenRoot();
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray().size() == 3 && !m_list->IsListBusy(); }))
+        << "rows: " << RowNames().join(",").toStdString();
+    ListRowMouse::ClickRow(rows, 0);
+    ListRowMouse::ClickRow(rows, 2, Qt::ShiftModifier);
+    const CString target = "C:\\KelvViews";
+    QDir(CVantrelPaths::MapWindowsPath(target).Q()).removeRecursively();
+    int asked = 1;
+    AnswerNextInput(CString(), nullptr, true, [&] { AnswerNextInput(target, nullptr, false, [&] { ++asked; }); });
+    PopupItemStates copyStates;
+    ChooseFromPopupWhenShown(SessionHistoryIds::kCopy, &copyStates);
+    RightClickRow(0);
+    ASSERT_TRUE(PumpUntil([&] { return Shown("Copied 2/3 session(s) to " + target); })) << AllShown();
+    EXPECT_EQ(asked, 2) << "two questions for three sessions";
+    EXPECT_EQ(QDir(CVantrelPaths::MapWindowsPath(target).Q()).entryList(QDir::Files).size(), 120)
+        << "the two sessions' pictures, no log";
+    QDir(CVantrelPaths::MapWindowsPath(target).Q()).removeRecursively();
 }
 } // namespace
