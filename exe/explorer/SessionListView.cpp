@@ -6,6 +6,7 @@
 #include "CCmdUI.h"
 #include "FolderSessionImage.h"
 #include "FolderSessionSubRoot.h"
+#include "LocalFolderLocation.h"
 #include "SessionHistoryIds.h"
 #include "SessionHistoryRules.h"
 #include "Shell.h"
@@ -43,14 +44,6 @@ constexpr int kScreenshotTargetLength = 50;
 constexpr int kShellSuccess = 32;
 } // namespace
 
-std::vector<int> CSessionListView::SelectedRows()
-{
-    std::vector<int> rows;
-    GetSelectedRows(rows);
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 void CSessionListView::OnUpdateValid(CCmdUI* command)
 {
     command->Enable(IsValid());
@@ -58,13 +51,13 @@ void CSessionListView::OnUpdateValid(CCmdUI* command)
 
 void CSessionListView::OnUpdateOneSelected(CCmdUI* command)
 {
-    command->Enable(SelectedRows().size() == 1);
+    command->Enable(GetSelectedRowsInOrder().size() == 1);
 }
 
 std::vector<CFolderSessionImage*> CSessionListView::SelectedEntries(int limit)
 {
     std::vector<CFolderSessionImage*> entries;
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = GetSelectedRowsInOrder();
     if (rows.empty() || !dynamic_cast<CFolderSessionImage*>(GetFolderAt(rows.front())))
         return entries;
     for (const int row : rows)
@@ -146,7 +139,7 @@ void CSessionListView::OnCopySession()
 {
     if (!IsValid() || IsBusy())
         return;
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = GetSelectedRowsInOrder();
     if (rows.empty())
         return;
     CFolder* first = GetFolderAt(rows.front());
@@ -188,12 +181,8 @@ void CSessionListView::CopyScreenshots(const std::vector<CFolderSessionImage*>& 
             ++copied;
     }
     const int total = static_cast<int>(entries.size());
-    if (copied == total)
-        ShowMessage(CString::Formatted("Copied %d file(s) to ", copied) + target, 1);
-    else if (copied > 0)
-        ShowMessage(CString::Formatted("Copied %d/%d file(s) to ", copied, total) + target, 0);
-    else
-        ShowMessage(CString::Formatted("Unable to copy %d file(s) to ", total - copied) + target, 0);
+    const CopyCountMessage message = DescribeCopies(copied, total, "file(s)", target);
+    ShowMessage(message.text, message.kind);
 }
 
 void CSessionListView::CopySessions(const std::vector<int>& rows)
@@ -206,12 +195,8 @@ void CSessionListView::CopySessions(const std::vector<int>& rows)
         if (auto* session = dynamic_cast<CFolderSessionSubRoot*>(GetFolderAt(row)); session && session->Copy(target))
             ++copied;
     const int total = static_cast<int>(rows.size());
-    if (copied == total)
-        ShowMessage(CString::Formatted("Copied %d session(s) to ", copied) + target, 1);
-    else if (copied > 0)
-        ShowMessage(CString::Formatted("Copied %d/%d session(s) to ", copied, total) + target, 0);
-    else
-        ShowMessage(CString::Formatted("Unable to copy %d session(s) to ", total - copied) + target, 0);
+    const CopyCountMessage message = DescribeCopies(copied, total, "session(s)", target);
+    ShowMessage(message.text, message.kind);
 }
 
 void CSessionListView::OnLButtonDblClk(UINT, CPoint point)

@@ -31,7 +31,6 @@ protected:
     void OnUpdateOneSelected(CCmdUI* command);
 
 private:
-    std::vector<int> SelectedRows();
     // The entries of the selected rows in row order, at most the limit; none when the
     // first selected row is no entry.
     std::vector<CFolderSessionImage*> SelectedEntries(int limit);

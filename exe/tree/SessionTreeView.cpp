@@ -5,12 +5,12 @@
 #include "BookmarkRules.h"
 #include "FolderSession.h"
 #include "FolderSessionSubRoot.h"
+#include "LocalFolderLocation.h"
 #include "MainFrm.h"
 #include "MainFrmCommandTables.h"
 #include "SessionHistoryIds.h"
 #include "VantrelInputDlg.h"
 #include "VantrelPaths.h"
-#include "VantrelPreferences.h"
 #include "Workstation.h"
 
 IMPLEMENT_DYNCREATE(CSessionTreeView, CVantrelTreeView)
@@ -61,16 +61,8 @@ void CSessionTreeView::OnResetLocation()
 
 void CSessionTreeView::UseLocation(const CString& folder)
 {
-    CVantrelPreferences::SetString("SessionAppData", folder, TRUE);
-    if (CFolderSession* root = GetSessionRoot())
-        root->m_strLocation = folder;
-    if (CWnd* frame = GetParentFrame())
-    {
-        CString caption;
-        frame->GetWindowText(caption);
-        frame->SetWindowText(BookmarkRules::CaptionWithLocation(caption, folder));
-    }
-    OnRefreshCommand();
+    CFolderSession* root = GetSessionRoot();
+    MoveTreeToLocation(*this, "SessionAppData", root ? &root->m_strLocation : nullptr, folder);
 }
 
 void CSessionTreeView::OnCopy()
@@ -80,19 +72,9 @@ void CSessionTreeView::OnCopy()
     CFolder* folder = GetFolderFromItem(GetTreeCtrl().GetSelectedItem());
     CString target;
     if (auto* root = dynamic_cast<CFolderSession*>(folder))
-    {
-        if (root->Copy(target))
-            ShowMessage("Copied location to " + target, 1);
-        else
-            ShowMessage("Unable to copy location to " + target, 0);
-    }
+        ShowTreeCopyOutcome(*this, root->Copy(target), "location", target);
     else if (auto* session = dynamic_cast<CFolderSessionSubRoot*>(folder))
-    {
-        if (session->Copy(target))
-            ShowMessage("Copied 1 session to " + target, 1);
-        else
-            ShowMessage("Unable to copy 1 session to " + target, 0);
-    }
+        ShowTreeCopyOutcome(*this, session->Copy(target), "1 session", target);
 }
 
 void CSessionTreeView::OnCopyLocation()
