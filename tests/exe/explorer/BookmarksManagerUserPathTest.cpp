@@ -11,7 +11,6 @@
 #include "SystemPane.h"
 #include "VantrelPane.h"
 #include "FolderBookmarks.h"
-#include "InputDialogAnswer.h"
 #include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
 #include "MainFrm.h"
@@ -193,7 +192,28 @@ protected:
     }
     // Types the text into the next input dialog and presses OK, from a timer that also runs
     // inside the menu's and the dialog's own loops; its title goes to title.
-    static void AnswerInput(const CString& text, CString* title) { AnswerNextInput(text, title); }
+    static void AnswerInput(const CString& text, CString* title)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll,
+                         [poll, text, title]
+                         {
+                             for (QWidget* widget : QApplication::topLevelWidgets())
+                                 if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                     dialog && widget->isVisible() && dialog->m_bInitDone)
+                                 {
+                                     poll->stop();
+                                     poll->deleteLater();
+                                     dialog->GetWindowText(*title);
+                                     dialog->SetDlgItemText(IDC_VALUE, text);
+                                     QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+                                     QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                                     return;
+                                 }
+                         });
+        poll->start();
+    }
     // The message bar's texts, one a line.
     std::string Shown()
     {

@@ -298,7 +298,7 @@ TEST_F(SessionHistoryUserPathTest, TheRootsMenuCopiesTheHistoryPointsItAtTheCopy
     const CString copy = CVantrelPaths::MapWindowsPath(target);
     QDir(copy.Q()).removeRecursively();
     CString title;
-    AnswerNextInput(target + "\\", &title);
+    AnswerInputDialogThen(target + "\\", false, {}, &title);
     ChooseOnRoot(SessionHistoryIds::kCopy);
     ASSERT_TRUE(PumpUntil([&] { return Shown("Copied location to " + target); })) << AllShown();
     EXPECT_EQ(title, "Set Location");
@@ -309,7 +309,7 @@ TEST_F(SessionHistoryUserPathTest, TheRootsMenuCopiesTheHistoryPointsItAtTheCopy
     // Set Location to the copy: the running session's copy reads build and start time.
     CString caption;
     m_history->GetWindowText(caption);
-    AnswerNextInput(copy + "//", &title);
+    AnswerInputDialogThen(copy + "//", false, {}, &title);
     ChooseOnRoot(SessionHistoryIds::kSetLocation);
     const CString ownName = CString(kBuild) + " " + g_strSessionStamp.Mid(6);
     ASSERT_TRUE(PumpUntil([&] { return Row(ownName) >= 0 && Row("Active") < 0; }))
@@ -418,7 +418,7 @@ TEST_F(SessionHistoryUserPathTest, TheViewerTakesTwentyEntriesTheShellFiftyAndSe
     const CString target = "C:\\KelvViews";
     QDir(CVantrelPaths::MapWindowsPath(target).Q()).removeRecursively();
     int asked = 1;
-    AnswerNextInput(CString(), nullptr, true, [&] { AnswerNextInput(target, nullptr, false, [&] { ++asked; }); });
+    AnswerInputDialogThen(CString(), true, [&] { AnswerInputDialogThen(target, false, [&] { ++asked; }); });
     PopupItemStates copyStates;
     ChooseFromPopupWhenShown(SessionHistoryIds::kCopy, &copyStates);
     RightClickRow(0);
