@@ -71,6 +71,21 @@ protected:
     }
     void TearDown() override
     {
+        // The history windows go first: their lists close the viewers they opened, which
+        // would otherwise be gone before the base reaches them.
+        if (m_list && IsWindow(m_list->GetSafeHwnd()))
+            PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
+        m_list = nullptr;
+        m_tree = nullptr;
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        std::vector<HWND> histories;
+        for (CVantrelMDIChildWndEx* child : children)
+            if (dynamic_cast<CVantrelSessionHistoryWnd*>(child))
+                histories.push_back(child->GetSafeHwnd());
+        for (HWND history : histories)
+            if (IsWindow(history))
+                CWnd::FromHandle(history)->DestroyWindow();
         ComponentWindowUserPath::TearDown();
         CVantrelLog::Close();
         g_strSessionStamp = m_savedStamp;
