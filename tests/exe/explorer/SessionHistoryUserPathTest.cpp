@@ -71,6 +71,25 @@ protected:
     }
     void TearDown() override
     {
+        // A picture asked of a window (the viewer's, as it showed) arrives before the window
+        // goes, or its request would be lost with it.
+        PumpUntil(
+            [&]
+            {
+                std::vector<CMainFrame*> frames{m_window.get()};
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    frames.push_back(viewer);
+                for (CMainFrame* frame : frames)
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    frame->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (child->m_bPreviewPending)
+                            return false;
+                }
+                return true;
+            },
+            30000);
         // The history windows go first: their lists close the viewers they opened, which
         // would otherwise be gone before the base reaches them.
         if (m_list && IsWindow(m_list->GetSafeHwnd()))
