@@ -31,6 +31,7 @@
 #include "TextVariables.h"
 #include "ThreadHelpers.h"
 #include "UiResourceIds.h"
+#include "VantrelSessionHistoryWnd.h"
 #include "VantrelTasksView.h"
 #include "VantrelAppWnd.h"
 #include "VantrelComponentDoc.h"
@@ -234,6 +235,7 @@ BOOL CVantrelApp::InitInstance()
     RegisterGraphWindowClasses();
     RegisterSQLChildWindowClass();
     RegisterTasksWindowClass();
+    RegisterSessionHistoryWindowClass();
     SetExplorerDocumentCopier(&CVantrelComponentDoc::CopyForPane);
 
     auto* window = new CVantrelAppWnd;

@@ -157,6 +157,7 @@ public:
     // all: every preview; else with a name that session's previews; then always previews
     // beyond keep, report PDFs beyond the 50 newest and every report HTML and JPG.
     static void CleanTempFiles(BOOL all, int keep, const CString& name);
+    void ClearSessionFiles(BOOL all, int keep, const CString& session) override { CleanTempFiles(all, keep, session); }
     // The start-up housekeeping; the parameter is the main window.
     static UINT HousekeepingThreadProc(LPVOID parameter);
     static constexpr int kStartupPreviewKeep = 100;

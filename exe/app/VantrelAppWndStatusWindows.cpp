@@ -16,6 +16,7 @@
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelSessionHistoryWnd.h"
 #include "VantrelTasksView.h"
 #include "WinApp.h"
 
@@ -359,6 +360,8 @@ CMDIChildWnd* CVantrelAppWnd::CreateSessionHistory(CWnd* parent)
     if (folder.IsEmpty())
         folder = CVantrelPreferences::GetString("AppData", "");
     const CString name = GetComponentName(kStatusWindowsSessionType) + " - " + folder;
+    if (!FindReportWindowClass("CVantrelSessionHistoryWnd"))
+        RegisterSessionHistoryWindowClass();
     StatusWindowsPlan plan;
     plan.frameClass = "CVantrelSessionHistoryWnd";
     plan.title = NextWindowNumber() + " " + MakeWindowTitle(CString(), name);

@@ -69,6 +69,9 @@ public:
     // user-profile locks, the active jobs), never routed back to the active view; FALSE
     // for an id the window does not handle.
     virtual BOOL RunPaneCommand(UINT /*command*/) { return FALSE; }
+    // Deletes the session's screenshots (all: every screenshot) in the program data folder,
+    // then keeps its newest screenshots and report files; nothing while no main window.
+    virtual void ClearSessionFiles(BOOL /*all*/, int /*keep*/, const CString& /*session*/) {}
     // The connection list's window, which counts the connections in progress; null
     // while the main window has none.
     virtual HWND GetConnectionListWindow() const { return nullptr; }

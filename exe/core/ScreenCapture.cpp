@@ -66,6 +66,8 @@ BOOL CScreenCapture::CopyScreen(HWND window, BOOL toFile, const CString& path)
         LogCaptureError(CString::Formatted("CopyScreen GDI+ Save failed: %d %s", status, path), kFunction);
         return FALSE;
     }
+    // The session history finds the picture of this moment by this line.
+    CVantrelLog::AddToLog("CopyScreen - " + target, LOG_DEBUG, "VantrelUtilities", __LINE__, kFunction, nullptr, 2);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "CCmdUI.h"
 #include "ClipboardFormats.h"
 #include "FolderBookmarks.h"
+#include "LocalFolderLocation.h"
 #include "MainFrm.h"
 #include "SystemPane.h"
 #include "VantrelClipboard.h"
@@ -53,22 +54,14 @@ constexpr UINT kKeyUp = 0x26;
 constexpr UINT kKeyDown = 0x28;
 } // namespace
 
-std::vector<int> CBookmarksListView::SelectedRows()
-{
-    std::vector<int> rows;
-    GetSelectedRows(rows);
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 void CBookmarksListView::OnUpdateOneSelected(CCmdUI* command)
 {
-    command->Enable(SelectedRows().size() == 1);
+    command->Enable(GetSelectedRowsInOrder().size() == 1);
 }
 
 void CBookmarksListView::OnUpdateAnySelected(CCmdUI* command)
 {
-    command->Enable(!SelectedRows().empty());
+    command->Enable(!GetSelectedRowsInOrder().empty());
 }
 
 void CBookmarksListView::ReloadAndRefresh()
@@ -79,7 +72,7 @@ void CBookmarksListView::ReloadAndRefresh()
 
 void CBookmarksListView::ForEachBookmark(const std::function<void(CFolderBookmark&)>& operation)
 {
-    for (const int row : SelectedRows())
+    for (const int row : GetSelectedRowsInOrder())
         if (auto* bookmark = dynamic_cast<CFolderBookmark*>(GetFolderAt(row)))
             operation(*bookmark);
     ReloadAndRefresh();
@@ -129,7 +122,7 @@ void CBookmarksListView::OnMoveDownOneYear()
 
 void CBookmarksListView::MoveRelative(bool up, long long seconds, const CString& movedText)
 {
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = GetSelectedRowsInOrder();
     if (rows.empty())
     {
         ShowMessage("Nothing selected", 0);
@@ -168,7 +161,7 @@ void CBookmarksListView::MoveRelative(bool up, long long seconds, const CString&
 
 void CBookmarksListView::OnCopyBookmarks()
 {
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = GetSelectedRowsInOrder();
     if (rows.empty() || !dynamic_cast<CFolderBookmark*>(GetFolderAt(rows.front())))
     {
         ShowMessage("This option is only available for bookmark folders", 0);
@@ -204,19 +197,14 @@ void CBookmarksListView::OnCopyBookmarks()
         if (QFile::copy(from, to))
             ++copied;
     }
-    const int total = static_cast<int>(rows.size());
-    if (copied == total)
-        ShowMessage(CString::Formatted("Copied %d bookmark(s) to ", copied) + target, 1);
-    else if (copied > 0)
-        ShowMessage(CString::Formatted("Copied %d/%d bookmark(s) to ", copied, total) + target, 0);
-    else
-        ShowMessage(CString::Formatted("Unable to copy %d bookmark(s) to ", total - copied) + target, 0);
+    const CopyCountMessage message = DescribeCopies(copied, static_cast<int>(rows.size()), "bookmark(s)", target);
+    ShowMessage(message.text, message.kind);
 }
 
 void CBookmarksListView::OnCopyLinks()
 {
     CString text;
-    for (const int row : SelectedRows())
+    for (const int row : GetSelectedRowsInOrder())
         if (auto* bookmark = dynamic_cast<CFolderBookmark*>(GetFolderAt(row)))
             text += bookmark->m_record.m_strLink + "\r\n";
     if (!text.IsEmpty())
@@ -235,7 +223,7 @@ void CBookmarksListView::OnOpenInDV()
 
 void CBookmarksListView::ShowSelectedInFilterPane()
 {
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = GetSelectedRowsInOrder();
     if (rows.empty())
         return;
     auto* bookmark = dynamic_cast<CFolderBookmark*>(GetFolderAt(rows.front()));
@@ -256,7 +244,7 @@ void CBookmarksListView::ShowSelectedInFilterPane()
 
 void CBookmarksListView::ViewRefresh()
 {
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = GetSelectedRowsInOrder();
     std::vector<CString> names;
     if (!rows.empty() && dynamic_cast<CFolderBookmark*>(GetFolderAt(rows.front())))
         for (const int row : rows)
@@ -280,7 +268,8 @@ void CBookmarksListView::OnLButtonDown(UINT flags, CPoint point)
     // The control selects the clicked row after the view saw the press: the hand-over
     // follows once the press is handled, while the view still exists.
     const HWND window = GetSafeHwnd();
-    QTimer::singleShot(0, [window]
+    QTimer::singleShot(0,
+                       [window]
                        {
                            if (!IsWindow(window))
                                return;

@@ -39,7 +39,6 @@ protected:
     void OnUpdateAnySelected(CCmdUI* command);
 
 private:
-    std::vector<int> SelectedRows();
     // Each selected bookmark through the operation, then the list reloaded.
     void ForEachBookmark(const std::function<void(CFolderBookmark&)>& operation);
     void MoveRelative(bool up, long long seconds, const CString& movedText);

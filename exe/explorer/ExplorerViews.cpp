@@ -6,6 +6,9 @@
 #include "ColumnSearchDlg.h"
 #include "ExplorerRowOpener.h"
 #include "ExplorerViewClasses.h"
+#include "SessionHistoryIds.h"
+#include "SessionListView.h"
+#include "SessionTreeView.h"
 #include "VantrelMFCTabCtrl.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelListView.h"
@@ -36,6 +39,9 @@ void InstallExplorerViews()
     // The bookmarks manager's own pair.
     RegisterExplorerViewClasses(BookmarksManagerIds::kComponentType, RUNTIME_CLASS(CBookmarksTreeView),
                                 RUNTIME_CLASS(CBookmarksListView));
+    // The session history's own pair.
+    RegisterExplorerViewClasses(SessionHistoryIds::kComponentType, RUNTIME_CLASS(CSessionTreeView),
+                                RUNTIME_CLASS(CSessionListView));
     for (int type = 0; type <= kLastComponentType; ++type)
     {
         if (!IsExplorerComponentType(type))

@@ -19,6 +19,8 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CVantrelListView, CVirtualListView)
 
 BEGIN_MESSAGE_MAP(CVantrelListView, CVirtualListView)
@@ -264,6 +266,14 @@ CString CVantrelListView::SyncCurrentSystem()
     else if (!m_strSystemName.IsEmpty())
         app->SetCurrentSystem(m_strSystemName, nullptr, m_iComponentType);
     return m_strSystemName;
+}
+
+std::vector<int> CVantrelListView::GetSelectedRowsInOrder() const
+{
+    std::vector<int> rows;
+    GetSelectedRows(rows);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void CVantrelListView::DisplaySelectedProperties()

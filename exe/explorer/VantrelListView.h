@@ -121,6 +121,8 @@ public:
     int GetTopVisibleRow() override { return GetTopRow(); }
     int GetLastVisibleRow() override { return GetBottomRow(); }
     void GetSelectedFolders(std::vector<CFolder*>& folders) override;
+    // The selected rows in ascending order.
+    std::vector<int> GetSelectedRowsInOrder() const;
     void UpdateCommandState() override { RefreshCommandState(); }
 
     // IExplorerListHooks

@@ -4,6 +4,7 @@
 #include "ExplorerTreePane.h"
 #include "ExplorerViewClasses.h"
 #include "FramesIds.h"
+#include "ReportWindowClasses.h"
 #include "ThreadHelpers.h"
 #include "VantrelPropSheetView.h"
 #include "VantrelThumbnailSheet.h"
@@ -172,4 +173,14 @@ void CVantrelSessionHistoryWnd::OnSize(UINT type, int cx, int cy)
     m_wndOuterSplitter.SetRowInfo(0, client.Height(), 0);
     m_wndOuterSplitter.SetRowInfo(1, 0, 0);
     m_wndOuterSplitter.RecalcLayout();
+}
+
+void RegisterSessionHistoryWindowClass()
+{
+    CReportWindowClass windowClass;
+    windowClass.makeFrame = [](const CReportWindowRequest& request) -> CVantrelMDIChildWndEx*
+    { return new CVantrelSessionHistoryWnd(request.iComponentType, CString()); };
+    windowClass.isWindowOfClass = [](CWnd* window) -> BOOL
+    { return dynamic_cast<CVantrelSessionHistoryWnd*>(window) != nullptr; };
+    RegisterReportWindowClass("CVantrelSessionHistoryWnd", windowClass);
 }

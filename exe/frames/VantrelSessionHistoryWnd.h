@@ -48,3 +48,7 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 };
+
+// Registers the frame under "CVantrelSessionHistoryWnd" for the main window; its panes
+// are the explorer views of its component.
+void RegisterSessionHistoryWindowClass();

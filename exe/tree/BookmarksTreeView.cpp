@@ -4,6 +4,7 @@
 #include "BookmarkRules.h"
 #include "BookmarksManagerIds.h"
 #include "FolderBookmarks.h"
+#include "LocalFolderLocation.h"
 #include "VantrelInputDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
@@ -64,16 +65,8 @@ void CBookmarksTreeView::OnResetLocation()
 void CBookmarksTreeView::UseLocation(const CString& folder)
 {
     QDir().mkpath(folder.Q());
-    CVantrelPreferences::SetString("BookmarkAppData", folder, TRUE);
-    if (CFolderBookmarks* root = GetBookmarksRoot())
-        root->m_strLocation = folder;
-    if (CWnd* frame = GetParentFrame())
-    {
-        CString caption;
-        frame->GetWindowText(caption);
-        frame->SetWindowText(BookmarkRules::CaptionWithLocation(caption, folder));
-    }
-    OnRefreshCommand();
+    CFolderBookmarks* root = GetBookmarksRoot();
+    MoveTreeToLocation(*this, "BookmarkAppData", root ? &root->m_strLocation : nullptr, folder);
 }
 
 void CBookmarksTreeView::OnCopy()
@@ -83,19 +76,9 @@ void CBookmarksTreeView::OnCopy()
     CFolder* folder = GetFolderFromItem(GetTreeCtrl().GetSelectedItem());
     CString target;
     if (auto* root = dynamic_cast<CFolderBookmarks*>(folder))
-    {
-        if (root->Copy(target))
-            ShowMessage("Copied location to " + target, 1);
-        else
-            ShowMessage("Unable to copy location to " + target, 0);
-    }
+        ShowTreeCopyOutcome(*this, root->Copy(target), "location", target);
     else if (auto* bookmark = dynamic_cast<CFolderBookmark*>(folder))
-    {
-        if (bookmark->Copy(target))
-            ShowMessage("Copied 1 Bookmarks to " + target, 1);
-        else
-            ShowMessage("Unable to copy 1 Bookmarks to " + target, 0);
-    }
+        ShowTreeCopyOutcome(*this, bookmark->Copy(target), "1 Bookmarks", target);
 }
 
 void CBookmarksTreeView::OnCopyLocation()

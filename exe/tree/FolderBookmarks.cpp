@@ -11,14 +11,13 @@
 #include "FolderMakers.h"
 #include "FoldersResourceIds.h"
 #include "HostTimestamps.h"
+#include "LocalFolderCopy.h"
 #include "LocalFolderParts.h"
 #include "MainFrm.h"
 #include "NumberText.h"
 #include "SystemPane.h"
 #include "VantrelPane.h"
 #include "Util.h"
-#include "VantrelClipboard.h"
-#include "VantrelInputDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelWindow.h"
@@ -65,53 +64,9 @@ CFolderBookmark* AddBookmarkRow(CFolder& parent, const BookmarkEntry& entry, siz
     return row;
 }
 
-// Asks for the target folder of a copy when none is given; FALSE when cancelled or blank.
-BOOL ResolveCopyTarget(CFolder& folder, CString& target, const CString& prompt)
+LocalCopyPrompt BookmarkCopyPrompt(const CString& prompt)
 {
-    if (target.IsEmpty())
-    {
-        VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderBookmarks::Copy");
-        IVantrelWindow* owner = folder.GetListView() ? folder.GetListView()->GetFolderViewWindow() : nullptr;
-        CVantrelInputDlg dialog("Copy Bookmarks", prompt, "Location",
-                                CVantrelPreferences::GetString("BookmarksTarget", "C:\\KelvBookmarkss"),
-                                owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, kCopyIconId, TRUE, FALSE,
-                                50);
-        if (dialog.DoModal() != IDOK)
-            return FALSE;
-        CString value = dialog.m_strValue;
-        value.TrimRight("\\");
-        CVantrelPreferences::SetString("BookmarksTarget", value, TRUE);
-        target = value;
-    }
-    target.TrimRight(" ");
-    if (target.IsEmpty())
-    {
-        folder.SetMessage("Location cannot be blank", 0);
-        return FALSE;
-    }
-    if (target.Right(1) == "\\")
-        target = target.Left(target.GetLength() - 1);
-    return TRUE;
-}
-
-// Copies the named files of the source folder to the target, replacing files there;
-// TRUE when one copy succeeded. The bookmark folder itself as target copies nothing.
-BOOL CopyFiles(const CString& source, const CString& target, const QStringList& names)
-{
-    const QString folder = CVantrelPaths::MapWindowsPath(target).Q();
-    if (!QDir().mkpath(folder))
-        return FALSE;
-    if (QFileInfo(folder).canonicalFilePath() == QFileInfo(source.Q()).canonicalFilePath())
-        return FALSE;
-    BOOL copied = FALSE;
-    for (const QString& name : names)
-    {
-        const QString to = QDir(folder).filePath(name);
-        QFile::remove(to);
-        if (QFile::copy(QDir(source.Q()).filePath(name), to))
-            copied = TRUE;
-    }
-    return copied;
+    return {"Copy Bookmarks", prompt, "BookmarksTarget", "C:\\KelvBookmarkss", kCopyIconId, "Location cannot be blank"};
 }
 } // namespace
 
@@ -155,17 +110,18 @@ int CFolderBookmarks::Delete()
 
 BOOL CFolderBookmarks::Copy(CString& target)
 {
-    if (!ResolveCopyTarget(*this, target,
-                           "This is the location where you wish to copy bookmarks to.  ALL bookmarks from the current "
-                           "location will be included."))
+    if (!ResolveLocalCopyTarget(*this, target,
+                                BookmarkCopyPrompt("This is the location where you wish to copy bookmarks to.  ALL "
+                                                   "bookmarks from the current location will be included.")))
         return FALSE;
-    return CopyFiles(m_strLocation, target, QDir(m_strLocation.Q()).entryList({"Bookmark_*.*"}, QDir::Files));
+    return CopyLocalFiles(m_strLocation, target, QDir(m_strLocation.Q()).entryList({"Bookmark_*.*"}, QDir::Files)) > 0
+               ? TRUE
+               : FALSE;
 }
 
 void CFolderBookmarks::CopyLocationToClipboard()
 {
-    IVantrelWindow* owner = GetOwnerWindow();
-    CopyFormattedTextToClipboard(owner ? owner->GetWindowHandle() : nullptr, m_strLocation);
+    ::CopyLocationToClipboard(*this, m_strLocation);
 }
 
 CFolderBookmarkSubRoot::CFolderBookmarkSubRoot(CFolder* parent, int folderType, const BookmarkEntry& record)
@@ -241,9 +197,10 @@ int CFolderBookmark::Delete()
 
 BOOL CFolderBookmark::Copy(CString& target)
 {
-    if (!ResolveCopyTarget(*this, target, "This is the location where you wish to copy bookmarks to."))
+    if (!ResolveLocalCopyTarget(*this, target,
+                                BookmarkCopyPrompt("This is the location where you wish to copy bookmarks to.")))
         return FALSE;
-    return CopyFiles(m_record.m_strFolder, target, {m_record.m_strFileName.Q()});
+    return CopyLocalFiles(m_record.m_strFolder, target, {m_record.m_strFileName.Q()}) > 0 ? TRUE : FALSE;
 }
 
 void CFolderBookmark::Generalise(std::initializer_list<const char*> keys)

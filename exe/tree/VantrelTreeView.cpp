@@ -16,6 +16,7 @@
 #include "VantrelComponentDoc.h"
 #include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
+#include "VantrelSessionHistoryWnd.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelToolTipCtrl.h"
 #include "VirtualList.h"
@@ -240,6 +241,8 @@ CWnd* CVantrelTreeView::GetListView() const
         return splitter->GetRightPane();
     if (auto* merged = dynamic_cast<CVantrelMergedWnd*>(frame))
         return merged->GetListView(const_cast<CVantrelTreeView*>(this));
+    if (auto* history = dynamic_cast<CVantrelSessionHistoryWnd*>(frame))
+        return history->GetRightPane();
     return nullptr;
 }
 

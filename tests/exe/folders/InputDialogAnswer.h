@@ -10,6 +10,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 inline void AnswerNextInputDialog(const CString& text, CString* title)
 {
     QTimer::singleShot(0,
@@ -33,4 +35,35 @@ inline void AnswerNextInputDialog(const CString& text, CString* title)
                            QWidget* ok = input->GetDlgItem(IDOK)->GetWidget();
                            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
                        });
+}
+
+// For questions that follow one another inside one command: polls from a timer (which
+// runs inside the menu's and the dialogs' own loops, and never blocks them) for the next
+// input dialog, types the text and presses OK, or Cancel; then runs once the button is
+// clicked, to answer the question that follows; the dialog's title goes to title.
+inline void AnswerInputDialogThen(const CString& text, bool cancel, std::function<void()> then,
+                                  CString* title = nullptr)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, text, cancel, then, title]
+                     {
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                             if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                 dialog && widget->isVisible() && dialog->m_bInitDone)
+                             {
+                                 poll->stop();
+                                 poll->deleteLater();
+                                 if (title)
+                                     dialog->GetWindowText(*title);
+                                 dialog->SetDlgItemText(IDC_VALUE, text);
+                                 QWidget* button = dialog->GetDlgItem(cancel ? IDCANCEL : IDOK)->GetWidget();
+                                 QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                                 if (then)
+                                     then();
+                                 return;
+                             }
+                     });
+    poll->start();
 }
