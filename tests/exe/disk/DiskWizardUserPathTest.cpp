@@ -28,6 +28,7 @@
 #include "RightClick.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 #include "VantrelWizSheetView.h"
 #include "WizardLinks.h"
 
@@ -378,4 +379,92 @@ TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTh
     const CString saved = rows.Value(0, "QXDFNCMD");
     EXPECT_GE(saved.Find("ASP(1)"), 0) << saved.ToStdString();
     EXPECT_GE(saved.Find("DSKUNIT(1 3)"), 0) << saved.ToStdString();
+}
+
+TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitionIsSaved)
+{
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    QTreeWidget* tree = TreeWidget();
+    QTreeWidgetItem* root = Find({"Quexil"});
+    ASSERT_NE(root, nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
+    ChooseFromPopupWhenShown(ID_QX_ADD_DEFINITION, nullptr);
+    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    CQXStrWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
+    ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), "PATHIASP");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CQXStrWizDiskSelectionOptions* disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*sheet);
+    ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
+    ChooseRadio(disks->GetDlgItem(QXStrWizIds::kPoolDeviceChoice));
+    ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)->IsWindowEnabled());
+
+    // The device list's row, picked by a click, goes into the field.
+    const auto pick = [&](const CString& device)
+    {
+        bool found = false;
+        EXPECT_TRUE(AnswerModalDuring<CQXStrWizBrowseASPs>(
+            [&](CQXStrWizBrowseASPs& browse)
+            {
+                ASSERT_TRUE(
+                    PumpUntil([&] { return browse.m_list.GetItemCount() > 0 && !browse.IsSQLRunning(); }, 30000));
+                for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
+                    if (GetListCellText(&browse.m_list, row, 0).Trim() == device)
+                    {
+                        found = true;
+                        ListRowMouse::ClickRow(browse.m_list, row);
+                    }
+                ClickDialogControl(browse, found ? IDOK : IDCANCEL);
+            },
+            [&] { Click(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)); }));
+        EXPECT_TRUE(found) << device.ToStdString() << " is listed";
+        CString field;
+        disks->GetDlgItem(QXStrWizIds::kPoolDevice)->GetWindowText(field);
+        EXPECT_EQ(field, device);
+    };
+    const auto pressNext = [&]
+    {
+        disks->m_strLastError.Empty();
+        Click(sheet->GetButton(ID_WIZNEXT));
+        PumpUntil([&] { return sheet->GetActivePage() != disks || !disks->m_strLastError.IsEmpty(); }, 10000);
+    };
+
+    // The varied-off device: the page stays with the host's status.
+    pick("IASP2");
+    pressNext();
+    EXPECT_EQ(sheet->GetActivePage(), disks);
+    EXPECT_EQ(disks->m_strLastError, "Device description 'IASP2' is not ready for collection.  Status is VARIED OFF.");
+    // A device the host does not have: the call's own report, and the page stays.
+    CVantrelRPC* session = Session();
+    ASSERT_NE(session, nullptr);
+    session->m_strPendingError.Empty();
+    Type(disks->GetDlgItem(QXStrWizIds::kPoolDevice), "NOSUCH");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_TRUE(PumpUntil([&] { return !session->m_strPendingError.IsEmpty(); }, 10000))
+        << Logged().right(1500).toStdString();
+    EXPECT_GE(session->m_strPendingError.Find("Object NOSUCH in library QSYS not found."), 0)
+        << session->m_strPendingError.ToStdString();
+    EXPECT_EQ(sheet->GetActivePage(), disks);
+    // The available one passes.
+    pick("IASP1");
+    pressNext();
+    CQXStrWizFinish* finish = ShowingPage<CQXStrWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << disks->m_strLastError.ToStdString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'PATHIASP'", {},
+                                            10, m_window.get(), rows));
+    ASSERT_EQ(rows.rows.size(), 1u) << Logged().right(1500).toStdString();
+    const CString saved = rows.Value(0, "QXDFNCMD");
+    EXPECT_GE(saved.Find("ASP(*ASPDEV) ASPDEV(IASP1)"), 0) << saved.ToStdString();
 }
