@@ -13,6 +13,7 @@
 #include "DemoData.h"
 #include "DemoMonitors.h"
 #include "DemoStoragePools.h"
+#include "DemoDiskCollectionJob.h"
 #include "DemoTableStats.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
@@ -246,6 +247,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     // The demo's independent disk pools.
     if (options.demoSeed && !DemoStoragePools::Generate(state.db, error))
+        return false;
+    // The running demo disk collections' collector jobs.
+    if (options.demoSeed && !DemoDiskCollectionJob::Generate(state.db, libraries.db, error))
         return false;
     if (options.demoSeed && !DemoApplication::Generate(state.db, libraries.db,
                                                        options.demoNow ? options.demoNow
