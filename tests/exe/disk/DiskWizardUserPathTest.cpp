@@ -86,6 +86,51 @@ protected:
         QWidget* widget = radio->GetWidget();
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
     }
+    // From the Quexil root's menu, New definition, with the definition's name typed: the
+    // wizard at its Disk selection page. Both stay null on a failure.
+    void OpenDiskSelection(const QString& name, CQXStrWizSheet*& sheet, CQXStrWizDiskSelectionOptions*& disks)
+    {
+        sheet = nullptr;
+        disks = nullptr;
+        ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+        m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        QTreeWidget* tree = TreeWidget();
+        QTreeWidgetItem* root = Find({"Quexil"});
+        ASSERT_NE(root, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
+        ChooseFromPopupWhenShown(ID_QX_ADD_DEFINITION, nullptr);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+        CQXStrWizSheet* shown = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (shown = HostedWizard()) != nullptr; }, 30000));
+        EXPECT_TRUE(shown->m_bDefinitionMode);
+        ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*shown), nullptr);
+        Click(shown->GetButton(ID_WIZNEXT));
+        CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*shown);
+        ASSERT_NE(basic, nullptr);
+        Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), name);
+        Click(shown->GetButton(ID_WIZNEXT));
+        disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*shown);
+        ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
+        sheet = shown;
+    }
+    // Finish on the Finish page that Next reached; the saved definition's command as the
+    // host's file holds it.
+    void FinishAndReadSaved(CQXStrWizSheet& sheet, CQXStrWizDiskSelectionOptions& disks, const CString& name,
+                            CString& saved)
+    {
+        ASSERT_NE(ShowingPage<CQXStrWizFinish>(sheet), nullptr) << disks.m_strLastError.ToStdString();
+        Click(sheet.GetButton(ID_WIZFINISH));
+        ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
+        LookupRows rows;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = '" + name + "'", {}, 10,
+            m_window.get(), rows));
+        ASSERT_EQ(rows.rows.size(), 1u) << Logged().right(1500).toStdString();
+        saved = rows.Value(0, "QXDFNCMD");
+    }
     static void Type(CWnd* edit, const QString& text)
     {
         ASSERT_NE(edit, nullptr);
@@ -311,29 +356,11 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
 
 TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTheHostsListsAndFinishSavesThem)
 {
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    QTreeWidget* tree = TreeWidget();
-    QTreeWidgetItem* root = Find({"Quexil"});
-    ASSERT_NE(root, nullptr);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-    ChooseFromPopupWhenShown(ID_QX_ADD_DEFINITION, nullptr);
-    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
     CQXStrWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
-    EXPECT_TRUE(sheet->m_bDefinitionMode);
-    ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
-    ASSERT_NE(basic, nullptr);
-    Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), "PATHDFN");
-    Click(sheet->GetButton(ID_WIZNEXT));
-
-    CQXStrWizDiskSelectionOptions* disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*sheet);
-    ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
+    CQXStrWizDiskSelectionOptions* disks = nullptr;
+    OpenDiskSelection("PATHDFN", sheet, disks);
+    if (!sheet || !disks)
+        return;
     // Units: the host's active units, unit 1 (two paths) once; units 1 and 3 picked.
     ChooseRadio(disks->GetDlgItem(QXStrWizIds::kUnitListChoice));
     ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)->IsWindowEnabled());
@@ -368,42 +395,21 @@ TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTh
     disks->GetDlgItem(QXStrWizIds::kPoolList)->GetWindowText(field);
     EXPECT_EQ(field, "1");
     Click(sheet->GetButton(ID_WIZNEXT));
-
-    ASSERT_NE(ShowingPage<CQXStrWizFinish>(*sheet), nullptr) << disks->m_strLastError.ToStdString();
-    Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
-    LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'PATHDFN'",
-                                            {}, 10, m_window.get(), rows));
-    ASSERT_EQ(rows.rows.size(), 1u) << Logged().right(1500).toStdString();
-    const CString saved = rows.Value(0, "QXDFNCMD");
+    CString saved;
+    FinishAndReadSaved(*sheet, *disks, "PATHDFN", saved);
+    if (HasFatalFailure())
+        return;
     EXPECT_GE(saved.Find("ASP(1)"), 0) << saved.ToStdString();
     EXPECT_GE(saved.Find("DSKUNIT(1 3)"), 0) << saved.ToStdString();
 }
 
 TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitionIsSaved)
 {
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    QTreeWidget* tree = TreeWidget();
-    QTreeWidgetItem* root = Find({"Quexil"});
-    ASSERT_NE(root, nullptr);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-    ChooseFromPopupWhenShown(ID_QX_ADD_DEFINITION, nullptr);
-    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
     CQXStrWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
-    ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
-    ASSERT_NE(basic, nullptr);
-    Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), "PATHIASP");
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CQXStrWizDiskSelectionOptions* disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*sheet);
-    ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
+    CQXStrWizDiskSelectionOptions* disks = nullptr;
+    OpenDiskSelection("PATHIASP", sheet, disks);
+    if (!sheet || !disks)
+        return;
     ChooseRadio(disks->GetDlgItem(QXStrWizIds::kPoolDeviceChoice));
     ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)->IsWindowEnabled());
 
@@ -456,15 +462,9 @@ TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitio
     // The available one passes.
     pick("IASP1");
     pressNext();
-    CQXStrWizFinish* finish = ShowingPage<CQXStrWizFinish>(*sheet);
-    ASSERT_NE(finish, nullptr) << disks->m_strLastError.ToStdString();
-    Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
-    LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'PATHIASP'", {},
-                                            10, m_window.get(), rows));
-    ASSERT_EQ(rows.rows.size(), 1u) << Logged().right(1500).toStdString();
-    const CString saved = rows.Value(0, "QXDFNCMD");
+    CString saved;
+    FinishAndReadSaved(*sheet, *disks, "PATHIASP", saved);
+    if (HasFatalFailure())
+        return;
     EXPECT_GE(saved.Find("ASP(*ASPDEV) ASPDEV(IASP1)"), 0) << saved.ToStdString();
 }
