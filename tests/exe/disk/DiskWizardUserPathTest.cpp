@@ -86,12 +86,10 @@ protected:
         QWidget* widget = radio->GetWidget();
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
     }
-    // From the Quexil root's menu, New definition, with the definition's name typed: the
-    // wizard at its Disk selection page. Both stay null on a failure.
-    void OpenDiskSelection(const QString& name, CQXStrWizSheet*& sheet, CQXStrWizDiskSelectionOptions*& disks)
+    // With the Quexil service allowed, the component window's Quexil root clicked and its
+    // menu's command chosen after a real right click.
+    void ChooseFromRootMenu(UINT command, PopupItemStates* states = nullptr)
     {
-        sheet = nullptr;
-        disks = nullptr;
         ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
         m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
         LaunchComponentWindow();
@@ -100,9 +98,20 @@ protected:
         QTreeWidget* tree = TreeWidget();
         QTreeWidgetItem* root = Find({"Quexil"});
         ASSERT_NE(root, nullptr);
+        tree->scrollToItem(root);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-        ChooseFromPopupWhenShown(ID_QX_ADD_DEFINITION, nullptr);
+        ChooseFromPopupWhenShown(command, states);
         RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    }
+    // From the Quexil root's menu, New definition, with the definition's name typed: the
+    // wizard at its Disk selection page. Both stay null on a failure.
+    void OpenDiskSelection(const QString& name, CQXStrWizSheet*& sheet, CQXStrWizDiskSelectionOptions*& disks)
+    {
+        sheet = nullptr;
+        disks = nullptr;
+        ChooseFromRootMenu(ID_QX_ADD_DEFINITION);
+        if (HasFatalFailure())
+            return;
         CQXStrWizSheet* shown = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (shown = HostedWizard()) != nullptr; }, 30000));
         EXPECT_TRUE(shown->m_bDefinitionMode);
@@ -145,21 +154,11 @@ protected:
 
 TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryListShows)
 {
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    QTreeWidget* tree = TreeWidget();
-    QTreeWidgetItem* root = Find({"Quexil"});
-    ASSERT_NE(root, nullptr);
-    tree->scrollToItem(root);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-
     // The root's menu, after a real right click, holds the start command.
     PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_QX_START_COLLECTION, &states);
-    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    ChooseFromRootMenu(ID_QX_START_COLLECTION, &states);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(states.enabled[ID_QX_START_COLLECTION]);
     CQXStrWizSheet* sheet = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
@@ -299,18 +298,9 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
     {
         ~Unset() { JobScheduleOptionsLink().Set(nullptr); }
     } unset;
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    LaunchComponentWindow();
+    ChooseFromRootMenu(ID_QX_START_COLLECTION);
     if (HasFatalFailure())
         return;
-    QTreeWidget* tree = TreeWidget();
-    QTreeWidgetItem* root = Find({"Quexil"});
-    ASSERT_NE(root, nullptr);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_QX_START_COLLECTION, &states);
-    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
     CQXStrWizSheet* sheet = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
     CQXStrWizData* data = sheet->GetQXData();
