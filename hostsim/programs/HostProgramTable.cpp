@@ -39,6 +39,8 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterMonitorPrograms(built);
         RegisterPexPrograms(built);
         RegisterProgramListPrograms(built);
+        RegisterDeviceDescriptionProgram(built);
+        RegisterConfigurationStatusProgram(built);
         return built;
     }();
     return table;

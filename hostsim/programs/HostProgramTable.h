@@ -81,3 +81,6 @@ void RegisterToolsPrograms(HostProgramTable& table);         // the support tool
 void RegisterMonitorPrograms(HostProgramTable& table);       // ROVADEZ's monitor programs
 void RegisterPexPrograms(HostProgramTable& table);           // PEX session information
 void RegisterProgramListPrograms(HostProgramTable& table);   // object lists and ILE program lists
+// The device descriptions of independent pools and their status.
+void RegisterDeviceDescriptionProgram(HostProgramTable& table);   // QDCRDEVD
+void RegisterConfigurationStatusProgram(HostProgramTable& table); // QDCRCFGS

@@ -331,7 +331,8 @@ std::string NetworkServer::Control(const std::string& command)
     }
     if (verb == "asp")
     {
-        // "asp 33 IASP1": an independent disk pool of that number and device, configured.
+        // "asp 33 IASP1": an independent disk pool of that number and device, configured in
+        // place of the pool of that number.
         std::string device;
         words >> device;
         const int number = std::atoi(argument.c_str());
@@ -342,8 +343,8 @@ std::string NetworkServer::Control(const std::string& command)
             true,
             [&](sqlite3* db)
             {
-                return HostSql(db, "INSERT INTO asps(number, resource, device, version, usage, status, database, "
-                                   "primary_asp) VALUES(?1, ?2, ?3, 0, 2, 3, ?3, ?3)")
+                return HostSql(db, "INSERT OR REPLACE INTO asps(number, resource, device, version, usage, status, "
+                                   "database, primary_asp) VALUES(?1, ?2, ?3, 0, 2, 3, ?3, ?3)")
                     .Bind(1, static_cast<int64_t>(number))
                     .Bind(2, "DD" + std::to_string(number))
                     .Bind(3, device)

@@ -3,6 +3,8 @@
 #include "HostSql.h"
 #include "HostStore.h"
 
+#include <utility>
+
 namespace HostConfiguration
 {
 std::vector<HostAsp> Asps(HostStore& store)
@@ -41,5 +43,17 @@ std::vector<HostHardwareResource> HardwareResources(HostStore& store, int catego
             return true;
         });
     return resources;
+}
+} // namespace HostConfiguration
+
+// The device descriptions of independent pools.
+namespace HostConfiguration
+{
+std::optional<HostAsp> AspDevice(HostStore& store, const std::string& device)
+{
+    for (HostAsp& asp : Asps(store))
+        if (asp.number > 32 && asp.device == device)
+            return std::move(asp);
+    return std::nullopt;
 }
 } // namespace HostConfiguration

@@ -1,6 +1,7 @@
 #pragma once
 // The host's configuration in the state file: auxiliary storage pools and hardware
 // resources.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,4 +38,11 @@ namespace HostConfiguration
 std::vector<HostAsp> Asps(HostStore& store);
 // Category 1 gives every resource.
 std::vector<HostHardwareResource> HardwareResources(HostStore& store, int category);
+} // namespace HostConfiguration
+
+// The device descriptions of independent pools.
+namespace HostConfiguration
+{
+// The independent pool whose device description has that name (as given, not upper-cased).
+std::optional<HostAsp> AspDevice(HostStore& store, const std::string& device);
 } // namespace HostConfiguration

@@ -12,6 +12,8 @@
 #include "DemoApplication.h"
 #include "DemoData.h"
 #include "DemoMonitors.h"
+#include "DemoStoragePools.h"
+#include "DemoDiskCollectionJob.h"
 #include "DemoTableStats.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
@@ -242,6 +244,12 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                 error))
         return false;
     if (options.demoSeed && !DemoMonitors::Generate(state.db, libraries.db, options.demoNow, error))
+        return false;
+    // The demo's independent disk pools.
+    if (options.demoSeed && !DemoStoragePools::Generate(state.db, error))
+        return false;
+    // The running demo disk collections' collector jobs.
+    if (options.demoSeed && !DemoDiskCollectionJob::Generate(state.db, libraries.db, error))
         return false;
     if (options.demoSeed && !DemoApplication::Generate(state.db, libraries.db,
                                                        options.demoNow ? options.demoNow

@@ -157,6 +157,9 @@ TEST_F(DiskPropertiesHostTest, TheRunningCollectionsSheetShowsTheHostsRunInforma
     EXPECT_EQ(rows["Intervals"], rows["Ending interval"]);
     EXPECT_FALSE(rows["Collection job"].IsEmpty());
     EXPECT_TRUE(general.GetDlgItem(IDC_QX_REFRESH)->IsWindowVisible());
+    // The collector job the run information names runs on the host: its job log can be shown.
+    EXPECT_EQ(rows["Collection job"].Left(8).CompareNoCase("QPYQXCOL"), 0) << rows["Collection job"].ToStdString();
+    EXPECT_TRUE(general.GetDlgItem(IDC_QX_JOB_LOG)->IsWindowVisible());
 
     // The refresh button reads again.
     const int before = general.m_list.GetItemCount();

@@ -28,6 +28,7 @@
 #include "RightClick.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 #include "VantrelWizSheetView.h"
 #include "WizardLinks.h"
 
@@ -85,6 +86,60 @@ protected:
         QWidget* widget = radio->GetWidget();
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
     }
+    // With the Quexil service allowed, the component window's Quexil root clicked and its
+    // menu's command chosen after a real right click.
+    void ChooseFromRootMenu(UINT command, PopupItemStates* states = nullptr)
+    {
+        ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+        m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        QTreeWidget* tree = TreeWidget();
+        QTreeWidgetItem* root = Find({"Quexil"});
+        ASSERT_NE(root, nullptr);
+        tree->scrollToItem(root);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
+        ChooseFromPopupWhenShown(command, states);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    }
+    // From the Quexil root's menu, New definition, with the definition's name typed: the
+    // wizard at its Disk selection page. Both stay null on a failure.
+    void OpenDiskSelection(const QString& name, CQXStrWizSheet*& sheet, CQXStrWizDiskSelectionOptions*& disks)
+    {
+        sheet = nullptr;
+        disks = nullptr;
+        ChooseFromRootMenu(ID_QX_ADD_DEFINITION);
+        if (HasFatalFailure())
+            return;
+        CQXStrWizSheet* shown = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (shown = HostedWizard()) != nullptr; }, 30000));
+        EXPECT_TRUE(shown->m_bDefinitionMode);
+        ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*shown), nullptr);
+        Click(shown->GetButton(ID_WIZNEXT));
+        CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*shown);
+        ASSERT_NE(basic, nullptr);
+        Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), name);
+        Click(shown->GetButton(ID_WIZNEXT));
+        disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*shown);
+        ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
+        sheet = shown;
+    }
+    // Finish on the Finish page that Next reached; the saved definition's command as the
+    // host's file holds it.
+    void FinishAndReadSaved(CQXStrWizSheet& sheet, CQXStrWizDiskSelectionOptions& disks, const CString& name,
+                            CString& saved)
+    {
+        ASSERT_NE(ShowingPage<CQXStrWizFinish>(sheet), nullptr) << disks.m_strLastError.ToStdString();
+        Click(sheet.GetButton(ID_WIZFINISH));
+        ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
+        LookupRows rows;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = '" + name + "'", {}, 10,
+            m_window.get(), rows));
+        ASSERT_EQ(rows.rows.size(), 1u) << Logged().right(1500).toStdString();
+        saved = rows.Value(0, "QXDFNCMD");
+    }
     static void Type(CWnd* edit, const QString& text)
     {
         ASSERT_NE(edit, nullptr);
@@ -99,21 +154,11 @@ protected:
 
 TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryListShows)
 {
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    QTreeWidget* tree = TreeWidget();
-    QTreeWidgetItem* root = Find({"Quexil"});
-    ASSERT_NE(root, nullptr);
-    tree->scrollToItem(root);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-
     // The root's menu, after a real right click, holds the start command.
     PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_QX_START_COLLECTION, &states);
-    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
+    ChooseFromRootMenu(ID_QX_START_COLLECTION, &states);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(states.enabled[ID_QX_START_COLLECTION]);
     CQXStrWizSheet* sheet = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
@@ -253,18 +298,9 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
     {
         ~Unset() { JobScheduleOptionsLink().Set(nullptr); }
     } unset;
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    LaunchComponentWindow();
+    ChooseFromRootMenu(ID_QX_START_COLLECTION);
     if (HasFatalFailure())
         return;
-    QTreeWidget* tree = TreeWidget();
-    QTreeWidgetItem* root = Find({"Quexil"});
-    ASSERT_NE(root, nullptr);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_QX_START_COLLECTION, &states);
-    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
     CQXStrWizSheet* sheet = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
     CQXStrWizData* data = sheet->GetQXData();
@@ -310,29 +346,11 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
 
 TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTheHostsListsAndFinishSavesThem)
 {
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    QTreeWidget* tree = TreeWidget();
-    QTreeWidgetItem* root = Find({"Quexil"});
-    ASSERT_NE(root, nullptr);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(root).center());
-    ChooseFromPopupWhenShown(ID_QX_ADD_DEFINITION, nullptr);
-    RightClickThroughWindow(tree->viewport(), tree->visualItemRect(root).center());
     CQXStrWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
-    EXPECT_TRUE(sheet->m_bDefinitionMode);
-    ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
-    ASSERT_NE(basic, nullptr);
-    Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), "PATHDFN");
-    Click(sheet->GetButton(ID_WIZNEXT));
-
-    CQXStrWizDiskSelectionOptions* disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*sheet);
-    ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
+    CQXStrWizDiskSelectionOptions* disks = nullptr;
+    OpenDiskSelection("PATHDFN", sheet, disks);
+    if (!sheet || !disks)
+        return;
     // Units: the host's active units, unit 1 (two paths) once; units 1 and 3 picked.
     ChooseRadio(disks->GetDlgItem(QXStrWizIds::kUnitListChoice));
     ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)->IsWindowEnabled());
@@ -367,15 +385,76 @@ TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTh
     disks->GetDlgItem(QXStrWizIds::kPoolList)->GetWindowText(field);
     EXPECT_EQ(field, "1");
     Click(sheet->GetButton(ID_WIZNEXT));
-
-    ASSERT_NE(ShowingPage<CQXStrWizFinish>(*sheet), nullptr) << disks->m_strLastError.ToStdString();
-    Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
-    LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'PATHDFN'",
-                                            {}, 10, m_window.get(), rows));
-    ASSERT_EQ(rows.rows.size(), 1u) << Logged().right(1500).toStdString();
-    const CString saved = rows.Value(0, "QXDFNCMD");
+    CString saved;
+    FinishAndReadSaved(*sheet, *disks, "PATHDFN", saved);
+    if (HasFatalFailure())
+        return;
     EXPECT_GE(saved.Find("ASP(1)"), 0) << saved.ToStdString();
     EXPECT_GE(saved.Find("DSKUNIT(1 3)"), 0) << saved.ToStdString();
+}
+
+TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitionIsSaved)
+{
+    CQXStrWizSheet* sheet = nullptr;
+    CQXStrWizDiskSelectionOptions* disks = nullptr;
+    OpenDiskSelection("PATHIASP", sheet, disks);
+    if (!sheet || !disks)
+        return;
+    ChooseRadio(disks->GetDlgItem(QXStrWizIds::kPoolDeviceChoice));
+    ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)->IsWindowEnabled());
+
+    // The device list's row, picked by a click, goes into the field.
+    const auto pick = [&](const CString& device)
+    {
+        bool found = false;
+        EXPECT_TRUE(AnswerModalDuring<CQXStrWizBrowseASPs>(
+            [&](CQXStrWizBrowseASPs& browse)
+            {
+                ASSERT_TRUE(
+                    PumpUntil([&] { return browse.m_list.GetItemCount() > 0 && !browse.IsSQLRunning(); }, 30000));
+                for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
+                    if (GetListCellText(&browse.m_list, row, 0).Trim() == device)
+                    {
+                        found = true;
+                        ListRowMouse::ClickRow(browse.m_list, row);
+                    }
+                ClickDialogControl(browse, found ? IDOK : IDCANCEL);
+            },
+            [&] { Click(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)); }));
+        EXPECT_TRUE(found) << device.ToStdString() << " is listed";
+        CString field;
+        disks->GetDlgItem(QXStrWizIds::kPoolDevice)->GetWindowText(field);
+        EXPECT_EQ(field, device);
+    };
+    const auto pressNext = [&]
+    {
+        disks->m_strLastError.Empty();
+        Click(sheet->GetButton(ID_WIZNEXT));
+        PumpUntil([&] { return sheet->GetActivePage() != disks || !disks->m_strLastError.IsEmpty(); }, 10000);
+    };
+
+    // The varied-off device: the page stays with the host's status.
+    pick("IASP2");
+    pressNext();
+    EXPECT_EQ(sheet->GetActivePage(), disks);
+    EXPECT_EQ(disks->m_strLastError, "Device description 'IASP2' is not ready for collection.  Status is VARIED OFF.");
+    // A device the host does not have: the call's own report, and the page stays.
+    CVantrelRPC* session = Session();
+    ASSERT_NE(session, nullptr);
+    session->m_strPendingError.Empty();
+    Type(disks->GetDlgItem(QXStrWizIds::kPoolDevice), "NOSUCH");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_TRUE(PumpUntil([&] { return !session->m_strPendingError.IsEmpty(); }, 10000))
+        << Logged().right(1500).toStdString();
+    EXPECT_GE(session->m_strPendingError.Find("Object NOSUCH in library QSYS not found."), 0)
+        << session->m_strPendingError.ToStdString();
+    EXPECT_EQ(sheet->GetActivePage(), disks);
+    // The available one passes.
+    pick("IASP1");
+    pressNext();
+    CString saved;
+    FinishAndReadSaved(*sheet, *disks, "PATHIASP", saved);
+    if (HasFatalFailure())
+        return;
+    EXPECT_GE(saved.Find("ASP(*ASPDEV) ASPDEV(IASP1)"), 0) << saved.ToStdString();
 }

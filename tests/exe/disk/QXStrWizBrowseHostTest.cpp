@@ -2,6 +2,8 @@
 // views give (a unit with two paths once, with its largest percent used; inactive units
 // left out) and keeps its pick rule.
 #include "AppHostSuite.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "PumpUntil.h"
@@ -139,10 +141,65 @@ TEST_F(QXStrWizBrowseHostTest, TheDeviceDialogListsTheIndependentPoolsOfTheConfi
     for (const auto& row : numbers.rows)
         EXPECT_NE(row[0], "70") << "an independent pool is no pool number";
     CQXStrWizBrowseASPs devices(*m_data, FALSE, m_window.get());
-    const Outcome outcome = Run(devices, {{}, {0}});
-    ASSERT_EQ(outcome.rows.size(), 1u);
-    EXPECT_EQ(outcome.rows[0][0], "IASPTEST");
-    EXPECT_EQ(outcome.rows[0][2], "70");
+    const Outcome outcome = Run(devices, {{}, {2}});
+    // The demo's two pools and the one just configured, by device name.
+    ASSERT_EQ(outcome.rows.size(), 3u);
+    const std::vector<std::vector<CString>> expected = {
+        {"IASP1", "AVAILABLE", "33"}, {"IASP2", "VARIED OFF", "34"}, {"IASPTEST", "AVAILABLE", "70"}};
+    EXPECT_EQ(outcome.rows, expected);
     EXPECT_EQ(outcome.refusals, std::vector<CString>{"A value must be selected."});
     EXPECT_EQ(outcome.selection, "IASPTEST");
+}
+
+// The device description and configuration status of the pools' devices, as the pool-device
+// check reads them: the status at offset 8, its text at 25.
+TEST_F(QXStrWizBrowseHostTest, ThePoolDevicesDescriptionAndStatusComeFromTheConfiguration)
+{
+    CVantrelRPC* session = Session();
+    ASSERT_NE(session, nullptr);
+    struct Case
+    {
+        const char* device;
+        int status; // -1: no such device
+        const char* text;
+    };
+    const Case cases[] = {{"IASP1", 30, "AVAILABLE"}, {"IASP2", 0, "VARIED OFF"}, {"NOSUCH", -1, ""},
+                          // The system pool has no device description.
+                          {"*SYSBAS", -1, ""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.device);
+        session->m_strPendingError.Empty();
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        const BOOL described = RetrieveDeviceDescription_QDCRDEVD(session, "DEVD1900", c.device, &text, &raw);
+        EXPECT_EQ(described, c.status >= 0);
+        if (described)
+        {
+            EXPECT_EQ(ReadFixedText(text, 21, 10), c.device);
+            EXPECT_EQ(ReadFixedText(text, 31, 10), "*ASP");
+            EXPECT_EQ(ReadFixedText(text, 114, 18), c.device) << "the pool's database";
+            EXPECT_EQ(ReadBinary4(raw, 144), c.status == 30 ? 33 : 34);
+        }
+        const BOOL status = RetrieveConfigurationStatus_QDCRCFGS(session, "CFGS0100", "*DEVD", c.device, &text, &raw);
+        EXPECT_EQ(status, c.status >= 0);
+        if (status)
+        {
+            EXPECT_EQ(ReadBinary4(raw, 8), c.status);
+            EXPECT_EQ(ReadFixedText(text, 25, 20), c.text);
+        }
+        else
+        {
+            EXPECT_GE(session->m_strPendingError.Find("Retrieve Configuration Status API failed"), 0);
+            EXPECT_GE(session->m_strPendingError.Find(CString("Object ") + c.device + " in library QSYS not found."), 0)
+                << session->m_strPendingError.ToStdString();
+        }
+    }
+    // A format or object type the call does not have.
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    EXPECT_FALSE(RetrieveDeviceDescription_QDCRDEVD(session, "DEVD0400", "IASP1", &text, &raw));
+    EXPECT_GE(session->m_strPendingError.Find("Message ID:  CPF3C21"), 0) << session->m_strPendingError.ToStdString();
+    EXPECT_FALSE(RetrieveConfigurationStatus_QDCRCFGS(session, "CFGS0100", "*FILE", "IASP1", &text, &raw));
+    EXPECT_GE(session->m_strPendingError.Find("Message ID:  CPF3C31"), 0) << session->m_strPendingError.ToStdString();
 }

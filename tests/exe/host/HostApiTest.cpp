@@ -278,10 +278,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
-        {"QDCRCFGS",
-         [&] { return RetrieveConfigurationStatus_QDCRCFGS(s, "CFGS0100", "*DEVD", "DSP01", &text, &raw); }},
-        {"QDCRCFGS list", [&] { return RetrieveConfigurationStatusList_QDCRCFGS(s, "*DEVD", "DSP01", &text, &raw); }},
-        {"QDCRDEVD", [&] { return RetrieveDeviceDescription_QDCRDEVD(s, "DEVD0100", "DSP01", &text, &raw); }},
         {"QBNRMODI", [&] { return RetrieveModuleInformation_QBNRMODI(s, "MOD       QGPL", "MODI0100", &text, &raw); }},
         {"QCLRPGMI", [&] { return RetrieveProgramInformation_QCLRPGMI(s, "QCMD      QSYS", "PGMI0100", &text, &raw); }},
         {"QBNRSPGM",
@@ -315,6 +311,14 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         // Refused through the error code: the wrapper shows the host's message.
         {"QSYCKUFU of no function",
          [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QKVD_NO_SUCH_FUNCTION"); }, nullptr, nullptr},
+        // A device the host does not have: its only devices are its independent pools'.
+        {"QDCRCFGS of no device",
+         [&] { return RetrieveConfigurationStatus_QDCRCFGS(s, "CFGS0100", "*DEVD", "DSP01", &text, &raw); }, nullptr,
+         nullptr},
+        {"QDCRCFGS list of no device",
+         [&] { return RetrieveConfigurationStatusList_QDCRCFGS(s, "*DEVD", "DSP01", &text, &raw); }, nullptr, nullptr},
+        {"QDCRDEVD of no device",
+         [&] { return RetrieveDeviceDescription_QDCRDEVD(s, "DEVD0100", "DSP01", &text, &raw); }, nullptr, nullptr},
         {"QSYCUSRS of no user", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "NOSUCHUSER", "*JOBCTL", 1, out); },
          nullptr, nullptr},
         {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "NOSUCHFILE", "M2"); }, nullptr, "CPF7306"},
