@@ -7,6 +7,7 @@
 #include "FolderSessionImage.h"
 #include "FolderSessionSubRoot.h"
 #include "LocalFolderLocation.h"
+#include "MainFrameLink.h"
 #include "SessionHistoryIds.h"
 #include "SessionHistoryRules.h"
 #include "Shell.h"
