@@ -106,7 +106,12 @@ TEST_F(ColumnSearchUserPathTest, EditColumnSearchFindsTheDescriptionsAsTypedAndN
             ClickDialogControl(dialog, kDelete);
             afterDelete = Rows(dialog);
         },
-        [&] { ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Edit", ID_EDIT_COLUMN_SEARCH)); });
+        [&]
+        {
+            ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Edit", ID_EDIT_COLUMN_SEARCH));
+            // The chosen command may reach the window after the menu has closed.
+            PumpUntil([&] { return !title.IsEmpty(); }, 60000);
+        });
     ASSERT_TRUE(shown) << "37064 is enabled and opens the dialog";
     EXPECT_EQ(title, "Column Descriptions");
     EXPECT_TRUE(bothEmpty.empty());
