@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace
@@ -174,4 +175,25 @@ TEST_F(ActiveJobSheetHostTest, TheJobSubmenuFollowsTheListsJobColumns)
     EXPECT_EQ(JobSubmenus(), std::vector<CString>{"OUTQ job options"});
     Load("CAST('X' AS VARCHAR(1)) AS ACTIVEJOB, CAST('A' AS VARCHAR(1)) AS OTHER");
     EXPECT_TRUE(JobSubmenus().empty());
+}
+
+TEST_F(ActiveJobSheetHostTest, TheHostListsItsActiveJobsWithTheirSubsystemsAndStatus)
+{
+    const LookupRows rows = Query("SELECT JOB_NAME, SUBSYSTEM, JOB_TYPE, FUNCTION, JOB_STATUS FROM "
+                                  "TABLE(QSYS2.ACTIVE_JOB_INFO()) A ORDER BY JOB_NAME");
+    std::map<CString, size_t> byName;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        byName[CString(rows.Value(row, "JOB_NAME")).Trim()] = row;
+    ASSERT_EQ(byName.count(m_strJob), 1u) << m_strJob.GetString() << " among " << rows.rows.size();
+    const size_t job = byName[m_strJob];
+    EXPECT_EQ(CString(rows.Value(job, "SUBSYSTEM")).Trim(), "QUSRWRK");
+    EXPECT_EQ(CString(rows.Value(job, "FUNCTION")).Trim(), "QZRCSRVS");
+    EXPECT_EQ(CString(rows.Value(job, "JOB_TYPE")).Trim(), "PJ");
+    EXPECT_EQ(CString(rows.Value(job, "JOB_STATUS")).Trim(), "EVTW") << "it waits while another job reads";
+    // The database job that reads the list is the one that runs.
+    int running = 0;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        running += CString(rows.Value(row, "JOB_STATUS")).Trim() == "RUN" ? 1 : 0;
+    EXPECT_EQ(running, 1);
+    EXPECT_FALSE(Execute("SELECT * FROM TABLE(QSYS2.ACTIVE_JOB_INFO('X')) A")) << "it takes no arguments here";
 }
