@@ -41,3 +41,16 @@ INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC,
     ('SQ', 'SUM', 'MBDELTA', 11, 'Member changes', 'The members'' counters since the previous snapshot', 23, NULL,
      '0', 23, 710, 0, '01'),
     ('SQ', 'SUM', 'LIBRARY', 999, 'Library tables', 'The tables of the library', 24, NULL, '0', 24, 710, 0, '01');
+
+-- The host's active jobs (SQRYVER 50): each row names a live job, so its Properties open the
+-- live-job sheet and its menu offers the active job options.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('SQ', 'SUM', 'JOBS', 50, 'Work management', 'The jobs that run on the system', 13, NULL, '0', 13, 710, 0, '01');
+
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
+    ('SQ', 'SUM', 'JOBS', 105, 50, '1',
+     'SELECT JOB_NAME, SUBSYSTEM, JOB_TYPE, FUNCTION, JOB_STATUS, AUTHORIZATION_NAME, ''Y'' AS ACTIVEJOB FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A ORDER BY JOB_NAME',
+     'Active jobs', 'Active jobs', 'Every job active on the system with its subsystem, function and status.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '');

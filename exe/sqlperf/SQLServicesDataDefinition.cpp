@@ -72,7 +72,7 @@ CPropertySheet* CSQLServicesDataDefinition::CreateReportPropSheet(CWnd* pParent,
             request.m_strJobName = job.name;
             request.m_strJobUser = job.user;
             request.m_strJobNumber = job.number;
-            request.m_bRowFlag = TRUE;
+            request.m_bRowFlag = FALSE; // no JVM pages from a report row
             request.m_nStartPage = nStartPage;
             request.m_pDefinition = this;
             request.m_pDataManager = pManager;

@@ -1,5 +1,7 @@
 #include "TableMetrics.h"
 
+#include "ActiveJobSheet.h"
+
 #include "FolderMakers.h"
 #include "FolderSQCol.h"
 #include "FolderSQSection.h"
@@ -9,6 +11,8 @@
 
 void InstallTableMetrics()
 {
+    // The live-job sheet that rows of live jobs open.
+    CActiveJobSheet::Register();
     // The host's database side stands where the host explorer's folder goes.
     CFolderMakers::Register(FolderRole::HostExplorer, CString(),
                             [](const FolderMakeArgs& args) -> CFolder*

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr char kLibrary[] = "PERFLIB";
+constexpr char kCollectionsLibrary[] = "PERFLIB";
 constexpr char kName[] = "Q020000000";
 constexpr int64_t kIntervalSeconds = 900;
 constexpr int kIntervals = 8;
@@ -41,11 +41,11 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
     // Ended ten days ago after two hours; kept until deleted.
     const int64_t end = now - 10 * 86400;
     const int64_t start = end - kIntervals * kIntervalSeconds;
-    if (!HostCatalog::AddLibrary(libraries, kLibrary, "*PROD", "Kept performance data", error))
+    if (!HostCatalog::AddLibrary(libraries, kCollectionsLibrary, "*PROD", "Kept performance data", error))
         return false;
     if (!Run(HostSql(state, "INSERT INTO management_collections(library, name, started, ended, interval, retention, "
                             "size_kb, active, text) VALUES(?, ?, ?, ?, ?, 0, 24576, 0, 'Before the upgrade')")
-                 .Bind(1, kLibrary)
+                 .Bind(1, kCollectionsLibrary)
                  .Bind(2, kName)
                  .Bind(3, Compact(start))
                  .Bind(4, Compact(end))
@@ -57,7 +57,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
     {
         if (!Run(HostSql(state, "INSERT INTO management_repositories(library, name, position, repository, category) "
                                 "VALUES(?, ?, ?, ?, '*PFR')")
-                     .Bind(1, kLibrary)
+                     .Bind(1, kCollectionsLibrary)
                      .Bind(2, kName)
                      .Bind(3, position)
                      .Bind(4, category),
@@ -69,7 +69,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         for (int interval = 0; interval < periods; ++interval)
             if (!Run(HostSql(state, "INSERT INTO management_intervals(library, name, repository, position, started, "
                                     "ended, records) VALUES(?, ?, ?, ?, ?, ?, ?)")
-                         .Bind(1, kLibrary)
+                         .Bind(1, kCollectionsLibrary)
                          .Bind(2, kName)
                          .Bind(3, position)
                          .Bind(4, static_cast<int64_t>(interval))

@@ -22,6 +22,7 @@
 #include "HostWriteUnit.h"
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
+#include "ActiveJobInfo.h"
 #include "PlanCacheState.h"
 #include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
@@ -157,6 +158,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterCatalogueTableFunctions();
     RegisterTableInfoFunctions();
     RegisterJobLogTableFunction();
+    RegisterActiveJobInfoTableFunction();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";

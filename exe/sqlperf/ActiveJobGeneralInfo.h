@@ -1,0 +1,32 @@
+#pragma once
+// A live job's general information as the host's job information formats give it: what every
+// page of the job's sheet shows in its header and the details page lists.
+#include "CString.h"
+#include "Win32Types.h"
+
+#include <utility>
+#include <vector>
+
+struct CActiveJobGeneralInfo
+{
+    CString m_strJobText;
+    CString m_strRunPriority;
+    CString m_strJobType;
+    CString m_strPool;
+    CString m_strStatus;
+    CString m_strSubsystem;
+    CString m_strFunction;
+    CString m_strCpuTime;
+    CString m_strEntered;
+    CString m_strStarted;
+    CString m_strLastRefresh;
+
+    // The job's type and subtype codes as words; a pair the table lacks keeps the type code.
+    static CString DecodeJobType(char type, char subtype);
+    // Fills the fields of JOBI0200's receiver (its text and raw views).
+    void ReadJobi0200(const BYTE* text, const BYTE* raw);
+    // What JOBI0200 failing leaves: the job gone, nothing to show of it.
+    void ClearJobi0200();
+    // Name and value of every field, in the details page's order.
+    std::vector<std::pair<CString, CString>> Rows() const;
+};

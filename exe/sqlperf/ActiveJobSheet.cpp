@@ -1,0 +1,180 @@
+#include "ActiveJobSheet.h"
+
+#include "ApiFormats.h"
+#include "AppLog.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "JobActionText.h"
+#include "NumberText.h"
+#include "SheetFactories.h"
+#include "VantrelRPC.h"
+#include "VirtualDataManager.h"
+#include "WindowRouting.h"
+
+#include <QDateTime>
+
+IMPLEMENT_DYNAMIC(CActiveJobSheet, CAppPropertySheet)
+
+namespace
+{
+constexpr UINT kSheetIcon = 4774;
+constexpr int kJobField = 10;
+constexpr int kReceiverLength = 1000;
+} // namespace
+
+CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
+                                 CWnd* parent, int startPage, int /*number*/, const CString& /*text*/)
+    : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
+      m_pageDetails(*this, system), m_pCallerManager(manager)
+{
+    m_strSystemName = system;
+    Build(record);
+}
+
+CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other)
+    : CAppPropertySheet(kCaption, other.GetSafeHwnd() ? other.GetParent() : nullptr, nullptr, other.GetActiveIndex(),
+                        nullptr, CString(), nullptr),
+      m_pageDetails(*this, other.m_strSystemName), m_pCallerManager(other.m_pCallerManager)
+{
+    m_strSystemName = other.m_strSystemName;
+    Build(other.m_record);
+}
+
+CActiveJobSheet::~CActiveJobSheet()
+{
+    DestroyWithMemberPages();
+}
+
+void CActiveJobSheet::Build(const CActiveJobRecord& record)
+{
+    m_strJobName = record.m_strJobName;
+    m_strJobUser = record.m_strJobUser;
+    m_strJobNumber = record.m_strJobNumber;
+    m_strThread = record.m_strThread;
+    m_bJvm = record.m_bJvmPages ? TRUE : FALSE;
+    m_bActive = record.m_bActive ? TRUE : FALSE;
+    m_strMessageId = record.m_strMessageId;
+    // The sheet keeps only what a copy of it needs.
+    m_record = CActiveJobRecord();
+    m_record.m_strJobName = record.m_strJobName;
+    m_record.m_strJobUser = record.m_strJobUser;
+    m_record.m_strJobNumber = record.m_strJobNumber;
+    m_record.m_strThread = record.m_strThread;
+    m_record.m_bJvmPages = m_bJvm;
+    m_record.m_bActive = m_bActive;
+    m_record.m_strMessageId = record.m_strMessageId;
+    m_strQualifiedJob =
+        PadOrTruncate(m_strJobName, kJobField) + PadOrTruncate(m_strJobUser, kJobField) + m_strJobNumber;
+    m_strJobText = ActiveJobText(m_strJobName, m_strJobUser, m_strJobNumber);
+    m_info.m_strJobText = m_strJobText;
+    SetTitleWithSystem(CString(m_bActive ? "Active " : "") + "Job " + m_strJobText + " Properties");
+    LoadGeneralInfo(nullptr, FALSE);
+    AddPages();
+}
+
+CActiveJobRecord CActiveJobSheet::RecordOf(const CString& name, const CString& user, const CString& number, BOOL jvm)
+{
+    CActiveJobRecord record;
+    record.m_strJobName = name;
+    record.m_strJobUser = user;
+    record.m_strJobNumber = number;
+    record.m_bJvmPages = jvm;
+    record.m_bActive = TRUE;
+    return record;
+}
+
+void CActiveJobSheet::Register()
+{
+    RegisterTypedSheetFactory("CActiveJobSheet",
+                              [](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CActiveJobSheet::Register");
+                                  return new CActiveJobSheet(request.m_pDataManager, request.m_strSystem,
+                                                             RecordOf(request.m_strJobName, request.m_strJobUser,
+                                                                      request.m_strJobNumber, request.m_bRowFlag),
+                                                             owner, request.m_nStartPage, 0, CString());
+                              });
+}
+
+BOOL CActiveJobSheet::OnInitDialog()
+{
+    SetSmallIcon(kSheetIcon);
+    return CAppPropertySheet::OnInitDialog();
+}
+
+void CActiveJobSheet::AddPages()
+{
+    if (const int index = GetPageIndex(&m_pageDetails); index >= 0)
+        RemovePage(index);
+    m_bPagesAdded = TRUE;
+    if (m_bActive)
+        AddPropertyPage(&m_pageDetails, 0, "Details");
+    CAppPropertySheet::AddPages();
+    // Only the details page of the live pages is built: the caller's page opens on it.
+    if (m_nStartPage > 0 && m_nStartPage < kStartPageTemplateFloor)
+        m_nStartPage = 0;
+}
+
+BOOL CActiveJobSheet::Fail(const CString& text)
+{
+    m_strLastError = text;
+    SetError(text, 0, 0, 0, FALSE, FALSE);
+    return FALSE;
+}
+
+BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
+{
+    auto* asking = dynamic_cast<IVantrelWindow*>(window);
+    CWaitCursorOnUIThread wait(asking ? asking : static_cast<IVantrelWindow*>(this));
+    m_bRefreshOnActivate = TRUE;
+    m_strSystemName.MakeLower();
+    m_strLastError.Empty();
+    CVantrelRPC* session = GetRPCConnection(m_strSystemName);
+    if (!CVantrelRPC::IsValid(session))
+        return Fail(kNoConnection);
+    // The host's reason for a failed call, as its error record gave it.
+    auto hostError = [session](const char* format)
+    {
+        CString text = session->m_strPendingError;
+        session->m_strPendingError.Empty();
+        return text.IsEmpty() ? "RetrieveJobInformation API (" + CString(format) + ") failed " : text;
+    };
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    if (m_info.m_strEntered.IsEmpty())
+    {
+        if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0400", kReceiverLength, &text, &raw) ||
+            !text)
+            return Fail(hostError("JOBI0400"));
+        m_info.m_strEntered = ReadDateTimeAsTimestamp(text, static_cast<int>(hostfmt::JOBI0400::Entered.offset));
+        m_info.m_strStarted = ReadDateTimeAsTimestamp(text, static_cast<int>(hostfmt::JOBI0400::Started.offset));
+    }
+    m_info.m_strLastRefresh = FormatLocalTimestamp() + "000";
+    if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0200", kReceiverLength, &text, &raw) ||
+        !text || !raw)
+    {
+        // The job has ended: the sheet never counts as loaded again.
+        m_strJobName.Empty();
+        m_strThread.Empty();
+        m_info.ClearJobi0200();
+        return Fail(hostError("JOBI0200"));
+    }
+    m_info.ReadJobi0200(text, raw);
+    m_strJobText = m_info.m_strJobText;
+    if (!m_strJobName.IsEmpty())
+        m_bRefreshOnActivate = FALSE;
+    return TRUE;
+}
+
+CString CActiveJobSheet::DumpViewInfo()
+{
+    return "CActiveJobSheet\r\n<m_strSystemName=" + m_strSystemName + ">*;\r\n<m_strJobName=" + m_strJobName +
+           ">*;\r\n<m_strJobUser=" + m_strJobUser + ">*;\r\n<m_strJobNumber=" + m_strJobNumber + ">*;\r\n<page=" +
+           IntToString(GetActiveIndex()) + ">*;\r\n";
+}
+
+CString CActiveJobSheet::FormatLocalTimestamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return CString(now.toString("yyyy-MM-dd-hh.mm.ss.zzz").toStdString().c_str());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The sheet of one job that runs on a host: the job's identity, its general information
+// loaded from the host's job information, and its pages. Modeless; user-interface thread.
+#include "ActiveJobGeneralInfo.h"
+#include "ActiveJobPageDetails.h"
+#include "ActiveJobRecord.h"
+#include "AppPropertySheet.h"
+
+class CVirtualDataManager;
+
+class CActiveJobSheet : public CAppPropertySheet
+{
+    DECLARE_DYNAMIC(CActiveJobSheet)
+public:
+    static constexpr const char* kCaption = "Active Job Properties";
+    static constexpr const char* kNoConnection = "No connection";
+
+    CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
+                    CWnd* parent, int startPage, int number, const CString& text);
+    // The same job in a new sheet, on the other sheet's active page.
+    explicit CActiveJobSheet(CActiveJobSheet& other);
+    ~CActiveJobSheet() override;
+
+    // The factory the lists, views and report definitions reach the sheet through.
+    static void Register();
+    // The record a live row opens: the request's job, active, its row flag as the JVM flag.
+    static CActiveJobRecord RecordOf(const CString& name, const CString& user, const CString& number, BOOL jvm);
+
+    BOOL OnInitDialog() override;
+    void AddPages() override;
+    UINT GetHelpTopicID() const override { return 0; }
+    // Loads the job's information from the host; FALSE, with the reason in the message line
+    // and m_strLastError, when the host cannot say.
+    BOOL LoadGeneralInfo(CWnd* window, BOOL threadScope);
+    CString DumpViewInfo();
+    // The workstation's local time as a host timestamp to the millisecond.
+    static CString FormatLocalTimestamp();
+
+    const CActiveJobRecord& GetRecord() const { return m_record; }
+    const CString& GetQualifiedJob() const { return m_strQualifiedJob; }
+    const CString& GetJobText() const { return m_strJobText; }
+    BOOL IsGeneralInfoLoaded() const { return !m_bRefreshOnActivate; }
+
+    CString m_strJobName;
+    CString m_strJobUser;
+    CString m_strJobNumber;
+    CString m_strThread;
+    BOOL m_bJvm = FALSE;
+    BOOL m_bActive = FALSE;
+    CString m_strMessageId;
+    CActiveJobGeneralInfo m_info;
+    CString m_strLastError;
+    CActiveJobPageDetails m_pageDetails;
+
+private:
+    void Build(const CActiveJobRecord& record);
+    BOOL Fail(const CString& text);
+
+    CActiveJobRecord m_record;
+    CVirtualDataManager* m_pCallerManager = nullptr;
+    CString m_strJobText;
+    CString m_strQualifiedJob;
+};

@@ -1,0 +1,199 @@
+// The live-job sheet on the demo host (seed 1): a report row of a live job opens it through
+// the SQL-services definition with the host's own values for the job; rows that do not name
+// a live job in the qualified form open the report's own sheet; a job the host does not know
+// leaves the host's error. The definition's job submenus by the list's columns.
+#include "PlanCacheHostSuite.h"
+
+#include "ActiveJobSheet.h"
+#include "CMenu.h"
+#include "ODBCDataManager.h"
+#include "SQLServicesDataDefinition.h"
+#include "VantrelReportPropSheet.h"
+#include "VantrelRPCMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class ActiveJobSheetHostTest : public PlanCacheHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        PlanCacheHostSuite::SetUp();
+        CActiveJobSheet::Register();
+        CVantrelReportPropSheet::Install();
+        // The program call session's own server job, qualified: name, user (10 each), number.
+        const CString qualified = CVantrelRPCMgr::GetHostJob(kSystem, 0);
+        m_strName = CString(qualified.Left(10)).Trim();
+        m_strUser = CString(qualified.Mid(10, 10)).Trim();
+        m_strNumber = CString(qualified.Mid(20)).Trim();
+        m_strJob = m_strNumber + "/" + m_strUser + "/" + m_strName;
+    }
+    void TearDown() override
+    {
+        m_pManager.reset();
+        m_pDefinition.reset();
+        PlanCacheHostSuite::TearDown();
+    }
+    // A services report of the given select list over one row.
+    void Load(const CString& columns)
+    {
+        m_pManager.reset();
+        m_pDefinition = std::make_unique<CSQLServicesDataDefinition>(kSystem, "QSYS2", "ACTIVE_JOB_INFO", "");
+        m_pDefinition->SetOwnerWnd(m_window.get());
+        m_pDefinition->SetSQL("SELECT " + columns + " FROM SYSKVD/SYSDUMMY1");
+        m_pDefinition->PrepareDefinition();
+        m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), m_window.get(), FALSE, 0, CString(),
+                                                        FALSE, TRUE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(m_pManager->RetrieveAllRecordsIntoCache(TRUE, -1, FALSE, FALSE, FALSE, -1))
+            << m_pManager->GetLastErrorText().GetString();
+    }
+    void LoadJob(const CString& jobName, const CString& active)
+    {
+        Load("CAST('" + jobName + "' AS VARCHAR(28)) AS JOB_NAME, CAST('" + active +
+             "' AS VARCHAR(1)) AS ACTIVEJOB");
+    }
+    std::unique_ptr<CPropertySheet> Sheet(const std::vector<int>& rows)
+    {
+        return std::unique_ptr<CPropertySheet>(m_pDefinition->CreateReportPropSheet(
+            m_window.get(), m_pManager.get(), 0, CString(), &rows, CString(), nullptr));
+    }
+    // The popup items the definition adds to an empty menu, by caption.
+    std::vector<CString> JobSubmenus()
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        m_pDefinition->AddComponentMenus(menu.GetSafeHmenu(), m_pManager.get());
+        std::vector<CString> popups;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+            if (CMenu* sub = menu.GetSubMenu(i))
+            {
+                CString caption;
+                menu.GetMenuString(static_cast<UINT>(i), caption, MF_BYPOSITION);
+                if (sub->GetMenuItemCount() > 0)
+                    popups.push_back(caption);
+            }
+        menu.DestroyMenu();
+        return popups;
+    }
+
+    CString m_strName;
+    CString m_strUser;
+    CString m_strNumber;
+    CString m_strJob;
+    std::unique_ptr<CSQLServicesDataDefinition> m_pDefinition;
+    std::unique_ptr<CODBCDataManager> m_pManager;
+};
+} // namespace
+
+TEST_F(ActiveJobSheetHostTest, ALiveJobsRowOpensItsSheetWithTheHostsValues)
+{
+    const CString& name = m_strName;
+    const CString& user = m_strUser;
+    const CString& number = m_strNumber;
+    ASSERT_EQ(number.GetLength(), 6) << m_strJob.GetString();
+    LoadJob(m_strJob, "Y");
+    if (HasFatalFailure())
+        return;
+    auto sheet = Sheet({0});
+    auto* job = dynamic_cast<CActiveJobSheet*>(sheet.get());
+    ASSERT_NE(job, nullptr) << "a live job's row opens the live-job sheet";
+    EXPECT_EQ(job->m_strJobName, name);
+    EXPECT_EQ(job->m_strJobUser, user);
+    EXPECT_EQ(job->m_strJobNumber, number);
+    EXPECT_TRUE(job->m_bActive);
+    EXPECT_FALSE(job->m_bJvm) << "a report row offers no JVM pages";
+    EXPECT_EQ(job->GetQualifiedJob().GetLength(), 26);
+    EXPECT_EQ(job->GetCaptionText(), "Active Job " + name + "/" + user + "/" + number + " Properties - " + kSystem);
+    // What the host's job information says of the server job.
+    ASSERT_TRUE(job->IsGeneralInfoLoaded()) << job->m_strLastError.GetString();
+    EXPECT_EQ(job->GetJobText(), name + " / " + user + " / " + number);
+    EXPECT_EQ(job->m_info.m_strSubsystem, "QUSRWRK");
+    EXPECT_EQ(job->m_info.m_strFunction, "QZRCSRVS");
+    EXPECT_EQ(job->m_info.m_strStatus, "RUN");
+    EXPECT_EQ(job->m_info.m_strEntered.GetLength(), 26) << job->m_info.m_strEntered.GetString();
+    EXPECT_EQ(job->m_info.m_strLastRefresh.GetLength(), 26);
+    EXPECT_EQ(job->GetPageCount(), 1);
+    EXPECT_EQ(job->GetPage(0), &job->m_pageDetails);
+    EXPECT_EQ(job->DumpViewInfo(), "CActiveJobSheet\r\n<m_strSystemName=" + CString(kSystem) +
+                                       ">*;\r\n<m_strJobName=" + name + ">*;\r\n<m_strJobUser=" + user +
+                                       ">*;\r\n<m_strJobNumber=" + number + ">*;\r\n<page=-1>*;\r\n");
+}
+
+TEST_F(ActiveJobSheetHostTest, RowsThatNameNoLiveJobOpenTheReportSheet)
+{
+    struct Case
+    {
+        const char* jobName;
+        const char* active;
+        std::vector<int> rows;
+    } cases[] = {
+        {"12345/USERA/JOBA", "Y", {0}},   // slash at position 5
+        {"123456USERAJOBA", "Y", {0}},    // no slashes
+        {"123456/USERAJOBA", "Y", {0}},   // no second slash
+        {"123456/USERA/JOBA", "", {0}},   // not active
+        {"123456/USERA/JOBA", "Y", {}},   // no selected row
+    };
+    for (const Case& c : cases)
+    {
+        LoadJob(c.jobName, c.active);
+        if (HasFatalFailure())
+            return;
+        auto sheet = Sheet(c.rows);
+        EXPECT_NE(dynamic_cast<CVantrelReportPropSheet*>(sheet.get()), nullptr)
+            << c.jobName << " '" << c.active << "'";
+    }
+    Load("CAST('123456/USERA/JOBA' AS VARCHAR(28)) AS JOB_NAME");
+    EXPECT_NE(dynamic_cast<CVantrelReportPropSheet*>(Sheet({0}).get()), nullptr) << "no ACTIVEJOB column";
+}
+
+TEST_F(ActiveJobSheetHostTest, AJobTheHostDoesNotKnowShowsTheHostsError)
+{
+    LoadJob("999999/NOBODY/GONE", "Y");
+    if (HasFatalFailure())
+        return;
+    auto sheet = Sheet({0});
+    auto* job = dynamic_cast<CActiveJobSheet*>(sheet.get());
+    ASSERT_NE(job, nullptr);
+    EXPECT_FALSE(job->IsGeneralInfoLoaded());
+    EXPECT_NE(job->m_strLastError.Find("CPF3C53"), -1) << job->m_strLastError.GetString();
+    EXPECT_EQ(job->GetCaptionText(), "Active Job GONE/NOBODY/999999 Properties - " + CString(kSystem))
+        << "the title keeps the job it was opened for";
+}
+
+TEST_F(ActiveJobSheetHostTest, TheJobSubmenuFollowsTheListsJobColumns)
+{
+    LoadJob(m_strJob, "Y");
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(JobSubmenus(), std::vector<CString>{"Active job options"});
+    Load("CAST('123456/USERA/JOBA' AS VARCHAR(28)) AS JOB_NAME");
+    EXPECT_EQ(JobSubmenus(), std::vector<CString>{"OUTQ job options"});
+    Load("CAST('X' AS VARCHAR(1)) AS ACTIVEJOB, CAST('A' AS VARCHAR(1)) AS OTHER");
+    EXPECT_TRUE(JobSubmenus().empty());
+}
+
+TEST_F(ActiveJobSheetHostTest, TheHostListsItsActiveJobsWithTheirSubsystemsAndStatus)
+{
+    const LookupRows rows = Query("SELECT JOB_NAME, SUBSYSTEM, JOB_TYPE, FUNCTION, JOB_STATUS FROM "
+                                  "TABLE(QSYS2.ACTIVE_JOB_INFO()) A ORDER BY JOB_NAME");
+    std::map<CString, size_t> byName;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        byName[CString(rows.Value(row, "JOB_NAME")).Trim()] = row;
+    ASSERT_EQ(byName.count(m_strJob), 1u) << m_strJob.GetString() << " among " << rows.rows.size();
+    const size_t job = byName[m_strJob];
+    EXPECT_EQ(CString(rows.Value(job, "SUBSYSTEM")).Trim(), "QUSRWRK");
+    EXPECT_EQ(CString(rows.Value(job, "FUNCTION")).Trim(), "QZRCSRVS");
+    EXPECT_EQ(CString(rows.Value(job, "JOB_TYPE")).Trim(), "PJ");
+    EXPECT_EQ(CString(rows.Value(job, "JOB_STATUS")).Trim(), "EVTW") << "it waits while another job reads";
+    // The database job that reads the list is the one that runs.
+    int running = 0;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        running += CString(rows.Value(row, "JOB_STATUS")).Trim() == "RUN" ? 1 : 0;
+    EXPECT_EQ(running, 1);
+    EXPECT_FALSE(Execute("SELECT * FROM TABLE(QSYS2.ACTIVE_JOB_INFO('X')) A")) << "it takes no arguments here";
+}
