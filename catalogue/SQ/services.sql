@@ -1,13 +1,14 @@
 -- The reports of the host's SQL services (SQRYVER 50) and of its index advisor (SQRYVER 40),
 -- listed by the "Halvos SQL Services" and "Index advisor" folders of "Jovane for Halvos".
+-- These categories have no graphs: SGRAPH '0' makes their sections list their reports.
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
-    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
     ('SQ', 'SUM', 'PTFS', 50, 'PTF information', 'The program temporary fixes and PTF groups of the system', 10, NULL,
-     '0', 10, 710, 0, '01'),
+     '0', '0', 10, 710, 0, '01'),
     ('SQ', 'SUM', 'LIBS', 50, 'Library information', 'The libraries of the system with their sizes and owners', 11,
-     NULL, '0', 11, 710, 0, '01'),
+     NULL, '0', '0', 11, 710, 0, '01'),
     ('SQ', 'SUM', 'ADVISED', 40, 'Advised indexes', 'The indexes the optimizer advised for the tables of the system',
-     12, NULL, '0', 12, 710, 0, '01');
+     12, NULL, '0', '0', 12, 710, 0, '01');
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
@@ -31,22 +32,22 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
 -- The reports of table-statistics snapshots (SQRYVER 0, with a delta table 1), of member
 -- snapshots (10 and 11) and of a library (999).
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
-    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
-    ('SQ', 'SUM', 'TBSNAP', 0, 'Table snapshot', 'The tables'' counters when the snapshot was taken', 20, NULL, '0',
+    SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('SQ', 'SUM', 'TBSNAP', 0, 'Table snapshot', 'The tables'' counters when the snapshot was taken', 20, NULL, '0', '0',
      20, 710, 0, '01'),
-    ('SQ', 'SUM', 'TBDELTA', 1, 'Table changes', 'The tables'' counters since the previous snapshot', 21, NULL, '0',
+    ('SQ', 'SUM', 'TBDELTA', 1, 'Table changes', 'The tables'' counters since the previous snapshot', 21, NULL, '0', '0',
      21, 710, 0, '01'),
     ('SQ', 'SUM', 'MBSNAP', 10, 'Member snapshot', 'The members'' counters when the snapshot was taken', 22, NULL,
-     '0', 22, 710, 0, '01'),
+     '0', '0', 22, 710, 0, '01'),
     ('SQ', 'SUM', 'MBDELTA', 11, 'Member changes', 'The members'' counters since the previous snapshot', 23, NULL,
-     '0', 23, 710, 0, '01'),
-    ('SQ', 'SUM', 'LIBRARY', 999, 'Library tables', 'The tables of the library', 24, NULL, '0', 24, 710, 0, '01');
+     '0', '0', 23, 710, 0, '01'),
+    ('SQ', 'SUM', 'LIBRARY', 999, 'Library tables', 'The tables of the library', 24, NULL, '0', '0', 24, 710, 0, '01');
 
 -- The host's active jobs (SQRYVER 50): each row names a live job, so its Properties open the
 -- live-job sheet and its menu offers the active job options.
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
-    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
-    ('SQ', 'SUM', 'JOBS', 50, 'Work management', 'The jobs that run on the system', 13, NULL, '0', 13, 710, 0, '01');
+    SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('SQ', 'SUM', 'JOBS', 50, 'Work management', 'The jobs that run on the system', 13, NULL, '0', '0', 13, 710, 0, '01');
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES

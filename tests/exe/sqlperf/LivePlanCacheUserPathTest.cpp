@@ -137,4 +137,34 @@ TEST_F(LivePlanCacheUserPathTest, ColumnsScrolledIntoViewShowTheStatementsCells)
     window->DestroyWindow();
 }
 
+// The SQL services' sections list their reports: Nesquor → "Jovane for Halvos" → "Halvos SQL
+// Services" → "PTF information", walked by double clicks.
+TEST_F(LivePlanCacheUserPathTest, TheSqlServicesSectionsListTheirReports)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    Open({"Nesquor", "Jovane for Halvos"});
+    Open({"Nesquor", "Jovane for Halvos", "Halvos SQL Services"});
+    Open({"Nesquor", "Jovane for Halvos", "Halvos SQL Services", "PTF information"}, false);
+    if (HasFatalFailure())
+        return;
+    std::vector<CString> names;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            names.clear();
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (CFolder::IsValidFolder(shown))
+                    names.push_back(shown->GetValue(0));
+            return names.size() >= 2;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(names, (std::vector<CString>{"PTFs of the system", "PTF groups of the system"}));
+}
+
 } // namespace

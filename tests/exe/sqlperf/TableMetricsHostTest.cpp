@@ -295,6 +295,18 @@ TEST_F(TableMetricsHostTest, TheServicesAndAdvisorFoldersListTheirOwnVersionsAnd
     EXPECT_NE(std::find(serviceSections.begin(), serviceSections.end(), "PTF information"), serviceSections.end());
     EXPECT_EQ(std::find(serviceSections.begin(), serviceSections.end(), "Advised indexes"), serviceSections.end());
     EXPECT_EQ(advisorSections, std::vector<CString>{"Advised indexes"});
+    // Each section lists its reports.
+    for (int i = 0; i < services.GetChildCount(); ++i)
+    {
+        if (services.GetChild(i)->GetValue(0) == "PTF information")
+        {
+            EXPECT_EQ(SectionNames(*services.GetChild(i)),
+                      (std::vector<CString>{"PTFs of the system", "PTF groups of the system"}));
+        }
+    }
+    ASSERT_EQ(advisor.GetChildCount(), 1);
+    EXPECT_EQ(SectionNames(*advisor.GetChild(0)),
+              (std::vector<CString>{"Advised indexes", "Advised indexes by library"}));
 
     // The library is trimmed, upper-cased and a literal.
     EXPECT_EQ(CFolderSQHalvosServices::ClearStatement(""), "delete from qsys2/sysixadv ");
