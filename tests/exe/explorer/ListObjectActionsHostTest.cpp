@@ -233,6 +233,8 @@ TEST_F(ListObjectActionsHostTest, ALibraryRowsMenuClearsTheLibraryOnTheHost)
     ChooseFromPopupWhenShown(33037, &states);
     RightClickThroughWindow(ListWidget()->viewport(), at);
     EXPECT_TRUE(states.enabled[33037]);
+    // The chosen command reaches the list after its menu has closed.
+    EXPECT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }, 30000));
     EXPECT_EQ(m_window->m_questions, std::vector<CString>{"Are you sure you wish to clear the selected library?"});
     EXPECT_EQ(RemoteQueue(), (std::vector<ListQueued>{{"QSYS/CLRLIB LIB(MENULIB)", "Cleared library 'MENULIB'"}}));
     EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});

@@ -169,6 +169,11 @@ void ExpectMaximisedInSight(CWnd* window, CVantrelSRGraphView* view)
     }
     QWidget* shown = view->GetWidget();
     EXPECT_EQ(shown->visibleRegion().boundingRect().bottom(), shown->height() - 1) << "the graph's foot in sight";
+    // The titles are laid out by the graph's first paint, which a loaded machine may still owe.
+    auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+    ASSERT_NE(compound, nullptr);
+    ASSERT_NE(compound->GetYAxisA()->GetTitle(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return !compound->GetYAxisA()->GetTitle()->GetTextRect().IsRectEmpty(); }, 30000));
     ExpectPlotUncoveredAndTitlesClear(view, true);
 }
 
