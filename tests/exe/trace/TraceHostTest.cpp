@@ -59,6 +59,17 @@ TEST_F(TraceHostTest, TheCachedFlagsAreTheFunctionsAndDecodeToEachCollectionsSta
     EXPECT_TRUE(flat.m_bReady);
     EXPECT_GE((flat.GetReportVersionList() + ",").Find(", 17,"), 0) << flat.GetReportVersionList().ToStdString();
     EXPECT_TRUE(Query("SELECT QZKMCNGVF2('PEXLAB', 'NOSUCH') AS FLAGS FROM SYSKVD/SYSDUMMY1").Value(0, "FLAGS").IsEmpty());
+    // The trace library's own collections have their event and metric files: ready to analyse.
+    const LookupRows library =
+        Query("SELECT COLNAME, FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'GV' AND LIBNAME = 'PEXDATA'");
+    ASSERT_FALSE(library.rows.empty());
+    for (size_t i = 0; i < library.rows.size(); ++i)
+    {
+        CFolderPexColFlags collection;
+        collection.ParseFlags(CString(library.Value(i, "FLAGS")).Trim(), "750", CString(library.Value(i, "COLNAME")).Trim(), 0);
+        EXPECT_TRUE(collection.m_bReady) << collection.GetStatusText().ToStdString();
+        EXPECT_EQ(collection.GetStatusText().Find("CRITICAL"), -1) << collection.GetStatusText().ToStdString();
+    }
 }
 
 TEST_F(TraceHostTest, FoldersOfTheListRoutinesRowsKnowTheirCollection)
