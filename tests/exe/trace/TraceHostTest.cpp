@@ -5,6 +5,7 @@
 
 #include "CodeLookups.h"
 #include "FolderPexColFlags.h"
+#include "FolderSection.h"
 #include "HostTimestamps.h"
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
@@ -106,6 +107,24 @@ TEST_F(TraceHostTest, FoldersOfTheListRoutinesRowsKnowTheirCollection)
     ASSERT_TRUE(hierarchical);
     EXPECT_EQ(hierarchical->m_iKind, 4);
     EXPECT_TRUE(hierarchical->Flags().m_bReady);
+}
+
+TEST_F(TraceHostTest, ACollectionListsItsCatalogueSectionsAndItsNamedUserReports)
+{
+    auto trace = ListedFolder("TRACE1");
+    ASSERT_TRUE(trace);
+    trace->Populate();
+    ASSERT_TRUE(trace->GetChildrenLoaded());
+    ASSERT_GE(trace->GetChildCount(), 2);
+    for (int i = 0; i < trace->GetChildCount(); ++i)
+    {
+        ASSERT_TRUE(trace->GetChild(i));
+        EXPECT_FALSE(trace->GetChild(i)->GetValue(0).IsEmpty()) << "section " << i << " has no name";
+    }
+    CFolder* user = trace->GetChild(trace->GetChildCount() - 1);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
+    EXPECT_EQ(user->GetValue(0), "User defined reports");
 }
 
 TEST_F(TraceHostTest, SessionsShowTheHostsStatusAndEvents)
