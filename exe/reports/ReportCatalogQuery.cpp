@@ -6,6 +6,9 @@
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
+#include <set>
+#include <string>
+
 using namespace reporttext;
 
 CString CReportCatalog::QueryCatalogKey(const CReportCatalogFilter& f, int reportMode)
@@ -93,10 +96,21 @@ CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cach
     if (!RunCatalogQuery(f.m_strDataSource, sql, 10000, rows))
         return list;
 
-    // 9.
+    // 9. Outside browse mode the categories add no columns: a report that two categories of
+    // one subcategory (a graph section and a report section) both match is listed once.
+    std::set<std::string> listed;
     for (size_t row = 0; row < rows.rows.size(); ++row)
     {
         auto value = [&rows, row](const char* column) { return rows.Value(row, column); };
+        if (!browse)
+        {
+            const CString identity = value("SIDCOMP").Trim() + "|" + value("SQRYCAT").Trim() + "|" +
+                                     value("SQRYCATSUB").Trim() + "|" + value("SREFNO").Trim() + "|" +
+                                     value("SQRYVER").Trim() + "|" + value("MINVRM").Trim() + "|" +
+                                     value("MAXVRM").Trim();
+            if (!listed.insert(identity.ToStdString()).second)
+                continue;
+        }
         CString title = RightTrimmed(value("SDESC"));
         CString menu = value("MNUDESC");
         const CString reportID = value("SREFNO").Trim();

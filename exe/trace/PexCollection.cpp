@@ -141,7 +141,10 @@ CFolder* CPexCollection::CreateSectionFolder(CFolder* parent)
 
 void CPexCollection::AddSection(int folderType, int sectionKind)
 {
-    AddChild(new CFolderPexAnalysisSection(this, folderType, sectionKind), -1);
+    // The user reports and output files take their names and types from their kind.
+    auto* section = new CFolderPexAnalysisSection(this, folderType, sectionKind);
+    section->SetSectionKind(sectionKind);
+    AddChild(section, -1);
 }
 
 int CPexCollection::EnableMenuItems(CMenu* menu, BOOL fromTree)

@@ -54,7 +54,7 @@ const CollectionKind kDisk{
     "QX",
     "QAPYQXRUNI",
     {"QAPYQXRUNI", "QAPYQXINTI", "QAPYQXSTAT", "QAPYQXTRC", "QAPYQXHDWR", "QAPYQXOBJR", "QAPYQXPGMR", "QAPYQXTDER"}};
-const CollectionKind kTrace{"GV", "QAYPERUNI", {"QAYPERUNI", "QAYPETIDX", "QAYPEDASD", "QAYPEIAD"}};
+const CollectionKind kTrace{"GV", "QAYPERUNI", {"QAYPERUNI", "QAYPETIDX", "QAYPEEVENT", "QAYPELMET", "QAYPEDASD", "QAYPEIAD"}};
 
 struct DemoLibrary
 {

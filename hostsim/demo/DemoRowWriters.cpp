@@ -443,6 +443,52 @@ const std::map<std::string, Writer>& Writers()
              }
              return true;
          }},
+        // The event types the trace recorded, with their counts.
+        {"QAYPEEVENT",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             int64_t programs = 0, reads = 0, writes = 0;
+             for (const TraceEvent& event : TraceEvents(collection))
+                 (event.type == 1 ? programs : event.subtype == 1 ? reads : writes) += 1;
+             const auto write = [&out](int64_t type, int64_t subtype, const char* name, const char* subname,
+                                       const char* longName, int64_t count, const char* category)
+             {
+                 return out.Write({{"QEVTY", type},
+                                   {"QEVSTY", subtype},
+                                   {"QEVSN", std::string(name)},
+                                   {"QEVSSN", std::string(subname)},
+                                   {"QEVSLN", std::string(longName)},
+                                   {"QEVCNT", count},
+                                   {"QEVCT", subtype},
+                                   {"QEVLN", std::string(category)}});
+             };
+             return write(1, 1, "PGM", "ENTRY", "Program entry", programs, "Program events") &&
+                    write(6, 1, "DASD", "READ", "Disk read", reads, "Disk events") &&
+                    write(6, 2, "DASD", "WRITE", "Disk write", writes, "Disk events");
+         }},
+        // The trace's metrics and the events its definition selected.
+        {"QAYPELMET",
+         [](RowWriter& out, const DemoCollection&)
+         {
+             return out.Write({{"QMETNM", std::string("CPU")},
+                               {"QMETDS", std::string("Processor time")},
+                               {"QLMCTR", int64_t{0}},
+                               {"QLMCAT", std::string("METRIC")},
+                               {"QLMTYP", std::string("*NONE")},
+                               {"QLMFMT", int64_t{0}}}) &&
+                    out.Write({{"QMETNM", std::string("EVENT")},
+                               {"QMETDS", std::string("Selected event")},
+                               {"QLMCTR", int64_t{1}},
+                               {"QLMCAT", std::string("DSKEVT")},
+                               {"QLMTYP", std::string("*ALL")},
+                               {"QLMFMT", int64_t{175}}}) &&
+                    out.Write({{"QMETNM", std::string("EVENT")},
+                               {"QMETDS", std::string("Selected event")},
+                               {"QLMCTR", int64_t{2}},
+                               {"QLMCAT", std::string("PGMEVT")},
+                               {"QLMTYP", std::string("*MIENTRY")},
+                               {"QLMFMT", int64_t{127}}});
+         }},
         {"QAYPEDASD",
          [](RowWriter& out, const DemoCollection& collection)
          {

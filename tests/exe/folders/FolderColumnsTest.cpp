@@ -88,6 +88,7 @@ TEST_F(FolderColumnsTest, HeadingsFollowTheModeOnlyWhenApplied)
     }
 }
 
+// A collection lists its report sections, a section its reports: each by name and description.
 TEST_F(FolderColumnsTest, ACollectionListsItsTwoResourceColumnsOnly)
 {
     class Collection : public CFolderCollection
@@ -99,7 +100,7 @@ TEST_F(FolderColumnsTest, ACollectionListsItsTwoResourceColumnsOnly)
     auto parent = MakeLibraries();
     Collection collection(parent.get(), "QPFRDATA", "Q1");
     collection.SetupListColumns(static_cast<CVirtualList*>(&list));
-    EXPECT_EQ(Headings(), (std::vector<CString>{"Collection", "Collection type"}));
+    EXPECT_EQ(Headings(), (std::vector<CString>{"Name", "Description"}));
 }
 
 TEST_F(FolderColumnsTest, NoCaptionGivesNameAndDescriptionOnly)

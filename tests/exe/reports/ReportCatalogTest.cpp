@@ -19,6 +19,9 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -126,6 +129,24 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
     EXPECT_EQ(first->size(), 33u) << "the list a caller held stays whole";
+}
+
+TEST_F(ReportCatalogTest, AReportThatAGraphSectionAndAReportSectionShareIsListedOnce)
+{
+    // The trace and plan-cache catalogues have a graph section and a report section over one
+    // subcategory: the lookup's join with the categories matches each report twice.
+    for (const char* component : {"GV", "DB"})
+    {
+        const CReportCatalogListPtr list = GetReportCatalog(Filter(component));
+        ASSERT_FALSE(list->empty()) << component;
+        std::set<std::string> seen;
+        for (const auto& entry : *list)
+            EXPECT_TRUE(seen.insert((entry->m_strReportSubType + "/" + entry->m_strReportID + "/" +
+                                     entry->m_strReportVersion + "/" + entry->m_strMinVRM)
+                                        .ToStdString())
+                            .second)
+                << component << " lists report " << entry->m_strReportID.ToStdString() << " twice";
+    }
 }
 
 TEST_F(ReportCatalogTest, FailedLookupIsNotKeptAnEmptyOneIs)

@@ -5,6 +5,7 @@
 
 #include "CodeLookups.h"
 #include "FolderPexColFlags.h"
+#include "FolderSection.h"
 #include "HostTimestamps.h"
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
@@ -59,6 +60,17 @@ TEST_F(TraceHostTest, TheCachedFlagsAreTheFunctionsAndDecodeToEachCollectionsSta
     EXPECT_TRUE(flat.m_bReady);
     EXPECT_GE((flat.GetReportVersionList() + ",").Find(", 17,"), 0) << flat.GetReportVersionList().ToStdString();
     EXPECT_TRUE(Query("SELECT QZKMCNGVF2('PEXLAB', 'NOSUCH') AS FLAGS FROM SYSKVD/SYSDUMMY1").Value(0, "FLAGS").IsEmpty());
+    // The trace library's own collections have their event and metric files: ready to analyse.
+    const LookupRows library =
+        Query("SELECT COLNAME, FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'GV' AND LIBNAME = 'PEXDATA'");
+    ASSERT_FALSE(library.rows.empty());
+    for (size_t i = 0; i < library.rows.size(); ++i)
+    {
+        CFolderPexColFlags collection;
+        collection.ParseFlags(CString(library.Value(i, "FLAGS")).Trim(), "750", CString(library.Value(i, "COLNAME")).Trim(), 0);
+        EXPECT_TRUE(collection.m_bReady) << collection.GetStatusText().ToStdString();
+        EXPECT_EQ(collection.GetStatusText().Find("CRITICAL"), -1) << collection.GetStatusText().ToStdString();
+    }
 }
 
 TEST_F(TraceHostTest, FoldersOfTheListRoutinesRowsKnowTheirCollection)
@@ -95,6 +107,24 @@ TEST_F(TraceHostTest, FoldersOfTheListRoutinesRowsKnowTheirCollection)
     ASSERT_TRUE(hierarchical);
     EXPECT_EQ(hierarchical->m_iKind, 4);
     EXPECT_TRUE(hierarchical->Flags().m_bReady);
+}
+
+TEST_F(TraceHostTest, ACollectionListsItsCatalogueSectionsAndItsNamedUserReports)
+{
+    auto trace = ListedFolder("TRACE1");
+    ASSERT_TRUE(trace);
+    trace->Populate();
+    ASSERT_TRUE(trace->GetChildrenLoaded());
+    ASSERT_GE(trace->GetChildCount(), 2);
+    for (int i = 0; i < trace->GetChildCount(); ++i)
+    {
+        ASSERT_TRUE(trace->GetChild(i));
+        EXPECT_FALSE(trace->GetChild(i)->GetValue(0).IsEmpty()) << "section " << i << " has no name";
+    }
+    CFolder* user = trace->GetChild(trace->GetChildCount() - 1);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
+    EXPECT_EQ(user->GetValue(0), "User defined reports");
 }
 
 TEST_F(TraceHostTest, SessionsShowTheHostsStatusAndEvents)
