@@ -137,6 +137,12 @@ BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
     std::vector<CString> expanded;
     for (const CString& given : *entries)
     {
+        // An entry that already names its collection stays as it is.
+        if (given.GetLength() > 10 && !Trimmed(given.Mid(10, 10)).IsEmpty())
+        {
+            expanded.push_back(given);
+            continue;
+        }
         CString library = given.Left(10);
         TrimUpper(library);
         std::vector<CString> members;

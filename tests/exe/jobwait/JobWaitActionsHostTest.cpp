@@ -739,11 +739,16 @@ TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
     ASSERT_FALSE(collection->IsSummarized());
     const CJobPairLinks saved = JobPairLinks();
     std::vector<std::pair<CString, CString>> opened;
+    // The task counts and job keys the dialog is preset with.
+    std::vector<std::vector<CString>> filters;
+    std::vector<std::vector<CString>> keys;
     JobPairLinks().runDialog = [&](CFolderCollection* folder, const std::vector<CString>*, IVantrelWindow*,
                                    const CString& category, const CString& graph) -> BOOL
     {
         EXPECT_EQ(folder, collection);
         opened.emplace_back(category, graph);
+        filters.push_back(folder->m_vecJobPairList1);
+        keys.push_back(folder->m_vecJobPairList2);
         return TRUE;
     };
     collection->GraphAllJobs();
@@ -758,4 +763,11 @@ TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
     const std::vector<std::pair<CString, CString>> expected = {
         {"SUM", "1"}, {"SUM", "1870"}, {"SUM", "1870"}, {"ODG", "6"}};
     EXPECT_EQ(opened, expected) << "an unknown job's objects graph opens nothing";
+    // Only the found tasks preset the graph's filter; the others graph every task.
+    ASSERT_EQ(filters.size(), 4u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(filters[i].empty() && keys[i].empty()) << i;
+    ASSERT_FALSE(collection->m_vecTaskCounts.empty());
+    EXPECT_EQ(filters[3], collection->m_vecTaskCounts);
+    EXPECT_EQ(keys[3], collection->m_vecObjectNames);
 }
