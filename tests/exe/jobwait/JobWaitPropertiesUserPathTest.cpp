@@ -309,7 +309,7 @@ protected:
     {
         std::vector<CString> values;
         CVantrelGraphNewDataManager* manager = view.GetDataManager();
-        for (long record = 1; manager && record <= manager->GetRecordCount(); ++record)
+        for (long record = 0; manager && record < manager->GetRecordCount(); ++record)
         {
             CString value;
             manager->GetFieldValue(column, value, record);
@@ -762,13 +762,14 @@ TEST_F(JobWaitPropertiesUserPathTest, AHeldWaitsBarOpensTheIntervalDetailsOfItsH
 // alone, over the bar's interval.
 TEST_F(JobWaitPropertiesUserPathTest, ABarsJobSummaryRunsForItsCollectionOverItsInterval)
 {
-    RecordedRun run;
-    run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>'";
-    RecordAnalysesInto(run);
     LookupRows waits;
     CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), waits);
     ASSERT_NE(view, nullptr);
     ASSERT_FALSE(waits.rows.empty());
+    // The graph's own routines ran; the analysis's are recorded.
+    RecordedRun run;
+    run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>'";
+    RecordAnalysesInto(run);
     ASSERT_NE(view->GetVorskDefinition(), nullptr);
     const CString member = view->GetVorskDefinition()->GetCollectionName();
     ChooseOnBar(*view, 0, ID_VK_CREATE_JOB_SUMMARY);
