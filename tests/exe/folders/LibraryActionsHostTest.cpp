@@ -183,11 +183,12 @@ TEST_F(LibraryActionsHostTest, TemplatesRunPerCollectionOrOnceAndRefreshEachLibr
     ASSERT_TRUE(library->RunLibraryAnalysis(20, &again, CString(), CString()));
     EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMA20('*ALL', '*CS')"})) << "one call stands for all";
 
-    // An entry that names its collection is analysed alone, not widened to its library's.
-    ASSERT_GE(libraries.size(), 2u);
+    // An entry that names its collection is analysed as it stands, not widened to the
+    // library's collections.
     run = RecordedRun();
-    std::vector<CString> one = {first};
+    const CString named = first.Left(10) + "Q999000000" + first.Right(3);
+    std::vector<CString> one = {named};
     ASSERT_TRUE(library->RunLibraryAnalysis(20, &one, CString(), CString()));
-    EXPECT_EQ(one, std::vector<CString>{first});
-    EXPECT_EQ(run.entries, std::vector<CString>{first});
+    EXPECT_EQ(one, std::vector<CString>{named});
+    EXPECT_EQ(run.entries, std::vector<CString>{named});
 }
