@@ -263,8 +263,9 @@ protected:
         waits = LongestWaits(member, condition, view->GetDataManager()->GetPageBarCount());
         return view;
     }
-    // The mouse over the bar, a real right click on it and the command from the view's menu.
-    void ChooseOnBar(CVantrelVKGraphView& view, int bar, UINT command)
+    // The mouse over the bar, a real right click on it and the command from the view's menu;
+    // the menu's item states when asked for.
+    void ChooseOnBar(CVantrelVKGraphView& view, int bar, UINT command, PopupItemStates* seen = nullptr)
     {
         const CPoint at = GraphBarPoint(view, bar);
         ASSERT_GE(at.x, 0);
@@ -280,6 +281,8 @@ protected:
             offered += QString::number(id) + (on ? " " : "(grey) ");
         ASSERT_TRUE(shown) << command << " among " << offered.toStdString() << Logged().right(2000).toStdString();
         EXPECT_TRUE(states.enabled[command]) << command;
+        if (seen)
+            *seen = states;
     }
     // The graph windows' job-wait view once it has drawn the host's rows.
     CVantrelVKGraphView* DrawnSignatureGraph()
@@ -772,9 +775,12 @@ TEST_F(JobWaitPropertiesUserPathTest, ABarsJobSummaryRunsForItsCollectionOverIts
     RecordAnalysesInto(run);
     ASSERT_NE(view->GetVorskDefinition(), nullptr);
     const CString member = view->GetVorskDefinition()->GetCollectionName();
-    ChooseOnBar(*view, 0, ID_VK_CREATE_JOB_SUMMARY);
+    PopupItemStates menu;
+    ChooseOnBar(*view, 0, ID_VK_CREATE_JOB_SUMMARY, &menu);
     if (HasFatalFailure())
         return;
+    // The bar's interval times also offer the split.
+    EXPECT_TRUE(menu.enabled[ID_VK_SPLIT_COLLECTION]);
     ASSERT_TRUE(PumpUntil([&] { return run.submitted; }, 30000)) << Logged().right(2500).toStdString();
     SetStoredProcedureMgrFactory(nullptr);
     EXPECT_EQ(run.componentType, kJobWaitType);
