@@ -69,7 +69,7 @@ public:
     virtual int CopyLibrary();
     int Rename(const CString& name) override;
     // Library names to analysis entries (library 10, collection 10, release 3) of their
-    // collections; FALSE with the user told when none came.
+    // collections, entries that name a collection kept; FALSE with the user told when none came.
     BOOL ExpandLibraries(std::vector<CString>* entries);
     // The members named by the host's running trace sessions taken out of the list.
     void RemovePexSessionMembers(std::vector<CString>& members);

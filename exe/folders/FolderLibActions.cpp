@@ -137,6 +137,12 @@ BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
     std::vector<CString> expanded;
     for (const CString& given : *entries)
     {
+        // An entry that already names its collection stays as it is.
+        if (given.GetLength() > 10 && !Trimmed(given.Mid(10, 10)).IsEmpty())
+        {
+            expanded.push_back(given);
+            continue;
+        }
         CString library = given.Left(10);
         TrimUpper(library);
         std::vector<CString> members;
@@ -172,7 +178,13 @@ void CFolderLib::RunDefinitionAnalysis(int analysis, CVantrelQueryDefinition* de
         members.push_back(definition->GetCollectionName());
     else
         for (const CString& collection : definition->m_vecOfCollections)
-            members.push_back(collection.Find('/') >= 0 ? collection.Mid(collection.Find('/') + 1) : collection);
+        {
+            // "LIB/COL" or "LIB/COL(750)": the member without its library and release.
+            CString member = collection.Find('/') >= 0 ? collection.Mid(collection.Find('/') + 1) : collection;
+            if (const int release = member.Find('('); release >= 0)
+                member = member.Left(release);
+            members.push_back(member);
+        }
     std::sort(members.begin(), members.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
     const int type = static_cast<int>(m_doc.m_iComponentType);
     const CString release = CSystemCache::GetLibVRM(type, m_strSystem, m_strLibName, GetOwnerWindow());

@@ -110,6 +110,8 @@ struct CJobPairComponent
     std::function<CVantrelQueryDefinition*(CFolderCollection* collection)> createDefinition;
     // The chosen job's key as the definition's job description.
     std::function<void(CVantrelQueryDefinition* definition, const CString& jobKey)> setJobDescription;
+    // The chosen filter value kept beyond the group value (job-wait: the task count).
+    std::function<void(CVantrelQueryDefinition* definition, const CString& filter)> setFilterValue;
 };
 void RegisterJobPairComponent(int componentType, CJobPairComponent component);
 // Null for a component type that registered nothing.

@@ -106,6 +106,8 @@ public:
     CString m_strMatchedInterval;
 
 private:
+    // The found tasks (none when not found) as the job-pair dialog's preset filter and job keys.
+    void HandFoundTasksToGraph(bool found);
     struct JobLookup;
     // The lookups behind the job sheets this folder opened; they live as long as the folder.
     std::vector<std::unique_ptr<JobLookup>> m_vecJobLookups;

@@ -137,23 +137,31 @@ void CFolderVorsk::OpenJobProperties(const CString& job)
         made.release();
 }
 
+void CFolderVorsk::HandFoundTasksToGraph(bool found)
+{
+    // The graph's dialog filters by the first task count found and names its job.
+    m_vecJobPairList1 = found ? m_vecTaskCounts : std::vector<CString>();
+    m_vecJobPairList2 = found ? m_vecObjectNames : std::vector<CString>();
+}
+
 void CFolderVorsk::GraphJobObjects(const CString& job)
 {
     if (!LoadJobTaskCounts(job))
         return;
+    HandFoundTasksToGraph(true);
     GraphJobs(nullptr, GetOwnerWindow(), "ODG", IsSummarized() ? "1" : "6");
 }
 
 void CFolderVorsk::GraphJobIntervals(const CString& job)
 {
     // The lookup fills the job's lists; the graph opens whatever it found.
-    if (!job.IsEmpty())
-        LoadJobTaskCounts(job);
+    HandFoundTasksToGraph(!job.IsEmpty() && LoadJobTaskCounts(job));
     GraphJobs(nullptr, GetOwnerWindow(), "SUM", IsSummarized() ? "1885" : "1870");
 }
 
 void CFolderVorsk::GraphCollectionJobs()
 {
+    HandFoundTasksToGraph(false);
     GraphJobs(nullptr, GetOwnerWindow(), "SUM", IsSummarized() ? "500" : "1");
 }
 

@@ -12,6 +12,7 @@
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VorskDataDefinition.h"
 
 
 IMPLEMENT_DYNAMIC(CFolderVorskLib, CFolderLib)
@@ -72,6 +73,9 @@ const std::shared_ptr<FolderFieldIndex>& CollectionFieldIndex()
 
 CFolderVorskLib::CFolderVorskLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
 {
+    // A folder of its own (a graph's job summary) has no parent to take the component from.
+    if (!parent)
+        SetComponentType(CVorskDataDefinition::kComponentType, CString());
     m_pLibraryFlags = CFolderMakers::MakeFlags("VK");
     if (m_pLibraryFlags)
         m_pLibraryFlags->SetFlags(row.m_strTexts[13], row.m_strTexts[8], CString());

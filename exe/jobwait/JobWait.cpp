@@ -1,12 +1,16 @@
 #include "JobWait.h"
 
+#include <memory>
+
 #include "TreeLinks.h"
 #include "VKWizSheet.h"
 
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
 #include "ExplorerViewClasses.h"
+#include "FolderLinks.h"
 #include "FolderMakers.h"
+#include "LibraryLists.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FolderVorsker.h"
@@ -46,11 +50,49 @@ void InstallFolders()
     RegisterExplorerViewClasses(CVorskDataDefinition::kComponentType, RUNTIME_CLASS(CVorskTreeView),
                                 RUNTIME_CLASS(CVorskerListView));
 }
+// The job-pair dialog's library folders, definitions over the thread file and job descriptions.
+void InstallJobPairs()
+{
+    CJobPairComponent component;
+    component.libraryFolder = [](CFolderCollection* start, const CString& system, const CString& library, CUtil* util)
+    {
+        LibraryListEntry row;
+        row.m_strTexts[LibraryListEntry::Library] = library;
+        auto folder = std::make_unique<CFolderVorskLib>(start ? start->GetParent() : nullptr, row);
+        folder->m_pUtil = util;
+        if (!system.IsEmpty() && folder->GetSystem() != system)
+            folder->SetSystemName(system, CString());
+        if (!folder->BuildList())
+            return static_cast<CFolder*>(nullptr);
+        // Built here rather than for a list: its children are read at once.
+        folder->m_bChildrenLoaded = TRUE;
+        return static_cast<CFolder*>(folder.release());
+    };
+    component.createDefinition = [](CFolderCollection* collection) -> CVantrelQueryDefinition*
+    {
+        auto* definition = new CVorskDataDefinition(collection->GetSystem(), collection->m_strCollectionLib,
+                                                    "QAPYVKTDE", collection->m_strCollectionName);
+        collection->SetDefinitionParameters(definition);
+        return definition;
+    };
+    component.setJobDescription = [](CVantrelQueryDefinition* definition, const CString& jobKey)
+    {
+        if (auto* own = dynamic_cast<CVorskDataDefinition*>(definition))
+            own->SetJobDesc(jobKey);
+    };
+    component.setFilterValue = [](CVantrelQueryDefinition* definition, const CString& filter)
+    {
+        if (auto* own = dynamic_cast<CVorskDataDefinition*>(definition))
+            own->SetTaskCount(filter);
+    };
+    RegisterJobPairComponent(CVorskDataDefinition::kComponentType, std::move(component));
+}
 } // namespace
 
 void InstallJobWait()
 {
     InstallFolders();
+    InstallJobPairs();
     CVorskCollectionSheet::Install();
     CSWIntervalReportPropSheet::Install();
     CSWIntervalSumReportPropSheet::Install();

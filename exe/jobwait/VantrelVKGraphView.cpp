@@ -4,8 +4,10 @@
 #include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CCmdUI.h"
+#include "FolderVorskLib.h"
 #include "GraphCollectionSheet.h"
 #include "JobWaitIds.h"
+#include "LibraryLists.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
@@ -18,6 +20,7 @@
 namespace
 {
 constexpr const char* kVKGraphViewSource = "VantrelVKGraphView";
+constexpr int kJobSummaryAnalysis = 201;
 
 // The record's value of a column; empty when the result has no such column.
 CString BarCell(CVantrelGraphNewDataManager& manager, const char* column, long record)
@@ -66,10 +69,12 @@ ON_COMMAND(ID_VK_DISPLAY_CALL_STACK, OnDisplayCallStack)
 ON_COMMAND(ID_VK_JOB_CALL_STACK, OnDisplayCallStack)
 ON_COMMAND(ID_VK_HOLDER_CALL_STACK, OnDisplayHolderCallStack)
 ON_COMMAND(ID_VK_SPLIT_COLLECTION, OnSplitCollection)
+ON_COMMAND(ID_VK_CREATE_JOB_SUMMARY, OnCreateJobSummary)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VK_DISPLAY_CALL_STACK, ID_VK_DISPLAY_CALL_STACK, OnUpdateJobWaitCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VK_JOB_CALL_STACK, ID_VK_JOB_CALL_STACK, OnUpdateJobWaitCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VK_HOLDER_CALL_STACK, ID_VK_HOLDER_CALL_STACK, OnUpdateJobWaitCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VK_SPLIT_COLLECTION, ID_VK_SPLIT_COLLECTION, OnUpdateJobWaitCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_VK_CREATE_JOB_SUMMARY, ID_VK_CREATE_JOB_SUMMARY, OnUpdateJobWaitCommand)
 ON_COMMAND_RANGE(kHolderGraphBase, kThreadGraphBase + 1999, OnOpenDetailReport)
 END_MESSAGE_MAP()
 
@@ -181,6 +186,10 @@ void CVantrelVKGraphView::OnUpdateJobWaitCommand(CCmdUI* ui)
     case ID_VK_SPLIT_COLLECTION:
         ui->Enable(m_pVorskDef != nullptr && !m_strSelMinTime.IsEmpty() && !m_strSelMaxTime.IsEmpty());
         break;
+    case ID_VK_CREATE_JOB_SUMMARY:
+        // Without a selected time range the summary covers the whole collection.
+        ui->Enable(m_pVorskDef != nullptr);
+        break;
     default:
         ui->Enable(bar);
         break;
@@ -243,6 +252,21 @@ void CVantrelVKGraphView::OnSplitCollection()
     copy->m_strCurTimeStart = m_strSelMinTime;
     copy->m_strCurTimeEnd = m_strSelMaxTime;
     copy->SplitCollection(this, CString(), CString(), CString(), CString());
+}
+
+void CVantrelVKGraphView::OnCreateJobSummary()
+{
+    constexpr const char* kMethod = "CVantrelVKGraphView::OnCreateJobSummary";
+    if (VKGraphViewRefused(*this, kMethod) || !m_pVorskDef || !GetDataManager())
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    LibraryListEntry row;
+    row.m_strTexts[LibraryListEntry::Library] = m_pVorskDef->GetLibraryName();
+    CFolderVorskLib library(nullptr, row);
+    library.SetSystemName(m_pVorskDef->m_strSystemName, CString());
+    library.m_strRangeStart = m_strSelMinTime;
+    library.m_strRangeEnd = m_strSelMaxTime;
+    library.RunDefinitionAnalysis(kJobSummaryAnalysis, m_pVorskDef);
 }
 
 void CVantrelVKGraphView::OnCollectionProperties()

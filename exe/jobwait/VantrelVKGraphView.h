@@ -36,6 +36,8 @@ public:
     virtual void OnDisplayCallStack();
     void OnDisplayHolderCallStack();
     void OnSplitCollection();
+    // The job summary analysis of the graph's collection over the selection's time range.
+    void OnCreateJobSummary();
 
     // Takes the identity of the record the hit found (1-based, as the data manager counts).
     void TakeBarIdentity(long record);

@@ -894,6 +894,8 @@ BOOL CVantrelJobPairDlg::OpenGraph(int side, CFolderCollection* folder, const CS
     if (component->setJobDescription)
         component->setJobDescription(definition.get(), jobKey);
     definition->SetGroupValue(filter);
+    if (component->setFilterValue)
+        component->setFilterValue(definition.get(), filter);
     definition->m_strCategoryVersionSQL = lookup.m_strVersionCondition;
     const CReportCatalogEntry* chosen = graphs->front().get();
     if (m_iComponentType == 1)

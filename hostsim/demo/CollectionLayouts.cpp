@@ -397,9 +397,9 @@ const std::vector<CollectionFileLayout> kFiles = {
     {"QAPYVKSYS", "VK", {
         {"INTERVAL", "INTEGER", "interval number"},
         {"INTUSECS", "BIGINT", "interval, microseconds"},
-        {"JSTOTAL", "BIGINT", "processor time used, microseconds"},
-        {"JSCFGAV", "DECIMAL(7,2)", "configured processors available"},
-        {"JSUNCAV", "DECIMAL(7,2)", "uncapped processors available"},
+        {"JSTOTAL", "BIGINT", "processor time used, milliseconds"},
+        {"JSCFGAV", "BIGINT", "processor time available to the configured capacity, milliseconds"},
+        {"JSUNCAV", "BIGINT", "processor time available to the uncapped capacity, milliseconds"},
         {"JSCPC", "DECIMAL(7,2)", "processor capacity, processor units"},
         {"ASELTDECNT", "INTEGER", "active threads and tasks"},
         {"SYSTDECNT", "INTEGER", "threads and tasks of the system"},

@@ -356,12 +356,15 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
             if (!row.empty() && !out.Write(row))
                 return false;
         }
+        // Processor times of the system file are milliseconds; available is the interval's
+        // length on every configured processor.
+        const int64_t available = int64_t{collection.intervalSeconds} * 1000 * kProcessors;
         if (file == "QAPYVKSYS" &&
             !out.Write({{"INTERVAL", int64_t{interval}},
                         {"INTUSECS", micros},
-                        {"JSTOTAL", cpuTotal},
-                        {"JSCFGAV", double{kProcessors}},
-                        {"JSUNCAV", double{kProcessors}},
+                        {"JSTOTAL", cpuTotal / 1000},
+                        {"JSCFGAV", available},
+                        {"JSUNCAV", available},
                         {"JSCPC", 2.5},
                         {"ASELTDECNT", int64_t{present}},
                         {"SYSTDECNT", int64_t{present} + 240}}))

@@ -9,6 +9,7 @@
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
+#include "RecordingProcedureMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "TestComponentCS.h"
 #include "Util.h"
@@ -20,42 +21,6 @@
 
 namespace
 {
-// The analysis routines' calls as the run makes them; its parameter template is the test's.
-struct RecordedRun
-{
-    CString release;
-    int componentType = -1;
-    std::vector<CString> calls; // "routine(parameters)"
-    std::vector<CString> cacheKeys;
-    CString parmList;
-    bool submitted = false;
-};
-
-class RecordingProcedureMgr : public IStoredProcedureMgr
-{
-public:
-    explicit RecordingProcedureMgr(RecordedRun& run) : m_run(run) {}
-    BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
-    BOOL CreateRoutine(const CString&) override { return TRUE; }
-    CString GetAnalysisProgram(const CString&, const CString& position) override { return "QZKMA" + position; }
-    BOOL CallProcedure(const CString& routine, const CString& parameters, const CString&) override
-    {
-        m_run.calls.push_back(routine + "(" + parameters + ")");
-        return TRUE;
-    }
-    BOOL GetDefaultParmList(const CString&, const std::vector<CString>&, const CString&, CString&, CString&, int,
-                            const CString&, const CString&, CString& parmList) override
-    {
-        parmList = m_run.parmList;
-        return TRUE;
-    }
-    void UpdateCollectionsCache(const CString& key, int) override { m_run.cacheKeys.push_back(key); }
-    void SubmitAnalyses() override { m_run.submitted = true; }
-
-private:
-    RecordedRun& m_run;
-};
-
 class LibraryActionsHostTest : public DemoMonitorsSuite
 {
 protected:
@@ -124,13 +89,7 @@ protected:
     }
     RecordedRun& RecordAnalyses()
     {
-        SetStoredProcedureMgrFactory(
-            [this](const StoredProcedureMgrRequest& request) -> std::unique_ptr<IStoredProcedureMgr>
-            {
-                m_run.release = request.release;
-                m_run.componentType = request.componentType;
-                return std::make_unique<RecordingProcedureMgr>(m_run);
-            });
+        RecordAnalysesInto(m_run);
         return m_run;
     }
 
@@ -223,4 +182,13 @@ TEST_F(LibraryActionsHostTest, TemplatesRunPerCollectionOrOnceAndRefreshEachLibr
     std::vector<CString> again = {"QPFRDATA"};
     ASSERT_TRUE(library->RunLibraryAnalysis(20, &again, CString(), CString()));
     EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMA20('*ALL', '*CS')"})) << "one call stands for all";
+
+    // An entry that names its collection is analysed as it stands, not widened to the
+    // library's collections.
+    run = RecordedRun();
+    const CString named = first.Left(10) + "Q999000000" + first.Right(3);
+    std::vector<CString> one = {named};
+    ASSERT_TRUE(library->RunLibraryAnalysis(20, &one, CString(), CString()));
+    EXPECT_EQ(one, std::vector<CString>{named});
+    EXPECT_EQ(run.entries, std::vector<CString>{named});
 }

@@ -131,6 +131,42 @@ TEST_F(IntervalSheetHostTest, TheHolderAndTheClientOfAThreadComeFromTheirOwnRows
     EXPECT_EQ(served->m_strPriority, "20/20");
 }
 
+// An active thread's processor share is its part of what the system's processors could give
+// in the interval; the holder 1003 is active in every interval it has rows in.
+TEST_F(IntervalSheetHostTest, AnActiveThreadsProcessorShareIsItsPartOfTheSystemsCapacity)
+{
+    const int last = TextToInt(First("SELECT MAX(INTERVAL) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1003", "N"));
+    ASSERT_GT(last, 0);
+    std::unique_ptr<CVorskDataDefinition> holder = Thread("1003", "1");
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*holder);
+    ASSERT_NE(sheet, nullptr);
+    int active = 0;
+    for (int interval = 1; interval <= last; ++interval)
+    {
+        SCOPED_TRACE(interval);
+        const CString where = " FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1003 AND TDESTATUS = 'A' AND INTERVAL = " +
+                              IntToString(interval);
+        const CString used = First("SELECT MAX(DELTACPU) AS N" + where, "N");
+        if (used.IsEmpty())
+            continue;
+        ++active;
+        const CString system = " FROM VKDATA1/QAPYVKSYS WHERE INTERVAL = " + IntToString(interval);
+        const double length = TextToDouble(First("SELECT INTUSECS AS N" + system, "N"));
+        const double capacity = TextToDouble(First("SELECT JSCFGAV AS N" + system, "N")) * 1000;
+        // Whole processors' worth of the interval, microseconds, and no more used than that.
+        ASSERT_GT(length, 0);
+        const double processors = capacity / length;
+        EXPECT_GE(processors, 1.0);
+        EXPECT_DOUBLE_EQ(processors, static_cast<double>(static_cast<int>(processors)));
+        EXPECT_LE(TextToDouble(First("SELECT JSTOTAL AS N" + system, "N")) * 1000, capacity);
+        CString message;
+        ASSERT_TRUE(sheet->SetGeneralInfo(nullptr, IntToString(interval), "1003", message)) << message.ToStdString();
+        EXPECT_NEAR(TextToDouble(sheet->m_strCPU), TextToDouble(used) * 100 / capacity, 0.01)
+            << sheet->m_strCPU.ToStdString();
+    }
+    EXPECT_GT(active, 0);
+}
+
 TEST_F(IntervalSheetHostTest, SteppingMovesBetweenTheIntervalsTheThreadHasRowsIn)
 {
     // 1002 starts in interval 4 and has no rows in 6 and 7.

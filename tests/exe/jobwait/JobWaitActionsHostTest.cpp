@@ -143,6 +143,44 @@ protected:
         ExpectQueueRan<CRemoteCommand>();
     }
 
+    // The catalogue statement of a job-wait graph over the test's own aliases of the collection's
+    // members (QGPL/H80S…, H80E…, H80I…), the selection filled in.
+    CString JobWaitGraphStatement(const char* category, const char* graph, const CString& name, const CString& selection)
+    {
+        CVorskDataDefinition definition(kSystem, "VKDATA1", CString(), name);
+        CReportCatalogFilter filter = definition.GetReportCatalogFilter();
+        filter.m_strCategory = category;
+        filter.m_strSubType.Empty();
+        filter.m_strGraphID = graph;
+        const CReportCatalogListPtr graphs = CReportCatalog::GetGraphCatalog(filter);
+        EXPECT_TRUE(graphs && graphs->size() == 1) << graph;
+        if (!graphs || graphs->empty())
+            return CString();
+        const CReportCatalogListPtr reports = CReportCatalog::GetReportCatalog(filter);
+        const CReportCatalogEntry* entry =
+            CReportCatalog::FindReportCatalogEntryByID(graphs->front()->m_strReportID, reports.get());
+        EXPECT_NE(entry, nullptr) << graph;
+        if (!entry)
+            return CString();
+        CString sql = entry->m_strSQL;
+        for (const char* file : {"QAPYVKSTS", "QAPYVKTDE", "QAPYVKINTI"})
+        {
+            const CString alias = "QGPL/H80" + CString(file).Right(1) + name.Right(5);
+            RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+            EXPECT_TRUE(RunStatementOnDataManager(
+                kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + CString(file) + "(" + name + ")", nullptr));
+            sql.Replace("QTEMP/" + CString(file) + "_<<LIBNAME>>_<<MBRNAME>>", alias);
+        }
+        sql.Replace("<<OBJSELECTION>>", selection);
+        return sql;
+    }
+
+    void DropJobWaitGraphAliases(const CString& name)
+    {
+        for (const char* file : {"S", "E", "I"})
+            RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80" + CString(file) + name.Right(5), nullptr);
+    }
+
     TestListView m_view;
     TestTreeView m_tree;
     std::unique_ptr<CUtil> m_util;
@@ -675,34 +713,13 @@ TEST_F(JobWaitActionsHostTest, AJobLookupFindsTheHostsTasksOfTheJobOrOfOneThread
     RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 }
 
-// The catalogue's thread signature (ODG graph 6) on the host: one row per interval of the
-// chosen task, its bucket times those of the host's status rows, its holder the host's.
 TEST_F(JobWaitActionsHostTest, TheThreadSignatureGraphGivesTheTasksBucketTimesOfEveryInterval)
 {
     std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
     ASSERT_FALSE(collections.empty());
     const CString name = collections.front()->m_strCollectionName;
-    CVorskDataDefinition definition(kSystem, "VKDATA1", CString(), name);
-    CReportCatalogFilter filter = definition.GetReportCatalogFilter();
-    filter.m_strCategory = "ODG";
-    filter.m_strSubType.Empty();
-    filter.m_strGraphID = "6";
-    const CReportCatalogListPtr graphs = CReportCatalog::GetGraphCatalog(filter);
-    ASSERT_TRUE(graphs && graphs->size() == 1);
-    const CReportCatalogListPtr reports = CReportCatalog::GetReportCatalog(filter);
-    const CReportCatalogEntry* entry =
-        CReportCatalog::FindReportCatalogEntryByID(graphs->front()->m_strReportID, reports.get());
-    ASSERT_NE(entry, nullptr);
-    // The statement over the test's own aliases of the collection's members.
-    CString sql = entry->m_strSQL;
-    for (const char* file : {"QAPYVKSTS", "QAPYVKTDE", "QAPYVKINTI"})
-    {
-        const CString alias = "QGPL/H80" + CString(file).Right(1) + name.Right(5);
-        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
-        ASSERT_TRUE(RunStatementOnDataManager(
-            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + CString(file) + "(" + name + ")", nullptr));
-        sql.Replace("QTEMP/" + CString(file) + "_<<LIBNAME>>_<<MBRNAME>>", alias);
-    }
+    CString sql = JobWaitGraphStatement("ODG", "6", name, "<<OBJSELECTION>>");
+    ASSERT_FALSE(sql.IsEmpty());
     const CString waiter = CString(Query("SELECT MIN(TASKCOUNT) AS T FROM QGPL/H80E" + name.Right(5) +
                                          " WHERE HTASKCNT > 0")
                                        .Value(0, "T"))
@@ -725,8 +742,42 @@ TEST_F(JobWaitActionsHostTest, TheThreadSignatureGraphGivesTheTasksBucketTimesOf
         EXPECT_NEAR(std::atof(signature.Value(i, "TIME16").GetString()),
                     std::atof(status.Value(i, "QTIME16").GetString()) / 1000000.0, 1e-6);
     }
-    for (const char* file : {"S", "E", "I"})
-        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80" + CString(file) + name.Right(5), nullptr);
+    DropJobWaitGraphAliases(name);
+}
+
+// A job's waits by interval (SUM graph 1870): the selected task's wait count and seconds of
+// every bucket together, interval by interval, with the interval's times for a selection.
+TEST_F(JobWaitActionsHostTest, AJobsWaitsGraphSumsItsTasksBucketsInEveryInterval)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    const CString name = collections.front()->m_strCollectionName;
+    const CString sql = JobWaitGraphStatement("SUM", "1870", name, "GAP.TASKCOUNT IN (1001)");
+    ASSERT_FALSE(sql.IsEmpty());
+    const LookupRows waits = Query(sql);
+    CString times;
+    CString counts;
+    for (int bucket = 1; bucket <= 32; ++bucket)
+    {
+        times += CString::Formatted("%sS.QTIME%02d", bucket > 1 ? " + " : "", bucket);
+        counts += CString::Formatted("%sS.QCOUNT%02d", bucket > 1 ? " + " : "", bucket);
+    }
+    const LookupRows status = Query("SELECT S.INTERVAL, " + times + " AS W, " + counts + " AS C, CHAR(I.INTSTART) AS B FROM QGPL/H80S" +
+                                    name.Right(5) + " S JOIN QGPL/H80I" + name.Right(5) +
+                                    " I ON I.INTERVAL = S.INTERVAL WHERE S.TASKCOUNT = 1001 ORDER BY S.INTERVAL");
+    ASSERT_FALSE(status.rows.empty());
+    ASSERT_EQ(waits.rows.size(), status.rows.size());
+    for (size_t i = 0; i < status.rows.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CString(waits.Value(i, "INTERVAL")).Trim(), CString(status.Value(i, "INTERVAL")).Trim());
+        EXPECT_EQ(CString(waits.Value(i, "TASKCOUNT")).Trim(), "1001");
+        EXPECT_EQ(CString(waits.Value(i, "WAITCOUNT")).Trim(), CString(status.Value(i, "C")).Trim());
+        EXPECT_NEAR(std::atof(waits.Value(i, "WAITSECS").GetString()),
+                    std::atof(status.Value(i, "W").GetString()) / 1000000.0, 1e-6);
+        EXPECT_EQ(CString(waits.Value(i, "MINDTETIM")).Left(19), CString(status.Value(i, "B")).Left(19));
+    }
+    DropJobWaitGraphAliases(name);
 }
 
 // The active collection's job commands open the job-pair dialog of the collection with the
@@ -739,11 +790,16 @@ TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
     ASSERT_FALSE(collection->IsSummarized());
     const CJobPairLinks saved = JobPairLinks();
     std::vector<std::pair<CString, CString>> opened;
+    // The task counts and job keys the dialog is preset with.
+    std::vector<std::vector<CString>> filters;
+    std::vector<std::vector<CString>> keys;
     JobPairLinks().runDialog = [&](CFolderCollection* folder, const std::vector<CString>*, IVantrelWindow*,
                                    const CString& category, const CString& graph) -> BOOL
     {
         EXPECT_EQ(folder, collection);
         opened.emplace_back(category, graph);
+        filters.push_back(folder->m_vecJobPairList1);
+        keys.push_back(folder->m_vecJobPairList2);
         return TRUE;
     };
     collection->GraphAllJobs();
@@ -758,4 +814,11 @@ TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
     const std::vector<std::pair<CString, CString>> expected = {
         {"SUM", "1"}, {"SUM", "1870"}, {"SUM", "1870"}, {"ODG", "6"}};
     EXPECT_EQ(opened, expected) << "an unknown job's objects graph opens nothing";
+    // Only the found tasks preset the graph's filter; the others graph every task.
+    ASSERT_EQ(filters.size(), 4u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(filters[i].empty() && keys[i].empty()) << i;
+    ASSERT_FALSE(collection->m_vecTaskCounts.empty());
+    EXPECT_EQ(filters[3], collection->m_vecTaskCounts);
+    EXPECT_EQ(keys[3], collection->m_vecObjectNames);
 }

@@ -22,6 +22,7 @@
 #include "VantrelJobPairDlg.h"
 #include "JobWaitResourceIds.h"
 #include "PopupChooser.h"
+#include "RecordingProcedureMgr.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SWIntervalReportPropSheet.h"
@@ -36,6 +37,7 @@
 #include "VorskTreeView.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
 
@@ -43,6 +45,10 @@
 namespace
 {
 constexpr int kJobWaitType = 1;
+constexpr UINT kGraphJobPairs = 37203;
+constexpr int kGrouping1 = 1300;
+constexpr int kSearch1 = 1778;
+constexpr int kGraph1 = 7163;
 
 class JobWaitPropertiesUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
 {
@@ -59,6 +65,7 @@ protected:
     }
     void TearDown() override
     {
+        SetStoredProcedureMgrFactory(nullptr);
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
         CRemoteCommandQueue::Install().Clear();
         ComponentWindowUserPath::TearDown();
@@ -232,10 +239,7 @@ protected:
     // Null when the way failed.
     CVantrelVKGraphView* OpenWaitsGraph(const QString& title, const CString& condition, LookupRows& waits)
     {
-        // As the program's start installs them.
-        InstallGraphDefinitions();
-        RegisterGraphWindowClasses();
-        InstallGraphViews();
+        InstallGraphWindows();
         LookupRows members;
         EXPECT_TRUE(RunLookupQueryOnDataManager(
             kSystem, "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' ORDER BY COLNAME",
@@ -259,8 +263,9 @@ protected:
         waits = LongestWaits(member, condition, view->GetDataManager()->GetPageBarCount());
         return view;
     }
-    // The mouse over the bar, a real right click on it and the command from the view's menu.
-    void ChooseOnBar(CVantrelVKGraphView& view, int bar, UINT command)
+    // The mouse over the bar, a real right click on it and the command from the view's menu;
+    // the menu's item states when asked for.
+    void ChooseOnBar(CVantrelVKGraphView& view, int bar, UINT command, PopupItemStates* seen = nullptr)
     {
         const CPoint at = GraphBarPoint(view, bar);
         ASSERT_GE(at.x, 0);
@@ -275,6 +280,109 @@ protected:
         for (const auto& [id, on] : states.enabled)
             offered += QString::number(id) + (on ? " " : "(grey) ");
         ASSERT_TRUE(shown) << command << " among " << offered.toStdString() << Logged().right(2000).toStdString();
+        EXPECT_TRUE(states.enabled[command]) << command;
+        if (seen)
+            *seen = states;
+    }
+    // The graph windows' job-wait view once it has drawn the host's rows.
+    CVantrelVKGraphView* DrawnSignatureGraph()
+    {
+        CVantrelVKGraphView* view = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                view = nullptr;
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                            if (auto* found = dynamic_cast<CVantrelVKGraphView*>(window->GetGraphView(0)))
+                                view = found;
+                }
+                return view && view->m_bResultReady && !view->IsSQLRunning();
+            },
+            60000))
+            << Logged().right(3000).toStdString();
+        return view;
+    }
+    // A column of every record the graph drew, in order.
+    static std::vector<CString> GraphColumn(CVantrelVKGraphView& view, const char* column)
+    {
+        std::vector<CString> values;
+        CVantrelGraphNewDataManager* manager = view.GetDataManager();
+        for (long record = 0; manager && record < manager->GetRecordCount(); ++record)
+        {
+            CString value;
+            manager->GetFieldValue(column, value, record);
+            values.push_back(value.Trim());
+        }
+        return values;
+    }
+    // The test's alias over a collection file's member.
+    CString Alias(const CString& library, const CString& file, const CString& member)
+    {
+        const CString alias = "QGPL/H8" + file.Right(3) + member.Right(5);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR " + library + "/" + file + "(" + member + ")", nullptr));
+        return alias;
+    }
+    CString First(const CString& sql, const char* column)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1, nullptr, rows)) << sql.ToStdString();
+        return rows.rows.empty() ? CString() : CString(rows.Value(0, column));
+    }
+    // The intervals in which the selected tasks have wait and thread rows, read apart from the graph.
+    std::vector<CString> SignatureIntervals(const CString& library, const CString& member, const CString& selection)
+    {
+        const CString sql = "SELECT DISTINCT GAP.INTERVAL FROM " + Alias(library, "QAPYVKSTS", member) + " GAP JOIN " +
+                            Alias(library, "QAPYVKTDE", member) +
+                            " T ON T.INTERVAL = GAP.INTERVAL AND T.TASKCOUNT = GAP.TASKCOUNT WHERE " + selection +
+                            " ORDER BY 1";
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, nullptr, rows)) << sql.ToStdString();
+        std::vector<CString> intervals;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            intervals.push_back(CString(rows.Value(i, "INTERVAL")).Trim());
+        return intervals;
+    }
+    static CString SelectedComboText(CComboBox& combo)
+    {
+        CString text;
+        if (combo.GetCurSel() >= 0)
+            combo.GetLBText(combo.GetCurSel(), text);
+        return text;
+    }
+    static int FirstStartingWith(const std::vector<CString>& texts, const CString& start)
+    {
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].Left(start.GetLength()) == start)
+                return static_cast<int>(i);
+        return -1;
+    }
+    static CString Trimmed(CString text) { return text.Trim(); }
+    // As the program's start installs the graph windows.
+    static void InstallGraphWindows()
+    {
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+    }
+    // A right click on the tree item and the command from its menu.
+    void ChooseFromTreeMenu(QTreeWidgetItem* item, UINT command)
+    {
+        QTreeWidget* tree = TreeWidget();
+        tree->scrollToItem(item);
+        QWidget* viewport = tree->viewport();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(item).center()));
+        QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          viewport->mapTo(viewport->window(), tree->visualItemRect(item).center()));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
         EXPECT_TRUE(states.enabled[command]) << command;
     }
     // The interval detail sheet the command opened.
@@ -478,26 +586,109 @@ TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSe
     RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 }
 
-TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuOpensItsObjectsGraphChoice)
+// The signature collection's row menu opens the job-pair dialog's signature graph of the
+// collection's longest seen task at once: the graph shows that task's intervals on the host.
+TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuDrawsItsLongestSeenTasksSignature)
 {
+    InstallGraphWindows();
     const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
     ASSERT_FALSE(name.IsEmpty());
     CFolderVorsk* folder = nullptr;
     const int row = RowOf(name, folder);
     ASSERT_NE(folder, nullptr);
     ASSERT_FALSE(folder->IsSummarized());
-    CString category, graph;
+    Choose(row, ID_VK_JOB_SIGNATURE);
+    if (HasFatalFailure())
+        return;
+    CVantrelVKGraphView* view = DrawnSignatureGraph();
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(folder->m_vecTaskCounts.empty());
+    const CString task = folder->m_vecTaskCounts.front();
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    EXPECT_EQ(view->GetVorskDefinition()->m_strTaskCount, task);
+    EXPECT_EQ(view->GetVorskDefinition()->GetGroupValue(), task);
+    EXPECT_EQ(GraphColumn(*view, "INTERVAL"), SignatureIntervals("MIXEDLIB", name, "GAP.TASKCOUNT = " + task));
+    EXPECT_EQ(GraphColumn(*view, "TASKCOUNT"),
+              std::vector<CString>(GraphColumn(*view, "TASKCOUNT").size(), task));
+}
+
+// The tree's "Graph job pairs" of a collection: the dialog lists the library's collections
+// and its signature graph; the user's grouping by current user with a typed user draws the
+// graph of that user's threads.
+TEST_F(JobWaitPropertiesUserPathTest, TheJobPairDialogListsTheLibrarysCollectionsAndDrawsAUsersSignature)
+{
+    InstallGraphWindows();
+    const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
+    ASSERT_FALSE(name.IsEmpty());
+    std::vector<CString> listed;
+    for (CFolder* shown : m_list->GetFolderArray())
+        if (auto* collection = CFolder::IsValidFolder(shown) ? dynamic_cast<CFolderVorsk*>(shown) : nullptr)
+            listed.push_back(collection->m_strCollectionName);
+    std::sort(listed.begin(), listed.end());
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    QString library;
+    QTreeWidgetItem* libraries = Find({root, "Libraries"});
+    for (int i = 0; libraries && i < libraries->childCount(); ++i)
+        if (libraries->child(i)->text(0).toUpper().startsWith("MIXEDLIB"))
+            library = libraries->child(i)->text(0);
+    Open({root, "Libraries", library});
+    QTreeWidgetItem* item = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (item = Find({root, "Libraries", library, name.GetString()})) != nullptr; }, 30000))
+        << name.ToStdString() << " shows in the tree";
+    const CString user = Trimmed(First("SELECT MAX(CURRUP) AS U FROM " + Alias("MIXEDLIB", "QAPYVKTDE", name) +
+                                           " WHERE TDETYPE <> 'T'",
+                                       "U"));
+    ASSERT_FALSE(user.IsEmpty());
+
+    std::vector<CString> collections;
+    std::vector<CString> graphs;
+    CString selected;
     const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
         [&](CVantrelJobPairDlg& dialog)
         {
-            category = dialog.m_strGraphCategory;
-            graph = dialog.m_strPresetGraphID;
+            selected = SelectedComboText(dialog.m_cbCollection1);
+            for (int i = 0; i < dialog.m_cbCollection1.GetCount(); ++i)
+            {
+                CString text;
+                dialog.m_cbCollection1.GetLBText(i, text);
+                collections.push_back(text);
+            }
+            for (int i = 0; i < dialog.m_cbGraph1.GetCount(); ++i)
+            {
+                CString text;
+                dialog.m_cbGraph1.GetLBText(i, text);
+                graphs.push_back(text);
+            }
+            // "Current user" by keys on the grouping combo, the user typed, the signature chosen.
+            QWidget* grouping = dialog.GetDlgItem(kGrouping1)->GetWidget();
+            grouping->setFocus();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(grouping, Qt::Key_Down);
+            ASSERT_TRUE(PumpUntil([&] { return dialog.m_cbGrouping1.GetCurSel() == 3; }, 10000));
+            QWidget* search = dialog.GetDlgItem(kSearch1)->GetWidget();
+            search->setFocus();
+            QTest::keyClicks(search, user.GetString());
+            const int signature = FirstStartingWith(graphs, "Thread wait time signature");
+            ASSERT_GE(signature, 0);
+            QWidget* graph = dialog.GetDlgItem(kGraph1)->GetWidget();
+            graph->setFocus();
+            for (int i = 0; i < signature; ++i)
+                QTest::keyClick(graph, Qt::Key_Down);
+            ClickDialogControl(dialog, IDOK);
         },
-        [&] { Choose(row, ID_VK_JOB_SIGNATURE); });
-    ASSERT_TRUE(shown) << folder->m_vecTaskCounts.size() << Logged().right(2500).toStdString();
-    EXPECT_EQ(category, "ODG");
-    EXPECT_EQ(graph, "6");
-    EXPECT_FALSE(folder->m_vecTaskCounts.empty());
+        [&] { ChooseFromTreeMenu(item, kGraphJobPairs); });
+    ASSERT_TRUE(shown) << Logged().right(2500).toStdString();
+    std::sort(collections.begin(), collections.end());
+    EXPECT_EQ(collections, listed) << "the dialog lists the library's collections";
+    EXPECT_EQ(selected, name);
+    ASSERT_GE(FirstStartingWith(graphs, "Thread wait time signature"), 0) << graphs.size();
+
+    CVantrelVKGraphView* view = DrawnSignatureGraph();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    EXPECT_EQ(view->GetVorskDefinition()->GetGroupValue(), user);
+    EXPECT_EQ(GraphColumn(*view, "INTERVAL"),
+              SignatureIntervals("MIXEDLIB", name, "T.TDETYPE <> 'T' AND T.CURRUP = '" + user + "'"));
 }
 
 // The collection's "Longest waits" graph opens in the job-wait graph view; a right click on a
@@ -568,4 +759,41 @@ TEST_F(JobWaitPropertiesUserPathTest, AHeldWaitsBarOpensTheIntervalDetailsOfItsH
     EXPECT_EQ(sheet->m_strTaskCount, value(0, "TASKCOUNT"));
     EXPECT_EQ(sheet->m_strInterval, value(0, "INTERVAL"));
     CloseSheet(sheet);
+}
+
+// "Create job summary..." from a bar's menu runs the job summary of the graph's collection
+// alone, over the bar's interval.
+TEST_F(JobWaitPropertiesUserPathTest, ABarsJobSummaryRunsForItsCollectionOverItsInterval)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), waits);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(waits.rows.empty());
+    // The graph's own routines ran; the analysis's are recorded.
+    RecordedRun run;
+    run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>'";
+    RecordAnalysesInto(run);
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    const CString member = view->GetVorskDefinition()->GetCollectionName();
+    PopupItemStates menu;
+    ChooseOnBar(*view, 0, ID_VK_CREATE_JOB_SUMMARY, &menu);
+    if (HasFatalFailure())
+        return;
+    // The bar's interval times also offer the split.
+    EXPECT_TRUE(menu.enabled[ID_VK_SPLIT_COLLECTION]);
+    ASSERT_TRUE(PumpUntil([&] { return run.submitted; }, 30000)) << Logged().right(2500).toStdString();
+    SetStoredProcedureMgrFactory(nullptr);
+    EXPECT_EQ(run.componentType, kJobWaitType);
+    ASSERT_EQ(run.entries.size(), 1u) << "the graph's collection only";
+    EXPECT_EQ(Trimmed(run.entries.front().Left(10)), "VKDATA1");
+    EXPECT_EQ(Trimmed(run.entries.front().Mid(10, 10)), member);
+    EXPECT_EQ(run.calls, std::vector<CString>{"QZKMA201('VKDATA1', '" + member + "')"});
+    // The bar's interval bounds the summary.
+    const CString interval = Trimmed(waits.Value(0, "INTERVAL"));
+    const CString times = Alias("VKDATA1", "QAPYVKINTI", member);
+    const CString start = Trimmed(First("SELECT CHAR(INTSTART) AS T FROM " + times + " WHERE INTERVAL = " + interval, "T"));
+    const CString end = Trimmed(First("SELECT CHAR(INTEND) AS T FROM " + times + " WHERE INTERVAL = " + interval, "T"));
+    ASSERT_FALSE(start.IsEmpty());
+    EXPECT_EQ(run.rangeStart.Left(19), start.Left(19)) << run.rangeStart.ToStdString();
+    EXPECT_EQ(run.rangeEnd.Left(19), end.Left(19)) << run.rangeEnd.ToStdString();
 }
