@@ -102,6 +102,8 @@ void CVantrelSplitCollectionDlg::ReadCollectionRow(const CString& sql,
     std::unique_ptr<CVantrelQueryDefinition> made(CreateComponentDefinition(IsJobWait() ? kJobWait : kTrace));
     CVantrelQueryDefinition* definition = made.get();
     definition->m_strSystemName = m_strSystemName;
+    definition->SetCollectionAndLibrary(m_strCollection, m_strLibrary);
+    definition->m_strFileName = IsJobWait() ? "QAPYVKINTI" : "QAYPERUNI";
     definition->m_strLibraryName = definition->m_strCollectionLib = m_strLibrary;
     definition->m_strMemberName = definition->m_strCollectionName = m_strCollection;
     definition->m_strReportCategory = "SUM";

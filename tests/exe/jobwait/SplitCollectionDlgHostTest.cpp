@@ -8,6 +8,7 @@
 #include "JobWait.h"
 #include "JobWaitLinks.h"
 #include "ModalDialogRun.h"
+#include "ReportDefinitionServices.h"
 #include "SingleValueQuery.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override
     {
         AppHostSuite::SetUp();
+        // As the program's start: the definitions' preparation, then the component's own.
+        InstallReportDefinitions();
         InstallJobWait();
         CVantrelPreferences::SetInt(Dlg::kBatchPreference, 0, TRUE);
         m_member = First("SELECT COLNAME AS V FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
@@ -132,7 +135,7 @@ TEST_F(SplitCollectionDlgHostTest, ASeriesByIntervalsIsCheckedAgainstTheCollecti
             ClickDialogControl(dialog, IDOK);
         },
         choice);
-    EXPECT_EQ(seen.total, total);
+    EXPECT_EQ(seen.total, total) << Logged().right(2000).toStdString();
     EXPECT_EQ(seen.first, "1");
     EXPECT_EQ(seen.last, last);
     EXPECT_EQ(seen.startLabel, "Start interval:");
