@@ -279,7 +279,8 @@ void CVantrelSplitCollectionDlg::OnOK()
     if (m_iRunInBatch)
     {
         CVantrelAppWndLink* app = GetAppWnd();
-        if (!app || !app->IsFTPConnectionAvailable(m_strSystemName, 0))
+        // A quiet test: the refusal below says what is wrong.
+        if (!app || !app->IsFTPConnectionAvailable(m_strSystemName, 1))
         {
             Refuse(kNoTransferText, "Unable to establish FTP connection", IDC_SPLIT_BATCH);
             return;

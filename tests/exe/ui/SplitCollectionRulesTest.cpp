@@ -38,6 +38,8 @@ const RuleCase kCases[] = {
     {"more minutes than the collection lasts", true, 1, true, "PART", "241", "", "480", 240,
      "The minutes value is invalid.", ""},
     {"no minutes", true, 1, true, "PART", "0", "", "480", 240, "The minutes value is invalid.", ""},
+    {"a collection of no measurable length is one part of every interval", true, 1, true, "PART", "5", "", "480", 0,
+     "", "480"},
     {"1 minute of 240 makes more than 99 parts", true, 1, true, "PART", "1", "", "480", 240,
      "The minutes value is invalid.  A maximum of 99 collections can be created.", ""},
     {"9 characters name a range", true, 0, false, "ABCDEFGHI", "2", "9", "600", 0, "", "2"},
