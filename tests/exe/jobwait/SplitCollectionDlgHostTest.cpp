@@ -1,18 +1,23 @@
 // Collection management's split dialog as the job-wait split opens it, on the demo host and
 // by clicks and keys: the collection's intervals come from the host, the mode and toggle
 // change the fields and their labels, a series is checked against the collection's size,
-// a range given by time becomes the intervals the host finds inside it, and the batch box
-// is remembered also when the dialog is cancelled.
+// a range given by time becomes the intervals the host finds inside it, the batch box is
+// remembered also when the dialog is cancelled, and the definition's split of a series
+// reaches the host.
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
 #include "ModalDialogRun.h"
+#include "PumpUntil.h"
 #include "ReportDefinitionServices.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "SingleValueQuery.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitCollectionDlg.h"
+#include "VorskDataDefinition.h"
 
 #include <QtTest/QTest>
 
@@ -48,6 +53,7 @@ protected:
     void TearDown() override
     {
         SetSplitCollectionDialog(nullptr);
+        SetStoredProcedureMgrFactory(nullptr);
         AppHostSuite::TearDown();
     }
     CString First(const CString& sql)
@@ -198,4 +204,43 @@ TEST_F(SplitCollectionDlgHostTest, TheBatchBoxIsRememberedWhenTheDialogIsCancell
         },
         choice));
     EXPECT_EQ(CVantrelPreferences::GetInt(Dlg::kBatchPreference, 0), 1);
+}
+
+// The job-wait definition's split through the dialog, by clicks, onto the host: a series of
+// parts of as many intervals as asked becomes collections of the target library.
+TEST_F(SplitCollectionDlgHostTest, TheJobWaitSplitsSeriesReachesTheHost)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    const int last = TextToInt(First("SELECT MAX(INTERVAL) AS V FROM QGPL/H82CINTI"));
+    ASSERT_GT(last, 60);
+    CServerRoutineMgr::Install();
+    CVorskDataDefinition definition(m_window.get());
+    definition.m_strSystemName = kSystem;
+    definition.m_strLibraryName = definition.m_strCollectionLib = "VKDATA1";
+    definition.m_strMemberName = definition.m_strCollectionName = m_member;
+    const bool shown = AnswerModalDuring<Dlg>(
+        [&](Dlg& dialog)
+        {
+            Click(dialog, Dlg::IDC_SPLIT_SERIES);
+            Retype(dialog, Dlg::IDC_SPLIT_START, "60");
+            Retype(dialog, Dlg::IDC_SPLIT_NAME, "h82part");
+            Retype(dialog, Dlg::IDC_SPLIT_TARGET, "userlib");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { definition.SplitCollection(m_window.get(), CString(), CString(), CString(), CString()); });
+    ASSERT_TRUE(shown);
+    const int parts = (last + 59) / 60 - (last % 60 == 1 ? 1 : 0);
+    const CString lastPart = "H82PART" + PadLeftZeros(CString::Formatted("%d", parts), 2);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return First("SELECT COUNT(*) AS V FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'USERLIB' AND COLNAME LIKE "
+                         "'H82PART%'") == CString::Formatted("%d", parts);
+        },
+        60000))
+        << Logged().right(2000).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H82CPART", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H82CPART FOR USERLIB/QAPYVKINTI(" + lastPart + ")",
+                                          nullptr));
+    EXPECT_EQ(First("SELECT MAX(INTERVAL) AS V FROM QGPL/H82CPART"), CString::Formatted("%d", last));
 }
