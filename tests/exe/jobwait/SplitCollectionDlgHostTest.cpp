@@ -240,7 +240,7 @@ TEST_F(SplitCollectionDlgHostTest, TheJobWaitSplitsSeriesReachesTheHost)
         60000))
         << Logged().right(2000).toStdString();
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H82CPART", nullptr);
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H82CPART FOR USERLIB/QAPYVKINTI(" + lastPart + ")",
-                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE ALIAS QGPL/H82CPART FOR USERLIB/QAPYVKINTI(" + lastPart + ")", nullptr));
     EXPECT_EQ(First("SELECT MAX(INTERVAL) AS V FROM QGPL/H82CPART"), CString::Formatted("%d", last));
 }
