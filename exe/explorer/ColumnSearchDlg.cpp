@@ -4,6 +4,7 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CodeLookups.h"
+#include "GridPlacement.h"
 #include "Quoting.h"
 #include "SheetFactories.h"
 #include "TextHelpers.h"
@@ -228,9 +229,7 @@ void CColumnSearchDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](int id, double first, double last, double row, double height = 1)
-    {
-        PlaceControl(id, first / 10, (r + row) / rows, last / 10, (r + row + height) / rows, bFirstPass, r + row);
-    };
+    { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(IDC_CS_TEXT, 0, 10, 0);
     place(IDC_CS_NAME_LABEL, 0, 2, 1);
     place(IDC_CS_NAME, 2, 7, 1);

@@ -15,13 +15,16 @@
 #include "FolderVorskLib.h"
 #include "FolderVorsker.h"
 #include "FolderVorskFlags.h"
+#include "JobWaitLinks.h"
 #include "ReportWindowClasses.h"
 #include "SWIntervalReportPropSheet.h"
 #include "SWIntervalSumReportPropSheet.h"
+#include "TextHelpers.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
 #include "VorskTreeView.h"
+#include "VantrelSplitCollectionDlg.h"
 #include "VantrelVKGraphView.h"
 #include "VorskerListView.h"
 #include "VirtualListView.h"
@@ -87,12 +90,35 @@ void InstallJobPairs()
     };
     RegisterJobPairComponent(CVorskDataDefinition::kComponentType, std::move(component));
 }
+
+// The split dialog of collection management, for the job-wait and the trace splits alike.
+BOOL AskSplitCollection(const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)
+{
+    CVantrelSplitCollectionDlg dialog(request.strSystem, request.strLibrary, request.strMember, request.strRelease,
+                                      request.pParent, request.strTimeStart, request.strTimeEnd,
+                                      request.iComponentType);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    choice.strTargetLibrary = dialog.m_strTargetLibrary;
+    choice.strNewName = dialog.m_strNewCollection;
+    choice.iFirst = TextToInt(dialog.GetStartInterval());
+    choice.iSecond = TextToInt(dialog.GetEndInterval());
+    choice.iLastInterval = TextToInt(dialog.m_strMaxInterval);
+    choice.bEqualParts = dialog.GetSplitMode() == 1;
+    choice.bBatch = dialog.m_iRunInBatch != 0;
+    choice.bTargetHasFiles = dialog.IsJobWait() && !dialog.IsNewTarget();
+    choice.iSplitMethod = dialog.GetSplitMode();
+    choice.strStartTimestamp = dialog.m_strRangeStart;
+    choice.strEndTimestamp = dialog.m_strRangeEnd;
+    return TRUE;
+}
 } // namespace
 
 void InstallJobWait()
 {
     InstallFolders();
     InstallJobPairs();
+    SetSplitCollectionDialog(AskSplitCollection);
     CVorskCollectionSheet::Install();
     CSWIntervalReportPropSheet::Install();
     CSWIntervalSumReportPropSheet::Install();

@@ -15,6 +15,7 @@
 #include "FolderLib.h"
 #include "FolderMonitor.h"
 #include "FolderSaveFile.h"
+#include "GridPlacement.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
@@ -684,9 +685,7 @@ void CVantrelTransferCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](int id, double first, double last, double row, double height = 1)
-    {
-        PlaceControl(id, first / 10, (r + row) / rows, last / 10, (r + row + height) / rows, bFirstPass, r + row);
-    };
+    { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     if (!m_bTransferMode)
     {
         place(IDC_TC_SAVELIB_LABEL, 0, 2, 0);

@@ -8,6 +8,7 @@
 #include "HostTimestamps.h"
 #include "LibPropertiesIds.h"
 #include "NumberText.h"
+#include "TextHelpers.h"
 #include "VantrelRPC.h"
 
 IMPLEMENT_DYNAMIC(CVantrelLibPageGen, CAppPropertyPage)

@@ -1,5 +1,6 @@
 #include "VantrelResizer.h"
 
+#include "GridPlacement.h"
 #include "WindowRouting.h"
 
 #include "CComboBox.h"
@@ -228,9 +229,7 @@ void CVantrelResizer::PlaceInRows(int nID, double dLeft, double dRight, double d
 
 void CVantrelResizer::PlaceInCells(UINT nID, int nFirstColumn, int nLastColumn, double dRow, BOOL bFirstPass)
 {
-    const double columns = m_grid.m_dColumns > 0 ? m_grid.m_dColumns : 1;
-    PlaceInRows(static_cast<int>(nID), nFirstColumn / columns, (nLastColumn + 1) / columns, dRow, dRow + 1,
-                bFirstPass);
+    PlaceInColumns(*this, static_cast<int>(nID), nFirstColumn, nLastColumn + 1, dRow, bFirstPass);
 }
 
 void CVantrelResizer::AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow)

@@ -123,15 +123,10 @@ void CVantrelSummaryPrompterDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, int firstColumn, int lastColumn, double row)
-    {
-        PlaceControl(static_cast<int>(id), firstColumn / columns, row / rows, (lastColumn + 1) / columns,
-                     (row + 1) / rows, bFirstPass, row);
-    };
-    place(IDC_SUMMARY_COLLECTION, 0, 4, r);
-    place(IDOK, 5, 5, r);
-    place(IDC_SUMMARY_BATCH, 0, 2, r + 1);
-    place(IDC_SUMMARY_COMBINE, 3, 4, r + 1);
-    place(IDCANCEL, 5, 5, r + 1);
+    PlaceInCells(IDC_SUMMARY_COLLECTION, 0, 4, r, bFirstPass);
+    PlaceInCells(IDOK, 5, 5, r, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_BATCH, 0, 2, r + 1, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_COMBINE, 3, 4, r + 1, bFirstPass);
+    PlaceInCells(IDCANCEL, 5, 5, r + 1, bFirstPass);
     PlaceControl(static_cast<int>(IDC_SUMMARY_ANALYSES), 0, (r + 2) / rows, 1, 1, bFirstPass, r + 2, nullptr, 1);
 }

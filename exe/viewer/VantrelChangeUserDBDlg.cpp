@@ -7,6 +7,7 @@
 #include "CFileDialogEx.h"
 #include "CoreMessages.h"
 #include "DocumentOpener.h"
+#include "GridPlacement.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "MainFrameLink.h"
@@ -142,9 +143,7 @@ void CVantrelChangeUserDBDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](int id, double first, double last, double row, double height = 1)
-    {
-        PlaceControl(id, first / 10, (r + row) / 6, last / 10, (r + row + height) / 6, bFirstPass, r + row);
-    };
+    { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(IDC_UDB_TEXT, 0, 10, 0, 1);
     place(IDC_UDB_SYSTEM_LABEL, 0, 2, 1);
     place(IDC_UDB_SYSTEM, 2, 7, 1);

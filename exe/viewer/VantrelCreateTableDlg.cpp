@@ -1,6 +1,7 @@
 #include "VantrelCreateTableDlg.h"
 
 #include "CDataExchange.h"
+#include "GridPlacement.h"
 #include "HostApi.h"
 #include "HostNames.h"
 #include "LibraryBrowseLink.h"
@@ -80,7 +81,7 @@ void CVantrelCreateTableDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](int id, double first, double last, double row, double height = 1)
-    { PlaceControl(id, first / 8, (r + row) / 5, last / 8, (r + row + height) / 5, bFirstPass, r + row); };
+    { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(IDC_CRT_HELP, 0, 6, 0, 2);
     place(IDOK, 6, 8, 0);
     place(IDCANCEL, 6, 8, 1);

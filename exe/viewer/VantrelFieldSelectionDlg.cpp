@@ -6,6 +6,7 @@
 #include "FieldRegistry.h"
 #include "Folder.h"
 #include "FolderLinks.h"
+#include "GridPlacement.h"
 
 IMPLEMENT_DYNAMIC(CVantrelFieldSelectionDlg, CVantrelDlg)
 
@@ -85,7 +86,7 @@ void CVantrelFieldSelectionDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](int id, double first, double last, double row, double height = 1)
-    { PlaceControl(id, first / 10, (r + row) / 10, last / 10, (r + row + height) / 10, bFirstPass, r + row); };
+    { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(IDC_FSEL_TEXT, 0, 6, 0, 2);
     place(IDOK, 6, 8, 0);
     place(IDCANCEL, 8, 10, 0);

@@ -2,6 +2,7 @@
 
 #include "CDataExchange.h"
 #include "CDateTimeCtrl.h"
+#include "GridPlacement.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
@@ -126,7 +127,7 @@ void CVantrelJobSummaryTimeDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](int id, double first, double last, double row, double height = 1)
-    { PlaceControl(id, first / 9, (r + row) / 10, last / 9, (r + row + height) / 10, bFirstPass, r + row); };
+    { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(IDC_JST_TEXT, 0, 9, 0, 2);
     place(IDC_JST_LIBRARY_LABEL, 0, 2, 2);
     place(IDC_JST_LIBRARY, 2, 5, 2);

@@ -5,6 +5,7 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "ComponentTypes.h"
+#include "GridPlacement.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "Quoting.h"
@@ -161,7 +162,7 @@ void CVantrelSearchCollectionsDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     const auto place = [&](int id, double first, double last, double row, double height = 1)
-    { PlaceControl(id, first / 10, (r + row) / 20, last / 10, (r + row + height) / 20, bFirstPass, r + row); };
+    { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(IDC_SRCH_HELP, 0, 10, 0, 3);
     place(IDC_SRCH_FILTER_LABEL, 0, 3, 3);
     place(IDC_SRCH_FILTER, 3, 10, 3);

@@ -503,6 +503,8 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"QRNPMCO", "INTEGER", "PMCO interval, microseconds"},
         {"QRNDSZ", "BIGINT", "data size, bytes"},
         {"QRNPMULVL", "INTEGER", "processor monitor level"},
+        {"QRNTSR", "TIMESTAMP", "trace start"},
+        {"QRNTEN", "TIMESTAMP", "trace end"},
         {"QCFTYP", "CHAR(10)", "collection type"},
         {"QCFORG", "CHAR(10)", "data organisation"},
         {"QCFRND", "INTEGER", "sample mode"},

@@ -402,6 +402,8 @@ const std::map<std::string, Writer>& Writers()
                                {"QRNPMCO", int64_t{10000}},
                                {"QRNDSZ", events * 96},
                                {"QRNPMULVL", int64_t{6}},
+                               {"QRNTSR", TimestampOf(collection.start)},
+                               {"QRNTEN", TimestampOf(collection.end)},
                                {"QCFTYP", std::string("*TRACE")},
                                {"QCFORG", std::string("*NONE")},
                                {"QCFRND", int64_t{0}},

@@ -358,12 +358,13 @@ bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end,
         "INSERT INTO " + reference +
             "(QRNAME, QRSTART, QREND, QRNVRM, QRNDESC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, QRNSYS, "
             "QRNPGS, QRNOSV, QRNTYP, QRNMDL, QRNSER, QRNJOBS, QRNTSK, QRNTHD, QRNDAR, QRNTTS, QRNTSS, QRNTRZ, QRNWRP, "
-            "QRNPMCO, QRNDSZ, QRNPMULVL, QCFTYP, QCFORG, QCFRND, QCFLAJ, QCFADD, QCFPRF) VALUES(?, ?, ?, ?, ?, ?, ?, "
-            "'*NONE', ?, 0, 0, ?, 4194304, ?, '9105', '22A', '78B4420', 412, 1630, 2204, 0, 0, ?, ?, 0, 10000, ?, 6, "
-            "?, ?, 0, 1, 1, '*NONE')",
+            "QRNPMCO, QRNDSZ, QRNPMULVL, QRNTSR, QRNTEN, QCFTYP, QCFORG, QCFRND, QCFLAJ, QCFADD, QCFPRF) VALUES(?, ?, ?, "
+            "?, ?, ?, ?, '*NONE', ?, 0, 0, ?, 4194304, ?, '9105', '22A', '78B4420', 412, 1630, 2204, 0, 0, ?, ?, 0, "
+            "10000, ?, 6, ?, ?3, ?, ?, 0, 1, 1, '*NONE')",
         {spec.name, TraceTimestamp(start, 900000), TraceTimestamp(end, 100000), release, spec.description,
          "QZKMGVCOL ANALYST   100200", std::string("Q") + spec.name, std::to_string(spec.events), system, release,
-         TraceTimestamp(start, 900000), TraceTimestamp(start, 900000), std::to_string(spec.events * 96), spec.type,
+         TraceTimestamp(start, 900000), TraceTimestamp(start, 900000), std::to_string(spec.events * 96),
+         TraceTimestamp(start), spec.type,
          *spec.organisation ? spec.organisation : "*NONE"},
         error);
 }

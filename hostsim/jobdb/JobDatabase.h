@@ -181,6 +181,24 @@ private:
     bool SplitCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                          const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                          wire::ErrorReply& error);
+    // What both splits are called with: library, collection, target library and new name
+    // upper-cased, the release and every argument as given.
+    struct SplitArguments
+    {
+        std::string library;
+        std::string collection;
+        std::string target;
+        std::string name;
+        std::string release;
+        std::vector<std::string> values;
+    };
+    // False with the host's error when the count is wrong, a library is missing or a name
+    // is no object name (SplitCollectionRoutine.cpp).
+    bool ReadSplitArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                            const wire::ParameterSet& parameters, SplitArguments& arguments,
+                            wire::ErrorReply& error);
+    // The split routines' refusal, as the server library's program signals it.
+    static wire::ErrorReply SplitError(const std::string& text);
     // A trace collection's events of a time range made a collection of their own: library,
     // collection, target library, new name, (unused), release, first and last timestamp
     // (TraceSplitRoutine.cpp).

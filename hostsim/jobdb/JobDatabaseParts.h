@@ -46,6 +46,17 @@ std::vector<std::string> FilesOfPrefix(sqlite3* db, const std::string& library, 
 // the first member name that is no object name; "" when all are right.
 std::string SplitNameRefusal(sqlite3* db, const std::vector<std::string>& libraries,
                              const std::vector<std::string>& members);
+// The host's message for a split range whose ends do not read (read gives an empty
+// optional) or whose last lies before its first; "" when it is right.
+template <class Read>
+std::string SplitRangeRefusal(const std::string& what, const std::string& first, const std::string& last, Read read)
+{
+    const auto from = read(first);
+    const auto to = read(last);
+    if (!from || !to || *to < *from)
+        return "CPF9898 - " + what + " range " + first + " to " + last + " not valid.";
+    return std::string();
+}
 // The column names of a member's table.
 std::vector<std::string> TableColumns(sqlite3* db, const std::string& sqliteTable);
 // The collections cache's note that the component's collections of the library changed.

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <optional>
 
 using jobdb::IsRoutineObjectName;
 using jobdb::TrimmedBlanks;
@@ -21,17 +22,13 @@ namespace
 {
 constexpr const char* kPrefix = "QAPYVK";
 
-wire::ErrorReply SplitError(const std::string& text)
-{
-    return JobDatabase::HostError("38501", -443, "SQL0443", text);
-}
-
-bool WholeNumber(const std::string& text, int64_t& value)
+// An interval number: 1 or more, at most nine digits.
+std::optional<int64_t> IntervalNumber(const std::string& text)
 {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    value = std::strtoll(text.c_str(), nullptr, 10);
-    return true;
+        return std::nullopt;
+    const int64_t value = std::strtoll(text.c_str(), nullptr, 10);
+    return value >= 1 ? std::optional<int64_t>(value) : std::nullopt;
 }
 
 std::string Column(sqlite3* db, const std::string& sql, int64_t interval)
@@ -92,34 +89,54 @@ void NoteCachedLibraryChanged(sqlite3* db, const std::string& componentCode, con
 }
 } // namespace jobdb
 
+wire::ErrorReply JobDatabase::SplitError(const std::string& text)
+{
+    return HostError("38501", -443, "SQL0443", text);
+}
+
+bool JobDatabase::ReadSplitArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                                     const wire::ParameterSet& parameters, SplitArguments& arguments,
+                                     wire::ErrorReply& error)
+{
+    if (!RoutineArguments(routine, statement, parameters, arguments.values, error))
+        return false;
+    const std::vector<std::string>& values = arguments.values;
+    arguments.library = AsciiUpper(TrimmedBlanks(values[0]));
+    arguments.collection = AsciiUpper(TrimmedBlanks(values[1]));
+    arguments.target = AsciiUpper(TrimmedBlanks(values[2]));
+    arguments.name = AsciiUpper(TrimmedBlanks(values[3]));
+    arguments.release = TrimmedBlanks(values[5]);
+    const std::string refusal = jobdb::SplitNameRefusal(m_db, {arguments.library, arguments.target},
+                                                        {arguments.collection, arguments.name});
+    if (refusal.empty())
+        return true;
+    error = SplitError(refusal);
+    return false;
+}
+
 bool JobDatabase::SplitCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                   wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
+    SplitArguments arguments;
+    if (!ReadSplitArguments(routine, statement, parameters, arguments, error))
         return false;
-    const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
-    const std::string collection = AsciiUpper(TrimmedBlanks(values[1]));
-    const std::string target = AsciiUpper(TrimmedBlanks(values[2]));
-    const std::string name = AsciiUpper(TrimmedBlanks(values[3]));
-    const std::string release = AsciiUpper(TrimmedBlanks(values[5]));
-    const std::string createFiles = AsciiUpper(TrimmedBlanks(values[9]));
-    if (const std::string refusal = jobdb::SplitNameRefusal(m_db, {library, target}, {collection, name});
+    const std::string& library = arguments.library;
+    const std::string& collection = arguments.collection;
+    const std::string& target = arguments.target;
+    const std::string& name = arguments.name;
+    const std::string release = AsciiUpper(arguments.release);
+    const std::string createFiles = AsciiUpper(TrimmedBlanks(arguments.values[9]));
+    const std::string first = TrimmedBlanks(arguments.values[6]);
+    const std::string last = TrimmedBlanks(arguments.values[7]);
+    if (const std::string refusal = jobdb::SplitRangeRefusal("Interval", first, last, IntervalNumber);
         !refusal.empty())
     {
         error = SplitError(refusal);
         return false;
     }
-    int64_t from = 0;
-    int64_t to = 0;
-    if (!WholeNumber(TrimmedBlanks(values[6]), from) || !WholeNumber(TrimmedBlanks(values[7]), to) || from < 1 ||
-        to < from)
-    {
-        error = SplitError("CPF9898 - Interval range " + TrimmedBlanks(values[6]) + " to " + TrimmedBlanks(values[7]) +
-                           " not valid.");
-        return false;
-    }
+    const int64_t from = *IntervalNumber(first);
+    const int64_t to = *IntervalNumber(last);
     if (createFiles != "*YES" && createFiles != "*NO")
     {
         error = SplitError("CPF9898 - " + createFiles + " not valid for creating the collection files.");

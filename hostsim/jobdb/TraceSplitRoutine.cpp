@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 
 using jobdb::TrimmedBlanks;
 
@@ -24,21 +25,16 @@ constexpr const char* kPrefix = "QAYPE";
 constexpr const char* kRunFile = "QAYPERUNI";
 constexpr const char* kIndexFile = "QAYPETIDX";
 
-wire::ErrorReply SplitError(const std::string& text)
-{
-    return JobDatabase::HostError("38501", -443, "SQL0443", text);
-}
-
-// YYYY-MM-DD-HH.MM.SS.ffffff
-bool IsTraceTimestamp(const std::string& text)
+// YYYY-MM-DD-HH.MM.SS.ffffff; such texts sort as their times.
+std::optional<std::string> TraceTimestamp(const std::string& text)
 {
     static const std::string shape = "9999-99-99-99.99.99.999999";
     if (text.size() != shape.size())
-        return false;
+        return std::nullopt;
     for (size_t i = 0; i < shape.size(); ++i)
         if (shape[i] == '9' ? (text[i] < '0' || text[i] > '9') : text[i] != shape[i])
-            return false;
-    return true;
+            return std::nullopt;
+    return text;
 }
 
 bool Has(const std::vector<std::string>& names, const char* name)
@@ -51,25 +47,19 @@ bool JobDatabase::SplitTraceCollection(const NativeRoutine& routine, const HostS
                                        const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                        wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
+    SplitArguments arguments;
+    if (!ReadSplitArguments(routine, statement, parameters, arguments, error))
         return false;
-    const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
-    const std::string collection = AsciiUpper(TrimmedBlanks(values[1]));
-    const std::string target = AsciiUpper(TrimmedBlanks(values[2]));
-    const std::string name = AsciiUpper(TrimmedBlanks(values[3]));
-    const std::string release = TrimmedBlanks(values[5]);
-    const std::string start = TrimmedBlanks(values[6]);
-    const std::string end = TrimmedBlanks(values[7]);
-    if (const std::string refusal = jobdb::SplitNameRefusal(m_db, {library, target}, {collection, name});
-        !refusal.empty())
+    const std::string& library = arguments.library;
+    const std::string& collection = arguments.collection;
+    const std::string& target = arguments.target;
+    const std::string& name = arguments.name;
+    const std::string& release = arguments.release;
+    const std::string start = TrimmedBlanks(arguments.values[6]);
+    const std::string end = TrimmedBlanks(arguments.values[7]);
+    if (const std::string refusal = jobdb::SplitRangeRefusal("Time", start, end, TraceTimestamp); !refusal.empty())
     {
         error = SplitError(refusal);
-        return false;
-    }
-    if (!IsTraceTimestamp(start) || !IsTraceTimestamp(end) || end < start)
-    {
-        error = SplitError("CPF9898 - Time range " + start + " to " + end + " not valid.");
         return false;
     }
     const auto runInfo = HostMembers::Find(m_db, library, kRunFile, collection);
@@ -142,9 +132,9 @@ bool JobDatabase::SplitTraceCollection(const NativeRoutine& routine, const HostS
             std::string value = quoted;
             if (run && column == "QRNAME")
                 value = "?1";
-            else if (run && column == "QRSTART")
+            else if (run && (column == "QRSTART" || column == "QRNTSR"))
                 value = "?2";
-            else if (run && column == "QREND")
+            else if (run && (column == "QREND" || column == "QRNTEN"))
                 value = "?3";
             else if (run && column == "QRNEVT")
                 value = "?4";

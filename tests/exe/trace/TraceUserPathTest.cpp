@@ -38,6 +38,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSplitCollectionDlg.h"
+#include "ViewerDialogSteps.h"
+#include "JobWait.h"
 
 #include <QtWidgets/QToolButton>
 
@@ -56,6 +59,8 @@ protected:
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
+        // As the program does: the job-wait install registers collection management's split dialog.
+        InstallJobWait();
         InstallTrace();
         CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_GV_") + kSystem, "*ALL", TRUE);
         CFolderCollection::FreeMenuCache();
@@ -794,30 +799,12 @@ TEST_F(TraceUserPathTest, AReportsCollectionCommandOpensTheCollectionsProperties
         << "the pages of a ready trace";
 }
 
-// "Split collection..." from a trace collection's row menu: the split routine is made and
-// called on the host for the range the split dialog gives, and the host then lists the
-// new collection with that range's events. Collection management's split dialog is not
-// part of the program yet: a double answers for the analyst.
+// "Split collection..." from a trace collection's row menu opens the split dialog over the
+// host's run information. A name or library the host could not take is answered in the
+// dialog, which stays open; the range shortened on the end picker by keys then becomes a
+// collection of the host with that range's events, and the refreshed list shows it.
 TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnTheHost)
 {
-    LookupRows span;
-    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H82SPAN", nullptr);
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H82SPAN FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
-    ASSERT_TRUE(RunLookupQueryOnDataManager(
-        kSystem, "SELECT MIN(QTITSP) AS F, MAX(QTITSP) AS L FROM QGPL/H82SPAN WHERE QRECN BETWEEN 1 AND 500", {}, 1,
-        nullptr, span));
-    ASSERT_EQ(span.rows.size(), 1u);
-    std::vector<CSplitCollectionRequest> asked;
-    SetSplitCollectionDialog(
-        [&](const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)
-        {
-            asked.push_back(request);
-            choice.strTargetLibrary = "PEXLAB";
-            choice.strNewName = "T1PART";
-            choice.strStartTimestamp = span.Value(0, "F");
-            choice.strEndTimestamp = span.Value(0, "L");
-            return TRUE;
-        });
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
@@ -825,9 +812,55 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
     ASSERT_NE(trace, nullptr);
     const int listRow = ListRowOf(trace);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    using Dlg = CVantrelSplitCollectionDlg;
+    const auto type = [](Dlg& dialog, int id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    };
+    CString total, seriesEnabled, nameRefusal, libraryRefusal, rangeStart, rangeEnd;
+    bool stayedOpen = false;
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_COLLECTION_SPLIT, &states);
-    RightClickRow(listRow);
+    const bool shown = AnswerModalDuring<Dlg>(
+        [&](Dlg& dialog)
+        {
+            total = ControlText(dialog, Dlg::IDC_SPLIT_TOTAL);
+            seriesEnabled = dialog.GetDlgItem(Dlg::IDC_SPLIT_SERIES)->IsWindowEnabled() ? "yes" : "no";
+            type(dialog, Dlg::IDC_SPLIT_NAME, "1PART");
+            ClickDialogControl(dialog, IDOK);
+            nameRefusal = DialogMessage(dialog);
+            type(dialog, Dlg::IDC_SPLIT_NAME, "t1part");
+            type(dialog, Dlg::IDC_SPLIT_TARGET, "PEX LAB");
+            ClickDialogControl(dialog, IDOK);
+            libraryRefusal = DialogMessage(dialog);
+            stayedOpen = dialog.IsWindowVisible() != FALSE;
+            type(dialog, Dlg::IDC_SPLIT_TARGET, "pexlab");
+            // Ten seconds off the end: the seconds are the picker's last field.
+            QWidget* picker = dialog.GetDlgItem(Dlg::IDC_SPLIT_END_PICKER)->GetWidget();
+            picker->setFocus();
+            QTest::keyClick(picker, Qt::Key_End);
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(picker, Qt::Key_Down);
+            ClickDialogControl(dialog, IDOK);
+            rangeStart = dialog.m_strRangeStart;
+            rangeEnd = dialog.m_strRangeEnd;
+        },
+        [&] { RightClickRow(listRow); });
+    ASSERT_TRUE(shown) << "Split offered: " << states.enabled[ID_COLLECTION_SPLIT]
+                       << Logged().right(3000).toStdString();
+    EXPECT_EQ(total, trace->GetColData().m_strTotalEvents);
+    EXPECT_EQ(total, "3000");
+    EXPECT_EQ(seriesEnabled, "no") << "a trace is cut by one range only";
+    EXPECT_EQ(nameRefusal, "The collection name is invalid.  It must be 10 characters or less.");
+    EXPECT_EQ(libraryRefusal, CVantrelSplitCollectionDlg::kBadLibraryText);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(rangeStart.GetLength(), 26) << rangeStart.ToStdString();
+    EXPECT_TRUE(rangeStart.Right(7) == ".000000" && rangeEnd.Right(7) == ".999999")
+        << rangeStart.ToStdString() << " " << rangeEnd.ToStdString();
+
     const auto made = [&]
     {
         LookupRows rows;
@@ -837,18 +870,37 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
                                            {}, 1, nullptr, rows) &&
                !rows.rows.empty();
     };
-    ASSERT_TRUE(PumpUntil([&] { return !asked.empty() && made(); }, 60000))
-        << "Split offered: " << states.enabled[ID_COLLECTION_SPLIT] << Logged().right(3000).toStdString();
-    SetSplitCollectionDialog(nullptr);
-    EXPECT_EQ(asked[0].strLibrary, "PEXLAB");
-    EXPECT_EQ(asked[0].strMember, "TRACE1");
-    EXPECT_EQ(asked[0].iComponentType, 0);
-    LookupRows events;
-    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H82PART", nullptr);
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H82PART FOR PEXLAB/QAYPETIDX(T1PART)", nullptr));
-    ASSERT_TRUE(
-        RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM QGPL/H82PART", {}, 1, nullptr, events));
-    ASSERT_EQ(events.rows.size(), 1u);
-    EXPECT_EQ(CString(events.Value(0, "N")).Trim(), "500");
+    ASSERT_TRUE(PumpUntil(made, 60000)) << Logged().right(3000).toStdString();
+    const auto count = [&](const char* member, const CString& where)
+    {
+        LookupRows rows;
+        RunStatementOnDataManager(kSystem, CString("DROP ALIAS QGPL/H82") + member, nullptr);
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, CString("CREATE ALIAS QGPL/H82") + member + " FOR PEXLAB/QAYPETIDX(" + member + ")", nullptr));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, CString("SELECT COUNT(*) AS N FROM QGPL/H82") + member + where, {}, 1, nullptr, rows));
+        return rows.rows.empty() ? CString() : CString(rows.Value(0, "N")).Trim();
+    };
+    const CString inRange =
+        count("TRACE1", " WHERE QTITSP BETWEEN '" + rangeStart + "' AND '" + rangeEnd + "'");
+    EXPECT_EQ(count("T1PART", CString()), inRange);
+    EXPECT_GT(TextToInt(inRange), 0);
+    EXPECT_LT(TextToInt(inRange), 3000) << "the end picker shortened the range";
     EXPECT_TRUE(Logged().contains("Split of collection successful")) << Logged().right(2000).toStdString();
+
+    bool listed = false;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+                    listed = listed || collection->GetCollectionName() == "T1PART";
+            if (!listed)
+                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
+            return listed;
+        },
+        60000))
+        << "the refreshed list shows the new collection";
 }
