@@ -197,3 +197,64 @@ TEST_F(ActiveJobSheetHostTest, TheHostListsItsActiveJobsWithTheirSubsystemsAndSt
     EXPECT_EQ(running, 1);
     EXPECT_FALSE(Execute("SELECT * FROM TABLE(QSYS2.ACTIVE_JOB_INFO('X')) A")) << "it takes no arguments here";
 }
+
+// A report over a table function: its FROM names the function as a reference no field list
+// reads, beside the plain tables that are described by the host; the report then reads its rows.
+TEST_F(ActiveJobSheetHostTest, TableFunctionsOfAReportsFromAreReferencesWithoutFieldLists)
+{
+    struct Reference
+    {
+        const char* library;
+        const char* table;
+        const char* correlation;
+        int kind;
+    };
+    struct Case
+    {
+        const char* sql;
+        std::vector<Reference> references;
+    } cases[] = {
+        {"SELECT JOB_NAME, 'Y' AS ACTIVEJOB FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A ORDER BY JOB_NAME",
+         {{"QSYS2", "ACTIVE_JOB_INFO", "A", 1}}},
+        {"SELECT OBJNAME FROM TABLE ( QSYS2.OBJECT_STATISTICS('QSYS', '*LIB') ) AS L WHERE OBJNAME LIKE 'Q%'",
+         {{"QSYS2", "OBJECT_STATISTICS", "L", 1}}},
+        {"SELECT T.TABLE_NAME, X.OBJSIZE FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS('APPDATA', "
+         "'*FILE')) X WHERE T.TABLE_SCHEMA = 'APPDATA' AND T.SYSTEM_TABLE_NAME = X.OBJNAME",
+         {{"QSYS2", "SYSTABLES", "T", 0}, {"QSYS2", "OBJECT_STATISTICS", "X", 1}}},
+        {"SELECT T.TABLE_NAME, X.OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('APPDATA', '*FILE')) X, QSYS2/SYSTABLES T "
+         "WHERE T.TABLE_SCHEMA = 'APPDATA' AND T.SYSTEM_TABLE_NAME = X.OBJNAME",
+         {{"QSYS2", "OBJECT_STATISTICS", "X", 1}, {"QSYS2", "SYSTABLES", "T", 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.sql);
+        CSQLServicesDataDefinition definition(kSystem, "", "", "");
+        definition.SetOwnerWnd(m_window.get());
+        definition.SetSQL(c.sql);
+        CODBCDataManager manager(&definition, m_window.get(), TRUE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.InitializeFieldDefinitions()) << Logged().right(2000).toStdString();
+        const std::vector<CTableRef>& references = definition.GetTableRefs();
+        ASSERT_EQ(references.size(), c.references.size());
+        bool plainTable = false;
+        for (size_t i = 0; i < references.size(); ++i)
+        {
+            EXPECT_EQ(references[i].m_strTableLibrary, c.references[i].library);
+            EXPECT_EQ(references[i].m_strTable, c.references[i].table);
+            EXPECT_EQ(references[i].m_strCorrelation, c.references[i].correlation);
+            EXPECT_EQ(references[i].m_iNameKind, c.references[i].kind);
+            plainTable = plainTable || c.references[i].kind == 0;
+        }
+        // Only the plain table's fields, under its correlation.
+        if (plainTable)
+        {
+            ASSERT_GT(definition.GetFieldDefCount(), 0);
+            for (int i = 0; i < definition.GetFieldDefCount(); ++i)
+                EXPECT_EQ(definition.GetFieldDef(i).m_strQualifier, "T");
+        }
+        else
+            EXPECT_EQ(definition.GetFieldDefCount(), 0);
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, -1, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().GetString();
+        EXPECT_GT(manager.GetRecordCount(), 0);
+    }
+}
