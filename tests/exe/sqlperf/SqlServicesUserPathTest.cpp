@@ -199,6 +199,43 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
     window->DestroyWindow();
 }
 
+// An active job's row's "Display job log" opens the job's log in a data viewer with the
+// messages the host's job log holds.
+TEST_F(SqlServicesUserPathTest, AnActiveJobsLogOpensFromItsRowsJobOptions)
+{
+    CVantrelSQLChildWnd* window = OpenServicesReport("Work management", "Active jobs");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel& rows = *Model(*view);
+    // The first listed job whose log holds messages.
+    int row = -1;
+    size_t messages = 0;
+    for (int i = 0; i < rows.rowCount() && row < 0; ++i)
+    {
+        messages = HostRows("SELECT MESSAGE_ID FROM TABLE(QSYS2.JOBLOG_INFO('" + CString(Cell(*view, i, "JOB_NAME")) +
+                            "')) A")
+                       .rows.size();
+        if (messages > 0)
+            row = i;
+    }
+    ASSERT_GE(row, 0) << "a listed job has messages in its log";
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    table->scrollTo(rows.index(row, 0));
+    ASSERT_TRUE(ChooseFromRowMenu(
+        *table, "Active job options",
+        [](QAction* action) { return action->text().remove('&') == "Display job log"; }, nullptr, row));
+    CVantrelSQLChildWnd* log = OtherLoadedWindow(window);
+    ASSERT_NE(log, nullptr) << Logged().right(3000).toStdString();
+    ASSERT_NE(log->GetDataView(), nullptr);
+    EXPECT_EQ(Model(*log->GetDataView())->rowCount(), static_cast<int>(messages));
+    EXPECT_NE(CString(log->GetDataView()->GetDefinition()->m_strSQL).Find(Cell(*view, row, "JOB_NAME")), -1)
+        << log->GetDataView()->GetDefinition()->m_strSQL.GetString();
+    log->DestroyWindow();
+    window->DestroyWindow();
+}
+
 // The library and PTF sections' reports open with what the host holds: over a table
 // function and over plain views.
 namespace
