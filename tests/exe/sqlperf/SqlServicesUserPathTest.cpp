@@ -167,7 +167,7 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
     ASSERT_TRUE(ChooseFromRowMenu(
         *table, "Properties", [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
         &ids, row));
-    EXPECT_NE(std::find(ids.begin(), ids.end(), 37382u), ids.end()) << "the menu has the active job options";
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 38411u), ids.end()) << "the menu has the active job options";
     CActiveJobSheet* sheet = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -199,9 +199,9 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
     window->DestroyWindow();
 }
 
-// An active job's row's "Display job log" opens the job's log in a data viewer with the
-// messages the host's job log holds.
-TEST_F(SqlServicesUserPathTest, AnActiveJobsLogOpensFromItsRowsJobOptions)
+// An active job's row's job options: "Properties..." opens the job's live-job sheet, and
+// "Display job log" the job's log in a data viewer with the messages the host's log holds.
+TEST_F(SqlServicesUserPathTest, AnActiveJobsOptionsOpenItsSheetAndItsLog)
 {
     CVantrelSQLChildWnd* window = OpenServicesReport("Work management", "Active jobs");
     ASSERT_NE(window, nullptr);
@@ -223,6 +223,26 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsLogOpensFromItsRowsJobOptions)
     ListCtrlView* table = Table(*view);
     ASSERT_NE(table, nullptr);
     table->scrollTo(rows.index(row, 0));
+    CSQLServicesDataDefinition::QualifiedJob job;
+    ASSERT_TRUE(CSQLServicesDataDefinition::SplitJobName(Cell(*view, row, "JOB_NAME"), job));
+    ASSERT_TRUE(ChooseFromRowMenu(
+        *table, "Active job options", [](QAction* action) { return action->text().remove('&') == "Properties..."; },
+        nullptr, row));
+    CActiveJobSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            sheet = OpenJobSheet();
+            return sheet && sheet->m_pageDetails.m_list.GetSafeHwnd() &&
+                   sheet->m_pageDetails.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(sheet->m_strJobName + "/" + sheet->m_strJobUser + "/" + sheet->m_strJobNumber,
+              job.name + "/" + job.user + "/" + job.number);
+    EXPECT_TRUE(sheet->IsGeneralInfoLoaded()) << sheet->m_strLastError.GetString();
+    sheet->DestroyWindow();
+
     ASSERT_TRUE(ChooseFromRowMenu(
         *table, "Active job options",
         [](QAction* action) { return action->text().remove('&') == "Display job log"; }, nullptr, row));
