@@ -9,6 +9,7 @@
 #include "ODBCDataManager.h"
 #include "SQLServicesDataDefinition.h"
 #include "VantrelReportPropSheet.h"
+#include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 
 #include <gtest/gtest.h>
@@ -257,4 +258,39 @@ TEST_F(ActiveJobSheetHostTest, TableFunctionsOfAReportsFromAreReferencesWithoutF
             << manager.GetLastErrorText().GetString();
         EXPECT_GT(manager.GetRecordCount(), 0);
     }
+}
+
+// An output queue's spooled files: the log an ended job left in QUSRSYS/QEZJOBLOG is listed
+// with the job that made it; another library's queue of that name holds none of it.
+TEST_F(ActiveJobSheetHostTest, TheHostListsAnOutputQueuesSpooledFilesWithTheirJobs)
+{
+    CString error;
+    CVantrelRPC* other = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 7);
+    ASSERT_NE(other, nullptr) << error.GetString();
+    const CString qualified = other->m_strJob;
+    ASSERT_EQ(Control("endjob " + qualified.ToStdString()), "ok");
+    CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
+    const CString job = CString(qualified.Mid(20)).Trim() + "/" + CString(qualified.Mid(10, 10)).Trim() + "/" +
+                        CString(qualified.Left(10)).Trim();
+
+    const CString select = "SELECT JOB_NAME, SPOOLED_FILE_NAME, STATUS, OUTPUT_QUEUE_LIBRARY_NAME, OUTPUT_QUEUE_NAME, "
+                           "CREATE_TIMESTAMP FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES(";
+    const LookupRows rows = Query(select + "'QUSRSYS', 'QEZJOBLOG', '*NO')) Q");
+    int found = -1;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        if (CString(rows.Value(row, "JOB_NAME")).Trim() == job)
+            found = static_cast<int>(row);
+    ASSERT_GE(found, 0) << job.GetString() << " among " << rows.rows.size();
+    const size_t log = static_cast<size_t>(found);
+    EXPECT_EQ(CString(rows.Value(log, "SPOOLED_FILE_NAME")).Trim(), "QPJOBLOG");
+    EXPECT_EQ(CString(rows.Value(log, "STATUS")).Trim(), "READY");
+    EXPECT_EQ(CString(rows.Value(log, "OUTPUT_QUEUE_LIBRARY_NAME")).Trim(), "QUSRSYS");
+    EXPECT_EQ(CString(rows.Value(log, "OUTPUT_QUEUE_NAME")).Trim(), "QEZJOBLOG");
+    EXPECT_EQ(CString(rows.Value(log, "CREATE_TIMESTAMP")).Trim().GetLength(), 26);
+
+    const LookupRows elsewhere = Query(select + "'QGPL', 'QEZJOBLOG', '*NO')) Q");
+    for (size_t row = 0; row < elsewhere.rows.size(); ++row)
+        EXPECT_NE(CString(elsewhere.Value(row, "JOB_NAME")).Trim(), job);
+    EXPECT_FALSE(Execute(select + "'QUSRSYS', 'QEZJOBLOG', 'MAYBE')) Q")) << "the detail is *YES or *NO";
+    EXPECT_FALSE(Execute(select + "'QUSRSYS')) Q")) << "three arguments";
 }

@@ -300,7 +300,8 @@ TEST_F(TableMetricsHostTest, TheServicesAndAdvisorFoldersListTheirOwnVersionsAnd
     const std::map<CString, std::vector<CString>> reports = {
         {"PTF information", {"PTFs of the system", "PTF groups of the system"}},
         {"Library information", {"Libraries of the system", "Schemas of the system"}},
-        {"Work management", {"Active jobs"}}};
+        {"Work management", {"Active jobs"}},
+        {"Output queues", {"Job logs of ended jobs", "Spooled files in QPRINT"}}};
     for (const auto& [section, names] : reports)
     {
         int found = 0;
