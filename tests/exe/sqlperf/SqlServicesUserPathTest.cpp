@@ -14,6 +14,8 @@
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "VantrelDataView.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtGui/QAction>
@@ -253,6 +255,58 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsOptionsOpenItsSheetAndItsLog)
     EXPECT_NE(CString(log->GetDataView()->GetDefinition()->m_strSQL).Find(Cell(*view, row, "JOB_NAME")), -1)
         << log->GetDataView()->GetDefinition()->m_strSQL.GetString();
     log->DestroyWindow();
+    window->DestroyWindow();
+}
+
+// An ended job's log in QEZJOBLOG: the output queue report lists it; the row's menu has the
+// output queue job options and no live-job commands, and its Properties open the report's
+// own sheet, the job being no longer active.
+TEST_F(SqlServicesUserPathTest, AnEndedJobsLogIsListedByTheOutputQueueReport)
+{
+    CString error;
+    CVantrelRPC* other = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 7);
+    ASSERT_NE(other, nullptr) << error.GetString();
+    const CString qualified = other->m_strJob;
+    ASSERT_EQ(Control("endjob " + qualified.ToStdString()), "ok");
+    CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
+    const CString job = CString(qualified.Mid(20)).Trim() + "/" + CString(qualified.Mid(10, 10)).Trim() + "/" +
+                        CString(qualified.Left(10)).Trim();
+
+    CVantrelSQLChildWnd* window = OpenServicesReport("Output queues", "Job logs of ended jobs");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel& rows = *Model(*view);
+    int row = -1;
+    for (int i = 0; i < rows.rowCount() && row < 0; ++i)
+        if (Cell(*view, i, "JOB_NAME") == job.Q())
+            row = i;
+    ASSERT_GE(row, 0) << job.GetString() << " is listed";
+    EXPECT_EQ(Cell(*view, row, "SPOOLED_FILE_NAME"), "QPJOBLOG");
+    EXPECT_EQ(Cell(*view, row, "STATUS"), "READY");
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    table->scrollTo(rows.index(row, 0));
+    std::vector<unsigned> ids;
+    ASSERT_TRUE(ChooseFromRowMenu(
+        *table, "Properties", [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
+        &ids, row));
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 33070u), ids.end()) << "the output queue job options";
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 38411u), ids.end()) << "no live-job commands for an ended job";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+                if (sheet->GetSafeHwnd() && !dynamic_cast<CActiveJobSheet*>(sheet))
+                    return true;
+            return false;
+        },
+        30000))
+        << "the report's own sheet opens";
+    EXPECT_EQ(OpenJobSheet(), nullptr);
+    for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+        if (sheet->GetSafeHwnd())
+            sheet->DestroyWindow();
     window->DestroyWindow();
 }
 
