@@ -1,10 +1,7 @@
 #include "TableMetrics.h"
 
 #include "ActiveJobSheet.h"
-#include "SQLServicesDataDefinition.h"
-
 #include "ComponentDefinitions.h"
-
 #include "FolderMakers.h"
 #include "FolderSQCol.h"
 #include "FolderSQSection.h"

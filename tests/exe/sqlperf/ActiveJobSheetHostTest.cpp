@@ -1,7 +1,8 @@
 // The live-job sheet on the demo host (seed 1): a report row of a live job opens it through
 // the SQL-services definition with the host's own values for the job; rows that do not name
 // a live job in the qualified form open the report's own sheet; a job the host does not know
-// leaves the host's error. The definition's job submenus by the list's columns.
+// leaves the host's error. The definition's job submenus by the list's columns; reports over
+// table functions, and the host's output queue entries.
 #include "PlanCacheHostSuite.h"
 
 #include "ActiveJobSheet.h"
