@@ -55,3 +55,34 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'SELECT JOB_NAME, SUBSYSTEM, JOB_TYPE, FUNCTION, JOB_STATUS, AUTHORIZATION_NAME, ''Y'' AS ACTIVEJOB FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A ORDER BY JOB_NAME',
      'Active jobs', 'Active jobs', 'Every job active on the system with its subsystem, function and status.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '');
+
+-- The libraries of the system (SQRYVER 50): the host's schemas, and its library objects with
+-- their owners and sizes.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
+    ('SQ', 'SUM', 'LIBS', 106, 50, '1',
+     'SELECT OBJNAME AS LIBRARY, OBJTEXT, OBJOWNER, OBJSIZE, OBJCREATED, OBJATTRIBUTE FROM TABLE(QSYS2.OBJECT_STATISTICS(''QSYS'', ''*LIB'')) L ORDER BY OBJNAME',
+     'Libraries of the system', 'Libraries', 'Every library of the system with its owner, size and creation time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, ''),
+    ('SQ', 'SUM', 'LIBS', 107, 50, '1',
+     'SELECT SCHEMA_NAME, SCHEMA_OWNER, SCHEMA_TYPE, SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS ORDER BY SCHEMA_NAME',
+     'Schemas of the system', 'Schemas', 'The schemas of the system with their owners and types.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '');
+
+-- The spooled files of the system's output queues (SQRYVER 50): each row names the job that
+-- made the file, so its menu offers the output queue job options.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('SQ', 'SUM', 'OUTQ', 50, 'Output queues', 'The spooled files waiting in the output queues of the system', 14,
+     NULL, '0', '0', 14, 710, 0, '01');
+
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
+    ('SQ', 'SUM', 'OUTQ', 108, 50, '1',
+     'SELECT JOB_NAME, SPOOLED_FILE_NAME, FILE_NUMBER, STATUS, TOTAL_PAGES, CREATE_TIMESTAMP, USER_DATA FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES(''QUSRSYS'', ''QEZJOBLOG'', ''*NO'')) Q ORDER BY CREATE_TIMESTAMP',
+     'Job logs of ended jobs', 'Job logs of ended jobs', 'The job logs that ended jobs left in QUSRSYS/QEZJOBLOG, the oldest first.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, ''),
+    ('SQ', 'SUM', 'OUTQ', 109, 50, '1',
+     'SELECT JOB_NAME, SPOOLED_FILE_NAME, FILE_NUMBER, STATUS, TOTAL_PAGES, CREATE_TIMESTAMP, USER_DATA FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES(''QGPL'', ''QPRINT'', ''*NO'')) Q ORDER BY CREATE_TIMESTAMP',
+     'Spooled files in QPRINT', 'Spooled files in QPRINT', 'The spooled files in QGPL/QPRINT, the oldest first.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '');

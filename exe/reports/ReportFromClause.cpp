@@ -65,6 +65,70 @@ int UnqualifiedAnswer(CVantrelQueryDefinition& d, CVantrelRPC* session, const CS
     return answer;
 }
 
+// A table function's reference, "TABLE(LIB.FUNCTION(arguments)) [AS] X": its library and
+// function, of the kind the field lists do not read (its columns are no file's fields).
+// False when the text does not begin with one; rest is what follows its comma.
+bool TableFunctionReference(const CString& text, CTableRef& record, CString& rest)
+{
+    if (Upper(text.Left(5)) != "TABLE")
+        return false;
+    int open = 5;
+    while (text[open] == ' ')
+        ++open;
+    if (text[open] != '(')
+        return false;
+    int close = -1;
+    int depth = 0;
+    bool quoted = false;
+    for (int i = open; i < text.GetLength() && close < 0; ++i)
+    {
+        const QChar ch = text[i];
+        if (ch == '\'')
+            quoted = !quoted;
+        else if (!quoted && ch == '(')
+            ++depth;
+        else if (!quoted && ch == ')' && --depth == 0)
+            close = i;
+    }
+    if (close < 0)
+        return false;
+    CString function = text.Mid(open + 1, close - open - 1);
+    if (function.Find('(') >= 0)
+        function = function.Left(function.Find('('));
+    function.Trim();
+    int dot = function.Find('.');
+    if (dot < 0)
+        dot = function.Find('/');
+    record.m_strTableLibrary = dot >= 0 ? Upper(function.Left(dot)) : CString();
+    record.m_strTable = Upper(function.Mid(dot + 1));
+    record.m_iNameKind = 1;
+    const CString after = text.Mid(close + 1);
+    // A correlation's column list, "X(A, B)", keeps its commas.
+    int comma = -1;
+    depth = 0;
+    for (int i = 0; i < after.GetLength() && comma < 0; ++i)
+    {
+        if (after[i] == '(')
+            ++depth;
+        else if (after[i] == ')')
+            --depth;
+        else if (after[i] == ',' && depth == 0)
+            comma = i;
+    }
+    rest = comma >= 0 ? after.Mid(comma + 1) : CString();
+    rest.Trim();
+    CString correlation = comma >= 0 ? after.Left(comma) : after;
+    correlation.Trim();
+    if (Upper(correlation.Left(3)) == "AS ")
+        correlation = correlation.Mid(3);
+    correlation.Trim();
+    for (const char stop : {' ', '('})
+        if (correlation.Find(stop) >= 0)
+            correlation = correlation.Left(correlation.Find(stop));
+    record.m_strCorrelation = correlation;
+    return true;
+}
+
 // Every separator + find becomes separator + replacement, letter case ignored.
 void QualifyAfter(CString& text, const CString& separator, const CString& find, const CString& replacement)
 {
@@ -95,6 +159,14 @@ BOOL CReportFromClause::AnalyseFromClause(CVantrelQueryDefinition& d, CVantrelRP
 
     while (!r.IsEmpty())
     {
+        CTableRef function;
+        CString afterFunction;
+        if (TableFunctionReference(r, function, afterFunction))
+        {
+            d.AddTableRef(function);
+            r = afterFunction;
+            continue;
+        }
         const int s = r.Find(sep);
         const int c = r.Find(',');
         const int b = r.Find(' ');

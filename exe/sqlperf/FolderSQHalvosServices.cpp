@@ -3,10 +3,10 @@
 #include "FolderSection.h"
 #include "FoldersResourceIds.h"
 #include "RemoteDBCommand.h"
+#include "SQLServicesDataDefinition.h"
 #include "TableMetricsIds.h"
 #include "TableMetricsResourceIds.h"
 #include "TextHelpers.h"
-#include "VantrelQueryDefinition.h"
 
 IMPLEMENT_DYNAMIC(CFolderSQHalvosServices, CFolderCollection)
 
@@ -49,7 +49,7 @@ BOOL CFolderSQHalvosServices::BuildList()
 
 CVantrelQueryDefinition* CFolderSQHalvosServices::CreateDefinition()
 {
-    auto* definition = new CVantrelQueryDefinition(m_strSystem, CString(), CString(), CString());
+    auto* definition = new CSQLServicesDataDefinition(m_strSystem, CString(), CString(), CString());
     SetDefinitionParameters(definition);
     return definition;
 }

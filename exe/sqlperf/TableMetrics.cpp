@@ -1,11 +1,12 @@
 #include "TableMetrics.h"
 
 #include "ActiveJobSheet.h"
-
+#include "ComponentDefinitions.h"
 #include "FolderMakers.h"
 #include "FolderSQCol.h"
 #include "FolderSQSection.h"
 #include "FolderSQSubRoot.h"
+#include "SQLServicesDataDefinition.h"
 #include "TableMetricsIds.h"
 #include "TextHelpers.h"
 
@@ -13,6 +14,9 @@ void InstallTableMetrics()
 {
     // The live-job sheet that rows of live jobs open.
     CActiveJobSheet::Register();
+    // The component's catalogue reports open over the SQL-services definition.
+    RegisterComponentDefinition(TableMetricsIds::kComponentType,
+                                []() -> CVantrelQueryDefinition* { return new CSQLServicesDataDefinition(); });
     // The host's database side stands where the host explorer's folder goes.
     CFolderMakers::Register(FolderRole::HostExplorer, CString(),
                             [](const FolderMakeArgs& args) -> CFolder*

@@ -23,6 +23,7 @@
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
+#include "OutputQueueEntries.h"
 #include "PlanCacheState.h"
 #include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
@@ -159,6 +160,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterTableInfoFunctions();
     RegisterJobLogTableFunction();
     RegisterActiveJobInfoTableFunction();
+    RegisterOutputQueueEntriesTableFunction();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";

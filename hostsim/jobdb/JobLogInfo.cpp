@@ -103,15 +103,6 @@ std::vector<LogMessage> ParseJobLog(const std::vector<TimedLine>& lines)
     return messages;
 }
 
-// CYYMMDDHHMMSS as a host timestamp; empty when it is not one.
-std::string JobLogTimestamp(const std::string& time)
-{
-    if (time.size() != 13)
-        return std::string();
-    const int year = 1900 + 100 * (time[0] - '0') + std::stoi(time.substr(1, 2));
-    return std::to_string(year) + "-" + time.substr(3, 2) + "-" + time.substr(5, 2) + "-" + time.substr(7, 2) + "." +
-           time.substr(9, 2) + "." + time.substr(11, 2) + ".000000";
-}
 
 std::vector<TimedLine> SplitSpooledLog(const std::string& data, const std::string& entered, const std::string& ended)
 {
@@ -221,7 +212,7 @@ bool JobLogInfo(HostJob& job, const HostTableFunctionCall& call, const std::stri
                  .Bind(2, message.id)
                  .Bind(3, message.type)
                  .Bind(4, static_cast<int64_t>(message.severity))
-                 .Bind(5, JobLogTimestamp(message.time))
+                 .Bind(5, HostJobLog::Timestamp(message.time))
                  .Bind(6, user)
                  .Bind(7, message.text)
                  .Bind(8, message.secondLevel)
@@ -281,6 +272,15 @@ void Forget(const HostStore& store, const std::string& qualified)
     active.logs.erase({&store, qualified});
 }
 } // namespace HostJobLog
+
+std::string HostJobLog::Timestamp(const std::string& time)
+{
+    if (time.size() != 13)
+        return std::string();
+    const int year = 1900 + 100 * (time[0] - '0') + std::stoi(time.substr(1, 2));
+    return std::to_string(year) + "-" + time.substr(3, 2) + "-" + time.substr(5, 2) + "-" + time.substr(7, 2) + "." +
+           time.substr(9, 2) + "." + time.substr(11, 2) + ".000000";
+}
 
 void RegisterJobLogTableFunction()
 {

@@ -20,6 +20,8 @@ std::string RequestLine(const std::string& command);
 void Publish(const HostStore& store, const std::string& qualified, const std::vector<std::string>& lines);
 // The job has ended: its log is the spooled file from now on.
 void Forget(const HostStore& store, const std::string& qualified);
+// CYYMMDDHHMMSS as a host timestamp; empty when it is not one.
+std::string Timestamp(const std::string& time);
 } // namespace HostJobLog
 
 // JOBLOG_INFO in QSYS2, in the database server's table of table functions.

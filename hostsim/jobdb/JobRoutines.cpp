@@ -293,7 +293,9 @@ bool JobDatabase::RunSqlRoutine(const NativeRoutine&, const HostSqlResult& state
         return false;
     }
     HostSqlResult inner;
-    if (!Translate(text, inner, error) || !RunSqlite(RoutineText(inner.sqlite), {}, cursor, reply, error))
+    // The query's table functions fill their tables first, as for a query run directly.
+    if (!Translate(text, inner, error) || !FillTableFunctions(inner, error) ||
+        !RunSqlite(RoutineText(inner.sqlite), {}, cursor, reply, error))
         return false;
     if (const int rc = cursor.Drain(); rc != SQLITE_OK)
     {

@@ -1,7 +1,8 @@
 // The live-job sheet on the demo host (seed 1): a report row of a live job opens it through
 // the SQL-services definition with the host's own values for the job; rows that do not name
 // a live job in the qualified form open the report's own sheet; a job the host does not know
-// leaves the host's error. The definition's job submenus by the list's columns.
+// leaves the host's error. The definition's job submenus by the list's columns; reports over
+// table functions, and the host's output queue entries.
 #include "PlanCacheHostSuite.h"
 
 #include "ActiveJobSheet.h"
@@ -9,6 +10,7 @@
 #include "ODBCDataManager.h"
 #include "SQLServicesDataDefinition.h"
 #include "VantrelReportPropSheet.h"
+#include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 
 #include <gtest/gtest.h>
@@ -196,4 +198,100 @@ TEST_F(ActiveJobSheetHostTest, TheHostListsItsActiveJobsWithTheirSubsystemsAndSt
         running += CString(rows.Value(row, "JOB_STATUS")).Trim() == "RUN" ? 1 : 0;
     EXPECT_EQ(running, 1);
     EXPECT_FALSE(Execute("SELECT * FROM TABLE(QSYS2.ACTIVE_JOB_INFO('X')) A")) << "it takes no arguments here";
+}
+
+// A report over a table function: its FROM names the function as a reference no field list
+// reads, beside the plain tables that are described by the host; the report then reads its rows.
+TEST_F(ActiveJobSheetHostTest, TableFunctionsOfAReportsFromAreReferencesWithoutFieldLists)
+{
+    struct Reference
+    {
+        const char* library;
+        const char* table;
+        const char* correlation;
+        int kind;
+    };
+    struct Case
+    {
+        const char* sql;
+        std::vector<Reference> references;
+    } cases[] = {
+        {"SELECT JOB_NAME, 'Y' AS ACTIVEJOB FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A ORDER BY JOB_NAME",
+         {{"QSYS2", "ACTIVE_JOB_INFO", "A", 1}}},
+        {"SELECT OBJNAME FROM TABLE ( QSYS2.OBJECT_STATISTICS('QSYS', '*LIB') ) AS L WHERE OBJNAME LIKE 'Q%'",
+         {{"QSYS2", "OBJECT_STATISTICS", "L", 1}}},
+        {"SELECT T.TABLE_NAME, X.OBJSIZE FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS('APPDATA', "
+         "'*FILE')) X WHERE T.TABLE_SCHEMA = 'APPDATA' AND T.SYSTEM_TABLE_NAME = X.OBJNAME",
+         {{"QSYS2", "SYSTABLES", "T", 0}, {"QSYS2", "OBJECT_STATISTICS", "X", 1}}},
+        {"SELECT T.TABLE_NAME, X.OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('APPDATA', '*FILE')) X, QSYS2/SYSTABLES T "
+         "WHERE T.TABLE_SCHEMA = 'APPDATA' AND T.SYSTEM_TABLE_NAME = X.OBJNAME",
+         {{"QSYS2", "OBJECT_STATISTICS", "X", 1}, {"QSYS2", "SYSTABLES", "T", 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.sql);
+        CSQLServicesDataDefinition definition(kSystem, "", "", "");
+        definition.SetOwnerWnd(m_window.get());
+        definition.SetSQL(c.sql);
+        CODBCDataManager manager(&definition, m_window.get(), TRUE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.InitializeFieldDefinitions()) << Logged().right(2000).toStdString();
+        const std::vector<CTableRef>& references = definition.GetTableRefs();
+        ASSERT_EQ(references.size(), c.references.size());
+        bool plainTable = false;
+        for (size_t i = 0; i < references.size(); ++i)
+        {
+            EXPECT_EQ(references[i].m_strTableLibrary, c.references[i].library);
+            EXPECT_EQ(references[i].m_strTable, c.references[i].table);
+            EXPECT_EQ(references[i].m_strCorrelation, c.references[i].correlation);
+            EXPECT_EQ(references[i].m_iNameKind, c.references[i].kind);
+            plainTable = plainTable || c.references[i].kind == 0;
+        }
+        // Only the plain table's fields, under its correlation.
+        if (plainTable)
+        {
+            ASSERT_GT(definition.GetFieldDefCount(), 0);
+            for (int i = 0; i < definition.GetFieldDefCount(); ++i)
+                EXPECT_EQ(definition.GetFieldDef(i).m_strQualifier, "T");
+        }
+        else
+            EXPECT_EQ(definition.GetFieldDefCount(), 0);
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, -1, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().GetString();
+        EXPECT_GT(manager.GetRecordCount(), 0);
+    }
+}
+
+// An output queue's spooled files: the log an ended job left in QUSRSYS/QEZJOBLOG is listed
+// with the job that made it; another library's queue of that name holds none of it.
+TEST_F(ActiveJobSheetHostTest, TheHostListsAnOutputQueuesSpooledFilesWithTheirJobs)
+{
+    CString error;
+    CVantrelRPC* other = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 7);
+    ASSERT_NE(other, nullptr) << error.GetString();
+    const CString qualified = other->m_strJob;
+    ASSERT_EQ(Control("endjob " + qualified.ToStdString()), "ok");
+    CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
+    const CString job = CString(qualified.Mid(20)).Trim() + "/" + CString(qualified.Mid(10, 10)).Trim() + "/" +
+                        CString(qualified.Left(10)).Trim();
+
+    const CString select = "SELECT JOB_NAME, SPOOLED_FILE_NAME, STATUS, OUTPUT_QUEUE_LIBRARY_NAME, OUTPUT_QUEUE_NAME, "
+                           "CREATE_TIMESTAMP FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES(";
+    const LookupRows rows = Query(select + "'QUSRSYS', 'QEZJOBLOG', '*NO')) Q");
+    int found = -1;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        if (CString(rows.Value(row, "JOB_NAME")).Trim() == job)
+            found = static_cast<int>(row);
+    ASSERT_GE(found, 0) << job.GetString() << " among " << rows.rows.size();
+    const size_t log = static_cast<size_t>(found);
+    EXPECT_EQ(CString(rows.Value(log, "SPOOLED_FILE_NAME")).Trim(), "QPJOBLOG");
+    EXPECT_EQ(CString(rows.Value(log, "STATUS")).Trim(), "READY");
+    EXPECT_EQ(CString(rows.Value(log, "OUTPUT_QUEUE_LIBRARY_NAME")).Trim(), "QUSRSYS");
+    EXPECT_EQ(CString(rows.Value(log, "OUTPUT_QUEUE_NAME")).Trim(), "QEZJOBLOG");
+    EXPECT_EQ(CString(rows.Value(log, "CREATE_TIMESTAMP")).Trim().GetLength(), 26);
+
+    const LookupRows elsewhere = Query(select + "'QGPL', 'QEZJOBLOG', '*NO')) Q");
+    for (size_t row = 0; row < elsewhere.rows.size(); ++row)
+        EXPECT_NE(CString(elsewhere.Value(row, "JOB_NAME")).Trim(), job);
+    EXPECT_FALSE(Execute(select + "'QUSRSYS', 'QEZJOBLOG', 'MAYBE')) Q")) << "the detail is *YES or *NO";
+    EXPECT_FALSE(Execute(select + "'QUSRSYS')) Q")) << "three arguments";
 }

@@ -114,13 +114,19 @@ TEST_F(LivePlanCacheUserPathTest, ColumnsScrolledIntoViewShowTheStatementsCells)
     QScrollBar* bar = table->horizontalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the statement's columns are wider than the window";
     EXPECT_FALSE(shown(0).isEmpty());
-    for (int click = 0; click < 40 && bar->value() < bar->maximum(); ++click)
-    {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
-        table->viewport()->repaint();
-        QCoreApplication::processEvents();
-    }
-    ASSERT_EQ(bar->value(), bar->maximum());
+    // Clicked until the bar stands at its end: a late layout of the rows can still widen it.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (bar->value() < bar->maximum())
+            {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+                table->viewport()->repaint();
+            }
+            return bar->value() == bar->maximum();
+        },
+        30000))
+        << bar->value() << " of " << bar->maximum();
     // What the paint drew in the statement's cell of the first row: not only the background.
     const QImage picture = table->viewport()->grab().toImage();
     const int left = std::max(0, table->columnViewportPosition(statement));

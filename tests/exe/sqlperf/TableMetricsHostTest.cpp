@@ -9,6 +9,7 @@
 #include "FolderSQSection.h"
 #include "FolderSection.h"
 #include "RemoteDBCommand.h"
+#include "SQLServicesDataDefinition.h"
 #include "FolderSQLib.h"
 #include "FolderSQMember.h"
 #include "FolderSQSubRoot.h"
@@ -296,14 +297,26 @@ TEST_F(TableMetricsHostTest, TheServicesAndAdvisorFoldersListTheirOwnVersionsAnd
     EXPECT_EQ(std::find(serviceSections.begin(), serviceSections.end(), "Advised indexes"), serviceSections.end());
     EXPECT_EQ(advisorSections, std::vector<CString>{"Advised indexes"});
     // Each section lists its reports.
-    for (int i = 0; i < services.GetChildCount(); ++i)
+    const std::map<CString, std::vector<CString>> reports = {
+        {"PTF information", {"PTFs of the system", "PTF groups of the system"}},
+        {"Library information", {"Libraries of the system", "Schemas of the system"}},
+        {"Work management", {"Active jobs"}},
+        {"Output queues", {"Job logs of ended jobs", "Spooled files in QPRINT"}}};
+    for (const auto& [section, names] : reports)
     {
-        if (services.GetChild(i)->GetValue(0) == "PTF information")
-        {
-            EXPECT_EQ(SectionNames(*services.GetChild(i)),
-                      (std::vector<CString>{"PTFs of the system", "PTF groups of the system"}));
-        }
+        int found = 0;
+        for (int i = 0; i < services.GetChildCount(); ++i)
+            if (services.GetChild(i)->GetValue(0) == section)
+            {
+                ++found;
+                EXPECT_EQ(SectionNames(*services.GetChild(i)), names) << section.GetString();
+            }
+        EXPECT_EQ(found, 1) << section.GetString();
     }
+    // Their reports open over the SQL-services definition.
+    std::unique_ptr<CVantrelQueryDefinition> definition(services.CreateDefinition());
+    EXPECT_NE(dynamic_cast<CSQLServicesDataDefinition*>(definition.get()), nullptr);
+    EXPECT_EQ(definition->m_iComponentType, TableMetricsIds::kComponentType);
     ASSERT_EQ(advisor.GetChildCount(), 1);
     EXPECT_EQ(SectionNames(*advisor.GetChild(0)),
               (std::vector<CString>{"Advised indexes", "Advised indexes by library"}));
