@@ -101,18 +101,7 @@ protected:
         ListRowMouse::ClickRow(m_list->GetListCtrl(), reportRow);
         QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(m_list->GetListCtrl(), reportRow));
-        CVantrelSQLChildWnd* window = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            30000))
-            << Logged().right(3000).toStdString();
-        return window;
+        return LoadedReportWindow();
     }
     // The report's table of the first collection's report of that title (null when the way failed).
     ListCtrlView* OpenReportTable(const CString& title)

@@ -278,17 +278,8 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
     ReadRowMenu(row, ID_FOLDER_DISPLAY, ID_FOLDER_DISPLAY, offered);
     ASSERT_EQ(offered.size(), 1u) << "the member's menu opens it";
     ListRowMouse::ChooseOnRow(list, row, ID_FOLDER_DISPLAY);
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CVantrelSQLChildWnd* window = LoadedReportWindow(60000);
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     auto* definition = dynamic_cast<CSQLServicesDataDefinition*>(view->GetDefinition());

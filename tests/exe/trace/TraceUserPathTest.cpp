@@ -595,17 +595,8 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     PopupItemStates states;
     ChooseFromPopupWhenShown(report, &states);
     RightClickRow(listRow);
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    CVantrelSQLChildWnd* window = LoadedReportWindow();
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     ASSERT_GT(Model(*view)->rowCount(), 0);
