@@ -20,46 +20,27 @@ namespace
 {
 const std::shared_ptr<FolderFieldList>& CollectionFields()
 {
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        auto list = std::make_shared<FolderFieldList>();
-        struct Column
-        {
-            const char* column;
-            const char* caption;
-            bool number;
-        };
-        const Column columns[] = {{"IDLESINCOL", "Summarized?", false},
-                                  {"STATUS", "Status", false},
-                                  {"TYPE", "Type", false},
-                                  {"ENDRSN", "Ending reason", false},
-                                  {"DAYOFWEEK", "Day", false},
-                                  {"STARTTOD", "Start time", false},
-                                  {"ENDTOD", "End time", false},
-                                  {"COLLDESC", "Description", false},
-                                  {"OSVRM", "LPAR VRM", true},
-                                  {"INTERVAL", "Last interval collected", true},
-                                  {"COLLSIZE", "Collection size (MB)", true},
-                                  {"DEFINITION", "Definition", false},
-                                  {"CALLJOB", "Job creating collection", false}};
-        for (const Column& c : columns)
-            list->emplace_back(c.column, c.caption, c.number ? TRUE : FALSE, CString(), TRUE);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields =
+        CFolderLib::MakeCollectionFields({{"IDLESINCOL", "Summarized?", false},
+                                          {"STATUS", "Status", false},
+                                          {"TYPE", "Type", false},
+                                          {"ENDRSN", "Ending reason", false},
+                                          {"DAYOFWEEK", "Day", false},
+                                          {"STARTTOD", "Start time", false},
+                                          {"ENDTOD", "End time", false},
+                                          {"COLLDESC", "Description", false},
+                                          {"OSVRM", "LPAR VRM", true},
+                                          {"INTERVAL", "Last interval collected", true},
+                                          {"COLLSIZE", "Collection size (MB)", true},
+                                          {"DEFINITION", "Definition", false},
+                                          {"CALLJOB", "Job creating collection", false}});
     return fields;
 }
 
 const std::shared_ptr<FolderFieldIndex>& CollectionFieldIndex()
 {
-    static const std::shared_ptr<FolderFieldIndex> index = []
-    {
-        auto places = std::make_shared<FolderFieldIndex>();
-        const FolderFieldList& fields = *CollectionFields();
-        for (size_t i = 0; i < fields.size(); ++i)
-            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-        (*places)["SYSTNAME"] = static_cast<int>(fields.size()) + 1;
-        return places;
-    }();
+    static const std::shared_ptr<FolderFieldIndex> index =
+        CFolderLib::MakeCollectionFieldIndex(*CollectionFields(), "SYSTNAME");
     return index;
 }
 } // namespace
@@ -116,16 +97,6 @@ CString CFolderQuexilLib::BuildCollectionsStatement(int limit) const
            (m_bNoCache ? "1" : "0") + ", '" + order + "')";
 }
 
-bool CFolderQuexilLib::PassesMemberFilter(const CString& member, const CString& filter)
-{
-    if (filter == "*ALL" || filter.Left(1) == "*")
-        return true;
-    const int star = filter.Find('*');
-    if (star > 0)
-        return member.Left(star) == filter.Left(star);
-    return member == filter;
-}
-
 BOOL CFolderQuexilLib::BuildCollections()
 {
     CVantrelQueryDefinition* definition = GetQueryDefinition();
@@ -169,10 +140,6 @@ BOOL CFolderQuexilLib::BuildCollections()
         collection->LoadRunInfo(manager);
         AddChild(collection, -1);
     }
-    if (limit > 0 && GetChildCount() - m_iLeadingChildren >= limit)
-        ShowLimitInName(limit);
-    manager->CloseCursor();
-    if (m_bOld)
-        manager->LogMsg(CString::Formatted("Library %s contains old data", m_strLibName.GetString()), 0, 2);
+    EndCollectionsList(manager, limit, m_iLeadingChildren);
     return TRUE;
 }

@@ -25,8 +25,6 @@ public:
 
     // The CALL of the server routine for the limit and the refresh flag.
     CString BuildCollectionsStatement(int limit) const;
-    // "*ALL" or a filter starting with "*" takes all, "AB*" those starting with AB, else the name itself.
-    static bool PassesMemberFilter(const CString& member, const CString& filter);
 
     int m_iLeadingChildren = 0;
 };

@@ -6,6 +6,7 @@
 #include "FolderMakers.h"
 #include "HostTimestamps.h"
 #include "MainFrameLink.h"
+#include "ODBCDataManager.h"
 #include "ReportCatalogEntry.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
@@ -146,6 +147,43 @@ void CFolderLib::ApplyAge(const CString& end)
     const double age = full.GetLength() < 26 ? 0.0 : static_cast<double>(now - MicrosSinceEpoch(full));
     m_bOld = age >= m_dMonthsOldSeconds * 1000000.0;
     SetFolderType(m_bOld ? kOldFolderType : kFolderType);
+}
+
+std::shared_ptr<FolderFieldList> CFolderLib::MakeCollectionFields(std::initializer_list<CollectionColumn> columns)
+{
+    auto fields = std::make_shared<FolderFieldList>();
+    for (const CollectionColumn& c : columns)
+        fields->emplace_back(c.column, c.caption, c.number ? TRUE : FALSE, CString(), c.shown ? TRUE : FALSE);
+    return fields;
+}
+
+std::shared_ptr<FolderFieldIndex> CFolderLib::MakeCollectionFieldIndex(const FolderFieldList& fields,
+                                                                      const char* extraColumn)
+{
+    auto places = std::make_shared<FolderFieldIndex>();
+    for (size_t i = 0; i < fields.size(); ++i)
+        (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
+    (*places)[extraColumn] = static_cast<int>(fields.size()) + 1;
+    return places;
+}
+
+bool CFolderLib::PassesMemberFilter(const CString& member, const CString& filter)
+{
+    if (filter == "*ALL" || filter.Left(1) == "*")
+        return true;
+    const int star = filter.Find('*');
+    if (star > 0)
+        return member.Left(star) == filter.Left(star);
+    return member == filter;
+}
+
+void CFolderLib::EndCollectionsList(CODBCDataManager* manager, int limit, int leadingChildren)
+{
+    if (limit > 0 && GetChildCount() - leadingChildren >= limit)
+        ShowLimitInName(limit);
+    manager->CloseCursor();
+    if (m_bOld)
+        manager->LogMsg(CString::Formatted("Library %s contains old data", m_strLibName.GetString()), 0, 2);
 }
 
 bool CFolderLib::IsVirtualList() const

@@ -7,12 +7,13 @@
 #include "LibraryLists.h"
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
-#include <memory>
 #include <map>
 #include <memory>
 #include <vector>
 
+class CODBCDataManager;
 struct CReportCatalogEntry;
 struct CReportCatalogFilter;
 class CVantrelQueryDefinition;
@@ -89,6 +90,25 @@ public:
     CString GetFirstStartTime() const;
     // Repeats the age test with an end timestamp; the folder type follows.
     void ApplyAge(const CString& end);
+
+    // ---- Collection lists read whole from a server routine ----
+    // One column of such a list; hidden columns are read but not shown.
+    struct CollectionColumn
+    {
+        const char* column;
+        const char* caption;
+        bool number;
+        bool shown = true;
+    };
+    static std::shared_ptr<FolderFieldList> MakeCollectionFields(std::initializer_list<CollectionColumn> columns);
+    // Each field's 1-based place, and the extra column the routine returns after them.
+    static std::shared_ptr<FolderFieldIndex> MakeCollectionFieldIndex(const FolderFieldList& fields,
+                                                                      const char* extraColumn);
+    // "*ALL" or a filter starting with "*" takes all, "AB*" those starting with AB, else the name itself.
+    static bool PassesMemberFilter(const CString& member, const CString& filter);
+    // After the last row: the limit shown in the name when the collections reached it, the
+    // cursor closed and old data noted.
+    void EndCollectionsList(CODBCDataManager* manager, int limit, int leadingChildren);
 
     // ---- Catalogue lists and the summary-graph menu ----
     virtual BOOL BuildReportCatalogList(CFolder* parent, std::vector<CFolder*>* children, const CString& category);

@@ -141,6 +141,9 @@ public:
     BOOL ResetMessageBar() override;
     void RestoreWindowPosition() override;
     void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;
+    // An activated child's view: pane 0 shows the text the view kept while it was active,
+    // or nothing, so that another window's text never stays.
+    void ShowViewStatusText(CView* view);
     void SetRecPositionText(const CString& text);
     CString GetRecPositionText();
 
@@ -463,6 +466,8 @@ private:
     int m_nLastSizeType = -1;
     int m_nLastSizeWidth = -1;
     int m_nLastSizeHeight = -1;
+    // Stores and shows the pane's text; with redraw the pane is painted at once.
+    void ShowPaneText(int pane, const CString& text, BOOL redraw);
     // Runs the action as a guarded command: refused while the frame is busy.
     void RunGuarded(const char* logName, const std::function<void()>& action);
     // The Yes/No question asked in the message bar, while one waits.

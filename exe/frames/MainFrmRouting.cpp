@@ -377,6 +377,21 @@ void CMainFrame::SetStatusBarText(const CString& text, int pane, BOOL redraw)
         if (auto* view = dynamic_cast<CVantrelView*>(GetActiveView()))
             view->SetStatusText(text);
     }
+    ShowPaneText(pane, text, redraw);
+}
+
+void CMainFrame::ShowViewStatusText(CView* view)
+{
+    if (!IsValidFrame() || !m_wndStatusBar.GetSafeHwnd())
+        return;
+    auto* mixin = dynamic_cast<CVantrelView*>(view);
+    const CString text = mixin ? mixin->GetStatusText() : CString();
+    if (text != m_strPaneText[0])
+        ShowPaneText(0, text, TRUE);
+}
+
+void CMainFrame::ShowPaneText(int pane, const CString& text, BOOL redraw)
+{
     m_strPaneText[pane] = text;
     m_wndStatusBar.SetPaneText(pane, text.GetString(), redraw);
     if (redraw)

@@ -645,6 +645,8 @@ LRESULT CVantrelMDIChildWndEx::OnMDIActivateMsg(WPARAM, LPARAM lParam)
     if (active)
     {
         UpdateMainFrameTitle();
+        if (CMainFrame* frame = GetMainFrame())
+            frame->ShowViewStatusText(GetActiveView());
         if (m_bMaximized && m_nRemaximizeCount <= 1)
         {
             ++m_nRemaximizeCount;

@@ -21,52 +21,32 @@ namespace
 {
 const std::shared_ptr<FolderFieldList>& CollectionFields()
 {
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        auto list = std::make_shared<FolderFieldList>();
-        struct Column
-        {
-            const char* column;
-            const char* caption;
-            bool number;
-        };
-        const Column columns[] = {{"IDLESINCOL", "Summarized?", false},
-                                  {"STATUS", "Status", false},
-                                  {"ENDRSN", "Ending reason", false},
-                                  {"DBVRM", "DB VRM", false},
-                                  {"DAYOFWEEK", "Day", false},
-                                  {"STARTTOD", "Start time", false},
-                                  {"ENDTOD", "End time", false},
-                                  {"SYSTNAME", "LPAR", false},
-                                  {"COLLDESC", "Description", false},
-                                  {"ANALYSES", "Data ready", false},
-                                  {"COLLSIZE", "Collection size (MB)", true},
-                                  {"OSVRM", "LPAR VRM", false},
-                                  {"INTERVAL", "Last interval collected", true},
-                                  {"TDERCDCNT", "Active threads", true},
-                                  {"PTYPE", "Frestel type", false},
-                                  {"CALLJOB", "Job creating collection", false},
-                                  {"DATATYPE", "Collection type", false},
-                                  {"LIBNAME", "Library name", false}};
-        for (const Column& c : columns)
-            list->emplace_back(c.column, c.caption, c.number ? TRUE : FALSE, CString(),
-                               CString(c.column) == "LIBNAME" ? FALSE : TRUE);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields =
+        CFolderLib::MakeCollectionFields({{"IDLESINCOL", "Summarized?", false},
+                                          {"STATUS", "Status", false},
+                                          {"ENDRSN", "Ending reason", false},
+                                          {"DBVRM", "DB VRM", false},
+                                          {"DAYOFWEEK", "Day", false},
+                                          {"STARTTOD", "Start time", false},
+                                          {"ENDTOD", "End time", false},
+                                          {"SYSTNAME", "LPAR", false},
+                                          {"COLLDESC", "Description", false},
+                                          {"ANALYSES", "Data ready", false},
+                                          {"COLLSIZE", "Collection size (MB)", true},
+                                          {"OSVRM", "LPAR VRM", false},
+                                          {"INTERVAL", "Last interval collected", true},
+                                          {"TDERCDCNT", "Active threads", true},
+                                          {"PTYPE", "Frestel type", false},
+                                          {"CALLJOB", "Job creating collection", false},
+                                          {"DATATYPE", "Collection type", false},
+                                          {"LIBNAME", "Library name", false, false}});
     return fields;
 }
 
 const std::shared_ptr<FolderFieldIndex>& CollectionFieldIndex()
 {
-    static const std::shared_ptr<FolderFieldIndex> index = []
-    {
-        auto places = std::make_shared<FolderFieldIndex>();
-        const FolderFieldList& fields = *CollectionFields();
-        for (size_t i = 0; i < fields.size(); ++i)
-            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-        (*places)["SRLNBR"] = static_cast<int>(fields.size()) + 1;
-        return places;
-    }();
+    static const std::shared_ptr<FolderFieldIndex> index =
+        CFolderLib::MakeCollectionFieldIndex(*CollectionFields(), "SRLNBR");
     return index;
 }
 } // namespace
@@ -121,16 +101,6 @@ CString CFolderVorskLib::BuildCollectionsStatement(int limit) const
     order.Replace("'", "''");
     return "CALL QZKMGUI" + m_strQualifier + "QZKMVKGRIA('" + library + "', " + CString::Formatted("%d", limit) +
            ", '" + filter + "', " + (m_bNoCache ? "1" : "0") + ", '" + order + "')";
-}
-
-bool CFolderVorskLib::PassesMemberFilter(const CString& member, const CString& filter)
-{
-    if (filter == "*ALL" || filter.Left(1) == "*")
-        return true;
-    const int star = filter.Find('*');
-    if (star > 0)
-        return member.Left(star) == filter.Left(star);
-    return member == filter;
 }
 
 CString CFolderVorskLib::ReleaseText(const CString& osvrm, const CString& hostRelease)
@@ -221,10 +191,6 @@ BOOL CFolderVorskLib::BuildCollections()
         collection->m_strStartCommand = field("STRCMD");
         AddChild(collection, -1);
     }
-    if (limit > 0 && GetChildCount() - m_iLeadingChildren >= limit)
-        ShowLimitInName(limit);
-    manager->CloseCursor();
-    if (m_bOld)
-        manager->LogMsg(CString::Formatted("Library %s contains old data", m_strLibName.GetString()), 0, 2);
+    EndCollectionsList(manager, limit, m_iLeadingChildren);
     return TRUE;
 }

@@ -29,8 +29,6 @@ public:
 
     // The CALL of the server routine; the library may be a pattern ("QZKMDR*").
     CString BuildCollectionsStatement(int limit) const;
-    // "*ALL" or a filter starting with "*" takes all, "AB*" those starting with AB, else the name itself.
-    static bool PassesMemberFilter(const CString& member, const CString& filter);
     // "V7R5M0" as "750"; any other text gives the host release.
     static CString ReleaseText(const CString& osvrm, const CString& hostRelease);
     // The COLITV of the start command, of the definition for "*DFN"; "-1" for "*NODELAY".

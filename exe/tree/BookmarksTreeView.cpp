@@ -1,12 +1,8 @@
 #include "BookmarksTreeView.h"
 
-#include "AppLog.h"
-#include "BookmarkRules.h"
 #include "BookmarksManagerIds.h"
 #include "FolderBookmarks.h"
 #include "LocalFolderLocation.h"
-#include "VantrelInputDlg.h"
-#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "Workstation.h"
 
@@ -40,19 +36,12 @@ void CBookmarksTreeView::OnSetLocation()
 {
     if (IsBusy())
         return;
-    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CBookmarksTreeView::OnSetLocation");
-    CVantrelInputDlg dialog("Set Location",
-                            "Set the path for the bookmarks used to another user's %AppData% or another saved location.",
-                            "Location", GetBookmarksFolder(), this, kLocationIconId, TRUE, FALSE, 0);
-    if (dialog.DoModal() != IDOK)
-        return;
-    const CString value = BookmarkRules::TrimLocation(dialog.m_strValue);
-    if (value.IsEmpty())
-    {
-        ShowMessage("The location cannot be set to blank", 0);
-        return;
-    }
-    UseLocation(CVantrelPaths::MapWindowsPath(value));
+    const CString folder = AskTreeLocation(
+        *this, "CBookmarksTreeView::OnSetLocation",
+        "Set the path for the bookmarks used to another user's %AppData% or another saved location.",
+        GetBookmarksFolder(), kLocationIconId);
+    if (!folder.IsEmpty())
+        UseLocation(folder);
 }
 
 void CBookmarksTreeView::OnResetLocation()
@@ -71,14 +60,8 @@ void CBookmarksTreeView::UseLocation(const CString& folder)
 
 void CBookmarksTreeView::OnCopy()
 {
-    if (IsBusy())
-        return;
-    CFolder* folder = GetFolderFromItem(GetTreeCtrl().GetSelectedItem());
-    CString target;
-    if (auto* root = dynamic_cast<CFolderBookmarks*>(folder))
-        ShowTreeCopyOutcome(*this, root->Copy(target), "location", target);
-    else if (auto* bookmark = dynamic_cast<CFolderBookmark*>(folder))
-        ShowTreeCopyOutcome(*this, bookmark->Copy(target), "1 Bookmarks", target);
+    if (!IsBusy())
+        CopySelectedTreeFolder<CFolderBookmarks, CFolderBookmark>(*this, "1 Bookmarks");
 }
 
 void CBookmarksTreeView::OnCopyLocation()

@@ -1,8 +1,10 @@
 #include "LocalFolderLocation.h"
 
+#include "AppLog.h"
 #include "BookmarkRules.h"
+#include "VantrelInputDlg.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
-#include "VantrelTreeView.h"
 
 void MoveTreeToLocation(CVantrelTreeView& tree, const char* preference, CString* rootLocation, const CString& folder)
 {
@@ -24,6 +26,22 @@ void ShowTreeCopyOutcome(CVantrelTreeView& tree, BOOL copied, const CString& wha
         tree.ShowMessage("Copied " + what + " to " + target, 1);
     else
         tree.ShowMessage("Unable to copy " + what + " to " + target, 0);
+}
+
+CString AskTreeLocation(CVantrelTreeView& tree, const char* logSource, const CString& prompt, const CString& current,
+                        int iconId)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, logSource);
+    CVantrelInputDlg dialog("Set Location", prompt, "Location", current, &tree, iconId, TRUE, FALSE, 0);
+    if (dialog.DoModal() != IDOK)
+        return CString();
+    const CString value = BookmarkRules::TrimLocation(dialog.m_strValue);
+    if (value.IsEmpty())
+    {
+        tree.ShowMessage("The location cannot be set to blank", 0);
+        return CString();
+    }
+    return CVantrelPaths::MapWindowsPath(value);
 }
 
 CopyCountMessage DescribeCopies(int copied, int total, const CString& noun, const CString& target)

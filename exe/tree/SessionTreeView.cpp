@@ -1,16 +1,12 @@
 #include "SessionTreeView.h"
 
-#include "AppLog.h"
 #include "AppWndLink.h"
-#include "BookmarkRules.h"
 #include "FolderSession.h"
 #include "FolderSessionSubRoot.h"
 #include "LocalFolderLocation.h"
 #include "MainFrm.h"
 #include "MainFrmCommandTables.h"
 #include "SessionHistoryIds.h"
-#include "VantrelInputDlg.h"
-#include "VantrelPaths.h"
 #include "Workstation.h"
 
 IMPLEMENT_DYNCREATE(CSessionTreeView, CVantrelTreeView)
@@ -37,19 +33,12 @@ void CSessionTreeView::OnSetLocation()
 {
     if (IsBusy())
         return;
-    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CSessionTreeView::OnSetLocation");
-    CVantrelInputDlg dialog("Set Location",
-                            "Set the path for the screenshots used to another user or another saved location.",
-                            "Location", GetSessionFolder(), this, SessionHistoryIds::kLocationIcon, TRUE, FALSE, 0);
-    if (dialog.DoModal() != IDOK)
-        return;
-    const CString value = BookmarkRules::TrimLocation(dialog.m_strValue);
-    if (value.IsEmpty())
-    {
-        ShowMessage("The location cannot be set to blank", 0);
-        return;
-    }
-    UseLocation(CVantrelPaths::MapWindowsPath(value));
+    const CString folder =
+        AskTreeLocation(*this, "CSessionTreeView::OnSetLocation",
+                        "Set the path for the screenshots used to another user or another saved location.",
+                        GetSessionFolder(), SessionHistoryIds::kLocationIcon);
+    if (!folder.IsEmpty())
+        UseLocation(folder);
 }
 
 void CSessionTreeView::OnResetLocation()
@@ -67,14 +56,8 @@ void CSessionTreeView::UseLocation(const CString& folder)
 
 void CSessionTreeView::OnCopy()
 {
-    if (IsBusy())
-        return;
-    CFolder* folder = GetFolderFromItem(GetTreeCtrl().GetSelectedItem());
-    CString target;
-    if (auto* root = dynamic_cast<CFolderSession*>(folder))
-        ShowTreeCopyOutcome(*this, root->Copy(target), "location", target);
-    else if (auto* session = dynamic_cast<CFolderSessionSubRoot*>(folder))
-        ShowTreeCopyOutcome(*this, session->Copy(target), "1 session", target);
+    if (!IsBusy())
+        CopySelectedTreeFolder<CFolderSession, CFolderSessionSubRoot>(*this, "1 session");
 }
 
 void CSessionTreeView::OnCopyLocation()

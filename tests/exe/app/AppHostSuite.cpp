@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "HostApi.h"
 #include "HostLayer.h"
+#include "QueueMessages.h"
 #include "SignonPrompt.h"
 #include "SystemCache.h"
 #include "VantrelErrorDlg.h"
@@ -24,6 +25,14 @@
 #include <sstream>
 
 HostSimFixture* AppHostSuite::s_host = nullptr;
+
+LRESULT RecordingAppWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CVantrelAppWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_VANTREL_QUEUE_ENDED)
+        ++m_iQueueEndsHandled;
+    return result;
+}
 
 int RecordingAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
                                     int value, BOOL flag)

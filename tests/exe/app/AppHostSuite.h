@@ -25,6 +25,9 @@ public:
     std::vector<CString> m_questions;
     // Questions go to the window's own message bar, as in the program.
     bool m_bAskInMessageBar = false;
+    // Ends of the command queues the window has handled, with the explorer refresh that follows them.
+    int m_iQueueEndsHandled = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // When set, the file-transfer test answers through it.
     using CVantrelAppWnd::IsFTPConnectionAvailable;

@@ -297,6 +297,13 @@ protected:
         RightClickRow(listRow);
         const UINT chosen = report;
         EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(chosen) > 0; }, 15000));
+        return LoadedReportWindow();
+    }
+
+    // The report window of a data viewer once it holds its rows; null (a failure) when none
+    // came in the time.
+    CVantrelSQLChildWnd* LoadedReportWindow(int ms = 30000)
+    {
         CVantrelSQLChildWnd* window = nullptr;
         EXPECT_TRUE(PumpUntil(
             [&]
@@ -306,7 +313,7 @@ protected:
                         window = LoadedWindow(*viewer);
                 return window != nullptr;
             },
-            30000))
+            ms))
             << Logged().right(3000).toStdString();
         return window;
     }

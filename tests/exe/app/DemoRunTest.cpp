@@ -17,6 +17,10 @@
 
 namespace
 {
+// How long a run may take at most: only a hung run comes near it. A loaded machine, and the
+// sanitizer builds above all, run the demo several times slower than an idle one.
+constexpr int kRunLimitMs = 180000;
+
 // The processes of one run (the daemon and the workbench: their programs in the bin
 // folder, their arguments in the run's temporary folder): whether one shows the text in
 // its command line or environment.
@@ -113,14 +117,14 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     m_demo.start(QStringLiteral("/bin/bash"), {Script()});
     ASSERT_TRUE(m_demo.waitForStarted(10000));
     ProcScan scan;
-    // Watch the processes of the run as it goes; it ends within a minute.
+    // Watch the processes of the run as it goes, until it ends.
     EXPECT_TRUE(PumpUntil(
         [&]
         {
             ScanProcesses(Bin(), m_tmp.path(), m_password, scan);
             return m_demo.state() == QProcess::NotRunning;
         },
-        60000));
+        kRunLimitMs));
     ASSERT_EQ(m_demo.state(), QProcess::NotRunning);
     const QString out = QString::fromUtf8(m_demo.readAllStandardOutput());
     const QString err = QString::fromUtf8(m_demo.readAllStandardError());
@@ -175,9 +179,9 @@ TEST_F(DemoRunTest, CtrlCEndsTheHostAndRemovesTheRunsFolder)
             }
             return false;
         },
-        60000));
+        kRunLimitMs));
     ::kill(static_cast<pid_t>(m_demo.processId()), SIGINT);
-    EXPECT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, kRunLimitMs));
     EXPECT_NE(m_demo.exitCode(), 0);
     EXPECT_TRUE(RunFolders().isEmpty());
     ProcScan after;
@@ -192,7 +196,7 @@ TEST_F(DemoRunTest, AHostThatEndedFirstFailsTheSignOnWithItsTextAndExitCodeOne)
     m_demo.setProcessEnvironment(environment);
     m_demo.start(QStringLiteral("/bin/bash"), {Script()});
     ASSERT_TRUE(m_demo.waitForStarted(10000));
-    ASSERT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, kRunLimitMs));
     const QString out = QString::fromUtf8(m_demo.readAllStandardOutput());
     EXPECT_EQ(m_demo.exitCode(), 1) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("\nSign-on: FAILED demo - "))) << out.toStdString();
@@ -219,7 +223,7 @@ TEST_F(DemoRunTest, ADisplayThatCannotBeOpenedGivesTheChecksWithoutAWindow)
         demo.setProcessEnvironment(environment);
         demo.start(QStringLiteral("/bin/bash"), {Script()});
         ASSERT_TRUE(demo.waitForStarted(10000));
-        ASSERT_TRUE(PumpUntil([&] { return demo.state() == QProcess::NotRunning; }, 60000));
+        ASSERT_TRUE(PumpUntil([&] { return demo.state() == QProcess::NotRunning; }, kRunLimitMs));
         const QString out = QString::fromUtf8(demo.readAllStandardOutput());
         EXPECT_EQ(demo.exitCode(), 0) << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("\nSign-on: OK DEMO as VANTDEMO"))) << out.toStdString();

@@ -11,6 +11,7 @@
 #include "DiskResourceIds.h"
 #include "FolderQuexilCol.h"
 #include "FolderQuexilLib.h"
+#include "HostedWizardSteps.h"
 #include "PopupChooser.h"
 #include "ModalDialogRun.h"
 #include "QXStrWizBasicOptions.h"
@@ -52,40 +53,7 @@ protected:
         CFolderCollection::FreeMenuCache();
     }
 
-    CQXStrWizSheet* HostedWizard()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* sheet = dynamic_cast<CQXStrWizSheet*>(child->m_pWizSheet))
-                return sheet;
-        return nullptr;
-    }
-    template <typename Page> Page* ShowingPage(CQXStrWizSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
-    static void Click(CWnd* control)
-    {
-        ASSERT_NE(control, nullptr);
-        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
-    }
-    // A click on the radio button's mark: a radio button wider than its text takes no click
-    // at its centre.
-    static void ChooseRadio(CWnd* radio)
-    {
-        ASSERT_NE(radio, nullptr);
-        QWidget* widget = radio->GetWidget();
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
-    }
+    CQXStrWizSheet* HostedWizard() { return HostedWizardOf<CQXStrWizSheet>(*m_window); }
     // With the Quexil service allowed, the component window's Quexil root clicked and its
     // menu's command chosen after a real right click.
     void ChooseFromRootMenu(UINT command, PopupItemStates* states = nullptr)
@@ -116,11 +84,11 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return (shown = HostedWizard()) != nullptr; }, 30000));
         EXPECT_TRUE(shown->m_bDefinitionMode);
         ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*shown), nullptr);
-        Click(shown->GetButton(ID_WIZNEXT));
+        ClickControl(shown->GetButton(ID_WIZNEXT));
         CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*shown);
         ASSERT_NE(basic, nullptr);
         Type(basic->GetDlgItem(QXStrWizIds::kDefinitionName), name);
-        Click(shown->GetButton(ID_WIZNEXT));
+        ClickControl(shown->GetButton(ID_WIZNEXT));
         disks = ShowingPage<CQXStrWizDiskSelectionOptions>(*shown);
         ASSERT_NE(disks, nullptr) << basic->m_strLastError.ToStdString();
         sheet = shown;
@@ -131,7 +99,7 @@ protected:
                             CString& saved)
     {
         ASSERT_NE(ShowingPage<CQXStrWizFinish>(sheet), nullptr) << disks.m_strLastError.ToStdString();
-        Click(sheet.GetButton(ID_WIZFINISH));
+        ClickControl(sheet.GetButton(ID_WIZFINISH));
         ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
         LookupRows rows;
         ASSERT_TRUE(RunLookupQueryOnDataManager(
@@ -172,7 +140,7 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
     CQXStrWizWelcome* welcome = ShowingPage<CQXStrWizWelcome>(*sheet);
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->m_strText.Left(35), "Welcome to the Start Quexil Wizard.");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
 
     // Basic options: the host's definitions; NIGHTLY chosen by keys, a named collection.
     CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
@@ -186,15 +154,15 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
     QTest::keyClick(comboWidget, Qt::Key_Home);
     for (int i = 0; i < wanted; ++i)
         QTest::keyClick(comboWidget, Qt::Key_Down);
-    Click(basic->GetDlgItem(QXStrWizIds::kNamed));
+    ClickControl(basic->GetDlgItem(QXStrWizIds::kNamed));
     Type(basic->GetDlgItem(QXStrWizIds::kCollectionName), "pathqx");
     Type(basic->GetDlgItem(QXStrWizIds::kLibrary), "QXDISK");
     Type(basic->GetDlgItem(QXStrWizIds::kDescription), "Started by the path");
     // A fixed interval of one second: first refused at 0.
     if (data->m_bDynamicInterval)
-        Click(basic->GetDlgItem(QXStrWizIds::kDynamicInterval));
+        ClickControl(basic->GetDlgItem(QXStrWizIds::kDynamicInterval));
     Type(basic->GetDlgItem(QXStrWizIds::kInterval), "0");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
     ASSERT_TRUE(PumpUntil([&] { return !basic->m_bInNext; }));
     EXPECT_EQ(sheet->GetActivePage(), basic);
     EXPECT_TRUE(basic->m_strLastError.Find("between 1 and 3600 seconds") >= 0)
@@ -202,7 +170,7 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
         << data->m_strCollectionName.ToStdString() << " " << data->m_strLibrary.ToStdString() << " "
         << data->m_strInterval.ToStdString() << " " << m_window->m_questions.size();
     Type(basic->GetDlgItem(QXStrWizIds::kInterval), "1");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
 
     // Termination: two intervals.
     CQXStrWizTermination* term = ShowingPage<CQXStrWizTermination>(*sheet);
@@ -211,9 +179,9 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
     EXPECT_EQ(data->m_strCollectionName, "PATHQX");
     EXPECT_EQ(data->m_strLibrary, "QXDISK");
     if (!data->m_bEndOnIntervals)
-        Click(term->GetDlgItem(QXStrWizIds::kEndOnIntervals));
+        ClickControl(term->GetDlgItem(QXStrWizIds::kEndOnIntervals));
     Type(term->GetDlgItem(QXStrWizIds::kIntervals), "2");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
 
     CQXStrWizFinish* finish = ShowingPage<CQXStrWizFinish>(*sheet);
     ASSERT_NE(finish, nullptr) << term->m_strLastError.ToStdString();
@@ -222,7 +190,7 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
     EXPECT_GE(command.Find("HDWF(*YES)"), 0) << "a start through the wizard collects the hardware file";
     EXPECT_GE(command.Find("(*NBRITV 2)"), 0);
     EXPECT_GE(finish->m_strText.Find(command), 0) << "the page shows the command Finish runs";
-    Click(sheet->GetButton(ID_WIZFINISH));
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000))
         << "Finish closed the wizard: " << finish->m_strLastError.ToStdString();
 
@@ -305,7 +273,7 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
     ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000));
     CQXStrWizData* data = sheet->GetQXData();
     ASSERT_NE(ShowingPage<CQXStrWizWelcome>(*sheet), nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
     CQXStrWizBasicOptions* basic = ShowingPage<CQXStrWizBasicOptions>(*sheet);
     ASSERT_NE(basic, nullptr);
     auto* combo = dynamic_cast<CComboBox*>(basic->GetDlgItem(QXStrWizIds::kDefinitionCombo));
@@ -317,18 +285,18 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
     QTest::keyClick(comboWidget, Qt::Key_Home);
     for (int i = 0; i < wanted; ++i)
         QTest::keyClick(comboWidget, Qt::Key_Down);
-    Click(basic->GetDlgItem(QXStrWizIds::kNamed));
+    ClickControl(basic->GetDlgItem(QXStrWizIds::kNamed));
     Type(basic->GetDlgItem(QXStrWizIds::kCollectionName), "hourly");
     Type(basic->GetDlgItem(QXStrWizIds::kLibrary), "QXDISK");
-    Click(basic->GetDlgItem(QXStrWizIds::kSchedule));
+    ClickControl(basic->GetDlgItem(QXStrWizIds::kSchedule));
     ASSERT_TRUE(PumpUntil([&] { return data->m_bScheduled; }));
     EXPECT_EQ(data->m_strScheduleText, "Every hour");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
     ASSERT_NE(ShowingPage<CQXStrWizTermination>(*sheet), nullptr) << basic->m_strLastError.ToStdString();
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
     ASSERT_NE(ShowingPage<CQXStrWizFinish>(*sheet), nullptr);
     const CString command = data->GetCommand();
-    Click(sheet->GetButton(ID_WIZFINISH));
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
     EXPECT_EQ(handed.calls, 1);
     EXPECT_EQ(handed.entry, "QZKMSCDQX");
@@ -352,7 +320,7 @@ TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTh
     if (!sheet || !disks)
         return;
     // Units: the host's active units, unit 1 (two paths) once; units 1 and 3 picked.
-    ChooseRadio(disks->GetDlgItem(QXStrWizIds::kUnitListChoice));
+    ClickBox(disks->GetDlgItem(QXStrWizIds::kUnitListChoice));
     ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)->IsWindowEnabled());
     std::vector<CString> units;
     EXPECT_TRUE(AnswerModalDuring<CQXStrWizBrowseUnits>(
@@ -365,14 +333,14 @@ TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTh
             ListRowMouse::ClickRow(browse.m_list, 2, Qt::ControlModifier);
             ClickDialogControl(browse, IDOK);
         },
-        [&] { Click(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)); }))
+        [&] { ClickControl(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)); }))
         << "the browse button opened the units";
     EXPECT_EQ(units, (std::vector<CString>{"1", "2", "3"}));
     CString field;
     disks->GetDlgItem(QXStrWizIds::kUnitList)->GetWindowText(field);
     EXPECT_EQ(field, "1, 3");
     // Pools: the system pool.
-    ChooseRadio(disks->GetDlgItem(QXStrWizIds::kPoolListChoice));
+    ClickBox(disks->GetDlgItem(QXStrWizIds::kPoolListChoice));
     ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowsePools)->IsWindowEnabled());
     EXPECT_TRUE(AnswerModalDuring<CQXStrWizBrowseASPs>(
         [&](CQXStrWizBrowseASPs& browse)
@@ -381,10 +349,10 @@ TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTh
             ListRowMouse::ClickRow(browse.m_list, 0);
             ClickDialogControl(browse, IDOK);
         },
-        [&] { Click(disks->GetDlgItem(QXStrWizIds::kBrowsePools)); }));
+        [&] { ClickControl(disks->GetDlgItem(QXStrWizIds::kBrowsePools)); }));
     disks->GetDlgItem(QXStrWizIds::kPoolList)->GetWindowText(field);
     EXPECT_EQ(field, "1");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
     CString saved;
     FinishAndReadSaved(*sheet, *disks, "PATHDFN", saved);
     if (HasFatalFailure())
@@ -400,7 +368,7 @@ TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitio
     OpenDiskSelection("PATHIASP", sheet, disks);
     if (!sheet || !disks)
         return;
-    ChooseRadio(disks->GetDlgItem(QXStrWizIds::kPoolDeviceChoice));
+    ClickBox(disks->GetDlgItem(QXStrWizIds::kPoolDeviceChoice));
     ASSERT_TRUE(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)->IsWindowEnabled());
 
     // The device list's row, picked by a click, goes into the field.
@@ -420,7 +388,7 @@ TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitio
                     }
                 ClickDialogControl(browse, found ? IDOK : IDCANCEL);
             },
-            [&] { Click(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)); }));
+            [&] { ClickControl(disks->GetDlgItem(QXStrWizIds::kBrowseDevices)); }));
         EXPECT_TRUE(found) << device.ToStdString() << " is listed";
         CString field;
         disks->GetDlgItem(QXStrWizIds::kPoolDevice)->GetWindowText(field);
@@ -429,7 +397,7 @@ TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitio
     const auto pressNext = [&]
     {
         disks->m_strLastError.Empty();
-        Click(sheet->GetButton(ID_WIZNEXT));
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
         PumpUntil([&] { return sheet->GetActivePage() != disks || !disks->m_strLastError.IsEmpty(); }, 10000);
     };
 
@@ -443,7 +411,7 @@ TEST_F(DiskWizardUserPathTest, APoolDeviceMustBeReadyOnTheHostBeforeTheDefinitio
     ASSERT_NE(session, nullptr);
     session->m_strPendingError.Empty();
     Type(disks->GetDlgItem(QXStrWizIds::kPoolDevice), "NOSUCH");
-    Click(sheet->GetButton(ID_WIZNEXT));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
     ASSERT_TRUE(PumpUntil([&] { return !session->m_strPendingError.IsEmpty(); }, 10000))
         << Logged().right(1500).toStdString();
     EXPECT_GE(session->m_strPendingError.Find("Object NOSUCH in library QSYS not found."), 0)

@@ -349,29 +349,30 @@ TEST_F(ListCollectionCommandsHostTest, TheWorkbenchCachesAreClearedByTheMainWind
     Command(33225);
     EXPECT_TRUE(ShownSince(before, "GUI cache cleared"));
     // The field selections are reset only after the main window's own question: No, then Yes.
-    const auto answerWith = [this](int button)
+    // The command returns once its question is answered: the button is clicked while the
+    // question waits and the bar shows the button, again should a click come before the bar's
+    // layout took the button; the timer goes with the command.
+    const auto commandAnswered = [this](UINT command, int button)
     {
-        auto* timer = new QTimer(m_window->GetWidget());
-        QObject::connect(timer, &QTimer::timeout, timer,
-                         [this, timer, button]
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout,
+                         [this, button]
                          {
-                             if (!m_window->m_bWaitingForAnswer)
+                             CVantrelMsgBar& bar = m_window->GetMsgBar();
+                             const CRect rect = bar.GetElement(button).m_rect;
+                             if (!m_window->m_bWaitingForAnswer || rect.IsRectEmpty() || !bar.GetWidget()->isVisible())
                                  return;
-                             timer->stop();
-                             const CRect rect = m_window->GetMsgBar().GetElement(button).m_rect;
-                             QTest::mouseClick(m_window->GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                             QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
                                                QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
-                             timer->deleteLater();
                          });
-        timer->start(10);
+        timer.start(50);
+        Command(command);
     };
     const CString question = "All Field Selection interface changes will be reset to the Vantrel defaults.  Continue?";
-    answerWith(1);
-    Command(37228);
+    commandAnswered(37228, 1);
     EXPECT_TRUE(ShownSince(before, question));
     EXPECT_FALSE(ShownSince(before, "Field Selections reset"));
-    answerWith(0);
-    Command(37228);
+    commandAnswered(37228, 0);
     EXPECT_TRUE(ShownSince(before, "Field Selections reset"));
 }
 

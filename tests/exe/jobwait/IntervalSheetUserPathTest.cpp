@@ -2,7 +2,7 @@
 // only: the job-wait component's tree down to a collection's "Thread intervals" report,
 // opened from the list in a data viewer; a report row's Properties opens the thread's sheet with the host's values, and the interval
 // spinner's arrows step the sheet between the thread's intervals.
-#include "ComponentWindowUserPath.h"
+#include "JobWaitReportUserPath.h"
 
 #include "FolderVantrelReport.h"
 #include "ListRowMouse.h"
@@ -39,113 +39,18 @@
 
 namespace
 {
-constexpr int kJobWaitType = 1;
+using Sheet = CSWIntervalReportPropSheet;
 
-class IntervalSheetUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
+class IntervalSheetUserPathTest : public JobWaitReportUserPath
 {
 protected:
-    IntervalSheetUserPathTest() : ComponentWindowUserPath(kJobWaitType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
+    // The first collection's "Thread intervals" report in a data viewer; its table (null when
+    // the way failed).
+    ListCtrlView* OpenThreadIntervals()
     {
-        ComponentWindowUserPath::SetUp();
-        InstallJobWait();
-        CFolderCollection::FreeMenuCache();
-    }
-    CString First(const CString& sql, const CString& column)
-    {
-        CString value;
-        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value)) << sql.ToStdString();
-        return value.Trim();
-    }
-    // By clicks: the job-wait component, its library and collection in the tree, the
-    // collection's thread detail reports, and a double click on "Thread intervals" in the
-    // list; the report's window once its rows are in (null when the way failed).
-    CVantrelSQLChildWnd* OpenThreadIntervals(const CString& member)
-    {
-        LaunchComponentWindow();
-        if (HasFatalFailure())
-            return nullptr;
-        if (!PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-            return nullptr;
-        const QString root = TreeWidget()->topLevelItem(0)->text(0);
-        Open({root});
-        Open({root, "Libraries"});
-        // The child of the path whose text starts with the name, once the tree shows it.
-        auto child = [&](const std::vector<QString>& path, const CString& name)
-        {
-            QString found;
-            EXPECT_TRUE(PumpUntil(
-                [&]
-                {
-                    QTreeWidgetItem* parent = Find(path);
-                    for (int i = 0; parent && i < parent->childCount(); ++i)
-                        if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
-                            found = parent->child(i)->text(0);
-                    return !found.isEmpty();
-                },
-                30000))
-                << name.ToStdString();
-            return found;
-        };
-        const QString library = child({root, "Libraries"}, "VKDATA1");
-        if (library.isEmpty())
-            return nullptr;
-        Open({root, "Libraries", library});
-        const QString collection = child({root, "Libraries", library}, member);
-        if (collection.isEmpty())
-            return nullptr;
-        Open({root, "Libraries", library, collection});
-        const QString section = child({root, "Libraries", library, collection}, "THREAD DETAIL REPORTS");
-        if (section.isEmpty())
-            return nullptr;
-        Open({root, "Libraries", library, collection, section}, false);
-        int reportRow = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size(); ++i)
-                    if (auto* report = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
-                        report && report->GetEntry().m_strTitle == "Thread intervals")
-                        reportRow = static_cast<int>(i);
-                return reportRow >= 0;
-            },
-            30000));
-        if (reportRow < 0)
-            return nullptr;
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), reportRow);
-        QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
-        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, ListRowMouse::RowCenter(m_list->GetListCtrl(), reportRow));
-        CVantrelSQLChildWnd* window = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            30000))
-            << Logged().right(3000).toStdString();
-        EXPECT_TRUE(!window || dynamic_cast<CVorskDataDefinition*>(window->GetDataView()->GetDefinition()));
-        return window;
-    }
-    static CSWIntervalReportPropSheet* OpenSheet()
-    {
-        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
-            if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(sheet))
-                return found;
-        return nullptr;
-    }
-    static CString Text(CWnd& page, int id)
-    {
-        CString text;
-        if (CWnd* control = page.GetDlgItem(id))
-            control->GetWindowText(text);
-        return text;
+        CVantrelSQLChildWnd* window = OpenReport(FirstMember(), "Thread intervals");
+        EXPECT_TRUE(window && dynamic_cast<CVorskDataDefinition*>(window->GetDataView()->GetDefinition()));
+        return window ? Table(*window->GetDataView()) : nullptr;
     }
     // One click on the spinner's arrow.
     static void ClickArrow(CSpinButtonCtrl& spin, const char* arrow)
@@ -159,10 +64,8 @@ protected:
 
 TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAndTheArrowsStepThem)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
-    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
+    const CString member = FirstMember();
+    CVantrelSQLChildWnd* window = OpenReport(member, "Thread intervals");
     ASSERT_NE(window, nullptr);
     ListCtrlView* table = Table(*window->GetDataView());
     ASSERT_NE(table, nullptr);
@@ -170,18 +73,11 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1", "T");
 
     // The row's Properties → Record Quick View opens the thread's interval details.
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
-    CSWIntervalReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            sheet = OpenSheet();
-            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone &&
-                   !sheet->m_pageCallStack.m_strLastInterval.IsEmpty();
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    Sheet* sheet = OpenQuickView<Sheet>(
+        *table, 0,
+        [](Sheet& shown)
+        { return shown.m_pageCallStack.m_bInitDone && !shown.m_pageCallStack.m_strLastInterval.IsEmpty(); });
+    ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->m_strTaskCount, task);
     EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageCallStack), 1) << "Record Quick View stands before Call stack";
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
@@ -256,21 +152,14 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
     const CString secondary = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
                                     "TDETYPE = 'S'", "T");
     ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), secondary);
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
-                                  nullptr, 1));
-    CSWIntervalReportPropSheet* second = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
-                    found && found->m_strTaskCount == secondary && found->m_pageCallStack.m_bInitDone &&
-                    !found->m_pageCallStack.m_strLastInterval.IsEmpty())
-                    second = found;
-            return second != nullptr;
-        },
-        30000));
+    Sheet* second = OpenQuickView<Sheet>(*table, 1,
+                                       [&](Sheet& shown)
+                                       {
+                                           return shown.m_strTaskCount == secondary &&
+                                                  shown.m_pageCallStack.m_bInitDone &&
+                                                  !shown.m_pageCallStack.m_strLastInterval.IsEmpty();
+                                       });
+    ASSERT_NE(second, nullptr);
     CSWIntervalReportPageCallStack& secondPage = second->m_pageCallStack;
     ASSERT_TRUE(second->SetActivePageIndex(1));
     CWnd* primary = secondPage.GetDlgItem(CSWIntervalReportPage::kPrimaryButton);
@@ -297,25 +186,11 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
 
 TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAndRunAgainOnlyForAnotherInterval)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
-    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
+    ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
     const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1", "T");
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
-    CSWIntervalReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            sheet = OpenSheet();
-            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->m_strThreadType, "P");
     // A job's primary thread: every list page of a thread, in the sheet's order.
     auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
@@ -409,24 +284,12 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAnd
 
 TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheIntervalInEachMode)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
-    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
+    const CString member = FirstMember();
+    ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
     const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1", "T");
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
-    CSWIntervalReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            sheet = OpenSheet();
-            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
-        },
-        30000));
+    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->SetActivePageIndex(1));
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
     CVKCallStackListCtrl& list = page.m_listCallStack;
@@ -540,39 +403,23 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
 
 TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersSheetAndTheHostRefusesUnknownMembers)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
-    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
+    ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
     // A thread of the first interval that waits on a record another holds.
     const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
                                  "T");
     const CString holder = First("SELECT HTASKCNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + waiter,
                                  "HTASKCNT");
-    int row = -1;
-    for (int r = 0; r < table->model()->rowCount() && row < 0; ++r)
-        if (CString(table->model()->index(r, 1).data().toString()).Trim() == waiter &&
-            CString(table->model()->index(r, 0).data().toString()).Trim() == "1")
-            row = r;
+    const int row = FirstIntervalRowOf(*table, waiter);
     ASSERT_GE(row, 0) << waiter.ToStdString();
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
-                                  nullptr, row));
-    CSWIntervalReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
-                    found && found->m_strTaskCount == waiter && found->m_pageCallStack.m_bInitDone &&
-                    found->m_pageCallStack.m_listCallStack.GetItemCount() > 0)
-                    sheet = found;
-            return sheet != nullptr;
-        },
-        30000));
+    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
+                                       [&](Sheet& shown)
+                                       {
+                                           return shown.m_strTaskCount == waiter &&
+                                                  shown.m_pageCallStack.m_bInitDone &&
+                                                  shown.m_pageCallStack.m_listCallStack.GetItemCount() > 0;
+                                       });
+    ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->SetActivePageIndex(1));
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
     CWnd* button = page.GetDlgItem(CSWIntervalReportPageCallStack::kHolderButton);
@@ -606,23 +453,10 @@ TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersShe
 
 TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSelectedRow)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
-    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
+    ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
-    CSWIntervalReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            sheet = OpenSheet();
-            return sheet && sheet->GetSafeHwnd() && sheet->m_pageCallStack.m_bInitDone;
-        },
-        30000));
+    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
     auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
     ASSERT_NE(bar, nullptr);
     for (int i = 0; i < bar->count(); ++i)
@@ -651,12 +485,7 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSe
 
 TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIdentifiersOnTheClipboard)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
-    CVantrelSQLChildWnd* window = OpenThreadIntervals(member);
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
+    ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
     // A database server's thread of the first interval, running a statement with a plan.
     const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
@@ -666,26 +495,15 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIden
     const CString hash = First("SELECT CHAR(HEX(TRESERVE13)) AS H" + where, "H");
     const CString plan = First("SELECT TRESERVE14" + where, "TRESERVE14");
     ASSERT_FALSE(hash.IsEmpty());
-    int row = -1;
-    for (int r = 0; r < table->model()->rowCount() && row < 0; ++r)
-        if (CString(table->model()->index(r, 1).data().toString()).Trim() == task &&
-            CString(table->model()->index(r, 0).data().toString()).Trim() == "1")
-            row = r;
+    const int row = FirstIntervalRowOf(*table, task);
     ASSERT_GE(row, 0) << task.ToStdString();
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
-                                  nullptr, row));
-    CSWIntervalReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open);
-                    found && found->m_strTaskCount == task && found->m_pageCallStack.m_bInitDone)
-                    sheet = found;
-            return sheet != nullptr;
-        },
-        30000));
+    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
+                                       [&](Sheet& shown)
+                                       {
+                                           return shown.m_strTaskCount == task &&
+                                                  shown.m_pageCallStack.m_bInitDone;
+                                       });
+    ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->SetActivePageIndex(1));
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
     ASSERT_TRUE(PumpUntil([&] { return page.m_listCallStack.GetItemCount() > 0; }, 30000));

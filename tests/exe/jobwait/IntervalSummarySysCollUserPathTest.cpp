@@ -73,18 +73,7 @@ protected:
         ChooseFromPopupWhenShown(report, &states);
         RightClickRow(listRow);
         EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
-        CVantrelSQLChildWnd* window = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            30000))
-            << Logged().right(3000).toStdString();
-        return window;
+        return LoadedReportWindow();
     }
     static CString Text(CWnd& page, int id)
     {

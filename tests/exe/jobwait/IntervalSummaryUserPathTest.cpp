@@ -3,7 +3,7 @@
 // row's Properties opens the interval's summary, whose waits page lists the interval's
 // threads from the host and whose arrows step to the next interval. A thread's interval
 // details show its SQL statement and counters on their SQL page.
-#include "ComponentWindowUserPath.h"
+#include "JobWaitReportUserPath.h"
 
 #include "FolderVantrelReport.h"
 #include "ListCtrlView.h"
@@ -31,130 +31,21 @@
 
 namespace
 {
-constexpr int kJobWaitType = 1;
-
-class IntervalSummaryUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
+class IntervalSummaryUserPathTest : public JobWaitReportUserPath
 {
-protected:
-    IntervalSummaryUserPathTest() : ComponentWindowUserPath(kJobWaitType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallJobWait();
-        CFolderCollection::FreeMenuCache();
-    }
-    CString First(const CString& sql, const CString& column)
-    {
-        CString value;
-        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value)) << sql.ToStdString();
-        return value.Trim();
-    }
-    // The child of the path whose text starts with the name, once the tree shows it.
-    QString Child(const std::vector<QString>& path, const CString& name)
-    {
-        QString found;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* parent = Find(path);
-                for (int i = 0; parent && i < parent->childCount(); ++i)
-                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
-                        found = parent->child(i)->text(0);
-                return !found.isEmpty();
-            },
-            30000))
-            << name.ToStdString();
-        return found;
-    }
-    // By clicks: component, VKDATA1, the collection, its thread detail reports, and a double
-    // click on the report in the list; the report's window once its rows are in.
-    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title)
-    {
-        LaunchComponentWindow();
-        if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-            return nullptr;
-        std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
-        Open(path);
-        path.push_back("Libraries");
-        Open(path);
-        for (const CString& name : {CString("VKDATA1"), member, CString("THREAD DETAIL REPORTS")})
-        {
-            const QString child = Child(path, name);
-            if (child.isEmpty())
-                return nullptr;
-            path.push_back(child);
-            Open(path, name != "THREAD DETAIL REPORTS");
-        }
-        int reportRow = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size(); ++i)
-                    if (auto* report = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
-                        report && report->GetEntry().m_strTitle == title)
-                        reportRow = static_cast<int>(i);
-                return reportRow >= 0;
-            },
-            30000));
-        if (reportRow < 0)
-            return nullptr;
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), reportRow);
-        QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(m_list->GetListCtrl(), reportRow));
-        CVantrelSQLChildWnd* window = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            30000))
-            << Logged().right(3000).toStdString();
-        return window;
-    }
-    static CSWIntervalSumReportPropSheet* OpenSheet()
-    {
-        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
-            if (auto* found = dynamic_cast<CSWIntervalSumReportPropSheet*>(sheet))
-                return found;
-        return nullptr;
-    }
-    static CString Text(CWnd& page, int id)
-    {
-        CString text;
-        if (CWnd* control = page.GetDlgItem(id))
-            control->GetWindowText(text);
-        return text;
-    }
 };
 } // namespace
 
 TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseWaitsPageListsTheHostsThreads)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
+    const CString member = FirstMember();
     CVantrelSQLChildWnd* window = OpenReport(member, "Interval summaries");
     ASSERT_NE(window, nullptr);
     ListCtrlView* table = Table(*window->GetDataView());
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
-    CSWIntervalSumReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            sheet = OpenSheet();
-            return sheet && sheet->GetSafeHwnd();
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    auto* sheet =
+        OpenQuickView<CSWIntervalSumReportPropSheet>(*table, 0, [](CSWIntervalSumReportPropSheet&) { return true; });
+    ASSERT_NE(sheet, nullptr);
     auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
     ASSERT_NE(bar, nullptr);
     QStringList tabs;
@@ -270,29 +161,13 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
 
 TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)
 {
-    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "ORDER BY COLNAME",
-                                 "COLNAME");
-    CVantrelSQLChildWnd* window = OpenReport(member, "Thread intervals");
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
+    ListCtrlView* table = OpenReportTable("Thread intervals");
     ASSERT_NE(table, nullptr);
     // The second row: the server job's secondary thread 1001, which runs the demo's statement.
     ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), "1001");
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; },
-                                  nullptr, 1));
-    CSWIntervalReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CSWIntervalReportPropSheet*>(open); found && found->GetSafeHwnd())
-                    sheet = found;
-            return sheet && sheet->m_pageCallStack.m_bInitDone;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    auto* sheet = OpenQuickView<CSWIntervalReportPropSheet>(
+        *table, 1, [](CSWIntervalReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone != FALSE; });
+    ASSERT_NE(sheet, nullptr);
     auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
     ASSERT_NE(bar, nullptr);
     for (int i = 0; i < bar->count(); ++i)

@@ -1,9 +1,8 @@
 #pragma once
 // Steps of the job-wait wizard tests: the wizard a main window hosts, the page showing once
 // it has initialised, and a real click on a control.
-#include "PumpUntil.h"
+#include "HostedWizardSteps.h"
 #include "VKWizSheet.h"
-#include "VantrelMDIChildWndEx.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -16,40 +15,7 @@
 // The job-wait wizard in one of the frame's child windows, null when none is open.
 template <typename Frame> CVKWizSheet* HostedVKWizard(Frame& frame)
 {
-    std::vector<CVantrelMDIChildWndEx*> children;
-    frame.GetChildWnds(&children);
-    for (CVantrelMDIChildWndEx* child : children)
-        if (auto* sheet = dynamic_cast<CVKWizSheet*>(child->m_pWizSheet))
-            return sheet;
-    return nullptr;
-}
-
-// The active page once it is of that class, initialised and idle; null when it never is.
-template <typename Page> Page* ShowingPage(CVKWizSheet& sheet)
-{
-    Page* page = nullptr;
-    PumpUntil(
-        [&]
-        {
-            page = dynamic_cast<Page*>(sheet.GetActivePage());
-            return page && page->m_bInitDialogDone && !page->IsBusy();
-        },
-        30000);
-    return page;
-}
-
-inline void ClickControl(CWnd* control)
-{
-    ASSERT_NE(control, nullptr);
-    QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
-}
-
-// A radio button or check box clicked on its box: a click beside its text misses it.
-inline void ClickBox(CWnd* button)
-{
-    ASSERT_NE(button, nullptr);
-    QWidget* widget = button->GetWidget();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    return HostedWizardOf<CVKWizSheet>(frame);
 }
 
 // The edit's, or the editable combo's, text replaced by typing.

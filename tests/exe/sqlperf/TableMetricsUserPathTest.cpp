@@ -239,6 +239,7 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
     Open(items, false);
     if (HasFatalFailure())
         return;
+    const int queueEnds = m_window->m_iQueueEndsHandled;
     {
         QTreeWidget* tree = TreeWidget();
         PopupItemStates states;
@@ -249,6 +250,9 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
         EXPECT_TRUE(states.enabled[TableMetricsIds::kStorageAny]);
     }
     EXPECT_TRUE(PumpUntil([&] { return HostValue(itemUnits, "N") == "0"; }, 60000)) << Logged().right(3000).toStdString();
+    // The queue's end refreshes the selected folder: the next folder is opened after it, not
+    // under it.
+    ASSERT_TRUE(PumpUntil([&] { return m_window->m_iQueueEndsHandled > queueEnds; }, 60000));
 
     std::vector<QString> history = library;
     history.push_back("ORDHIST");
@@ -274,17 +278,8 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
     ReadRowMenu(row, ID_FOLDER_DISPLAY, ID_FOLDER_DISPLAY, offered);
     ASSERT_EQ(offered.size(), 1u) << "the member's menu opens it";
     ListRowMouse::ChooseOnRow(list, row, ID_FOLDER_DISPLAY);
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CVantrelSQLChildWnd* window = LoadedReportWindow(60000);
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     auto* definition = dynamic_cast<CSQLServicesDataDefinition*>(view->GetDefinition());

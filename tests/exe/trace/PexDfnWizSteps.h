@@ -13,6 +13,7 @@
 #include "FolderPexDfn.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
+#include "HostedWizardSteps.h"
 #include "PexDfnData.h"
 #include "PexDfnWizFinish.h"
 #include "PexDfnWizIds.h"
@@ -62,27 +63,8 @@ protected:
             ADD_FAILURE() << "the welcome page shows";
         return sheet;
     }
-    CPexDfnWizSheet* HostedWizard()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* sheet = dynamic_cast<CPexDfnWizSheet*>(child->m_pWizSheet))
-                return sheet;
-        return nullptr;
-    }
-    template <typename Page> Page* Showing(CPexDfnWizSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
+    CPexDfnWizSheet* HostedWizard() { return HostedWizardOf<CPexDfnWizSheet>(*m_window); }
+    template <typename Page> Page* Showing(CPexDfnWizSheet& sheet) { return ShowingPage<Page>(sheet); }
     // A click where a user points: the box of a check box or radio button, the middle of a push button.
     static void Click(CWnd* control)
     {

@@ -13,27 +13,8 @@
 class PexWizCollectionTest : public PexDfnWizSelectionTest
 {
 protected:
-    CPexWizCollectionSheet* HostedCollectionWizard()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* sheet = dynamic_cast<CPexWizCollectionSheet*>(child->m_pWizSheet))
-                return sheet;
-        return nullptr;
-    }
-    template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet)
-    {
-        Page* page = nullptr;
-        PumpUntil(
-            [&]
-            {
-                page = dynamic_cast<Page*>(sheet.GetActivePage());
-                return page && page->m_bInitDialogDone && !page->IsBusy();
-            },
-            30000);
-        return page;
-    }
+    CPexWizCollectionSheet* HostedCollectionWizard() { return HostedWizardOf<CPexWizCollectionSheet>(*m_window); }
+    template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet) { return ShowingPage<Page>(sheet); }
     // The host runs a PEX session of the name, with the definition when one is given.
     bool SessionRunning(const CString& name, const CString& definition = CString())
     {

@@ -600,17 +600,8 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     PopupItemStates states;
     ChooseFromPopupWhenShown(report, &states);
     RightClickRow(listRow);
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    CVantrelSQLChildWnd* window = LoadedReportWindow();
+    ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     ASSERT_GT(Model(*view)->rowCount(), 0);
@@ -662,13 +653,26 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     EXPECT_EQ(page.m_strInterval, "1");
     EXPECT_EQ(page.m_strFirstInterval, "1");
 
+    // The page refuses its buttons while its event query is still finishing: each click waits
+    // for the page to be idle, as a user waits for "Loading" to go.
+    const auto idle = [&] { return PumpUntil([&] { return !page.IsBusy(); }, 30000); };
+    const auto clickWhenIdle = [&](UINT id)
+    {
+        ASSERT_TRUE(idle()) << page.m_strLastMessage.GetString();
+        ClickDialogControl(page, id);
+    };
+    // The jumps start from the first mode, whatever an earlier run left in the preferences.
+    QWidget* jumps = page.GetDlgItem(CPexReportPageCallStack::kSkipMode)->GetWidget();
+    jumps->setFocus();
+    QTest::keyClick(jumps, Qt::Key_Home);
+
     // The jump to the next different stack: the ten events of the first run, then event 66.
-    ClickDialogControl(page, CPexReportPageCallStack::kJumpForwardButton);
+    clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "11"; }, 30000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "66");
     EXPECT_EQ(cell(2, 4), "get_key");
     // Back again by the other button.
-    ClickDialogControl(page, CPexReportPageCallStack::kJumpBackButton);
+    clickWhenIdle(CPexReportPageCallStack::kJumpBackButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 30000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "60");
 
@@ -680,14 +684,13 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, text);
     };
-    QWidget* jumps = page.GetDlgItem(CPexReportPageCallStack::kSkipMode)->GetWidget();
     jumps->setFocus();
     QTest::keyClick(jumps, Qt::Key_Down);
     QTest::keyClick(jumps, Qt::Key_Down);
     for (const auto& [from, to] : {std::pair{"30", "130"}, std::pair{"450", "499"}})
     {
         typeInto(CPexReportPageCallStack::kInterval, from);
-        ClickDialogControl(page, CPexReportPageCallStack::kJumpForwardButton);
+        clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
         EXPECT_TRUE(PumpUntil([&, to = to] { return page.m_strInterval == to; }, 30000))
             << from << " went to " << page.m_strInterval.GetString();
         EXPECT_EQ(page.m_iSkipMode, 2);
@@ -709,11 +712,11 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     // A typed record number is queried anew: event 7 recorded no stack, so the host's text
     // is the only row; event 120 is the twentieth of the task.
     typeInto(CPexReportPageCallStack::kRecord, "7");
-    ClickDialogControl(page, CPexReportPageCallStack::kRefreshButton);
+    clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() == 1 && !page.m_bRequery; }, 30000));
     EXPECT_EQ(cell(0, 0), "No call stack for record 7");
     typeInto(CPexReportPageCallStack::kRecord, "120");
-    ClickDialogControl(page, CPexReportPageCallStack::kRefreshButton);
+    clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "20" && page.m_listStack.GetItemCount() == 4; }, 30000))
         << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "120");
@@ -722,13 +725,16 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     // The spinner steps one event, onto the last one too; beyond it there is no more data.
     QToolButton* up = page.GetDlgItem(CPexReportPageCallStack::kSpin)->GetWidget()->findChild<QToolButton*>("up");
     ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "21"; }, 30000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "126");
     typeInto(CPexReportPageCallStack::kInterval, "499");
+    ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "500"; }, 30000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "3000");
+    ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
         << page.m_strLastMessage.GetString();

@@ -465,6 +465,14 @@ TEST_F(ListViewInputTest, ATabPreviewRequestSavesThePreviewTitledWithItsText)
     ASSERT_TRUE(pending);
     EXPECT_TRUE(PumpUntil([&] { return QFile::exists(path.Q()); }, 5000)) << path.ToStdString();
     QFile::remove(path.Q());
+
+    // A request still on its way when the frame closes saves nothing, and its text is freed
+    // with the dropped message (the sanitizer build reports it lost otherwise).
+    PostPendingSnapshot(*m_pView, WM_VANTREL_SESSION_SNAPSHOT, "-preview", pending);
+    ASSERT_TRUE(pending);
+    m_pChild->DestroyWindow();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(path.Q()));
 }
 
 // The list control of dialogs hears the same keys, wheel and drags through its own map.

@@ -1,0 +1,81 @@
+// The main window's first status pane follows the window the user activates, on the real
+// main window and the demo host: a folder opened in a component's tree names itself there,
+// a click on the connection list's tab leaves no trace of it, and a click back on the
+// component's tab brings it back.
+#include "ComponentWindowUserPath.h"
+
+#include "CMDIClientAreaWnd.h"
+#include "CMFCTabCtrl.h"
+#include "JobWait.h"
+#include "VantrelListView.h"
+#include "VantrelTreeView.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int kJobWaitType = 1;
+
+class StatusBarUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+{
+protected:
+    StatusBarUserPathTest() : ComponentWindowUserPath(kJobWaitType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallJobWait();
+        CFolderCollection::FreeMenuCache();
+    }
+
+    // The tab of the window in the frame's tab groups clicked as a user clicks it.
+    void ClickTabOf(CWnd* window)
+    {
+        CMDIClientAreaWnd& area = m_window->GetClientArea();
+        std::vector<CMFCTabCtrl*> controls;
+        if (area.IsMDITabbedGroup())
+            controls.assign(area.GetMDITabGroups().begin(), area.GetMDITabGroups().end());
+        else if (area.AreMDITabs())
+            controls.push_back(&area.GetMDITabs());
+        for (CMFCTabCtrl* tabs : controls)
+            for (int tab = 0; tab < tabs->GetTabsNum(); ++tab)
+                if (tabs->GetTabWnd(tab) == window)
+                {
+                    CRect rect;
+                    ASSERT_TRUE(tabs->GetTabRect(tab, rect));
+                    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                      QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
+                    return;
+                }
+        FAIL() << "the window has a tab";
+    }
+    QString ShownPaneText() { return m_window->GetStatusBar().GetPaneText(0).Q(); }
+};
+} // namespace
+
+TEST_F(StatusBarUserPathTest, TheFirstPaneShowsTheActivatedWindowsTextAndNoOtherWindows)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Libraries"});
+    if (HasFatalFailure())
+        return;
+    const QString title = m_tree->m_strLastFolderTitle.Q();
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_TRUE(PumpUntil([&] { return ShownPaneText() == title; }, 10000)) << ShownPaneText().toStdString();
+
+    CWnd* connections = m_window->GetHalvosConnectionsFrame();
+    ASSERT_NE(connections, nullptr);
+    ClickTabOf(connections);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == connections; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return !ShownPaneText().contains(title); }, 10000))
+        << "the connection list shows " << ShownPaneText().toStdString();
+    EXPECT_FALSE(m_window->GetPaneText0().Q().contains(title));
+
+    ClickTabOf(m_frame);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == m_frame; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return ShownPaneText() == title; }, 10000)) << ShownPaneText().toStdString();
+}
