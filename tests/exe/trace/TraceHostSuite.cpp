@@ -1,5 +1,7 @@
 #include "TraceHostSuite.h"
 
+#include "PumpUntil.h"
+#include "RemoteCommand.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "Trace.h"
@@ -63,4 +65,19 @@ std::unique_ptr<CPexCollection> TraceHostSuite::SessionFolder(const CString& nam
     folder->SetCollectionTimes(value("PACSTS"), value("PACSTRT"), value("PACRSTRT"), value("PACRSMT"), CString(),
                                value("PACENDSTRT"), value("PACENDCPLT"), checkJob);
     return folder;
+}
+
+bool TraceHostSuite::Drained(int count)
+{
+    return PumpUntil(
+        [count]
+        {
+            if (CRemoteCommand::m_bRunning || CRemoteCommand::GetCommandCount() != count)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                    return false;
+            return true;
+        },
+        60000);
 }

@@ -62,21 +62,6 @@ protected:
                 return session;
         return nullptr;
     }
-    bool Drained(int count)
-    {
-        return PumpUntil(
-            [count]
-            {
-                if (CRemoteCommand::m_bRunning || CRemoteCommand::GetCommandCount() != count)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
-    }
-
     std::unique_ptr<CFolderGavrex> m_root;
 };
 } // namespace
