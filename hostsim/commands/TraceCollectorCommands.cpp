@@ -29,8 +29,7 @@ std::string SessionTimestamp(const QDateTime& when)
 
 // The collector's job on the command's job queue (the server's batch job description's
 // when none is given), and the session's job made that job.
-std::optional<CommandOutcome> CommandInterpreter::SubmitCollectorJob(const ClCommand& command,
-                                                                      std::string& collector)
+std::optional<CommandOutcome> CommandInterpreter::SubmitCollectorJob(const ClCommand& command, std::string& collector)
 {
     const std::string collection = command.Value("COLLECTION");
     const std::string library = command.Value("DATALIB");
@@ -123,8 +122,7 @@ CommandOutcome CommandInterpreter::TraceCollectorCommand(const ClCommand& comman
     std::string collector;
     if (const std::optional<CommandOutcome> refused = SubmitCollectorJob(command, collector))
     {
-        store.WithState(true,
-                        [&](sqlite3* db)
+        store.WithState(true, [&](sqlite3* db)
                         { return HostSql(db, "DELETE FROM pex_sessions WHERE name = ?").Bind(1, collection).Run(); });
         return *refused;
     }

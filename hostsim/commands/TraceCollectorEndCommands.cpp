@@ -58,8 +58,8 @@ std::optional<CollectorRow> FindCollectorRow(sqlite3* db, const std::string& lib
                         .c_str());
     if (!row.Bind(1, collection).Step())
         return std::nullopt;
-    return CollectorRow{member->SqliteName(), HostBytes::TrimRight(row.Text(0)), row.Text(1), row.Text(2),
-                        row.Text(3), row.Text(4)};
+    return CollectorRow{member->SqliteName(), HostBytes::TrimRight(row.Text(0)), row.Text(1), row.Text(2), row.Text(3),
+                        row.Text(4)};
 }
 
 // The trace type of a stored definition: its ADDPEXDFN text names it; a trace by default.
@@ -246,20 +246,19 @@ CommandOutcome CommandInterpreter::TraceCollectorEndCommand(const ClCommand& com
     else if (option == "*CRTSVCFILE")
     {
         setColumn("PACENDSTRT", stamp);
-        const bool kept = store.WithState(
-            true,
-            [&](sqlite3* db)
-            {
-                return PexManagementCollections::Put(db, library, collection, row->description.substr(0, 50),
-                                                     kObjectHeaderBytes + events * kObjectBytesPerEvent, error);
-            });
+        const bool kept = store.WithState(true,
+                                          [&](sqlite3* db)
+                                          {
+                                              return PexManagementCollections::Put(
+                                                  db, library, collection, row->description.substr(0, 50),
+                                                  kObjectHeaderBytes + events * kObjectBytesPerEvent, error);
+                                          });
         if (!kept)
             return EscapeOutcome("CPF9898", {"Collection " + collection + " data not kept: " + error});
         HostObjectDirectory::NoteCreated(store, library, collection, "*MGTCOL");
     }
     // The session ends; its data stays only in what was written above.
-    store.WithState(true,
-                    [&](sqlite3* db)
+    store.WithState(true, [&](sqlite3* db)
                     { return HostSql(db, "DELETE FROM pex_sessions WHERE name = ?").Bind(1, collection).Run(); });
     if (option == "*DELETE")
         HostSql(m_job.db, ("DELETE FROM " + row->table + " WHERE PACNAM = ?").c_str()).Bind(1, collection).Run();

@@ -5,10 +5,10 @@
 // then runs the end command it was given (an ENDGVCOL of that collection). Both end
 // without ending the session when it ends first or their job is ended.
 #include "CommandUnit.h"
-#include "HostCatalog.h"
-#include "HostMembers.h"
 #include "HostBytes.h"
+#include "HostCatalog.h"
 #include "HostClock.h"
+#include "HostMembers.h"
 #include "HostProgramTable.h"
 #include "HostSql.h"
 #include "HostStore.h"

@@ -53,7 +53,8 @@ protected:
     // A column of the collection's session-table row; "(none)" without one.
     CString Column(const CString& collection, const CString& column)
     {
-        const LookupRows rows = Query("SELECT " + column + " AS V FROM PEXLAB/QAZKMGVCI WHERE PACNAM = ?", {collection});
+        const LookupRows rows =
+            Query("SELECT " + column + " AS V FROM PEXLAB/QAZKMGVCI WHERE PACNAM = ?", {collection});
         return rows.rows.empty() ? CString("(none)") : CString(rows.Value(0, "V")).Trim();
     }
     // The collection's events as the library's list routine gives them; -1 when it lists none.
@@ -75,7 +76,8 @@ protected:
     }
     static CString Start(const CString& collection)
     {
-        return "QZKMGV/STRGVCOL COLLECTION(" + collection + ") PROBLEM(PGMSTATS) DURATION(60) DATALIB(PEXLAB) "
+        return "QZKMGV/STRGVCOL COLLECTION(" + collection +
+               ") PROBLEM(PGMSTATS) DURATION(60) DATALIB(PEXLAB) "
                "TEXT('End test') CVTPEX(Y) JOBQ(QZKMVK) JOBQLIB(QGPL)";
     }
     static CString End(const CString& collection, const CString& option)
@@ -217,8 +219,8 @@ TEST_F(TraceCollectorEndHostTest, TheHostRefusesWhatItCannotEnd)
     OdbcConnection outsider;
     ASSERT_TRUE(SQL_SUCCEEDED(outsider.Connect(other))) << outsider.Diag().text;
     OdbcStatement statement(outsider.dbc);
-    EXPECT_FALSE(SQL_SUCCEEDED(statement.Exec(
-        "CALL QSYS2.QCMDEXC('QZKMGV/ENDGVCOL DATALIB(PEXPRIV) DATAOPT(*DELETE) COLNAME(PRIVCOL)')")));
+    EXPECT_FALSE(SQL_SUCCEEDED(
+        statement.Exec("CALL QSYS2.QCMDEXC('QZKMGV/ENDGVCOL DATALIB(PEXPRIV) DATAOPT(*DELETE) COLNAME(PRIVCOL)')")));
     EXPECT_NE(statement.Diag().text.find("CPF2182"), std::string::npos) << statement.Diag().text;
     EXPECT_EQ(Refused("QZKMGV/ENDGVCOL DATALIB(PEXPRIV) DATAOPT(*STOP) COLNAME(PRIVCOL)"), "") << "the owner may";
 }

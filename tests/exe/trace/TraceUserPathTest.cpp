@@ -354,7 +354,8 @@ TEST_F(TraceUserPathTest, ACollectorsRunningCollectionStoppedFromItsRowIsListedS
         if (m_list->IsListBusy() || !dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()))
             return nullptr;
         for (CFolder* folder : m_list->GetFolderArray())
-            if (auto* session = dynamic_cast<CPexCollection*>(folder); session && session->GetCollectionName() == "LIVE1")
+            if (auto* session = dynamic_cast<CPexCollection*>(folder);
+                session && session->GetCollectionName() == "LIVE1")
                 return session;
         return nullptr;
     };
