@@ -22,6 +22,34 @@ namespace
 {
 class PexWizCollectionUserPathTest : public PexWizCollectionTest
 {
+protected:
+    // From the welcome page to the options, where the user's own definition of the name is
+    // picked by keys from the host's list; null when the options page did not show.
+    CPexWizCollectionOptions* OptionsWithUserDefinition(CPexWizCollectionSheet& sheet, const char* definition)
+    {
+        CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(sheet);
+        if (!welcome)
+            return nullptr;
+        Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
+        Click(sheet.GetButton(ID_WIZNEXT));
+        CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(sheet);
+        if (!options)
+        {
+            ADD_FAILURE() << "the options page shows; " << MessageLine(*welcome).GetString();
+            return nullptr;
+        }
+        Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
+        auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
+        if (!list || !PumpUntil([&] { return list->findText(QString::fromLatin1(definition)) >= 0; }, 30000))
+        {
+            ADD_FAILURE() << "the host's definitions list " << definition;
+            return nullptr;
+        }
+        list->setFocus();
+        QTest::keyClicks(list, definition);
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(definition));
+        return options;
+    }
 };
 } // namespace
 
@@ -44,22 +72,11 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
     CPexWizCollectionData* data = sheet->GetCollectionData();
     EXPECT_EQ(data->m_strLibrary, "PEXLAB");
 
-    CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
-    Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
-    Click(sheet->GetButton(ID_WIZNEXT));
-
     // The user's own definitions come from the host; the name is checked on Next.
-    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
-    ASSERT_NE(options, nullptr) << MessageLine(*welcome).GetString();
-    Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
+    CPexWizCollectionOptions* options = OptionsWithUserDefinition(*sheet, "PGMSTATS");
+    ASSERT_NE(options, nullptr);
     auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return list->findText(QStringLiteral("PGMSTATS")) >= 0; }, 30000));
     EXPECT_EQ(list->findText(QStringLiteral("*CPU")), -1) << "the supplied types give way to the host's definitions";
-    list->setFocus();
-    QTest::keyClicks(list, "PGMSTATS");
-    ASSERT_EQ(list->currentText(), QStringLiteral("PGMSTATS"));
     Type(options->GetDlgItem(PexWizCollectionIds::kName), "9bad");
     Click(sheet->GetButton(ID_WIZNEXT));
     EXPECT_EQ(sheet->GetActivePage(), options);
@@ -105,18 +122,8 @@ TEST_F(PexWizCollectionUserPathTest, AMaximumOfEventsEndsTheCollectionOnceItHasT
 {
     CPexWizCollectionSheet* sheet = OpenFromLibraryMenu();
     ASSERT_NE(sheet, nullptr);
-    CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
-    Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
-    ASSERT_NE(options, nullptr) << MessageLine(*welcome).GetString();
-    Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
-    auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return list->findText(QStringLiteral("PGMSTATS")) >= 0; }, 30000));
-    list->setFocus();
-    QTest::keyClicks(list, "PGMSTATS");
+    CPexWizCollectionOptions* options = OptionsWithUserDefinition(*sheet, "PGMSTATS");
+    ASSERT_NE(options, nullptr);
     Type(options->GetDlgItem(PexWizCollectionIds::kName), "wizevt");
     Type(options->GetDlgItem(PexWizCollectionIds::kMaxEvents), "30");
     Click(sheet->GetButton(ID_WIZNEXT));

@@ -20,28 +20,9 @@
 
 namespace
 {
-class TraceCollectorEndHostTest : public TraceHostSuite
+class TraceCollectorEndHostTest : public TraceServerHostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        StartHost(options);
-    }
-    void SetUp() override
-    {
-        TraceHostSuite::SetUp();
-        CRemoteCommandQueue::Install().Clear();
-    }
-    void TearDown() override
-    {
-        if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
-            WaitForSingleObject(thread, 30000);
-        CRemoteCommandQueue::Install().Clear();
-        TraceHostSuite::TearDown();
-    }
     // The host's messages of a command that failed; empty when it ran.
     std::string Refused(const CString& command)
     {

@@ -2,6 +2,7 @@
 
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "Trace.h"
@@ -60,8 +61,8 @@ std::unique_ptr<CPexCollection> TraceHostSuite::SessionFolder(const CString& nam
     folder->SetOwnerWindow(m_window.get());
     folder->SetCollectionInfo(value("PRBTYP"), value("DFNNAM"), value("FLTNAM"), value("PACJOB"), value("APRBTYPF"),
                               value("PACDUR"), value("PACSZ"), value("PACCPUINT"), value("PACSTANDBY"),
-                              value("PACBRKMSG"), value("PACOVRW"), value("EPPTY"), value("EPNTHRD"),
-                              value("EPOUTFMT"), value("PACSYSNAM"), value("PACDESC"), value("RSRV2"));
+                              value("PACBRKMSG"), value("PACOVRW"), value("EPPTY"), value("EPNTHRD"), value("EPOUTFMT"),
+                              value("PACSYSNAM"), value("PACDESC"), value("RSRV2"));
     folder->SetCollectionTimes(value("PACSTS"), value("PACSTRT"), value("PACRSTRT"), value("PACRSMT"), CString(),
                                value("PACENDSTRT"), value("PACENDCPLT"), checkJob);
     return folder;
@@ -80,4 +81,26 @@ bool TraceHostSuite::Drained(int count)
             return true;
         },
         60000);
+}
+
+void TraceServerHostSuite::SetUpTestSuite()
+{
+    HostSimFixture::Options options;
+    options.demoSeed = 1;
+    options.allServerLibraries = true;
+    StartHost(options);
+}
+
+void TraceServerHostSuite::SetUp()
+{
+    TraceHostSuite::SetUp();
+    CRemoteCommandQueue::Install().Clear();
+}
+
+void TraceServerHostSuite::TearDown()
+{
+    if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+        WaitForSingleObject(thread, 30000);
+    CRemoteCommandQueue::Install().Clear();
+    TraceHostSuite::TearDown();
 }

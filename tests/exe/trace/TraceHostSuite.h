@@ -21,3 +21,13 @@ protected:
     // The remote-command queue holds count commands, each of them run.
     static bool Drained(int count);
 };
+
+// The same with the server libraries' commands (QZKMGV and ROVADEZ installed) and the
+// remote-command queue emptied before and after each test.
+class TraceServerHostSuite : public TraceHostSuite
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+};
