@@ -20,19 +20,6 @@ ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 ON_COMMAND(ID_PEX_START_COLLECTION, OnStartCollection)
 END_MESSAGE_MAP()
 
-BOOL CGavrexTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
-{
-    // The explorer's collection family takes the same id for the collections it knows and
-    // would leave a trace session's stop unhandled.
-    if (id == ID_PEX_STOP && code == CN_COMMAND)
-    {
-        if (!handlerInfo)
-            OnStopTraceSession();
-        return TRUE;
-    }
-    return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);
-}
-
 void CGavrexTreeView::OnInitialUpdate()
 {
     InitialUpdateWithRoot([] { return new CFolderGavrex(nullptr, CString()); }, kRootText);

@@ -10,8 +10,6 @@ public:
     static constexpr const char* kRootText = "Gavrex";
 
     void OnInitialUpdate() override;
-    // The stop of a trace session comes before the explorer's own stop of that id.
-    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
 protected:
     // The stop and resume commands of the selected trace session.
