@@ -19,6 +19,19 @@ ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 END_MESSAGE_MAP()
 
+BOOL CGavrexListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    // The explorer's collection family takes the same id for the collections it knows and
+    // would leave a trace session's stop unhandled.
+    if (id == ID_PEX_STOP && code == CN_COMMAND)
+    {
+        if (!handlerInfo)
+            OnStopTraceSession();
+        return TRUE;
+    }
+    return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
 void CGavrexListView::OnStopTraceSession()
 {
     for (CFolder* folder : GetSelectedFolders())

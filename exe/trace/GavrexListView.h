@@ -7,6 +7,10 @@ class CGavrexListView : public CVantrelListView
 {
     DECLARE_DYNCREATE(CGavrexListView)
 
+public:
+    // The stop of a trace session comes before the explorer's own stop of that id.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
 protected:
     void OnStopTraceSession();
     void OnResumeTraceSession();

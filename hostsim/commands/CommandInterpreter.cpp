@@ -297,6 +297,9 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return TraceCollectionCommand(command);
     if (command.library == "QZKMGV" && command.name == "STRGVCOL" && HostCatalog::LibraryExists(m_job.db, "QZKMGV"))
         return TraceCollectorCommand(command);
+    if (command.library == "QZKMGV" && (command.name == "ENDGVCOL" || command.name == "RSMGVCOL") &&
+        HostCatalog::LibraryExists(m_job.db, "QZKMGV"))
+        return TraceCollectorEndCommand(command);
     // The server library's call stack of a trace event; other MODTYPE values are not this branch's.
     if (command.library == "QZKMGUI" && command.name == "RTVSTKDTA" && command.Value("MODTYPE") == "GV" &&
         HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))

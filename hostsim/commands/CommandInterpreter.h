@@ -106,6 +106,8 @@ private:
     CommandOutcome Chgpf(const ClCommand& command);
     // Batch jobs, job queues and job attributes (JobCommands.cpp).
     CommandOutcome Sbmjob(const ClCommand& command);
+    // SBMJOB's work; submitted: the new job's qualified name.
+    CommandOutcome SubmitJob(const ClCommand& command, std::string* submitted);
     CommandOutcome Endjob(const ClCommand& command);
     // The job-wait server library's end of a system-collector monitor (ROVADEZ/ENDCSMON).
     CommandOutcome Endcsmon(const ClCommand& command);
@@ -201,6 +203,9 @@ private:
     CommandOutcome DiskCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectionCommand(const ClCommand& command);
     CommandOutcome TraceCollectorCommand(const ClCommand& command);
+    std::optional<CommandOutcome> SubmitCollectorJob(const ClCommand& command, std::string& collector);
+    // QZKMGV/ENDGVCOL and RSMGVCOL on a collection the collector runs (TraceCollectorEndCommands.cpp).
+    CommandOutcome TraceCollectorEndCommand(const ClCommand& command);
     // QZKMGUI/RTVSTKDTA MODTYPE(GV): a trace event's call stack into QTEMP/QCALLSTACK
     // (TraceCallStackCommand.cpp).
     CommandOutcome TraceCallStackCommand(const ClCommand& command);

@@ -135,6 +135,11 @@ ClQualifiedName CommandInterpreter::FindJobQueue(const std::string& element) con
 
 CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
 {
+    return SubmitJob(command, nullptr);
+}
+
+CommandOutcome CommandInterpreter::SubmitJob(const ClCommand& command, std::string* submitted)
+{
     if (!m_job.store)
         return EscapeOutcome("CPF1338", {});
     HostStore& store = *m_job.store;
@@ -335,6 +340,8 @@ CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
     job.submitter = m_job.Qualified();
     if (!HostBatchJobs::Submit(store, job))
         return EscapeOutcome("CPF1338", {});
+    if (submitted)
+        *submitted = job.Qualified();
     if (control)
         control->WakeBatchJobs();
     return Completed("CPC1221", {job.name, job.user, job.number, job.jobQueue, job.jobQueueLibrary});

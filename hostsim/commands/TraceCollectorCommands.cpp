@@ -1,13 +1,15 @@
 // The server library's start of a trace collection: QZKMGV/STRGVCOL checks the stored
 // definition and the library, starts the PEX session named after the collection (held
-// back for STNDBY(Y)) with the definition as its problem, and records it in the library's
-// session table QAZKMGVCI, the table the workbench lists a library's collections from.
+// back for STNDBY(Y)) with the definition as its problem, submits the collector's job
+// QZKMGVCOL that runs it for its duration, and records it in the library's session table
+// QAZKMGVCI, the table the workbench lists a library's collections from.
 #include "CommandInterpreter.h"
 
 #include "DemoData.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
+#include "HostJobTable.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -24,6 +26,45 @@ std::string SessionTimestamp(const QDateTime& when)
     return when.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.zzz000")).toStdString();
 }
 } // namespace
+
+// The collector's job on the command's job queue (the server's batch job description's
+// when none is given), and the session's job made that job.
+std::optional<CommandOutcome> CommandInterpreter::SubmitCollectorJob(const ClCommand& command, std::string& collector)
+{
+    const std::string collection = command.Value("COLLECTION");
+    const std::string library = command.Value("DATALIB");
+    std::string queue = "*JOBD";
+    if (const std::string name = command.Value("JOBQ"); !name.empty())
+    {
+        const std::string queueLibrary = command.Value("JOBQLIB").empty() ? "*LIBL" : command.Value("JOBQLIB");
+        if (!IsValidName(name) || (!IsValidName(queueLibrary) && queueLibrary != "*LIBL"))
+            return ParameterError("CPD0071", {name, "JOBQ"});
+        queue = queueLibrary + "/" + name;
+    }
+    ClCommand submit;
+    std::string error;
+    if (!ParseClCommand("SBMJOB CMD(CALL PGM(QZKMGV/QZKMGVCOL) PARM('" + collection + "' '" + library +
+                            "')) JOB(QZKMGVCOL) JOBD(QZKMGUI/RUZEDUD) JOBQ(" + queue + ")",
+                        submit, error))
+        return EscapeOutcome("CPF9898", {"Collection " + collection + " not started: " + error});
+    CommandOutcome submitted = SubmitJob(submit, &collector);
+    if (!submitted.ok)
+        return submitted;
+    std::string name, user, number;
+    HostJobTable::SplitQualified(collector, name, user, number);
+    m_job.store->WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               return HostSql(db, "UPDATE pex_sessions SET job_name = ?, job_user = ?, job_number = ? "
+                                                  "WHERE name = ?")
+                                   .Bind(1, name)
+                                   .Bind(2, user)
+                                   .Bind(3, number)
+                                   .Bind(4, collection)
+                                   .Run();
+                           });
+    return std::nullopt;
+}
 
 CommandOutcome CommandInterpreter::TraceCollectorCommand(const ClCommand& command)
 {
@@ -77,6 +118,14 @@ CommandOutcome CommandInterpreter::TraceCollectorCommand(const ClCommand& comman
         return EscapeOutcome("CPFAF01", {collection});
     if (!started)
         return EscapeOutcome("CPF9898", {"Collection " + collection + " not started"});
+    // The collector's job runs the session; a session whose job is not submitted goes.
+    std::string collector;
+    if (const std::optional<CommandOutcome> refused = SubmitCollectorJob(command, collector))
+    {
+        store.WithState(true, [&](sqlite3* db)
+                        { return HostSql(db, "DELETE FROM pex_sessions WHERE name = ?").Bind(1, collection).Run(); });
+        return *refused;
+    }
     std::string error;
     std::string reference;
     if (const auto member = HostMembers::Find(m_job.db, library, "QAZKMGVCI", "QAZKMGVCI"))
@@ -84,13 +133,7 @@ CommandOutcome CommandInterpreter::TraceCollectorCommand(const ClCommand& comman
     else if (!DemoData::AddCollectionMember(m_job.db, library, "QAZKMGVCI", "QAZKMGVCI", "Trace collection sessions",
                                             reference, error))
         return EscapeOutcome("CPF9898", {"Collection " + collection + " not recorded: " + error});
-    const auto padded = [](std::string text)
-    {
-        text = HostBytes::TrimRight(text);
-        text.resize(10, ' ');
-        return text;
-    };
-    const std::string job = padded(m_job.name) + padded(m_job.user) + m_job.number;
+    const std::string job = collector;
     const std::string format = command.Value("CVTPEX") == "N" ? "1" : "0";
     const std::string text = command.Value("TEXT");
     HostSql(m_job.db, ("DELETE FROM " + reference + " WHERE PACNAM = ?").c_str()).Bind(1, collection).Run();

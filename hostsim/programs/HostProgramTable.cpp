@@ -41,6 +41,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterProgramListPrograms(built);
         RegisterDeviceDescriptionProgram(built);
         RegisterConfigurationStatusProgram(built);
+        RegisterTraceCollectorPrograms(built);
         return built;
     }();
     return table;

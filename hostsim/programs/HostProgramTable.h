@@ -78,6 +78,7 @@ void RegisterSaveFilePrograms(HostProgramTable& table);      // what save files 
 void RegisterCacheBatteryProgram(HostProgramTable& table);   // the cache battery report QSMBTTCC
 void RegisterSchedulePrograms(HostProgramTable& table);    // job schedule entries
 void RegisterToolsPrograms(HostProgramTable& table);         // the support tools of QZGTOOLS
+void RegisterTraceCollectorPrograms(HostProgramTable& table); // the trace collector's end by events
 void RegisterMonitorPrograms(HostProgramTable& table);       // ROVADEZ's monitor programs
 void RegisterPexPrograms(HostProgramTable& table);           // PEX session information
 void RegisterProgramListPrograms(HostProgramTable& table);   // object lists and ILE program lists

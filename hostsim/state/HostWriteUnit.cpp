@@ -262,5 +262,13 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
     std::string name = command.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     // STRVK and STRQX stay active with their collections: it makes the collection in a unit of its own.
-    return name == "DLYJOB" || name == "RUNSQLSTM" || name == "STRVK" || name == "STRQX";
+    if (name == "DLYJOB" || name == "RUNSQLSTM" || name == "STRVK" || name == "STRQX")
+        return true;
+    // The trace collector and its end by events wait on their session, then run its end in a unit.
+    std::string rest = command.substr(end == std::string::npos ? command.size() : end);
+    std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::toupper(c); });
+    rest.erase(0, std::min(rest.size(), rest.find_first_not_of(' ')));
+    if (rest.rfind("PGM(", 0) == 0)
+        rest.erase(0, 4);
+    return name == "CALL" && (rest.rfind("QZKMGV/ENDPEXBEVT", 0) == 0 || rest.rfind("QZKMGV/QZKMGVCOL", 0) == 0);
 }

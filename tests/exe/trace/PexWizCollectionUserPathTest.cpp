@@ -2,6 +2,7 @@
 // a trace library's menu in the Gavrex tree opens the wizard, the options page is filled
 // by clicks and keys, Finish starts the collection on the host and the library lists it.
 #include "FolderPexLib.h"
+#include "ListRowMouse.h"
 #include "PexCollection.h"
 #include "PexDfnWizSteps.h"
 #include "PexSessionInfo.h"
@@ -13,6 +14,7 @@
 #include "PexWizCollectionSheet.h"
 #include "PexWizCollectionSteps.h"
 #include "PexWizCollectionWelcome.h"
+#include "TextHelpers.h"
 
 #include <QtWidgets/QComboBox>
 
@@ -20,6 +22,34 @@ namespace
 {
 class PexWizCollectionUserPathTest : public PexWizCollectionTest
 {
+protected:
+    // From the welcome page to the options, where the user's own definition of the name is
+    // picked by keys from the host's list; null when the options page did not show.
+    CPexWizCollectionOptions* OptionsWithUserDefinition(CPexWizCollectionSheet& sheet, const char* definition)
+    {
+        CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(sheet);
+        if (!welcome)
+            return nullptr;
+        Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
+        Click(sheet.GetButton(ID_WIZNEXT));
+        CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(sheet);
+        if (!options)
+        {
+            ADD_FAILURE() << "the options page shows; " << MessageLine(*welcome).GetString();
+            return nullptr;
+        }
+        Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
+        auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
+        if (!list || !PumpUntil([&] { return list->findText(QString::fromLatin1(definition)) >= 0; }, 30000))
+        {
+            ADD_FAILURE() << "the host's definitions list " << definition;
+            return nullptr;
+        }
+        list->setFocus();
+        QTest::keyClicks(list, definition);
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(definition));
+        return options;
+    }
 };
 } // namespace
 
@@ -42,22 +72,11 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
     CPexWizCollectionData* data = sheet->GetCollectionData();
     EXPECT_EQ(data->m_strLibrary, "PEXLAB");
 
-    CPexWizCollectionWelcome* welcome = Shown<CPexWizCollectionWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
-    Click(welcome->GetDlgItem(PexWizCollectionIds::kModeOptions));
-    Click(sheet->GetButton(ID_WIZNEXT));
-
     // The user's own definitions come from the host; the name is checked on Next.
-    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
-    ASSERT_NE(options, nullptr) << MessageLine(*welcome).GetString();
-    Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
+    CPexWizCollectionOptions* options = OptionsWithUserDefinition(*sheet, "PGMSTATS");
+    ASSERT_NE(options, nullptr);
     auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return list->findText(QStringLiteral("PGMSTATS")) >= 0; }, 30000));
     EXPECT_EQ(list->findText(QStringLiteral("*CPU")), -1) << "the supplied types give way to the host's definitions";
-    list->setFocus();
-    QTest::keyClicks(list, "PGMSTATS");
-    ASSERT_EQ(list->currentText(), QStringLiteral("PGMSTATS"));
     Type(options->GetDlgItem(PexWizCollectionIds::kName), "9bad");
     Click(sheet->GetButton(ID_WIZNEXT));
     EXPECT_EQ(sheet->GetActivePage(), options);
@@ -94,6 +113,49 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
         },
         60000))
         << Logged().right(3000).toStdString();
+}
+
+// A maximum of events typed on the options page: Finish starts the collection and submits
+// its end by events, which ends it on the host once it has them; the library's list,
+// refreshed as a user does, shows it ended with its events.
+TEST_F(PexWizCollectionUserPathTest, AMaximumOfEventsEndsTheCollectionOnceItHasThemAndTheLibraryListsItEnded)
+{
+    CPexWizCollectionSheet* sheet = OpenFromLibraryMenu();
+    ASSERT_NE(sheet, nullptr);
+    CPexWizCollectionOptions* options = OptionsWithUserDefinition(*sheet, "PGMSTATS");
+    ASSERT_NE(options, nullptr);
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "wizevt");
+    Type(options->GetDlgItem(PexWizCollectionIds::kMaxEvents), "30");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+    EXPECT_GE(finish->m_strText.Find("Maximum events to collect:  30"), 0) << finish->m_strText.GetString();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+        << "Finish closed the wizard; " << MessageLine(*finish).GetString();
+
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()))
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CPexCollection*>(folder);
+                    collection && collection->GetCollectionName() == "WIZEVT")
+                {
+                    shown = collection->GetValueByName("EVENTS");
+                    if (!collection->IsActive() && TextToInt64(shown) >= 30)
+                        return true;
+                }
+            QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+            return false;
+        },
+        60000))
+        << "events " << shown.GetString() << "\n"
+        << Logged().right(3000).toStdString();
+    EXPECT_FALSE(SessionRunning("WIZEVT")) << "the host's session ended";
 }
 
 // The finish sequence on the host. The record is set to a supplied type on the summary

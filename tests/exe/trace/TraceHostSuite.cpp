@@ -1,5 +1,8 @@
 #include "TraceHostSuite.h"
 
+#include "PumpUntil.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "Trace.h"
@@ -58,9 +61,46 @@ std::unique_ptr<CPexCollection> TraceHostSuite::SessionFolder(const CString& nam
     folder->SetOwnerWindow(m_window.get());
     folder->SetCollectionInfo(value("PRBTYP"), value("DFNNAM"), value("FLTNAM"), value("PACJOB"), value("APRBTYPF"),
                               value("PACDUR"), value("PACSZ"), value("PACCPUINT"), value("PACSTANDBY"),
-                              value("PACBRKMSG"), value("PACOVRW"), value("EPPTY"), value("EPNTHRD"),
-                              value("EPOUTFMT"), value("PACSYSNAM"), value("PACDESC"), value("RSRV2"));
+                              value("PACBRKMSG"), value("PACOVRW"), value("EPPTY"), value("EPNTHRD"), value("EPOUTFMT"),
+                              value("PACSYSNAM"), value("PACDESC"), value("RSRV2"));
     folder->SetCollectionTimes(value("PACSTS"), value("PACSTRT"), value("PACRSTRT"), value("PACRSMT"), CString(),
                                value("PACENDSTRT"), value("PACENDCPLT"), checkJob);
     return folder;
+}
+
+bool TraceHostSuite::Drained(int count)
+{
+    return PumpUntil(
+        [count]
+        {
+            if (CRemoteCommand::m_bRunning || CRemoteCommand::GetCommandCount() != count)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                    return false;
+            return true;
+        },
+        60000);
+}
+
+void TraceServerHostSuite::SetUpTestSuite()
+{
+    HostSimFixture::Options options;
+    options.demoSeed = 1;
+    options.allServerLibraries = true;
+    StartHost(options);
+}
+
+void TraceServerHostSuite::SetUp()
+{
+    TraceHostSuite::SetUp();
+    CRemoteCommandQueue::Install().Clear();
+}
+
+void TraceServerHostSuite::TearDown()
+{
+    if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+        WaitForSingleObject(thread, 30000);
+    CRemoteCommandQueue::Install().Clear();
+    TraceHostSuite::TearDown();
 }

@@ -18,4 +18,16 @@ protected:
     std::unique_ptr<CPexCollection> ListedFolder(const CString& name);
     // A row of PEXLAB's session table set into a folder as the library folder does.
     std::unique_ptr<CPexCollection> SessionFolder(const CString& name, BOOL checkJob);
+    // The remote-command queue holds count commands, each of them run.
+    static bool Drained(int count);
+};
+
+// The same with the server libraries' commands (QZKMGV and ROVADEZ installed) and the
+// remote-command queue emptied before and after each test.
+class TraceServerHostSuite : public TraceHostSuite
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
 };

@@ -19,32 +19,20 @@
 
 namespace
 {
-class TraceOperationsHostTest : public TraceHostSuite
+class TraceOperationsHostTest : public TraceServerHostSuite
 {
 protected:
-    // The server libraries' commands are there: QZKMGV and ROVADEZ are installed.
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        StartHost(options);
-    }
     void SetUp() override
     {
-        TraceHostSuite::SetUp();
-        CRemoteCommandQueue::Install().Clear();
+        TraceServerHostSuite::SetUp();
         m_root = std::make_unique<CFolderGavrex>(nullptr, kSystem);
         m_root->SetSystemName(kSystem, CString());
         m_root->SetOwnerWindow(m_window.get());
     }
     void TearDown() override
     {
-        if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
-            WaitForSingleObject(thread, 30000);
-        CRemoteCommandQueue::Install().Clear();
         m_root.reset();
-        TraceHostSuite::TearDown();
+        TraceServerHostSuite::TearDown();
     }
     // The host's sessions as the active-collections folder lists them, by name.
     std::unique_ptr<CFolderPexSubRoot> Sessions()
@@ -62,21 +50,6 @@ protected:
                 return session;
         return nullptr;
     }
-    bool Drained(int count)
-    {
-        return PumpUntil(
-            [count]
-            {
-                if (CRemoteCommand::m_bRunning || CRemoteCommand::GetCommandCount() != count)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
-    }
-
     std::unique_ptr<CFolderGavrex> m_root;
 };
 } // namespace

@@ -30,6 +30,8 @@
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexReportPropSheet.h"
 #include "PopupChooser.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "TextHelpers.h"
 #include "Trace.h"
 #include "TraceResourceIds.h"
@@ -84,6 +86,15 @@ protected:
             << what << "\n"
             << Logged().right(3000).toStdString();
         return found;
+    }
+    // The host's session of the name in the active collections list; null when not listed.
+    CPexCollection* ActiveSession(const char* name)
+    {
+        for (CPexCollection* listed :
+             ListedOnce<CPexCollection, CFolderPexSubRoot>("the active collections list the host's sessions"))
+            if (listed->GetCollectionName() == name)
+                return listed;
+        return nullptr;
     }
     int ListRowOf(CFolder* folder)
     {
@@ -298,15 +309,7 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
         return;
     Open({"Gavrex"});
     Open({"Gavrex", "Active collections"}, false);
-    const auto session = [this](const char* name) -> CPexCollection*
-    {
-        for (CPexCollection* listed :
-             ListedOnce<CPexCollection, CFolderPexSubRoot>("the active collections list the host's sessions"))
-            if (listed->GetCollectionName() == name)
-                return listed;
-        return nullptr;
-    };
-    CPexCollection* suspended = session("HOSTSSN");
+    CPexCollection* suspended = ActiveSession("HOSTSSN");
     ASSERT_NE(suspended, nullptr);
     ASSERT_EQ(suspended->GetValueByName("STATUS"), "Suspended (Wrapped)");
     const int listRow = ListRowOf(suspended);
@@ -319,11 +322,99 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            CPexCollection* resumed = m_list->IsListBusy() ? nullptr : session("HOSTSSN");
+            CPexCollection* resumed = m_list->IsListBusy() ? nullptr : ActiveSession("HOSTSSN");
             return resumed && resumed->GetValueByName("STATUS") == "In Progress";
         },
         30000))
         << Logged().right(3000).toStdString();
+}
+
+// The collector's running collection stopped from its row menu in its library: the
+// collector suspends it on the host and the list, refreshed as a user does, shows it
+// suspended; Resume from the same menu runs it again.
+TEST_F(TraceUserPathTest, ACollectorsRunningCollectionStoppedFromItsRowIsListedSuspendedAndResumes)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    // The queue of remote commands, as the program's start installs it.
+    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+    queue.Clear();
+    struct QueueDrained
+    {
+        CRemoteCommandQueue& queue;
+        ~QueueDrained()
+        {
+            if (HANDLE thread = queue.GetThreadHandle())
+                WaitForSingleObject(thread, 30000);
+            queue.Clear();
+        }
+    } drained{queue};
+    CPexCollection* live = PexlabCollection("LIVE1");
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(live->IsProductCollector());
+    ASSERT_EQ(live->GetValueByName("STATUS").Left(11), "In Progress");
+    const auto listed = [&]() -> CPexCollection*
+    {
+        if (m_list->IsListBusy() || !dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()))
+            return nullptr;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (auto* session = dynamic_cast<CPexCollection*>(folder);
+                session && session->GetCollectionName() == "LIVE1")
+                return session;
+        return nullptr;
+    };
+    const auto choose = [&](UINT command)
+    {
+        CPexCollection* row = listed();
+        ASSERT_NE(row, nullptr);
+        const int listRow = ListRowOf(row);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[command]);
+    };
+    // The status as the list shows it, refreshed by F5 until it begins with the text.
+    const auto shownWhenRefreshed = [&](const char* begins)
+    {
+        CString status;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                CPexCollection* row = listed();
+                status = row ? row->GetValueByName("STATUS") : CString();
+                if (status.Find(begins) == 0)
+                    return true;
+                if (row)
+                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                return false;
+            },
+            60000);
+        EXPECT_TRUE(shown) << status.GetString() << "\n" << Logged().right(3000).toStdString();
+        return shown;
+    };
+    choose(ID_PEX_STOP);
+    // The list's stop goes through the remote-command queue, which runs it on its worker.
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() > 0 &&
+                   !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty();
+        },
+        60000))
+        << CRemoteCommand::GetCommandCount();
+    const CommandInfo stopped = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_NE(stopped.m_strCommand.Find("ENDGVCOL DATALIB(PEXLAB) DATAOPT(*STOP) COLNAME(LIVE1)"), -1)
+        << stopped.m_strCommand.GetString();
+    EXPECT_EQ(stopped.m_bSucceeded, 1) << stopped.m_strErrorText.GetString();
+    if (HasFatalFailure() || !shownWhenRefreshed("Suspended - Events:  "))
+        return;
+    choose(ID_PEX_RESUME);
+    if (HasFatalFailure())
+        return;
+    shownWhenRefreshed("In Progress - Events:  ");
 }
 
 // A trace collection's Properties from its row menu: the modeless sheet shows the pages of a
