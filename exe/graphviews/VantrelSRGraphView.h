@@ -367,6 +367,8 @@ public:
     virtual void OpenRecordProperties(const CString& recordKey, int pageId, const CString& pageTitle);
     // The call stack of the clicked record; the base opens the sheet at record "1".
     virtual void OnDisplayCallStack();
+    // The "Properties" commands of a bar: the record's sheet at the command's page.
+    void OnRecordPropertiesCommand(UINT id);
     // The drill-down reports of the clicked bar in the context menu.
     virtual void BuildPointMenu(CVantrelQueryDefinition& definition, HMENU menu, CVantrelGraphNewDataManager* manager);
     // After a graph has been shown: the views of some collection kinds move to where their
