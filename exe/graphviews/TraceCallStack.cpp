@@ -13,17 +13,17 @@ constexpr int kStackHeaderSize = 128;
 constexpr int kStackEntrySize = 384;
 constexpr int kStackLineWidth = 90;
 
-bool IsDigits(const CString& text)
+bool IsStackRecordDigits(const CString& text)
 {
     return !text.IsEmpty() && text.SpanIncluding("0123456789") == text;
 }
 
-bool IsShortObjectName(const CString& name)
+bool IsStackObjectName(const CString& name)
 {
     return name.GetLength() <= 10 && IsValidObjectName(name, false);
 }
 
-CString Qualified(const CString& object)
+CString QtempSpaceName(const CString& object)
 {
     CString name = object;
     while (name.GetLength() < 10)
@@ -61,9 +61,20 @@ BOOL StackRecordOfRow(const CString& iadRecord, const CString& qrecn, CString& r
     return TRUE;
 }
 
+CString FlyoverStackRecord(const CString& iadRecord, const CString& qrecn)
+{
+    CString iad = iadRecord;
+    iad.Trim();
+    CString record = qrecn;
+    record.Trim();
+    if (!IsStackRecordDigits(iad) || TextToInt64(iad) == 0 || record.IsEmpty())
+        return CString();
+    return record;
+}
+
 CString TraceCallStackCommand(const CString& collection, const CString& library, const CString& record)
 {
-    if (!IsShortObjectName(collection) || !IsShortObjectName(library) || !IsDigits(record) ||
+    if (!IsStackObjectName(collection) || !IsStackObjectName(library) || !IsStackRecordDigits(record) ||
         record.GetLength() > 10)
         return CString();
     return "QZKMGUI/RTVSTKDTA WCHMBR(" + ClWord(collection) + ") WCHLIB(" + ClWord(library) +
@@ -75,7 +86,7 @@ CString TraceCallStackText(const std::vector<TraceStackEntry>& entries)
     CString text = "\r\n";
     for (const TraceStackEntry& entry : entries)
     {
-        if (!IsDigits(entry.level) || TextToInt(entry.level) == 0)
+        if (!IsStackRecordDigits(entry.level) || TextToInt(entry.level) == 0)
             break;
         const bool withLibrary = !entry.library.IsEmpty() && entry.library != "QSYS";
         CString line = entry.level + "  " + (withLibrary ? entry.library + "/" : CString()) + entry.program +
@@ -94,7 +105,7 @@ std::vector<TraceStackEntry> ReadTraceStackEntries(const BYTE* header, const BYT
     count.Trim();
     CString message = ReadFixedText(header, 60, 50);
     message.Trim();
-    if (!message.IsEmpty() || !IsDigits(count) || TextToInt(count) < 1 || !entries)
+    if (!message.IsEmpty() || !IsStackRecordDigits(count) || TextToInt(count) < 1 || !entries)
         return read;
     const int shown = std::min(TextToInt(count), entryBytes / kStackEntrySize);
     for (int n = 0; n < shown; ++n)
@@ -118,7 +129,7 @@ CString RetrieveTraceCallStack(CVantrelRPC* session, const CString& system, cons
     CString space;
     for (const char* name : {"QCALLSTACK", "$CALLSTACK"})
         if (space.IsEmpty() && CheckObject_CHKOBJ(session, "QTEMP", name, "*USRSPC", CString(), TRUE))
-            space = Qualified(name);
+            space = QtempSpaceName(name);
     if (space.IsEmpty())
         return CString();
     BYTE* text = nullptr;
@@ -129,7 +140,7 @@ CString RetrieveTraceCallStack(CVantrelRPC* session, const CString& system, cons
     const std::vector<BYTE> header(text, text + kStackHeaderSize);
     CString count = ReadFixedText(header.data(), 0, 3);
     count.Trim();
-    if (!IsDigits(count) || TextToInt(count) < 1)
+    if (!IsStackRecordDigits(count) || TextToInt(count) < 1)
         return CString();
     const int bytes = TextToInt(count) * kStackEntrySize;
     if (!RetrieveUserSpace_QUSRTVUS(session, space, kStackHeaderSize + 1, bytes, &text, &raw) || !text)

@@ -17,6 +17,10 @@ void SplitEventSeries(const CString& fieldName, CString& eventType, CString& eve
 // when that one names the stack; FALSE when the row has no call stack.
 BOOL StackRecordOfRow(const CString& iadRecord, const CString& qrecn, CString& record);
 
+// The record a flyover asks the host's call stack of: QRECN, only when IAD_QRECN is a
+// number other than 0 and QRECN is not empty; else "" (no host call).
+CString FlyoverStackRecord(const CString& iadRecord, const CString& qrecn);
+
 // The server library's RTVSTKDTA of one trace event; empty unless the collection and the
 // library are host object names of at most 10 characters and the record is 1 to 10 digits.
 CString TraceCallStackCommand(const CString& collection, const CString& library, const CString& record);

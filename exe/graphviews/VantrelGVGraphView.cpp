@@ -98,9 +98,8 @@ CString CVantrelGVGraphView::GetExtraPropertiesText()
     CString qrecn;
     manager->GetFieldValue("IAD_QRECN", iad, record);
     manager->GetFieldValue("QRECN", qrecn, record);
-    iad.Trim();
-    qrecn.Trim();
-    if (iad.IsEmpty() || atoll(iad.ToStdString().c_str()) == 0 || qrecn.IsEmpty())
+    const CString stackRecord = FlyoverStackRecord(iad, qrecn);
+    if (stackRecord.IsEmpty())
         return CString();
     const CString system = manager->GetSystemName();
     CString error;
@@ -110,5 +109,5 @@ CString CVantrelGVGraphView::GetExtraPropertiesText()
     CWaitCursorOnUIThread wait(this);
     CVantrelQueryDefinition* definition = manager->m_pDefinition;
     return RetrieveTraceCallStack(session, system, definition->GetCollectionName(), definition->GetLibraryName(),
-                                  qrecn);
+                                  stackRecord);
 }

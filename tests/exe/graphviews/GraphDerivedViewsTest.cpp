@@ -108,6 +108,16 @@ TEST(GraphDerivedViews, ARowHasACallStackByItsStackRecordOrElseItsRecordNumber)
     }
 }
 
+TEST(GraphDerivedViews, AFlyoverAsksTheHostOnlyForARowWithAStackRecordAndARecordNumber)
+{
+    const char* cases[][3] = {
+        {"1", "12345", "12345"}, {"77", " 5 ", "5"}, {"0", "12345", ""}, {"", "12345", ""},
+        {"X", "12345", ""},      {"1", "", ""},      {"000", "9", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FlyoverStackRecord(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
+}
+
 TEST(GraphDerivedViews, TheCallStackCommandTakesOnlyHostNamesAndDigits)
 {
     EXPECT_EQ(TraceCallStackCommand("TRACE1", "PEXLAB", "12345"),
