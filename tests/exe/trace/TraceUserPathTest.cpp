@@ -14,6 +14,7 @@
 #include "FolderPexSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "GraphBarPoint.h"
+#include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "GavrexListView.h"
@@ -833,6 +834,32 @@ TEST_F(TraceUserPathTest, ATraceGraphsFlyoverEndsWithTheEventsStackAndItsMenuOpe
     m_sheets.push_back(sheet->GetSafeHwnd());
     EXPECT_EQ(sheet->m_strQRECN, record);
     EXPECT_FALSE(view->IsBusy()) << "the guards clear the busy mark";
+
+    // Properties, Collection from the same menu: the trace collection's own sheet, read
+    // from the host.
+    // The record's sheet stands in a frame of its own over the graph: it closes first.
+    const HWND sheetHandle = sheet->GetSafeHwnd();
+    CWnd* host = sheet->GetHostWindow();
+    CWnd* hostFrame = host ? host->GetParentFrame() : nullptr;
+    if (hostFrame && hostFrame != window)
+        hostFrame->SendMessage(WM_CLOSE, 0, 0);
+    else
+        sheet->DestroyWindow();
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 15000));
+    window->MDIActivate();
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !QApplication::activePopupWidget(); }, 15000));
+    PopupItemStates collectionStates;
+    ChooseFromPopupWhenShown(ID_GRAPH_COLLECTION, &collectionStates);
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), QPoint(bar.x, bar.y)));
+    ASSERT_TRUE(PumpUntil([&] { return collectionStates.enabled.count(ID_GRAPH_COLLECTION) > 0; }, 15000))
+        << collectionStates.enabled.size() << " items " << Logged().right(2000).toStdString();
+    CPexCollectionSheet* collectionSheet = ModelessSheetWhen<CPexCollectionSheet>(
+        [](CPexCollectionSheet& open) { return open.GetSafeHwnd() && open.m_pageGen.m_bInitDone; }, 60000);
+    ASSERT_NE(collectionSheet, nullptr) << Logged().right(3000).toStdString();
+    m_sheets.push_back(collectionSheet->GetSafeHwnd());
+    EXPECT_EQ(collectionSheet->m_record.m_strCollectionName, "TRACE1");
+    EXPECT_EQ(collectionSheet->m_record.m_strLibraryName, "PEXLAB");
 }
 
 // Gavrex → PEX objects: the host's trace management collections, newest first, with the
