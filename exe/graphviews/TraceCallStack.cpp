@@ -72,8 +72,10 @@ CString FlyoverStackRecord(const CString& iadRecord, const CString& qrecn)
     return record;
 }
 
-CString TraceCallStackCommand(const CString& collection, const CString& library, const CString& record)
+CString TraceCallStackCommand(const CString& collection, const CString& library, const CString& recordText)
 {
+    CString record = recordText;
+    record.Trim();
     if (!IsStackObjectName(collection) || !IsStackObjectName(library) || !IsStackRecordDigits(record) ||
         record.GetLength() > 10)
         return CString();

@@ -22,7 +22,8 @@ BOOL StackRecordOfRow(const CString& iadRecord, const CString& qrecn, CString& r
 CString FlyoverStackRecord(const CString& iadRecord, const CString& qrecn);
 
 // The server library's RTVSTKDTA of one trace event; empty unless the collection and the
-// library are host object names of at most 10 characters and the record is 1 to 10 digits.
+// library are host object names of at most 10 characters and the record is 1 to 10 digits
+// (blanks around it aside).
 CString TraceCallStackCommand(const CString& collection, const CString& library, const CString& record);
 
 struct TraceStackEntry

@@ -122,6 +122,8 @@ TEST(GraphDerivedViews, TheCallStackCommandTakesOnlyHostNamesAndDigits)
 {
     EXPECT_EQ(TraceCallStackCommand("TRACE1", "PEXLAB", "12345"),
               "QZKMGUI/RTVSTKDTA WCHMBR(TRACE1) WCHLIB(PEXLAB) MODTYPE(GV) RCOUNT(0000012345) ");
+    EXPECT_EQ(TraceCallStackCommand("TRACE1", "PEXLAB", " 7 "),
+              "QZKMGUI/RTVSTKDTA WCHMBR(TRACE1) WCHLIB(PEXLAB) MODTYPE(GV) RCOUNT(0000000007) ");
     EXPECT_EQ(TraceCallStackCommand("$COL#1", "LIB_2", "1234567890"),
               "QZKMGUI/RTVSTKDTA WCHMBR($COL#1) WCHLIB(LIB_2) MODTYPE(GV) RCOUNT(1234567890) ");
     const char* refused[][3] = {
