@@ -709,6 +709,53 @@ TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterva
     EXPECT_FALSE(view->IsBusy()) << "the guards clear the busy mark";
 }
 
+// The graph's bookmark command, as the frame routes it to the graph, while the focus is in
+// the frame's first pane (the Alternate Views pane, shown from the View menu): the pane's
+// bookmark is taken, and it has none to give; with the focus on the graph, the graph's own.
+TEST_F(SysCollUserPathTest, TheGraphsBookmarkCommandTakesTheFocusedFirstPanesBookmark)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_FRAME_ALT_VIEWS));
+    CVantrelPane* pane = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            pane = viewer->m_altViewsPane.Get();
+            return pane && pane->IsPaneShown();
+        },
+        15000));
+    CWnd* graphs = pane->GetDlgItem(IDC_ALTVIEW_GRAPH);
+    ASSERT_NE(graphs, nullptr);
+    // A click into its graph box, whose list is closed again by Escape.
+    QTest::mouseClick(graphs->GetWidget(), Qt::LeftButton);
+    if (PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(viewer) == pane && !QApplication::activePopupWidget(); },
+                          10000))
+        << (CWnd::GetFocus() ? CWnd::GetFocus()->GetRuntimeClass()->m_lpszClassName : "no focus");
+    CString description;
+    ASSERT_FALSE(view->GetBookmarkText(description).IsEmpty()) << "the graph has a bookmark of its own";
+    viewer->ResetMessageBar();
+    view->SendMessage(WM_COMMAND, ID_GRAPH_COPY_BOOKMARK, 0);
+    EXPECT_TRUE(pane->GetBookmarkText().IsEmpty());
+    EXPECT_EQ(pane->m_strLastError, "No bookmark available for this interface");
+
+    pane->m_strLastError.Empty();
+    viewer->ResetMessageBar();
+    view->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(viewer) == nullptr; }, 10000));
+    view->SendMessage(WM_COMMAND, ID_GRAPH_COPY_BOOKMARK, 0);
+    EXPECT_TRUE(pane->m_strLastError.IsEmpty()) << "the graph's own bookmark, not the pane's";
+    EXPECT_FALSE(viewer->ShowsMessageBarText("No bookmark available for this interface"));
+}
+
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes
 // queues both column changes, which the host takes.
 TEST_F(SysCollUserPathTest, AGraphOpenedInTheTabStripIsInSightDownToItsXTitleAtOnce)
