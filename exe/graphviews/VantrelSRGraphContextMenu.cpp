@@ -1,13 +1,14 @@
 // The graph's context menu: the menu resource, the drill-down reports of the clicked bar,
-// "Duplicate" and "Properties", and the menu's own selection, copy and sheet commands.
+// "Duplicate" and "Properties", the menu's own selection, copy and sheet commands, and the
+// clicked record's property sheet.
 #include "VantrelSRGraphView.h"
 
 #include "AppLog.h"
 #include "AppPropertySheet.h"
-#include "MainFrameLink.h"
 #include "BusyGuard.h"
 #include "CMenu.h"
 #include "GraphCommandIds.h"
+#include "MainFrameLink.h"
 #include "NumberReleaseText.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
