@@ -27,8 +27,9 @@ BOOL CVantrelCSGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
         m_strObjectValue.Trim();
     }
     CVantrelGraphDefinition* graph = GetGraphDefinition();
-    const int series = m_iSelSeries;
-    if (graph && series >= 0 && series < static_cast<int>(graph->m_vecFlattenedY1Fields.size()))
+    // The selected series counts from 1.
+    const int series = m_iSelSeries - 1;
+    if (graph && series >= 0 && series < static_cast<int>(graph->m_vecY1Fields.size()))
         m_strSelBucketID = WaitBucketOfSeries(m_strSelSeriesColumn, m_strSelBucketID);
     else
         m_strSelBucketID.Empty();

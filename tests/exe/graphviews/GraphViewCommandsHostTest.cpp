@@ -15,6 +15,7 @@
 #include "RemoteCommandQueue.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelCSGraphView.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelMsgBar.h"
 #include "NumberReleaseText.h"
@@ -689,5 +690,69 @@ TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsRepo
             EXPECT_FALSE(QImage((GetAppDataDir() + "/" + name.c_str()).GetString()).isNull()) << name;
         // The graph is left at the last page captured.
         EXPECT_EQ(view->GetDataManager()->m_iFirstRow, 1 + 50 * (static_cast<int>(c.images) - 1)) << c.rankings;
+    }
+}
+
+// The system-collection view knows the wait bucket of the series under the pointer, the
+// last series too: a bar of WAIT_01 is bucket 1, one of WAIT_07 bucket 7.
+TEST_F(GraphViewCommandsHostTest, TheSystemCollectionViewTakesTheBucketOfEachSeriesPointedAt)
+{
+    CReportWindowClass windowClass = *FindReportWindowClass(kGraphWndClass);
+    windowClass.pViewClass = RUNTIME_CLASS(CVantrelCSGraphView);
+    RegisterReportWindowClass(kGraphWndClass, windowClass);
+    Make350();
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                d.SetSQL("SELECT N, INTENDSTR, V AS WAIT_01, V + 5 AS WAIT_07 FROM "
+                                                         "QGPL/G350 ORDER BY N");
+                                                d.SetParameterizedSQL(d.m_strSQL);
+                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                g.m_strGraphType = "VBAR";
+                                                g.m_iGraphType = 1;
+                                                g.m_vecXFields = {
+                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                g.m_strXFieldName = "INTENDSTR";
+                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("WAIT_01", "One"),
+                                                                   CVantrelGraphDefinition::MakeGraphField("WAIT_07", "Seven")};
+                                                g.m_vecY2Fields.clear();
+                                                g.m_vecFlyoverFields.clear();
+                                                g.m_iBarsPerPage = 20;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVantrelCSGraphView*>(DrawnView(*frame));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty() && BarPoint(*view, 19).x >= 0;
+        },
+        15000));
+    // A point of the plot where the kit finds the series' bar of the last index.
+    const auto seriesPoint = [&](int group)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+        const CRect plot = display ? display->GetPlotRect() : CRect();
+        for (int y = plot.bottom - 3; y > plot.top; y -= 3)
+            for (int x = plot.left; x <= plot.right; ++x)
+            {
+                std::unique_ptr<SRGraphPosition> at(view->GetGraph()->GetPosition(CPoint(x, y)));
+                if (at->hit && at->group == group && at->index == 19)
+                    return CPoint(x, y);
+            }
+        return CPoint(-1, -1);
+    };
+    QWidget* widget = view->GetWidget();
+    for (const auto& [group, bucket] : {std::pair{0, "1"}, std::pair{1, "7"}})
+    {
+        const CPoint at = seriesPoint(group);
+        ASSERT_GE(at.x, 0) << group;
+        QMouseEvent move(QEvent::MouseMove, QPointF(at.x, at.y), widget->mapToGlobal(QPointF(at.x, at.y)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        EXPECT_EQ(view->m_strSelSeriesColumn, group == 0 ? "WAIT_01" : "WAIT_07");
+        EXPECT_EQ(view->m_strSelBucketID, bucket) << group;
     }
 }
