@@ -25,10 +25,19 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
     ('GV', 'SUM', 'DISK', 5, 0, '2',
      'SELECT QDDASP AS ASP, QDDOPR, COUNT(*) AS DISKOPS, SUM(QDDSCT) AS SECTORS, AVG(QDDRSP) AS AVGRSP FROM QTEMP/QAYPEDASD_<<LIBNAME>>_<<MBRNAME>> GROUP BY QDDASP, QDDOPR ORDER BY 1, 2',
      'Disk operations by pool', 'Disk operations by pool', 'Reads and writes of each auxiliary storage pool in the trace.',
-     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, 'QAYPEDASD');
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, 'QAYPEDASD'),
+    ('GV', 'SUM', 'RUN', 6, 0, '1',
+     'SELECT I.QRECN, IAD.QRECN AS IAD_QRECN, I.QTITSP, CASE WHEN I.QTITY = 3 THEN I.QTITIMN / 1000000 END AS EVT_JOB, CASE WHEN I.QTITY = 1 THEN I.QTITIMN / 1000000 END AS EVT_PGM_ENTRY FROM QTEMP/QAYPETIDX_<<LIBNAME>>_<<MBRNAME>> I JOIN QTEMP/QAYPEIAD_<<LIBNAME>>_<<MBRNAME>> IAD ON IAD.QRECN = I.QRECN ORDER BY I.QRECN',
+     'Events with call stacks over time', 'Events with call stacks over time',
+     'The job and program entry events that recorded a call stack, by their time in the trace.',
+     '2026-01-05-10.00.00.000000', 2, '', 0, 710, 0, 'QAYPEIAD');
 
 INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
     FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS, FLYOVERS,
     GRAPHTYPE) VALUES
     ('GV', 1, 'Trace run', 'Trace run', 'The trace run.', 'SUM', 'RUN', 1, '1', 0, 'QAYPERUNI', '',
-     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Collection', 'Start', 'QRNAME', 'QRSTART', 'QREND', 'BAR');
+     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Collection', 'Start', 'QRNAME', 'QRSTART', 'QREND', 'BAR'),
+    ('GV', 2, 'Events with call stacks over time', 'Events with call stacks over time',
+     'The events that recorded a call stack; the flyover ends with the event''s stack.', 'SUM', 'RUN', 6, '1', 0,
+     'QAYPEIAD', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Record', 'Milliseconds since the trace began',
+     'QRECN', 'EVT_JOB,EVT_PGM_ENTRY', 'QTITSP', 'BAR');

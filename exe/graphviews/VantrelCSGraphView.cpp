@@ -1,6 +1,7 @@
 #include "VantrelCSGraphView.h"
 
 #include "GraphCollectionSheet.h"
+#include "SystemCollectionDefinition.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
@@ -17,15 +18,27 @@ BOOL CVantrelCSGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
 {
     if (!CVantrelSRGraphView::SelectPointAt(point, updateLegend))
         return FALSE;
+    if (CVantrelGraphNewDataManager* manager = GetDataManager())
+    {
+        const long record = manager->BarToRecord(m_iSelPoint);
+        manager->GetFieldValue("OBJNAME", m_strObjectName, record);
+        manager->GetFieldValue("OBJVALUE", m_strObjectValue, record);
+        m_strObjectName.Trim();
+        m_strObjectValue.Trim();
+    }
     CVantrelGraphDefinition* graph = GetGraphDefinition();
-    const int series = m_iSelSeries;
-    if (graph && series >= 0 && series < static_cast<int>(graph->m_vecFlattenedY1Fields.size()))
+    // The selected series counts from 1.
+    const int series = m_iSelSeries - 1;
+    if (graph && series >= 0 && series < static_cast<int>(graph->m_vecY1Fields.size()))
         m_strSelBucketID = WaitBucketOfSeries(m_strSelSeriesColumn, m_strSelBucketID);
     else
         m_strSelBucketID.Empty();
     if (m_strSelInterval.IsEmpty() && m_pDataDefinition)
         m_strSelInterval = m_pDataDefinition->m_strSelectedInterval.IsEmpty() ? m_pDataDefinition->m_strFixedRangeStart
                                                                                : m_pDataDefinition->m_strSelectedInterval;
+    // The report's drill-downs and record sheets are about the bar's interval.
+    if (CVantrelQueryDefinition* definition = GetReportDefinition(); definition && !m_strSelInterval.IsEmpty())
+        definition->m_strSelectedInterval = m_strSelInterval;
     return TRUE;
 }
 
@@ -50,4 +63,28 @@ void CVantrelCSGraphView::OnGraphShown()
     const int record = FixedRangeStartRecord(fixedStart, starting, first);
     if (record > 1)
         ShowPosition(record, TRUE, FALSE, TRUE, FALSE);
+}
+
+void CVantrelCSGraphView::OpenRecordProperties(const CString& recordKey, int pageId, const CString& pageTitle)
+{
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    CString key = recordKey;
+    if (definition)
+    {
+        // A bar of no bucket keeps the report's own.
+        if (!m_strSelBucketID.IsEmpty())
+            definition->SetBucketID(m_strSelBucketID);
+        if (TextToInt(m_strSelJobGroupType) < 2)
+        {
+            if (auto* system = dynamic_cast<ISystemCollectionDefinition*>(definition))
+            {
+                system->SetJobDesc(m_strObjectName);
+                system->SetTDE(m_strObjectValue);
+            }
+            definition->SetJobGroupType(m_strSelJobGroupType);
+            if (key.IsEmpty())
+                key = "1";
+        }
+    }
+    CVantrelSRGraphView::OpenRecordProperties(key, pageId, pageTitle);
 }

@@ -11,9 +11,14 @@ public:
     void OnCollectionProperties() override;
     BOOL SelectPointAt(CPoint point, BOOL updateLegend) override;
     void OnGraphShown() override;
+    // The bar's bucket, job and task go to the report definition first; a bar of a job or
+    // task group opens at record "1" when no key is given.
+    void OpenRecordProperties(const CString& recordKey, int pageId, const CString& pageTitle) override;
 
-    // The wait bucket of the series last selected.
+    // The wait bucket of the series last selected, and the bar's object name and value.
     CString m_strSelBucketID;
+    CString m_strObjectName;
+    CString m_strObjectValue;
     // The graph data manager's definition, remembered when a graph is shown.
     CVantrelQueryDefinition* m_pDataDefinition = nullptr;
 };

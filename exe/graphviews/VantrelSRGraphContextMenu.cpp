@@ -1,11 +1,14 @@
 // The graph's context menu: the menu resource, the drill-down reports of the clicked bar,
-// "Duplicate" and "Properties", and the menu's own selection, copy and sheet commands.
+// "Duplicate" and "Properties", the menu's own selection, copy and sheet commands, and the
+// clicked record's property sheet.
 #include "VantrelSRGraphView.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CMenu.h"
 #include "GraphCommandIds.h"
+#include "MainFrameLink.h"
 #include "NumberReleaseText.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
@@ -88,8 +91,7 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
             manager->GetSelectedRows(rows);
             definition->SetSelectedRows(&rows);
             definition->SetJobGroupType(m_strSelJobGroupType);
-            int position = 0;
-            definition->BuildReportMenu(menu->GetSafeHmenu(), manager, position);
+            BuildPointMenu(*definition, menu->GetSafeHmenu(), manager);
             definition->SetOwnerWnd(this);
         }
         if (g_bGeneratingReports.load())
@@ -156,6 +158,49 @@ void CVantrelSRGraphView::OnCollectionProperties()
 {
     if (!IsConnectionBusy() && GetMainFrame())
         SetError("This function not yet implemented.", 0);
+}
+
+void CVantrelSRGraphView::BuildPointMenu(CVantrelQueryDefinition& definition, HMENU menu,
+                                         CVantrelGraphNewDataManager* manager)
+{
+    int position = 0;
+    definition.BuildReportMenu(menu, manager, position);
+}
+
+void CVantrelSRGraphView::OnDisplayCallStack()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnDisplayCallStack"))
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    OpenRecordProperties("1", 0, CString());
+}
+
+void CVantrelSRGraphView::OpenRecordProperties(const CString& recordKey, int pageId, const CString& pageTitle)
+{
+    CMainFrameLink* frame = GetMainFrame();
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (IsConnectionBusy() || !frame || !definition || !manager)
+        return;
+    CloseTooltip();
+    CString member;
+    manager->GetFieldValue("MBRNAME", member, GetSelectedRowOffset());
+    member.Trim();
+    if (member.IsEmpty() && definition->m_strMemberName.Find('/') >= 0)
+        member = definition->m_strMemberName.Mid(definition->m_strMemberName.Find('/') + 1);
+    if (!member.IsEmpty())
+    {
+        definition->m_strCurMember = member;
+        definition->SetCollectionAndLibrary(member, definition->GetLibraryName());
+    }
+    std::vector<int> rows;
+    manager->GetSelectedRows(rows);
+    definition->SetSelectedRows(&rows);
+    auto* sheet = dynamic_cast<CAppPropertySheet*>(definition->CreateReportPropSheet(
+        this, manager, pageId, recordKey, &rows, pageTitle, frame->GetWindowHandle()));
+    if (sheet && !sheet->OpenPropertySheet(CWnd::FromHandle(frame->GetWindowHandle()), &m_mapSheets) &&
+        !sheet->GetSafeHwnd())
+        delete sheet;
 }
 
 void CVantrelSRGraphView::OnSelectShown()

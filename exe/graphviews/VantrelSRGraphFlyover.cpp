@@ -132,7 +132,7 @@ CString CVantrelSRGraphView::BuildFlyoverText(int kind)
             header += "\r\n  Resolution: " + situation.m_strResolution;
         body = "\r\n" + header + body;
     }
-    return body + m_strSelSummary;
+    return body + m_strSelSummary + GetExtraPropertiesText();
 }
 
 void CVantrelSRGraphView::ShowFlyoverText(const CString& text)

@@ -146,6 +146,8 @@ public:
     // Flyovers.
     void OnFlyover(SRGraphPosition* position) override;
     CString BuildFlyoverText(int kind);
+    // The flyover's last lines, after the selected columns' (the trace view's call stack).
+    virtual CString GetExtraPropertiesText() { return CString(); }
     void ShowFlyoverText(const CString& text);
     void CloseTooltip();
     int CheckFlyoverFields();
@@ -360,6 +362,15 @@ public:
     void OnGraphMenuCommand(UINT id);
     void OnSelectShown();
     virtual void OnCollectionProperties();
+    // The report's property sheet for the clicked record at a page, shown in the main frame
+    // and kept in the view's map of open sheets.
+    virtual void OpenRecordProperties(const CString& recordKey, int pageId, const CString& pageTitle);
+    // The call stack of the clicked record; the base opens the sheet at record "1".
+    virtual void OnDisplayCallStack();
+    // The "Properties" commands of a bar: the record's sheet at the command's page.
+    void OnRecordPropertiesCommand(UINT id);
+    // The drill-down reports of the clicked bar in the context menu.
+    virtual void BuildPointMenu(CVantrelQueryDefinition& definition, HMENU menu, CVantrelGraphNewDataManager* manager);
     // After a graph has been shown: the views of some collection kinds move to where their
     // report starts.
     virtual void OnGraphShown() {}

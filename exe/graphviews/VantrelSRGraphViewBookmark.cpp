@@ -7,6 +7,7 @@
 #include "Util.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
+#include "VantrelPane.h"
 #include "VantrelQueryDefinition.h"
 
 CString CVantrelSRGraphView::GetBookmarkText(CString& description)
@@ -41,6 +42,12 @@ void CVantrelSRGraphView::OnCopyBookmark()
 {
     if (IsConnectionBusy() || !GetMainFrame())
         return;
+    // The focus in the frame's first pane: the bookmark is that pane's.
+    if (CVantrelPane* pane = GetFocusedFirstPane(GetMainFrame()))
+    {
+        pane->OnCopyBookmark();
+        return;
+    }
     CString description;
     const CString text = GetBookmarkText(description);
     if (text.IsEmpty())

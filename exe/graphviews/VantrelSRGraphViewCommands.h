@@ -74,6 +74,21 @@
     GRAPH_COMMAND_ENTRY(32982, OnGraphMenuCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(32860, OnGraphMenuCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(37305, OnGraphMenuCommand)                                                                     \
+    ON_COMMAND_RANGE(32856, 32856, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32857, 32857, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32858, 32858, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32859, 32859, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32826, 32826, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32820, 32820, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32810, 32810, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32846, 32846, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32847, 32847, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32836, 32836, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32838, 32838, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32833, 32833, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32851, 32851, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32845, 32845, OnRecordPropertiesCommand)                                                          \
+    ON_COMMAND_RANGE(32848, 32848, OnRecordPropertiesCommand)                                                          \
     ON_UPDATE_COMMAND_UI_RANGE(32848, 32848, OnUpdateGraphCommand)                                                     \
     ON_UPDATE_COMMAND_UI_RANGE(32896, 32896, OnUpdateGraphCommand)                                                     \
     ON_UPDATE_COMMAND_UI_RANGE(57642, 57642, OnUpdateGraphCommand)                                                     \

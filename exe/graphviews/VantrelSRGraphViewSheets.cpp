@@ -1,5 +1,6 @@
-// Sheets and host actions from a graph: the graph definition sheet in a sheet view, the
-// live job and the job log of the clicked row, and ending the jobs of the selected bars.
+// Sheets and host actions from a graph: the record sheets of the "Properties" commands, the
+// graph definition sheet in a sheet view, the live job and the job log of the clicked row,
+// and ending the jobs of the selected bars.
 #include "VantrelSRGraphView.h"
 
 #include "AppLog.h"
@@ -27,7 +28,87 @@ CWnd* FrameWindowOf(CMainFrameLink* frame)
 {
     return frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr;
 }
+// The report kinds some property commands are only for.
+enum class RecordSheetFor
+{
+    AnyReport,
+    JobWaitReport,
+    SystemCollectionReport,
+    SystemOrJobWaitReport,
+};
+
+struct RecordSheetCommand
+{
+    UINT id;
+    const char* handler;
+    int page;
+    const char* title;
+    RecordSheetFor only;
+    // On a summary report (category SUM, not a rankings one) the page and title differ.
+    int detailPage;
+    const char* detailTitle;
+};
+
+const RecordSheetCommand kRecordSheetCommands[] = {
+    {32856, "OnWaitsProperties", 0, "Waits", RecordSheetFor::AnyReport, 0, "Waits"},
+    {32857, "OnWaitTotalsProperties", 0, "Wait bucket totals", RecordSheetFor::SystemOrJobWaitReport, 2, ""},
+    {32858, "OnObjWaitedProperties", 0, "Objects waited on", RecordSheetFor::AnyReport, 0, "Objects waited on"},
+    {32859, "OnHoldersProperties", 0, "Holders", RecordSheetFor::AnyReport, 0, "Holders"},
+    {32826, "OnBadWaitsProperties", 0, "Bad current waits", RecordSheetFor::AnyReport, 0, "Bad current waits"},
+    {32820, "OnSituationsProperties", 0, "Situations", RecordSheetFor::AnyReport, 0, "Situations"},
+    {32810, "OnDiskUnitsProperties", 4534, "", RecordSheetFor::SystemCollectionReport, 4534, ""},
+    {32846, "OnPDIOProperties", 0, "Physical disk I/Os", RecordSheetFor::AnyReport, 0, "Physical disk I/Os"},
+    {32847, "OnLDIOProperties", 0, "Logical DB", RecordSheetFor::AnyReport, 0, "Logical DB"},
+    {32836, "OnIFSProperties", 0, "IFS", RecordSheetFor::AnyReport, 0, "IFS"},
+    {32838, "OnClientProperties", 0, "SQL statistics", RecordSheetFor::JobWaitReport, 3214, ""},
+    {32833, "OnOtherProperties", 0, "Other statistics", RecordSheetFor::AnyReport, 0, "Other statistics"},
+    {32851, "OnSQLProperties", 844, "", RecordSheetFor::AnyReport, 844, ""},
+    {32845, "OnColumnProperties", 4657, "", RecordSheetFor::AnyReport, 4657, ""},
+    {32848, "OnGraphCoordinateProperties", 0, "", RecordSheetFor::AnyReport, 0, ""},
+};
+
+constexpr int kJobWaitComponent = 1;
+constexpr int kSystemCollectionComponent = 5;
 } // namespace
+
+void CVantrelSRGraphView::OnRecordPropertiesCommand(UINT id)
+{
+    const RecordSheetCommand* command = nullptr;
+    for (const RecordSheetCommand& row : kRecordSheetCommands)
+        if (row.id == id)
+            command = &row;
+    if (!command || RefuseWhenBusy((CString("CVantrelSRGraphView::") + command->handler).ToStdString().c_str()))
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = manager ? manager->m_pDefinition : nullptr;
+    const int component = definition ? definition->m_iComponentType : -1;
+    const bool jobWait = component == kJobWaitComponent;
+    const bool system = component == kSystemCollectionComponent;
+    switch (command->only)
+    {
+    case RecordSheetFor::JobWaitReport:
+        if (!jobWait)
+            return;
+        break;
+    case RecordSheetFor::SystemCollectionReport:
+        if (!system)
+            return;
+        break;
+    case RecordSheetFor::SystemOrJobWaitReport:
+        if (!jobWait && !system)
+            return;
+        break;
+    case RecordSheetFor::AnyReport:
+        break;
+    }
+    // The job-wait wait totals keep their page whatever the report; the others differ on a
+    // report that is not a collection summary.
+    const bool summary = definition && definition->m_strReportCategory == "SUM" && definition->m_strReportRankings != "1";
+    const bool first = summary || (id == 32857 && jobWait);
+    OpenRecordProperties(m_strSelInterval, first ? command->page : command->detailPage,
+                         first ? command->title : command->detailTitle);
+}
 
 void CVantrelSRGraphView::DisplayGraphDefinition(int page)
 {

@@ -3,9 +3,10 @@
 // query definition (component 5) plus the job, thread or task a drill-down is about, the
 // disk-type, graph-history, task-count and processor-capacity parameters, the title
 // placeholders, the report window's "Properties" submenu and its interval sheets.
+#include "SystemCollectionDefinition.h"
 #include "VantrelQueryDefinition.h"
 
-class CZYVDataDefinition : public CVantrelQueryDefinition
+class CZYVDataDefinition : public CVantrelQueryDefinition, public ISystemCollectionDefinition
 {
     DECLARE_DYNCREATE(CZYVDataDefinition)
 public:
@@ -30,9 +31,9 @@ public:
     bool IsZYVDefinition() const { return true; }
 
     CString GetJobDesc();
-    void SetJobDesc(CString description);
+    void SetJobDesc(CString description) override;
     void SetJobInfo(const CString& jobKey, const CString& threadID);
-    void SetTDE(const CString& value);
+    void SetTDE(const CString& value) override;
     BOOL HasReportVersion103() const { return m_strCategoryVersionSQL.Find(", 103") >= 0 ? TRUE : FALSE; }
 
     UINT GetContextMenuResourceID() const override;

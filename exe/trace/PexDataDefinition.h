@@ -4,6 +4,7 @@
 // record number of a selected row; the trace parameters' defaults, the title placeholders,
 // the call-stack drill-down, the "Properties" popup and the collection's properties.
 #include "PexColData.h"
+#include "TraceCollectionDefinition.h"
 #include "VantrelQueryDefinition.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 class CPexCollection;
 class CWnd;
 
-class CPexDataDefinition : public CVantrelQueryDefinition
+class CPexDataDefinition : public CVantrelQueryDefinition, public ITraceCollectionDefinition
 {
     DECLARE_DYNCREATE(CPexDataDefinition)
 public:
@@ -43,7 +44,16 @@ public:
                            const std::vector<int>* rows, bool menuFlag) override;
     void AddComponentMenus(HMENU menu, CVirtualDataManager* manager) override { BuildDrillDownMenu(menu, manager); }
     // The catalogue's drill-downs, then "Display call stack" for a row with a record number.
-    virtual void BuildDrillDownMenu(HMENU menu, CVirtualDataManager* manager);
+    void BuildDrillDownMenu(HMENU menu, CVirtualDataManager* manager) override;
+    // The event a trace graph selected.
+    void SetSelectedEvent(const CString& eventType, const CString& eventSubtype, const CString& record,
+                          BOOL callStackAvailable) override
+    {
+        m_strQTITY = eventType;
+        m_strQTISTY = eventSubtype;
+        m_strQRECN = record;
+        m_bCallStackAvailable = callStackAvailable;
+    }
     void AddPropertiesMenu(HMENU menu) override { BuildPropertiesMenu(menu, FALSE); }
     virtual void BuildPropertiesMenu(HMENU parent, BOOL sqlOnly);
     CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,

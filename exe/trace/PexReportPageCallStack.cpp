@@ -13,6 +13,7 @@
 #include "ODBCDataManager.h"
 #include "PexDataDefinition.h"
 #include "TextHelpers.h"
+#include "TraceCallStack.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -36,7 +37,6 @@ namespace
 const char* const kColumnHeadings[CPexReportPageCallStack::kColumnCount] = {
     "Call level", "Program model", "Program", "Module", "Procedure", "Offset", "Statement number",
     "Instruction address", "Procedure code start address", "Procedure code end address", "TBT address"};
-constexpr const char* kServerLibrary = "QZKMGUI";
 const int kColumnWidths[CPexReportPageCallStack::kColumnCount] = {60, 80, 140, 140, 220, 70, 90, 120, 120, 120, 120};
 
 CString HexOf(const BYTE* bytes, int length)
@@ -100,8 +100,7 @@ CString CPexReportPageCallStack::EventStatement(const CString& record)
 CString CPexReportPageCallStack::RetrieveCommand(const CString& collection, const CString& library,
                                                  const CString& record)
 {
-    return CString(kServerLibrary) + "/RTVSTKDTA WCHMBR(" + collection + ") " + "WCHLIB(" + library + ") " +
-           "MODTYPE(GV) " + "RCOUNT(" + PadLeftZeros(record, 10) + ") ";
+    return TraceCallStackCommand(collection, library, record);
 }
 
 void CPexReportPageCallStack::DoDataExchange(CDataExchange* pDX)
@@ -480,7 +479,9 @@ void CPexReportPageCallStack::RetrieveCallStack()
         return;
     }
     CWaitCursorOnUIThread wait(this);
-    if (session->RunCommand(m_strSystemName, RetrieveCommand(m_strCollectionName, m_strLibraryName, m_strQRECN)) != 0)
+    // No command runs for a name or record the host could read as more than one word.
+    const CString command = RetrieveCommand(m_strCollectionName, m_strLibraryName, m_strQRECN);
+    if (command.IsEmpty() || session->RunCommand(m_strSystemName, command) != 0)
     {
         ShowMessage(failed);
         finish(false);

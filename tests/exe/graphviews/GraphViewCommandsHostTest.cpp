@@ -15,10 +15,14 @@
 #include "RemoteCommandQueue.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelCSGraphView.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelMsgBar.h"
+#include "NumberReleaseText.h"
+#include "Workstation.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QMenu>
 
 #include <regex>
@@ -612,4 +616,143 @@ TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndSha
     EXPECT_TRUE(b.GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
     EXPECT_GE(Frame(a).GetMsgBar().GetHistory().CopyText().Find("Compare mode synchronize Y1 scaling disabled"), 0);
     frame->m_vecComparedWindows.clear();
+}
+
+// The capture of every page stops where the next page would start past bar 500 of a
+// rankings report (2,000 bars at 50 a page: 10 images), and takes every page of any other
+// report; each image named in the mark-up is a picture of the window.
+TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsReportOnly)
+{
+    for (const char* statement :
+         {"CREATE TABLE QGPL/GDIG4 (D INTEGER)", "INSERT INTO QGPL/GDIG4 VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
+          "CREATE TABLE QGPL/G2000 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+          "INSERT INTO QGPL/G2000 SELECT N, 'T' || (10000 + N), 1 + MOD(N, 17) FROM (SELECT P.D + 10 * Q.D + 100 * R.D "
+          "+ 1000 * S.D AS N FROM QGPL/GDIG4 P, QGPL/GDIG4 Q, QGPL/GDIG4 R, QGPL/GDIG4 S) X WHERE N BETWEEN 1 AND 2000"})
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        definition.SetSQL(statement);
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
+    }
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G2000 ORDER BY N");
+                                                d.SetParameterizedSQL(d.m_strSQL);
+                                                d.m_strReportRankings = "1";
+                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                g.m_strGraphType = "VBAR";
+                                                g.m_iGraphType = 1;
+                                                g.m_vecXFields = {
+                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                g.m_strXFieldName = "INTENDSTR";
+                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                                                g.m_vecY2Fields.clear();
+                                                g.m_vecFlyoverFields.clear();
+                                                g.m_iBarsPerPage = 50;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 2000);
+    ASSERT_EQ(view->GetDataManager()->GetPageBarCount(), 50);
+    const CString key = view->GetReportKey();
+    const auto images = [](const CString& html)
+    {
+        std::vector<std::string> names;
+        const std::string text = html.ToStdString();
+        const std::regex image("<img src=\"([^\"]+)\">");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), image); it != std::sregex_iterator(); ++it)
+            names.push_back((*it)[1]);
+        return names;
+    };
+    struct Case
+    {
+        const char* rankings;
+        const char* prefix;
+        size_t images;
+    };
+    for (const Case& c : {Case{"1", "rank", 10}, Case{"0", "plain", 40}})
+    {
+        view->GetDataManager()->m_pDefinition->m_strReportRankings = c.rankings;
+        CString error;
+        CString html;
+        ASSERT_TRUE(view->GenerateReportHelper(TRUE, FALSE, error, c.prefix, html)) << error.ToStdString();
+        g_bGeneratingReports = false;
+        const std::vector<std::string> names = images(html);
+        ASSERT_EQ(names.size(), c.images) << c.rankings;
+        EXPECT_EQ(names.front(), (c.prefix + key + ".jpg").ToStdString());
+        CString last = c.prefix + key;
+        last.AppendFormat("_%d.jpg", static_cast<int>(c.images) - 1);
+        EXPECT_EQ(names.back(), last.ToStdString());
+        for (const std::string& name : names)
+            EXPECT_FALSE(QImage((GetAppDataDir() + "/" + name.c_str()).GetString()).isNull()) << name;
+        // The graph is left at the last page captured.
+        EXPECT_EQ(view->GetDataManager()->m_iFirstRow, 1 + 50 * (static_cast<int>(c.images) - 1)) << c.rankings;
+    }
+}
+
+// The system-collection view knows the wait bucket of the series under the pointer, the
+// last series too: a bar of WAIT_01 is bucket 1, one of WAIT_07 bucket 7.
+TEST_F(GraphViewCommandsHostTest, TheSystemCollectionViewTakesTheBucketOfEachSeriesPointedAt)
+{
+    CReportWindowClass windowClass = *FindReportWindowClass(kGraphWndClass);
+    windowClass.pViewClass = RUNTIME_CLASS(CVantrelCSGraphView);
+    RegisterReportWindowClass(kGraphWndClass, windowClass);
+    Make350();
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                d.SetSQL("SELECT N, INTENDSTR, V AS WAIT_01, V + 5 AS WAIT_07 FROM "
+                                                         "QGPL/G350 ORDER BY N");
+                                                d.SetParameterizedSQL(d.m_strSQL);
+                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                g.m_strGraphType = "VBAR";
+                                                g.m_iGraphType = 1;
+                                                g.m_vecXFields = {
+                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                g.m_strXFieldName = "INTENDSTR";
+                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("WAIT_01", "One"),
+                                                                   CVantrelGraphDefinition::MakeGraphField("WAIT_07", "Seven")};
+                                                g.m_vecY2Fields.clear();
+                                                g.m_vecFlyoverFields.clear();
+                                                g.m_iBarsPerPage = 20;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVantrelCSGraphView*>(DrawnView(*frame));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty() && BarPoint(*view, 19).x >= 0;
+        },
+        15000));
+    // A point of the plot where the kit finds the series' bar of the last index.
+    const auto seriesPoint = [&](int group)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+        const CRect plot = display ? display->GetPlotRect() : CRect();
+        for (int y = plot.bottom - 3; y > plot.top; y -= 3)
+            for (int x = plot.left; x <= plot.right; ++x)
+            {
+                std::unique_ptr<SRGraphPosition> at(view->GetGraph()->GetPosition(CPoint(x, y)));
+                if (at->hit && at->group == group && at->index == 19)
+                    return CPoint(x, y);
+            }
+        return CPoint(-1, -1);
+    };
+    QWidget* widget = view->GetWidget();
+    for (const auto& [group, bucket] : {std::pair{0, "1"}, std::pair{1, "7"}})
+    {
+        const CPoint at = seriesPoint(group);
+        ASSERT_GE(at.x, 0) << group;
+        QMouseEvent move(QEvent::MouseMove, QPointF(at.x, at.y), widget->mapToGlobal(QPointF(at.x, at.y)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        EXPECT_EQ(view->m_strSelSeriesColumn, group == 0 ? "WAIT_01" : "WAIT_07");
+        EXPECT_EQ(view->m_strSelBucketID, bucket) << group;
+    }
 }

@@ -24,6 +24,7 @@
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
+#include "GraphBarPoint.h"
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
@@ -55,6 +56,7 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelCSGraphView.h"
 #include "VantrelLegendView.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
@@ -647,6 +649,111 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     RegisterTypedSheetFactory("CZYVPropertiesSheet", installed);
     EXPECT_EQ(sheetOwner, view);
     EXPECT_EQ(sheetDefinition, view->GetReportDefinition());
+}
+
+// The CPU graph's bar, right-clicked: its menu's Properties offer the interval's waits,
+// and Waits opens the interval sheet of the system collection for that bar's interval.
+TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterval)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* shown = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, shown, collection);
+    if (HasFatalFailure())
+        return;
+    auto* view = dynamic_cast<CVantrelCSGraphView*>(shown);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty() && !view->IsBusy() && !view->IsSQLRunning() &&
+                   GraphBarPoint(*view, 2).x >= 0;
+        },
+        30000));
+    const CPoint bar = GraphBarPoint(*view, 2);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    const CString interval = view->GetIntervalText(manager->BarToRecord(3));
+    ASSERT_FALSE(interval.IsEmpty());
+
+    // The interval sheet's maker notes what it is asked for (then makes the real one, if any).
+    const TypedSheetFactory installed = GetTypedSheetFactory("CSWIntervalSumReportPropSheet");
+    SheetRequest asked;
+    int calls = 0;
+    RegisterTypedSheetFactory("CSWIntervalSumReportPropSheet",
+                              [&](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  ++calls;
+                                  asked = request;
+                                  return installed ? installed(owner, request) : nullptr;
+                              });
+    QWidget* widget = view->GetWidget();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_ZYV_PROPERTIES_WAITS, &states);
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), QPoint(bar.x, bar.y)));
+    const bool offered = PumpUntil([&] { return states.enabled.count(ID_ZYV_PROPERTIES_WAITS) > 0; }, 15000);
+    if (offered)
+        PumpUntil([&] { return calls > 0; }, 15000);
+    RegisterTypedSheetFactory("CSWIntervalSumReportPropSheet", installed);
+    for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+        if (open->GetSafeHwnd())
+            open->DestroyWindow();
+    ASSERT_TRUE(offered) << "Properties, Waits for the bar of interval " << interval.ToStdString();
+    EXPECT_TRUE(states.enabled[ID_ZYV_PROPERTIES_WAITS]);
+    ASSERT_EQ(calls, 1) << Logged().right(2000).toStdString();
+    EXPECT_EQ(asked.m_strObject, interval);
+    EXPECT_EQ(asked.m_pDefinition, view->GetReportDefinition());
+    EXPECT_EQ(asked.m_pDataManager, manager);
+    EXPECT_EQ(view->GetReportDefinition()->m_strSelectedInterval, interval);
+    EXPECT_FALSE(view->IsBusy()) << "the guards clear the busy mark";
+}
+
+// The graph's bookmark command, as the frame routes it to the graph, while the focus is in
+// the frame's first pane (the Alternate Views pane, shown from the View menu): the pane's
+// bookmark is taken, and it has none to give; with the focus on the graph, the graph's own.
+TEST_F(SysCollUserPathTest, TheGraphsBookmarkCommandTakesTheFocusedFirstPanesBookmark)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_FRAME_ALT_VIEWS));
+    CVantrelPane* pane = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            pane = viewer->m_altViewsPane.Get();
+            return pane && pane->IsPaneShown();
+        },
+        15000));
+    CWnd* graphs = pane->GetDlgItem(IDC_ALTVIEW_GRAPH);
+    ASSERT_NE(graphs, nullptr);
+    // A click into its graph box, whose list is closed again by Escape.
+    QTest::mouseClick(graphs->GetWidget(), Qt::LeftButton);
+    if (PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(viewer) == pane && !QApplication::activePopupWidget(); },
+                          10000))
+        << (CWnd::GetFocus() ? CWnd::GetFocus()->GetRuntimeClass()->m_lpszClassName : "no focus");
+    CString description;
+    ASSERT_FALSE(view->GetBookmarkText(description).IsEmpty()) << "the graph has a bookmark of its own";
+    viewer->ResetMessageBar();
+    view->SendMessage(WM_COMMAND, ID_GRAPH_COPY_BOOKMARK, 0);
+    EXPECT_TRUE(pane->GetBookmarkText().IsEmpty());
+    EXPECT_EQ(pane->m_strLastError, "No bookmark available for this interface");
+
+    pane->m_strLastError.Empty();
+    viewer->ResetMessageBar();
+    view->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(viewer) == nullptr; }, 10000));
+    view->SendMessage(WM_COMMAND, ID_GRAPH_COPY_BOOKMARK, 0);
+    EXPECT_TRUE(pane->m_strLastError.IsEmpty()) << "the graph's own bookmark, not the pane's";
+    EXPECT_FALSE(viewer->ShowsMessageBarText("No bookmark available for this interface"));
 }
 
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes

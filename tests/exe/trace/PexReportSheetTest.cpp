@@ -60,6 +60,9 @@ TEST(PexReportSheet, TheRetrievalCommandPadsTheRecordToTenDigits)
 {
     EXPECT_EQ(CPexReportPageCallStack::RetrieveCommand("TRACE1", "PEXLAB", "4711"),
               "QZKMGUI/RTVSTKDTA WCHMBR(TRACE1) WCHLIB(PEXLAB) MODTYPE(GV) RCOUNT(0000004711) ");
+    // A typed record that is not a number, or a name that is not the host's, runs nothing.
+    EXPECT_EQ(CPexReportPageCallStack::RetrieveCommand("TRACE1", "PEXLAB", "47) CMD(X"), "");
+    EXPECT_EQ(CPexReportPageCallStack::RetrieveCommand("TRACE1 X", "PEXLAB", "4711"), "");
     const CString statement = CPexReportPageCallStack::EventStatement("4711");
     EXPECT_NE(statement.Find("(SELECT INTERVAL FROM X where QRECN = 4711) AS HIT_NUM FROM X ORDER BY QTITSP"), -1);
     EXPECT_NE(statement.Find("where qrecn = 4711) ORDER BY QTITSP)\r\n--ENDWITH\r\n"), -1);

@@ -13,6 +13,10 @@
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "FoldersResourceIds.h"
+#include "GraphBarPoint.h"
+#include "GraphCommandIds.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
 #include "JobWaitLinks.h"
@@ -37,6 +41,9 @@
 #include "TraceResourceIds.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelGVGraphView.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -44,6 +51,8 @@
 #include "ViewerDialogSteps.h"
 #include "JobWait.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -830,6 +839,129 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
         << page.m_strLastMessage.GetString();
     EXPECT_EQ(page.m_strInterval, "500");
+}
+
+// TRACE1 → "Events with call stacks over time": the graph window makes the trace view, the
+// flyover of an event's bar ends with that event's call stack from the host, and the bar's
+// menu offers "Display call stack", which opens the record's sheet at the event's stack.
+TEST_F(TraceUserPathTest, ATraceGraphsFlyoverEndsWithTheEventsStackAndItsMenuOpensTheStack)
+{
+    // As the program's start installs them.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* shown = nullptr;
+    OpenRowGraph(trace, "Events with call stacks over time", true, window, shown);
+    if (HasFatalFailure())
+        return;
+    auto* view = dynamic_cast<CVantrelGVGraphView*>(shown);
+    ASSERT_NE(view, nullptr) << shown->GetRuntimeClass()->m_lpszClassName;
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(manager->m_lRecordCount, 0);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty() && GraphBarPoint(*view, 0).x >= 0;
+        },
+        15000))
+        << view->m_strStateText.ToStdString();
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsSQLRunning(); }, 30000));
+
+    // The last tall job bar of the page (the first events' bars are too low to point at): a
+    // job event with a stack, whose flyover ends with the host's stack of its record, QSYS's
+    // program without its library.
+    CVantrelPreferences::SetString("TipInitialDelay", "100", TRUE);
+    CPoint bar(-1, -1);
+    int index = -1;
+    for (int i = manager->GetPageBarCount() - 1; i >= 0 && index < 0; --i)
+    {
+        const CPoint at = GraphBarPoint(*view, i);
+        std::unique_ptr<SRGraphPosition> hit(at.x >= 0 ? view->GetGraph()->GetPosition(at) : nullptr);
+        if (hit && hit->hit && hit->group == 0 && hit->index == i)
+            bar = at, index = i;
+    }
+    ASSERT_GE(index, 0) << "a job bar of the page";
+    CString record;
+    manager->GetFieldValue("QRECN", record, manager->BarToRecord(index + 1));
+    record.Trim();
+    ASSERT_GT(TextToInt(record), 0);
+    QWidget* widget = view->GetWidget();
+    QMouseEvent move(QEvent::MouseMove, QPointF(bar.x, bar.y), widget->mapToGlobal(QPointF(bar.x, bar.y)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    ASSERT_TRUE(PumpUntil([&] { return view->m_toolTip.IsTipShown() != FALSE; }, 30000))
+        << view->m_strHoverText.ToStdString() << Logged().right(2000).toStdString();
+    EXPECT_EQ(view->m_strEventType, "JOB");
+    EXPECT_EQ(view->m_strRecordNumber, record);
+    EXPECT_TRUE(view->m_bCallStackAvailable);
+    const CString tip = view->m_strTipText;
+    const CString stack = tip.Mid(tip.Find("\r\n001  "));
+    EXPECT_EQ(stack.Find("\r\n001  QCMD::QCMD::main\r\n002  "), 0) << stack.ToStdString();
+    EXPECT_GE(stack.Find("\r\n002  APPLIB/ORDENTRY::"), 0) << stack.ToStdString();
+    EXPECT_LT(stack.Find("QSYS/"), 0) << stack.ToStdString();
+    EXPECT_EQ(stack.Right(2), "\r\n");
+    int lines = 0;
+    for (const QString& line : QString(stack.GetString()).split("\r\n", Qt::SkipEmptyParts))
+    {
+        ++lines;
+        EXPECT_LE(line.size(), 90) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(QString("%1  ").arg(lines, 3, 10, QChar('0')))) << line.toStdString();
+    }
+    EXPECT_EQ(lines, 4) << "the host's four levels of record " << record.ToStdString();
+
+    // A right click on the bar: the trace definition's menu offers the call stack, which
+    // opens the record's sheet at the event's stack.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(CVantrelGVGraphView::kDisplayCallStack, &states);
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), QPoint(bar.x, bar.y)));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(CVantrelGVGraphView::kDisplayCallStack) > 0; }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[CVantrelGVGraphView::kDisplayCallStack]);
+    auto* definition = dynamic_cast<CPexDataDefinition*>(view->GetReportDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_TRUE(definition->m_bCallStackAvailable);
+    EXPECT_EQ(definition->m_strQTITY, "JOB");
+    CPexReportPropSheet* sheet = ModelessSheetWhen<CPexReportPropSheet>(
+        [](CPexReportPropSheet& open) { return open.m_bCallStackPage && open.GetSafeHwnd(); }, 60000);
+    ASSERT_NE(sheet, nullptr) << Logged().right(3000).toStdString();
+    m_sheets.push_back(sheet->GetSafeHwnd());
+    EXPECT_EQ(sheet->m_strQRECN, record);
+    EXPECT_FALSE(view->IsBusy()) << "the guards clear the busy mark";
+
+    // Properties, Collection from the same menu: the trace collection's own sheet, read
+    // from the host.
+    // The record's sheet stands in a frame of its own over the graph: it closes first.
+    const HWND sheetHandle = sheet->GetSafeHwnd();
+    CWnd* host = sheet->GetHostWindow();
+    CWnd* hostFrame = host ? host->GetParentFrame() : nullptr;
+    if (hostFrame && hostFrame != window)
+        hostFrame->SendMessage(WM_CLOSE, 0, 0);
+    else
+        sheet->DestroyWindow();
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 15000));
+    window->MDIActivate();
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !QApplication::activePopupWidget(); }, 15000));
+    PopupItemStates collectionStates;
+    ChooseFromPopupWhenShown(ID_GRAPH_COLLECTION, &collectionStates);
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), QPoint(bar.x, bar.y)));
+    ASSERT_TRUE(PumpUntil([&] { return collectionStates.enabled.count(ID_GRAPH_COLLECTION) > 0; }, 15000))
+        << collectionStates.enabled.size() << " items " << Logged().right(2000).toStdString();
+    CPexCollectionSheet* collectionSheet = ModelessSheetWhen<CPexCollectionSheet>(
+        [](CPexCollectionSheet& open) { return open.GetSafeHwnd() && open.m_pageGen.m_bInitDone; }, 60000);
+    ASSERT_NE(collectionSheet, nullptr) << Logged().right(3000).toStdString();
+    m_sheets.push_back(collectionSheet->GetSafeHwnd());
+    EXPECT_EQ(collectionSheet->m_record.m_strCollectionName, "TRACE1");
+    EXPECT_EQ(collectionSheet->m_record.m_strLibraryName, "PEXLAB");
 }
 
 // Gavrex → PEX objects: the host's trace management collections, newest first, with the
