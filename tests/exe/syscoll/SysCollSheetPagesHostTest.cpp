@@ -7,6 +7,8 @@
 #include "AppPropertySheet.h"
 #include "AppWndTestSupport.h"
 #include "FolderZYVColFlags.h"
+#include "ODBCDataManager.h"
+#include "ODBCConnection.h"
 #include "PumpUntil.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
@@ -136,7 +138,7 @@ TEST_F(SysCollSheetPagesHostTest, ANewestCollectionsSheetShowsItsPagesInOrderWit
         expected << "Pools";
     if (sheet->HasDiskUnits())
         expected << "Disk units";
-    expected << "Situations";
+    expected << "Wait buckets" << "Situations";
     EXPECT_EQ(Tabs(sheet), expected);
     ASSERT_TRUE(expected.contains("Disk units")) << definition->m_strCollectionText.ToStdString();
     EXPECT_EQ(sheet->GetCaptionText(), "CS QPFRDATA/" + newest.name + " Properties - " + CString(kSystem));
@@ -188,6 +190,40 @@ TEST_F(SysCollSheetPagesHostTest, ANewestCollectionsSheetShowsItsPagesInOrderWit
     EXPECT_NE(dump.Find(definition->GetMemberName()), -1);
 }
 
+TEST_F(SysCollSheetPagesHostTest, ADiskUnitsPageWhoseServerJobEndedMakesItsReportAgainAndReconnects)
+{
+    const DemoCollectionRow newest = NewestOf("QPFRDATA");
+    ASSERT_FALSE(newest.name.IsEmpty());
+    std::unique_ptr<CZYVDataDefinition> definition = DefinitionOf(newest);
+    CZYVCollectionSheet* sheet = OpenSheet(definition.get());
+    ASSERT_NE(sheet, nullptr);
+    CZYVPageDisks& page = sheet->m_pageDisks;
+    const int hostRows = HostCount("SELECT DISTINCT DSARM, DSASP, DSTYPE, DSMDLN, DMFLAG, DSPS, DSRDT", newest);
+    ASSERT_GT(hostRows, 0);
+    ClickTab(sheet, "Disk units");
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() == hostRows; }, 30000));
+    ASSERT_NE(page.m_pDataManager, nullptr);
+    ASSERT_NE(page.m_pDataManager->GetConnection(), nullptr);
+    const CString job = page.m_pDataManager->GetConnection()->m_strJobName;
+    ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
+
+    // The sheet's refresh makes the page's report again and runs it on a connection that works.
+    ResetHostStatements();
+    ASSERT_TRUE(sheet->RefreshActivePage());
+    auto ranAgain = [&]
+    {
+        for (const CString& statement : HostStatements())
+            if (statement.Find("DSARM") >= 0 && statement.Find(newest.name) >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return ranAgain() && page.m_list.GetItemCount() == hostRows; }, 30000))
+        << page.m_list.GetItemCount() << " rows of " << hostRows << "\n" << Logged().right(2000).toStdString();
+    ASSERT_NE(page.m_pDataManager->GetConnection(), nullptr);
+    EXPECT_NE(page.m_pDataManager->GetConnection()->m_strJobName, job);
+    EXPECT_NE(page.GetReportDefinition()->m_strSQL.Find(newest.name), -1);
+}
+
 TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
 {
     const DemoCollectionRow newest = NewestOf("QPFRDATA");
@@ -221,6 +257,11 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
         EXPECT_EQ(tabs.mid(0, 2), (QStringList{"General", "System"}));
         EXPECT_EQ(tabs.contains("Pools"), c.pools && TextToInt(definition->GetReportVRM()) >= 730);
         EXPECT_EQ(tabs.contains("Situations"), c.rest);
+        EXPECT_EQ(tabs.contains("Wait buckets"), c.rest);
+        if (c.rest)
+        {
+            EXPECT_EQ(tabs.indexOf("Wait buckets") + 1, tabs.indexOf("Situations"));
+        }
         EXPECT_NE(sheet->GetBookmarkText().Find(c.summarized ? ",summarized=1," : ",summarized=0,"), -1);
         sheet->DestroyWindow();
         QCoreApplication::processEvents();
