@@ -23,6 +23,7 @@
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
+#include "FolderZYVHstCol.h"
 #include "FolderZYVLib.h"
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
@@ -283,6 +284,72 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     for (const char* made : {"QZKMNMCRT2", "QZKMCNVKF4", "QZKMGFTPD"})
         EXPECT_TRUE(logged.contains(QStringLiteral("routine %1 version 001 created").arg(QLatin1String(made))))
             << made;
+}
+
+TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsConfigurationReportWithTheHostsRows)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    CFolderZYVHstCol* history = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* found = dynamic_cast<CFolderZYVHstCol*>(folder); found && found->GetValue(0) == "Graph History - HIST2")
+                    history = found;
+            return history != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+
+    // Its row's menu offers the configuration section's reports though the library keeps no
+    // disk summary; the chosen one opens with the host's rows.
+    const auto& rows = m_list->GetFolderArray();
+    const int listRow = static_cast<int>(std::find(rows.begin(), rows.end(), history) - rows.begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    std::vector<std::pair<UINT, QString>> reports;
+    ReadRowMenu(listRow, 49000, 55999, reports);
+    UINT report = 0;
+    QStringList offered;
+    for (const auto& [id, text] : reports)
+    {
+        offered << text;
+        if (QString(text).remove(QChar('&')) == "Configuration of the history")
+            report = id;
+    }
+    ASSERT_NE(report, 0u) << offered.join(" | ").toStdString();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(report, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("HIST2/QAPMHCONF"), -1) << view->GetDefinition()->m_strSQL.ToStdString();
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT GKEY, GRES FROM HIST2/QAPMHCONF", {}, 100,
+                                            m_window.get(), host));
+    ASSERT_FALSE(host.rows.empty());
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_EQ(model->rowCount(), static_cast<int>(host.rows.size()));
+    bool shown = false;
+    for (int column = 0; column < model->columnCount(); ++column)
+        shown = shown || model->index(0, column).data().toString().trimmed() == CString(host.Value(0, "GRES")).Trim().Q();
+    EXPECT_TRUE(shown) << "the host's value is in the first row";
 }
 
 TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpensTheDialogForIt)
