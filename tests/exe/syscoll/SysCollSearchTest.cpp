@@ -280,7 +280,9 @@ TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTy
                 }
                 QWidget* ok = open.GetDlgItem(IDOK)->GetWidget();
                 QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-            });
+            },
+            // The targets are filled once the summary has been read.
+            [](CCSSearchCollectionDlg& open) { return open.m_cbDataViewer.GetCount() > 0; });
         // A refused OK leaves the dialog up: the run cancels it.
         ASSERT_EQ(result, IDOK) << dialog.m_strLastError.ToStdString();
         EXPECT_EQ(shownIntervals, value("TOTAL"));

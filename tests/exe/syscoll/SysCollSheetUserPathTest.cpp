@@ -247,7 +247,8 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     bool answered = false;
     CString shownTime;
     OnNextModal<CCSSearchCollectionDlg>(
-        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        // The data viewer targets are filled at the end of the set-up.
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
         [&](CCSSearchCollectionDlg& dialog)
         {
             answered = true;
@@ -325,7 +326,7 @@ TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatV
     {
         bool answered = false;
         OnNextModal<CCSSearchCollectionDlg>(
-            [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetSafeHwnd(); },
+            [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
             [&](CCSSearchCollectionDlg& dialog)
             {
                 answered = true;
@@ -405,7 +406,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
     CString picked;
     CString searched;
     OnNextModal<CCSSearchCollectionDlg>(
-        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        // The data viewer targets are filled at the end of the set-up.
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
         [&](CCSSearchCollectionDlg& dialog)
         {
             QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
