@@ -80,7 +80,8 @@ void CZYVCollectionSheet::AddPages()
     if (IsManagementMode())
         AddPropertyPage(&m_pageMgtCol, 0, "Management collection");
     AddPropertyPage(&m_pageGeneral, 0, "General");
-    GetColInfo();
+    // A collection whose record holds no start yet is read again on every activation.
+    m_bRefreshOnActivate = GetColInfo()->m_strStart.IsEmpty() ? TRUE : FALSE;
     AddPropertyPage(&m_pageSystem, 0, "System");
     if (!IsManagementMode())
     {

@@ -141,6 +141,7 @@ TEST_F(SysCollSheetPagesHostTest, ANewestCollectionsSheetShowsItsPagesInOrderWit
     expected << "Wait buckets" << "Situations";
     EXPECT_EQ(Tabs(sheet), expected);
     ASSERT_TRUE(expected.contains("Disk units")) << definition->m_strCollectionText.ToStdString();
+    EXPECT_FALSE(sheet->m_bRefreshOnActivate) << "the record has its start";
     EXPECT_EQ(sheet->GetCaptionText(), "CS QPFRDATA/" + newest.name + " Properties - " + CString(kSystem));
 
     // General: the record's values and the collection's member text.
@@ -274,6 +275,7 @@ TEST_F(SysCollSheetPagesHostTest, AManagementObjectsPagesShowItsAttributesCatego
     definition.m_bMgtCol = TRUE;
     CZYVCollectionSheet* sheet = OpenSheet(&definition);
     ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_bRefreshOnActivate) << "no database files: the record has no start";
     EXPECT_EQ(Tabs(sheet), (QStringList{"Management collection", "General", "System"}));
     CZYVPageMgtCol& page = sheet->m_pageMgtCol;
     ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone; }, 20000));
