@@ -237,10 +237,13 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
         bool summarized;
         bool pools;
         bool rest;
+        const char* release = nullptr; // the collection's own unless set
     } cases[] = {
         {"database collection", FALSE, 0, true, true, true},
         {"management object", TRUE, 0, false, false, false},
         {"running management object", TRUE, 1, false, true, true},
+        {"release 720", FALSE, 0, false, false, true, "720"},
+        {"release 730", FALSE, 0, false, true, true, "730"},
     };
     for (const Case& c : cases)
     {
@@ -249,6 +252,8 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
         definition->m_bMgtCol = c.mgtCol;
         definition->SetRealTime(c.running);
         definition->m_bSummarized = c.summarized;
+        if (c.release)
+            definition->SetReportOSVRM(c.release);
         CZYVCollectionSheet* sheet = OpenSheet(definition.get());
         ASSERT_NE(sheet, nullptr);
         QStringList tabs = Tabs(sheet);
