@@ -12,6 +12,7 @@
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "TextHelpers.h"
+#include "VantrelPreferences.h"
 #include "ZYVDataDefinition.h"
 
 #include <QtTest/QTest>
@@ -294,6 +295,9 @@ TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTy
         EXPECT_EQ(dialog.m_strSearchText, c.text);
         EXPECT_EQ(dialog.m_bCaseSensitive != FALSE, c.caseSensitive);
         EXPECT_EQ(dialog.GetDataViewerTarget(), c.dataViewer);
+        // The value joins its own kind's history, newest last.
+        const CString history = CVantrelPreferences::GetString("CSSearchCollectionDlg_" + IntToString(c.kind), CString());
+        EXPECT_EQ(history.Right(c.text.GetLength() + 1), ";" + c.text) << history.ToStdString();
         if (c.timeFilter)
         {
             EXPECT_EQ(dialog.m_strChosenFrom, CString(c.from));
