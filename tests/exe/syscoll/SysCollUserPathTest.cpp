@@ -36,6 +36,7 @@
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "SysCollResourceIds.h"
 #include "MessageBarYes.h"
@@ -65,6 +66,7 @@
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
 #include "ZYVCreateColDlg.h"
+#include "ZYVCreateColIds.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 #include "CDC.h"
@@ -396,6 +398,62 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
     EXPECT_EQ(names.Left(19), "PERFLIB/Q020000000 ");
     EXPECT_EQ(names.GetLength(), 19 + 26) << "the object's own start from the host";
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    // Again with a target typed in, on the program's own command queue: OK queues the host's
+    // command, and the worker it starts makes the collection's configuration member in the
+    // new library.
+    CRemoteCommandQueue::Install();
+    struct Uninstall
+    {
+        ~Uninstall()
+        {
+            PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+            CRemoteCommand::SetQueue(nullptr);
+        }
+    } uninstall;
+    auto typeInto = [](CWnd* control, const QString& text)
+    {
+        QWidget* widget = control->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    };
+    PopupItemStates again;
+    CString refused;
+    const bool created = AnswerModalDuring<CZYVCreateColDlg>(
+        [&](CZYVCreateColDlg& dialog)
+        {
+            typeInto(dialog.GetDlgItem(IDC_ZYVCC_TARGET_LIBRARY), "uplib");
+            typeInto(dialog.GetDlgItem(IDC_ZYVCC_TARGET_MEMBER), "upcol");
+            ClickDialogControl(dialog, IDOK);
+            refused = dialog.GetSafeHwnd() ? dialog.m_strLastError : CString();
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(SysCollIds::ID_CREATE_DATABASE_FILES, &again);
+            QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+            QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
+            PumpUntil([&] { return again.enabled.count(SysCollIds::ID_CREATE_DATABASE_FILES) > 0; }, 15000);
+        });
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(refused.IsEmpty()) << refused.ToStdString();
+    // The menu command goes on once the dialog has ended; the queue's worker runs the host's
+    // command, which makes the collection's configuration member in the new library.
+    int configured = 0;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            LookupRows rows;
+            if (RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM UPLIB/QAPMCONF (UPCOL)", {}, 1,
+                                            m_window.get(), rows) &&
+                rows.rows.size() == 1)
+                configured = TextToInt(CString(rows.Value(0, "N")).Trim());
+            return configured > 0;
+        },
+        120000))
+        << Logged().right(3000).toStdString();
 }
 
 TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindowWithItsLegend)
