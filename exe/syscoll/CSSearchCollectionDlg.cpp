@@ -4,6 +4,8 @@
 
 #include "CDataExchange.h"
 #include "CodeLookups.h"
+#include "AppWndLink.h"
+#include "MainFrm.h"
 #include "AppLog.h"
 #include "MessageMap.h"
 #include "NumberText.h"
@@ -144,10 +146,28 @@ CString CCSSearchCollectionDlg::SearchLabel(int kind, bool startsWith)
     }
 }
 
+void CCSSearchCollectionDlg::FillDataViewerTargets(CComboBox& combo)
+{
+    combo.ResetContent();
+    combo.SetItemData(combo.AddString("Use Preferences"), static_cast<DWORD_PTR>(-1));
+    combo.SetItemData(combo.AddString("New Data Viewer"), static_cast<DWORD_PTR>(-2));
+    CVantrelAppWndLink* app = GetAppWnd();
+    for (CMainFrameLink* link : app ? app->GetDataViewerFrames() : std::vector<CMainFrameLink*>())
+    {
+        auto* viewer = dynamic_cast<CMainFrame*>(link);
+        if (!viewer || !IsWindow(viewer->GetSafeHwnd()) || viewer->m_nFrameNumber <= 0)
+            continue;
+        combo.SetItemData(combo.AddString(IntToString(viewer->m_nFrameNumber).GetString()),
+                          static_cast<DWORD_PTR>(viewer->m_nFrameNumber));
+    }
+    combo.SetCurSel(0);
+}
+
 void CCSSearchCollectionDlg::DoDataExchange(CDataExchange* pDX)
 {
     CVantrelDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_CSS_SEARCH_TEXT, m_cbSearch);
+    DDX_Control(pDX, IDC_CSS_VIEWER, m_cbDataViewer);
     DDX_Text(pDX, IDC_CSS_COLLECTIONS, m_strCollectionsText);
     DDX_Check(pDX, IDC_CSS_STARTS_WITH, m_bStartsWith);
     DDX_Check(pDX, IDC_CSS_INCLUDE_TASKS, m_bIncludeTasks);
@@ -173,6 +193,7 @@ BOOL CCSSearchCollectionDlg::OnInitDialog()
     m_strFromTime = m_strStartTime;
     m_strToTime = m_strEndTime;
     m_iShownKind = m_iSearchKind;
+    FillDataViewerTargets(m_cbDataViewer);
     LoadHistory();
     UpdateData(FALSE);
     UpdateSearchKind();
@@ -356,6 +377,8 @@ void CCSSearchCollectionDlg::OnOK()
         m_strChosenFrom.Empty();
         m_strChosenTo.Empty();
     }
+    const int target = m_cbDataViewer.GetCurSel();
+    m_iDataViewerTarget = target >= 0 ? static_cast<int>(m_cbDataViewer.GetItemData(target)) : -1;
     SaveHistory(m_iSearchKind);
     CVantrelPreferences::SetInt(kKindKey, m_iSearchKind, TRUE);
     CVantrelPreferences::SetInt(kStartsWithKey, m_bStartsWith ? 1 : 0, TRUE);
@@ -404,6 +427,8 @@ void CCSSearchCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     place(IDC_CSS_FROM_TIME, 2, 5, 10);
     place(IDC_CSS_TO_LABEL, 0, 2, 11);
     place(IDC_CSS_TO_TIME, 2, 5, 11);
+    place(IDC_CSS_VIEWER_LABEL, 0, 2, 12);
+    place(IDC_CSS_VIEWER, 2, 5, 12);
     place(IDOK, 4, 6, 14);
     place(IDCANCEL, 6, 8, 14);
 }

@@ -29,6 +29,8 @@ public:
     static CString StoreHistory(const std::vector<CString>& entries);
     // The search label of a kind.
     static CString SearchLabel(int kind, bool startsWith);
+    // The targets a report can go to: the two choices, then the open data viewers' numbers.
+    static void FillDataViewerTargets(CComboBox& combo);
     int GetDataViewerTarget() const { return m_iDataViewerTarget; }
 
     void UpdateSearchKind();
@@ -55,6 +57,8 @@ public:
     CString m_strSearchLabel;
     CString m_strSearchText;
     CComboBox m_cbSearch;
+    // "Use Preferences" (-1), "New Data Viewer" (-2), then each open data viewer by its number.
+    CComboBox m_cbDataViewer;
 
 protected:
     BOOL OnInitDialog() override;

@@ -87,7 +87,11 @@ public:
         CString value;
         CString from;
         CString to;
+        // The search dialog's data viewer target: -1 the preferences decide, -2 a new one,
+        // else the number of an open data viewer.
+        int dataViewer = -1;
     };
+    static constexpr int kNewDataViewer = -2;
     static constexpr const char* kNoSearchQuery = "The query to produce the search results could not be found.";
     static constexpr const char* kNotWholeNumber = "The search value must be a whole number.";
     // The search dialog over this collection; OK opens the search's report.

@@ -6,6 +6,7 @@
 #include "ExplorerOpenerSupport.h"
 #include "AppLog.h"
 #include "MainFrameLink.h"
+#include "MainFrm.h"
 #include "NumberText.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
@@ -128,6 +129,7 @@ void CFolderZYVCol::SearchCollections(const CString& frameHint, const std::vecto
     request.value = dialog.m_strSearchText;
     request.from = dialog.m_strChosenFrom;
     request.to = dialog.m_strChosenTo;
+    request.dataViewer = dialog.GetDataViewerTarget();
     OpenSearchReport(request, dialog.m_vecCollections, frameHint);
 }
 
@@ -171,9 +173,19 @@ bool CFolderZYVCol::OpenSearchReport(const SearchRequest& request, const std::ve
         definition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
         definition->SetColumnDesc("OBJVALUE", "Taskcount", true);
         CVantrelAppWndLink* app = GetAppWnd();
-        CMainFrameLink* frame = app ? app->GetDataViewerForReport(m_strSystem, 0, frameHint, m_strCollectionSystem,
-                                                                  m_strCollectionLib, kComponentType)
-                                    : nullptr;
+        CMainFrameLink* frame = nullptr;
+        if (app && request.dataViewer == kNewDataViewer)
+            frame = app->CreateNewDataViewer(m_strSystem, frameHint, m_strCollectionSystem, m_strCollectionLib,
+                                             kComponentType, 1);
+        else if (app && request.dataViewer > 0)
+            for (CMainFrameLink* link : app->GetDataViewerFrames())
+                if (auto* viewer = dynamic_cast<CMainFrame*>(link);
+                    viewer && IsWindow(viewer->GetSafeHwnd()) && viewer->m_nFrameNumber == request.dataViewer)
+                    frame = viewer;
+        // The preferences decide, also for a chosen viewer closed since.
+        if (app && !frame)
+            frame = app->GetDataViewerForReport(m_strSystem, -1, frameHint, m_strCollectionSystem, m_strCollectionLib,
+                                                kComponentType);
         if (!frame)
         {
             if (owner && owner->GetErrorLine())

@@ -83,6 +83,9 @@ constexpr unsigned int IDC_CSS_FROM_LABEL = 6897;
 constexpr unsigned int IDC_CSS_FROM_TIME = 6898;
 constexpr unsigned int IDC_CSS_TO_LABEL = 6899;
 constexpr unsigned int IDC_CSS_TO_TIME = 6900;
+// The data viewer the search's report goes to.
+constexpr unsigned int IDC_CSS_VIEWER_LABEL = 6902;
+constexpr unsigned int IDC_CSS_VIEWER = 6903;
 // A collection's search command.
 constexpr unsigned int ID_ZYV_SEARCH_COLLECTION = 33100;
 // The search dialog's browse button and the browse dialog it opens.

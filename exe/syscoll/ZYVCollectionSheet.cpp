@@ -26,7 +26,8 @@ CZYVCollectionSheet::CZYVCollectionSheet(CWnd* pParent, CVantrelQueryDefinition*
       m_colInfo(nullptr, m_pZYVDefinition->GetSystemName(), m_pZYVDefinition->GetLibraryName(),
                 m_pZYVDefinition->GetMemberName()),
       m_pageMgtCol(m_pZYVDefinition.get()), m_pageGeneral(m_pZYVDefinition.get()), m_pageSystem(m_pZYVDefinition.get()),
-      m_pagePool(m_pZYVDefinition.get()), m_pageDisks(m_pZYVDefinition.get())
+      m_pagePool(m_pZYVDefinition.get()), m_pageDisks(m_pZYVDefinition.get()),
+      m_pageEnumMappings(m_pZYVDefinition.get())
 {
     const CString collection = m_pZYVDefinition->GetMemberName();
     SetTitleWithSystem("CS " + m_pZYVDefinition->GetCollectionLibrary(collection) + "/" + collection + " Properties");
@@ -48,7 +49,7 @@ CZYVCollectionSheet::~CZYVCollectionSheet()
 
 std::vector<CAppPropertyPage*> CZYVCollectionSheet::MemberPages()
 {
-    return {&m_pageMgtCol, &m_pageGeneral, &m_pageSystem, &m_pagePool, &m_pageDisks};
+    return {&m_pageMgtCol, &m_pageGeneral, &m_pageSystem, &m_pagePool, &m_pageDisks, &m_pageEnumMappings};
 }
 
 bool CZYVCollectionSheet::IsManagementMode() const
@@ -79,7 +80,8 @@ void CZYVCollectionSheet::AddPages()
     if (IsManagementMode())
         AddPropertyPage(&m_pageMgtCol, 0, "Management collection");
     AddPropertyPage(&m_pageGeneral, 0, "General");
-    GetColInfo();
+    // A collection whose record holds no start yet is read again on every activation.
+    m_bRefreshOnActivate = GetColInfo()->m_strStart.IsEmpty() ? TRUE : FALSE;
     AddPropertyPage(&m_pageSystem, 0, "System");
     if (!IsManagementMode())
     {
@@ -87,6 +89,8 @@ void CZYVCollectionSheet::AddPages()
             AddPropertyPage(&m_pagePool, 0, "Pools");
         if (HasDiskUnits())
             AddPropertyPage(&m_pageDisks, 0, "Disk units");
+        // Its caption is its template's.
+        AddPropertyPage(&m_pageEnumMappings, 0, CString());
     }
     // Outside management mode the situations; then the report pages the preference asks for.
     if (IsManagementMode())

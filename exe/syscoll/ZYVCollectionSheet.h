@@ -1,8 +1,10 @@
 #pragma once
 // The properties sheet of a system collection (or of a management collection object before
 // its database files exist): the management collection, General, System, Pools and Disk
-// units pages beside the situations, the collection information record kept by the sheet.
+// units pages, the wait buckets of the release and the situations, the collection
+// information record kept by the sheet.
 #include "CollectionPropertiesSheet.h"
+#include "VorskPageEnumMappings.h"
 #include "ZYVColInfo.h"
 #include "ZYVColInfoSheet.h"
 #include "ZYVDataDefinition.h"
@@ -46,6 +48,7 @@ public:
     CZYVPageSystem m_pageSystem;
     CZYVPagePool m_pagePool;
     CZYVPageDisks m_pageDisks;
+    CVorskPageEnumMappings m_pageEnumMappings;
 
 private:
     std::vector<CAppPropertyPage*> MemberPages();

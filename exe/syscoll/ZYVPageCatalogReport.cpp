@@ -62,7 +62,11 @@ BOOL CZYVPageCatalogReport::Refresh()
         SetError(kNoStatement, 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
-    ReleaseReport();
+    // The list keeps the last report's manager until the new one is attached: making the
+    // new one connects, and the list may paint meanwhile.
+    std::unique_ptr<CZYVDataDefinition> lastDefinition = std::move(m_pReportDefinition);
+    std::unique_ptr<CODBCDataManager> lastManager(m_pDataManager);
+    m_pDataManager = nullptr;
     m_pReportDefinition = std::make_unique<CZYVDataDefinition>(
         m_pCollectionDefinition->GetSystemName(), m_pCollectionDefinition->GetLibraryName(), entry->m_strFile,
         m_pCollectionDefinition->GetMemberName());
@@ -75,6 +79,9 @@ BOOL CZYVPageCatalogReport::Refresh()
     m_pDataManager = new CODBCDataManager(m_pReportDefinition.get(), this, TRUE, 0, CString(), FALSE, FALSE, nullptr,
                                           nullptr, FALSE);
     m_list.AttachDataManager(m_pDataManager, &m_list, this);
+    // The manager reads its definition while it goes: it goes first.
+    lastManager.reset();
+    lastDefinition.reset();
     const auto failed = [this] { return m_pDataManager->IsCanceled() || m_pDataManager->IsConnectionLost(); };
     if (failed())
     {

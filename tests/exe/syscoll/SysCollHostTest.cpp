@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <algorithm>
 #include <set>
 
 namespace
@@ -467,20 +468,48 @@ TEST_F(SysCollHostTest, ASystemCollectionReportWithItsOwnParametersRunsOnTheHost
     CVantrelPreferences::SetInt("GraphHistAsc", 0, FALSE);
 }
 
+namespace
+{
+// An earlier case of this suite drops HIST2's disk summary: its first expansion then lists
+// nothing and the next one the sections of the fallback versions, which hold version 0.
+void PopulateHistory(CFolderZYVHstCol& folder)
+{
+    folder.Populate();
+    if (folder.GetChildCount() > 0)
+        return;
+    folder.DeleteChildren();
+    folder.Populate();
+}
+} // namespace
+
 TEST_F(SysCollHostTest, GraphHistorySectionsOfferOnlyTheLayoutsTheLibraryHolds)
 {
-    HistoryParent root(kSystem, m_window.get());
-    CFolderZYVHstCol folder(&root, "QPFRHIST");
-    folder.SetOwnerWindow(m_window.get());
-    folder.SetConnection(kSystem, 0, kSystem);
-    root.Bind(folder);
-    folder.Populate();
-    std::set<CString> names;
-    for (int i = 0; i < folder.GetChildCount(); ++i)
-        names.insert(folder.GetChild(i)->GetValue(0));
-    EXPECT_TRUE(names.count("System history")) << "version 3";
-    EXPECT_TRUE(names.count("Disk history")) << "version 5";
-    EXPECT_FALSE(names.count("Disk history, newer layout")) << "version 7 is in no demo library";
+    // QPFRHIST's disk summaries have versions 3 and 5, HIST2's none: the configuration
+    // section, of version 0, is in both.
+    struct Case
+    {
+        const char* library;
+        std::set<CString> sections;
+    } cases[] = {
+        {"QPFRHIST", {"History configuration", "System history", "Disk history"}},
+        {"HIST2", {"History configuration"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        HistoryParent root(kSystem, m_window.get());
+        CFolderZYVHstCol folder(&root, c.library);
+        folder.SetOwnerWindow(m_window.get());
+        root.Bind(folder);
+        PopulateHistory(folder);
+        // Beside the collection's own output files and user reports.
+        std::set<CString> names;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            if (CFolder* child = folder.GetChild(i); child->GetFolderType() != CFolderSection::kOutputFiles &&
+                                                      child->GetFolderType() != CFolderSection::kUserReports)
+                names.insert(child->GetValue(0));
+        EXPECT_EQ(names, c.sections) << "version 7 is in no demo library";
+    }
 }
 
 namespace
@@ -544,31 +573,50 @@ TEST_F(SysCollHostTest, ConfigurationRowsJoinTheProcessorReferenceOfTheCollectio
 // report's prepared statement reads the library's rows.
 TEST_F(SysCollHostTest, AGraphHistorySectionListsItsCatalogueReports)
 {
-    HistoryParent root(kSystem, m_window.get());
-    CFolderZYVHstCol folder(&root, "QPFRHIST");
-    folder.SetOwnerWindow(m_window.get());
-    root.Bind(folder);
-    folder.Populate();
-    CFolderZYVSection* system = nullptr;
-    for (int i = 0; i < folder.GetChildCount(); ++i)
-        if (auto* section = dynamic_cast<CFolderZYVSection*>(folder.GetChild(i)); section && section->GetValue(0) == "System history")
-            system = section;
-    ASSERT_NE(system, nullptr);
-    system->Populate();
-    std::vector<CString> names;
-    for (int i = 0; i < system->GetChildCount(); ++i)
-        names.push_back(system->GetChild(i)->GetValue(0));
-    ASSERT_EQ(names, std::vector<CString>{"Processor use by day"}) << Logged().right(2000).toStdString();
-    auto* report = dynamic_cast<CFolderVantrelReport*>(system->GetChild(0));
-    ASSERT_NE(report, nullptr);
-    std::unique_ptr<CVantrelQueryDefinition> definition(report->CreateDefinition());
-    ASSERT_NE(definition, nullptr);
-    EXPECT_EQ(CString(definition->m_strLibraryName).Trim(), "QPFRHIST");
-    // The statement with the library in place reads the demo's history rows.
-    CString sql = definition->m_strSQL;
-    sql.Replace("<<LIBNAME>>", "QPFRHIST");
-    sql.Replace("<<GRAPHHISTASC>>", "DESC");
-    LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.ToStdString();
-    EXPECT_GT(rows.rows.size(), 0u);
+    struct Case
+    {
+        const char* library;
+        const char* section;
+        std::vector<CString> reports;
+    } cases[] = {
+        {"QPFRHIST", "System history", {"Processor use by day"}},
+        {"HIST2", "History configuration", {"Configuration of the history", "Wait buckets of the history"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        HistoryParent root(kSystem, m_window.get());
+        CFolderZYVHstCol folder(&root, c.library);
+        folder.SetOwnerWindow(m_window.get());
+        root.Bind(folder);
+        PopulateHistory(folder);
+        CFolderZYVSection* found = nullptr;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            if (auto* section = dynamic_cast<CFolderZYVSection*>(folder.GetChild(i));
+                section && section->GetValue(0) == c.section)
+                found = section;
+        ASSERT_NE(found, nullptr);
+        found->Populate();
+        std::vector<CString> names;
+        for (int i = 0; i < found->GetChildCount(); ++i)
+            names.push_back(found->GetChild(i)->GetValue(0));
+        std::sort(names.begin(), names.end());
+        ASSERT_EQ(names, c.reports) << Logged().right(2000).toStdString();
+        for (int i = 0; i < found->GetChildCount(); ++i)
+        {
+            auto* report = dynamic_cast<CFolderVantrelReport*>(found->GetChild(i));
+            ASSERT_NE(report, nullptr);
+            std::unique_ptr<CVantrelQueryDefinition> definition(report->CreateDefinition());
+            ASSERT_NE(definition, nullptr);
+            EXPECT_EQ(CString(definition->m_strLibraryName).Trim(), c.library);
+            // The statement with the library in place reads the demo's history rows.
+            CString sql = definition->m_strSQL;
+            sql.Replace("<<LIBNAME>>", c.library);
+            sql.Replace("<<GRAPHHISTASC>>", "DESC");
+            LookupRows rows;
+            ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows))
+                << sql.ToStdString();
+            EXPECT_GT(rows.rows.size(), 0u) << sql.ToStdString();
+        }
+    }
 }

@@ -3,14 +3,22 @@
 #include "SysCollHostSuite.h"
 
 #include "AppWndTestSupport.h"
+#include "CComboBox.h"
 #include "CSSearchCollectionDlg.h"
+#include "ModalDialogRun.h"
 #include "FolderZYVCol.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "TextHelpers.h"
+#include "VantrelPreferences.h"
 #include "ZYVDataDefinition.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -179,5 +187,129 @@ TEST_F(SysCollSearchHostTest, AJobSearchOnADemoCollectionReturnsTheJobsWhoseName
         found.insert(name.Left(name.Find('/')));
     }
     EXPECT_EQ(found, expected);
+}
+// The dialog over two collections of the demo host: its summary against the host's own
+// SELECT, and what OK returns for the values and times typed into it.
+TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTyped)
+{
+    std::vector<DemoCollectionRow> two;
+    for (const auto& row : DemoCollections())
+        if (row.library == "QPFRDATA" && two.size() < 2)
+            two.push_back(row);
+    ASSERT_EQ(two.size(), 2u);
+    const LookupRows summary = Query("SELECT COUNT(*) AS TOTAL, MIN(INTNUM) AS MININT, MAX(INTNUM) AS MAXINT, "
+                                     "MIN(DTETIM) AS FIRST, MAX(DTETIM) AS LAST FROM (SELECT INTNUM, DTETIM FROM "
+                                     "QPFRDATA/QAPMSYSTEM (" + two[0].name + ") UNION ALL SELECT INTNUM, DTETIM FROM "
+                                     "QPFRDATA/QAPMSYSTEM (" + two[1].name + ")) X");
+    ASSERT_EQ(summary.rows.size(), 1u);
+    auto value = [&](const char* column) { return CString(summary.Value(0, column)).Trim(); };
+    auto timestamp = [](const CString& d)
+    {
+        return "20" + d.Mid(0, 2) + "-" + d.Mid(2, 2) + "-" + d.Mid(4, 2) + "-" + d.Mid(6, 2) + "." + d.Mid(8, 2) +
+               "." + d.Mid(10, 2) + ".000000";
+    };
+    const CString start = timestamp(value("FIRST"));
+    const CString end = timestamp(value("LAST"));
+    ASSERT_GT(TextToInt(value("TOTAL")), 0);
+
+    struct Case
+    {
+        const char* name;
+        int kind;
+        bool caseSensitive;
+        QString typed;
+        QString from; // empty: left as shown
+        const char* target;
+        CString text;
+        bool timeFilter;
+        int dataViewer;
+    } cases[] = {
+        {"subsystem in capitals", 1, false, "*qbatch*", "", "Use Preferences", "QBATCH", false, -1},
+        {"case-sensitive job", 0, true, "*qz*", "", "New Data Viewer", "qz", false, -2},
+        {"only the fraction changed", 3, false, "qsys", (start.Left(20) + "123456").Q(), "Use Preferences", "QSYS",
+         false, -1},
+        {"a later start", 2, false, "2", end.Q(), "Use Preferences", "2", true, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<CString> entries;
+        for (const auto& row : two)
+            entries.push_back("QPFRDATA/" + row.name + "(" + row.release + ")");
+        CCSSearchCollectionDlg dialog(m_window.get(), kSystem, entries, two[0].release, CString());
+        CString shownIntervals, shownFirst, shownLast, shownStart, shownEnd;
+        const INT_PTR result = RunModalWithStep<CCSSearchCollectionDlg>(
+            dialog,
+            [&](CCSSearchCollectionDlg& open)
+            {
+                shownIntervals = open.m_strIntervals;
+                shownFirst = open.m_strFirstInterval;
+                shownLast = open.m_strLastInterval;
+                shownStart = open.m_strStartTime;
+                shownEnd = open.m_strEndTime;
+                // A radio button takes clicks on its mark and caption only.
+                auto clickKind = [&](int kind)
+                {
+                    QWidget* radio = open.GetDlgItem(IDC_CSS_KIND_FIRST + kind)->GetWidget();
+                    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+                };
+                // The case box shows for jobs only: set there, then the case's kind.
+                clickKind(0);
+                if (auto* box = qobject_cast<QAbstractButton*>(open.GetDlgItem(IDC_CSS_CASE_SENSITIVE)->GetWidget());
+                    box && box->isChecked() != c.caseSensitive)
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                clickKind(c.kind);
+                auto* combo = qobject_cast<QComboBox*>(open.m_cbSearch.GetWidget());
+                QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit())
+                                                           : open.m_cbSearch.GetWidget();
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, c.typed);
+                if (!c.from.isEmpty())
+                {
+                    QWidget* from = open.GetDlgItem(IDC_CSS_FROM_TIME)->GetWidget();
+                    QTest::mouseClick(from, Qt::LeftButton);
+                    QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(from, c.from);
+                }
+                if (auto* targets = qobject_cast<QComboBox*>(open.m_cbDataViewer.GetWidget()))
+                {
+                    targets->setFocus();
+                    QTest::keyClick(targets, Qt::Key_Home);
+                    for (int i = 0; i < targets->count() && targets->currentText() != c.target; ++i)
+                        QTest::keyClick(targets, Qt::Key_Down);
+                }
+                QWidget* ok = open.GetDlgItem(IDOK)->GetWidget();
+                QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+            },
+            // The targets are filled once the summary has been read.
+            [](CCSSearchCollectionDlg& open) { return open.m_cbDataViewer.GetCount() > 0; });
+        // A refused OK leaves the dialog up: the run cancels it.
+        ASSERT_EQ(result, IDOK) << dialog.m_strLastError.ToStdString();
+        EXPECT_EQ(shownIntervals, value("TOTAL"));
+        EXPECT_EQ(shownFirst, value("MININT"));
+        EXPECT_EQ(shownLast, value("MAXINT"));
+        EXPECT_EQ(shownStart, start);
+        EXPECT_EQ(shownEnd, end);
+        EXPECT_EQ(dialog.m_iSearchKind, c.kind);
+        EXPECT_EQ(dialog.m_strSearchText, c.text);
+        EXPECT_EQ(dialog.m_bCaseSensitive != FALSE, c.caseSensitive);
+        EXPECT_EQ(dialog.GetDataViewerTarget(), c.dataViewer);
+        // The value joins its own kind's history, newest last.
+        const CString history = CVantrelPreferences::GetString("CSSearchCollectionDlg_" + IntToString(c.kind), CString());
+        EXPECT_EQ(history.Right(c.text.GetLength() + 1), ";" + c.text) << history.ToStdString();
+        if (c.timeFilter)
+        {
+            EXPECT_EQ(dialog.m_strChosenFrom, CString(c.from));
+            CString to = end;
+            to.Replace(".000000", ".999999");
+            EXPECT_EQ(dialog.m_strChosenTo, to);
+        }
+        else
+        {
+            EXPECT_TRUE(dialog.m_strChosenFrom.IsEmpty()) << dialog.m_strChosenFrom.ToStdString();
+            EXPECT_TRUE(dialog.m_strChosenTo.IsEmpty());
+        }
+    }
 }
 } // namespace

@@ -7,6 +7,8 @@
 #include "AppPropertySheet.h"
 #include "AppWndTestSupport.h"
 #include "FolderZYVColFlags.h"
+#include "ODBCDataManager.h"
+#include "ODBCConnection.h"
 #include "PumpUntil.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
@@ -136,9 +138,10 @@ TEST_F(SysCollSheetPagesHostTest, ANewestCollectionsSheetShowsItsPagesInOrderWit
         expected << "Pools";
     if (sheet->HasDiskUnits())
         expected << "Disk units";
-    expected << "Situations";
+    expected << "Wait buckets" << "Situations";
     EXPECT_EQ(Tabs(sheet), expected);
     ASSERT_TRUE(expected.contains("Disk units")) << definition->m_strCollectionText.ToStdString();
+    EXPECT_FALSE(sheet->m_bRefreshOnActivate) << "the record has its start";
     EXPECT_EQ(sheet->GetCaptionText(), "CS QPFRDATA/" + newest.name + " Properties - " + CString(kSystem));
 
     // General: the record's values and the collection's member text.
@@ -188,6 +191,40 @@ TEST_F(SysCollSheetPagesHostTest, ANewestCollectionsSheetShowsItsPagesInOrderWit
     EXPECT_NE(dump.Find(definition->GetMemberName()), -1);
 }
 
+TEST_F(SysCollSheetPagesHostTest, ADiskUnitsPageWhoseServerJobEndedMakesItsReportAgainAndReconnects)
+{
+    const DemoCollectionRow newest = NewestOf("QPFRDATA");
+    ASSERT_FALSE(newest.name.IsEmpty());
+    std::unique_ptr<CZYVDataDefinition> definition = DefinitionOf(newest);
+    CZYVCollectionSheet* sheet = OpenSheet(definition.get());
+    ASSERT_NE(sheet, nullptr);
+    CZYVPageDisks& page = sheet->m_pageDisks;
+    const int hostRows = HostCount("SELECT DISTINCT DSARM, DSASP, DSTYPE, DSMDLN, DMFLAG, DSPS, DSRDT", newest);
+    ASSERT_GT(hostRows, 0);
+    ClickTab(sheet, "Disk units");
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() == hostRows; }, 30000));
+    ASSERT_NE(page.m_pDataManager, nullptr);
+    ASSERT_NE(page.m_pDataManager->GetConnection(), nullptr);
+    const CString job = page.m_pDataManager->GetConnection()->m_strJobName;
+    ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
+
+    // The sheet's refresh makes the page's report again and runs it on a connection that works.
+    ResetHostStatements();
+    ASSERT_TRUE(sheet->RefreshActivePage());
+    auto ranAgain = [&]
+    {
+        for (const CString& statement : HostStatements())
+            if (statement.Find("DSARM") >= 0 && statement.Find(newest.name) >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return ranAgain() && page.m_list.GetItemCount() == hostRows; }, 30000))
+        << page.m_list.GetItemCount() << " rows of " << hostRows << "\n" << Logged().right(2000).toStdString();
+    ASSERT_NE(page.m_pDataManager->GetConnection(), nullptr);
+    EXPECT_NE(page.m_pDataManager->GetConnection()->m_strJobName, job);
+    EXPECT_NE(page.GetReportDefinition()->m_strSQL.Find(newest.name), -1);
+}
+
 TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
 {
     const DemoCollectionRow newest = NewestOf("QPFRDATA");
@@ -200,10 +237,13 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
         bool summarized;
         bool pools;
         bool rest;
+        const char* release = nullptr; // the collection's own unless set
     } cases[] = {
         {"database collection", FALSE, 0, true, true, true},
         {"management object", TRUE, 0, false, false, false},
         {"running management object", TRUE, 1, false, true, true},
+        {"release 720", FALSE, 0, false, false, true, "720"},
+        {"release 730", FALSE, 0, false, true, true, "730"},
     };
     for (const Case& c : cases)
     {
@@ -212,6 +252,8 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
         definition->m_bMgtCol = c.mgtCol;
         definition->SetRealTime(c.running);
         definition->m_bSummarized = c.summarized;
+        if (c.release)
+            definition->SetReportOSVRM(c.release);
         CZYVCollectionSheet* sheet = OpenSheet(definition.get());
         ASSERT_NE(sheet, nullptr);
         QStringList tabs = Tabs(sheet);
@@ -221,6 +263,11 @@ TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
         EXPECT_EQ(tabs.mid(0, 2), (QStringList{"General", "System"}));
         EXPECT_EQ(tabs.contains("Pools"), c.pools && TextToInt(definition->GetReportVRM()) >= 730);
         EXPECT_EQ(tabs.contains("Situations"), c.rest);
+        EXPECT_EQ(tabs.contains("Wait buckets"), c.rest);
+        if (c.rest)
+        {
+            EXPECT_EQ(tabs.indexOf("Wait buckets") + 1, tabs.indexOf("Situations"));
+        }
         EXPECT_NE(sheet->GetBookmarkText().Find(c.summarized ? ",summarized=1," : ",summarized=0,"), -1);
         sheet->DestroyWindow();
         QCoreApplication::processEvents();
@@ -233,6 +280,7 @@ TEST_F(SysCollSheetPagesHostTest, AManagementObjectsPagesShowItsAttributesCatego
     definition.m_bMgtCol = TRUE;
     CZYVCollectionSheet* sheet = OpenSheet(&definition);
     ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_bRefreshOnActivate) << "no database files: the record has no start";
     EXPECT_EQ(Tabs(sheet), (QStringList{"Management collection", "General", "System"}));
     CZYVPageMgtCol& page = sheet->m_pageMgtCol;
     ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone; }, 20000));

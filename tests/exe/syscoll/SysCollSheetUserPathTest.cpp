@@ -35,6 +35,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelJobPairDlg.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
 #include "ListRowMouse.h"
@@ -166,6 +167,18 @@ TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHost
     ASSERT_GE(disks, 0);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(disks).center());
     ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageDisks.m_list.GetItemCount() > 0; }, 30000));
+
+    // The next tab lists the wait buckets of the collection's release with their enums.
+    ASSERT_LT(disks + 1, bar->count());
+    EXPECT_EQ(bar->tabText(disks + 1), "Wait buckets");
+    EXPECT_EQ(sheet->m_pageEnumMappings.m_strReportVRM, sheet->m_pZYVDefinition->GetReportVRM());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(disks + 1).center());
+    CVirtualListCtrl& buckets = sheet->m_pageEnumMappings.m_list;
+    ASSERT_TRUE(PumpUntil([&] { return buckets.GetItemCount() > 0; }, 30000))
+        << sheet->m_pageEnumMappings.m_strLastMessage.ToStdString();
+    EXPECT_EQ(buckets.GetItemText(0, 0), "1");
+    EXPECT_EQ(buckets.GetItemText(0, 1), "Dispatched CPU");
+    EXPECT_FALSE(buckets.GetItemText(0, 3).IsEmpty());
 }
 
 TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDrawsItsJobsInAGraphWindow)
@@ -234,7 +247,8 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     bool answered = false;
     CString shownTime;
     OnNextModal<CCSSearchCollectionDlg>(
-        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        // The data viewer targets are filled at the end of the set-up.
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
         [&](CCSSearchCollectionDlg& dialog)
         {
             answered = true;
@@ -281,6 +295,100 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     EXPECT_NE(view->GetDefinition()->m_strSQL.Find("UPPER('%" + value + "%')"), -1)
         << view->GetDefinition()->m_strSQL.ToStdString();
 }
+TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatViewerOrANewOne)
+{
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    LookupRows names;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + collection->m_strCollectionName +
+                                    ")",
+                                {}, 1, nullptr, names);
+    ASSERT_FALSE(names.rows.empty());
+    const QString typed = CString(names.Value(0, "JBNAME")).Trim().Left(3).Q();
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    struct Restore
+    {
+        ~Restore() { CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE); }
+    } restore;
+
+    auto viewers = [] { return static_cast<int>(ProgramTestApp().GetDataViewers().size()); };
+    auto reports = []
+    {
+        int count = 0;
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            count += static_cast<int>(SQLWindows(*viewer).size());
+        return count;
+    };
+    // One search whose target is the entry of that text, chosen with the keyboard.
+    auto search = [&](const QString& target, QStringList* offered)
+    {
+        bool answered = false;
+        OnNextModal<CCSSearchCollectionDlg>(
+            [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
+            [&](CCSSearchCollectionDlg& dialog)
+            {
+                answered = true;
+                QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
+                auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
+                QWidget* edit =
+                    combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClicks(edit, typed);
+                auto* targets = qobject_cast<QComboBox*>(dialog.m_cbDataViewer.GetWidget());
+                if (targets)
+                {
+                    for (int i = 0; offered && i < targets->count(); ++i)
+                        *offered << targets->itemText(i);
+                    targets->setFocus();
+                    QTest::keyClick(targets, Qt::Key_Home);
+                    for (int i = 0; i < targets->count() && targets->currentText() != target; ++i)
+                        QTest::keyClick(targets, Qt::Key_Down);
+                }
+                QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+                QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                const HWND handle = dialog.GetSafeHwnd();
+                QTimer::singleShot(20000, [handle]
+                                   {
+                                       if (IsWindow(handle))
+                                           if (auto* open =
+                                                   dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
+                                               open->EndDialog(IDCANCEL);
+                                   });
+            });
+        ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+        ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+    };
+
+    // A first search makes a viewer; the next dialog offers it by its number.
+    search("Use Preferences", nullptr);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return reports() == 1; }, 60000)) << Logged().right(3000).toStdString();
+    ASSERT_EQ(viewers(), 1);
+    const int number = ProgramTestApp().GetDataViewers().begin()->second->m_nFrameNumber;
+    const QString own = QString::number(number);
+
+    // "New Data Viewer" makes a second one even though the preferences would reuse the first.
+    QStringList offered;
+    search("New Data Viewer", &offered);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(offered, (QStringList{"Use Preferences", "New Data Viewer", own}));
+    ASSERT_TRUE(PumpUntil([&] { return reports() == 2; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_EQ(viewers(), 2);
+
+    // The first viewer chosen by its number takes the third report.
+    search(own, nullptr);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return reports() == 3; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_EQ(viewers(), 2);
+    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+        EXPECT_EQ(SQLWindows(*viewer).size(), viewer->m_nFrameNumber == number ? 2u : 1u) << viewer->m_nFrameNumber;
+}
+
 TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearchFindsThatJob)
 {
     int listRow = -1;
@@ -298,7 +406,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
     CString picked;
     CString searched;
     OnNextModal<CCSSearchCollectionDlg>(
-        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbSearch.GetSafeHwnd(); },
+        // The data viewer targets are filled at the end of the set-up.
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
         [&](CCSSearchCollectionDlg& dialog)
         {
             QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);

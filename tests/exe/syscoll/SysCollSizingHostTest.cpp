@@ -188,6 +188,50 @@ TEST_F(SysCollSizingHostTest, ThePageCarriesTheCollectionsFiguresAndAFormWhoseXM
                 TextToDouble(CString(one.Value(0, "CPU")).Trim()), 1e-6);
 }
 
+TEST_F(SysCollSizingHostTest, AUnitGroupThatWroteNothingInTheRangeKeepsItsRow)
+{
+    ASSERT_FALSE(m_row.name.IsEmpty());
+    const CString member = "(" + m_row.name + ")";
+    const LookupRows groups = Query("SELECT COUNT(*) AS N FROM (SELECT DISTINCT DMFLAG, DSRDT, DSPS, DSTYPE FROM "
+                                    "QPFRDATA/QAPMDISK " + member + ") X");
+    ASSERT_EQ(groups.rows.size(), 1u);
+    const int groupCount = TextToInt(CString(groups.Value(0, "N")).Trim());
+    const LookupRows first = Query("SELECT MIN(INTNUM) AS I FROM QPFRDATA/QAPMSYSTEM " + member);
+    ASSERT_EQ(first.rows.size(), 1u);
+    const CString interval = CString(first.Value(0, "I")).Trim();
+    const LookupRows time = Query("SELECT DTETIM FROM QPFRDATA/QAPMSYSTEM " + member + " WHERE INTNUM = " + interval);
+    ASSERT_EQ(time.rows.size(), 1u);
+    const CString t = CString(time.Value(0, "DTETIM")).Trim();
+    const CString stamp = "20" + t.Mid(0, 2) + "-" + t.Mid(2, 2) + "-" + t.Mid(4, 2) + "-" + t.Mid(6, 2) + "." +
+                          t.Mid(8, 2) + "." + t.Mid(10, 2) + ".000000";
+
+    // The mirrored units wrote nothing in the first interval: their writes are set aside and
+    // put back after the page is written.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H89BDSK FOR QPFRDATA/QAPMDISK" + member,
+                                          m_window.get()));
+    const CString where = " WHERE INTNUM = " + interval + " AND DMFLAG = 'M'";
+    const LookupRows kept = Query("SELECT DSARM, DSWRTS, DSBLKW FROM QGPL/H89BDSK" + where);
+    ASSERT_FALSE(kept.rows.empty());
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/H89BDSK SET DSWRTS = 0, DSBLKW = 0" + where,
+                                          m_window.get()));
+    auto folder = Folder(m_row);
+    folder->LaunchSizingService(stamp, stamp);
+    for (size_t i = 0; i < kept.rows.size(); ++i)
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem,
+            "UPDATE QGPL/H89BDSK SET DSWRTS = " + CString(kept.Value(i, "DSWRTS")).Trim() +
+                ", DSBLKW = " + CString(kept.Value(i, "DSBLKW")).Trim() + where + " AND DSARM = '" +
+                CString(kept.Value(i, "DSARM")).Trim() + "'",
+            m_window.get()));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H89BDSK", m_window.get()));
+
+    ASSERT_EQ(m_opened.size(), 1u) << Logged().right(2000).toStdString();
+    const QString page = OpenedPage();
+    EXPECT_TRUE(page.contains("<TR><TD>Start time:</TD><TD>" + stamp.Q() + "</TD></TR>"));
+    EXPECT_TRUE(page.contains("</TD><TD>Mirrored</TD><TD>")) << "the group that wrote nothing is listed";
+    EXPECT_EQ(page.count("DiskConfig name="), groupCount);
+}
+
 TEST_F(SysCollSizingHostTest, AReleaseTheServiceDoesNotKnowWritesNoPage)
 {
     auto folder = Folder(m_row);

@@ -23,6 +23,7 @@
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
+#include "FolderZYVHstCol.h"
 #include "FolderZYVLib.h"
 #include "GraphBarPoint.h"
 #include "GraphDefSheet.h"
@@ -36,6 +37,7 @@
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "SysCollResourceIds.h"
 #include "MessageBarYes.h"
@@ -66,6 +68,7 @@
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
 #include "ZYVCreateColDlg.h"
+#include "ZYVCreateColIds.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 #include "CDC.h"
@@ -287,6 +290,72 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
             << made;
 }
 
+TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsConfigurationReportWithTheHostsRows)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    CFolderZYVHstCol* history = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* found = dynamic_cast<CFolderZYVHstCol*>(folder); found && found->GetValue(0) == "Graph History - HIST2")
+                    history = found;
+            return history != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+
+    // Its row's menu offers the configuration section's reports though the library keeps no
+    // disk summary; the chosen one opens with the host's rows.
+    const auto& rows = m_list->GetFolderArray();
+    const int listRow = static_cast<int>(std::find(rows.begin(), rows.end(), history) - rows.begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    std::vector<std::pair<UINT, QString>> reports;
+    ReadRowMenu(listRow, 49000, 55999, reports);
+    UINT report = 0;
+    QStringList offered;
+    for (const auto& [id, text] : reports)
+    {
+        offered << text;
+        if (QString(text).remove(QChar('&')) == "Configuration of the history")
+            report = id;
+    }
+    ASSERT_NE(report, 0u) << offered.join(" | ").toStdString();
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(report, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("HIST2/QAPMHCONF"), -1) << view->GetDefinition()->m_strSQL.ToStdString();
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT GKEY, GRES FROM HIST2/QAPMHCONF", {}, 100,
+                                            m_window.get(), host));
+    ASSERT_FALSE(host.rows.empty());
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_EQ(model->rowCount(), static_cast<int>(host.rows.size()));
+    bool shown = false;
+    for (int column = 0; column < model->columnCount(); ++column)
+        shown = shown || model->index(0, column).data().toString().trimmed() == CString(host.Value(0, "GRES")).Trim().Q();
+    EXPECT_TRUE(shown) << "the host's value is in the first row";
+}
+
 TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpensTheDialogForIt)
 {
     LaunchComponentWindow();
@@ -331,6 +400,62 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
     EXPECT_EQ(names.Left(19), "PERFLIB/Q020000000 ");
     EXPECT_EQ(names.GetLength(), 19 + 26) << "the object's own start from the host";
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    // Again with a target typed in, on the program's own command queue: OK queues the host's
+    // command, and the worker it starts makes the collection's configuration member in the
+    // new library.
+    CRemoteCommandQueue::Install();
+    struct Uninstall
+    {
+        ~Uninstall()
+        {
+            PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+            CRemoteCommand::SetQueue(nullptr);
+        }
+    } uninstall;
+    auto typeInto = [](CWnd* control, const QString& text)
+    {
+        QWidget* widget = control->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    };
+    PopupItemStates again;
+    CString refused;
+    const bool created = AnswerModalDuring<CZYVCreateColDlg>(
+        [&](CZYVCreateColDlg& dialog)
+        {
+            typeInto(dialog.GetDlgItem(IDC_ZYVCC_TARGET_LIBRARY), "uplib");
+            typeInto(dialog.GetDlgItem(IDC_ZYVCC_TARGET_MEMBER), "upcol");
+            ClickDialogControl(dialog, IDOK);
+            refused = dialog.GetSafeHwnd() ? dialog.m_strLastError : CString();
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(SysCollIds::ID_CREATE_DATABASE_FILES, &again);
+            QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+            QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
+            PumpUntil([&] { return again.enabled.count(SysCollIds::ID_CREATE_DATABASE_FILES) > 0; }, 15000);
+        });
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(refused.IsEmpty()) << refused.ToStdString();
+    // The menu command goes on once the dialog has ended; the queue's worker runs the host's
+    // command, which makes the collection's configuration member in the new library.
+    int configured = 0;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            LookupRows rows;
+            if (RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM UPLIB/QAPMCONF (UPCOL)", {}, 1,
+                                            m_window.get(), rows) &&
+                rows.rows.size() == 1)
+                configured = TextToInt(CString(rows.Value(0, "N")).Trim());
+            return configured > 0;
+        },
+        120000))
+        << Logged().right(3000).toStdString();
 }
 
 TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindowWithItsLegend)
