@@ -223,28 +223,28 @@ TEST_F(GraphViewWindowHostTest, AClickOnAGanttBarSelectsItsRecordAndSeriesOnEver
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                                [&](CVantrelQueryDefinition& d)
-                                                {
-                                                    MakeGraph(d, "1", m_window.get());
-                                                    d.SetSQL("SELECT K, NAME, MINDTETIM, MAXDTETIM, A, B FROM QGPL/GGNT "
-                                                             "ORDER BY K");
-                                                    d.SetParameterizedSQL(d.m_strSQL);
-                                                    CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                    g.m_strGraphType = "GANTT";
-                                                    g.m_iGraphType = 10;
-                                                    g.m_vecXFields = {
-                                                        CVantrelGraphDefinition::MakeGraphField("NAME", "Thread")};
-                                                    g.m_strXFieldName = "NAME";
-                                                    CGraphField a = CVantrelGraphDefinition::MakeGraphField("A", "A secs");
-                                                    a.m_strColor = "200,40,40";
-                                                    CGraphField b = CVantrelGraphDefinition::MakeGraphField("B", "B secs");
-                                                    b.m_strColor = "40,40,200";
-                                                    g.m_vecY1Fields = {a, b};
-                                                    g.m_vecY2Fields.clear();
-                                                    g.m_vecFlyoverFields.clear();
-                                                    g.m_iBarsPerPage = c.barsPerPage;
-                                                });
+        CVantrelDataViewerFrm* frame =
+            HandOver("2", 0,
+                     [&](CVantrelQueryDefinition& d)
+                     {
+                         MakeGraph(d, "1", m_window.get());
+                         d.SetSQL("SELECT K, NAME, MINDTETIM, MAXDTETIM, A, B FROM QGPL/GGNT "
+                                  "ORDER BY K");
+                         d.SetParameterizedSQL(d.m_strSQL);
+                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                         g.m_strGraphType = "GANTT";
+                         g.m_iGraphType = 10;
+                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("NAME", "Thread")};
+                         g.m_strXFieldName = "NAME";
+                         CGraphField a = CVantrelGraphDefinition::MakeGraphField("A", "A secs");
+                         a.m_strColor = "200,40,40";
+                         CGraphField b = CVantrelGraphDefinition::MakeGraphField("B", "B secs");
+                         b.m_strColor = "40,40,200";
+                         g.m_vecY1Fields = {a, b};
+                         g.m_vecY2Fields.clear();
+                         g.m_vecFlyoverFields.clear();
+                         g.m_iBarsPerPage = c.barsPerPage;
+                     });
         ASSERT_NE(frame, nullptr);
         CVantrelSRGraphView* view = DrawnView(*frame);
         ASSERT_NE(view, nullptr);

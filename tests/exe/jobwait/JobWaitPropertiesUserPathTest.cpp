@@ -13,14 +13,12 @@
 #include "GraphBarPoint.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
-#include "VantrelInputDlg.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
 #include "JobWait.h"
 #include "JobWaitIds.h"
-#include "ModalDialogRun.h"
-#include "VantrelJobPairDlg.h"
 #include "JobWaitResourceIds.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -30,10 +28,12 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelInputDlg.h"
+#include "VantrelJobPairDlg.h"
 #include "VantrelListView.h"
-#include "VantrelVKGraphView.h"
 #include "VantrelRPC.h"
 #include "VantrelSplitCollectionDlg.h"
+#include "VantrelVKGraphView.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
@@ -584,16 +584,16 @@ TEST_F(JobWaitPropertiesUserPathTest, AThreadWaitsGanttBarIsSelectedByAClickAndS
     InstallGraphViews();
     LookupRows members;
     ASSERT_TRUE(RunLookupQueryOnDataManager(
-        kSystem, "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' ORDER BY COLNAME", {},
-        1, nullptr, members));
+        kSystem, "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' ORDER BY COLNAME",
+        {}, 1, nullptr, members));
     ASSERT_FALSE(members.rows.empty());
     const CString member = CString(members.Value(0, "COLNAME")).Trim();
 
     // The host's threads in the graph's order, from the catalogue's statement over the
     // member's files under the test's own aliases.
     LookupRows report;
-    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_VK", "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = 43",
-                                                1, report));
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_VK", "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = 43", 1,
+                                                report));
     ASSERT_EQ(report.rows.size(), 1u);
     CString sql = report.Value(0, "SQLSTMT");
     for (const char* file : {"QAPYVKSTS", "QAPYVKINTI", "QAPYVKTDE"})
