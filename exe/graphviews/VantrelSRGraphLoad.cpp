@@ -264,7 +264,7 @@ BOOL CVantrelSRGraphView::CheckGraphResult()
     const long count = manager->GetGraphRecordCount();
     if (m_iPage > count || m_iPage < 1)
         m_iPage = 1;
-    if (!manager->BuildSeries(this, m_iPage))
+    if (!BuildPageSeries(m_iPage))
     {
         m_bSQLGroupCheck = TRUE;
         BuildGraph(0);

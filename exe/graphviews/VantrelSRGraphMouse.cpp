@@ -52,7 +52,16 @@ BOOL CVantrelSRGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
 
 void CVantrelSRGraphView::SelectPoint(int bar)
 {
-    SelectPoint(0, bar, 0, TRUE);
+    if (IsGantt())
+        SelectPoint(2 * bar, 0, 0, TRUE);
+    else
+        SelectPoint(0, bar, 0, TRUE);
+}
+
+bool CVantrelSRGraphView::IsGantt()
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    return graph && (graph->m_iGraphType == 10 || graph->m_strGraphType == "GANTT");
 }
 
 BOOL CVantrelSRGraphView::SelectPoint(int group, int index, double, BOOL)
@@ -65,10 +74,11 @@ BOOL CVantrelSRGraphView::SelectPoint(int group, int index, double, BOOL)
         m_bPointSelected = FALSE;
         return FALSE;
     }
-    // The kit keeps series as groups and bars as indexes.
-    const bool gantt = graph->m_iGraphType == 10 || graph->m_strGraphType == "GANTT";
-    const int series = group;
-    const int point = gantt ? index / 2 : index;
+    // The kit keeps series as groups and bars as indexes; a Gantt bar is a pair of groups
+    // (its starts and its ends) whose indexes are the series.
+    const bool gantt = IsGantt();
+    const int series = gantt ? index : group;
+    const int point = gantt ? group / 2 : index;
     m_bPointSelected = TRUE;
     m_iSelSeries = series + 1;
     m_iSelPoint = point + 1;
@@ -141,7 +151,11 @@ BOOL CVantrelSRGraphView::SelectPoint(int group, int index, double, BOOL)
     m_strSelXLabel = manager->GetXLabel(m_iSelPoint);
     SRGraph* chart = GetGraph();
     bool isNull = false;
-    m_dSelValue = chart ? chart->GetValue(point, series, &isNull) : 0;
+    // A Gantt item holds a time: the value is the series' seconds of the bar.
+    if (gantt)
+        m_dSelValue = manager->GetY1Value(series, m_iSelPoint);
+    else
+        m_dSelValue = chart ? chart->GetValue(point, series, &isNull) : 0;
     if (isNull && !m_bSelSpecial && field)
     {
         // A cell without a number has no value to show.
@@ -178,7 +192,15 @@ CString CVantrelSRGraphView::GetSelectionText()
     std::sort(bars.begin(), bars.end());
     std::vector<double> values;
     SRGraph* chart = GetGraph();
-    if (manager && chart)
+    if (manager && chart && IsGantt())
+    {
+        // Gantt items hold times: the bars' seconds per series are summed.
+        const int fields = GetGraphDefinition() ? static_cast<int>(GetGraphDefinition()->m_vecY1Fields.size()) : 0;
+        for (int bar : bars)
+            for (int series = 0; series < fields; ++series)
+                values.push_back(manager->GetY1Value(series, manager->m_iLastRow - bar));
+    }
+    else if (manager && chart)
         for (int bar : bars)
         {
             const int place = bar - (manager->m_iFirstRow - 1);

@@ -227,7 +227,7 @@ void CVantrelSRGraphView::ShowPosition(int position, BOOL build, BOOL reset, BOO
         if (!GetGraph())
             return;
         if (!unchanged)
-            manager->BuildSeries(this, position);
+            BuildPageSeries(position);
         if (manager->m_bCancelRequested.load())
             return;
         BuildGraph(unchanged, 1);
@@ -252,4 +252,14 @@ void CVantrelSRGraphView::ShowPosition(int position, BOOL build, BOOL reset, BOO
             definition->UpdateAllViews(this, 1);
             definition->UpdateAllViews(this, 2);
         }
+}
+
+BOOL CVantrelSRGraphView::BuildPageSeries(int first)
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (!manager)
+        return FALSE;
+    // The page's records are counted from its first bar (1 when one page holds them all).
+    manager->m_iBarOffset = manager->GetGraphRecordCount() > manager->GetBarsPerPage() ? first : 1;
+    return manager->BuildSeries(this, first);
 }

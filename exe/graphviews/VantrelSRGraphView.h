@@ -89,6 +89,10 @@ public:
     CString GetSelectionText();
     int GetSelectedRowOffset();
     BOOL HasStackedField();
+    // The page's series from its first bar, the manager's bar offset set to it.
+    BOOL BuildPageSeries(int first);
+    // The graph definition's type is GANTT.
+    bool IsGantt();
     BOOL IsConnectionBusy();
     int GetSituationCount();
     BOOL GetSituationList(std::map<CString, CSituationRecord>* list);

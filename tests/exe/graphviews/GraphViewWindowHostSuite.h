@@ -187,17 +187,10 @@ protected:
         QTest::mouseRelease(widget, Qt::LeftButton, keys, QPoint(to.x, to.y));
     }
 
-    // QGPL/G350: N = 1..350, V = N, INTENDSTR 'T1001'…
-    void Make350()
+    // The statements run on the host, each through its own data manager.
+    void RunOnHost(std::initializer_list<const char*> statements)
     {
-        static bool made = false;
-        if (made)
-            return;
-        for (const char* statement :
-             {"CREATE TABLE QGPL/GDIG (D INTEGER)", "INSERT INTO QGPL/GDIG VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
-              "CREATE TABLE QGPL/G350 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
-              "INSERT INTO QGPL/G350 SELECT N, 'T' || (1000 + N), N FROM (SELECT P.D + 10 * Q.D + 100 * R.D AS N "
-              "FROM QGPL/GDIG P, QGPL/GDIG Q, QGPL/GDIG R) X WHERE N BETWEEN 1 AND 350"})
+        for (const char* statement : statements)
         {
             CVantrelQueryDefinition definition(kSystem, "", "", "");
             definition.SetSQL(statement);
@@ -205,7 +198,20 @@ protected:
                                      TRUE);
             ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
         }
-        made = true;
+    }
+
+    // QGPL/G350: N = 1..350, V = N, INTENDSTR 'T1001'…
+    void Make350()
+    {
+        static bool made = false;
+        if (made)
+            return;
+        RunOnHost({"CREATE TABLE QGPL/GDIG (D INTEGER)",
+                   "INSERT INTO QGPL/GDIG VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
+                   "CREATE TABLE QGPL/G350 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+                   "INSERT INTO QGPL/G350 SELECT N, 'T' || (1000 + N), N FROM (SELECT P.D + 10 * Q.D + 100 * R.D AS N "
+                   "FROM QGPL/GDIG P, QGPL/GDIG Q, QGPL/GDIG R) X WHERE N BETWEEN 1 AND 350"});
+        made = !::testing::Test::HasFatalFailure();
     }
 
     // The 350-row graph at 20 bars per page, drawn.

@@ -186,6 +186,97 @@ TEST_F(GraphViewWindowHostTest, ClicksSelectBarsAndDragsZoomOrFilter)
     EXPECT_EQ(view->GetDataManager()->GetRecordCount(), 7);
 }
 
+// Three threads as Gantt bars: each from MINDTETIM to MAXDTETIM, cut into A and B seconds.
+// Bar 1 (the bottom row) is the page's last record.
+TEST_F(GraphViewWindowHostTest, AClickOnAGanttBarSelectsItsRecordAndSeriesOnEveryPage)
+{
+    static bool made = false;
+    if (!made)
+        RunOnHost({"CREATE TABLE QGPL/GGNT (K INTEGER, NAME VARCHAR(10), MINDTETIM VARCHAR(26), MAXDTETIM VARCHAR(26), "
+                   "A INTEGER, B INTEGER)",
+                   "INSERT INTO QGPL/GGNT VALUES "
+                   "(1, 'JOB1', '2026-01-05-10.00.00.000000', '2026-01-05-10.01.00.000000', 20, 40), "
+                   "(2, 'JOB2', '2026-01-05-10.00.30.000000', '2026-01-05-10.02.00.000000', 30, 60), "
+                   "(3, 'JOB3', '2026-01-05-10.01.00.000000', '2026-01-05-10.03.00.000000', 60, 60)"});
+    ASSERT_FALSE(HasFatalFailure());
+    made = true;
+    struct Case
+    {
+        int barsPerPage;
+        bool lastPage; // reached by the End key on the scroll bar
+        int row, series;
+        const char* name;
+        const char* start;
+        const char* end;
+        double value;
+        const char* status;
+    };
+    const Case cases[] = {
+        {20, false, 2, 1, "JOB1", "2026-01-05-10.00.00.000000", "2026-01-05-10.01.00.000000", 40,
+         "Sel: 1  Avg: 30 Sum: 60"},
+        {20, false, 0, 0, "JOB3", "2026-01-05-10.01.00.000000", "2026-01-05-10.03.00.000000", 60,
+         "Sel: 3  Avg: 60 Sum: 120"},
+        // The second page holds records 2 and 3: its top row is JOB2.
+        {2, true, 1, 0, "JOB2", "2026-01-05-10.00.30.000000", "2026-01-05-10.02.00.000000", 30,
+         "Sel: 2  Avg: 45 Sum: 90"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVantrelDataViewerFrm* frame =
+            HandOver("2", 0,
+                     [&](CVantrelQueryDefinition& d)
+                     {
+                         MakeGraph(d, "1", m_window.get());
+                         d.SetSQL("SELECT K, NAME, MINDTETIM, MAXDTETIM, A, B FROM QGPL/GGNT "
+                                  "ORDER BY K");
+                         d.SetParameterizedSQL(d.m_strSQL);
+                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                         g.m_strGraphType = "GANTT";
+                         g.m_iGraphType = 10;
+                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("NAME", "Thread")};
+                         g.m_strXFieldName = "NAME";
+                         CGraphField a = CVantrelGraphDefinition::MakeGraphField("A", "A secs");
+                         a.m_strColor = "200,40,40";
+                         CGraphField b = CVantrelGraphDefinition::MakeGraphField("B", "B secs");
+                         b.m_strColor = "40,40,200";
+                         g.m_vecY1Fields = {a, b};
+                         g.m_vecY2Fields.clear();
+                         g.m_vecFlyoverFields.clear();
+                         g.m_iBarsPerPage = c.barsPerPage;
+                     });
+        ASSERT_NE(frame, nullptr);
+        CVantrelSRGraphView* view = DrawnView(*frame);
+        ASSERT_NE(view, nullptr);
+        if (c.lastPage)
+        {
+            QScrollBar* vertical = nullptr;
+            for (QScrollBar* bar : view->GetWidget()->findChildren<QScrollBar*>())
+                if (bar->orientation() == Qt::Vertical)
+                    vertical = bar;
+            ASSERT_NE(vertical, nullptr);
+            QTest::keyClick(vertical, Qt::Key_End);
+            ASSERT_EQ(view->m_iPage, 2);
+        }
+        // Hit regions are those of the last drawing.
+        Grab(*view);
+        const CPoint at = GanttBarPoint(*view, c.row, c.series);
+        ASSERT_GE(at.x, 0) << view->GetDataManager()->m_strBuildError.ToStdString();
+        Click(*view, at);
+        ASSERT_TRUE(view->m_bPointSelected);
+        EXPECT_EQ(view->m_iSelPoint, c.row + 1);
+        EXPECT_EQ(view->m_iSelSeries, c.series + 1);
+        EXPECT_EQ(view->m_strSelSeriesColumn, c.series == 0 ? "A" : "B");
+        EXPECT_EQ(view->m_strSelXLabel.Trim(), c.name);
+        EXPECT_EQ(view->m_strSelMinTime, c.start);
+        EXPECT_EQ(view->m_strSelMaxTime, c.end);
+        EXPECT_DOUBLE_EQ(view->m_dSelValue, c.value);
+        EXPECT_EQ(view->m_strSelectionText, c.status);
+        // The next case's window is the frame's only graph window.
+        view->GetParentFrame()->DestroyWindow();
+    }
+}
+
 TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
 {
     CVantrelPreferences::SetString("TipInitialDelay", "50", TRUE);

@@ -13,25 +13,28 @@
 #include "GraphBarPoint.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
-#include "VantrelInputDlg.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
 #include "JobWait.h"
 #include "JobWaitIds.h"
-#include "ModalDialogRun.h"
-#include "VantrelJobPairDlg.h"
 #include "JobWaitResourceIds.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "RecordingProcedureMgr.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelInputDlg.h"
+#include "VantrelJobPairDlg.h"
 #include "VantrelListView.h"
-#include "VantrelVKGraphView.h"
 #include "VantrelRPC.h"
+#include "VantrelSplitCollectionDlg.h"
+#include "VantrelVKGraphView.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
@@ -796,4 +799,102 @@ TEST_F(JobWaitPropertiesUserPathTest, ABarsJobSummaryRunsForItsCollectionOverIts
     ASSERT_FALSE(start.IsEmpty());
     EXPECT_EQ(run.rangeStart.Left(19), start.Left(19)) << run.rangeStart.ToStdString();
     EXPECT_EQ(run.rangeEnd.Left(19), end.Left(19)) << run.rangeEnd.ToStdString();
+}
+
+// The collection's "Thread waits over time" Gantt graph: a real click on the top bar (the
+// thread that waited longest) selects it, naming its thread and its first and last
+// interval's times as the host has them; its menu's "Split collection..." is enabled and
+// opens the split dialog over that range, which is cancelled.
+TEST_F(JobWaitPropertiesUserPathTest, AThreadWaitsGanttBarIsSelectedByAClickAndSplitsItsRange)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LookupRows members;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' ORDER BY COLNAME",
+        {}, 1, nullptr, members));
+    ASSERT_FALSE(members.rows.empty());
+    const CString member = CString(members.Value(0, "COLNAME")).Trim();
+
+    // The host's threads in the graph's order, from the catalogue's statement over the
+    // member's files under the test's own aliases.
+    LookupRows report;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_VK", "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = 43", 1,
+                                                report));
+    ASSERT_EQ(report.rows.size(), 1u);
+    CString sql = report.Value(0, "SQLSTMT");
+    for (const char* file : {"QAPYVKSTS", "QAPYVKINTI", "QAPYVKTDE"})
+    {
+        const CString alias = "QGPL/H73" + CString(file).Right(4);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + file + "(" + member + ")", nullptr));
+        sql.Replace("QTEMP/" + CString(file) + "_<<LIBNAME>>_<<MBRNAME>>", alias);
+    }
+    LookupRows threads;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 20, nullptr, threads));
+    ASSERT_GT(threads.rows.size(), 1u);
+    auto longest = [&](const char* column) { return CString(threads.Value(0, column)).Trim(); };
+
+    CFolderVorsk* folder = nullptr;
+    ASSERT_TRUE(OpenLibrary("VKDATA1"));
+    RowOf(member, folder);
+    ASSERT_NE(folder, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelVKGraphView* view = nullptr;
+    OpenRowGraph(folder, "Thread waits over time", true, window, view);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetGraphDefinition()->m_strGraphType, "GANTT");
+    const int bars = view->GetDataManager()->GetPageBarCount();
+    ASSERT_EQ(bars, static_cast<int>(threads.rows.size()));
+
+    // The top row's widest drawn part: some series of a thread may have no time.
+    CPoint at(-1, -1);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            for (int series = 0; series < 4 && at.x < 0; ++series)
+                at = GanttBarPoint(*view, bars - 1, series);
+            return at.x >= 0;
+        }))
+        << view->GetDataManager()->m_strBuildError.ToStdString();
+    QWidget* widget = view->GetWidget();
+    QTest::mouseMove(widget, QPoint(at.x, at.y));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+    ASSERT_TRUE(view->m_bPointSelected);
+    EXPECT_EQ(view->m_iSelPoint, bars);
+    EXPECT_EQ(view->m_strCurTaskCount, longest("TASKCOUNT"));
+    EXPECT_TRUE(longest("TDEJOBNAME").Find(CString(view->m_strSelXLabel).Trim()) == 0)
+        << view->m_strSelXLabel.ToStdString() << " of " << longest("TDEJOBNAME").ToStdString();
+    EXPECT_EQ(view->m_strSelMinTime, longest("MINDTETIM"));
+    EXPECT_EQ(view->m_strSelMaxTime, longest("MAXDTETIM"));
+    EXPECT_EQ(view->m_strSelectionText.Left(8), "Sel: 1  ");
+
+    // The bar's menu: the split is enabled and its dialog asks for that range of the collection.
+    CString collection, from, to;
+    const bool asked = AnswerModalDuring<CVantrelSplitCollectionDlg>(
+        [&](CVantrelSplitCollectionDlg& dialog)
+        {
+            collection = dialog.m_strCollection;
+            from = dialog.m_strFromTime;
+            to = dialog.m_strToTime;
+        },
+        [&]
+        {
+            PopupItemStates states;
+            ChooseFromPopupWhenShown(ID_VK_SPLIT_COLLECTION, &states);
+            QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              widget->mapTo(widget->window(), QPoint(at.x, at.y)));
+            ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_SPLIT_COLLECTION) > 0; }, 15000));
+            EXPECT_TRUE(states.enabled[ID_VK_SPLIT_COLLECTION]);
+            PumpUntil([&] { return !collection.IsEmpty(); }, 15000);
+        });
+    ASSERT_TRUE(asked) << "the split dialog opened" << Logged().right(2000).toStdString();
+    EXPECT_EQ(collection, member);
+    EXPECT_EQ(from, longest("MINDTETIM"));
+    EXPECT_EQ(to, longest("MAXDTETIM"));
+    // The click's selection stays after the cancelled split.
+    EXPECT_TRUE(view->m_bPointSelected);
 }
