@@ -273,6 +273,35 @@ protected:
             << Logged().right(3000).toStdString();
     }
 
+    // The list's row named so, once the list is idle, opened by a click and a double click;
+    // the data viewer's report window once its rows are loaded (null if none came).
+    CVantrelSQLChildWnd* OpenListedReport(const CString& name)
+    {
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0) == name)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000))
+            << name.GetString() << " is listed\n"
+            << Logged().right(2000).toStdString();
+        if (row < 0)
+            return nullptr;
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+        return LoadedReportWindow();
+    }
+
     // The folder's row clicked in the list, its menu's first catalogue report chosen by a
     // right click, and the data viewer's report window once its rows are loaded (null if
     // none came); report is the chosen command.

@@ -39,40 +39,7 @@ protected:
         Open({"Nesquor", "System plan cache", "Statement reports"}, false);
         if (HasFatalFailure())
             return nullptr;
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                row = -1;
-                if (m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0) == name)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            30000))
-            << "the live plan cache's report section lists its reports\n"
-            << Logged().right(2000).toStdString();
-        if (row < 0)
-            return nullptr;
-        CListCtrl& list = m_list->GetListCtrl();
-        ListRowMouse::ClickRow(list, row);
-        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(list, row));
-        CVantrelSQLChildWnd* window = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            30000))
-            << Logged().right(3000).toStdString();
-        return window;
+        return OpenListedReport(name);
     }
 };
 
