@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace
@@ -138,14 +140,48 @@ protected:
         return rows;
     }
 
-    // The texts of one column of the view's table, row by row.
-    static std::vector<QString> Column(CVantrelDataView& view, int column)
+    // Every cell of the view's table, row by row.
+    static std::vector<QStringList> Cells(CVantrelDataView& view)
     {
-        std::vector<QString> values;
+        std::vector<QStringList> rows;
         QAbstractItemModel* model = Model(view);
         for (int row = 0; model && row < model->rowCount(); ++row)
-            values.push_back(model->data(model->index(row, column)).toString());
-        return values;
+        {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->data(model->index(row, column)).toString();
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+    // The SQL windows of every data viewer.
+    static std::vector<CVantrelSQLChildWnd*> AllSQLWindows()
+    {
+        std::vector<CVantrelSQLChildWnd*> windows;
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            for (CVantrelSQLChildWnd* child : SQLWindows(*viewer))
+                windows.push_back(child);
+        return windows;
+    }
+    // The view of a window that was not there before and whose definition the test
+    // accepts, once its rows are in; null when none came.
+    static CVantrelDataView* NewLoadedView(const std::vector<CVantrelSQLChildWnd*>& before,
+                                           const std::function<bool(CVantrelQueryDefinition&)>& accept)
+    {
+        CVantrelDataView* found = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (CVantrelSQLChildWnd* child : AllSQLWindows())
+                    if (std::find(before.begin(), before.end(), child) == before.end())
+                        if (CVantrelDataView* view = child->GetDataView();
+                            view && view->GetDefinition() && accept(*view->GetDefinition()) && !view->IsListBusy() &&
+                            Model(*view) && Model(*view)->rowCount() > 0)
+                            found = view;
+                return found != nullptr;
+            },
+            60000);
+        return found;
     }
 };
 } // namespace
@@ -167,6 +203,7 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
     ASSERT_GT(Model(*view)->rowCount(), 0);
+    const std::vector<QStringList> newestRows = Cells(*view);
     const CString reportTitle = view->GetDefinition()->m_strReportDesc;
 
     // Saved from the report's row menu under a typed name.
@@ -231,30 +268,49 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
     EXPECT_EQ(found->m_pCollection->m_strCollectionName, CString(second));
 
     // A double click opens it in a data viewer, over the older collection, with its rows.
-    const std::vector<CVantrelSQLChildWnd*> before = SQLWindows(*ProgramTestApp().GetDataViewers().begin()->second);
+    std::vector<CVantrelSQLChildWnd*> before = AllSQLWindows();
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow));
-    CVantrelDataView* opened = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                for (CVantrelSQLChildWnd* child : SQLWindows(*viewer))
-                    if (std::find(before.begin(), before.end(), child) == before.end())
-                        if (CVantrelDataView* candidate = child->GetDataView();
-                            candidate && candidate->GetDefinition() && candidate->GetDefinition()->m_bIsUserDefined &&
-                            !candidate->IsListBusy() && Model(*candidate) && Model(*candidate)->rowCount() > 0)
-                            opened = candidate;
-            return opened != nullptr;
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CVantrelDataView* opened =
+        NewLoadedView(before, [](CVantrelQueryDefinition& definition) { return definition.m_bIsUserDefined != 0; });
+    ASSERT_NE(opened, nullptr) << Logged().right(3000).toStdString();
     CVantrelQueryDefinition* definition = opened->GetDefinition();
     EXPECT_EQ(definition->m_strCollectionName, CString(second));
     EXPECT_EQ(definition->m_strReportDesc, kSavedTitle);
     EXPECT_LT(definition->m_strSQL.Find(CString(first)), 0) << definition->m_strSQL.ToStdString();
-    EXPECT_GE(definition->m_strSQL.Find(CString(second)), 0) << definition->m_strSQL.ToStdString();
+
+    // The same catalogue report chosen from the older collection's own menu gives the same rows.
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    CFolderCollection* older = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            older = nullptr;
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CFolderCollection*>(folder);
+                    collection && collection->m_strCollectionName == CString(second))
+                    older = collection;
+            return older != nullptr;
+        },
+        60000));
+    const int olderRow = ListRowOf(older);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), olderRow);
+    before = AllSQLWindows();
+    PopupItemStates reportStates;
+    ChooseFromPopupWhenShown(report, &reportStates);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), olderRow);
+    ASSERT_TRUE(PumpUntil([&] { return reportStates.enabled.count(report) > 0; }, 15000));
+    CVantrelDataView* direct = NewLoadedView(before,
+                                             [&](CVantrelQueryDefinition& d)
+                                             { return !d.m_bIsUserDefined && d.m_strCollectionName == CString(second); });
+    ASSERT_NE(direct, nullptr) << Logged().right(3000).toStdString();
+    const std::vector<QStringList> expected = Cells(*direct);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Cells(*opened), expected);
+    EXPECT_NE(newestRows, expected) << "the two collections hold different rows";
     EXPECT_NE(reportTitle, definition->m_strReportDesc);
 }
 
