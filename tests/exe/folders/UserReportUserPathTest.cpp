@@ -58,6 +58,7 @@ constexpr UINT kSearchCollections = 37309;
 constexpr UINT kGraphJobPairs = 37203;
 constexpr int kSearchFilter = 4177;
 constexpr int kSearchOutput = 4176;
+constexpr int kSearchSql = 7173;
 
 class UserReportUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
@@ -334,24 +335,27 @@ TEST_F(UserReportUserPathTest, ALibrarysTreeMenuSearchesItsCollectionsIntoTheRes
     CString refusal;
     bool closed = false;
     PopupItemStates states;
-    const bool shown = AnswerModalDuring<CVantrelSearchCollectionsDlg>(
+    bool shown = false;
+    // The step waits for the examples, which the dialog reads from the catalogue as it starts.
+    OnNextModal<CVantrelSearchCollectionsDlg>(
+        [](CVantrelSearchCollectionsDlg& dialog)
+        { return dialog.m_bInitDone && !dialog.m_vecExampleSQL.empty() && !ControlText(dialog, kSearchSql).IsEmpty(); },
         [&](CVantrelSearchCollectionsDlg& dialog)
         {
-            PumpUntil([&] { return !dialog.m_vecExampleSQL.empty(); }, 30000);
+            shown = true;
             filter = ControlText(dialog, kSearchFilter);
             TypeInto(dialog, kSearchOutput, "SRCHPATH");
             ClickDialogControl(dialog, IDOK);
             refusal = DialogMessage(dialog);
             closed = !dialog.IsWindowVisible();
-        },
-        [&]
-        {
-            ChooseFromPopupWhenShown(kSearchCollections, &states);
-            QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(item).center()));
-            QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                              viewport->mapTo(viewport->window(), tree->visualItemRect(item).center()));
-            PumpUntil([&] { return states.enabled.count(kSearchCollections) > 0; }, 15000);
+            if (!closed)
+                ClickDialogControl(dialog, IDCANCEL);
         });
+    ChooseFromPopupWhenShown(kSearchCollections, &states);
+    QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(item).center()));
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(viewport->window(), tree->visualItemRect(item).center()));
+    PumpUntil([&] { return shown; }, 60000);
     QStringList seen;
     for (const auto& [id, enabled] : states.enabled)
         seen << QString::number(id) + (enabled ? "" : "(off)");
