@@ -19,6 +19,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -255,4 +257,36 @@ TEST_F(ChangeUserDBDemoHostTest, BrowseListsTheDemosUserLibrariesAndNeverTheServ
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<CString>{"ZKMREPORTS", "ZKMTEAMRPT"})) << "the server library is never listed";
     EXPECT_EQ(library, "ZKMTEAMRPT");
+}
+
+TEST_F(ChangeUserDBHostTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas)
+{
+    const CString before = CVantrelPreferences::GetLocalReportsDB();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + "/Notes.mdb";
+    const QByteArray bytes = "These are the analyst's notes, not a database.\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    CString refusal;
+    bool stayed = false;
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            if (!dialog.m_bLocal)
+                ClickDialogControl(dialog, 3049);
+            Type(dialog, 4188, path.toUtf8().constData());
+            ClickDialogControl(dialog, IDOK);
+            stayed = dialog.IsWindowVisible() != FALSE;
+            refusal = Message(dialog);
+        });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refusal, "Unable to connect to local DB " + CString(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes) << "no template was copied over it";
+    EXPECT_EQ(CVantrelPreferences::GetLocalReportsDB(), before) << "the saved database stays the one in use";
 }
