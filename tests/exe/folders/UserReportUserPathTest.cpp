@@ -419,3 +419,44 @@ TEST_F(UserReportUserPathTest, TwoCollectionsSelectedInTheListOpenTheJobPairDial
     EXPECT_EQ(side2, expected2);
     EXPECT_NE(expected1, expected2);
 }
+
+TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]); library && library->GetLibraryName() == "QPFRDATA")
+                    listRow = static_cast<int>(i);
+            return listRow >= 0;
+        },
+        60000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    CString filter;
+    CString output;
+    bool shown = false;
+    OnNextModal<CVantrelSearchCollectionsDlg>(
+        [](CVantrelSearchCollectionsDlg& dialog)
+        { return dialog.m_bInitDone && !dialog.m_vecExampleSQL.empty() && !ControlText(dialog, kSearchSql).IsEmpty(); },
+        [&](CVantrelSearchCollectionsDlg& dialog)
+        {
+            shown = true;
+            filter = ControlText(dialog, kSearchFilter);
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kSearchCollections, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_TRUE(PumpUntil([&] { return shown; }, 60000)) << "offered: " << states.enabled.count(kSearchCollections);
+    EXPECT_EQ(filter, "QPFRDATA");
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << "Cancel queues nothing";
+}
