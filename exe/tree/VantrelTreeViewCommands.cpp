@@ -67,13 +67,15 @@ void GraphJobPairs(CVantrelTreeView& tree)
 void SearchCollections(CVantrelTreeView& tree)
 {
     CFolder* root = tree.GetRootFolder();
-    const int rootType = CFolder::IsValidFolder(root) ? static_cast<int>(root->GetDocument().m_iComponentType)
-                                                      : tree.GetComponentType();
-    RunSearchCollections(tree.GetSelectedFolder(), tree.GetSystemName(), tree.GetComponentType(), true, rootType, &tree);
+    const int rootType =
+        CFolder::IsValidFolder(root) ? static_cast<int>(root->GetDocument().m_iComponentType) : tree.GetComponentType();
+    RunSearchCollections(tree.GetSelectedFolder(), tree.GetSystemName(), tree.GetComponentType(), true, rootType,
+                         &tree);
 }
 
 const CommandRow kCommandRows[] = {
-    {ID_TREE_SEARCH_COLLECTIONS, ID_TREE_SEARCH_COLLECTIONS, [](CVantrelTreeView& tree, UINT) { SearchCollections(tree); }},
+    {ID_TREE_SEARCH_COLLECTIONS, ID_TREE_SEARCH_COLLECTIONS,
+     [](CVantrelTreeView& tree, UINT) { SearchCollections(tree); }},
     {ID_TREE_GRAPH_JOB_PAIRS, ID_TREE_GRAPH_JOB_PAIRS, [](CVantrelTreeView& tree, UINT) { GraphJobPairs(tree); }},
     {ID_TREE_EDIT_COPY, ID_TREE_EDIT_COPY, CopyNameOrForward},
     {38130, 38131, ForwardToList},

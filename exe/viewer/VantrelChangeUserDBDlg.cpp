@@ -1,7 +1,5 @@
 #include "VantrelChangeUserDBDlg.h"
 
-#include "CodeLookups.h"
-
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "BusyGuard.h"

@@ -17,8 +17,8 @@
 #include "ListCtrlView.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
-#include "PopupChooser.h"
 #include "ODBCDataManager.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "ReportCatalogEntry.h"
@@ -30,9 +30,9 @@
 #include "VantrelJobPairDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelSaveQueryDlg.h"
 #include "VantrelSearchCollectionsDlg.h"
-#include "VantrelSQLChildWnd.h"
 #include "ViewerDialogSteps.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
@@ -211,7 +211,8 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
     OnNextModal<CVantrelSaveQueryDlg>([](CVantrelSaveQueryDlg& dialog) { return dialog.m_bInitDone != FALSE; },
                                       [](CVantrelSaveQueryDlg& dialog)
                                       {
-                                          QWidget* name = dialog.GetDlgItem(static_cast<int>(IDC_SAVE_QUERY_NAME))->GetWidget();
+                                          QWidget* name =
+                                              dialog.GetDlgItem(static_cast<int>(IDC_SAVE_QUERY_NAME))->GetWidget();
                                           name->setFocus();
                                           QTest::keySequence(name, QKeySequence::SelectAll);
                                           QTest::keyClicks(name, kTypedTitle);
@@ -255,7 +256,8 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
                 return false;
             const auto& shown = m_list->GetFolderArray();
             for (size_t i = 0; i < shown.size(); ++i)
-                if (auto* row = dynamic_cast<CFolderUserDefinedReport*>(shown[i]); row && row->GetValue(0) == kSavedTitle)
+                if (auto* row = dynamic_cast<CFolderUserDefinedReport*>(shown[i]);
+                    row && row->GetValue(0) == kSavedTitle)
                 {
                     listRow = static_cast<int>(i);
                     found = row;
@@ -272,7 +274,8 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
     std::vector<CVantrelSQLChildWnd*> before = AllSQLWindows();
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
-    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow));
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow));
     CVantrelDataView* opened =
         NewLoadedView(before, [](CVantrelQueryDefinition& definition) { return definition.m_bIsUserDefined != 0; });
     ASSERT_NE(opened, nullptr) << Logged().right(3000).toStdString();
@@ -304,9 +307,9 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
     ChooseFromPopupWhenShown(report, &reportStates);
     ListRowMouse::RightClickRow(m_list->GetListCtrl(), olderRow);
     ASSERT_TRUE(PumpUntil([&] { return reportStates.enabled.count(report) > 0; }, 15000));
-    CVantrelDataView* direct = NewLoadedView(before,
-                                             [&](CVantrelQueryDefinition& d)
-                                             { return !d.m_bIsUserDefined && d.m_strCollectionName == CString(second); });
+    CVantrelDataView* direct =
+        NewLoadedView(before, [&](CVantrelQueryDefinition& d)
+                      { return !d.m_bIsUserDefined && d.m_strCollectionName == CString(second); });
     ASSERT_NE(direct, nullptr) << Logged().right(3000).toStdString();
     const std::vector<QStringList> expected = Cells(*direct);
     ASSERT_FALSE(expected.empty());
@@ -364,8 +367,8 @@ TEST_F(UserReportUserPathTest, ALibrarysTreeMenuSearchesItsCollectionsIntoTheRes
     ASSERT_TRUE(closed) << refusal.ToStdString();
 
     // Once the queue has run the call, the table holds exactly the library's collections.
-    ASSERT_TRUE(PumpUntil([] { return CRemoteDBCommand::GetCommandCount() == 1 && !CRemoteDBCommand::m_bRunning; },
-                          60000));
+    ASSERT_TRUE(
+        PumpUntil([] { return CRemoteDBCommand::GetCommandCount() == 1 && !CRemoteDBCommand::m_bRunning; }, 60000));
     if (HANDLE thread = CRemoteDBCommand::GetThreadHandle())
         WaitForSingleObject(thread, 60000);
     const std::set<std::vector<CString>> expected =
@@ -435,7 +438,8 @@ TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary
                 return false;
             const auto& shown = m_list->GetFolderArray();
             for (size_t i = 0; i < shown.size(); ++i)
-                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]); library && library->GetLibraryName() == "QPFRDATA")
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
+                    library && library->GetLibraryName() == "QPFRDATA")
                     listRow = static_cast<int>(i);
             return listRow >= 0;
         },
