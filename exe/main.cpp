@@ -11,6 +11,7 @@
 #include "VantrelChangeUserDBDlg.h"
 #include "VantrelFieldSelectionDlg.h"
 #include "VantrelJobPairDlg.h"
+#include "VantrelSearchCollectionsDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
@@ -109,6 +110,7 @@ int main(int argc, char* argv[])
     CVantrelChangeUserDBDlg::Install();
     CVantrelFieldSelectionDlg::Install();
     CVantrelJobPairDlg::Install();
+    CVantrelSearchCollectionsDlg::Install();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();

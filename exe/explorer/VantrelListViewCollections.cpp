@@ -10,6 +10,8 @@
 #include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "FolderLib.h"
+#include "FolderLinks.h"
+#include "FolderSection.h"
 #include "JobHelpers.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -228,7 +230,53 @@ void OnRunADDZKMUSR(CVantrelListView& list, UINT)
     ListCommands::StartRemoteCommands(list);
 }
 
+// The search over many collections of the list's component, for the first selected row.
+void OnSearchCollections(CVantrelListView& list, UINT)
+{
+    RunSearchCollections(list.GetFolderAt(-1), list.GetListSystemName(), list.GetComponentType(), false, 0, &list);
+}
+
+// The job-pair dialog for one or two selected collections (a section stands for its own).
+void OnGraphJobPairs(CVantrelListView& list, UINT)
+{
+    bool complete = true;
+    const std::vector<CFolder*> selected = ListCommands::SelectedFolders(list, complete);
+    if (selected.empty())
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    std::vector<CString> collections;
+    CFolderCollection* last = nullptr;
+    for (CFolder* folder : selected)
+    {
+        const bool section = dynamic_cast<CFolderSection*>(folder) != nullptr;
+        if (!section && !dynamic_cast<CFolderCollection*>(folder))
+            return;
+        last = dynamic_cast<CFolderCollection*>(section ? folder->GetParent() : folder);
+        if (last)
+            collections.push_back(last->m_strCollectionLib + "/" + last->m_strCollectionName);
+    }
+    if (collections.size() > 2)
+    {
+        list.SetError("This option can only be used with 1 or 2 selections.  Reduce the number of collections "
+                      "selected and try again.",
+                      0);
+        return;
+    }
+    if (!last)
+    {
+        list.SetError("This function not yet implemented.", 0);
+        return;
+    }
+    const HWND window = list.GetSafeHwnd();
+    if (last->GraphJobs(&collections, &list, "ODG", CString()) && IsWindow(window))
+        list.ViewRefresh();
+}
+
 const ListFamilyCommand kCollectionRows[] = {
+    {37203, 37203, "CVantrelListView::OnGraphJobPairs", OnGraphJobPairs},
+    {37309, 37309, "CVantrelListView::OnSearchCollections", OnSearchCollections},
     {33083, 33083, "CVantrelListView::OnStopCollection", OnStopCollection},
     {32936, 32936, "CVantrelListView::OnStartVKCollection", OnStartVKCollection},
     {33183, 33183, "CVantrelListView::OnStartQXCollection", OnStartQXCollection},

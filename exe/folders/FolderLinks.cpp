@@ -1,5 +1,9 @@
 #include "FolderLinks.h"
 
+#include "AppLog.h"
+#include "Folder.h"
+#include "FolderLib.h"
+
 #include <map>
 
 platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink()
@@ -24,6 +28,34 @@ platform::Hook<FieldSelectionDialogRunner>& FieldSelectionDialogLink()
 {
     static platform::Hook<FieldSelectionDialogRunner> link;
     return link;
+}
+
+platform::Hook<SearchCollectionsDialogRunner>& SearchCollectionsDialogLink()
+{
+    static platform::Hook<SearchCollectionsDialogRunner> link;
+    return link;
+}
+
+void RunSearchCollections(CFolder* selected, CString system, int componentType, bool takeComponent,
+                          int rootComponentType, CWnd* parent)
+{
+    CString library;
+    if (CFolder::IsValidFolder(selected) && !selected->GetSystem().IsEmpty())
+    {
+        system = selected->GetSystem();
+        if (takeComponent)
+        {
+            const int own = static_cast<int>(selected->GetDocument().m_iComponentType);
+            componentType = own == 11 ? rootComponentType : own;
+        }
+        if (auto* folder = dynamic_cast<CFolderLib*>(selected))
+            library = folder->GetLibraryName();
+    }
+    const std::function<SearchCollectionsDialogRunner> dialog = SearchCollectionsDialogLink().Get();
+    if (!dialog)
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "OnSearchCollections");
+    dialog(system, componentType, library, parent);
 }
 
 CJobPairLinks& JobPairLinks()

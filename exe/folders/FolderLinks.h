@@ -13,6 +13,7 @@
 class CFolder;
 class CFolderCollection;
 class CMenu;
+class CWnd;
 class CVantrelQueryDefinition;
 class IVantrelWindow;
 
@@ -86,6 +87,18 @@ platform::Hook<RetrievePexSessions>& RetrievePexSessionsLink();
 // choice stored under the folder's column-set key. Unset: the columns stay as they are.
 using FieldSelectionDialogRunner = bool(CFolder* folder);
 platform::Hook<FieldSelectionDialogRunner>& FieldSelectionDialogLink();
+
+// ---- Search over many collections of the tree and list commands ----
+// The search dialog for the component's collections on the system, its library filter
+// preset (empty: none), modal over the parent. Unset: nothing opens.
+using SearchCollectionsDialogRunner = void(const CString& system, int componentType, const CString& library,
+                                           CWnd* parent);
+platform::Hook<SearchCollectionsDialogRunner>& SearchCollectionsDialogLink();
+// The dialog for the selected folder (may be null): a folder's own system replaces the given
+// one, a library folder's name becomes the filter; with takeComponent the folder's component
+// type replaces the given one, except the default type 11, which takes rootComponentType.
+void RunSearchCollections(CFolder* selected, CString system, int componentType, bool takeComponent,
+                          int rootComponentType, CWnd* parent);
 
 // ---- Job-pair dialog of the collection folders ----
 class CUtil;

@@ -23,6 +23,7 @@ constexpr UINT ID_TREE_NOTHING = 37277;
 constexpr UINT ID_TREE_GENERATE_REPORTS = 33267;
 constexpr UINT ID_TREE_SEARCH_COLLECTION = 33100;
 constexpr UINT ID_TREE_GRAPH_JOB_PAIRS = 37203;
+constexpr UINT ID_TREE_SEARCH_COLLECTIONS = 37309;
 constexpr UINT ID_TREE_ALWAYS_ON = 57637;
 // Commands passed on to the explorer list beside the tree.
 constexpr UINT ID_TREE_EDIT_COPY = 57634;

@@ -6,6 +6,7 @@
 #include "CCmdUI.h"
 #include "Folder.h"
 #include "FolderCollection.h"
+#include "FolderLinks.h"
 #include "FolderSection.h"
 #include "MessageMap.h"
 #include "TreeCommandFamilies.h"
@@ -62,7 +63,19 @@ void GraphJobPairs(CVantrelTreeView& tree)
     collection->GraphJobs(&collections, &tree, "ODG", CString());
 }
 
+// The search over many collections of the selected folder's system and component.
+void SearchCollections(CVantrelTreeView& tree)
+{
+    CFolder* root = tree.GetRootFolder();
+    const int rootType =
+        CFolder::IsValidFolder(root) ? static_cast<int>(root->GetDocument().m_iComponentType) : tree.GetComponentType();
+    RunSearchCollections(tree.GetSelectedFolder(), tree.GetSystemName(), tree.GetComponentType(), true, rootType,
+                         &tree);
+}
+
 const CommandRow kCommandRows[] = {
+    {ID_TREE_SEARCH_COLLECTIONS, ID_TREE_SEARCH_COLLECTIONS,
+     [](CVantrelTreeView& tree, UINT) { SearchCollections(tree); }},
     {ID_TREE_GRAPH_JOB_PAIRS, ID_TREE_GRAPH_JOB_PAIRS, [](CVantrelTreeView& tree, UINT) { GraphJobPairs(tree); }},
     {ID_TREE_EDIT_COPY, ID_TREE_EDIT_COPY, CopyNameOrForward},
     {38130, 38131, ForwardToList},

@@ -5,6 +5,7 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CFileDialogEx.h"
+#include "CodeLookups.h"
 #include "CoreMessages.h"
 #include "DocumentOpener.h"
 #include "GridPlacement.h"
@@ -299,6 +300,7 @@ BOOL CVantrelChangeUserDBDlg::SetLocalDatabase()
         SetError(CString::Formatted("File name %s is invalid.", name.GetString()), 0, IDC_UDB_PATH, 0, FALSE, FALSE);
         return FALSE;
     }
+    const CString previous = CVantrelPreferences::GetLocalReportsDB();
     CVantrelPreferences::SetString("LocalReportsDB", m_strLocalPath, TRUE);
     CVantrelDBConnectionMap::DisconnectAll(kLocalUser);
     CMainFrameLink* frame = GetMainFrame();
@@ -306,8 +308,14 @@ BOOL CVantrelChangeUserDBDlg::SetLocalDatabase()
     CODBCConnection* connection = CVantrelDBConnectionMap::ODBCConnectMulti(
         frame ? frame->GetWindowHandle() : nullptr, GetSafeHwnd(), kLocalUser, error, 5, CString(), CString(), 0,
         CString(), FALSE);
-    if (!connection || !connection->IsConnected())
+    // A file opens before it is read: only one that holds the catalogue table is a user database.
+    LookupRows rows;
+    if (!connection || !connection->IsConnected() ||
+        !RunLookupQueryOnDataManager(kLocalUser, "SELECT COUNT(*) AS TOTAL FROM QAZKMCATS", {}, 1, this, rows))
     {
+        // The database in use stays the saved one.
+        CVantrelPreferences::SetString("LocalReportsDB", previous, TRUE);
+        CVantrelDBConnectionMap::DisconnectAll(kLocalUser);
         SetError(CString::Formatted("Unable to connect to local DB %s", m_strLocalPath.GetString()), 0, 0, 0, FALSE,
                  FALSE);
         return FALSE;

@@ -5,6 +5,7 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "ComponentTypes.h"
+#include "FolderLinks.h"
 #include "GridPlacement.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
@@ -97,6 +98,16 @@ CString CVantrelSearchCollectionsDlg::BuildParameters(const CString& statement, 
     text.Remove('\'');
     return SqlLiteral(statement) + ", " + SqlLiteral(outputLibrary) + ", " + SqlLiteral(filter) + ", " +
            SqlLiteral(file) + ", " + SqlLiteral(text);
+}
+
+void CVantrelSearchCollectionsDlg::Install()
+{
+    SearchCollectionsDialogLink().Set(
+        [](const CString& system, int componentType, const CString& library, CWnd* parent)
+        {
+            CVantrelSearchCollectionsDlg dialog(system, componentType, library, parent);
+            dialog.DoModal();
+        });
 }
 
 void CVantrelSearchCollectionsDlg::DoDataExchange(CDataExchange* pDX)

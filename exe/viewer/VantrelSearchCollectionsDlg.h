@@ -20,6 +20,9 @@ public:
     CVantrelSearchCollectionsDlg(const CString& system, int componentType, const CString& libraryFilter, CWnd* parent);
     ~CVantrelSearchCollectionsDlg() override;
 
+    // Registers the dialog as the tree's and the list's search over many collections.
+    static void Install();
+
     // The file that names a component's collections, as the host routine reads it.
     static CString CollectionFileOf(const CString& componentCode);
     // The routine's parameter text: each value an SQL literal, the description cut to 50

@@ -19,6 +19,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -255,4 +257,88 @@ TEST_F(ChangeUserDBDemoHostTest, BrowseListsTheDemosUserLibrariesAndNeverTheServ
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<CString>{"ZKMREPORTS", "ZKMTEAMRPT"})) << "the server library is never listed";
     EXPECT_EQ(library, "ZKMTEAMRPT");
+}
+
+TEST_F(ChangeUserDBHostTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas)
+{
+    const CString before = CVantrelPreferences::GetLocalReportsDB();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + "/Notes.mdb";
+    const QByteArray bytes = "These are the analyst's notes, not a database.\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    CString refusal;
+    bool stayed = false;
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            if (!dialog.m_bLocal)
+                ClickDialogControl(dialog, 3049);
+            Type(dialog, 4188, path.toUtf8().constData());
+            ClickDialogControl(dialog, IDOK);
+            stayed = dialog.IsWindowVisible() != FALSE;
+            refusal = Message(dialog);
+        });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refusal, "Unable to connect to local DB " + CString(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes) << "no template was copied over it";
+    EXPECT_EQ(CVantrelPreferences::GetLocalReportsDB(), before) << "the saved database stays the one in use";
+}
+
+TEST_F(ChangeUserDBHostTest, ALibraryWithoutTheCatalogueIsAskedAboutBeforeItsTablesAreMade)
+{
+    ASSERT_TRUE(CreateLibrary_CRTLIB(Session(), "EMPTYRPT", "1", FALSE, m_window.get()));
+    ASSERT_FALSE(FileExists(Session(), "EMPTYRPT", "QAZKMCATS"));
+    const CString question = "All user-defined reports will be deleted from library EMPTYRPT.  Continue?";
+    // The answer, clicked in the dialog's own message line once it asks.
+    const auto answer = [](CVantrelChangeUserDBDlg& dialog, int button, CString& asked)
+    {
+        // Owned by the dialog's window, so it goes with the dialog when no question came.
+        auto* timer = new QTimer(dialog.GetWidget());
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [&dialog, button, &asked, timer]
+                         {
+                             CWnd* shown = dialog.GetDlgItem(button);
+                             if (!shown || !shown->IsWindowVisible())
+                                 return;
+                             asked = Message(dialog);
+                             timer->stop();
+                             timer->deleteLater();
+                             QTest::mouseClick(shown->GetWidget(), Qt::LeftButton);
+                         });
+        timer->start(20);
+    };
+    CString askedNo;
+    CString askedYes;
+    bool stayedOnNo = false;
+    bool madeOnNo = true;
+    bool closedOnYes = false;
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            ClickDialogControl(dialog, 3049);
+            dialog.m_cbSystems.SetWindowText(kSystem);
+            Type(dialog, 4182, "emptyrpt");
+            answer(dialog, ID_MESSAGE_BAR_NO, askedNo);
+            ClickDialogControl(dialog, IDOK);
+            stayedOnNo = dialog.IsWindowVisible() != FALSE;
+            madeOnNo = FileExists(Session(), "EMPTYRPT", "QAZKMCATS") != FALSE;
+            answer(dialog, ID_MESSAGE_BAR_YES, askedYes);
+            ClickDialogControl(dialog, IDOK);
+            closedOnYes = !dialog.IsWindowVisible();
+        });
+    EXPECT_EQ(askedNo, question);
+    EXPECT_TRUE(stayedOnNo);
+    EXPECT_FALSE(madeOnNo) << "No leaves the library as it was";
+    EXPECT_EQ(askedYes, question);
+    EXPECT_TRUE(closedOnYes);
+    for (const char* table : kUserReportsTables)
+        EXPECT_EQ(Rows(CString("EMPTYRPT/") + table), Rows(CString("QZKMGUI/") + table)) << table;
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", ""), "EMPTYRPT");
 }

@@ -1,0 +1,466 @@
+// User reports and the search over many collections on the real main window and the demo
+// host, by real events only: a catalogue report of the running system collection is opened
+// from its menu, saved from the report's row menu under a new name, found again under
+// another collection's "User defined reports" and opened there with that collection's rows;
+// a library's tree menu opens the search over its collections, whose queued call fills the
+// results table; two collections selected in the list open the job-pair dialog side by side.
+#include "ComponentWindowUserPath.h"
+
+#include "CodeLookups.h"
+#include "ColumnDialogIds.h"
+#include "FolderCollection.h"
+#include "FolderSection.h"
+#include "FolderUserDefinedReport.h"
+#include "FolderZYVLib.h"
+#include "HostNames.h"
+#include "ListCommandIds.h"
+#include "ListCtrlView.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
+#include "ODBCDataManager.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "ReportCatalogEntry.h"
+#include "RightClick.h"
+#include "SysColl.h"
+#include "SysCollTestSupport.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelJobPairDlg.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSaveQueryDlg.h"
+#include "VantrelSearchCollectionsDlg.h"
+#include "ViewerDialogSteps.h"
+#include "ZYVListView.h"
+#include "ZYVTreeView.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtGui/QCursor>
+#include <QtTest/QTest>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace
+{
+constexpr int kSysCollType = 5;
+const char* const kTypedTitle = "Night's busy jobs";
+// The dialog stores names without their apostrophes.
+const char* const kSavedTitle = "Nights busy jobs";
+constexpr UINT kSearchCollections = 37309;
+constexpr UINT kGraphJobPairs = 37203;
+constexpr int kSearchFilter = 4177;
+constexpr int kSearchOutput = 4176;
+constexpr int kSearchSql = 7173;
+
+class UserReportUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+{
+protected:
+    UserReportUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallSysColl();
+        CVantrelSearchCollectionsDlg::Install();
+        ResetSysCollFilters(kSystem);
+        CFolderCollection::FreeMenuCache();
+        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1, TRUE);
+    }
+    void TearDown() override
+    {
+        ComponentWindowUserPath::TearDown();
+        JobPairLinks() = CJobPairLinks();
+        SearchCollectionsDialogLink().Set(nullptr);
+    }
+
+    // The collector library's collections, newest first, once its list shows them.
+    std::vector<CFolderCollection*> OpenCollectorLibrary()
+    {
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata"});
+        std::vector<CFolderCollection*> collections;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                collections.clear();
+                if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
+                        collections.push_back(collection);
+                return collections.size() >= 2;
+            },
+            60000));
+        return collections;
+    }
+    int ListRowOf(CFolder* folder)
+    {
+        const auto& shown = m_list->GetFolderArray();
+        return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
+    }
+
+    // The local user reports database's rows of the saved title.
+    LookupRows SavedRows()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(GetUserDBSystemName(),
+                                                "SELECT SREFNO, SQLSTMT FROM QAZKMSQL WHERE SDESC = ?", {kSavedTitle},
+                                                100, m_window.get(), rows));
+        return rows;
+    }
+
+    // The trimmed texts of the columns of every row the host returns.
+    std::set<std::vector<CString>> HostRows(const CString& sql, const std::vector<const char*>& columns)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(sql);
+        CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        std::set<std::vector<CString>> rows;
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+            return rows;
+        for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+        {
+            std::vector<CString> row;
+            for (const char* column : columns)
+            {
+                CString value;
+                manager.GetFieldValue(column, value);
+                row.push_back(value.Trim());
+            }
+            rows.insert(row);
+        }
+        return rows;
+    }
+
+    // Every cell of the view's table, row by row.
+    static std::vector<QStringList> Cells(CVantrelDataView& view)
+    {
+        std::vector<QStringList> rows;
+        QAbstractItemModel* model = Model(view);
+        for (int row = 0; model && row < model->rowCount(); ++row)
+        {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->data(model->index(row, column)).toString();
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+    // The SQL windows of every data viewer.
+    static std::vector<CVantrelSQLChildWnd*> AllSQLWindows()
+    {
+        std::vector<CVantrelSQLChildWnd*> windows;
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            for (CVantrelSQLChildWnd* child : SQLWindows(*viewer))
+                windows.push_back(child);
+        return windows;
+    }
+    // The view of a window that was not there before and whose definition the test
+    // accepts, once its rows are in; null when none came.
+    static CVantrelDataView* NewLoadedView(const std::vector<CVantrelSQLChildWnd*>& before,
+                                           const std::function<bool(CVantrelQueryDefinition&)>& accept)
+    {
+        CVantrelDataView* found = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (CVantrelSQLChildWnd* child : AllSQLWindows())
+                    if (std::find(before.begin(), before.end(), child) == before.end())
+                        if (CVantrelDataView* view = child->GetDataView();
+                            view && view->GetDefinition() && accept(*view->GetDefinition()) && !view->IsListBusy() &&
+                            Model(*view) && Model(*view)->rowCount() > 0)
+                            found = view;
+                return found != nullptr;
+            },
+            60000);
+        return found;
+    }
+};
+} // namespace
+
+TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollectionsUserReportsWithThatCollectionsRows)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
+    ASSERT_GE(collections.size(), 2u);
+    const QString first = collections[0]->m_strCollectionName.GetString();
+    const QString second = collections[1]->m_strCollectionName.GetString();
+
+    // The first catalogue report of the newest collection, from its row menu.
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(collections[0], report);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(Model(*view)->rowCount(), 0);
+    const std::vector<QStringList> newestRows = Cells(*view);
+    const CString reportTitle = view->GetDefinition()->m_strReportDesc;
+
+    // Saved from the report's row menu under a typed name.
+    OnNextModal<CVantrelSaveQueryDlg>([](CVantrelSaveQueryDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                      [](CVantrelSaveQueryDlg& dialog)
+                                      {
+                                          QWidget* name =
+                                              dialog.GetDlgItem(static_cast<int>(IDC_SAVE_QUERY_NAME))->GetWidget();
+                                          name->setFocus();
+                                          QTest::keySequence(name, QKeySequence::SelectAll);
+                                          QTest::keyClicks(name, kTypedTitle);
+                                          ClickDialogControl(dialog, IDOK);
+                                      });
+    ListCtrlView* table = Table(*view);
+    const QPoint cell = table->visualRect(table->model()->index(0, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_LIST_SAVE_QUERY_AS, &states);
+    RightClickThroughWindow(table->viewport(), cell);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_LIST_SAVE_QUERY_AS) > 0; }, 15000));
+    ASSERT_TRUE(states.enabled[ID_LIST_SAVE_QUERY_AS]);
+    QStringList bar;
+    ASSERT_TRUE(PumpUntil([&] { return !SavedRows().rows.empty(); }, 30000)) << [&]
+    {
+        for (const CString& text : m_window->GetMessageBarTexts())
+            bar << text.Q();
+        return bar.join(" | ").toStdString();
+    }();
+    const LookupRows saved = SavedRows();
+    ASSERT_EQ(saved.rows.size(), 1u);
+    const CString sql = saved.Value(0, "SQLSTMT");
+    EXPECT_GE(sql.Find("<<LIBNAME>>"), 0) << sql.ToStdString();
+    EXPECT_GE(sql.Find("<<MBRNAME>>"), 0) << sql.ToStdString();
+    EXPECT_LT(sql.Find(CString(first)), 0) << "no collection of its own: " << sql.ToStdString();
+
+    // The older collection's "User defined reports" in the tree list it.
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Libraries", "Qpfrdata", second}) != nullptr; }, 30000));
+    Open({"Zyvanth", "Libraries", "Qpfrdata", second});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", second, "User defined reports"}, false);
+    int listRow = -1;
+    CFolderUserDefinedReport* found = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            auto* section = dynamic_cast<CFolderSection*>(m_list->GetCurrentFolder());
+            if (!section || section->GetFolderType() != CFolderSection::kUserReports)
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* row = dynamic_cast<CFolderUserDefinedReport*>(shown[i]);
+                    row && row->GetValue(0) == kSavedTitle)
+                {
+                    listRow = static_cast<int>(i);
+                    found = row;
+                }
+            return found != nullptr;
+        },
+        60000))
+        << "rows " << m_list->GetFolderArray().size() << "\n"
+        << Logged().right(2000).toStdString();
+    ASSERT_NE(found->m_pCollection, nullptr);
+    EXPECT_EQ(found->m_pCollection->m_strCollectionName, CString(second));
+
+    // A double click opens it in a data viewer, over the older collection, with its rows.
+    std::vector<CVantrelSQLChildWnd*> before = AllSQLWindows();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow));
+    CVantrelDataView* opened =
+        NewLoadedView(before, [](CVantrelQueryDefinition& definition) { return definition.m_bIsUserDefined != 0; });
+    ASSERT_NE(opened, nullptr) << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = opened->GetDefinition();
+    EXPECT_EQ(definition->m_strCollectionName, CString(second));
+    EXPECT_EQ(definition->m_strReportDesc, kSavedTitle);
+    EXPECT_LT(definition->m_strSQL.Find(CString(first)), 0) << definition->m_strSQL.ToStdString();
+
+    // The same catalogue report chosen from the older collection's own menu gives the same rows.
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    CFolderCollection* older = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            older = nullptr;
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CFolderCollection*>(folder);
+                    collection && collection->m_strCollectionName == CString(second))
+                    older = collection;
+            return older != nullptr;
+        },
+        60000));
+    const int olderRow = ListRowOf(older);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), olderRow);
+    before = AllSQLWindows();
+    PopupItemStates reportStates;
+    ChooseFromPopupWhenShown(report, &reportStates);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), olderRow);
+    ASSERT_TRUE(PumpUntil([&] { return reportStates.enabled.count(report) > 0; }, 15000));
+    CVantrelDataView* direct =
+        NewLoadedView(before, [&](CVantrelQueryDefinition& d)
+                      { return !d.m_bIsUserDefined && d.m_strCollectionName == CString(second); });
+    ASSERT_NE(direct, nullptr) << Logged().right(3000).toStdString();
+    const std::vector<QStringList> expected = Cells(*direct);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Cells(*opened), expected);
+    EXPECT_NE(newestRows, expected) << "the two collections hold different rows";
+    EXPECT_NE(reportTitle, definition->m_strReportDesc);
+}
+
+TEST_F(UserReportUserPathTest, ALibrarysTreeMenuSearchesItsCollectionsIntoTheResultsTable)
+{
+    CRemoteDBCommand::Clear();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    QTreeWidget* tree = TreeWidget();
+    QTreeWidgetItem* item = Find({"Zyvanth", "Libraries", "Qpfrdata"});
+    ASSERT_NE(item, nullptr);
+    tree->scrollToItem(item);
+    QWidget* viewport = tree->viewport();
+
+    // The library's menu opens the search with the library as the filter; OK queues the call.
+    CString filter;
+    CString refusal;
+    bool closed = false;
+    PopupItemStates states;
+    bool shown = false;
+    // The step waits for the examples, which the dialog reads from the catalogue as it starts.
+    OnNextModal<CVantrelSearchCollectionsDlg>(
+        [](CVantrelSearchCollectionsDlg& dialog)
+        { return dialog.m_bInitDone && !dialog.m_vecExampleSQL.empty() && !ControlText(dialog, kSearchSql).IsEmpty(); },
+        [&](CVantrelSearchCollectionsDlg& dialog)
+        {
+            shown = true;
+            filter = ControlText(dialog, kSearchFilter);
+            TypeInto(dialog, kSearchOutput, "SRCHPATH");
+            ClickDialogControl(dialog, IDOK);
+            refusal = DialogMessage(dialog);
+            closed = !dialog.IsWindowVisible();
+            if (!closed)
+                ClickDialogControl(dialog, IDCANCEL);
+        });
+    ChooseFromPopupWhenShown(kSearchCollections, &states);
+    QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(item).center()));
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(viewport->window(), tree->visualItemRect(item).center()));
+    PumpUntil([&] { return shown; }, 60000);
+    QStringList seen;
+    for (const auto& [id, enabled] : states.enabled)
+        seen << QString::number(id) + (enabled ? "" : "(off)");
+    ASSERT_TRUE(shown) << "the library's menu offers the search: " << seen.join(" ").toStdString();
+    EXPECT_EQ(filter, "QPFRDATA");
+    ASSERT_TRUE(closed) << refusal.ToStdString();
+
+    // Once the queue has run the call, the table holds exactly the library's collections.
+    ASSERT_TRUE(
+        PumpUntil([] { return CRemoteDBCommand::GetCommandCount() == 1 && !CRemoteDBCommand::m_bRunning; }, 60000));
+    if (HANDLE thread = CRemoteDBCommand::GetThreadHandle())
+        WaitForSingleObject(thread, 60000);
+    const std::set<std::vector<CString>> expected =
+        HostRows("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = 'QAPMCONF' AND "
+                 "TABLE_SCHEMA = 'QPFRDATA'",
+                 {"TABLE_SCHEMA", "TABLE_PARTITION"});
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(HostRows("SELECT LIBRARY, COLLECTION FROM SRCHPATH/QZKMSR0001", {"LIBRARY", "COLLECTION"}), expected)
+        << CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.ToStdString();
+    CRemoteDBCommand::Clear();
+}
+
+TEST_F(UserReportUserPathTest, TwoCollectionsSelectedInTheListOpenTheJobPairDialogSideBySide)
+{
+    CVantrelJobPairDlg::Install();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
+    ASSERT_GE(collections.size(), 2u);
+    CListCtrl& rows = m_list->GetListCtrl();
+    const int first = ListRowOf(collections[0]);
+    const int second = ListRowOf(collections[1]);
+    // The list rebuilds its rows once the dialog has closed.
+    const CString expected1 = collections[0]->m_strCollectionLib + "/" + collections[0]->m_strCollectionName;
+    const CString expected2 = collections[1]->m_strCollectionLib + "/" + collections[1]->m_strCollectionName;
+
+    // Two selected: side 1 is the first, side 2 the second.
+    ListRowMouse::ClickRow(rows, first);
+    ListRowMouse::ClickRow(rows, second, Qt::ControlModifier);
+    ASSERT_EQ(rows.GetSelectedCount(), 2u);
+    CString side1;
+    CString side2;
+    PopupItemStates states;
+    const bool opened = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            side1 = dialog.m_strLibrary1 + "/" + dialog.m_strCollection1;
+            side2 = dialog.m_strLibrary2 + "/" + dialog.m_strCollection2;
+        },
+        [&]
+        {
+            // The collection's menu shows once its catalogue menus are read.
+            ChooseFromPopupWhenShown(kGraphJobPairs, &states);
+            ListRowMouse::RightClickRow(rows, second);
+            PumpUntil([&] { return states.enabled.count(kGraphJobPairs) > 0; }, 15000);
+        });
+    EXPECT_TRUE(states.enabled[kGraphJobPairs]);
+    ASSERT_TRUE(opened) << Logged().right(2000).toStdString();
+    EXPECT_EQ(side1, expected1);
+    EXPECT_EQ(side2, expected2);
+    EXPECT_NE(expected1, expected2);
+}
+
+TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
+                    library && library->GetLibraryName() == "QPFRDATA")
+                    listRow = static_cast<int>(i);
+            return listRow >= 0;
+        },
+        60000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    CString filter;
+    CString output;
+    bool shown = false;
+    OnNextModal<CVantrelSearchCollectionsDlg>(
+        [](CVantrelSearchCollectionsDlg& dialog)
+        { return dialog.m_bInitDone && !dialog.m_vecExampleSQL.empty() && !ControlText(dialog, kSearchSql).IsEmpty(); },
+        [&](CVantrelSearchCollectionsDlg& dialog)
+        {
+            shown = true;
+            filter = ControlText(dialog, kSearchFilter);
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kSearchCollections, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_TRUE(PumpUntil([&] { return shown; }, 60000)) << "offered: " << states.enabled.count(kSearchCollections);
+    EXPECT_EQ(filter, "QPFRDATA");
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << "Cancel queues nothing";
+}
