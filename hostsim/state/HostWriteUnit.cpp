@@ -1,5 +1,7 @@
 #include "HostWriteUnit.h"
 
+#include "HostCheckpointer.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -64,6 +66,7 @@ std::atomic<long long> g_units{0};
 std::atomic<long long> g_waitUs{0};
 std::atomic<long long> g_heldUs{0};
 std::atomic<long long> g_hookUs{0};
+std::atomic<long long> g_checkpointsAtReset{0};
 // The commit hook's time of this thread's last commit: it runs once the lock is free.
 thread_local long long t_hookUs = 0;
 
@@ -82,9 +85,10 @@ int Committed(void*, sqlite3* db, const char* database, int walPages)
     // A sleeper that counts itself after this look compares the count before it sleeps.
     if (gate.sleepers.load() > 0)
         syscall(SYS_futex, Word(gate.commits), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
-    // The hook stands in for SQLite's automatic checkpoint, which it replaces.
+    // The hook stands in for SQLite's automatic checkpoint, which it replaces; the daemon's
+    // checkpoint thread runs it.
     if (walPages >= kCheckpointPages)
-        sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        HostCheckpointer::Request(sqlite3_db_filename(db, database));
     t_hookUs = NowUs() - hookStart;
     g_hookUs += t_hookUs;
     return SQLITE_OK;
@@ -169,7 +173,8 @@ bool OthersWaiting()
 std::string Statistics()
 {
     return "units " + std::to_string(g_units.load()) + " wait_us " + std::to_string(g_waitUs.load()) + " held_us " +
-           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load());
+           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load()) + " checkpoints " +
+           std::to_string(HostCheckpointer::Runs() - g_checkpointsAtReset.load());
 }
 
 void ResetStatistics()
@@ -178,6 +183,7 @@ void ResetStatistics()
     g_waitUs = 0;
     g_heldUs = 0;
     g_hookUs = 0;
+    g_checkpointsAtReset = HostCheckpointer::Runs();
 }
 
 NoWait::NoWait() : m_was(t_noWait)

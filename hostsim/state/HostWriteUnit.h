@@ -32,8 +32,9 @@ bool TakeRefusedRead();
 // Whether jobs wait for a write lock now: work that may be skipped gives way to them.
 bool OthersWaiting();
 // The write units since the last reset: how many, the microseconds their jobs waited for
-// the lock and held it, and the commit hook's (notice and checkpoint, after the lock is
-// freed), as "units <n> wait_us <n> held_us <n> hook_us <n>".
+// the lock and held it, the commit hook's (notice and checkpoint request, after the lock
+// is freed) and the checkpoints run, as "units <n> wait_us <n> held_us <n> hook_us <n>
+// checkpoints <n>".
 std::string Statistics();
 void ResetStatistics();
 // Inside its scope this thread's writes do not wait for the lock: work that may be skipped.
