@@ -74,15 +74,17 @@ protected:
         ComponentWindowUserPath::TearDown();
     }
 
-    // One run-information column of the collection, read through an alias over its member.
+    // One run-information column of the collection, read through an alias over its member;
+    // empty while the collector's job has not made the member yet (callers poll or compare).
     CString RunInfo(const CString& member, const char* column)
     {
         const CString alias = "QGPL/H80P" + member.Right(6);
         RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
-        EXPECT_TRUE(
-            RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKRUNI(" + member + ")", nullptr));
         LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT " + CString(column) + " FROM " + alias, {}, 1, nullptr, rows));
+        if (!RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKRUNI(" + member + ")",
+                                       nullptr) ||
+            !RunLookupQueryOnDataManager(kSystem, "SELECT " + CString(column) + " FROM " + alias, {}, 1, nullptr, rows))
+            return CString();
         CString value = rows.Value(0, column);
         return value.Trim();
     }
