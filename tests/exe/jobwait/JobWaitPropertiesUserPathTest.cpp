@@ -11,6 +11,7 @@
 #include "FolderVorskLib.h"
 #include "FoldersResourceIds.h"
 #include "GraphBarPoint.h"
+#include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "InputDialogAnswer.h"
@@ -26,6 +27,7 @@
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
+#include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
@@ -240,7 +242,8 @@ protected:
     // By clicks: the graph of that title of the first VKDATA1 collection whose threads waited
     // on held objects, in the job-wait graph view and drawn; the host's rows of its first page.
     // Null when the way failed.
-    CVantrelVKGraphView* OpenWaitsGraph(const QString& title, const CString& condition, LookupRows& waits)
+    CVantrelVKGraphView* OpenWaitsGraph(const QString& title, const CString& condition, LookupRows& waits,
+                                        CString* collection = nullptr)
     {
         InstallGraphWindows();
         LookupRows members;
@@ -264,6 +267,8 @@ protected:
             return nullptr;
         EXPECT_TRUE(PumpUntil([&] { return GraphBarPoint(*view, 0).x >= 0; }));
         waits = LongestWaits(member, condition, view->GetDataManager()->GetPageBarCount());
+        if (collection)
+            *collection = member;
         return view;
     }
     // The mouse over the bar, a real right click on it and the command from the view's menu;
@@ -733,6 +738,37 @@ TEST_F(JobWaitPropertiesUserPathTest, ALongestWaitsBarOpensTheIntervalDetailsOfI
                       widget->mapTo(widget->window(), QPoint(at.x, at.y)));
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_HOLDER_CALL_STACK) > 0; }, 15000));
     EXPECT_FALSE(states.enabled[ID_VK_HOLDER_CALL_STACK]);
+}
+
+// The graph's menu shows its data table, which lists every row the host has for the graph,
+// not only the first page's.
+TEST_F(JobWaitPropertiesUserPathTest, TheGraphMenusDataTableListsTheHostsRowsOfTheGraph)
+{
+    LookupRows page;
+    CString member;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), page, &member);
+    ASSERT_NE(view, nullptr);
+    auto* window = dynamic_cast<CVantrelGraphWnd*>(view->GetParentFrame());
+    ASSERT_NE(window, nullptr);
+    auto* table = dynamic_cast<CVantrelGraphCacheView*>(window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    const LookupRows waits = LongestWaits(member, CString(), 100000);
+    ASSERT_FALSE(waits.rows.empty());
+
+    ChooseOnBar(*view, 0, ID_GRAPH_DATA_TABLE);
+    if (HasFatalFailure())
+        return;
+    CListCtrl& list = table->GetListCtrl();
+    ASSERT_TRUE(PumpUntil([&] { return table->IsTablePaneVisible() && list.GetItemCount() > 0; }, 15000))
+        << "rows in the table: " << list.GetItemCount();
+    EXPECT_EQ(list.GetItemCount(), static_cast<int>(waits.rows.size()));
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), static_cast<long>(waits.rows.size()));
+    const int interval = view->GetDataManager()->FindColumn("INTERVAL");
+    ASSERT_GE(interval, 0);
+    for (size_t row : {size_t{0}, waits.rows.size() - 1})
+        EXPECT_EQ(CString(list.GetItemText(static_cast<int>(row), interval)).Trim(),
+                  CString(waits.Value(row, "INTERVAL")).Trim())
+            << "row " << row;
 }
 
 // "Waits on held objects": the holder's call stack of a bar opens the holder's interval
