@@ -23,6 +23,8 @@
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOptionSlider>
 
 namespace
 {
@@ -135,6 +137,24 @@ protected:
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
     }
+    // A click on the scroll bar's page-down area below the slider.
+    void ClickPageDown()
+    {
+        QScrollBar* bar = Table()->verticalScrollBar();
+        ASSERT_TRUE(PumpUntil([bar] { return bar->isVisible() && bar->height() > 50; }, 5000));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.subControls = QStyle::SC_All;
+        const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, page.center());
+    }
 
     std::unique_ptr<RecordBoxFrame> m_frame;
     std::unique_ptr<Graph> m_graph;
@@ -181,17 +201,18 @@ TEST_F(GraphCacheViewHostTest, ScrollingTheTableShowsItsTopRowsRecordWhateverPag
         m_graph->manager->m_iBarOffset = barOffset;
         m_table->OnChangeRecPosition("1");
         ASSERT_EQ(m_table->GetTopIndex(), 0);
-        Table()->setFocus();
 
         Wheel(-120);
-        QTRY_VERIFY(m_table->GetTopIndex() > 0);
+        ASSERT_TRUE(PumpUntil([&] { return m_table->GetTopIndex() > 0; }, 5000));
         EXPECT_EQ(m_frame->GetRecPositionText(), IntToString(m_table->GetTopIndex() + 1));
         EXPECT_EQ(m_table->GetListCtrl().GetItemText(m_table->GetTopIndex(), 1),
                   "I" + IntToString(m_table->GetTopIndex() + 1));
 
         const int before = m_table->GetTopIndex();
-        QTest::keyClick(Table(), Qt::Key_PageDown);
-        QTRY_VERIFY(m_table->GetTopIndex() > before);
+        ClickPageDown();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(PumpUntil([&] { return m_table->GetTopIndex() > before; }, 5000));
         EXPECT_EQ(m_frame->GetRecPositionText(), IntToString(m_table->GetTopIndex() + 1));
     }
 }
