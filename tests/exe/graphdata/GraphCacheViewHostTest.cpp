@@ -20,11 +20,7 @@
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QWheelEvent>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QStyleOptionSlider>
 
 namespace
 {
@@ -129,31 +125,12 @@ protected:
     static inline CWinApp* s_pApp = nullptr;
     // The table's widget, and a real wheel turn over its top row.
     ListCtrlView* Table() { return dynamic_cast<ListCtrlView*>(m_table->GetListCtrl().GetWidget()); }
-    void Wheel(int delta)
-    {
-        QWidget* viewport = Table()->viewport();
-        const QPoint at = Table()->visualRect(Table()->model()->index(Table()->rowAt(0), 0)).center();
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewport, &wheel);
-    }
-    // A click on the scroll bar's page-down area below the slider.
+    void Wheel(int delta) { WheelListTopRow(*Table(), delta); }
     void ClickPageDown()
     {
         QScrollBar* bar = Table()->verticalScrollBar();
         ASSERT_TRUE(PumpUntil([bar] { return bar->isVisible() && bar->height() > 50; }, 5000));
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.pageStep = bar->pageStep();
-        option.singleStep = bar->singleStep();
-        option.subControls = QStyle::SC_All;
-        const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, page.center());
+        ClickListPageDown(*Table());
     }
 
     std::unique_ptr<RecordBoxFrame> m_frame;
