@@ -132,10 +132,10 @@ void CVantrelGraphCacheView::OnInitialUpdate()
 
 void CVantrelGraphCacheView::NotifyPosition(std::initializer_list<LPARAM> hints)
 {
-    CVantrelGraphDataManager* manager = GetGraphDataManager();
-    const int offset = manager ? manager->m_iBarOffset : 0;
+    // The table holds every record of the graph, so its row is the record without the
+    // graph page's first bar.
     if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
-        frame->SetRecPositionText(IntToString(GetTopIndex() + offset + 1));
+        frame->SetRecPositionText(IntToString(GetTopIndex() + 1));
     CDocument* document = GetDocument();
     if (!document)
         return;

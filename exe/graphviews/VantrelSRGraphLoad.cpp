@@ -233,6 +233,13 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
             frame->NotifyActiveViewKind(m_nViewKind);
         OnGraphShown();
     }
+    // The graph-data view sizes its list to the rows now in the cache, then follows the page.
+    if (m_bShowDataTable || m_bDataTableOnly || lParam == 1)
+        if (CVantrelQueryDefinition* definition = GetReportDefinition())
+        {
+            definition->UpdateAllViews(this, 99);
+            definition->UpdateAllViews(this, 1);
+        }
     SetStatusText(CString());
     if (lParam == 1)
     {

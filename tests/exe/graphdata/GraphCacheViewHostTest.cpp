@@ -9,19 +9,40 @@
 #include "FramesResourceIds.h"
 #include "GraphDefinitions.h"
 #include "MessageRouting.h"
+#include "NumberText.h"
 #include "ReportDefinitionServices.h"
 #include "ReportWindowClasses.h"
 #include "ResourceLibrary.h"
+#include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelPreferences.h"
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QScrollBar>
 
 namespace
 {
 using graphwndtest::GraphViewDouble;
+
+// A frame with the data viewer's record-position box on its toolbar.
+class RecordBoxFrame : public CountingFrame
+{
+public:
+    bool AddRecordBox()
+    {
+        CVantrelDataViewerEditBoxButton box(ID_FRAME_RECORD_POSITION, -1, 0x1080, 75);
+        if (!m_wndToolBar.GetSafeHwnd() || m_wndToolBar.ReplaceButton(ID_FRAME_RECORD_POSITION, box) <= 0)
+            return false;
+        for (int index = 0; index < m_wndToolBar.GetCount(); ++index)
+            if (CMFCToolBarButton* button = m_wndToolBar.GetButton(index);
+                button && button->m_nID == ID_FRAME_RECORD_POSITION)
+                m_nRecPositionButton = index;
+        m_bHasRecPositionBox = true;
+        return true;
+    }
+};
 
 class GraphCacheViewHostTest : public GraphHostSuite
 {
@@ -51,9 +72,10 @@ protected:
         InstallReportDefinitions();
         RegisterGraphWindowClasses();
         CVantrelPreferences::SetInt("TabbedMDIMode", 2, TRUE);
-        m_frame = std::make_unique<CountingFrame>();
+        m_frame = std::make_unique<RecordBoxFrame>();
         m_frame->m_bOpenReportWindows = true;
         ASSERT_TRUE(m_frame->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+        ASSERT_TRUE(m_frame->AddRecordBox());
         m_frame->ShowWindow(SW_SHOW);
         m_frame->MoveWindow(0, 0, 1000, 800);
         QCoreApplication::processEvents();
@@ -101,7 +123,17 @@ protected:
     size_t Statements() { return Count(s_host->Control("statements"), "FROM QGPL/GCACHE"); }
 
     static inline CWinApp* s_pApp = nullptr;
-    std::unique_ptr<CountingFrame> m_frame;
+    // The table's widget, and a real wheel turn over its top row.
+    ListCtrlView* Table() { return dynamic_cast<ListCtrlView*>(m_table->GetListCtrl().GetWidget()); }
+    void Wheel(int delta) { WheelListTopRow(*Table(), delta); }
+    void ClickPageDown()
+    {
+        QScrollBar* bar = Table()->verticalScrollBar();
+        ASSERT_TRUE(PumpUntil([bar] { return bar->isVisible() && bar->height() > 50; }, 5000));
+        ClickListPageDown(*Table());
+    }
+
+    std::unique_ptr<RecordBoxFrame> m_frame;
     std::unique_ptr<Graph> m_graph;
     CVantrelGraphWnd* m_window = nullptr;
     CVantrelGraphCacheView* m_table = nullptr;
@@ -134,6 +166,31 @@ TEST_F(GraphCacheViewHostTest, TheRecordBoxMovesTheTableAndIgnoresPositionsOutsi
         SCOPED_TRACE(c.text);
         m_table->OnChangeRecPosition(c.text);
         EXPECT_EQ(m_table->GetTopIndex(), c.top);
+    }
+}
+
+TEST_F(GraphCacheViewHostTest, ScrollingTheTableShowsItsTopRowsRecordWhateverPageTheGraphShows)
+{
+    // The graph keeps its page's first bar; the table holds every record all the same.
+    for (int barOffset : {1, 41})
+    {
+        SCOPED_TRACE(barOffset);
+        m_graph->manager->m_iBarOffset = barOffset;
+        m_table->OnChangeRecPosition("1");
+        ASSERT_EQ(m_table->GetTopIndex(), 0);
+
+        Wheel(-120);
+        ASSERT_TRUE(PumpUntil([&] { return m_table->GetTopIndex() > 0; }, 5000));
+        EXPECT_EQ(m_frame->GetRecPositionText(), IntToString(m_table->GetTopIndex() + 1));
+        EXPECT_EQ(m_table->GetListCtrl().GetItemText(m_table->GetTopIndex(), 1),
+                  "I" + IntToString(m_table->GetTopIndex() + 1));
+
+        const int before = m_table->GetTopIndex();
+        ClickPageDown();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(PumpUntil([&] { return m_table->GetTopIndex() > before; }, 5000));
+        EXPECT_EQ(m_frame->GetRecPositionText(), IntToString(m_table->GetTopIndex() + 1));
     }
 }
 

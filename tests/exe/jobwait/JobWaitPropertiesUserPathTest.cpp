@@ -11,6 +11,7 @@
 #include "FolderVorskLib.h"
 #include "FoldersResourceIds.h"
 #include "GraphBarPoint.h"
+#include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "InputDialogAnswer.h"
@@ -26,6 +27,7 @@
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
+#include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
@@ -242,7 +244,8 @@ protected:
     // By clicks: the graph of that title of the first VKDATA1 collection whose threads waited
     // on held objects, in the job-wait graph view and drawn; the host's rows of its first page.
     // Null when the way failed.
-    CVantrelVKGraphView* OpenWaitsGraph(const QString& title, const CString& condition, LookupRows& waits)
+    CVantrelVKGraphView* OpenWaitsGraph(const QString& title, const CString& condition, LookupRows& waits,
+                                        CString* collection = nullptr)
     {
         InstallGraphWindows();
         LookupRows members;
@@ -266,6 +269,8 @@ protected:
             return nullptr;
         EXPECT_TRUE(PumpUntil([&] { return GraphBarPoint(*view, 0).x >= 0; }));
         waits = LongestWaits(member, condition, view->GetDataManager()->GetPageBarCount());
+        if (collection)
+            *collection = member;
         return view;
     }
     // The mouse over the bar, a real right click on it and the command from the view's menu;
@@ -735,6 +740,43 @@ TEST_F(JobWaitPropertiesUserPathTest, ALongestWaitsBarOpensTheIntervalDetailsOfI
                       widget->mapTo(widget->window(), QPoint(at.x, at.y)));
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_HOLDER_CALL_STACK) > 0; }, 15000));
     EXPECT_FALSE(states.enabled[ID_VK_HOLDER_CALL_STACK]);
+}
+
+// The graph's menu shows its data table, which lists every row the host has for the graph.
+TEST_F(JobWaitPropertiesUserPathTest, TheGraphMenusDataTableListsTheHostsRowsOfTheGraph)
+{
+    LookupRows page;
+    CString member;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), page, &member);
+    ASSERT_NE(view, nullptr);
+    auto* window = dynamic_cast<CVantrelGraphWnd*>(view->GetParentFrame());
+    ASSERT_NE(window, nullptr);
+    auto* table = dynamic_cast<CVantrelGraphCacheView*>(window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    // The graph's statement keeps its longest waits; the host's rows under the same cut.
+    const long records = view->GetDataManager()->GetRecordCount();
+    ASSERT_GT(records, 1);
+    const LookupRows waits = LongestWaits(member, CString(), static_cast<int>(records) + 1);
+    ASSERT_GE(static_cast<long>(waits.rows.size()), records);
+
+    ChooseOnBar(*view, 0, ID_GRAPH_DATA_TABLE);
+    if (HasFatalFailure())
+        return;
+    CListCtrl& list = table->GetListCtrl();
+    ASSERT_TRUE(PumpUntil([&] { return table->IsTablePaneVisible() && list.GetItemCount() > 0; }, 15000))
+        << "rows in the table: " << list.GetItemCount();
+    EXPECT_EQ(list.GetItemCount(), static_cast<int>(records));
+    const int interval = view->GetDataManager()->FindColumn("INTERVAL");
+    const int tasks = view->GetDataManager()->FindColumn("TASKCOUNT");
+    ASSERT_GE(interval, 0);
+    ASSERT_GE(tasks, 0);
+    for (int row : {0, static_cast<int>(records) - 1})
+    {
+        EXPECT_EQ(CString(list.GetItemText(row, interval)).Trim(), CString(waits.Value(row, "INTERVAL")).Trim())
+            << "row " << row;
+        EXPECT_EQ(CString(list.GetItemText(row, tasks)).Trim(), CString(waits.Value(row, "TASKCOUNT")).Trim())
+            << "row " << row;
+    }
 }
 
 // "Waits on held objects": the holder's call stack of a bar opens the holder's interval

@@ -7,8 +7,12 @@
 #include "VantrelWindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOptionSlider>
 
 #include <vector>
 
@@ -63,4 +67,32 @@ inline void ClickListHeading(const CListCtrl& list, int column, Qt::KeyboardModi
     QHeaderView* header = view->horizontalHeader();
     QTest::mouseClick(header->viewport(), button, keys,
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+// A real wheel turn over the table's top row.
+inline void WheelListTopRow(ListCtrlView& table, int delta)
+{
+    QWidget* viewport = table.viewport();
+    const QPoint at = table.visualRect(table.model()->index(table.rowAt(0), 0)).center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
+// A click on the shown vertical scroll bar's page-down area below the slider.
+inline void ClickListPageDown(ListCtrlView& table)
+{
+    QScrollBar* bar = table.verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.subControls = QStyle::SC_All;
+    const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, page.center());
 }

@@ -9,6 +9,7 @@
 #include "CodeLookups.h"
 #include "FindPaneLink.h"
 #include "ListCtrlView.h"
+#include "ListHostWindow.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -154,13 +155,7 @@ protected:
     {
         return Table()->visualRect(Table()->model()->index(row, column)).center();
     }
-    void Wheel(int delta)
-    {
-        const QPoint at = CellCenter(Table()->rowAt(0), 0);
-        QWheelEvent wheel(at, Viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Viewport(), &wheel);
-    }
+    void Wheel(int delta) { WheelListTopRow(*Table(), delta); }
     void MoveMouse(const QPoint& at)
     {
         QMouseEvent move(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -172,18 +167,7 @@ protected:
     {
         QScrollBar* bar = Table()->verticalScrollBar();
         ASSERT_TRUE(PumpUntil([bar] { return bar->isVisible() && bar->height() > 100; }, 5000));
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.pageStep = bar->pageStep();
-        option.singleStep = bar->singleStep();
-        option.subControls = QStyle::SC_All;
-        const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, page.center());
+        ClickListPageDown(*Table());
     }
 
     InputTestMainFrame m_main;
