@@ -165,6 +165,39 @@ TEST_F(TraceCollectorEndHostTest, TheCollectorsJobRunsTheCollectionForItsDuratio
         << "the collector's job ended";
 }
 
+// A collection's PEX session keeps its user space in QUSRSYS: there for the demo's sessions
+// and one just started, its text changed by the client's CHGOBJD, gone with the session.
+TEST_F(TraceCollectorEndHostTest, ASessionsUserSpaceLivesWithItsSessionAndTakesItsText)
+{
+    const auto text = [&](const CString& session)
+    {
+        const LookupRows rows = Query("SELECT OBJTEXT AS V FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
+                                      "WHERE OBJNAME = ?",
+                                      {session});
+        return rows.rows.empty() ? CString("(none)") : CString(rows.Value(0, "V")).Trim();
+    };
+    const auto check = [](const CString& session)
+    { return "QSYS/CHKOBJ OBJ(QUSRSYS/" + session + ") OBJTYPE(*USRSPC)"; };
+    for (const char* demo : {"LIVE1", "HOSTSSN"})
+        EXPECT_EQ(Refused(check(demo)), "") << demo;
+    EXPECT_EQ(text("ENDSPC"), "(none)");
+    ASSERT_EQ(Refused(Start("ENDSPC")), "");
+    EXPECT_EQ(Refused(check("ENDSPC")), "");
+    EXPECT_EQ(text("ENDSPC"), "");
+
+    std::unique_ptr<CPexCollection> started = SessionFolder("ENDSPC", TRUE);
+    ASSERT_NE(started, nullptr);
+    const CString textCommand = started->GetSessionObjectTextCommand();
+    ASSERT_EQ(Refused(textCommand), "");
+    EXPECT_EQ(text("ENDSPC"), "PEX SESSION OBJECT - PEXLAB");
+    EXPECT_EQ(text("LIVE1"), "") << "only the named session's space changes";
+
+    ASSERT_EQ(Refused(End("ENDSPC", "*DELETE")), "");
+    EXPECT_EQ(text("ENDSPC"), "(none)");
+    EXPECT_NE(Refused(check("ENDSPC")).find("CPF9801"), std::string::npos);
+    EXPECT_NE(Refused(textCommand).find("CPF2105"), std::string::npos) << "a missing space stays the host's error";
+}
+
 TEST_F(TraceCollectorEndHostTest, TheHostRefusesWhatItCannotEnd)
 {
     for (const char* name : {"ENDLCK", "ENDRSM"})
