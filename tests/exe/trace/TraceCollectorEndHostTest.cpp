@@ -82,6 +82,9 @@ TEST_F(TraceCollectorEndHostTest, ARunningCollectionIsSuspendedResumedAndEndedIn
     const CommandInfo stopped = CRemoteCommand::GetCommandInfoAt(0);
     EXPECT_NE(stopped.m_strCommand.Find("DATAOPT(*STOP)"), -1) << stopped.m_strCommand.GetString();
     EXPECT_EQ(stopped.m_bSucceeded, 1) << stopped.m_strErrorText.GetString();
+    const CommandInfo retexted = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_NE(retexted.m_strCommand.Find("CHGOBJD OBJ(QUSRSYS/LIVE1)"), -1) << retexted.m_strCommand.GetString();
+    EXPECT_EQ(retexted.m_bSucceeded, 1) << retexted.m_strErrorText.GetString();
     std::unique_ptr<CPexCollection> suspended = SessionFolder("LIVE1", TRUE);
     ASSERT_NE(suspended, nullptr);
     const CString status = suspended->m_strStatus;
@@ -178,8 +181,8 @@ TEST_F(TraceCollectorEndHostTest, ASessionsUserSpaceLivesWithItsSessionAndTakesI
     };
     const auto check = [](const CString& session)
     { return "QSYS/CHKOBJ OBJ(QUSRSYS/" + session + ") OBJTYPE(*USRSPC)"; };
-    for (const char* demo : {"LIVE1", "HOSTSSN"})
-        EXPECT_EQ(Refused(check(demo)), "") << demo;
+    // The demo's host session (LIVE1 is ended by an earlier case on this host).
+    EXPECT_EQ(Refused(check("HOSTSSN")), "");
     EXPECT_EQ(text("ENDSPC"), "(none)");
     ASSERT_EQ(Refused(Start("ENDSPC")), "");
     EXPECT_EQ(Refused(check("ENDSPC")), "");
@@ -190,7 +193,7 @@ TEST_F(TraceCollectorEndHostTest, ASessionsUserSpaceLivesWithItsSessionAndTakesI
     const CString textCommand = started->GetSessionObjectTextCommand();
     ASSERT_EQ(Refused(textCommand), "");
     EXPECT_EQ(text("ENDSPC"), "PEX SESSION OBJECT - PEXLAB");
-    EXPECT_EQ(text("LIVE1"), "") << "only the named session's space changes";
+    EXPECT_EQ(text("HOSTSSN"), "") << "only the named session's space changes";
 
     ASSERT_EQ(Refused(End("ENDSPC", "*DELETE")), "");
     EXPECT_EQ(text("ENDSPC"), "(none)");
