@@ -93,8 +93,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
     if (type == "*FILE")
         return HostCatalog::FindFile(m_job.db, library, name).has_value() ||
                (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name));
-    if (type == "*USRSPC")
-        return library == "QTEMP" && m_job.userSpaces.count(name) > 0;
+    if (type == "*USRSPC" && library == "QTEMP")
+        return m_job.userSpaces.count(name) > 0;
     if (type == "*DTAARA")
         return HostObjectTable::FindDataArea(m_job, library, name).has_value();
     // The commands the host runs are the command objects of QSYS.
@@ -104,7 +104,7 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return false;
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value();
-    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE")
+    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE" || type == "*USRSPC")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {

@@ -1,4 +1,4 @@
-// CHGOBJD: the text of a file or of a management collection.
+// CHGOBJD: the text of a file, a management collection or a user space.
 #include "CommandInterpreter.h"
 #include "HostCatalog.h"
 #include "HostObjectDirectory.h"
@@ -21,6 +21,23 @@ CommandOutcome CommandInterpreter::Chgobjd(const ClCommand& command)
         return EscapeOutcome("CPF2105", {name.name, name.library, type.substr(1)});
     if (type == "*FILE")
         HostCatalog::SetText(m_job.db, object->library, object->name, "", text);
+    else if (type == "*USRSPC" && object->library == "QTEMP")
+        m_job.userSpaces.at(object->name).text = text;
+    else if (type == "*USRSPC")
+    {
+        // Outside QTEMP the only user spaces are the PEX sessions'.
+        if (!m_job.store || !m_job.store->WithState(true,
+                                                    [&](sqlite3* db)
+                                                    {
+                                                        HostSql(db, "UPDATE pex_sessions SET object_text = ? WHERE "
+                                                                    "name = ?")
+                                                            .Bind(1, text)
+                                                            .Bind(2, object->name)
+                                                            .Run();
+                                                        return HostSqlChanged(db);
+                                                    }))
+            return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});
+    }
     else if (type != "*MGTCOL" || !m_job.store ||
              !m_job.store->WithState(true,
                                      [&](sqlite3* db)

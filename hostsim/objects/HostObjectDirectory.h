@@ -1,8 +1,8 @@
 #pragma once
 // The one list of the host's objects, whatever keeps their data: libraries and database
 // files in the libraries database, data areas, subsystems, job descriptions, job queues
-// and management collections in the state file, programs in the program table and user
-// spaces in the job's QTEMP. Owners and private authorities of objects whose data does
+// and management collections in the state file, programs in the program table, user
+// spaces in the job's QTEMP and each PEX session's in QUSRSYS. Owners and private authorities of objects whose data does
 // not keep them live in the state file beside them.
 #include <cstdint>
 #include <optional>

@@ -82,6 +82,9 @@ TEST_F(TraceCollectorEndHostTest, ARunningCollectionIsSuspendedResumedAndEndedIn
     const CommandInfo stopped = CRemoteCommand::GetCommandInfoAt(0);
     EXPECT_NE(stopped.m_strCommand.Find("DATAOPT(*STOP)"), -1) << stopped.m_strCommand.GetString();
     EXPECT_EQ(stopped.m_bSucceeded, 1) << stopped.m_strErrorText.GetString();
+    const CommandInfo retexted = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_NE(retexted.m_strCommand.Find("CHGOBJD OBJ(QUSRSYS/LIVE1)"), -1) << retexted.m_strCommand.GetString();
+    EXPECT_EQ(retexted.m_bSucceeded, 1) << retexted.m_strErrorText.GetString();
     std::unique_ptr<CPexCollection> suspended = SessionFolder("LIVE1", TRUE);
     ASSERT_NE(suspended, nullptr);
     const CString status = suspended->m_strStatus;
@@ -163,6 +166,39 @@ TEST_F(TraceCollectorEndHostTest, TheCollectorsJobRunsTheCollectionForItsDuratio
     EXPECT_TRUE(Listed("ENDDUR"));
     EXPECT_TRUE(PumpUntil([&] { return !SessionFolder("ENDDUR", TRUE)->IsActive(); }, 30000))
         << "the collector's job ended";
+}
+
+// A collection's PEX session keeps its user space in QUSRSYS: there for the demo's sessions
+// and one just started, its text changed by the client's CHGOBJD, gone with the session.
+TEST_F(TraceCollectorEndHostTest, ASessionsUserSpaceLivesWithItsSessionAndTakesItsText)
+{
+    const auto text = [&](const CString& session)
+    {
+        const LookupRows rows = Query("SELECT OBJTEXT AS V FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
+                                      "WHERE OBJNAME = ?",
+                                      {session});
+        return rows.rows.empty() ? CString("(none)") : CString(rows.Value(0, "V")).Trim();
+    };
+    const auto check = [](const CString& session)
+    { return "QSYS/CHKOBJ OBJ(QUSRSYS/" + session + ") OBJTYPE(*USRSPC)"; };
+    // The demo's host session (LIVE1 is ended by an earlier case on this host).
+    EXPECT_EQ(Refused(check("HOSTSSN")), "");
+    EXPECT_EQ(text("ENDSPC"), "(none)");
+    ASSERT_EQ(Refused(Start("ENDSPC")), "");
+    EXPECT_EQ(Refused(check("ENDSPC")), "");
+    EXPECT_EQ(text("ENDSPC"), "");
+
+    std::unique_ptr<CPexCollection> started = SessionFolder("ENDSPC", TRUE);
+    ASSERT_NE(started, nullptr);
+    const CString textCommand = started->GetSessionObjectTextCommand();
+    ASSERT_EQ(Refused(textCommand), "");
+    EXPECT_EQ(text("ENDSPC"), "PEX SESSION OBJECT - PEXLAB");
+    EXPECT_EQ(text("HOSTSSN"), "") << "only the named session's space changes";
+
+    ASSERT_EQ(Refused(End("ENDSPC", "*DELETE")), "");
+    EXPECT_EQ(text("ENDSPC"), "(none)");
+    EXPECT_NE(Refused(check("ENDSPC")).find("CPF9801"), std::string::npos);
+    EXPECT_NE(Refused(textCommand).find("CPF2105"), std::string::npos) << "a missing space stays the host's error";
 }
 
 TEST_F(TraceCollectorEndHostTest, TheHostRefusesWhatItCannotEnd)

@@ -404,25 +404,48 @@ TEST_F(TraceUserPathTest, ACollectorsRunningCollectionStoppedFromItsRowIsListedS
         EXPECT_TRUE(shown) << status.GetString() << "\n" << Logged().right(3000).toStdString();
         return shown;
     };
-    choose(ID_PEX_STOP);
-    // The list's stop goes through the remote-command queue, which runs it on its worker.
-    ASSERT_TRUE(PumpUntil(
-        []
+    // The queue has run the given number of session-text updates, and no command in it failed.
+    const auto queueRanWithoutFailure = [&](int textUpdates)
+    {
+        const auto updates = []
         {
-            return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() > 0 &&
-                   !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty();
-        },
-        60000))
-        << CRemoteCommand::GetCommandCount();
+            int count = 0;
+            for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+                count += CRemoteCommand::GetCommandInfoAt(i).m_strCommand.Find("CHGOBJD OBJ(QUSRSYS/LIVE1)") != -1;
+            return count;
+        };
+        const bool ran = PumpUntil(
+            [&]
+            {
+                if (CRemoteCommand::m_bRunning || updates() < textUpdates)
+                    return false;
+                for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000);
+        EXPECT_TRUE(ran) << CRemoteCommand::GetCommandCount();
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
+        }
+        return ran;
+    };
+    choose(ID_PEX_STOP);
+    // The list's stop goes through the remote-command queue, which runs it on its worker,
+    // and the session's user space takes the library's name as its text.
+    ASSERT_TRUE(queueRanWithoutFailure(1));
     const CommandInfo stopped = CRemoteCommand::GetCommandInfoAt(0);
     EXPECT_NE(stopped.m_strCommand.Find("ENDGVCOL DATALIB(PEXLAB) DATAOPT(*STOP) COLNAME(LIVE1)"), -1)
         << stopped.m_strCommand.GetString();
-    EXPECT_EQ(stopped.m_bSucceeded, 1) << stopped.m_strErrorText.GetString();
     if (HasFatalFailure() || !shownWhenRefreshed("Suspended - Events:  "))
         return;
     choose(ID_PEX_RESUME);
     if (HasFatalFailure())
         return;
+    EXPECT_TRUE(queueRanWithoutFailure(2));
     shownWhenRefreshed("In Progress - Events:  ");
 }
 
