@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -1090,12 +1091,17 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
             libraryRefusal = DialogMessage(dialog);
             stayedOpen = dialog.IsWindowVisible() != FALSE;
             type(dialog, Dlg::IDC_SPLIT_TARGET, "pexlab");
-            // Ten seconds off the end: the seconds are the picker's last field.
-            QWidget* picker = dialog.GetDlgItem(Dlg::IDC_SPLIT_END_PICKER)->GetWidget();
-            picker->setFocus();
-            QTest::keyClick(picker, Qt::Key_End);
-            for (int i = 0; i < 10; ++i)
-                QTest::keyClick(picker, Qt::Key_Down);
+            // Ten seconds off the end and ten on the start: the seconds are each picker's last
+            // field, and a field stops at its end (an end at :00 or a start at :59 would not move).
+            for (const auto& [id, key] : {std::pair{Dlg::IDC_SPLIT_END_PICKER, Qt::Key_Down},
+                                          std::pair{Dlg::IDC_SPLIT_START_PICKER, Qt::Key_Up}})
+            {
+                QWidget* picker = dialog.GetDlgItem(id)->GetWidget();
+                picker->setFocus();
+                QTest::keyClick(picker, Qt::Key_End);
+                for (int i = 0; i < 10; ++i)
+                    QTest::keyClick(picker, key);
+            }
             ClickDialogControl(dialog, IDOK);
             rangeStart = dialog.m_strRangeStart;
             rangeEnd = dialog.m_strRangeEnd;
@@ -1137,7 +1143,7 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
         count("TRACE1", " WHERE QTITSP BETWEEN '" + rangeStart + "' AND '" + rangeEnd + "'");
     EXPECT_EQ(count("T1PART", CString()), inRange);
     EXPECT_GT(TextToInt(inRange), 0);
-    EXPECT_LT(TextToInt(inRange), 3000) << "the end picker shortened the range";
+    EXPECT_LT(TextToInt(inRange), 3000) << "the pickers shortened the range";
     EXPECT_TRUE(Logged().contains("Split of collection successful")) << Logged().right(2000).toStdString();
 
     bool listed = false;
