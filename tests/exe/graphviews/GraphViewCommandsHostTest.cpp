@@ -439,17 +439,11 @@ TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEa
     std::smatch parts;
     ASSERT_TRUE(std::regex_search(messages, parts, std::regex(R"(Job (\d{6}/\w+/GWAIT) submitted)")));
     const CString job = parts[1].str().c_str();
-    for (const CString& statement :
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
          {CString("CREATE TABLE QGPL/GJOBS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, JOB_NAME VARCHAR(28), "
                   "ACTIVEJOB VARCHAR(1))"),
           "INSERT INTO QGPL/GJOBS VALUES (1, 'T1', 5, 'BADNAME', 'Y'), (2, 'T2', 6, '" + job + "', 'Y'), (3, 'T3', 7, '" +
-              job + "', 'Y'), (4, 'T4', 8, '" + job + "', 'Y')"})
-    {
-        CVantrelQueryDefinition definition(kSystem, "", "", "");
-        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                                 TRUE);
-        ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
-    }
+              job + "', 'Y'), (4, 'T4', 8, '" + job + "', 'Y')"}));
     CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                             [this](CVantrelQueryDefinition& d)
                                             {
@@ -623,17 +617,11 @@ TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndSha
 // report; each image named in the mark-up is a picture of the window.
 TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsReportOnly)
 {
-    for (const char* statement :
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
          {"CREATE TABLE QGPL/GDIG4 (D INTEGER)", "INSERT INTO QGPL/GDIG4 VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
           "CREATE TABLE QGPL/G2000 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
           "INSERT INTO QGPL/G2000 SELECT N, 'T' || (10000 + N), 1 + MOD(N, 17) FROM (SELECT P.D + 10 * Q.D + 100 * R.D "
-          "+ 1000 * S.D AS N FROM QGPL/GDIG4 P, QGPL/GDIG4 Q, QGPL/GDIG4 R, QGPL/GDIG4 S) X WHERE N BETWEEN 1 AND 2000"})
-    {
-        CVantrelQueryDefinition definition(kSystem, "", "", "");
-        definition.SetSQL(statement);
-        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-        ASSERT_TRUE(manager.ExecuteSQLStatement(statement, TRUE)) << manager.GetMessageLog().ToStdString();
-    }
+          "+ 1000 * S.D AS N FROM QGPL/GDIG4 P, QGPL/GDIG4 Q, QGPL/GDIG4 R, QGPL/GDIG4 S) X WHERE N BETWEEN 1 AND 2000"}));
     CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                             [this](CVantrelQueryDefinition& d)
                                             {

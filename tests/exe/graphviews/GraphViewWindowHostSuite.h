@@ -188,9 +188,9 @@ protected:
     }
 
     // The statements run on the host, each through its own data manager.
-    void RunOnHost(std::initializer_list<const char*> statements)
+    void RunOnHost(std::initializer_list<CString> statements)
     {
-        for (const char* statement : statements)
+        for (const CString& statement : statements)
         {
             CVantrelQueryDefinition definition(kSystem, "", "", "");
             definition.SetSQL(statement);
