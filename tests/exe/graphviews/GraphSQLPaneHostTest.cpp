@@ -86,7 +86,9 @@ TEST_F(GraphSQLPaneHostTest, ARefusedStatementShowsTheSQLEditorAboveTheGraph)
                 if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
                     window = found;
             view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-            return view && view->GetDataManager() && !view->IsSQLRunning() && view->GetDataManager()->IsCanceled();
+            // The editor is shown by the run's end message, which can come after the cancel.
+            return view && view->GetDataManager() && !view->IsSQLRunning() && view->GetDataManager()->IsCanceled() &&
+                   !window->IsSQLEditorHidden();
         },
         60000))
         << Logged().right(2000).toStdString();
