@@ -45,11 +45,20 @@ CommandOutcome InitJob2(ProgramCall& call)
     return {};
 }
 
-void PutPart(std::string& text, uint32_t part, const std::string& release)
+// The day of a build level YYYYMMDD as a host timestamp; another value gives none.
+std::string BuildDateOf(const std::string& level)
+{
+    if (level.size() != 8 || !std::all_of(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return level.substr(0, 4) + "-" + level.substr(4, 2) + "-" + level.substr(6, 2) + "-00.00.00";
+}
+
+void PutPart(std::string& text, uint32_t part, const std::string& release, const std::string& buildDate)
 {
     HostBytes::PutText(text, part + fmt::CodeRelease.offset, fmt::CodeRelease.length, release.substr(0, 4));
     HostBytes::PutText(text, part + fmt::HostRelease.offset, fmt::HostRelease.length, release);
     HostBytes::PutText(text, part + fmt::Build.offset, fmt::Build.length, HostStateSchema::kServerCodeBuild);
+    HostBytes::PutText(text, part + fmt::BuildDate.offset, fmt::BuildDate.length, buildDate);
 }
 
 // The install state of the server libraries, as positions in one text.
@@ -79,12 +88,13 @@ CommandOutcome CheckInstall(ProgramCall& call)
     // The server programs (N100K among them) come with a build of the required level.
     HostBytes::Put(text, fmt::ServerProgramsInstalled, levels ? "1" : "0");
     HostBytes::Put(text, fmt::MinimumClientBuild, "0000");
+    const std::string buildDate = level ? BuildDateOf(level->value) : std::string();
     if (base)
-        PutPart(text, fmt::kBasePart, release);
+        PutPart(text, fmt::kBasePart, release, buildDate);
     if (jobWait)
-        PutPart(text, fmt::kJobWaitPart, release);
+        PutPart(text, fmt::kJobWaitPart, release, buildDate);
     if (trace)
-        PutPart(text, fmt::kTracePart, release);
+        PutPart(text, fmt::kTracePart, release, buildDate);
     if (level && std::atol(level->value.c_str()) < kFullAnswerBuildLevel)
         text.resize(kOldAnswerLength);
     std::string& answer = call.Bytes(0);

@@ -21,6 +21,7 @@ inline constexpr std::uint32_t kTracePart = 94;
 inline constexpr Field CodeRelease = Char(0, 4); // "V7R5"
 inline constexpr Field HostRelease = Char(9, 6); // "V7R5M0"
 inline constexpr Field Build = Char(17, 5);
+inline constexpr Field BuildDate = Char(23, 19); // the build level's day, "2022-07-15-00.00.00"
 // The answer's length; the workbench takes one shorter than 200 as damaged.
 inline constexpr std::uint32_t kLength = 256;
 inline constexpr std::uint32_t kShortest = 200;

@@ -112,9 +112,14 @@ protected:
                              if (!dialog->m_bInitDone || !list || list->GetItemCount() == 0)
                                  return;
                              int target = -1;
+                             m_componentsRows.clear();
                              for (int i = 0; i < list->GetItemCount(); ++i)
+                             {
+                                 m_componentsRows.emplace_back(static_cast<int>(list->GetItemData(i)),
+                                                               list->GetItemText(i, 1));
                                  if (static_cast<int>(list->GetItemData(i)) == m_iComponentType)
                                      target = i;
+                             }
                              clicked = true;
                              if (target < 0)
                              {
@@ -348,6 +353,8 @@ protected:
     }
 
     const int m_iComponentType;
+    // The components dialog's rows as it offered them: component type and build date.
+    std::vector<std::pair<int, CString>> m_componentsRows;
     CVantrelSplitterChildWnd* m_frame = nullptr;
     TreeView* m_tree = nullptr;
     ListView* m_list = nullptr;

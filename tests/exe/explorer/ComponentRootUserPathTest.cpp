@@ -1,5 +1,6 @@
 // A component the components dialog offers opens on the real main window and the demo host:
-// its root's list ends its load and says what it holds, even when the root has no rows yet.
+// the dialog dates each component's build, and the root's list ends its load and says what
+// it holds, even when the root has no rows yet.
 #include "ComponentWindowUserPath.h"
 
 #include "VantrelListView.h"
@@ -27,6 +28,11 @@ TEST_P(ComponentRootUserPathTest, TheRootsListEndsItsLoadAndSaysWhatItHolds)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
+    // Every row of the dialog dates its build from the host's install check: the demo's
+    // build level is 20220715.
+    ASSERT_FALSE(m_componentsRows.empty());
+    for (const auto& [type, date] : m_componentsRows)
+        EXPECT_EQ(date, "07/15/22") << "component type " << type;
     ASSERT_TRUE(PumpUntil([&] { return !m_list->IsBusy(); }, 30000))
         << "the list still says: " << m_list->GetLastStatusMessage().ToStdString() << "\n"
         << Logged().right(2000).toStdString();

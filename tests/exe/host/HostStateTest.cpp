@@ -134,6 +134,7 @@ TEST_F(HostStateTest, InstallCheckHoldsTheServerLibrariesAndTheirReleases)
     EXPECT_EQ(state.Mid(10, 4), "V7R5");
     EXPECT_EQ(state.Mid(19, 6), "V7R5M0");
     EXPECT_EQ(state.Mid(27, 5), "01380");
+    EXPECT_EQ(state.Mid(33, 19), "2022-07-15-00.00.00") << "the build level's day";
     EXPECT_EQ(state.Mid(52, 4).Trim(), "");
     EXPECT_EQ(state.Mid(138, 4), "1112");
     EXPECT_EQ(state.Mid(9, 1), "1") << "the build's server programs are there";
@@ -147,6 +148,8 @@ TEST_F(HostStateTest, InstallCheckHoldsTheServerLibrariesAndTheirReleases)
     EXPECT_EQ(state.Mid(52, 4), "V7R5");
     EXPECT_EQ(state.Mid(94 + 9, 6), "V7R5M0");
     EXPECT_EQ(state.Mid(94 + 17, 5), "01380");
+    EXPECT_EQ(state.Mid(75, 19), "2022-07-15-00.00.00");
+    EXPECT_EQ(state.Mid(117, 19), "2022-07-15-00.00.00");
 
     // A build below the required level lacks the levels and the server programs.
     ASSERT_EQ(Run("CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20200101)"), 0);
@@ -154,6 +157,7 @@ TEST_F(HostStateTest, InstallCheckHoldsTheServerLibrariesAndTheirReleases)
     state = CSystemCache::GetCHKINSTALL(kSystem);
     EXPECT_EQ(state.Mid(9, 1), "0");
     EXPECT_EQ(state.Mid(138, 4), "0000");
+    EXPECT_EQ(state.Mid(33, 19), "2020-01-01-00.00.00");
     ASSERT_EQ(Run("CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20220715)"), 0);
 
     // A system without a record keeps nothing.
