@@ -378,6 +378,14 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
     if (GetCachedRowCount() + (fetchEnd - m_iFirstRecord) > MaxCacheSize)
         FreeCacheRows(m_iFirstRecord, pageEnd);
     PrepareCache(m_iFirstRecord, std::max(pageEnd, fetchEnd));
+    // A row count given in advance (a collection's interval count) can exceed what the
+    // statement returns: once the fetch has reached the end, the page holds only those rows.
+    if (!graph->m_bFlattened && m_lRecordCount >= 0 && GetRecordCount() < m_lBarCount)
+    {
+        m_lBarCount = GetRecordCount();
+        if (!PageWindow(requestedFirstRow, m_iBarsPerPage))
+            return FALSE;
+    }
 
     if (!graph->m_vecY1Fields.empty() && graph->m_vecY1Fields.front().m_strName.Left(6) == "<<FNNN" &&
         m_iFirstRecord == 0)

@@ -103,11 +103,14 @@ bool GraphHostSuite::EnsureTable(const CString& name, const std::vector<CString>
 
 std::unique_ptr<GraphHostSuite::Graph> GraphHostSuite::Open(const CString& sql, const CString& type, const CString& x,
                                                             const CString& y1, const CString& y2, int barsPerPage,
-                                                            std::function<void(CVantrelGraphDefinition&)> shape)
+                                                            std::function<void(CVantrelGraphDefinition&)> shape,
+                                                            int numberOfRows)
 {
     auto g = std::make_unique<Graph>();
     g->report = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
     g->report->SetSQL(sql);
+    if (numberOfRows > 0)
+        g->report->SetNumberOfRows(numberOfRows);
     g->report->m_iComponentType = 5;
     g->graph = std::make_unique<CVantrelGraphDefinition>();
     CVantrelGraphDefinition& graph = *g->graph;

@@ -24,10 +24,11 @@ protected:
         std::unique_ptr<TestGraphViewHost> view;
         ~Graph();
     };
-    // The report runs and its bars are counted; fields are comma-separated names.
+    // The report runs and its bars are counted; fields are comma-separated names. A number of
+    // rows above 0 is the count the report is given in advance.
     std::unique_ptr<Graph> Open(const CString& sql, const CString& type, const CString& x, const CString& y1,
                                 const CString& y2 = CString(), int barsPerPage = -1,
-                                std::function<void(CVantrelGraphDefinition&)> shape = nullptr);
+                                std::function<void(CVantrelGraphDefinition&)> shape = nullptr, int numberOfRows = 0);
     // Runs a statement that returns no rows.
     bool Exec(const CString& sql);
     // Every row of a query as its cells' texts.

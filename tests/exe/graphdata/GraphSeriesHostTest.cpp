@@ -68,6 +68,25 @@ TEST_F(GraphSeriesHostTest, PagesFollowTheBarsPerPageOverAFortyFiveRowReport)
     }
 }
 
+// A report given more rows in advance than its statement returns (a grouped report over a
+// collection counted by its intervals) draws only the rows it got, not empty bars after them.
+TEST_F(GraphSeriesHostTest, ARowCountGivenInAdvanceShrinksToTheRowsTheStatementReturns)
+{
+    MakeT45();
+    auto g = Open("SELECT INTNUM, DTETIM, V FROM QGPL/GT45 WHERE INTNUM <= 8 ORDER BY V DESC", "VBAR", "DTETIM", "V",
+                  "", -1, nullptr, 45);
+    // As a run that ends before its first fetch leaves it: the bars counted from the count
+    // given in advance.
+    g->manager->m_lBarCount = 45;
+    ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1));
+    EXPECT_EQ(g->manager->GetBarCount(), 8);
+    EXPECT_EQ(g->manager->m_iFirstRow, 1);
+    EXPECT_EQ(g->manager->m_iLastRow, 8);
+    EXPECT_EQ(g->manager->GetPageBarCount(), 8);
+    EXPECT_EQ(g->manager->GetXLabel(1), "I8");
+    EXPECT_EQ(g->manager->GetXLabel(8), "I1");
+}
+
 TEST_F(GraphSeriesHostTest, CpuByIntervalOverTheRunningCollectionPlotsTheMembersRows)
 {
     const CString alias = RunningSystemAlias();

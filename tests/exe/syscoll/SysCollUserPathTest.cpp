@@ -901,6 +901,110 @@ TEST_F(SysCollUserPathTest, AGraphOpenedInTheTabStripIsInSightDownToItsXTitleAtO
     ExpectMaximisedInSight(window, view);
 }
 
+// Graphs of fewer rows than a page holds, opened from their collection's section by a double
+// click, draw one bar slot for each row, across the whole plot, under their grouping's name.
+TEST_F(SysCollUserPathTest, AGraphOfAFewRowsOpenedFromItsSectionSpreadsItsBarsOverThePlot)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    QString name;
+    int intervals = 0;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && !found->IsActive())
+                {
+                    name = found->GetValue(0).GetString();
+                    intervals = TextToInt(found->GetValueByName("INTERVALS"));
+                }
+            return !name.isEmpty();
+        },
+        60000));
+    Open({"Zyvanth", "Libraries", "Qpfrdata", name});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", name, "Disk reports"}, false);
+    // The section's graph of that name by a double click; its view once drawn.
+    std::vector<CVantrelSRGraphView*> opened;
+    const auto openGraph = [&](const CString& graphName) -> CVantrelSRGraphView*
+    {
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0) == graphName)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000));
+        if (row < 0)
+            return nullptr;
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+        CVantrelSRGraphView* view = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                view = nullptr;
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                            if (auto* shown = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                                shown && std::find(opened.begin(), opened.end(), shown) == opened.end())
+                                view = shown;
+                }
+                if (view)
+                    view->GetWidget()->repaint();
+                return view && view->m_bResultReady && !view->IsSQLRunning() && !view->IsBusy() &&
+                       GraphBarPoint(*view, 0).x >= 0;
+            },
+            60000))
+            << graphName.GetString() << "\n"
+            << Logged().right(3000).toStdString();
+        if (view)
+            opened.push_back(view);
+        return view;
+    };
+    for (const CString& graphName : {CString("Disk response time"), CString("Disk operations by disk unit")})
+    {
+        SCOPED_TRACE(graphName.GetString());
+        CVantrelSRGraphView* view = openGraph(graphName);
+        ASSERT_NE(view, nullptr);
+        CVantrelGraphNewDataManager* manager = view->GetDataManager();
+        // The host's disk units that did any work: the statement's rows.
+        const long rows = manager->GetGraphRecordCount();
+        EXPECT_EQ(rows, manager->GetCachedRowCount()) << "every bar slot holds a row the host returned";
+        ASSERT_GT(rows, 1);
+        ASSERT_LT(rows, manager->GetBarsPerPage()) << "one page holds every row";
+        EXPECT_LT(rows, intervals) << "the graph has a row for each unit, not for each interval";
+        EXPECT_EQ(manager->GetPageBarCount(), rows);
+        auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+        ASSERT_NE(display, nullptr);
+        const CRect plot = display->GetPlotRect();
+        EXPECT_EQ(display->IndexAt(plot.right - 1), rows - 1) << "the last row's slot ends the plot";
+        EXPECT_GT(GraphBarPoint(*view, static_cast<int>(rows) - 1).x, plot.CenterPoint().x);
+        EXPECT_EQ(view->GetGraphDefinition()->m_strXTitle, "Disk unit");
+    }
+}
+
 TEST_F(SysCollUserPathTest, FixCCSIDsFromALibrarysRowAsksInTheMessageBarAndTheHostTakesBothChanges)
 {
     m_window->m_bAskInMessageBar = true;
