@@ -35,10 +35,9 @@ CString StripPlaceholderPhrases(const CString& title)
 } // namespace
 
 CFolderVantrelReport::CFolderVantrelReport(CFolder* parent, const CReportCatalogEntry* entry)
-    : CFolder(parent, CString())
+    : CFolder(parent, CString()), m_entry(entry ? *entry : CReportCatalogEntry())
 {
-    if (entry)
-        m_entry = *entry;
+    // A copy, not an assignment: an assigned entry keeps its own (empty) long description.
     m_bIsGraph = !m_entry.m_strGraphID.IsEmpty();
     m_strEntryLibrary = m_entry.m_strFileLibrary;
     SetFolderType(m_bIsGraph ? kGraphType : kReportType);

@@ -25,6 +25,7 @@
 #include "FolderZYVCol.h"
 #include "FolderZYVHstCol.h"
 #include "FolderZYVLib.h"
+#include "FolderVantrelReport.h"
 #include "GraphBarPoint.h"
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
@@ -983,6 +984,14 @@ TEST_F(SysCollUserPathTest, AGraphOfAFewRowsOpenedFromItsSectionSpreadsItsBarsOv
             opened.push_back(view);
         return view;
     };
+    // The section lists each graph with its description.
+    for (CFolder* shown : m_list->GetFolderArray())
+    {
+        if (auto* report = dynamic_cast<CFolderVantrelReport*>(shown))
+        {
+            EXPECT_FALSE(report->GetValue(1).IsEmpty()) << report->GetValue(0).GetString();
+        }
+    }
     for (const CString& graphName : {CString("Disk response time"), CString("Disk operations by disk unit")})
     {
         SCOPED_TRACE(graphName.GetString());
