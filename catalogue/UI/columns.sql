@@ -164,3 +164,17 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('HOLDER', 'Holder', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QQI4', 'Run time (ms)', '0,0,255', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('TOTALMS', 'Total time (ms)', '0,128,128', '', '1', '0', '1', '0', '0', 'NONE', '');
+
+-- The plan cache's statement runs (the live plan cache's reports and graphs).
+INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, BORDERWIDTH, PATTERNINDEX,
+    LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
+    ('QQUCNT', 'Statement number', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QQTIME', 'Time of the run', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QQJOB', 'Job name', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QQUSER', 'Job user', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QQJNUM', 'Job number', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QVC102', 'Current user', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('PLANHASH', 'Plan hash', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('SQLSTMT', 'SQL statement', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('RUNS', 'Runs', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MAXMS', 'Longest run (ms)', '0,128,0', '', '1', '0', '1', '0', '0', 'NONE', '');
