@@ -128,23 +128,24 @@ void CZYVListView::OnLaunchSizing()
 
 void CZYVListView::CopyOrMove(BOOL move)
 {
-    const std::vector<CFolder*> selected = GetSelectedFolders();
-    auto* collection = selected.size() == 1 ? dynamic_cast<CFolderZYVCol*>(selected.front()) : nullptr;
-    if (!collection)
+    std::vector<CFolder*> collections;
+    for (CFolder* folder : GetSelectedFolders())
+        if (dynamic_cast<CFolderZYVCol*>(folder))
+            collections.push_back(folder);
+    if (collections.empty())
         return;
-    // The tree's copy dialog asks for the target.
-    const CopyCollectionDialog dialog = GetCopyCollectionDialog();
-    if (!dialog)
-    {
-        SetError("This function not yet implemented.", 0);
-        return;
-    }
-    CopyCollectionRequest request{collection->GetValue(0), {collection}, nullptr, nullptr,
-                                  collection->m_strCollectionName, move};
+    auto* first = static_cast<CFolderZYVCol*>(collections.front());
+    CopyCollectionRequest request{first->GetValue(0), collections, nullptr, nullptr, first->m_strCollectionName, move,
+                                  this};
     CopyCollectionChoice choice;
-    if (dialog(request, choice) != IDOK)
+    if (GetCopyCollectionDialog()(request, choice) != IDOK)
         return;
-    collection->CopyCollection(choice.library, choice.collection, move, choice.option);
+    for (CFolder* folder : collections)
+        if (CFolder::IsValidFolder(folder))
+            static_cast<CFolderZYVCol*>(folder)->CopyCollection(choice.library, choice.collection, move,
+                                                                choice.option);
+    if (choice.refresh == 1 && CFolder::IsValidFolder(first))
+        RefreshCollectionCatalogOf(*first);
     SetActiveViews();
     CRemoteCommand::StartThread();
     CRemoteDBCommand::StartThread();
