@@ -6,10 +6,8 @@
 #include "FoldersResourceIds.h"
 #include "NumberText.h"
 #include "RemoteCommand.h"
-#include "RemoteDBCommand.h"
 #include "SysCollIds.h"
 #include "SysCollResourceIds.h"
-#include "TreeLinks.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CZYVListView, CVantrelListView)
@@ -21,8 +19,6 @@ ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
 ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
 ON_COMMAND(ID_ZYV_LAUNCH_SIZING, OnLaunchSizing)
-ON_COMMAND(ID_COLLECTION_COPY, OnCopyCollection)
-ON_COMMAND(ID_COLLECTION_MOVE, OnMoveCollection)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 END_MESSAGE_MAP()
 
@@ -124,31 +120,6 @@ void CZYVListView::OnLaunchSizing()
         return;
     SetActiveViews();
     collection->LaunchSizingService(CString(), CString());
-}
-
-void CZYVListView::CopyOrMove(BOOL move)
-{
-    std::vector<CFolder*> collections;
-    for (CFolder* folder : GetSelectedFolders())
-        if (dynamic_cast<CFolderZYVCol*>(folder))
-            collections.push_back(folder);
-    if (collections.empty())
-        return;
-    auto* first = static_cast<CFolderZYVCol*>(collections.front());
-    CopyCollectionRequest request{first->GetValue(0), collections, nullptr, nullptr, first->m_strCollectionName, move,
-                                  this};
-    CopyCollectionChoice choice;
-    if (GetCopyCollectionDialog()(request, choice) != IDOK)
-        return;
-    for (CFolder* folder : collections)
-        if (CFolder::IsValidFolder(folder))
-            static_cast<CFolderZYVCol*>(folder)->CopyCollection(choice.library, choice.collection, move,
-                                                                choice.option);
-    if (choice.refresh == 1 && CFolder::IsValidFolder(first))
-        RefreshCollectionCatalogOf(*first);
-    SetActiveViews();
-    CRemoteCommand::StartThread();
-    CRemoteDBCommand::StartThread();
 }
 
 void CZYVListView::OnSplitCollection()
