@@ -27,6 +27,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidget>
+#include <QtGui/QCursor>
 
 #include <gtest/gtest.h>
 
@@ -203,4 +205,76 @@ TEST_F(SysCollCopyUserPathTest, CopyAndMoveFromACollectionsMenuChangeTheHostAfte
     for (const char* file : {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI"})
         EXPECT_EQ(MemberRows("QPFRDATA", file, "CPYCOL1"), -1) << file << ": the move leaves nothing in the source";
     EXPECT_EQ(MemberRows("QPFRDATA", "QAPMCONF", copiedName), sourceRows);
+}
+
+TEST_F(SysCollCopyUserPathTest, CopyFromTheTreeWithTheRefreshOptionRebuildsTheHostsCatalogueAfterTheCopy)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    const std::vector<int> rows = EndedCollectionRows();
+    ASSERT_FALSE(rows.empty());
+    const CString name =
+        dynamic_cast<CFolderZYVCol*>(m_list->GetFolderArray()[static_cast<size_t>(rows[0])])->m_strCollectionName;
+    const int sourceRows = MemberRows("QPFRDATA", "QAPMCONF", name);
+    QueueInstall queue;
+
+    // The collection's item in the tree, chosen and right-clicked as a user does.
+    QTreeWidget* tree = TreeWidget();
+    QTreeWidgetItem* item = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
+            for (int i = 0; library && !item && i < library->childCount(); ++i)
+                if (library->child(i)->text(0).startsWith(name.GetString(), Qt::CaseInsensitive))
+                    item = library->child(i);
+            return item != nullptr;
+        },
+        30000));
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(PumpUntil([&] { return tree->currentItem() == item; }, 15000));
+    PopupItemStates states;
+    CString accepted;
+    const bool shown = AnswerModalDuring<CVantrelCopyCollectionDlg>(
+        [&](CVantrelCopyCollectionDlg& d)
+        {
+            ClickDialogControl(d, IDC_CC_REFRESH);
+            accepted = Answer(d, "QPFRDATA", "TREECOL");
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(ID_COLLECTION_COPY, &states);
+            QWidget* viewport = tree->viewport();
+            // The tree finds the item under the cursor, as on a real right click.
+            QCursor::setPos(viewport->mapToGlobal(at));
+            QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              viewport->mapTo(viewport->window(), at));
+            PumpUntil([&] { return states.enabled.count(ID_COLLECTION_COPY) > 0; }, 15000);
+        });
+    EXPECT_TRUE(states.enabled[ID_COLLECTION_COPY]);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(accepted.IsEmpty()) << accepted.ToStdString();
+    EXPECT_EQ(CVantrelPreferences::GetInt("RefreshCCA", 0), 1);
+    ASSERT_TRUE(PumpUntil([&] { return MemberRows("QPFRDATA", "QAPMCONF", "TREECOL") == sourceRows; }, 120000))
+        << Logged().right(3000).toStdString();
+    ASSERT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000));
+
+    // The copy first, then the catalogue of both kinds of system collections, each run.
+    std::vector<CString> commands;
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        commands.push_back(info.m_strCommand);
+        EXPECT_TRUE(info.m_bSucceeded) << info.m_strCommand.ToStdString() << ": " << info.m_strErrorText.ToStdString();
+    }
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].Left(16), "ROVADEZ/CPYCSCOL");
+    EXPECT_EQ(commands[1], "CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ");
+    EXPECT_EQ(commands[2], "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') ");
 }
