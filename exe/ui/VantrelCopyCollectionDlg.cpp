@@ -86,8 +86,9 @@ BOOL CVantrelCopyCollectionDlg::DoInit()
     GetRPCConnection();
     m_listCtrl.Init(this);
     m_listCtrl.BeginFill();
+    // Shared: the caller's views keep their image list after the dialog has gone.
     if (m_pImageList)
-        m_listCtrl.SetOwnedImageList(m_pImageList, LVSIL_SMALL);
+        m_listCtrl.CVirtualList::SetImageList(m_pImageList, TRUE);
     IFolderListItem* first = m_folders.empty() ? nullptr : m_folders.front().folder;
     if (first && first->IsFolder())
     {

@@ -26,7 +26,8 @@ public:
         CString library;
     };
 
-    // databaseKind: 0 for collections in a host database; any other hides the library.
+    // databaseKind: 0 for collections in a host database; any other hides the library. The
+    // images stay the caller's.
     CVantrelCopyCollectionDlg(const CString& system, std::vector<Selected> folders, CImageList* images, CWnd* parent,
                               int databaseKind, BOOL move);
 
