@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 class CopyCollectionDlgHostTest : public SysCollHostSuite
@@ -246,4 +248,55 @@ TEST_F(CopyCollectionDlgHostTest, EnterInTheLibraryFieldFiltersTheHostsLibraries
     EXPECT_NE(std::find(listed.begin(), listed.end(), CString("QPFRDATA")), listed.end());
     EXPECT_EQ(std::find(listed.begin(), listed.end(), CString("PERFLIB")), listed.end());
     EXPECT_EQ(CVantrelPreferences::GetInt("RefreshCCA", 0), 1) << "saved though the dialog stayed";
+}
+
+namespace
+{
+// A host of more libraries than one 50,000-byte block of the object list holds.
+class LibraryDropDownHostTest : public SysCollHostSuite
+{
+protected:
+    static constexpr int kLibraries = 1800;
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.demoCachedLibraries = kLibraries;
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(LibraryDropDownHostTest, AListOfSeveralBlocksIsReadWhole)
+{
+    const DemoCollectionRow row = DemoCollections().front();
+    std::unique_ptr<CFolderZYVCol> folder = Folder(row);
+    CVantrelCopyCollectionDlg dialog(kSystem, {{folder.get(), "CS", row.library}}, nullptr, m_window.get(), 0, FALSE);
+    std::set<CString> listed;
+    int entries = 0;
+    const int before = ProgramCalls("QUSRTVUS");
+    int reads = 0;
+    RunModalWithStep<CVantrelCopyCollectionDlg>(dialog,
+                                                [&](CVantrelCopyCollectionDlg& d)
+                                                {
+                                                    CWnd* library = d.GetDlgItem(IDC_CC_LIBRARY);
+                                                    auto* combo = qobject_cast<QComboBox*>(library->GetWidget());
+                                                    combo->lineEdit()->setText("CACHE");
+                                                    combo->showPopup();
+                                                    combo->hidePopup();
+                                                    reads = ProgramCalls("QUSRTVUS") - before;
+                                                    auto* box = static_cast<CComboBox*>(library);
+                                                    entries = box->GetCount();
+                                                    for (int i = 0; i < entries; ++i)
+                                                    {
+                                                        CString name;
+                                                        box->GetLBText(i, name);
+                                                        listed.insert(name);
+                                                    }
+                                                });
+    EXPECT_GE(reads, 2) << "more than one block";
+    EXPECT_EQ(entries, kLibraries);
+    EXPECT_EQ(listed.size(), static_cast<size_t>(kLibraries)) << "each library once";
+    EXPECT_EQ(listed.count("CACHE00001"), 1u);
+    EXPECT_EQ(listed.count("CACHE01800"), 1u);
 }
