@@ -82,25 +82,24 @@ TEST_F(CopyCollectionDlgHostTest, StartsFromASingleCollectionAndLeavesTheNameOut
     };
     const CString first = m_folders[0]->GetValue(0);
     const CString library = m_folders[0]->m_strCollectionLib;
-    for (const Case& c : {Case{1, FALSE, true, library, first}, Case{1, TRUE, true, library, first},
-                          Case{2, FALSE, false, "", ""}})
+    for (const Case& c :
+         {Case{1, FALSE, true, library, first}, Case{1, TRUE, true, library, first}, Case{2, FALSE, false, "", ""}})
     {
         CVantrelCopyCollectionDlg dialog(kSystem, Selection(c.count), nullptr, m_window.get(), 0, c.move);
         int rows = -1;
         bool nameShown = false;
         bool optionShown = false;
         CString library;
-        RunModalWithStep<CVantrelCopyCollectionDlg>(dialog,
-                                                    [&](CVantrelCopyCollectionDlg& d)
-                                                    {
-                                                        if (auto* list = dynamic_cast<CListCtrl*>(
-                                                                d.GetDlgItem(IDC_CC_LIST)))
-                                                            rows = list->GetItemCount();
-                                                        nameShown = Shown(d, IDC_CC_NAME);
-                                                        optionShown = d.GetDlgItem(IDC_CC_MOVE_OPTION) &&
-                                                                      Shown(d, IDC_CC_MOVE_OPTION);
-                                                        d.GetDlgItem(IDC_CC_LIBRARY)->GetWindowText(library);
-                                                    });
+        RunModalWithStep<CVantrelCopyCollectionDlg>(
+            dialog,
+            [&](CVantrelCopyCollectionDlg& d)
+            {
+                if (auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_CC_LIST)))
+                    rows = list->GetItemCount();
+                nameShown = Shown(d, IDC_CC_NAME);
+                optionShown = d.GetDlgItem(IDC_CC_MOVE_OPTION) && Shown(d, IDC_CC_MOVE_OPTION);
+                d.GetDlgItem(IDC_CC_LIBRARY)->GetWindowText(library);
+            });
         EXPECT_EQ(rows, static_cast<int>(c.count)) << c.count;
         EXPECT_EQ(nameShown, c.nameShown) << c.count;
         EXPECT_EQ(optionShown, c.move != FALSE) << "the move's option";
@@ -137,19 +136,19 @@ TEST_F(CopyCollectionDlgHostTest, OkChecksTheNamesAndTheLibraryOnlyWhereTheyCoun
         CString refusal;
         bool open = false;
         bool libraryShown = true;
-        const INT_PTR result = RunModalWithStep<CVantrelCopyCollectionDlg>(
-            dialog,
-            [&](CVantrelCopyCollectionDlg& d)
-            {
-                libraryShown = Shown(d, IDC_CC_LIBRARY);
-                if (c.library)
-                    Retype(d.GetDlgItem(IDC_CC_LIBRARY), c.library);
-                if (c.name)
-                    Retype(d.GetDlgItem(IDC_CC_NAME), c.name);
-                ClickDialogControl(d, IDOK);
-                open = d.GetSafeHwnd() && d.IsWindowVisible();
-                refusal = open ? d.m_strLastError : CString();
-            });
+        const INT_PTR result =
+            RunModalWithStep<CVantrelCopyCollectionDlg>(dialog,
+                                                        [&](CVantrelCopyCollectionDlg& d)
+                                                        {
+                                                            libraryShown = Shown(d, IDC_CC_LIBRARY);
+                                                            if (c.library)
+                                                                Retype(d.GetDlgItem(IDC_CC_LIBRARY), c.library);
+                                                            if (c.name)
+                                                                Retype(d.GetDlgItem(IDC_CC_NAME), c.name);
+                                                            ClickDialogControl(d, IDOK);
+                                                            open = d.GetSafeHwnd() && d.IsWindowVisible();
+                                                            refusal = open ? d.m_strLastError : CString();
+                                                        });
         EXPECT_EQ(libraryShown, c.databaseKind == 0) << c.what;
         if (c.refusal)
         {
@@ -196,8 +195,9 @@ TEST_F(CopyCollectionDlgHostTest, AMoveChecksTheServerLibraryForItsKindsMoveComm
             });
         const CString what = CString(c.component) + (c.move ? " move" : " copy");
         EXPECT_EQ(rows, c.available ? 1 : 0) << what.ToStdString();
-        EXPECT_EQ(message,
-                  c.available ? CString() : CString("Move function is not available with the currently loaded server builds."))
+        EXPECT_EQ(message, c.available
+                               ? CString()
+                               : CString("Move function is not available with the currently loaded server builds."))
             << what.ToStdString();
         EXPECT_EQ(result, IDOK) << what.ToStdString();
     }
@@ -214,30 +214,30 @@ TEST_F(CopyCollectionDlgHostTest, EnterInTheLibraryFieldFiltersTheHostsLibraries
     int hostLists = 0;
     bool open = false;
     const int before = ProgramCalls("QUSLOBJ");
-    RunModalWithStep<CVantrelCopyCollectionDlg>(
-        dialog,
-        [&](CVantrelCopyCollectionDlg& d)
-        {
-            ClickDialogControl(d, IDC_CC_REFRESH);
-            Retype(d.GetDlgItem(IDC_CC_LIBRARY), "q*");
-            auto* combo = qobject_cast<QComboBox*>(d.GetDlgItem(IDC_CC_LIBRARY)->GetWidget());
-            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-            open = d.GetSafeHwnd() && d.IsWindowVisible();
-            loads = d.m_libraries.GetLoadCount();
-            hostLists = ProgramCalls("QUSLOBJ") - before;
-            auto* box = static_cast<CComboBox*>(d.GetDlgItem(IDC_CC_LIBRARY));
-            for (int i = 0; i < box->GetCount(); ++i)
-            {
-                CString name;
-                box->GetLBText(i, name);
-                listed.push_back(name);
-            }
-            combo->hidePopup();
-            // The same filter again: the entries stay, the host is not asked.
-            combo->showPopup();
-            combo->hidePopup();
-            again = d.m_libraries.GetLoadCount();
-        });
+    RunModalWithStep<CVantrelCopyCollectionDlg>(dialog,
+                                                [&](CVantrelCopyCollectionDlg& d)
+                                                {
+                                                    ClickDialogControl(d, IDC_CC_REFRESH);
+                                                    Retype(d.GetDlgItem(IDC_CC_LIBRARY), "q*");
+                                                    auto* combo = qobject_cast<QComboBox*>(
+                                                        d.GetDlgItem(IDC_CC_LIBRARY)->GetWidget());
+                                                    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+                                                    open = d.GetSafeHwnd() && d.IsWindowVisible();
+                                                    loads = d.m_libraries.GetLoadCount();
+                                                    hostLists = ProgramCalls("QUSLOBJ") - before;
+                                                    auto* box = static_cast<CComboBox*>(d.GetDlgItem(IDC_CC_LIBRARY));
+                                                    for (int i = 0; i < box->GetCount(); ++i)
+                                                    {
+                                                        CString name;
+                                                        box->GetLBText(i, name);
+                                                        listed.push_back(name);
+                                                    }
+                                                    combo->hidePopup();
+                                                    // The same filter again: the entries stay, the host is not asked.
+                                                    combo->showPopup();
+                                                    combo->hidePopup();
+                                                    again = d.m_libraries.GetLoadCount();
+                                                });
     EXPECT_TRUE(open) << "Enter filtered instead of closing";
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(again, 1);

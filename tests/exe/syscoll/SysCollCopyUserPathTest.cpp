@@ -24,11 +24,11 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
-#include <QtGui/QCursor>
 
 #include <gtest/gtest.h>
 
