@@ -6,10 +6,12 @@
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CopyCollectionIds.h"
+#include "CoreMessages.h"
 #include "ModalDialogRun.h"
 #include "VantrelCopyCollectionDlg.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -299,4 +301,51 @@ TEST_F(LibraryDropDownHostTest, AListOfSeveralBlocksIsReadWhole)
     EXPECT_EQ(listed.size(), static_cast<size_t>(kLibraries)) << "each library once";
     EXPECT_EQ(listed.count("CACHE00001"), 1u);
     EXPECT_EQ(listed.count("CACHE01800"), 1u);
+}
+
+TEST_F(CopyCollectionDlgHostTest, AMissingTargetLibraryIsMadeOnlyAfterTheUserSaysYes)
+{
+    // Clicks the answer in the dialog's own line once it asks; the question.
+    const auto answer = [](CVantrelCopyCollectionDlg& dialog, int button)
+    {
+        CString question;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             CWnd* choice = dialog.GetDlgItem(button);
+                             if (!choice || !choice->IsWindowVisible())
+                                 return;
+                             timer.stop();
+                             question = dialog.m_strLastError;
+                             QTest::mouseClick(choice->GetWidget(), Qt::LeftButton);
+                         });
+        timer.start();
+        ClickDialogControl(dialog, IDOK);
+        return question;
+    };
+    CVantrelCopyCollectionDlg dialog(kSystem, Selection(1), nullptr, m_window.get(), 0, FALSE);
+    CString declined;
+    CString accepted;
+    bool openAfterNo = false;
+    bool madeAfterNo = true;
+    const INT_PTR result =
+        RunModalWithStep<CVantrelCopyCollectionDlg>(dialog,
+                                                    [&](CVantrelCopyCollectionDlg& d)
+                                                    {
+                                                        Retype(d.GetDlgItem(IDC_CC_LIBRARY), "newlib1");
+                                                        declined = answer(d, ID_MESSAGE_BAR_NO);
+                                                        openAfterNo = d.GetSafeHwnd() && d.IsWindowVisible();
+                                                        madeAfterNo =
+                                                            Run("QSYS/CHKOBJ OBJ(QSYS/NEWLIB1) OBJTYPE(*LIB)") == 0;
+                                                        if (openAfterNo)
+                                                            accepted = answer(d, ID_MESSAGE_BAR_YES);
+                                                    });
+    EXPECT_EQ(declined, "Library NEWLIB1 does not exist on the host.  Create it now?");
+    EXPECT_TRUE(openAfterNo) << "No keeps the dialog";
+    EXPECT_FALSE(madeAfterNo);
+    EXPECT_EQ(accepted, declined);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QSYS/NEWLIB1) OBJTYPE(*LIB)"), 0) << "Yes made the library";
 }
