@@ -105,29 +105,27 @@ BOOL CVantrelCopyCollectionDlg::DoInit()
     bool checked = false;
     for (size_t i = 0; i < m_folders.size(); ++i)
     {
+        // Only collection folders are rows.
         const Selected& selected = m_folders[i];
-        if (!selected.folder || !selected.folder->IsFolder())
+        if (!selected.folder || !selected.folder->IsFolder() || selected.component.IsEmpty())
             continue;
-        const int row = static_cast<int>(i);
-        if (!selected.component.IsEmpty())
+        if (m_bMove && !checked)
         {
-            if (m_bMove && !checked)
+            checked = true;
+            if (!MoveCommandExists(firstComponent))
             {
-                checked = true;
-                if (!MoveCommandExists(firstComponent))
-                {
-                    m_strPendingMessage = "Move function is not available with the currently loaded server builds.";
-                    break;
-                }
-            }
-            m_listCtrl.InsertItem(row, selected.folder->GetValue(0).GetString(), selected.folder->GetListImage());
-            if (m_folders.size() == 1)
-            {
-                m_strTargetLibrary = selected.library;
-                m_strNewName = selected.folder->GetValue(0);
+                m_strPendingMessage = "Move function is not available with the currently loaded server builds.";
+                break;
             }
         }
-        for (int column = 1; column < selected.folder->GetValueCount(); ++column)
+        const int row = m_listCtrl.InsertItem(m_listCtrl.GetItemCount(), selected.folder->GetValue(0).GetString(),
+                                              selected.folder->GetListImage());
+        if (m_folders.size() == 1)
+        {
+            m_strTargetLibrary = selected.library;
+            m_strNewName = selected.folder->GetValue(0);
+        }
+        for (int column = 1; row >= 0 && column < selected.folder->GetValueCount(); ++column)
             m_listCtrl.SetItemText(row, column, selected.folder->GetValue(column).GetString());
         if (i > 0)
             for (UINT id : {IDC_CC_NAME_LABEL, IDC_CC_NAME})
