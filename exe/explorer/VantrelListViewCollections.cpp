@@ -274,6 +274,34 @@ void OnGraphJobPairs(CVantrelListView& list, UINT)
         list.ViewRefresh();
 }
 
+// Copies (33039) or moves (38320) the selected collections into the library the copy
+// collection dialog names; with its refresh option the host's catalogue is rebuilt after.
+void OnCopyMoveCollections(CVantrelListView& list, UINT id)
+{
+    constexpr UINT kMoveCollections = 38320;
+    const BOOL move = id == kMoveCollections ? TRUE : FALSE;
+    bool complete = true;
+    std::vector<CFolder*> collections;
+    for (CFolder* folder : ListCommands::SelectedFolders(list, complete))
+        if (dynamic_cast<CFolderCollection*>(folder))
+            collections.push_back(folder);
+    if (collections.empty())
+        return;
+    CFolder* first = collections.front();
+    CopyCollectionRequest request{first->GetValue(0), collections, nullptr, nullptr, first->GetCollection(), move,
+                                  &list};
+    CopyCollectionChoice choice;
+    if (GetCopyCollectionDialog()(request, choice) != IDOK)
+        return;
+    for (CFolder* folder : collections)
+        if (CFolder::IsValidFolder(folder))
+            static_cast<CFolderCollection*>(folder)->CopyCollection(choice.library, choice.collection, move,
+                                                                    choice.option);
+    if (choice.refresh == 1 && CFolder::IsValidFolder(first))
+        RefreshCollectionCatalogOf(*first);
+    ListCommands::StartBothQueues(list);
+}
+
 const ListFamilyCommand kCollectionRows[] = {
     {37203, 37203, "CVantrelListView::OnGraphJobPairs", OnGraphJobPairs},
     {37309, 37309, "CVantrelListView::OnSearchCollections", OnSearchCollections},
@@ -285,6 +313,8 @@ const ListFamilyCommand kCollectionRows[] = {
     {37602, 37602, "CVantrelListView::OnQAZKMLocks", OnQAZKMLocks},
     {37581, 37581, "CVantrelListView::OnRemoteExplore", OnRemoteExplore},
     {37561, 37561, "CVantrelListView::OnRunADDZKMUSR", OnRunADDZKMUSR},
+    {33039, 33039, "CVantrelListView::CopyMoveHelper", OnCopyMoveCollections},
+    {38320, 38320, "CVantrelListView::CopyMoveHelper", OnCopyMoveCollections},
 };
 } // namespace
 

@@ -6,10 +6,8 @@
 #include "FoldersResourceIds.h"
 #include "NumberText.h"
 #include "RemoteCommand.h"
-#include "RemoteDBCommand.h"
 #include "SysCollIds.h"
 #include "SysCollResourceIds.h"
-#include "TreeLinks.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CZYVListView, CVantrelListView)
@@ -21,8 +19,6 @@ ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
 ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
 ON_COMMAND(ID_ZYV_LAUNCH_SIZING, OnLaunchSizing)
-ON_COMMAND(ID_COLLECTION_COPY, OnCopyCollection)
-ON_COMMAND(ID_COLLECTION_MOVE, OnMoveCollection)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 END_MESSAGE_MAP()
 
@@ -124,30 +120,6 @@ void CZYVListView::OnLaunchSizing()
         return;
     SetActiveViews();
     collection->LaunchSizingService(CString(), CString());
-}
-
-void CZYVListView::CopyOrMove(BOOL move)
-{
-    const std::vector<CFolder*> selected = GetSelectedFolders();
-    auto* collection = selected.size() == 1 ? dynamic_cast<CFolderZYVCol*>(selected.front()) : nullptr;
-    if (!collection)
-        return;
-    // The tree's copy dialog asks for the target.
-    const CopyCollectionDialog dialog = GetCopyCollectionDialog();
-    if (!dialog)
-    {
-        SetError("This function not yet implemented.", 0);
-        return;
-    }
-    CopyCollectionRequest request{collection->GetValue(0), {collection}, nullptr, nullptr,
-                                  collection->m_strCollectionName, move};
-    CopyCollectionChoice choice;
-    if (dialog(request, choice) != IDOK)
-        return;
-    collection->CopyCollection(choice.library, choice.collection, move, choice.option);
-    SetActiveViews();
-    CRemoteCommand::StartThread();
-    CRemoteDBCommand::StartThread();
 }
 
 void CZYVListView::OnSplitCollection()

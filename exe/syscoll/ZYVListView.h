@@ -23,10 +23,6 @@ protected:
     void OnLaunchSizing();
     // The search dialog over the selected collections.
     void OnSearchCollection();
-    // The copy dialog's target for the one selected collection, then its copy or move.
-    void OnCopyCollection() { CopyOrMove(FALSE); }
-    void OnMoveCollection() { CopyOrMove(TRUE); }
-    void CopyOrMove(BOOL move);
     // The create dialog for the management collection of the selected collection's name.
     void OnSplitCollection();
     DECLARE_MESSAGE_MAP()

@@ -6,12 +6,14 @@
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "Folder.h"
+#include "FolderColNav.h"
 #include "FolderCollection.h"
 #include "ModuleTexts.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "TreeCommandFamilies.h"
 #include "TreeLinks.h"
+#include "VantrelCopyCollectionDlg.h"
 #include "VantrelTransferCollectionDlg.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelPreferences.h"
@@ -20,6 +22,28 @@ namespace
 {
 CopyCollectionDialog g_copyCollectionDialog;
 TransferCollectionDialog g_transferCollectionDialog;
+
+INT_PTR RunCopyCollectionDialog(const CopyCollectionRequest& request, CopyCollectionChoice& choice)
+{
+    std::vector<CVantrelCopyCollectionDlg::Selected> selected;
+    for (CFolder* folder : request.folders)
+    {
+        auto* collection = dynamic_cast<CFolderCollection*>(folder);
+        selected.push_back({folder, collection ? collection->GetDocument().m_strComponentCode : CString(),
+                            collection ? collection->m_strCollectionLib : CString()});
+    }
+    CFolder* first = request.folders.empty() ? nullptr : request.folders.front();
+    CWnd* parent = request.parent ? request.parent : request.tree;
+    CVantrelCopyCollectionDlg dialog(first ? first->GetSystem() : CString(), std::move(selected), request.images,
+                                     parent, first ? first->GetConnectionType() : 0, request.move);
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    choice.library = dialog.m_strTargetLibrary;
+    choice.collection = dialog.m_strNewName;
+    choice.option = dialog.m_iMoveOption;
+    choice.refresh = dialog.m_iRefresh;
+    return IDOK;
+}
 } // namespace
 
 void SetCopyCollectionDialog(CopyCollectionDialog dialog)
@@ -29,7 +53,16 @@ void SetCopyCollectionDialog(CopyCollectionDialog dialog)
 
 CopyCollectionDialog GetCopyCollectionDialog()
 {
-    return g_copyCollectionDialog;
+    if (g_copyCollectionDialog)
+        return g_copyCollectionDialog;
+    return &RunCopyCollectionDialog;
+}
+
+void RefreshCollectionCatalogOf(CFolder& folder)
+{
+    CFolderColNav navigator(nullptr, CString());
+    navigator.m_strSystem = folder.GetSystem();
+    navigator.RebuildCollectionCatalog(folder.GetDocument().m_strComponentCode, CString());
 }
 
 void SetTransferCollectionDialog(TransferCollectionDialog dialog)
@@ -54,11 +87,6 @@ void CVantrelTreeView::CopyMoveHelper(BOOL move)
     if (!collection)
         return;
     const CopyCollectionDialog dialog = GetCopyCollectionDialog();
-    if (!dialog)
-    {
-        ShowMessage("This function not yet implemented.", 0);
-        return;
-    }
     CopyCollectionRequest request{collection->GetValue(0), {collection}, m_pImageList.get(), this,
                                   collection->m_strCollectionName, move};
     CopyCollectionChoice choice;
@@ -68,6 +96,8 @@ void CVantrelTreeView::CopyMoveHelper(BOOL move)
                     collection->m_strCollectionName + " to " + choice.library,
                 LOG_INFO, kFunction);
     collection->CopyCollection(choice.library, choice.collection, move, choice.option);
+    if (choice.refresh == 1)
+        RefreshCollectionCatalogOf(*collection);
     RegisterActiveViews();
     CRemoteCommand::StartThread();
     CRemoteDBCommand::StartThread();

@@ -45,6 +45,8 @@ struct CopyCollectionRequest
     CVantrelTreeView* tree = nullptr;
     CString value;
     BOOL move = FALSE;
+    // The dialog's owner when there is no tree (the explorer list).
+    CWnd* parent = nullptr;
 };
 // What the copy dialog chose on OK.
 struct CopyCollectionChoice
@@ -52,11 +54,15 @@ struct CopyCollectionChoice
     CString library;
     CString collection;
     int option = 0;
+    // 1: refresh the host's catalogue of collections after the copies.
+    int refresh = 0;
 };
-// Modal; IDOK with the choice filled, else IDCANCEL.
+// Modal; IDOK with the choice filled, else IDCANCEL. Unset, the copy collection dialog runs.
 using CopyCollectionDialog = std::function<INT_PTR(const CopyCollectionRequest& request, CopyCollectionChoice& choice)>;
 void SetCopyCollectionDialog(CopyCollectionDialog dialog);
 CopyCollectionDialog GetCopyCollectionDialog();
+// Queues the rebuild of the host's catalogue of the folder's kind of collections.
+void RefreshCollectionCatalogOf(CFolder& folder);
 
 // Modal over the system's collection folders in the mode (0 save file, 1 transfer) and
 // kind (-1: the last one chosen); IDOK when it queued its commands on the remote command

@@ -80,6 +80,21 @@ bool CommandInterpreter::IsHostProgram(const std::string& library, const std::st
     return HostProgramTable::Host().Find(library, program, "*PGM") != nullptr;
 }
 
+bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, const std::string& name) const
+{
+    // The server libraries' commands that Run answers.
+    static const std::map<std::string, std::set<std::string>> kCommands = {
+        {"ROVADEZ",
+         {"ENDCSMON", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
+          "DLTVKCOL"}},
+        {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
+        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR"}},
+    };
+    const auto commands = kCommands.find(library);
+    return commands != kCommands.end() && commands->second.count(name) > 0 &&
+           HostCatalog::LibraryExists(m_job.db, library);
+}
+
 bool CommandInterpreter::IsKnownObjectType(const std::string& type)
 {
     return HostObjectDirectory::IsType(type);
@@ -97,9 +112,10 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return m_job.userSpaces.count(name) > 0;
     if (type == "*DTAARA")
         return HostObjectTable::FindDataArea(m_job, library, name).has_value();
-    // The commands the host runs are the command objects of QSYS.
+    // The commands the host runs are the command objects of QSYS; a server library's are
+    // there while the library is installed.
     if (type == "*CMD")
-        return library == "QSYS" && HandlerOf(name) != nullptr;
+        return (library == "QSYS" && HandlerOf(name) != nullptr) || IsServerLibraryCommand(library, name);
     if (!m_job.store)
         return false;
     if (type == "*MGTCOL")

@@ -238,6 +238,8 @@ private:
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
+    // A command object of a server library that this host answers, while the library exists.
+    bool IsServerLibraryCommand(const std::string& library, const std::string& name) const;
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;
     // "number/user/name", "name" (of the caller's user) or "*": the job's qualified name.
     std::string QualifiedJob(const std::string& text) const;

@@ -1,8 +1,11 @@
 // Collection actions and caches from the explorer list on a demo host: the end of the
 // running job-wait collection, the collections cache cleared for one library and type and
 // shown as a report, the summary records of SQL snapshots recomputed, and the advised
-// indexes cleared only as asked; each read back from the host.
+// indexes cleared only as asked; each read back from the host. Copy and move hand every
+// selected collection to its own copy with the dialog's choice.
 #include "ListCommandsFixture.h"
+#include "TestComponentCS.h"
+#include "TreeLinks.h"
 
 #include "ExplorerAnalysisEntries.h"
 #include "ExplorerLinks.h"
@@ -715,4 +718,80 @@ TEST_F(ListCollectionCommandsHostTest, ATraceStartedOnTenJobsTakesTheFirstEightO
     EXPECT_EQ(std::count(shown.begin() + static_cast<std::ptrdiff_t>(std::min(before, shown.size())), shown.end(),
                          CString("Only the first 8 jobs can be included.")),
               1);
+}
+
+namespace
+{
+class RecordingCollection : public TestCSCollection
+{
+public:
+    RecordingCollection(CFolder* parent, const CString& library, const CString& collection)
+        : TestCSCollection(parent, library, collection)
+    {
+        GetDocument().m_strComponentCode = "VK";
+    }
+    void CopyCollection(const CString& library, const CString& collection, int move, int option) override
+    {
+        m_copies.push_back(library + "/" + collection + CString::Formatted(" %d %d", move, option));
+    }
+    std::vector<CString> m_copies;
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, CopyAndMoveTakeEverySelectedCollectionAndRefreshTheCatalogueWhenAsked)
+{
+    struct Case
+    {
+        UINT command;
+        CopyCollectionChoice choice;
+        INT_PTR answer;
+        std::vector<CString> copies;
+        std::vector<ListQueued> queued;
+    };
+    const Case cases[] = {
+        {33039, {"TGTLIB", "", 0, 0}, IDCANCEL, {}, {}},
+        {33039, {"TGTLIB", "", 0, 0}, IDOK, {"TGTLIB/ 0 0"}, {}},
+        {38320,
+         {"TGTLIB", "", 1, 1},
+         IDOK,
+         {"TGTLIB/ 1 1"},
+         {{"CALL PGM(QPMCCRBD) PARM('*VKFILE   ' X'00000000' '*ALL      ') ", "Completed"}}},
+    };
+    for (const Case& c : cases)
+    {
+        CRemoteCommandQueue::Install().Clear();
+        std::vector<RecordingCollection*> shown;
+        ShowRows(
+            [&](TestRowsFolder& parent)
+            {
+                shown.clear();
+                for (const char* name : {"C1", "C2"})
+                {
+                    auto* collection = new RecordingCollection(&parent, "VKDATA1", name);
+                    shown.push_back(collection);
+                    parent.AddChild(collection, -1);
+                }
+                parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+            });
+        Select({0, 1, 2});
+        std::vector<CopyCollectionRequest> requests;
+        SetCopyCollectionDialog(
+            [&](const CopyCollectionRequest& request, CopyCollectionChoice& choice)
+            {
+                requests.push_back(request);
+                choice = c.choice;
+                return c.answer;
+            });
+        Command(c.command);
+        SetCopyCollectionDialog(nullptr);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].move, c.command == 38320 ? TRUE : FALSE);
+        EXPECT_EQ(requests[0].folders, (std::vector<CFolder*>{shown[0], shown[1]})) << "only the collections";
+        EXPECT_EQ(requests[0].parent, static_cast<CWnd*>(m_list));
+        for (RecordingCollection* collection : shown)
+            EXPECT_EQ(collection->m_copies, c.copies);
+        EXPECT_EQ(RemoteQueue(), c.queued);
+        if (!c.queued.empty())
+            DrainedRemoteQueue();
+    }
 }
