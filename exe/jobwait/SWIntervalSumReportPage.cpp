@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
+#include "NumberText.h"
 #include "CollectionPageEntry.h"
 #include "ControlMessages.h"
 #include "ODBCDataManager.h"
@@ -337,7 +338,8 @@ BOOL CSWIntervalSumReportPage::RunList(const CString& strStatement)
         statement += " FETCH FIRST " + limit + " ROWS ONLY ";
     m_pReportDefinition->m_strSelectedInterval = m_strInterval;
     m_pReportDefinition->SetSQL(statement);
-    m_pReportDefinition->SetReportDesc(sheet->GetCaptionText() + " - " + m_strTitle);
+    m_pReportDefinition->SetReportDesc(m_strReportDescription.IsEmpty() ? sheet->GetCaptionText() + " - " + m_strTitle
+                                                                        : m_strReportDescription);
     m_pReportDefinition->PrepareDefinition();
     m_pReportDefinition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
     m_pReportDefinition->SetColumnDesc("OBJVALUE", "Taskcount", true);

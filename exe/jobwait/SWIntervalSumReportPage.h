@@ -66,6 +66,8 @@ public:
     const CWaitBucketList* m_pBuckets = nullptr;
     int m_iLastBucket = -1;
     CString m_strCatalogSQL;
+    // The list's report description; empty: the sheet's caption and the page's title.
+    CString m_strReportDescription;
     std::unique_ptr<CVantrelQueryDefinition> m_pReportDefinition;
     CODBCDataManager* m_pListDM = nullptr;
     bool m_bForceRefresh = false;
