@@ -17,13 +17,20 @@ struct Counter
 };
 
 const Counter kJobWaitDisk[] = {
-    {"SYNDBRD", "Synchronous DB reads"},      {"SYNNDBRD", "Synchronous Non-DB reads"},
-    {"SYNDBWRT", "Synchronous DB writes"},    {"SYNNDBWRT", "Synchronous Non-DB writes"},
-    {"ASYDBRD", "Asynchronous DB reads"},     {"ASYNDBRD", "Asynchronous Non-DB reads"},
-    {"ASYDBWRT", "Asynchronous DB writes"},   {"ASYNDBWRT", "Asynchronous Non-DB writes"},
-    {"IOPENDING", "IO pending page faults"},  {"SMSYNCIO", "Waits for asynchronous writes"},
-    {"FLTS", "Page faults"},                  {"ALLOCATED", "Pages allocated"},
-    {"DEALLOCED", "Pages deallocated"},       {"FRMESTOL", "Page frames requested"},
+    {"SYNDBRD", "Synchronous DB reads"},
+    {"SYNNDBRD", "Synchronous Non-DB reads"},
+    {"SYNDBWRT", "Synchronous DB writes"},
+    {"SYNNDBWRT", "Synchronous Non-DB writes"},
+    {"ASYDBRD", "Asynchronous DB reads"},
+    {"ASYNDBRD", "Asynchronous Non-DB reads"},
+    {"ASYDBWRT", "Asynchronous DB writes"},
+    {"ASYNDBWRT", "Asynchronous Non-DB writes"},
+    {"IOPENDING", "IO pending page faults"},
+    {"SMSYNCIO", "Waits for asynchronous writes"},
+    {"FLTS", "Page faults"},
+    {"ALLOCATED", "Pages allocated"},
+    {"DEALLOCED", "Pages deallocated"},
+    {"FRMESTOL", "Page frames requested"},
     {"SREMOVE", "Page frames released"},
 };
 const Counter kJobWaitIfs[] = {
@@ -38,20 +45,25 @@ const Counter kJobWaitIfs[] = {
     {"IFSNDIRDLT", "Non-directory deletes"},
 };
 const Counter kJobWaitLogical[] = {
-    {"LDIOWRT", "Writes"},           {"LDIORD", "Reads"},
+    {"LDIOWRT", "Writes"},
+    {"LDIORD", "Reads"},
     {"LDIOOTHR", "Non reads/writes (All Others)"},
-    {"LDIOUPD", "Updates "},         {"LDIODEL", "Deletes"},
+    {"LDIOUPD", "Updates "},
+    {"LDIODEL", "Deletes"},
     {"LDIOFEOD", "Forced end of data"},
-    {"LDIOCOMIT", "Commits"},        {"LDIOROLLB", "Rollbacks"},
-    {"LDIOOPEN", "Opens"},           {"LDIOCLOSE", "Closes"},
-    {"LDIOIXBLD", "Index rebuilds"}, {"LDIOSORT", "Sorts"},
+    {"LDIOCOMIT", "Commits"},
+    {"LDIOROLLB", "Rollbacks"},
+    {"LDIOOPEN", "Opens"},
+    {"LDIOCLOSE", "Closes"},
+    {"LDIOIXBLD", "Index rebuilds"},
+    {"LDIOSORT", "Sorts"},
 };
 const Counter kSystemDisk[] = {
-    {"JBDBR", "Synchronous DB reads"},   {"JBNDB", "Synchronous Non-DB reads"},
-    {"JBDBW", "Synchronous DB writes"},  {"JBNDW", "Synchronous Non-DB writes"},
-    {"JBADBR", "Asynchronous DB reads"}, {"JBANDR", "Asynchronous Non-DB reads"},
+    {"JBDBR", "Synchronous DB reads"},    {"JBNDB", "Synchronous Non-DB reads"},
+    {"JBDBW", "Synchronous DB writes"},   {"JBNDW", "Synchronous Non-DB writes"},
+    {"JBADBR", "Asynchronous DB reads"},  {"JBANDR", "Asynchronous Non-DB reads"},
     {"JBADBW", "Asynchronous DB writes"}, {"JBANDW", "Asynchronous Non-DB writes"},
-    {"JBIPF", "IO pending page faults"}, {"JBTFLT", "Page faults"},
+    {"JBIPF", "IO pending page faults"},  {"JBTFLT", "Page faults"},
 };
 const Counter kSystemLogical[] = {
     {"JBLWT", "Writes"},
@@ -83,7 +95,8 @@ std::span<const Counter> Counters(const Input& input)
 // The system collection's interval file: its analysis table when summarised.
 CString SystemSource(const Input& input)
 {
-    return input.summarized ? "<<LIBNAME>>/QAZKMCSISUM_" + input.member : CString("QTEMP/QAPMISUM_<<LIBNAME>>_<<MBRNAME>>");
+    return input.summarized ? "<<LIBNAME>>/QAZKMCSISUM_" + input.member
+                            : CString("QTEMP/QAPMISUM_<<LIBNAME>>_<<MBRNAME>>");
 }
 
 CString CounterTotals(const Input& input)
@@ -146,8 +159,8 @@ CString BucketTotals(const Input& input)
                 sql += CString(n ? "\n UNION ALL \n" : "") + "SELECT * FROM (";
             sql += "SELECT " + nn + " AS BUCKET, " + SqlLiteral(input.buckets[i].description) +
                    " AS BUCKETDESC, QTIME" + nn + "/DOUBLE(1000000) AS TOTBUCKETTIME, QCOUNT" + nn +
-                   " AS BUCKETCNT,  DEC(CASE WHEN QCOUNT" + nn + " = 0 THEN 0 ELSE QTIME" + nn + "/DOUBLE(QCOUNT" +
-                   nn + ") * .000001 END, 25, 6) AS AVGWAIT, WBCJ" + nn +
+                   " AS BUCKETCNT,  DEC(CASE WHEN QCOUNT" + nn + " = 0 THEN 0 ELSE QTIME" + nn + "/DOUBLE(QCOUNT" + nn +
+                   ") * .000001 END, 25, 6) AS AVGWAIT, WBCJ" + nn +
                    " AS BUCKETJOBS FROM <<LIBNAME>>/QAZKMVKSUM_<<MBRNAME>> WHERE INTERVAL = <<INTERVAL>> AND QCOUNT" +
                    nn + " > 0 ";
             if (counter == 5 || n + 1 == entries.size())
@@ -200,7 +213,8 @@ CString BadCurrentWaits(const Input& input)
         return "SELECT CASE WHEN QMI.JBTYPE = 'V' THEN QMI.JBNAME ELSE TRIM(QMI.JBNAME) || ' / ' || TRIM(QMI.JBUSER) "
                "|| ' / ' || TRIM(QMI.JBNBR) || ': ' || TRIM(QMI.JBTHID) END AS OBJNAME, JWCURT, JWCURB, JWDESC, "
                "JWCURE, 0 AS JOBGRPTYPE, CHAR(HEX(JBTDE)) AS OBJVALUE, QMI.INTNUM FROM "
-               "QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI LEFT OUTER JOIN QTEMP/QAPMJOBWT_<<LIBNAME>>_<<MBRNAME>> QWT "
+               "QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI LEFT OUTER JOIN QTEMP/QAPMJOBWT_<<LIBNAME>>_<<MBRNAME>> "
+               "QWT "
                "ON QMI.INTNUM = QWT.INTNUM AND QMI.JBTDE = QWT.JWTDE LEFT OUTER JOIN "
                "QTEMP/QAPMJOBWTD_<<LIBNAME>>_<<MBRNAME>> QWTD ON JWCURB = JWSNBR AND QWTD.JWDSEQ = QWT.JWDSEQ  where "
                "QMI.INTNUM = <<INTERVAL>>  AND JWCURB IN (" +

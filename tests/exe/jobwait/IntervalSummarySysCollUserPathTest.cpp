@@ -5,12 +5,13 @@
 // both as the host recorded them, and its arrows step to the next interval.
 #include "ComponentWindowUserPath.h"
 
+#include "CodeLookups.h"
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
 #include "JobWait.h"
 #include "ListRowMouse.h"
-#include "ODBCDataManager.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 #include "SWIntervalSumReportPageDisks.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "SingleValueQuery.h"
@@ -76,9 +77,9 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
         return LoadedReportWindow();
     }
-    // Zyvanth → Libraries → Qpfrdata → its first collection's "Interval summaries" → the first
-    // row's Properties: the interval's summary sheet, or null.
-    CSWIntervalSumReportPropSheet* OpenSheet()
+    // Zyvanth → Libraries → Qpfrdata → its first (summarised) collection's "Interval summaries"
+    // → the first row's Properties: the interval's summary sheet, or null.
+    CSWIntervalSumReportPropSheet* OpenSheet(bool summarized = false)
     {
         LaunchComponentWindow();
         if (HasFatalFailure())
@@ -93,7 +94,8 @@ protected:
                 if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
                     return false;
                 for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && !collection)
+                    if (auto* found = dynamic_cast<CFolderCollection*>(folder);
+                        found && !collection && found->IsSummarized() == summarized)
                         collection = found;
                 return collection != nullptr;
             },
@@ -103,8 +105,9 @@ protected:
         m_member = collection->m_strCollectionName;
         CVantrelSQLChildWnd* window = OpenReportFromMenu(collection, "Interval summaries");
         ListCtrlView* table = window ? Table(*window->GetDataView()) : nullptr;
-        if (!table || !ChooseFromRowMenu(*table, "Properties", [](QAction* action)
-                                         { return action->text().remove('&') == "Record Quick View"; }))
+        if (!table ||
+            !ChooseFromRowMenu(*table, "Properties",
+                               [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }))
             return nullptr;
         CSWIntervalSumReportPropSheet* sheet = nullptr;
         EXPECT_TRUE(PumpUntil(
@@ -174,8 +177,8 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     {
         SCOPED_TRACE(interval);
         // The jobs of the interval, ranked by the first bucket's time, cut to the limit.
-        const int expected = std::min(TextToInt(First("SELECT COUNT(*) AS N" + files + interval, "N")),
-                                      TextToInt(waits.m_strLimit));
+        const int expected =
+            std::min(TextToInt(First("SELECT COUNT(*) AS N" + files + interval, "N")), TextToInt(waits.m_strLimit));
         ASSERT_GT(expected, 0);
         ASSERT_TRUE(PumpUntil(
             [&]
@@ -244,7 +247,8 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     filter->setFocus();
     QTest::keyClick(filter, Qt::Key_End);
     ASSERT_TRUE(PumpUntil([&] { return disks.m_nListRuns == runs + 1; }, 15000));
-    EXPECT_NE(disks.m_strLastStatement.Find("IN (1, 33) ORDER BY 6 DESC"), -1) << disks.m_strLastStatement.ToStdString();
+    EXPECT_NE(disks.m_strLastStatement.Find("IN (1, 33) ORDER BY 6 DESC"), -1)
+        << disks.m_strLastStatement.ToStdString();
 }
 
 TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndRankItsJobsInABadCurrentWait)
@@ -287,7 +291,8 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
     {
         const char* caption;
         const char* column;
-    } counters[] = {{"Synchronous DB reads", "JBDBR"}, {"Page faults", "JBTFLT"}, {"Asynchronous Non-DB writes", "JBANDW"}};
+    } counters[] = {
+        {"Synchronous DB reads", "JBDBR"}, {"Page faults", "JBTFLT"}, {"Asynchronous Non-DB writes", "JBANDW"}};
     for (int row = 0; row < 10; ++row)
     {
         if (row > 0)
@@ -306,7 +311,8 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
         }
     }
     ClickTab(*bar, "Logical DB");
-    ASSERT_TRUE(Listed(sheet->m_pageTotalsLogical, "1", 7)) << sheet->m_pageTotalsLogical.m_strLastMessage.ToStdString();
+    ASSERT_TRUE(Listed(sheet->m_pageTotalsLogical, "1", 7))
+        << sheet->m_pageTotalsLogical.m_strLastMessage.ToStdString();
 
     // The jobs whose current wait is in a bad bucket, cut to the limit, the highest bucket first.
     ClickTab(*bar, "Bad current waits");
@@ -337,6 +343,63 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
     ASSERT_TRUE(PumpUntil([&] { return bad.m_nListRuns == runs + 1 && Listed(bad, "1", 5); }, 30000))
         << bad.m_strLastMessage.ToStdString() << " " << bad.m_list.GetItemCount();
     bad.m_strLimit = bad.m_strLimitAtStart;
+}
+
+TEST_F(IntervalSummarySysCollUserPathTest, ASummarisedCollectionsSheetReadsItsSummaryTablesAndListsItsSituations)
+{
+    CSWIntervalSumReportPropSheet* sheet = OpenSheet(true);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->m_pDefinition->m_bSummarized);
+    QTabBar* bar = Tabs(*sheet);
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i).remove('&');
+    EXPECT_EQ(tabs.join('|').toStdString(), "Record Quick View|Waits|Wait bucket totals|Bad current waits|Situations|"
+                                            "Disk units|Physical disk I/Os|Logical DB|Report SQL|ODBC");
+    // The general figures come from the interval summary table, as the collection's files hold them.
+    ASSERT_NE(sheet->m_pGeneralDefinition, nullptr);
+    EXPECT_NE(sheet->m_pGeneralDefinition->m_strSQL.Find("QAZKMCSINTSUM_"), -1)
+        << sheet->m_pGeneralDefinition->m_strSQL.ToStdString();
+    const CString system = " FROM QPFRDATA/QAPMSYSTEM (" + m_member + ") S WHERE S.INTNUM = 1";
+    EXPECT_EQ(sheet->m_strISTARTTOD, First("SELECT DTETIM" + system, "DTETIM"))
+        << sheet->GetDataManager()->GetLastErrorText().ToStdString();
+    EXPECT_EQ(sheet->m_strVP, First("SELECT SYSNPRC" + system, "SYSNPRC"));
+
+    // The bucket totals read the summary's copy of the interval file.
+    ClickTab(*bar, "Wait bucket totals");
+    CSWIntervalSumReportPageTotals& buckets = sheet->m_pageTotalsBuckets;
+    ASSERT_TRUE(PumpUntil([&] { return buckets.m_bPageLoaded && buckets.m_list.GetItemCount() > 0; }, 30000))
+        << buckets.m_strLastMessage.ToStdString();
+    EXPECT_NE(buckets.m_strLastStatement.Find("QAZKMCSISUM_" + m_member), -1)
+        << buckets.m_strLastStatement.ToStdString();
+    const CString nn = PadLeftZeros(CString(buckets.m_list.GetItemText(0, 0)).Trim(), 2);
+    EXPECT_EQ(CString(buckets.m_list.GetItemText(0, 3)).Trim(),
+              First("SELECT JWCT" + nn + " FROM QPFRDATA/QAPMISUM (" + m_member + ") WHERE INTNUM = 1", "JWCT" + nn));
+
+    // An interval typed on the situations page lists the situations the analysis found in it,
+    // in the order of the objects they name.
+    const CString analysis = "QPFRDATA/QAZKMCSANL_" + m_member;
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE TABLE " + analysis + " (ID INTEGER, INTERVAL INTEGER, OBJID CHAR(10), VALUE DECIMAL(15, 2))",
+        nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO " + analysis + " VALUES(4, 3, 'DISK01', 12), (1, 3, 'CPU', 95.5), (2, 5, 'POOL2', 1)",
+        nullptr));
+    ClickTab(*bar, "Situations");
+    CSWIntervalSumReportPageTotals& situations = sheet->m_pageTotalsSituations;
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetActivePage() == &situations && situations.m_bPageLoaded; }, 30000));
+    CWnd* edit = situations.GetDlgItem(CSWIntervalSumReportPage::kIntervalEdit);
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText("");
+    QTest::keyClicks(edit->GetWidget(), "3");
+    QTest::keyClick(edit->GetWidget(), Qt::Key_Return);
+    const bool listed = Listed(situations, "3", 2);
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + analysis, nullptr);
+    ASSERT_TRUE(listed) << situations.m_strLastMessage.ToStdString() << " " << situations.m_list.GetItemCount();
+    EXPECT_EQ(CString(situations.m_list.GetItemText(0, 0)).Trim(), CString("1"));
+    EXPECT_EQ(CString(situations.m_list.GetItemText(1, 1)).Trim(), CString("DISK01"));
+    EXPECT_NE(situations.m_strLastStatement.Find("ORDER BY 2"), -1) << situations.m_strLastStatement.ToStdString();
 }
 
 TEST(SumReportPageDisks, TheSortColumnGivesTheFieldNumberFromOneAndItsDirection)

@@ -154,8 +154,9 @@ TEST(IntervalTotals, TheRankedListsNameTheCollectionsTablesAndTheReleasesBuckets
     Input bad = Of(kBadCurrentWaits, true);
     bad.vrm = 720;
     const CString jobWait = BuildTemplate(bad);
-    EXPECT_NE(jobWait.Find("FROM <<LIBNAME>>/QAZKMVKGAP_Q123456789 A LEFT OUTER JOIN <<LIBNAME>>/QAZKMVKTL_Q123456789 B"),
-              -1);
+    EXPECT_NE(
+        jobWait.Find("FROM <<LIBNAME>>/QAZKMVKGAP_Q123456789 A LEFT OUTER JOIN <<LIBNAME>>/QAZKMVKTL_Q123456789 B"),
+        -1);
     EXPECT_NE(jobWait.Find("AND A.BLOCKBCKT IN (5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 31, 32)  ORDER BY "
                            "<<FIELDNUM>>"),
               -1)
