@@ -24,6 +24,7 @@
 
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTabBar>
 
 namespace
@@ -310,18 +311,38 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
             }
         }
     }
+    // A click on the rate's heading orders the next interval's list by it.
+    QHeaderView* header = nullptr;
+    for (QHeaderView* found : disk.m_list.GetWidget()->findChildren<QHeaderView*>())
+        if (found->orientation() == Qt::Horizontal)
+            header = found;
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
+    ASSERT_TRUE(PumpUntil([&] { return disk.m_list.GetSortColumn() == 2 && !disk.m_pListDM->IsBusy(); }, 15000));
+    const bool ascending = disk.m_list.IsSortAscending() != FALSE;
+    for (auto* button : disk.m_spin.GetWidget()->findChildren<QAbstractButton*>())
+        if (button->objectName() == QLatin1String("up"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(Listed(disk, "2", 10)) << disk.m_strLastMessage.ToStdString();
+    EXPECT_NE(disk.m_strLastStatement.Find(ascending ? "ORDER BY 3 " : "ORDER BY 3 DESC"), -1)
+        << disk.m_strLastStatement.ToStdString();
+    const double first = CString(disk.m_list.GetItemText(0, 2)).Trim().Q().toDouble();
+    const double last = CString(disk.m_list.GetItemText(9, 2)).Trim().Q().toDouble();
+    EXPECT_TRUE(ascending ? first <= last : first >= last) << first << " " << last;
+
     ClickTab(*bar, "Logical DB");
-    ASSERT_TRUE(Listed(sheet->m_pageTotalsLogical, "1", 7))
+    ASSERT_TRUE(Listed(sheet->m_pageTotalsLogical, "2", 7))
         << sheet->m_pageTotalsLogical.m_strLastMessage.ToStdString();
 
     // The jobs whose current wait is in a bad bucket, cut to the limit, the highest bucket first.
     ClickTab(*bar, "Bad current waits");
     CSWIntervalSumReportPageTotals& bad = sheet->m_pageTotalsBadWaits;
     const CString jobs = " FROM QPFRDATA/QAPMJOBWT (" + m_member +
-                         ") WHERE INTNUM = 1 AND JWCURB IN (5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 31, 32)";
+                         ") WHERE INTNUM = 2 AND JWCURB IN (5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 31, 32)";
     const int badJobs = TextToInt(First("SELECT COUNT(*) AS N" + jobs, "N"));
     ASSERT_GT(badJobs, 5);
-    ASSERT_TRUE(Listed(bad, "1", std::min(badJobs, TextToInt(bad.m_strLimit))))
+    ASSERT_TRUE(Listed(bad, "2", std::min(badJobs, TextToInt(bad.m_strLimit))))
         << bad.m_strLastMessage.ToStdString() << " " << bad.m_list.GetItemCount();
     EXPECT_EQ(CString(bad.m_list.GetItemText(0, 2)).Trim(), First("SELECT MAX(JWCURB) AS B" + jobs, "B"));
     // Back on the page, Enter on its unchanged interval and limit runs nothing again.
@@ -340,7 +361,7 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
     limit->SetWindowText("");
     QTest::keyClicks(limit->GetWidget(), "5");
     QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
-    ASSERT_TRUE(PumpUntil([&] { return bad.m_nListRuns == runs + 1 && Listed(bad, "1", 5); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return bad.m_nListRuns == runs + 1 && Listed(bad, "2", 5); }, 30000))
         << bad.m_strLastMessage.ToStdString() << " " << bad.m_list.GetItemCount();
     bad.m_strLimit = bad.m_strLimitAtStart;
 }
