@@ -363,6 +363,12 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
     QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
     ASSERT_TRUE(PumpUntil([&] { return bad.m_nListRuns == runs + 1 && Listed(bad, "2", 5); }, 30000))
         << bad.m_strLastMessage.ToStdString() << " " << bad.m_list.GetItemCount();
+    // A limit that is no whole number runs nothing and says so.
+    limit->SetWindowText("");
+    QTest::keyClicks(limit->GetWidget(), "5x");
+    QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
+    EXPECT_NE(bad.m_strLastMessage.Find("whole number"), -1) << bad.m_strLastMessage.ToStdString();
+    EXPECT_EQ(bad.m_nListRuns, runs + 1);
     bad.m_strLimit = bad.m_strLimitAtStart;
 }
 
