@@ -3,9 +3,9 @@
 #include "AppLog.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
-#include "NumberText.h"
 #include "CollectionPageEntry.h"
 #include "ControlMessages.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "TextHelpers.h"
@@ -88,6 +88,14 @@ CSWIntervalSumReportPage::~CSWIntervalSumReportPage()
 CSWIntervalSumReportPropSheet* CSWIntervalSumReportPage::GetSumSheet() const
 {
     return dynamic_cast<CSWIntervalSumReportPropSheet*>(GetPropertySheet());
+}
+
+UINT CSWIntervalSumReportPage::StatisticsTemplateID(UINT nJobWaitID, UINT nSystemID) const
+{
+    const CVantrelQueryDefinition* definition = m_pParentQD;
+    if (const CSWIntervalSumReportPropSheet* sheet = definition ? nullptr : GetSumSheet())
+        definition = sheet->m_pDefinition;
+    return definition && !definition->IsVorskerComponent() ? nSystemID : nJobWaitID;
 }
 
 BOOL CSWIntervalSumReportPage::IsSQLRunning()

@@ -33,6 +33,9 @@ public:
     ~CSWIntervalSumReportPage() override;
 
     CSWIntervalSumReportPropSheet* GetSumSheet() const;
+    // The statistics and totals pages' template by the collection's kind; a sheet built over
+    // a definition hands its pages none until they start, so its own decides then.
+    UINT StatisticsTemplateID(UINT nJobWaitID, UINT nSystemID) const;
     BOOL DoInit() override;
     BOOL Refresh() override;
     BOOL IsSQLRunning() override;

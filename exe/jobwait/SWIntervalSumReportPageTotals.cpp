@@ -17,11 +17,7 @@ CSWIntervalSumReportPageTotals::CSWIntervalSumReportPageTotals(CODBCDataManager*
 
 UINT CSWIntervalSumReportPageTotals::GetTemplateID() const
 {
-    // A sheet built over a definition hands its pages none until they start.
-    const CVantrelQueryDefinition* definition = m_pParentQD;
-    if (const CSWIntervalSumReportPropSheet* sheet = definition ? nullptr : GetSumSheet())
-        definition = sheet->m_pDefinition;
-    return definition && !definition->IsVorskerComponent() ? kSystemTemplateID : kJobWaitTemplateID;
+    return StatisticsTemplateID(kJobWaitTemplateID, kSystemTemplateID);
 }
 
 BOOL CSWIntervalSumReportPageTotals::DoInit()

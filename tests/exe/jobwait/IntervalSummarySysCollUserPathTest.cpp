@@ -288,6 +288,9 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
     CSWIntervalSumReportPageTotals& disk = sheet->m_pageTotalsDisk;
     ASSERT_TRUE(Listed(disk, "1", 10)) << disk.m_strLastMessage.ToStdString();
     EXPECT_FALSE(disk.GetDlgItem(CSWIntervalSumReportPage::kLimitEdit)->IsWindowVisible());
+    // The system collection's general figures head the page.
+    EXPECT_EQ(Text(disk, 4037), First("SELECT SYSNPRC FROM QPFRDATA/QAPMSYSTEM (" + m_member + ") WHERE INTNUM = 1",
+                                      "SYSNPRC"));
     const struct
     {
         const char* caption;
