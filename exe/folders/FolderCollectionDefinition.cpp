@@ -37,6 +37,7 @@ void CFolderCollection::SetDefinitionParameters(CVantrelQueryDefinition* definit
     definition->m_strCollectionEnd = m_strCollectionEnd;
     definition->m_strCollectionSystem = m_strCollectionSystem;
     definition->m_strCategoryVersionSQL = GetReportVersionFilter();
+    definition->m_bSummarized = IsSummarized();
     definition->m_iComponentType = static_cast<int>(m_doc.m_iComponentType);
     if (!m_strReportText.IsEmpty())
         definition->m_ReportRecord.m_strReportExtra = m_strReportText;

@@ -5,6 +5,7 @@
 #include "CDataExchange.h"
 #include "CollectionPageEntry.h"
 #include "ControlMessages.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "TextHelpers.h"
@@ -87,6 +88,14 @@ CSWIntervalSumReportPage::~CSWIntervalSumReportPage()
 CSWIntervalSumReportPropSheet* CSWIntervalSumReportPage::GetSumSheet() const
 {
     return dynamic_cast<CSWIntervalSumReportPropSheet*>(GetPropertySheet());
+}
+
+UINT CSWIntervalSumReportPage::StatisticsTemplateID(UINT nJobWaitID, UINT nSystemID) const
+{
+    const CVantrelQueryDefinition* definition = m_pParentQD;
+    if (const CSWIntervalSumReportPropSheet* sheet = definition ? nullptr : GetSumSheet())
+        definition = sheet->m_pDefinition;
+    return definition && !definition->IsVorskerComponent() ? nSystemID : nJobWaitID;
 }
 
 BOOL CSWIntervalSumReportPage::IsSQLRunning()
@@ -337,7 +346,8 @@ BOOL CSWIntervalSumReportPage::RunList(const CString& strStatement)
         statement += " FETCH FIRST " + limit + " ROWS ONLY ";
     m_pReportDefinition->m_strSelectedInterval = m_strInterval;
     m_pReportDefinition->SetSQL(statement);
-    m_pReportDefinition->SetReportDesc(sheet->GetCaptionText() + " - " + m_strTitle);
+    m_pReportDefinition->SetReportDesc(m_strReportDescription.IsEmpty() ? sheet->GetCaptionText() + " - " + m_strTitle
+                                                                        : m_strReportDescription);
     m_pReportDefinition->PrepareDefinition();
     m_pReportDefinition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
     m_pReportDefinition->SetColumnDesc("OBJVALUE", "Taskcount", true);

@@ -33,6 +33,9 @@ public:
     ~CSWIntervalSumReportPage() override;
 
     CSWIntervalSumReportPropSheet* GetSumSheet() const;
+    // The statistics and totals pages' template by the collection's kind; a sheet built over
+    // a definition hands its pages none until they start, so its own decides then.
+    UINT StatisticsTemplateID(UINT nJobWaitID, UINT nSystemID) const;
     BOOL DoInit() override;
     BOOL Refresh() override;
     BOOL IsSQLRunning() override;
@@ -66,6 +69,8 @@ public:
     const CWaitBucketList* m_pBuckets = nullptr;
     int m_iLastBucket = -1;
     CString m_strCatalogSQL;
+    // The list's report description; empty: the sheet's caption and the page's title.
+    CString m_strReportDescription;
     std::unique_ptr<CVantrelQueryDefinition> m_pReportDefinition;
     CODBCDataManager* m_pListDM = nullptr;
     bool m_bForceRefresh = false;

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
+#include "NumberText.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"

@@ -17,7 +17,7 @@ CSWIntervalSumReportPageOther::CSWIntervalSumReportPageOther(CODBCDataManager* p
 
 UINT CSWIntervalSumReportPageOther::GetTemplateID() const
 {
-    return m_pParentQD && !m_pParentQD->IsVorskerComponent() ? kSystemTemplateID : kJobWaitTemplateID;
+    return StatisticsTemplateID(kJobWaitTemplateID, kSystemTemplateID);
 }
 
 BOOL CSWIntervalSumReportPageOther::DoInit()

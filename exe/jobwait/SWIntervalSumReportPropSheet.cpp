@@ -34,7 +34,11 @@ CSWIntervalSumReportPropSheet::CSWIntervalSumReportPropSheet(const CString& strI
                                                              const CString& /*strText*/, HWND hMainFrame)
     : CAppPropertySheet(kSumCaption, pParent, nullptr, nStartPage, pSelectedRows, CString(), hMainFrame),
       m_pageBuckets(nullptr), m_pageOther(nullptr), m_pageSQL(nullptr), m_pageWaitObj(nullptr),
-      m_pageHolder(nullptr), m_pageDisks(nullptr)
+      m_pageHolder(nullptr), m_pageDisks(nullptr), m_pageTotalsDisk(nullptr, IntervalTotals::kPhysicalDisk),
+      m_pageTotalsLogical(nullptr, IntervalTotals::kLogicalDb),
+      m_pageTotalsBuckets(nullptr, IntervalTotals::kBucketTotals), m_pageTotalsIfs(nullptr, IntervalTotals::kIfs),
+      m_pageTotalsSituations(nullptr, IntervalTotals::kSituations),
+      m_pageTotalsBadWaits(nullptr, IntervalTotals::kBadCurrentWaits)
 {
     m_pDefinition = pDefinition;
     m_bOwnsDefinition = true;
@@ -49,7 +53,13 @@ CSWIntervalSumReportPropSheet::CSWIntervalSumReportPropSheet(const CString& strI
                                                              const CString& strText, HWND hMainFrame)
     : CAppPropertySheet(kSumCaption, pParent, pDataManager, nStartPage, pSelectedRows, strText, hMainFrame),
       m_pageBuckets(pDataManager), m_pageOther(pDataManager), m_pageSQL(pDataManager),
-      m_pageWaitObj(pDataManager), m_pageHolder(pDataManager), m_pageDisks(pDataManager)
+      m_pageWaitObj(pDataManager), m_pageHolder(pDataManager), m_pageDisks(pDataManager),
+      m_pageTotalsDisk(pDataManager, IntervalTotals::kPhysicalDisk),
+      m_pageTotalsLogical(pDataManager, IntervalTotals::kLogicalDb),
+      m_pageTotalsBuckets(pDataManager, IntervalTotals::kBucketTotals),
+      m_pageTotalsIfs(pDataManager, IntervalTotals::kIfs),
+      m_pageTotalsSituations(pDataManager, IntervalTotals::kSituations),
+      m_pageTotalsBadWaits(pDataManager, IntervalTotals::kBadCurrentWaits)
 {
     m_pDefinition = pDataManager ? pDataManager->m_pDefinition : nullptr;
     m_strDSASP = "1";
@@ -65,8 +75,10 @@ CSWIntervalSumReportPropSheet::~CSWIntervalSumReportPropSheet()
         m_bClosing = TRUE;
         CPropertySheet::DestroyWindow();
     }
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_pageBuckets, &m_pageOther, &m_pageSQL,
-                                                                      &m_pageWaitObj, &m_pageHolder, &m_pageDisks})
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
+             &m_pageBuckets, &m_pageOther, &m_pageSQL, &m_pageWaitObj, &m_pageHolder, &m_pageDisks,
+             &m_pageTotalsDisk, &m_pageTotalsLogical, &m_pageTotalsBuckets, &m_pageTotalsIfs,
+             &m_pageTotalsSituations, &m_pageTotalsBadWaits})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     // The manager reads its definition while it goes: it goes first.
@@ -112,20 +124,41 @@ void CSWIntervalSumReportPropSheet::AddPages()
     if (m_pDataManager && m_pDataManager->m_pDefinition)
         AddRecordQuickViewPage();
     const int reportMode = CVantrelPreferences::GetInt("ReportMode", 2);
+    const bool summarized = m_pDefinition && m_pDefinition->m_bSummarized;
+    auto addTotals = [this](CSWIntervalSumReportPageTotals& page)
+    { AddPropertyPage(&page, 0, IntervalTotals::Caption(page.m_iTotalsType)); };
     if (!m_strInterval.IsEmpty() && m_pDefinition)
     {
         AddPropertyPage(&m_pageBuckets, 0, "Waits");
         if (m_bIsVorsker)
         {
+            if (summarized)
+                addTotals(m_pageTotalsBuckets);
             AddPropertyPage(&m_pageWaitObj, 0, "Objects waited on");
             AddPropertyPage(&m_pageHolder, 0, "Holders");
             AddPropertyPage(&m_pageSQL, 0, "SQL statistics");
+            if (summarized)
+            {
+                for (CSWIntervalSumReportPageTotals* page :
+                     {&m_pageTotalsBadWaits, &m_pageTotalsSituations, &m_pageTotalsDisk, &m_pageTotalsLogical})
+                    addTotals(*page);
+                if (reportMode == 2)
+                    addTotals(m_pageTotalsIfs);
+            }
             if (reportMode == 2)
                 AddPropertyPage(&m_pageOther, 0, "Other statistics");
         }
         else
+        {
+            addTotals(m_pageTotalsBuckets);
+            addTotals(m_pageTotalsBadWaits);
+            if (summarized)
+                addTotals(m_pageTotalsSituations);
             // Its template's title is its caption.
             AddPropertyPage(&m_pageDisks, 0, CString());
+            addTotals(m_pageTotalsDisk);
+            addTotals(m_pageTotalsLogical);
+        }
     }
     CAppPropertySheet::AddPages();
 }

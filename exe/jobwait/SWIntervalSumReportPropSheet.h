@@ -6,6 +6,7 @@
 #include "SWIntervalSumReportPageBuckets.h"
 #include "SWIntervalSumReportPageDisks.h"
 #include "SWIntervalSumReportPageOther.h"
+#include "SWIntervalSumReportPageTotals.h"
 #include "SWIntervalSumReportPageWaitObj.h"
 
 #include <vector>
@@ -74,6 +75,12 @@ public:
     CSWIntervalSumReportPageWaitObj m_pageWaitObj;
     CSWIntervalSumReportPageHolder m_pageHolder;
     CSWIntervalSumReportPageDisks m_pageDisks;
+    CSWIntervalSumReportPageTotals m_pageTotalsDisk;
+    CSWIntervalSumReportPageTotals m_pageTotalsLogical;
+    CSWIntervalSumReportPageTotals m_pageTotalsBuckets;
+    CSWIntervalSumReportPageTotals m_pageTotalsIfs;
+    CSWIntervalSumReportPageTotals m_pageTotalsSituations;
+    CSWIntervalSumReportPageTotals m_pageTotalsBadWaits;
 
 private:
     BOOL IsGeneralInfoBusy() const;

@@ -231,13 +231,31 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"PONDBF", "DECIMAL(15,0)", "non-database faults"},
         }
     })},
+    // One row per interval: the jobs' counters and waits summed over the interval.
     {"QAPMISUM", "CS", Join({
         kIntervalKeys,
         Columns{
-            {"ISBKT", "DECIMAL(3,0)", "wait bucket"},
-            {"ISTIME", "DECIMAL(15,0)", "wait time of the bucket, microseconds"},
-            {"ISCNT", "DECIMAL(15,0)", "wait count of the bucket"},
-        }
+            {"JBDBR", "DECIMAL(15,0)", "synchronous database reads"},
+            {"JBNDB", "DECIMAL(15,0)", "synchronous non-database reads"},
+            {"JBDBW", "DECIMAL(15,0)", "synchronous database writes"},
+            {"JBNDW", "DECIMAL(15,0)", "synchronous non-database writes"},
+            {"JBADBR", "DECIMAL(15,0)", "asynchronous database reads"},
+            {"JBANDR", "DECIMAL(15,0)", "asynchronous non-database reads"},
+            {"JBADBW", "DECIMAL(15,0)", "asynchronous database writes"},
+            {"JBANDW", "DECIMAL(15,0)", "asynchronous non-database writes"},
+            {"JBIPF", "DECIMAL(15,0)", "I/O pending page faults"},
+            {"JBTFLT", "DECIMAL(15,0)", "page faults"},
+            {"JBLWT", "DECIMAL(15,0)", "logical database writes"},
+            {"JBLRD", "DECIMAL(15,0)", "logical database reads"},
+            {"JBDBU", "DECIMAL(15,0)", "other logical database operations"},
+            {"JBBCO", "DECIMAL(15,0)", "commits"},
+            {"JBBRO", "DECIMAL(15,0)", "rollbacks"},
+            {"JBLBO", "DECIMAL(15,0)", "SQL file full opens"},
+            {"JBLBS", "DECIMAL(15,0)", "SQL file pseudo opens"},
+        },
+        Buckets("JWCT", "bucket %d wait count"),
+        Buckets("JWTM", "bucket %d wait time, microseconds"),
+        Buckets("JWJC", "bucket %d jobs that waited")
     })},
     {"QAPMHDWR", "CS", {
         {"INTNUM", "DECIMAL(5,0)", "interval number"},

@@ -206,6 +206,32 @@ std::string Flags(sqlite3* db, const std::string& library, const CollectionKind&
     return flags;
 }
 
+// The summary's rows from the collection's own files: the interval file's sums as they
+// stand, the general figures of each interval; the other tables empty.
+std::string SummarySelect(sqlite3* db, const std::string& library, const std::string& prefix,
+                          const std::string& collection)
+{
+    auto member = [&](const char* file)
+    {
+        const auto found = HostMembers::Find(db, library, file, collection);
+        return found ? found->SqliteName() : std::string();
+    };
+    if (prefix == "QAZKMCSISUM_")
+        return member("QAPMISUM").empty() ? std::string() : "SELECT * FROM " + member("QAPMISUM");
+    if (prefix != "QAZKMCSINTSUM_" || member("QAPMSYSTEM").empty())
+        return std::string();
+    const std::string pool = member("QAPMPOOLB");
+    return "SELECT S.INTNUM AS INTERVAL, S.DTETIM AS ISTARTTOD, S.INTSEC * 1000000 AS AVGINTDUR, "
+           "CASE WHEN S.SYSCTA > 0 THEN round(100.0 * S.SYSPTU / S.SYSCTA, 2) ELSE 0 END AS PCTTOTCPU, "
+           "S.SYSNPRC AS VP, " +
+           (pool.empty() ? std::string("NULL AS MCHPOOLFLT FROM ") + member("QAPMSYSTEM") + " S"
+                         : "CASE WHEN S.INTSEC > 0 THEN round(1.0 * (P.PODBF + P.PONDBF) / S.INTSEC, 1) ELSE 0 END AS "
+                           "MCHPOOLFLT FROM " +
+                               member("QAPMSYSTEM") + " S LEFT OUTER JOIN " + pool +
+                               " P ON P.INTNUM = S.INTNUM AND P.POOL = 1") +
+           " ORDER BY 1";
+}
+
 // The tables the collection summary leaves; the flags function finds them by name.
 bool AddSummaryTables(sqlite3* db, const std::string& library, const std::string& collection, std::string& error)
 {
@@ -214,8 +240,13 @@ bool AddSummaryTables(sqlite3* db, const std::string& library, const std::string
         const std::string name = summary.prefix + collection;
         const std::string table = HostCatalog::TableNameFor(library, name);
         const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-        if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(INTNUM DECIMAL(5, 0), VALUE DECIMAL(15, 3))", {},
-                              error) ||
+        const std::string select = SummarySelect(db, library, summary.prefix, collection);
+        if (select.empty() && summary.position == SystemCollectionFlags::kNoPosition)
+            continue;
+        if (!RunDemoStatement(db,
+                              "CREATE TABLE " + reference +
+                                  (select.empty() ? "(INTNUM DECIMAL(5, 0), VALUE DECIMAL(15, 3))" : " AS " + select),
+                              {}, error) ||
             !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, table}, error))
             return false;
         HostCatalog::MarkSqlTable(db, library, name);

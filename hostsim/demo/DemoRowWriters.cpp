@@ -195,18 +195,40 @@ const std::map<std::string, Writer>& Writers()
              return ForIntervals(collection,
                                  [&](int interval, const IntervalUse& use)
                                  {
+                                     int64_t dbReads = 0, otherReads = 0, dbWrites = 0, otherWrites = 0, faults = 0;
+                                     Row row = IntervalColumns(collection, interval);
                                      for (int b = 0; b < kBuckets; ++b)
                                      {
-                                         int64_t time = 0;
-                                         int64_t count = 0;
+                                         int64_t time = 0, count = 0, jobs = 0;
                                          for (const JobUse& one : use.jobs)
-                                             time += one.waits[b], count += one.counts[b];
-                                         Row row = IntervalColumns(collection, interval);
-                                         row.insert({{"ISBKT", int64_t{b + 1}}, {"ISTIME", time}, {"ISCNT", count}});
-                                         if (!out.Write(row))
-                                             return false;
+                                             time += one.waits[b], count += one.counts[b], jobs += one.counts[b] > 0;
+                                         row[BucketColumn(BucketField::Count, b)] = count;
+                                         row[BucketColumn(BucketField::Time, b)] = time;
+                                         row[BucketColumn(BucketField::JobCount, b)] = jobs;
                                      }
-                                     return true;
+                                     // Page faults are the waits of the disk page fault bucket.
+                                     for (const JobUse& one : use.jobs)
+                                         dbReads += one.dbReads, otherReads += one.otherReads,
+                                             dbWrites += one.dbWrites, otherWrites += one.otherWrites,
+                                             faults += one.counts[4];
+                                     row.insert({{"JBDBR", dbReads},
+                                                 {"JBNDB", otherReads},
+                                                 {"JBDBW", dbWrites},
+                                                 {"JBNDW", otherWrites},
+                                                 {"JBADBR", dbReads / 2},
+                                                 {"JBANDR", otherReads / 3},
+                                                 {"JBADBW", dbWrites / 2},
+                                                 {"JBANDW", otherWrites / 3},
+                                                 {"JBIPF", faults / 10},
+                                                 {"JBTFLT", faults},
+                                                 {"JBLRD", dbReads * 4},
+                                                 {"JBLWT", dbWrites * 2},
+                                                 {"JBDBU", dbWrites / 3},
+                                                 {"JBBCO", dbWrites / 10},
+                                                 {"JBBRO", dbWrites / 200},
+                                                 {"JBLBO", dbReads / 50},
+                                                 {"JBLBS", dbReads / 5}});
+                                     return out.Write(row);
                                  });
          }},
         {"QAPMDISK",

@@ -42,8 +42,10 @@ namespace SystemCollectionFlags
 {
 const std::vector<SummaryTable>& SummaryTables()
 {
-    static const std::vector<SummaryTable> tables = {{"QAZKMCSWT_", 14}, {"QAZKMCSJB_", 15}, {"QAZKMCSIN_", 16},
-                                                     {"QAZKMCSSI_", 17}, {"QAZKMCSTS_", 62}, {"QAZKMCSDK_", 67}};
+    // The interval file's sums and the general figures of every interval come last.
+    static const std::vector<SummaryTable> tables = {
+        {"QAZKMCSWT_", 14}, {"QAZKMCSJB_", 15}, {"QAZKMCSIN_", 16},           {"QAZKMCSSI_", 17},
+        {"QAZKMCSTS_", 62}, {"QAZKMCSDK_", 67}, {"QAZKMCSISUM_", kNoPosition}, {"QAZKMCSINTSUM_", 66}};
     return tables;
 }
 
@@ -67,7 +69,7 @@ std::string Compute(sqlite3* db, const std::string& library, const std::string& 
             flags[7] = '3';
     }
     for (const SummaryTable& table : SummaryTables())
-        if (HostCatalog::Find(db, library, table.prefix + collection, ""))
+        if (table.position != kNoPosition && HostCatalog::Find(db, library, table.prefix + collection, ""))
             flags[table.position] = '1';
     return flags;
 }

@@ -12,7 +12,8 @@ namespace SystemCollectionFlags
 {
 constexpr size_t kLength = 100;
 // The summary tables of a summarised collection: the prefix before the collection's name
-// and the flags position it sets.
+// and the flags position it sets (kNoPosition: none).
+constexpr size_t kNoPosition = static_cast<size_t>(-1);
 struct SummaryTable
 {
     const char* prefix;

@@ -161,12 +161,32 @@ TEST_F(IntervalSummaryHostTest, TheStatementFormsAndThePageSetFollowTheReleaseSu
         EXPECT_GE(statement.Find("ORDER BY 1"), 0);
     }
     sheet->m_pDefinition->m_bSummarized = false;
-    // Another report mode leaves the other statistics out.
-    CVantrelPreferences::SetInt("ReportMode", 1, TRUE);
-    std::unique_ptr<CSWIntervalSumReportPropSheet> other = Sheet(*definition);
-    CVantrelPreferences::SetInt("ReportMode", 2, TRUE);
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(Titles(*other).join('|').toStdString(), "Waits|Objects waited on|Holders|SQL statistics");
+    // The summary's totals pages, and the report mode's statistics, by collection.
+    const struct
+    {
+        bool summarized;
+        int reportMode;
+        const char* pages;
+    } sets[] = {
+        {false, 1, "Waits|Objects waited on|Holders|SQL statistics"},
+        {true, 2,
+         "Waits|Wait bucket totals|Objects waited on|Holders|SQL statistics|Bad current waits|Situations|Physical disk "
+         "I/Os|Logical DB|IFS|Other statistics"},
+        {true, 1,
+         "Waits|Wait bucket totals|Objects waited on|Holders|SQL statistics|Bad current waits|Situations|Physical disk "
+         "I/Os|Logical DB"},
+    };
+    for (const auto& set : sets)
+    {
+        SCOPED_TRACE(set.pages);
+        definition->m_bSummarized = set.summarized;
+        CVantrelPreferences::SetInt("ReportMode", set.reportMode, TRUE);
+        std::unique_ptr<CSWIntervalSumReportPropSheet> other = Sheet(*definition);
+        CVantrelPreferences::SetInt("ReportMode", 2, TRUE);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(Titles(*other).join('|').toStdString(), set.pages);
+    }
+    definition->m_bSummarized = false;
 }
 
 TEST_F(IntervalSummaryHostTest, TheWaitsStatementTakesTheBucketOrderAndFlagAndTheLimitMustBeAWholeNumber)

@@ -5,10 +5,12 @@
 // both as the host recorded them, and its arrows step to the next interval.
 #include "ComponentWindowUserPath.h"
 
+#include "CodeLookups.h"
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
 #include "JobWait.h"
 #include "ListRowMouse.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "SWIntervalSumReportPageDisks.h"
 #include "SWIntervalSumReportPropSheet.h"
@@ -22,6 +24,7 @@
 
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTabBar>
 
 namespace
@@ -75,6 +78,73 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
         return LoadedReportWindow();
     }
+    // Zyvanth → Libraries → Qpfrdata → its first (summarised) collection's "Interval summaries"
+    // → the first row's Properties: the interval's summary sheet, or null.
+    CSWIntervalSumReportPropSheet* OpenSheet(bool summarized = false)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata"});
+        CFolderCollection* collection = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* found = dynamic_cast<CFolderCollection*>(folder);
+                        found && !collection && found->IsSummarized() == summarized)
+                        collection = found;
+                return collection != nullptr;
+            },
+            60000));
+        if (!collection)
+            return nullptr;
+        m_member = collection->m_strCollectionName;
+        CVantrelSQLChildWnd* window = OpenReportFromMenu(collection, "Interval summaries");
+        ListCtrlView* table = window ? Table(*window->GetDataView()) : nullptr;
+        if (!table ||
+            !ChooseFromRowMenu(*table, "Properties",
+                               [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }))
+            return nullptr;
+        CSWIntervalSumReportPropSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CSWIntervalSumReportPropSheet*>(open); found && found->GetSafeHwnd())
+                        sheet = found;
+                return sheet != nullptr;
+            },
+            30000))
+            << Logged().right(3000).toStdString();
+        return sheet;
+    }
+    static QTabBar* Tabs(CSWIntervalSumReportPropSheet& sheet)
+    {
+        return qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
+    }
+    static void ClickTab(QTabBar& bar, const QString& text)
+    {
+        for (int i = 0; i < bar.count(); ++i)
+            if (bar.tabText(i).remove('&') == text)
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(i).center());
+    }
+    // The page's list once its run for the interval is in, with that many rows.
+    bool Listed(CSWIntervalSumReportPage& page, const CString& interval, int rows)
+    {
+        return PumpUntil(
+            [&]
+            {
+                return page.m_bPageLoaded && page.m_strLastInterval == interval && page.m_pListDM &&
+                       !page.m_pListDM->IsBusy() && page.m_list.GetItemCount() == rows;
+            },
+            30000);
+    }
+    CString m_member;
     static CString Text(CWnd& page, int id)
     {
         CString text;
@@ -87,55 +157,18 @@ protected:
 
 TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWithTheHostsFiguresAndJobs)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata"});
-    CFolderCollection* collection = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && !collection)
-                    collection = found;
-            return collection != nullptr;
-        },
-        60000));
-    const CString member = collection->m_strCollectionName;
-    CVantrelSQLChildWnd* window = OpenReportFromMenu(collection, "Interval summaries");
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text().remove('&') == "Record Quick View"; }));
-    CSWIntervalSumReportPropSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CSWIntervalSumReportPropSheet*>(open); found && found->GetSafeHwnd())
-                    sheet = found;
-            return sheet != nullptr;
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    CSWIntervalSumReportPropSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    const CString member = m_member;
     EXPECT_FALSE(sheet->m_bIsVorsker);
-    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    QTabBar* bar = Tabs(*sheet);
     ASSERT_NE(bar, nullptr);
     QStringList tabs;
     for (int i = 0; i < bar->count(); ++i)
         tabs << bar->tabText(i).remove('&');
-    EXPECT_EQ(tabs.join('|').toStdString(), "Record Quick View|Waits|Disk units|Report SQL|ODBC");
-    auto clickTab = [&](const QString& text)
-    {
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i).remove('&') == text)
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    };
+    EXPECT_EQ(tabs.join('|').toStdString(), "Record Quick View|Waits|Wait bucket totals|Bad current waits|Disk "
+                                            "units|Physical disk I/Os|Logical DB|Report SQL|ODBC");
+    auto clickTab = [&](const QString& text) { ClickTab(*bar, text); };
     clickTab("Waits");
     CSWIntervalSumReportPageBuckets& waits = sheet->m_pageBuckets;
 
@@ -145,8 +178,8 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     {
         SCOPED_TRACE(interval);
         // The jobs of the interval, ranked by the first bucket's time, cut to the limit.
-        const int expected = std::min(TextToInt(First("SELECT COUNT(*) AS N" + files + interval, "N")),
-                                      TextToInt(waits.m_strLimit));
+        const int expected =
+            std::min(TextToInt(First("SELECT COUNT(*) AS N" + files + interval, "N")), TextToInt(waits.m_strLimit));
         ASSERT_GT(expected, 0);
         ASSERT_TRUE(PumpUntil(
             [&]
@@ -215,7 +248,188 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     filter->setFocus();
     QTest::keyClick(filter, Qt::Key_End);
     ASSERT_TRUE(PumpUntil([&] { return disks.m_nListRuns == runs + 1; }, 15000));
-    EXPECT_NE(disks.m_strLastStatement.Find("IN (1, 33) ORDER BY 6 DESC"), -1) << disks.m_strLastStatement.ToStdString();
+    EXPECT_NE(disks.m_strLastStatement.Find("IN (1, 33) ORDER BY 6 DESC"), -1)
+        << disks.m_strLastStatement.ToStdString();
+}
+
+TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndRankItsJobsInABadCurrentWait)
+{
+    CSWIntervalSumReportPropSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    QTabBar* bar = Tabs(*sheet);
+    ASSERT_NE(bar, nullptr);
+    const CString sums = " FROM QPFRDATA/QAPMISUM (" + m_member + ") WHERE INTNUM = 1";
+
+    // A row per bucket that waited in the interval, bucket 3 (reserved) never, in bucket order.
+    ClickTab(*bar, "Wait bucket totals");
+    CSWIntervalSumReportPageTotals& buckets = sheet->m_pageTotalsBuckets;
+    CString waited;
+    for (int n = 1; n <= 32; ++n)
+        if (n != 3)
+            waited += CString(waited.IsEmpty() ? "" : " + ") + "CASE WHEN JWCT" + PadLeftZeros(IntToString(n), 2) +
+                      " > 0 THEN 1 ELSE 0 END";
+    const int bucketRows = TextToInt(First("SELECT " + waited + " AS N" + sums, "N"));
+    ASSERT_GT(bucketRows, 0);
+    ASSERT_TRUE(Listed(buckets, "1", bucketRows)) << buckets.m_strLastMessage.ToStdString();
+    int previous = 0;
+    for (int row = 0; row < bucketRows; ++row)
+    {
+        const int bucket = TextToInt(CString(buckets.m_list.GetItemText(row, 0)).Trim());
+        EXPECT_GT(bucket, previous);
+        EXPECT_NE(bucket, 3);
+        previous = bucket;
+        const CString nn = PadLeftZeros(IntToString(bucket), 2);
+        EXPECT_EQ(CString(buckets.m_list.GetItemText(row, 3)).Trim(), First("SELECT JWCT" + nn + sums, "JWCT" + nn));
+        EXPECT_EQ(CString(buckets.m_list.GetItemText(row, 5)).Trim(), First("SELECT JWJC" + nn + sums, "JWJC" + nn));
+    }
+
+    // The interval's disk counters, the largest first; each count as the file holds it.
+    ClickTab(*bar, "Physical disk I/Os");
+    CSWIntervalSumReportPageTotals& disk = sheet->m_pageTotalsDisk;
+    ASSERT_TRUE(Listed(disk, "1", 10)) << disk.m_strLastMessage.ToStdString();
+    EXPECT_FALSE(disk.GetDlgItem(CSWIntervalSumReportPage::kLimitEdit)->IsWindowVisible());
+    // The system collection's general figures head the page.
+    EXPECT_EQ(Text(disk, 4037), First("SELECT SYSNPRC FROM QPFRDATA/QAPMSYSTEM (" + m_member + ") WHERE INTNUM = 1",
+                                      "SYSNPRC"));
+    const struct
+    {
+        const char* caption;
+        const char* column;
+    } counters[] = {
+        {"Synchronous DB reads", "JBDBR"}, {"Page faults", "JBTFLT"}, {"Asynchronous Non-DB writes", "JBANDW"}};
+    for (int row = 0; row < 10; ++row)
+    {
+        if (row > 0)
+        {
+            EXPECT_GE(TextToInt64(CString(disk.m_list.GetItemText(row - 1, 1)).Trim()),
+                      TextToInt64(CString(disk.m_list.GetItemText(row, 1)).Trim()));
+        }
+        for (const auto& c : counters)
+        {
+            if (CString(disk.m_list.GetItemText(row, 0)).Trim() == c.caption)
+            {
+                EXPECT_EQ(CString(disk.m_list.GetItemText(row, 1)).Trim(),
+                          First(CString("SELECT ") + c.column + sums, c.column))
+                    << c.caption;
+            }
+        }
+    }
+    // A click on the rate's heading orders the next interval's list by it.
+    QHeaderView* header = nullptr;
+    for (QHeaderView* found : disk.m_list.GetWidget()->findChildren<QHeaderView*>())
+        if (found->orientation() == Qt::Horizontal)
+            header = found;
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
+    ASSERT_TRUE(PumpUntil([&] { return disk.m_list.GetSortColumn() == 2 && !disk.m_pListDM->IsBusy(); }, 15000));
+    const bool ascending = disk.m_list.IsSortAscending() != FALSE;
+    for (auto* button : disk.m_spin.GetWidget()->findChildren<QAbstractButton*>())
+        if (button->objectName() == QLatin1String("up"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(Listed(disk, "2", 10)) << disk.m_strLastMessage.ToStdString();
+    EXPECT_NE(disk.m_strLastStatement.Find(ascending ? "ORDER BY 3 " : "ORDER BY 3 DESC"), -1)
+        << disk.m_strLastStatement.ToStdString();
+    const double first = CString(disk.m_list.GetItemText(0, 2)).Trim().Q().toDouble();
+    const double last = CString(disk.m_list.GetItemText(9, 2)).Trim().Q().toDouble();
+    EXPECT_TRUE(ascending ? first <= last : first >= last) << first << " " << last;
+
+    ClickTab(*bar, "Logical DB");
+    ASSERT_TRUE(Listed(sheet->m_pageTotalsLogical, "2", 7))
+        << sheet->m_pageTotalsLogical.m_strLastMessage.ToStdString();
+
+    // The jobs whose current wait is in a bad bucket, cut to the limit, the highest bucket first.
+    ClickTab(*bar, "Bad current waits");
+    CSWIntervalSumReportPageTotals& bad = sheet->m_pageTotalsBadWaits;
+    const CString jobs = " FROM QPFRDATA/QAPMJOBWT (" + m_member +
+                         ") WHERE INTNUM = 2 AND JWCURB IN (5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 31, 32)";
+    const int badJobs = TextToInt(First("SELECT COUNT(*) AS N" + jobs, "N"));
+    ASSERT_GT(badJobs, 5);
+    ASSERT_TRUE(Listed(bad, "2", std::min(badJobs, TextToInt(bad.m_strLimit))))
+        << bad.m_strLastMessage.ToStdString() << " " << bad.m_list.GetItemCount();
+    EXPECT_EQ(CString(bad.m_list.GetItemText(0, 2)).Trim(), First("SELECT MAX(JWCURB) AS B" + jobs, "B"));
+    // Back on the page, Enter on its unchanged interval and limit runs nothing again.
+    const int runs = bad.m_nListRuns;
+    ClickTab(*bar, "Wait bucket totals");
+    ClickTab(*bar, "Bad current waits");
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetActivePage() == &bad && !bad.IsBusy(); }, 15000));
+    CWnd* intervalEdit = bad.GetDlgItem(CSWIntervalSumReportPage::kIntervalEdit);
+    ASSERT_NE(intervalEdit, nullptr);
+    QTest::keyClick(intervalEdit->GetWidget(), Qt::Key_Return);
+    EXPECT_EQ(bad.m_nListRuns, runs);
+    // A typed limit of 5 lists five.
+    CWnd* limit = bad.GetDlgItem(CSWIntervalSumReportPage::kLimitEdit);
+    ASSERT_NE(limit, nullptr);
+    ASSERT_TRUE(limit->IsWindowVisible());
+    limit->SetWindowText("");
+    QTest::keyClicks(limit->GetWidget(), "5");
+    QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return bad.m_nListRuns == runs + 1 && Listed(bad, "2", 5); }, 30000))
+        << bad.m_strLastMessage.ToStdString() << " " << bad.m_list.GetItemCount();
+    // A limit that is no whole number runs nothing and says so.
+    limit->SetWindowText("");
+    QTest::keyClicks(limit->GetWidget(), "5x");
+    QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
+    EXPECT_NE(bad.m_strLastMessage.Find("whole number"), -1) << bad.m_strLastMessage.ToStdString();
+    EXPECT_EQ(bad.m_nListRuns, runs + 1);
+    bad.m_strLimit = bad.m_strLimitAtStart;
+}
+
+TEST_F(IntervalSummarySysCollUserPathTest, ASummarisedCollectionsSheetReadsItsSummaryTablesAndListsItsSituations)
+{
+    CSWIntervalSumReportPropSheet* sheet = OpenSheet(true);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->m_pDefinition->m_bSummarized);
+    QTabBar* bar = Tabs(*sheet);
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i).remove('&');
+    EXPECT_EQ(tabs.join('|').toStdString(), "Record Quick View|Waits|Wait bucket totals|Bad current waits|Situations|"
+                                            "Disk units|Physical disk I/Os|Logical DB|Report SQL|ODBC");
+    // The general figures come from the interval summary table, as the collection's files hold them.
+    ASSERT_NE(sheet->m_pGeneralDefinition, nullptr);
+    EXPECT_NE(sheet->m_pGeneralDefinition->m_strSQL.Find("QAZKMCSINTSUM_"), -1)
+        << sheet->m_pGeneralDefinition->m_strSQL.ToStdString();
+    const CString system = " FROM QPFRDATA/QAPMSYSTEM (" + m_member + ") S WHERE S.INTNUM = 1";
+    EXPECT_EQ(sheet->m_strISTARTTOD, First("SELECT DTETIM" + system, "DTETIM"))
+        << sheet->GetDataManager()->GetLastErrorText().ToStdString();
+    EXPECT_EQ(sheet->m_strVP, First("SELECT SYSNPRC" + system, "SYSNPRC"));
+
+    // The bucket totals read the summary's copy of the interval file.
+    ClickTab(*bar, "Wait bucket totals");
+    CSWIntervalSumReportPageTotals& buckets = sheet->m_pageTotalsBuckets;
+    ASSERT_TRUE(PumpUntil([&] { return buckets.m_bPageLoaded && buckets.m_list.GetItemCount() > 0; }, 30000))
+        << buckets.m_strLastMessage.ToStdString();
+    EXPECT_NE(buckets.m_strLastStatement.Find("QAZKMCSISUM_" + m_member), -1)
+        << buckets.m_strLastStatement.ToStdString();
+    const CString nn = PadLeftZeros(CString(buckets.m_list.GetItemText(0, 0)).Trim(), 2);
+    EXPECT_EQ(CString(buckets.m_list.GetItemText(0, 3)).Trim(),
+              First("SELECT JWCT" + nn + " FROM QPFRDATA/QAPMISUM (" + m_member + ") WHERE INTNUM = 1", "JWCT" + nn));
+
+    // An interval typed on the situations page lists the situations the analysis found in it,
+    // in the order of the objects they name.
+    const CString analysis = "QPFRDATA/QAZKMCSANL_" + m_member;
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE TABLE " + analysis + " (ID INTEGER, INTERVAL INTEGER, OBJID CHAR(10), VALUE DECIMAL(15, 2))",
+        nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO " + analysis + " VALUES(4, 3, 'DISK01', 12), (1, 3, 'CPU', 95.5), (2, 5, 'POOL2', 1)",
+        nullptr));
+    ClickTab(*bar, "Situations");
+    CSWIntervalSumReportPageTotals& situations = sheet->m_pageTotalsSituations;
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetActivePage() == &situations && situations.m_bPageLoaded; }, 30000));
+    CWnd* edit = situations.GetDlgItem(CSWIntervalSumReportPage::kIntervalEdit);
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText("");
+    QTest::keyClicks(edit->GetWidget(), "3");
+    QTest::keyClick(edit->GetWidget(), Qt::Key_Return);
+    const bool listed = Listed(situations, "3", 2);
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + analysis, nullptr);
+    ASSERT_TRUE(listed) << situations.m_strLastMessage.ToStdString() << " " << situations.m_list.GetItemCount();
+    EXPECT_EQ(CString(situations.m_list.GetItemText(0, 0)).Trim(), CString("1"));
+    EXPECT_EQ(CString(situations.m_list.GetItemText(1, 1)).Trim(), CString("DISK01"));
+    EXPECT_NE(situations.m_strLastStatement.Find("ORDER BY 2"), -1) << situations.m_strLastStatement.ToStdString();
 }
 
 TEST(SumReportPageDisks, TheSortColumnGivesTheFieldNumberFromOneAndItsDirection)
