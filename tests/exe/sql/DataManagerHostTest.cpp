@@ -224,8 +224,9 @@ TEST_F(DataManagerHostTest, AStepWithoutItsConnectionGivesTheErrorInsteadOfTheLo
     }
     EXPECT_TRUE(manager->ExecuteSQLStatement("SELECT * FROM SYSKVD/SYSDUMMY1", TRUE));
 
-    // As the map does when it drops the record under a running statement.
-    manager->ReleaseConnection();
+    // The map drops the record and lets its users go, as under a running statement.
+    CVantrelDBConnectionMap::Disconnect(System(), manager->m_iConnectionIndex);
+    ASSERT_EQ(manager->GetConnection(), nullptr);
     EXPECT_FALSE(manager->LockConnection("DataManagerHostTest::Step"));
     EXPECT_FALSE(manager->ExecuteSQLStatement("SELECT * FROM SYSKVD/SYSDUMMY1", TRUE));
     std::vector<InsertRow> rows{{{"REQD", "N"}}};
