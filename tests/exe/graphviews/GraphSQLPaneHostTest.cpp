@@ -142,7 +142,8 @@ TEST_F(GraphDataTableHostTest, TheDataTableShownBelowTheGraphGoesToTheGraphsPage
     ASSERT_NE(display, nullptr);
     QWidget* widget = view->GetWidget();
     const QPoint at(display->GetPlotRect().left + 4, display->GetPlotRect().top + 4);
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(widget->window(), at));
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), at));
     ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty() && !QApplication::activePopupWidget(); }, 15000));
     ASSERT_TRUE(view->m_bShowDataTable);
     EXPECT_EQ(dynamic_cast<CMainFrame*>(view->GetMainFrame())->GetRecPositionText(), "331");
