@@ -6,6 +6,7 @@
 #include "BusyGuard.h"
 #include "GraphCommandIds.h"
 #include "GraphLegend.h"
+#include "MainFrm.h"
 #include "NumberReleaseText.h"
 #include "VantrelChangeParametersDlg.h"
 #include "VantrelGraphNewDataManager.h"
@@ -58,6 +59,12 @@ void CVantrelSRGraphView::ShowDataTable(BOOL alone)
     BOOL& shown = alone ? m_bDataTableOnly : m_bShowDataTable;
     shown = !shown;
     window->ShowTable(shown, alone);
+    // The record box follows the graph's page again (the table's first showing moved it);
+    // below the graph the table then goes to that record.
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->SetRecPositionText(GetPageText());
+    if (!alone)
+        OnGoToRecord();
 }
 
 void CVantrelSRGraphView::OnSwitchView(UINT id)

@@ -5,7 +5,6 @@
 #include "AppLog.h"
 #include "CComboBox.h"
 #include "ErrorTexts.h"
-#include "OptionalLock.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -99,7 +98,9 @@ bool CODBCDataManager::BuildColumnArray()
     FreeColumnBuffers();
 
     {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::BuildColumnArray");
+        const CConnectionLock lock = LockConnection("CODBCDataManager::BuildColumnArray");
+        if (!lock)
+            return false;
         Trace(CString::Formatted("COptionalLock %s\n", "CODBCDataManager::BuildColumnArray"));
         SQLSMALLINT count = 0;
         const SQLRETURN counted = SQLNumResultCols(m_stmtHandle, &count);

@@ -4,6 +4,7 @@
 // executes inline or on an SQL worker of its own and always ends with message 32914
 // to the owner while the post-finished flag is set.
 #include "ColumnInfo.h"
+#include "ConnectionLock.h"
 #include "DriverCancel.h"
 #include "NumberText.h"
 #include "ODBCConnection.h"
@@ -197,6 +198,9 @@ public:
     // The owner window object while its handle is a window, else null.
     IVantrelWindow* GetOwnerWindow() const;
     CODBCConnection* GetConnection() const { return m_pConnection; }
+    // The connection's statement lock for a step that needs the connection; without one
+    // (never made, released or lost meanwhile) it logs the caller's abort and tests false.
+    CConnectionLock LockConnection(const char* caller);
 
     // Reads the first diagnostics of the statement into the message log and the result
     // history after a failed fetch.

@@ -16,7 +16,6 @@
 #include "MessageCore.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
-#include "OptionalLock.h"
 #include "ProgressLink.h"
 #include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
@@ -275,7 +274,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         return;
     }
     {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
+        const CConnectionLock lock(m_pConnection, IsHost(), "CODBCDataManager::PrepareCache");
         const SQLRETURN rc =
             SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE,
                            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_lBlockSize)), SQL_IS_UINTEGER);
@@ -484,18 +483,20 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
 
 SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)
 {
-    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
     m_iRowsFetched = 0;
-    return SQLFetchScroll(m_stmtHandle, orientation, offset);
+    const CConnectionLock lock = LockConnection("CODBCDataManager::PrepareCache");
+    return lock ? SQLFetchScroll(m_stmtHandle, orientation, offset) : SQL_ERROR;
 }
 
 void CODBCDataManager::ReadFetchDiagnostics(
     const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record)
 {
     // DisplaySQLError resets the manager on a lost link: no statement is left to read.
-    if (!m_stmtHandle || !m_pConnection)
+    if (!m_stmtHandle)
         return;
-    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
+    const CConnectionLock lock(m_pConnection, IsHost(), "CODBCDataManager::PrepareCache");
+    if (!lock)
+        return;
     const bool debug = IsODBCTrace();
     for (SQLSMALLINT number = 1; debug || number <= 2; ++number)
     {

@@ -283,15 +283,25 @@ void CODBCDataManager::Reset()
     m_pRPC = nullptr;
 }
 
+CConnectionLock CODBCDataManager::LockConnection(const char* caller)
+{
+    // Read once: a drop of the connection on another thread may clear the member.
+    CODBCConnection* const connection = m_pConnection;
+    if (!connection)
+    {
+        VANTREL_LOG(CString(caller) + " aborting; m_pConnection is NULL", LOG_ERROR, caller);
+        AddMessage("Error: the statement has no connection");
+    }
+    return CConnectionLock(connection, IsHost(), caller);
+}
+
 void CODBCDataManager::CloseCursor()
 {
     // An open cursor is closed also after the connected flag was cleared: the driver
     // manager refuses the next statement on the handle while it stays open.
-    if (m_pConnection && m_stmtHandle && (m_bConnected || m_bCursorOpen))
-    {
-        COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::CloseCursor");
-        SQLCloseCursor(m_stmtHandle);
-    }
+    if (m_stmtHandle && (m_bConnected || m_bCursorOpen))
+        if (const CConnectionLock statement(m_pConnection, IsHost(), "CODBCDataManager::CloseCursor"); statement)
+            SQLCloseCursor(m_stmtHandle);
     m_bCursorOpen = FALSE;
 }
 

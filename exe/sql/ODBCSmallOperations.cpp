@@ -8,7 +8,6 @@
 #include "ErrorTexts.h"
 #include "HostTimestamps.h"
 #include "NamedSQLLock.h"
-#include "OptionalLock.h"
 #include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFont.h"
@@ -74,12 +73,6 @@ void SetSessionTextSource(SessionTextSource source)
 BOOL CODBCDataManager::ExecuteBlockedInsert(const CString& table, const std::vector<CString>& columnSpecs,
                                             std::vector<InsertRow>& rows, int rowsPerStatement)
 {
-    if (!m_pConnection)
-    {
-        VANTREL_LOG("CODBCDataManager::ExecuteBlockedInsert aborting; m_pConnection is NULL", LOG_ERROR,
-                    "CODBCDataManager::ExecuteBlockedInsert");
-        return FALSE;
-    }
     CString sql = "INSERT INTO " + table + " ";
     switch (m_iDataSourceKind)
     {
@@ -104,11 +97,13 @@ BOOL CODBCDataManager::ExecuteBlockedInsert(const CString& table, const std::vec
         sql += i == 0 ? "?" : ", ?";
     sql += ")";
 
-    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::ExecuteBlockedInsert");
+    const CConnectionLock lock = LockConnection("CODBCDataManager::ExecuteBlockedInsert");
+    if (!lock)
+        return FALSE;
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_pConnection->m_conHandle, &statement)))
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, lock->m_conHandle, &statement)))
     {
-        AddMessage(DisplaySQLError(m_strSystemName, SQL_HANDLE_DBC, m_pConnection->m_conHandle,
+        AddMessage(DisplaySQLError(m_strSystemName, SQL_HANDLE_DBC, lock->m_conHandle,
                                    "Unable to allocate statement handle", m_strJobName, 0, CString(), nullptr,
                                    m_hOwnerFrame));
         return FALSE;
@@ -189,9 +184,11 @@ BOOL CODBCDataManager::RecreateTable(const CString& table, const CString& column
 
 CString CODBCDataManager::DownloadIFSFile()
 {
-    if (!m_stmtHandle || !m_pConnection)
+    if (!m_stmtHandle)
         return CString();
-    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::DownloadIFSFile");
+    const CConnectionLock lock = LockConnection("CODBCDataManager::DownloadIFSFile");
+    if (!lock)
+        return CString();
     // The fetch reads one row, whatever row set the cache used.
     SQLFreeStmt(m_stmtHandle, SQL_UNBIND);
     SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(1)),

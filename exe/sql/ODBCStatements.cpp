@@ -9,7 +9,6 @@
 #include "MessageCore.h"
 #include "NamedSQLLock.h"
 #include "NumberText.h"
-#include "OptionalLock.h"
 #include "RemoteDBCommand.h"
 #include "ReportTokens.h"
 #include "TextHelpers.h"
@@ -82,10 +81,8 @@ void CODBCDataManager::OpenSQLStatement(CString script)
     if (m_bIdleCheck && m_pConnection)
     {
         int idle = 0;
-        {
-            COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSQLStatement");
+        if (const CConnectionLock statement(m_pConnection, IsHost(), "CODBCDataManager::OpenSQLStatement"); statement)
             idle = CVantrelDBConnectionMap::GetIdleMinutes(m_strSystemName, m_iConnectionIndex);
-        }
         if (m_bConnected && idle >= m_iIdleMinutes)
         {
             m_bConnected = false;
@@ -207,11 +204,9 @@ void CODBCDataManager::OpenSQLStatement(CString script)
             remaining = remaining.Mid(1);
         OpenSingleStatement(remaining);
     }
-    if (!m_bStop && !m_bCancelRequested && m_pConnection)
-    {
-        COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSQLStatement");
-        m_pConnection->MarkLastUse(&script);
-    }
+    if (!m_bStop && !m_bCancelRequested)
+        if (const CConnectionLock statement(m_pConnection, IsHost(), "CODBCDataManager::OpenSQLStatement"); statement)
+            statement->MarkLastUse(&script);
 }
 
 void CODBCDataManager::OpenSingleStatement(CString statement)
@@ -285,7 +280,12 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
         return;
     }
     {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        const CConnectionLock lock = LockConnection("CODBCDataManager::OpenSingleStatement");
+        if (!lock)
+        {
+            FailStatement();
+            return;
+        }
         SQLRETURN rc = SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROWS_FETCHED_PTR, &m_iRowsFetched, SQL_IS_POINTER);
         if (!SQL_SUCCEEDED(rc))
         {
@@ -311,7 +311,12 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
     const CString executed = m_parsedOpen.m_strCleaned;
     CloseCursor();
     {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        const CConnectionLock lock = LockConnection("CODBCDataManager::OpenSingleStatement");
+        if (!lock)
+        {
+            FailStatement();
+            return;
+        }
         SQLFreeStmt(m_stmtHandle, SQL_UNBIND);
         // The procedure path has bound its output parameter already.
         if (!m_bProcedurePath)
@@ -324,7 +329,12 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
 
     SQLRETURN rc = SQL_ERROR;
     {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        const CConnectionLock lock = LockConnection("CODBCDataManager::OpenSingleStatement");
+        if (!lock)
+        {
+            FailStatement();
+            return;
+        }
         CNamedSQLLock named(Upper(executed));
         if (StopsBeforeExecution())
             return;
@@ -422,7 +432,12 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
     }
     SQLSMALLINT columns = 0;
     {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        const CConnectionLock lock = LockConnection("CODBCDataManager::OpenSingleStatement");
+        if (!lock)
+        {
+            FailStatement();
+            return;
+        }
         rc = SQLNumResultCols(m_stmtHandle, &columns);
     }
     if (!SQL_SUCCEEDED(rc))
@@ -459,19 +474,15 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
 
 BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
 {
-    if (!m_pConnection)
-    {
-        VANTREL_LOG("CODBCDataManager::ExecuteSQLStatement aborting; m_pConnection is NULL", LOG_ERROR,
-                    "CODBCDataManager::ExecuteSQLStatement");
-        return FALSE;
-    }
     CloseCursor();
     if (m_bDebugLog)
         LogMsg("SQLExecDirect: " + statement, 1);
     const auto started = std::chrono::steady_clock::now();
     SQLRETURN rc = SQL_ERROR;
     {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::ExecuteSQLStatement");
+        const CConnectionLock lock = LockConnection("CODBCDataManager::ExecuteSQLStatement");
+        if (!lock)
+            return FALSE;
         CNamedSQLLock named(statement);
         if (StopsBeforeExecution())
             return FALSE;
@@ -486,7 +497,7 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
                 rc = SQLExecDirect(m_stmtHandle, (SQLCHAR*)text.constData(), SQL_NTS);
             }
         }
-        m_pConnection->MarkLastUse(&statement);
+        lock->MarkLastUse(&statement);
     }
     const CString timing = CString::Formatted("(%lld ms, completed at %s)", MillisecondsSince(started),
                                               FormatHostTimestamp(std::time(nullptr), false, true));

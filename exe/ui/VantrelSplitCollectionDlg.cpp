@@ -172,32 +172,36 @@ void CVantrelSplitCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     const auto place = [&](int id, double first, double last, double row)
     { PlaceInColumns(*this, id, first, last, r + row, bFirstPass); };
     // Four cells a row: label, value, label, field; a trace has the microseconds in a fifth.
+    // The values and fields are wide enough for a whole 26-character timestamp.
+    const double value = 1.25;
+    const double fieldLabel = 3.5;
+    const double field = 4.75;
     const double right = jobWait ? 7 : 8;
-    const double fields = jobWait ? 7 : 6.5;
-    const auto row = [&](double line, int label, int value, int fieldLabel, std::initializer_list<int> field)
+    const double fields = 7;
+    const auto row = [&](double line, int label, int shown, int label2, std::initializer_list<int> edited)
     {
-        place(label, 0, 1.5, line);
-        place(value, 1.5, 3, line);
-        place(fieldLabel, 3, 4.5, line);
-        for (int id : field)
-            place(id, 4.5, fields, line);
+        place(label, 0, value, line);
+        place(shown, value, fieldLabel, line);
+        place(label2, fieldLabel, field, line);
+        for (int id : edited)
+            place(id, field, fields, line);
     };
     place(IDC_SPLIT_HEADING, 0, right, 0);
-    place(IDC_SPLIT_COLLECTION_LABEL, 0, 1.5, 1);
-    place(IDC_SPLIT_COLLECTION, 1.5, 3, 1);
-    place(IDC_SPLIT_NOTE, 3, right, 1);
-    place(IDC_SPLIT_LIBRARY_LABEL, 0, 1.5, 2);
-    place(IDC_SPLIT_LIBRARY, 1.5, 3, 2);
-    place(IDC_SPLIT_RANGE, 3, 4.5, 2);
-    place(IDC_SPLIT_SERIES, 4.5, right, 2);
+    place(IDC_SPLIT_COLLECTION_LABEL, 0, value, 1);
+    place(IDC_SPLIT_COLLECTION, value, fieldLabel, 1);
+    place(IDC_SPLIT_NOTE, fieldLabel, right, 1);
+    place(IDC_SPLIT_LIBRARY_LABEL, 0, value, 2);
+    place(IDC_SPLIT_LIBRARY, value, fieldLabel, 2);
+    place(IDC_SPLIT_RANGE, fieldLabel, field, 2);
+    place(IDC_SPLIT_SERIES, field, right, 2);
     row(3, IDC_SPLIT_TOTAL_LABEL, IDC_SPLIT_TOTAL, IDC_SPLIT_START_LABEL, {IDC_SPLIT_START, IDC_SPLIT_START_PICKER});
     double line = 4;
     if (jobWait)
     {
         row(line++, IDC_SPLIT_FIRST_LABEL, IDC_SPLIT_FIRST, IDC_SPLIT_END_LABEL, {IDC_SPLIT_END, IDC_SPLIT_END_PICKER});
-        place(IDC_SPLIT_LAST_LABEL, 0, 1.5, line);
-        place(IDC_SPLIT_LAST, 1.5, 3, line);
-        place(IDC_SPLIT_BY_TIME, 3, right, line++);
+        place(IDC_SPLIT_LAST_LABEL, 0, value, line);
+        place(IDC_SPLIT_LAST, value, fieldLabel, line);
+        place(IDC_SPLIT_BY_TIME, fieldLabel, right, line++);
         row(line++, IDC_SPLIT_FROM_LABEL, IDC_SPLIT_FROM, IDC_SPLIT_NAME_LABEL, {IDC_SPLIT_NAME});
         row(line++, IDC_SPLIT_TO_LABEL, IDC_SPLIT_TO, IDC_SPLIT_TARGET_LABEL, {IDC_SPLIT_TARGET});
     }
@@ -207,10 +211,10 @@ void CVantrelSplitCollectionDlg::InitResizeLayout(BOOL bFirstPass)
         row(line, IDC_SPLIT_FROM_LABEL, IDC_SPLIT_FROM, IDC_SPLIT_END_LABEL, {IDC_SPLIT_END, IDC_SPLIT_END_PICKER});
         place(IDC_SPLIT_END_MICROS, fields, right, line++);
         row(line++, IDC_SPLIT_TO_LABEL, IDC_SPLIT_TO, IDC_SPLIT_NAME_LABEL, {IDC_SPLIT_NAME});
-        place(IDC_SPLIT_TARGET_LABEL, 3, 4.5, line);
-        place(IDC_SPLIT_TARGET, 4.5, fields, line++);
+        place(IDC_SPLIT_TARGET_LABEL, fieldLabel, field, line);
+        place(IDC_SPLIT_TARGET, field, fields, line++);
     }
-    place(IDC_SPLIT_BATCH, 0, 3, line);
+    place(IDC_SPLIT_BATCH, 0, fieldLabel, line);
     place(IDOK, right - 3, right - 1.5, line);
     place(IDCANCEL, right - 1.5, right, line);
 }

@@ -28,6 +28,10 @@ CREATE TABLE IF NOT EXISTS hostsim_library_attributes(name TEXT PRIMARY KEY, asp
 CREATE TABLE IF NOT EXISTS hostsim_objects(library TEXT NOT NULL, name TEXT NOT NULL, member TEXT NOT NULL DEFAULT '',
     kind TEXT NOT NULL, sqlite_name TEXT NOT NULL, sqlite_table TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
     owner TEXT NOT NULL DEFAULT 'QSYS', PRIMARY KEY(library, name, member));
+-- The catalogue views give names as blank-padded host text; a lookup of one object by its
+-- schema and name through them (a correlated subquery over QSYS2/SYSTABLES) seeks here.
+CREATE INDEX IF NOT EXISTS hostsim_objects_host_names ON hostsim_objects((library || '') COLLATE HOSTTEXT,
+    (name || '') COLLATE HOSTTEXT);
 CREATE TABLE IF NOT EXISTS hostsim_column_text(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
     text TEXT NOT NULL, PRIMARY KEY(library, name, column_name));
 CREATE TABLE IF NOT EXISTS hostsim_comments(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,

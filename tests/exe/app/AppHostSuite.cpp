@@ -11,6 +11,7 @@
 #include "QueueMessages.h"
 #include "SignonPrompt.h"
 #include "SystemCache.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelErrorDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
@@ -61,6 +62,8 @@ void AppHostSuite::StartHost(HostSimFixture::Options options)
 
 void AppHostSuite::TearDownTestSuite()
 {
+    // The suite's connections go with its host: the next suite's host listens elsewhere.
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
     StopSuiteHost(s_host);
 }
 

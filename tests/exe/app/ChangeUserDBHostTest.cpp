@@ -10,6 +10,7 @@
 #include "PumpUntil.h"
 #include "StoredProcedureMgrLink.h"
 #include "GraphDefinitions.h"
+#include "ReportCatalogLink.h"
 #include "ReportDefinitionServices.h"
 #include "UiIds.h"
 #include "VantrelChangeUserDBBrowseDlg.h"
@@ -40,6 +41,28 @@ protected:
         AppHostSuite::SetUp();
         CVantrelChangeUserDBDlg::Install();
     }
+    void TearDown() override
+    {
+        // The definitions a case installs are the program's own globals: they go with the
+        // case, so that no later case or suite runs with them by the order of the cases.
+        if (m_bDefinitionsInstalled)
+        {
+            SetReportDefinitionLink(nullptr);
+            SetGraphDefinitionLink(nullptr);
+            SetReportCatalogGetters({});
+            SetColumnDescriptionLink({}, {});
+            SetColumnOverrideLink({});
+            SetGroupingCaptionMaker({});
+        }
+        AppHostSuite::TearDown();
+    }
+    void InstallDefinitions()
+    {
+        InstallReportDefinitions();
+        InstallGraphDefinitions();
+        m_bDefinitionsInstalled = true;
+    }
+    bool m_bDefinitionsInstalled = false;
     // Opens the dialog through the main window's command and runs the step on it once shown.
     void WithDialog(const std::function<void(CVantrelChangeUserDBDlg&)>& step)
     {
@@ -163,8 +186,7 @@ TEST_F(ChangeUserDBHostTest, ServerLibraryAndTemplateFilesAreRefused)
 
 TEST_F(ChangeUserDBHostTest, ReportAndGraphSaveIntoAHostLibrary)
 {
-    InstallReportDefinitions();
-    InstallGraphDefinitions();
+    InstallDefinitions();
     StoredProcedureMgrRequest request;
     request.owner = m_window.get();
     request.system = kSystem;
@@ -209,7 +231,8 @@ TEST_F(ChangeUserDBBrowseHostTest, BrowsePreselectsTheOnlyUserLibraryOnceItsRows
     const CString library = Browse(
         [&](CVantrelChangeUserDBBrowseDlg& browse)
         {
-            ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetSelectedCount() == 1; }, 10000));
+            ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetSelectedCount() == 1; }, 10000))
+                << LogText().right(3000).toStdString();
             for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
                 listed.push_back(browse.m_list.GetItemText(row, 0).Trim());
             // Without a selection OK stays with its text.

@@ -1,5 +1,6 @@
 // The SQL editor above a graph in the program's own graph window, on the demo host: a
-// statement the host refuses shows it.
+// statement the host refuses shows it. The data table below the graph goes to its page.
+#include "GraphViewWindowHostSuite.h"
 #include "ReportWindowHostSuite.h"
 
 #include "AppWndTestSupport.h"
@@ -11,10 +12,17 @@
 #include "ReportWindowClasses.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphNewDataManager.h"
+#include "GraphCommandIds.h"
+#include "PopupChooser.h"
+#include "VantrelGraphCacheView.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphView.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +61,18 @@ protected:
         int minimum = 0;
         window.m_wndMainSplitter.GetRowInfo(0, current, minimum);
         return current;
+    }
+};
+
+// The 350-row graph of the graph view suite, in the program's graph window.
+class GraphDataTableHostTest : public graphviewtest::GraphViewWindowHostTest
+{
+protected:
+    void SetUp() override
+    {
+        GraphViewWindowHostTest::SetUp();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
     }
 };
 } // namespace
@@ -95,4 +115,40 @@ TEST_F(GraphSQLPaneHostTest, ARefusedStatementShowsTheSQLEditorAboveTheGraph)
     EXPECT_FALSE(window->IsSQLEditorHidden()) << "the refused statement is shown for mending";
     EXPECT_EQ(EditorHeight(*window), 100);
     EXPECT_TRUE(view->m_bShowSQLPane);
+}
+
+// The data table shown from the menu on the last page: its first showing starts at the top,
+// then the record box takes the graph's page again and the table goes to that record.
+TEST_F(GraphDataTableHostTest, TheDataTableShownBelowTheGraphGoesToTheGraphsPage)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* bar : view->GetWidget()->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            horizontal = bar;
+    ASSERT_NE(horizontal, nullptr);
+    QTest::keyClick(horizontal, Qt::Key_End);
+    ASSERT_EQ(view->GetBarsText(), "Bars 331 - 350 of 350");
+    auto* window = dynamic_cast<CVantrelGraphWnd*>(view->GetParentFrame());
+    ASSERT_NE(window, nullptr);
+    auto* table = dynamic_cast<CVantrelGraphCacheView*>(window->GetDataView());
+    ASSERT_NE(table, nullptr);
+
+    // The graph's menu, chosen as the keyboard would.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_GRAPH_DATA_TABLE, &states);
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    QWidget* widget = view->GetWidget();
+    const QPoint at(display->GetPlotRect().left + 4, display->GetPlotRect().top + 4);
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), at));
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty() && !QApplication::activePopupWidget(); }, 15000));
+    ASSERT_TRUE(view->m_bShowDataTable);
+    EXPECT_EQ(dynamic_cast<CMainFrame*>(view->GetMainFrame())->GetRecPositionText(), "331");
+    const int top = table->GetTopIndex();
+    EXPECT_LE(top, 330);
+    EXPECT_GT(top + table->GetListCtrl().GetCountPerPage(), 330) << "record 331 is in view; top row " << top;
+    EXPECT_EQ(view->m_iPage, 331);
 }

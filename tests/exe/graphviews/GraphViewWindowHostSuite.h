@@ -133,6 +133,7 @@ protected:
     }
 
     // The graph view of the frame's first graph window once its result is drawn.
+    // The drawn graph of the frame's graph window, the test's own or the program's.
     CVantrelSRGraphView* DrawnView(CMainFrame& frame)
     {
         CVantrelSRGraphView* found = nullptr;
@@ -142,8 +143,8 @@ protected:
                 std::vector<CVantrelMDIChildWndEx*> children;
                 frame.GetChildWnds(&children);
                 for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* window = dynamic_cast<TestGraphWnd*>(child))
-                        if (CVantrelSRGraphView* view = window->View();
+                    if (auto* window = dynamic_cast<IGraphWindowViews*>(child))
+                        if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
                             view && view->m_bResultReady && !view->IsSQLRunning())
                             found = view;
                 return found != nullptr;

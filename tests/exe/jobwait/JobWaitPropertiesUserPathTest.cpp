@@ -36,6 +36,7 @@
 #include "VantrelListView.h"
 #include "VantrelRPC.h"
 #include "VantrelSplitCollectionDlg.h"
+#include "LineEditFit.h"
 #include "VantrelVKGraphView.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
@@ -918,9 +919,13 @@ TEST_F(JobWaitPropertiesUserPathTest, AThreadWaitsGanttBarIsSelectedByAClickAndS
 
     // The bar's menu: the split is enabled and its dialog asks for that range of the collection.
     CString collection, from, to;
+    std::vector<int> spareWidths;
     const bool asked = AnswerModalDuring<CVantrelSplitCollectionDlg>(
         [&](CVantrelSplitCollectionDlg& dialog)
         {
+            for (int id : {CVantrelSplitCollectionDlg::IDC_SPLIT_FROM, CVantrelSplitCollectionDlg::IDC_SPLIT_TO})
+                if (auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetWidget()))
+                    spareWidths.push_back(SpareTextWidth(*edit));
             collection = dialog.m_strCollection;
             from = dialog.m_strFromTime;
             to = dialog.m_strToTime;
@@ -939,6 +944,10 @@ TEST_F(JobWaitPropertiesUserPathTest, AThreadWaitsGanttBarIsSelectedByAClickAndS
     EXPECT_EQ(collection, member);
     EXPECT_EQ(from, longest("MINDTETIM"));
     EXPECT_EQ(to, longest("MAXDTETIM"));
+    // The range's read-only fields show the whole timestamps at the dialog's own size.
+    EXPECT_EQ(spareWidths.size(), 2u);
+    for (int spare : spareWidths)
+        EXPECT_GE(spare, 0);
     // The click's selection stays after the cancelled split.
     EXPECT_TRUE(view->m_bPointSelected);
 }

@@ -199,6 +199,47 @@ TEST_F(DataManagerHostTest, CancelEndsADelayedStatementWithinASecond)
     EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
 }
 
+// A statement step takes the connection's lock through the manager: with the connection it
+// holds the record's statement lock (a host's), once the map has let the manager go it gives
+// the error instead of reaching through the null record.
+TEST_F(DataManagerHostTest, AStepWithoutItsConnectionGivesTheErrorInsteadOfTheLock)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, FALSE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    CODBCConnection* const connection = manager->GetConnection();
+    {
+        const CConnectionLock lock = manager->LockConnection("DataManagerHostTest");
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock.operator->(), connection);
+        const bool takenElsewhere = std::async(std::launch::async,
+                                               [connection]
+                                               {
+                                                   CSingleLock other(&connection->m_csConnection, FALSE);
+                                                   return other.Lock(0) != FALSE;
+                                               })
+                                        .get();
+        EXPECT_FALSE(takenElsewhere) << "the step holds the statement lock";
+    }
+    EXPECT_TRUE(manager->ExecuteSQLStatement("SELECT * FROM SYSKVD/SYSDUMMY1", TRUE));
+
+    // The map drops the record and lets its users go, as under a running statement.
+    CVantrelDBConnectionMap::Disconnect(System(), manager->m_iConnectionIndex);
+    ASSERT_EQ(manager->GetConnection(), nullptr);
+    EXPECT_FALSE(manager->LockConnection("DataManagerHostTest::Step"));
+    EXPECT_FALSE(manager->ExecuteSQLStatement("SELECT * FROM SYSKVD/SYSDUMMY1", TRUE));
+    std::vector<InsertRow> rows{{{"REQD", "N"}}};
+    EXPECT_FALSE(manager->ExecuteBlockedInsert("QTEMP/NOWHERE", {"REQD CHAR(1)"}, rows, 1));
+    EXPECT_TRUE(manager->DownloadIFSFile().IsEmpty());
+    EXPECT_NE(manager->GetMessageLog().Find("Error: the statement has no connection"), -1)
+        << manager->GetMessageLog().ToStdString();
+    const QString log = LogText();
+    for (const char* caller : {"DataManagerHostTest::Step", "CODBCDataManager::ExecuteSQLStatement",
+                               "CODBCDataManager::ExecuteBlockedInsert"})
+        EXPECT_TRUE(log.contains(QString(caller) + " aborting; m_pConnection is NULL")) << caller;
+}
+
 TEST_F(DataManagerHostTest, CancelBeforeTheWorkerSendsItsStatementStopsTheRun)
 {
     // Two managers on one connection: the second's worker waits for the connection while

@@ -20,6 +20,7 @@
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
 #include "JobWaitLinks.h"
+#include "LineEditFit.h"
 #include "ListCommandIds.h"
 #include "ModalDialogRun.h"
 #include "NumberReleaseText.h"
@@ -1074,6 +1075,7 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
         QTest::keyClicks(edit, text);
     };
     CString total, seriesEnabled, nameRefusal, libraryRefusal, rangeStart, rangeEnd;
+    std::map<int, int> spareWidth;
     bool stayedOpen = false;
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_COLLECTION_SPLIT, &states);
@@ -1081,6 +1083,9 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
         [&](Dlg& dialog)
         {
             total = ControlText(dialog, Dlg::IDC_SPLIT_TOTAL);
+            for (int id : {Dlg::IDC_SPLIT_FROM, Dlg::IDC_SPLIT_TO})
+                if (auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetWidget()))
+                    spareWidth[id] = SpareTextWidth(*edit);
             seriesEnabled = dialog.GetDlgItem(Dlg::IDC_SPLIT_SERIES)->IsWindowEnabled() ? "yes" : "no";
             type(dialog, Dlg::IDC_SPLIT_NAME, "1PART");
             ClickDialogControl(dialog, IDOK);
@@ -1112,6 +1117,10 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
     EXPECT_EQ(total, trace->GetColData().m_strTotalEvents);
     EXPECT_EQ(total, "3000");
     EXPECT_EQ(seriesEnabled, "no") << "a trace is cut by one range only";
+    // The range's read-only fields show their whole 26-character timestamps at the dialog's own size.
+    ASSERT_EQ(spareWidth.size(), 2u);
+    for (const auto& [id, spare] : spareWidth)
+        EXPECT_GE(spare, 0) << "field " << id;
     EXPECT_EQ(nameRefusal, "The collection name is invalid.  It must be 10 characters or less.");
     EXPECT_EQ(libraryRefusal, CVantrelSplitCollectionDlg::kBadLibraryText);
     EXPECT_TRUE(stayedOpen);

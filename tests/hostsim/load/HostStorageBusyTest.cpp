@@ -3,6 +3,7 @@
 // "library not found", with nothing of the operation left behind.
 #include "CommandUnit.h"
 #include "HostCatalog.h"
+#include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "HostWriteUnit.h"
 #include "NetworkServer.h"
@@ -22,10 +23,13 @@ namespace
 {
 constexpr int kWaitMs = 150;
 
+// A connection to the catalogue as the host opens one: with the host's text collation,
+// which the catalogue's name index needs.
 sqlite3* OpenConnection(const std::string& path)
 {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_TRUE(RegisterHostCollation(db));
     return db;
 }
 
