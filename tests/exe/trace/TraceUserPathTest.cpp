@@ -1224,19 +1224,26 @@ TEST_F(TraceUserPathTest, ARowsTimeFilteredAnalysisCountsTheHostsEventsOfThePick
     constexpr UINT kEventsInRange = 39120 + 40;
     PopupItemStates states;
     ChooseFromPopupWhenShown(kEventsInRange, &states);
-    CString start, end;
+    CString start, end, passedStart, passedEnd;
     bool answered = false;
     const bool shown = AnswerModalDuring<CPexTimeFilteringDlg>(
         [&](CPexTimeFilteringDlg& dialog)
         {
-            QWidget* picker = dialog.GetDlgItem(2477)->GetWidget();
-            picker->setFocus();
-            QTest::keyClick(picker, Qt::Key_End);
-            for (int i = 0; i < 10; ++i)
-                QTest::keyClick(picker, Qt::Key_Up);
+            // Ten seconds on from the start and off the end: a seconds field stops at its end,
+            // and the two cannot both be there for a 31-second trace.
+            for (const auto& [id, key] : {std::pair{2477, Qt::Key_Up}, std::pair{2478, Qt::Key_Down}})
+            {
+                QWidget* picker = dialog.GetDlgItem(id)->GetWidget();
+                picker->setFocus();
+                QTest::keyClick(picker, Qt::Key_End);
+                for (int i = 0; i < 10; ++i)
+                    QTest::keyClick(picker, key);
+            }
             ClickDialogControl(dialog, IDOK);
             start = dialog.m_strNewStartTime;
             end = dialog.m_strNewEndTime;
+            passedStart = dialog.m_strStartTime;
+            passedEnd = dialog.m_strEndTime;
             answered = true;
         },
         [&]
@@ -1245,6 +1252,9 @@ TEST_F(TraceUserPathTest, ARowsTimeFilteredAnalysisCountsTheHostsEventsOfThePick
             PumpUntil([&] { return answered; }, 30000);
         });
     ASSERT_TRUE(shown) << "offered: " << states.enabled.count(kEventsInRange) << Logged().right(3000).toStdString();
+    // The filter opens on the collection's own run, the range of its row.
+    EXPECT_EQ(passedStart, trace->m_strCollectionStart);
+    EXPECT_LT(passedStart, passedEnd) << "a trace that was never suspended keeps its run's end";
     ASSERT_EQ(start.Right(7), ".000000");
     ASSERT_EQ(end.Right(7), ".999999");
 
@@ -1257,7 +1267,15 @@ TEST_F(TraceUserPathTest, ARowsTimeFilteredAnalysisCountsTheHostsEventsOfThePick
                                            {}, 0, nullptr, counted) &&
                !counted.rows.empty();
     };
-    ASSERT_TRUE(PumpUntil(analysed, 60000)) << Logged().right(3000).toStdString();
+    const auto callLines = [&]
+    {
+        QString lines;
+        for (const QString& line : Logged().split('\n'))
+            if (line.contains("QZKMGVEVTS") || line.contains("QAZKMDBKT"))
+                lines += line.left(400) + "\n";
+        return lines.toStdString();
+    };
+    ASSERT_TRUE(PumpUntil(analysed, 60000)) << callLines();
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85RANGE", nullptr);
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85RANGE FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
     LookupRows expected, all;
@@ -1276,7 +1294,8 @@ TEST_F(TraceUserPathTest, ARowsTimeFilteredAnalysisCountsTheHostsEventsOfThePick
         EXPECT_EQ(counted.Value(i, "ENDTS").Trim(), end);
         inRange += TextToInt(expected.Value(i, "N"));
     }
-    EXPECT_LT(inRange, TextToInt(all.Value(0, "N"))) << "the moved start leaves the first ten seconds out";
+    EXPECT_LT(inRange, TextToInt(all.Value(0, "N"))) << "the shortened range leaves events out";
+    EXPECT_GT(inRange, 0);
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85RANGE", nullptr);
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVEVT", nullptr);
 }
