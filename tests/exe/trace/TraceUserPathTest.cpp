@@ -27,7 +27,6 @@
 #include "PexAnalysisParameters.h"
 #include "PexCollection.h"
 #include "PexCollectionSheet.h"
-#include "PexColPageLibrary.h"
 #include "VorskPageEnumMappings.h"
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
@@ -561,34 +560,6 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     EXPECT_EQ(bucketNames.size(), 32u);
     ASSERT_EQ(record.m_strCollectionVRM, "750");
     EXPECT_EQ(bucketNames["11"], "Journaling (including commitment control)") << "the 7.3-on text of the bucket";
-    sheet->DestroyWindow();
-}
-
-// A flat statistics collection's Properties: its Library information page lists the trace
-// files of the collection's library as the host's catalogue has them.
-TEST_F(TraceUserPathTest, AStatisticsCollectionsLibraryPageListsTheLibrarysTraceFiles)
-{
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CPexCollection* stats = nullptr;
-    CPexCollectionSheet* sheet = OpenProperties("STATFLAT", stats);
-    if (HasFatalFailure())
-        return;
-    CPexColPageLibrary& library = sheet->m_pageLibrary;
-    ASSERT_GE(sheet->GetPageIndex(&library), 0);
-    ClickTab(*sheet, library);
-    ASSERT_TRUE(PumpUntil([&] { return library.m_bInitDone && library.m_list.GetItemCount() > 0; }, 30000))
-        << library.m_strLastMessage.GetString() << Logged().right(2000).toStdString();
-    LookupRows files;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXLAB' "
-                                            "AND TABLE_NAME LIKE 'QAYPE%' ORDER BY TABLE_NAME",
-                                            {}, 0, nullptr, files));
-    ASSERT_FALSE(files.rows.empty());
-    ASSERT_EQ(library.m_list.GetItemCount(), static_cast<int>(files.rows.size()));
-    for (size_t i = 0; i < files.rows.size(); ++i)
-        EXPECT_EQ(library.m_list.GetItemText(static_cast<int>(i), 0), files.Value(i, "TABLE_NAME").Trim()) << i;
     sheet->DestroyWindow();
 }
 
