@@ -43,3 +43,15 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVSPT''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMGVSPT', NULL, '', 'Split a trace collection', '', '', '0',
      'Split of collection successful', '0', '');
+
+-- The trace's events by type and subtype in a time range, into <LIBNAME>/QAZKMGVEVT; the
+-- time filter asks for the range.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMGVEVTS', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVEVTS (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN STARTTS CHAR(26), '
+         || 'IN ENDTS CHAR(26), IN RANGESIZE CHAR(10)) LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA '
+         || 'EXTERNAL NAME ''QZKMGUI/QZKMGVEVTS''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVEVTS', 40, 'Events by type in a time range',
+     'The trace''s events by type and subtype between two times', '', '', '0',
+     'Events of <<LIBNAME>>/<<MBRNAME>> in the time range counted', '0', '');

@@ -3,6 +3,7 @@
 // a list of collections, and the analyses menu of a collection.
 #include "ServerRoutineMgr.h"
 
+#include "AnalysisPromptLink.h"
 #include "AnalysisTemplate.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
@@ -49,6 +50,25 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         start = kEarliest;
     if (end.IsEmpty())
         end = kLatest;
+    if (const auto prompt = AnalysisPromptHook().Get())
+    {
+        AnalysisPromptRequest request;
+        request.manager = this;
+        request.owner = m_request.ownerHandle;
+        request.system = m_request.system;
+        request.routine = routine;
+        request.ask = m_bAsk;
+        AnalysisPromptResult result;
+        if (!prompt(request, start, end, result))
+            return FALSE;
+        if (result.rangeAccepted)
+            m_bAsk = FALSE;
+        if (result.handled)
+        {
+            parmList = result.parmList;
+            return TRUE;
+        }
+    }
     LocalRoutine local;
     // A routine of the host's own, with no text here, takes the standard parameters.
     if (!FindLocalRoutine(routine, local) || local.contents.Trim().IsEmpty())

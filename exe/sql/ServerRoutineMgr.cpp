@@ -8,6 +8,7 @@
 #include "PathTemplates.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <algorithm>
@@ -25,7 +26,10 @@ CString VersionLabel(int version)
 }
 } // namespace
 
-CServerRoutineMgr::CServerRoutineMgr(StoredProcedureMgrRequest request) : m_request(std::move(request)) {}
+CServerRoutineMgr::CServerRoutineMgr(StoredProcedureMgrRequest request)
+    : m_request(std::move(request)), m_bAsk(CVantrelPreferences::GetString("PEXTimeFiltering", "1") == "1")
+{
+}
 
 void CServerRoutineMgr::Install()
 {

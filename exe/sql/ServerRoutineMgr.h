@@ -72,4 +72,6 @@ private:
     BOOL m_bCombine = FALSE;
     // Calls were queued since the last SubmitAnalyses.
     bool m_bQueued = false;
+    // Analyses ask for their options and time range until a range was accepted in this run.
+    BOOL m_bAsk = TRUE;
 };

@@ -22,4 +22,11 @@ CString Profile(const CPexGenerateTPROFReportsDlg& dialog);
 CString TimeFilter(const CPexTimeFilteringDlg& dialog);
 // A range analysis run without asking: the range and range size 1.
 CString TimeRange(const CString& start, const CString& end);
+
+// The same texts from the values themselves, for the runs that do not ask.
+CString CallStacks(const CString& options, const CString& start, const CString& end);
+CString HotData(const CString& value);
+CString DiskIO(const CString& start, const CString& end, const CString& mapping, int rangeSize);
+CString TCPIP(const CString& start, const CString& end, const CString& options);
+CString Profile(const CString& value, const CString& start, const CString& end);
 } // namespace PexAnalysisParameters

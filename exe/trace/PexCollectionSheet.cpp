@@ -54,7 +54,8 @@ CPexCollectionSheet::CPexCollectionSheet(const CPexColData& record, CWnd* pOwner
       m_pCollectionDefinition(DefinitionFor(pDefinition, record)), m_record(record), m_pageGen(record, pDefinition),
       m_pageCreationEvents(record, pDefinition), m_pageDefinition(record, pDefinition),
       m_pageEvents(record, pDefinition), m_pageJobs(record, pDefinition), m_pageTasks(record, pDefinition),
-      m_pageSystem(record, pDefinition), m_pageCPU(record, pDefinition), m_pageLibrary(record, pDefinition)
+      m_pageSystem(record, pDefinition), m_pageCPU(record, pDefinition), m_pageLibrary(record, pDefinition),
+      m_pageProfileCPU(record, pDefinition), m_pageStatsCPU(record, pDefinition), m_pageWaitBuckets(pDefinition)
 {
     // The title carries the system in front, not after it as the base writes it.
     SetTitleWithSystem(Title(record));
@@ -89,6 +90,7 @@ std::vector<CString> CPexCollectionSheet::PageCaptions(const CPexColData& record
         captions.push_back(caption);
     if (HasLibraryPage(record))
         captions.push_back("Library information");
+    captions.push_back("Wait buckets");
     return captions;
 }
 
@@ -118,6 +120,8 @@ void CPexCollectionSheet::AddPages()
             page = &m_pageCPU;
         else if (caption == "Library information")
             page = &m_pageLibrary;
+        else if (caption == "Wait buckets")
+            page = &m_pageWaitBuckets;
         if (page)
             AddPropertyPage(page, 0, caption);
     }

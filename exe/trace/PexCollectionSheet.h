@@ -1,7 +1,7 @@
 #pragma once
 // The modeless properties sheet of one trace collection: General, Creation events and,
 // for a collection whose files are ready, its definition, events, jobs, tasks, system,
-// CPU totals and library pages, then the base's SQL pages. It keeps its own copy of the
+// CPU totals, library and wait-bucket pages, then the base's SQL pages. It keeps its own copy of the
 // collection record; the report definition is its own when a folder opened it.
 #include "AppPropertySheet.h"
 #include "PexColData.h"
@@ -12,9 +12,12 @@
 #include "PexColPageEvents.h"
 #include "PexColPageGen.h"
 #include "PexColPageLibrary.h"
+#include "PexColPageProfileCPU.h"
+#include "PexColPageStatsCPU.h"
 #include "PexColPageSystem.h"
 #include "PexColPageTraceCPU.h"
 #include "TraceSheetMakers.h"
+#include "VorskPageEnumMappings.h"
 
 #include <vector>
 
@@ -56,4 +59,7 @@ public:
     CPexColPageSystem m_pageSystem;
     CPexColPageTraceCPU m_pageCPU;
     CPexColPageLibrary m_pageLibrary;
+    CPexColPageProfileCPU m_pageProfileCPU;
+    CPexColPageStatsCPU m_pageStatsCPU;
+    CVorskPageEnumMappings m_pageWaitBuckets;
 };

@@ -11,7 +11,6 @@ namespace
 {
 constexpr const char* kJobsTable = "CPexGenerateCallStacksDlg_m_iIncludeJobsTable";
 constexpr const char* kJobsTable2 = "CPexGenerateCallStacksDlg_m_iIncludeJobsTable2";
-constexpr const char* kGrouping = "KelvStackGrpDefault";
 constexpr const char* kLevel0 = "CPexGenerateCallStacksDlg_m_iGrpByLevel0";
 } // namespace
 
@@ -19,7 +18,7 @@ CPexGenerateCallStacksDlg::CPexGenerateCallStacksDlg(const CString& start, const
     : CVantrelDlg(kTemplate, CString(), parent), CPexTimeRange(start, end),
       m_iIncludeJobsTable(CVantrelPreferences::GetInt(kJobsTable, 0)),
       m_iIncludeJobsTable2(CVantrelPreferences::GetInt(kJobsTable2, 0)),
-      m_iGrpDefault(CVantrelPreferences::GetInt(kGrouping, 0)), m_iGrpByLevel0(CVantrelPreferences::GetInt(kLevel0, 1))
+      m_iGrpDefault(CVantrelPreferences::GetInt(kGroupingPreference, 0)), m_iGrpByLevel0(CVantrelPreferences::GetInt(kLevel0, 1))
 {
 }
 
@@ -27,7 +26,7 @@ CPexGenerateCallStacksDlg::~CPexGenerateCallStacksDlg()
 {
     CVantrelPreferences::SetInt(kJobsTable, m_iIncludeJobsTable, TRUE);
     CVantrelPreferences::SetInt(kJobsTable2, m_iIncludeJobsTable2, TRUE);
-    CVantrelPreferences::SetInt(kGrouping, m_iGrpDefault, TRUE);
+    CVantrelPreferences::SetInt(kGroupingPreference, m_iGrpDefault, TRUE);
     CVantrelPreferences::SetInt(kLevel0, m_iGrpByLevel0, TRUE);
 }
 

@@ -9,6 +9,8 @@ class CPexGenerateCallStacksDlg : public CVantrelDlg, public CPexTimeRange
     DECLARE_DYNAMIC(CPexGenerateCallStacksDlg)
 public:
     static constexpr UINT kTemplate = 765;
+    // Also the grouping of a run that does not ask.
+    static constexpr const char* kGroupingPreference = "KelvStackGrpDefault";
 
     CPexGenerateCallStacksDlg(const CString& start, const CString& end, CWnd* parent);
     ~CPexGenerateCallStacksDlg() override;

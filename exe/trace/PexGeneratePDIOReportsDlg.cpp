@@ -18,11 +18,6 @@ ON_BN_CLICKED(CPexGeneratePDIOReportsDlg::kNew, OnNew)
 ON_BN_CLICKED(CPexGeneratePDIOReportsDlg::kEdit, OnEdit)
 END_MESSAGE_MAP()
 
-namespace
-{
-constexpr const char* kMappingPreference = "PDIODBKT";
-}
-
 CPexGeneratePDIOReportsDlg::CPexGeneratePDIOReportsDlg(const CString& system, const CString& start, const CString& end,
                                                        CWnd* parent)
     : CVantrelDlg(kTemplate, system, parent), CPexTimeRange(start, end),

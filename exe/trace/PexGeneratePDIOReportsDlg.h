@@ -12,6 +12,8 @@ class CPexGeneratePDIOReportsDlg : public CVantrelDlg, public CPexTimeRange
     DECLARE_DYNAMIC(CPexGeneratePDIOReportsDlg)
 public:
     static constexpr UINT kTemplate = 762;
+    // Also the mapping of a run that does not ask.
+    static constexpr const char* kMappingPreference = "PDIODBKT";
     static constexpr int kMappingList = 1717;
     static constexpr int kRangeSize = 1718;
     static constexpr UINT kNew = 1126;

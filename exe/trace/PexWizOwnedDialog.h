@@ -2,6 +2,8 @@
 // The modeless add dialog a trace wizard's selection page owns: made on first use, shown
 // restored and on top on every opening, hidden rather than closed by the user, and
 // destroyed with the page.
+#include "WindowStyles.h"
+
 #include <functional>
 
 template <typename Dialog> class CPexWizOwnedDialog

@@ -14,6 +14,7 @@
 #include "GavrexTreeView.h"
 #include "FolderMakers.h"
 #include "FolderPexColFlags.h"
+#include "PexAnalysisPrompts.h"
 #include "PexCollection.h"
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
@@ -114,4 +115,5 @@ void InstallTrace()
     InstallTraceLinks();
     InstallTraceSelectionPages();
     InstallCollectionWizard();
+    PexAnalysisPrompts::Install();
 }

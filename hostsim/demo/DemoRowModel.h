@@ -124,6 +124,9 @@ std::string LocalText(int64_t seconds, const char* format);
 std::string DateTimeOf(int64_t seconds);
 
 std::string TimestampOf(int64_t seconds);
+// The timestamp the collector writes where a time never happened, such as the last suspend
+// of a trace that was never suspended.
+inline constexpr const char* kUnsetTimestamp = "0001-01-01-00.00.00.000000";
 
 std::string CenturyOf(int64_t seconds);
 

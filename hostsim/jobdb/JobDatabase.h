@@ -146,6 +146,11 @@ private:
     bool CreateDiskBucketTable(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // QZKMGVEVTS: a trace's events by type in a time range into <lib>/QAZKMGVEVT
+    // (TraceEventRangeRoutine.cpp).
+    bool SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
     // The transfer definitions of QUSRSYS/QAZKMXDFN in the sort given (MonitorRoutines.cpp).
     bool ListTransferDefinitions(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,

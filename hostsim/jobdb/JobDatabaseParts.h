@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ std::string SplitRangeRefusal(const std::string& what, const std::string& first,
         return "CPF9898 - " + what + " range " + first + " to " + last + " not valid.";
     return std::string();
 }
+// A trace timestamp YYYY-MM-DD-HH.MM.SS.ffffff (such texts sort as their times); empty when
+// the text has another shape.
+std::optional<std::string> TraceTimestamp(const std::string& text);
 // The column names of a member's table.
 std::vector<std::string> TableColumns(sqlite3* db, const std::string& sqliteTable);
 // The collections cache's note that the component's collections of the library changed.

@@ -117,6 +117,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMIXSMCS", 3, nullptr, &JobDatabase::SummariseSystemCollectionJobs},
         // The split of a trace collection by a time range.
         {"QZKMGVSPT", 8, "GV", &JobDatabase::SplitTraceCollection},
+        // A trace analysis over a time range.
+        {"QZKMGVEVTS", 5, nullptr, &JobDatabase::SummariseTraceEventRange},
     };
     return routines;
 }

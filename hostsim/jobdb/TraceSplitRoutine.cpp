@@ -19,13 +19,8 @@
 
 using jobdb::TrimmedBlanks;
 
-namespace
+namespace jobdb
 {
-constexpr const char* kPrefix = "QAYPE";
-constexpr const char* kRunFile = "QAYPERUNI";
-constexpr const char* kIndexFile = "QAYPETIDX";
-
-// YYYY-MM-DD-HH.MM.SS.ffffff; such texts sort as their times.
 std::optional<std::string> TraceTimestamp(const std::string& text)
 {
     static const std::string shape = "9999-99-99-99.99.99.999999";
@@ -36,6 +31,15 @@ std::optional<std::string> TraceTimestamp(const std::string& text)
             return std::nullopt;
     return text;
 }
+} // namespace jobdb
+
+using jobdb::TraceTimestamp;
+
+namespace
+{
+constexpr const char* kPrefix = "QAYPE";
+constexpr const char* kRunFile = "QAYPERUNI";
+constexpr const char* kIndexFile = "QAYPETIDX";
 
 bool Has(const std::vector<std::string>& names, const char* name)
 {

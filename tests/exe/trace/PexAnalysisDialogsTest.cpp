@@ -3,12 +3,14 @@
 // call-level checks, and the parameter texts the analyses get.
 #include "ModalDialogRun.h"
 #include "PexAnalysisParameters.h"
+#include "PexAnalysisPrompts.h"
 #include "PexGenerateCallStacksDlg.h"
 #include "PexGenerateHotDataReportsDlg.h"
 #include "PexGenerateStatsDlg.h"
 #include "PexGenerateTCPIPReportsDlg.h"
 #include "PexGenerateTPROFReportsDlg.h"
 #include "PexTimeFilteringDlg.h"
+#include "ServerRoutineMgr.h"
 #include "SheetTestSupport.h"
 #include "VantrelPreferences.h"
 
@@ -213,4 +215,110 @@ TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
         else
             EXPECT_EQ(message, CPexGenerateStatsDlg::kInvalid) << c.typed;
     }
+}
+
+// Which trace programs ask what, and what a run that does not ask passes.
+TEST_F(PexAnalysisDialogsTest, EachTraceProgramHasItsQuestionAndItsUnaskedParameters)
+{
+    using PexAnalysisPrompts::Kind;
+    const std::pair<const char*, Kind> kinds[] = {
+        {"QZKMGVSTK1", Kind::CallStacks}, {"QZKMGVCMN1", Kind::TCPIP},      {"QZKMGVCMNX", Kind::TCPIP},
+        {"QZKMGVTPRF", Kind::Profile},    {"QZKMGVPIOC", Kind::HotData},    {"QZKMGVSDF2", Kind::Statistics},
+        {"QZKMGVPIO3", Kind::DiskIO},     {"QZKMGVSM", Kind::RangeOnly},    {"QZKMGVXRFB", Kind::RangeOnly},
+        {"QZKMGVEVTS", Kind::TimeFilter}, {"QZKMGVSTK2", Kind::TimeFilter}, {"QZKMGVSS1", Kind::None},
+        {"QZKMGVHPMB", Kind::None},       {"QZKMGVSH2", Kind::None},        {"QZKMVKSTKA", Kind::None},
+    };
+    for (const auto& [routine, kind] : kinds)
+        EXPECT_EQ(PexAnalysisPrompts::KindOf(routine), kind) << routine;
+
+    CVantrelPreferences::SetInt("KelvStackGrpDefault", 2, FALSE);
+    CVantrelPreferences::SetString("PDIODBKT", "MINE", FALSE);
+    const CString range = CString("'") + kStart + "', '" + kEnd + "'";
+    const std::pair<Kind, CString> texts[] = {
+        {Kind::CallStacks, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 'N2NNYNY', " + range + ", '1'"},
+        {Kind::TCPIP, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', " + range + ", '11110', '', '', '', ''"},
+        {Kind::Profile, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '0', " + range},
+        {Kind::HotData, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 256"},
+        {Kind::DiskIO, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', " + range + ", 'MINE', '1'"},
+        {Kind::TimeFilter, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', " + range + ", '1'"},
+        {Kind::RangeOnly, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', " + range + ", '1'"},
+    };
+    for (const auto& [kind, text] : texts)
+        EXPECT_EQ(PexAnalysisPrompts::Unasked(kind, kStart, kEnd), text) << static_cast<int>(kind);
+    CVantrelPreferences::SetInt("KelvStackGrpDefault", 0, FALSE);
+    CVantrelPreferences::SetString("PDIODBKT", "DFT", FALSE);
+}
+
+// The stored-procedure manager asks through the trace dialogs: a run asks for its range once,
+// the statistics dialog every time, a cancel runs nothing, and a manager made while the
+// question is switched off asks nothing.
+TEST_F(PexAnalysisDialogsTest, TheManagerAsksThroughTheTraceDialogsUntilARangeIsAccepted)
+{
+    PexAnalysisPrompts::Install();
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    CVantrelPreferences::SetString("PexStatsCallLevels", "5", FALSE);
+    StoredProcedureMgrRequest request;
+    request.ownerHandle = m_sheetFrame.GetSafeHwnd();
+    const auto parameters = [](CServerRoutineMgr& manager, const char* routine, CString& start, CString& end,
+                               CString& parmList)
+    { return manager.GetDefaultParmList(routine, {"PEXLAB/TRACE1"}, "PEXLAB", start, end, 0, "", "", parmList); };
+    {
+        CServerRoutineMgr manager(request);
+        CString start;
+        CString end;
+        CString parmList;
+        BOOL ran = FALSE;
+        EXPECT_TRUE(AnswerModalDuring<CPexGenerateTPROFReportsDlg>(
+            [](CPexGenerateTPROFReportsDlg& d)
+            {
+                StepMinutes(d, 2477, 15);
+                ClickDialogControl(d, IDOK);
+            },
+            [&] { ran = parameters(manager, "QZKMGVTPRF", start, end, parmList); }));
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(start, "2000-01-01-00.15.00.000000");
+        EXPECT_EQ(end, "2100-01-01-00.00.00.999999");
+        EXPECT_EQ(parmList, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '0', '" + start + "', '" + end + "'");
+
+        // The next analysis of the run takes that range without a question.
+        EXPECT_FALSE(AnswerModalDuring<CPexTimeFilteringDlg>(
+            [](CPexTimeFilteringDlg&) {}, [&] { ran = parameters(manager, "QZKMGVEVTS", start, end, parmList); }));
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(parmList, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '" + start + "', '" + end + "', '1'");
+
+        // The statistics dialog still asks.
+        EXPECT_TRUE(AnswerModalDuring<CPexGenerateStatsDlg>([](CPexGenerateStatsDlg& d)
+                                                            { ClickDialogControl(d, IDOK); },
+                                                            [&] { ran = parameters(manager, "QZKMGVSDF1", start, end,
+                                                                                   parmList); }));
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(parmList, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 5");
+    }
+    {
+        CServerRoutineMgr manager(request);
+        CString start = kStart;
+        CString end = kEnd;
+        CString parmList;
+        BOOL ran = TRUE;
+        EXPECT_TRUE(AnswerModalDuring<CPexGenerateCallStacksDlg>(
+            [](CPexGenerateCallStacksDlg& d) { ClickDialogControl(d, IDCANCEL); },
+            [&] { ran = parameters(manager, "QZKMGVSTK1", start, end, parmList); }));
+        EXPECT_FALSE(ran) << "a cancelled dialog runs nothing";
+        EXPECT_EQ(start, kStart);
+    }
+    CVantrelPreferences::SetString("PEXTimeFiltering", "0", FALSE);
+    {
+        CServerRoutineMgr manager(request);
+        CString start;
+        CString end;
+        CString parmList;
+        BOOL ran = FALSE;
+        EXPECT_FALSE(AnswerModalDuring<CPexGenerateTCPIPReportsDlg>(
+            [](CPexGenerateTCPIPReportsDlg&) {}, [&] { ran = parameters(manager, "QZKMGVCMN1", start, end, parmList); }));
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(parmList, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '2000-01-01-00.00.00.000000', "
+                            "'2100-01-01-00.00.00.000000', '11110', '', '', '', ''");
+    }
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    AnalysisPromptHook().Set(nullptr);
 }

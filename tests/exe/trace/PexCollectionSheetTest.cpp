@@ -43,8 +43,8 @@ std::map<CString, CString> AsMap(const std::vector<std::pair<CString, CString>>&
 
 TEST_F(PexCollectionSheetTest, ThePagesFollowTheRecordsState)
 {
-    const std::vector<CString> ready = {"General",          "Definition", "Events",    "Collection jobs",
-                                        "Collection tasks", "System",     "CPU totals"};
+    const std::vector<CString> ready = {"General",          "Definition", "Events",     "Collection jobs",
+                                        "Collection tasks", "System",     "CPU totals", "Wait buckets"};
     CPexColData withEvents = Record("TRACE1", "0", "Ready");
     withEvents.m_strCollectionJob = "QZKMGVCOL ANALYST   100100";
     withEvents.m_strAdditionalEvents = CString('0', 20) + "1" + CString('0', 9);
@@ -68,9 +68,9 @@ TEST_F(PexCollectionSheetTest, ThePagesFollowTheRecordsState)
     } cases[] = {
         {Record("TRACE1", "0", "Ready"), ready},
         {Record("PROFILE1", "1", "Ready"), ready},
-        {Record("STATFLAT", "2", "Ready"), with(ready, {"Library information"}, ready.size())},
-        {Record("STATHIER", "3", "Ready"), with(ready, {"Library information"}, ready.size())},
-        {Record("ODD", "7", "Ready"), with(ready, {"Library information"}, ready.size())},
+        {Record("STATFLAT", "2", "Ready"), with(ready, {"Library information"}, ready.size() - 1)},
+        {Record("STATHIER", "3", "Ready"), with(ready, {"Library information"}, ready.size() - 1)},
+        {Record("ODD", "7", "Ready"), with(ready, {"Library information"}, ready.size() - 1)},
         {Record("EMPTY", "0", unavailable.GetString()), ready},
         {mgt, {"General"}},
         {Record("ERRCOL", "0", "Complete in error"), {"General"}},

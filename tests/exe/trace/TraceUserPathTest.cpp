@@ -28,12 +28,14 @@
 #include "PexAnalysisParameters.h"
 #include "PexCollection.h"
 #include "PexCollectionSheet.h"
+#include "VorskPageEnumMappings.h"
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexReportPropSheet.h"
+#include "PexTimeFilteringDlg.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -466,8 +468,8 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     std::vector<CString> captions;
     for (int i = 0; i < sheet->GetPageCount(); ++i)
         captions.push_back(static_cast<CAppPropertyPage*>(sheet->GetPage(i))->m_strTitle);
-    const std::vector<CString> expected = {"General",          "Definition", "Events",    "Collection jobs",
-                                           "Collection tasks", "System",     "CPU totals"};
+    const std::vector<CString> expected = {"General",          "Definition", "Events",     "Collection jobs",
+                                           "Collection tasks", "System",     "CPU totals", "Wait buckets"};
     ASSERT_GE(captions.size(), expected.size());
     EXPECT_TRUE(std::search(captions.begin(), captions.end(), expected.begin(), expected.end()) != captions.end());
     EXPECT_EQ(std::count(captions.begin(), captions.end(), CString("Library information")), 0);
@@ -546,6 +548,19 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     sheet->m_pageDefinition.GetDlgItemText(IDC_PEX_DFN_INFO, definitionText);
     EXPECT_EQ(definitionText, rebuilt.GetSummary());
     EXPECT_NE(definitionText, CPexColPageDefinition::kUnableToLoad);
+
+    // The Wait buckets page: the 32 buckets of the trace's release, by the tab strip's keys.
+    CVorskPageEnumMappings& buckets = sheet->m_pageWaitBuckets;
+    ClickTab(*sheet, buckets);
+    ASSERT_TRUE(PumpUntil([&] { return buckets.m_bInitDone && buckets.m_list.GetItemCount() > 0; }, 30000))
+        << buckets.m_strLastMessage.GetString() << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->GetActiveIndex(), sheet->GetPageIndex(&buckets));
+    std::map<CString, CString> bucketNames;
+    for (int i = 0; i < buckets.m_list.GetItemCount(); ++i)
+        bucketNames[buckets.m_list.GetItemText(i, 0)] = buckets.m_list.GetItemText(i, 1);
+    EXPECT_EQ(bucketNames.size(), 32u);
+    ASSERT_EQ(record.m_strCollectionVRM, "750");
+    EXPECT_EQ(bucketNames["11"], "Journaling (including commitment control)") << "the 7.3-on text of the bucket";
     sheet->DestroyWindow();
 }
 
@@ -1170,4 +1185,97 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
         },
         60000))
         << "the refreshed list shows the new collection";
+}
+
+// A trace analysis from a collection's row menu: Analyses → "Events by type in a time range"
+// asks the time filter for the range; the start moved on by keys reaches the host, whose
+// analysis counts the events of that range only.
+TEST_F(TraceUserPathTest, ARowsTimeFilteredAnalysisCountsTheHostsEventsOfThePickedRange)
+{
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVEVT", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    constexpr UINT kEventsInRange = 39120 + 40;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kEventsInRange, &states);
+    CString start, end, passedStart, passedEnd;
+    bool answered = false;
+    const bool shown = AnswerModalDuring<CPexTimeFilteringDlg>(
+        [&](CPexTimeFilteringDlg& dialog)
+        {
+            // Ten seconds on from the start and off the end: a seconds field stops at its end,
+            // and the two cannot both be there for a 31-second trace.
+            for (const auto& [id, key] : {std::pair{2477, Qt::Key_Up}, std::pair{2478, Qt::Key_Down}})
+            {
+                QWidget* picker = dialog.GetDlgItem(id)->GetWidget();
+                picker->setFocus();
+                QTest::keyClick(picker, Qt::Key_End);
+                for (int i = 0; i < 10; ++i)
+                    QTest::keyClick(picker, key);
+            }
+            ClickDialogControl(dialog, IDOK);
+            start = dialog.m_strNewStartTime;
+            end = dialog.m_strNewEndTime;
+            passedStart = dialog.m_strStartTime;
+            passedEnd = dialog.m_strEndTime;
+            answered = true;
+        },
+        [&]
+        {
+            RightClickRow(listRow);
+            PumpUntil([&] { return answered; }, 30000);
+        });
+    ASSERT_TRUE(shown) << "offered: " << states.enabled.count(kEventsInRange) << Logged().right(3000).toStdString();
+    // The filter opens on the collection's own run, the range of its row.
+    EXPECT_EQ(passedStart, trace->m_strCollectionStart);
+    EXPECT_LT(passedStart, passedEnd) << "a trace that was never suspended keeps its run's end";
+    ASSERT_EQ(start.Right(7), ".000000");
+    ASSERT_EQ(end.Right(7), ".999999");
+
+    LookupRows counted;
+    const auto analysed = [&]
+    {
+        return RunLookupQueryOnDataManager(kSystem,
+                                           "SELECT QTITY, QTISTY, EVENTS, STARTTS, ENDTS FROM PEXLAB/QAZKMGVEVT "
+                                           "WHERE COLNAME = 'TRACE1' ORDER BY QTITY, QTISTY",
+                                           {}, 0, nullptr, counted) &&
+               !counted.rows.empty();
+    };
+    const auto callLines = [&]
+    {
+        QString lines;
+        for (const QString& line : Logged().split('\n'))
+            if (line.contains("QZKMGVEVTS") || line.contains("QAZKMDBKT"))
+                lines += line.left(400) + "\n";
+        return lines.toStdString();
+    };
+    ASSERT_TRUE(PumpUntil(analysed, 60000)) << callLines();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85RANGE", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85RANGE FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    LookupRows expected, all;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QTITY, QTISTY, COUNT(*) AS N FROM QGPL/H85RANGE WHERE QTITSP "
+                                            "BETWEEN ? AND ? GROUP BY QTITY, QTISTY ORDER BY QTITY, QTISTY",
+                                            {start, end}, 0, nullptr, expected));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM QGPL/H85RANGE", {}, 1, nullptr, all));
+    ASSERT_EQ(counted.rows.size(), expected.rows.size());
+    int inRange = 0;
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+    {
+        EXPECT_EQ(counted.Value(i, "QTITY").Trim(), expected.Value(i, "QTITY").Trim()) << i;
+        EXPECT_EQ(counted.Value(i, "EVENTS").Trim(), expected.Value(i, "N").Trim()) << i;
+        EXPECT_EQ(counted.Value(i, "STARTTS").Trim(), start);
+        EXPECT_EQ(counted.Value(i, "ENDTS").Trim(), end);
+        inRange += TextToInt(expected.Value(i, "N"));
+    }
+    EXPECT_LT(inRange, TextToInt(all.Value(0, "N"))) << "the shortened range leaves events out";
+    EXPECT_GT(inRange, 0);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85RANGE", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVEVT", nullptr);
 }
