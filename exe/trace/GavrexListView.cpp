@@ -17,7 +17,19 @@ ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 ON_COMMAND(ID_PEX_CHANGE_DEFINITION, OnChangeDefinition)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
+ON_COMMAND(ID_PEX_END_CREATE_DB_FILES, OnEndCreateDatabaseFiles)
+ON_COMMAND(ID_PEX_END_CREATE_MGTCOL, OnEndCreateManagementCollection)
+ON_COMMAND(ID_PEX_RESTART, OnRestartTraceSession)
 END_MESSAGE_MAP()
+
+namespace
+{
+CPexCollection* ActiveTraceSession(CFolder* folder)
+{
+    auto* collection = dynamic_cast<CPexCollection*>(folder);
+    return collection && collection->GetFolderType() == CPexCollection::kActive ? collection : nullptr;
+}
+} // namespace
 
 BOOL CGavrexListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
@@ -29,6 +41,17 @@ BOOL CGavrexListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
             OnStopTraceSession();
         return TRUE;
     }
+    // Deleting a running session ends it; the list's own delete takes every other row.
+    if (id == ID_FOLDER_DELETE && code == CN_COMMAND)
+    {
+        const std::vector<CFolder*> selected = GetSelectedFolders();
+        if (!selected.empty() && ActiveTraceSession(selected.front()))
+        {
+            if (!handlerInfo)
+                OnEndTraceSessions();
+            return TRUE;
+        }
+    }
     return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
@@ -37,6 +60,43 @@ void CGavrexListView::OnStopTraceSession()
     for (CFolder* folder : GetSelectedFolders())
         if (auto* collection = dynamic_cast<CPexCollection*>(folder))
             collection->StopCollection();
+}
+
+void CGavrexListView::OnEndTraceSessions()
+{
+    SetActiveViews();
+    bool ended = false;
+    for (CFolder* folder : GetSelectedFolders())
+        if (CPexCollection* session = ActiveTraceSession(folder))
+            ended = session->EndCollection() != 0 || ended;
+    if (ended)
+        ViewRefresh();
+}
+
+void CGavrexListView::RunOnFirstSession(BOOL (CPexCollection::*operation)())
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    CPexCollection* session = selected.empty() ? nullptr : ActiveTraceSession(selected.front());
+    if (!session)
+        return;
+    SetActiveViews();
+    if ((session->*operation)())
+        ViewRefresh();
+}
+
+void CGavrexListView::OnEndCreateDatabaseFiles()
+{
+    RunOnFirstSession(&CPexCollection::CreatePexFiles);
+}
+
+void CGavrexListView::OnEndCreateManagementCollection()
+{
+    RunOnFirstSession(&CPexCollection::CreateServiceFile);
+}
+
+void CGavrexListView::OnRestartTraceSession()
+{
+    RunOnFirstSession(&CPexCollection::RestartCollection);
 }
 
 void CGavrexListView::OnResumeTraceSession()

@@ -566,10 +566,28 @@ CommandOutcome CommandInterpreter::Dltusrspc(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("USRSPC", 0));
     if (name.name.empty())
         return ParameterError("CPD0074", {"USRSPC"});
-    const bool inQtemp = name.library == "QTEMP" || name.library == "*LIBL" || name.library == "*CURLIB";
-    if (!inQtemp || m_job.userSpaces.erase(name.name) == 0)
+    const bool searched = name.library == "*LIBL" || name.library == "*CURLIB";
+    if (!searched && name.library != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, name.library))
+        return EscapeOutcome("CPF2110", {name.library});
+    const std::string library = (searched || name.library == "QTEMP") && m_job.userSpaces.count(name.name)
+                                    ? std::string("QTEMP")
+                                    : FindObject(name, "*USRSPC");
+    if (library == "QTEMP" && m_job.userSpaces.erase(name.name) > 0)
+        return Completed("CPC2191", {name.name, "QTEMP", "USRSPC"});
+    // Outside QTEMP the only user spaces are the PEX sessions' in QUSRSYS.
+    const bool deleted = !library.empty() && library != "QTEMP" && m_job.store &&
+                         m_job.store->WithState(true,
+                                                [&](sqlite3* db)
+                                                {
+                                                    HostSql(db, "UPDATE pex_sessions SET has_space = 0 WHERE name = ? "
+                                                                "AND has_space = 1")
+                                                        .Bind(1, name.name)
+                                                        .Run();
+                                                    return HostSqlChanged(db);
+                                                });
+    if (!deleted)
         return EscapeOutcome("CPF2105", {name.name, name.library, "USRSPC"});
-    return Completed("CPC2191", {name.name, "QTEMP", "USRSPC"});
+    return Completed("CPC2191", {name.name, library, "USRSPC"});
 }
 
 CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)

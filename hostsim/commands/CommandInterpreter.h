@@ -229,6 +229,7 @@ private:
     CommandOutcome SuspendPex(const std::string& session);
     CommandOutcome ResumePex(const std::string& session);
     CommandOutcome EndPexIntoObject(const ClCommand& command, const std::string& session);
+    CommandOutcome EndPexIntoFiles(const ClCommand& command, const std::string& session);
     CommandOutcome ChangePexStatus(const std::string& session, int64_t from, int64_t to, const char* refused);
     CommandOutcome Addpexdfn(const ClCommand& command);
     CommandOutcome Rmvpexdfn(const ClCommand& command);

@@ -1,6 +1,7 @@
 // STRPEX and ENDPEX: a Performance Explorer session of the host starts in progress, with
 // the calling job as its job, is suspended (ENDPEX OPTION(*STOP)) and resumed (STRPEX
-// OPTION(*RESUME)), and ends stopped or deleted with its data.
+// OPTION(*RESUME)), and ends stopped with its data in trace files or a management
+// collection object, or deleted with its data.
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
@@ -10,6 +11,7 @@
 #include "HostSql.h"
 #include "HostStore.h"
 #include "PexManagementCollections.h"
+#include "TraceCollectionFiles.h"
 
 CommandOutcome CommandInterpreter::Strpex(const ClCommand& command)
 {
@@ -79,6 +81,8 @@ CommandOutcome CommandInterpreter::Endpex(const ClCommand& command)
         return EscapeOutcome("CPF9898", {"Performance Explorer not available"});
     if (option == "*MGTCOL")
         return EndPexIntoObject(command, session);
+    if (option == "*LIB")
+        return EndPexIntoFiles(command, session);
     bool found = false;
     m_job.store->WithState(
         true,
@@ -147,6 +151,67 @@ CommandOutcome CommandInterpreter::EndPexIntoObject(const ClCommand& command, co
     if (!error.empty())
         return EscapeOutcome("CPF9898", {"Session " + session + " data not kept: " + error});
     HostObjectDirectory::NoteCreated(*m_job.store, object.library, object.name, "*MGTCOL");
+    return Completed("CPCAF02", {session});
+}
+
+// DTAOPT(*LIB): the session's data goes into the trace database files of DTALIB under
+// the member DTAMBR (the session's name by default) and the session ends stopped.
+CommandOutcome CommandInterpreter::EndPexIntoFiles(const ClCommand& command, const std::string& session)
+{
+    std::string library = command.Value("DTALIB");
+    std::string member = command.Value("DTAMBR");
+    if (library.empty())
+        library = "QPEXDATA";
+    if (member.empty() || member == "*SSNID")
+        member = session;
+    if (!IsValidName(library) || library.size() > 10)
+        return ParameterError("CPD0071", {library, "DTALIB"});
+    if (!IsValidName(member) || member.size() > 10)
+        return ParameterError("CPD0071", {member, "DTAMBR"});
+    if (!HostCatalog::LibraryExists(m_job.db, library))
+        return EscapeOutcome("CPF2110", {library});
+    HostStore& store = *m_job.store;
+    if (HostCatalog::ExcludedFromLibrary(store, m_job.db, library, HostBytes::TrimRight(m_job.ActingUser())))
+        return EscapeOutcome("CPF2182", {library});
+    const ClValue* given = command.Find("TEXT");
+    const std::string text = given && given->First() != "*BLANK" ? given->First().substr(0, 50) : std::string();
+    const QDateTime now = HostClock::Now(store);
+    bool found = false;
+    int64_t events = 0;
+    int64_t started = 0;
+    TraceCollectionFiles::RunFacts facts;
+    facts.description = text;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT events + CASE status WHEN 1 THEN rate * MAX(0, ? - started) ELSE 0 "
+                                        "END, started, job_name, job_user, job_number, definition FROM pex_sessions "
+                                        "WHERE name = ?");
+                        found = row.Bind(1, now.toSecsSinceEpoch()).Bind(2, session).Step();
+                        if (found)
+                        {
+                            events = row.Int(0);
+                            started = row.Int(1);
+                            facts.job = TraceCollectionFiles::QualifiedJob(row.Text(2), row.Text(3), row.Text(4));
+                            facts.definition = row.Text(5);
+                        }
+                        return true;
+                    });
+    if (!found)
+        return EscapeOutcome("CPFAF02", {session});
+    std::string error;
+    if (TraceCollectionFiles::Exists(m_job.db, library, member))
+    {
+        if (command.Value("RPLDTA") != "*YES")
+            return EscapeOutcome("CPF7306", {member, "QAYPERUNI", library});
+        if (!TraceCollectionFiles::Remove(m_job.db, library, member, error))
+            return EscapeOutcome("CPF9898", {"Session " + session + " data not written: " + error});
+    }
+    if (!TraceCollectionFiles::Write(m_job.db, library, member, facts, events, QDateTime::fromSecsSinceEpoch(started),
+                                     now, store.SystemValue("SYSNAME"), store.Release(), error))
+        return EscapeOutcome("CPF9898", {"Session " + session + " data not written: " + error});
+    store.WithState(true, [&](sqlite3* db)
+                    { return HostSql(db, "UPDATE pex_sessions SET status = 4 WHERE name = ?").Bind(1, session).Run(); });
     return Completed("CPCAF02", {session});
 }
 

@@ -91,7 +91,8 @@ CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT 
     reason INTEGER NOT NULL DEFAULT 0, events INTEGER NOT NULL DEFAULT 0, rate INTEGER NOT NULL DEFAULT 0,
     started INTEGER NOT NULL, job_name TEXT NOT NULL DEFAULT '', job_user TEXT NOT NULL DEFAULT '',
     job_number TEXT NOT NULL DEFAULT '', definition TEXT NOT NULL DEFAULT '', second_name TEXT NOT NULL DEFAULT '',
-    pmco INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0, object_text TEXT NOT NULL DEFAULT '');
+    pmco INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0, object_text TEXT NOT NULL DEFAULT '',
+    has_space INTEGER NOT NULL DEFAULT 1);
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.
@@ -166,6 +167,8 @@ const char* const kAddedColumns[][3] = {
     {"management_collections", "text", "TEXT NOT NULL DEFAULT ''"},
     // The text of the session's user space QUSRSYS/<session>.
     {"pex_sessions", "object_text", "TEXT NOT NULL DEFAULT ''"},
+    // 0 once DLTUSRSPC has deleted the session's user space.
+    {"pex_sessions", "has_space", "INTEGER NOT NULL DEFAULT 1"},
 };
 
 bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)

@@ -38,14 +38,20 @@ protected:
             Query("SELECT " + column + " AS V FROM PEXLAB/QAZKMGVCI WHERE PACNAM = ?", {collection});
         return rows.rows.empty() ? CString("(none)") : CString(rows.Value(0, "V")).Trim();
     }
-    // The collection's events as the library's list routine gives them; -1 when it lists none.
-    long ListedEvents(const CString& collection)
+    // A column of the collection's row in the library's list routine; "(none)" unlisted.
+    CString ListedValue(const CString& collection, const CString& library, const char* column)
     {
-        const LookupRows rows = Query("CALL QZKMGUI/QZKMGVGRI9('PEXLAB', 100, 1, 'MBRNAME')");
+        const LookupRows rows = Query("CALL QZKMGUI/QZKMGVGRI9('" + library + "', 100, 1, 'MBRNAME')");
         for (size_t i = 0; i < rows.rows.size(); ++i)
             if (CString(rows.Value(i, "MBRNAME")).Trim() == collection)
-                return std::atol(CString(rows.Value(i, "EVENTS")).Trim().ToStdString().c_str());
-        return -1;
+                return CString(rows.Value(i, column)).Trim();
+        return "(none)";
+    }
+    // The collection's events as the library's list routine gives them; -1 when it lists none.
+    long ListedEvents(const CString& collection, const CString& library = "PEXLAB")
+    {
+        const CString events = ListedValue(collection, library, "EVENTS");
+        return events == "(none)" ? -1 : std::atol(events.ToStdString().c_str());
     }
     bool Listed(const CString& collection) { return ListedEvents(collection) >= 0; }
     // The end-by-events jobs active on the host.
@@ -272,4 +278,63 @@ TEST_F(TraceCollectorEndHostTest, TheWizardsEndByEventsEndsTheCollectionOnceItHa
     ASSERT_EQ(Refused(End("BYEVT2", "*DELETE")), "");
     EXPECT_TRUE(PumpUntil([&] { return WaitingEnds() == "0"; }, 60000)) << WaitingEnds();
     EXPECT_FALSE(Listed("BYEVT2"));
+}
+
+// The host's own session ended into the trace files of a library (ENDPEX DTAOPT(*LIB)):
+// its run information and events under the member asked for, an existing member kept
+// unless replaced, and the host's errors for what it cannot end.
+TEST_F(TraceCollectorEndHostTest, AHostSessionEndsIntoTheTraceFilesOfALibrary)
+{
+    for (const char* name : {"ENDLIB", "ENDLIB2"})
+        ASSERT_EQ(Refused(CString("QSYS/STRPEX SSNID(") + name + ") DFN(HOSTDFN)"), "") << name;
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } refused[] = {
+        {"QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(NOSUCHLIB) DTAMBR(LIBRUN)", "CPF2110"},
+        {"QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(1RUN)", "CPD0071"},
+        {"QSYS/ENDPEX SSNID(NOSUCH) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN)", "CPFAF02"},
+        {"QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN) NBRTHD(*CALC)", "CPD0071"},
+    };
+    for (const auto& r : refused)
+        EXPECT_NE(Refused(r.command).find(r.message), std::string::npos) << r.command;
+    EXPECT_EQ(ListedEvents("LIBRUN", "PEXDATA"), -1) << "a refused end writes nothing";
+
+    ASSERT_EQ(Refused("QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN) TEXT('Lib end')"), "");
+    EXPECT_GE(ListedEvents("LIBRUN", "PEXDATA"), 0);
+    EXPECT_EQ(ListedValue("LIBRUN", "PEXDATA", "COLLDESC"), "Lib end");
+    EXPECT_EQ(ListedValue("LIBRUN", "PEXDATA", "DFN"), "HOSTDFN") << "the session's definition";
+
+    // The member exists: kept without RPLDTA(*YES), replaced with it.
+    EXPECT_NE(Refused("QSYS/ENDPEX SSNID(ENDLIB2) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN)").find("CPF7306"),
+              std::string::npos);
+    ASSERT_EQ(Refused("QSYS/ENDPEX SSNID(ENDLIB2) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN) RPLDTA(*YES) "
+                      "TEXT('Second end') NBRTHD(1)"),
+              "");
+    EXPECT_EQ(ListedValue("LIBRUN", "PEXDATA", "COLLDESC"), "Second end") << "replaced";
+}
+
+// DLTUSRSPC of a session's user space by its library: deleted (CHKOBJ no longer finds
+// it), then the host's messages for a missing space or library.
+TEST_F(TraceCollectorEndHostTest, ASessionsUserSpaceIsDeletedByItsLibraryQualifiedName)
+{
+    ASSERT_EQ(Refused("QSYS/STRPEX SSNID(ENDUSP) DFN(HOSTDFN)"), "");
+    ASSERT_EQ(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/ENDUSP) OBJTYPE(*USRSPC)"), "");
+    EXPECT_EQ(Refused("QSYS/DLTUSRSPC USRSPC(QUSRSYS/ENDUSP)"), "");
+    EXPECT_NE(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/ENDUSP) OBJTYPE(*USRSPC)").find("CPF9801"), std::string::npos);
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } refused[] = {
+        {"QSYS/DLTUSRSPC USRSPC(QUSRSYS/ENDUSP)", "CPF2105"},
+        {"QSYS/DLTUSRSPC USRSPC(QUSRSYS/NOSUCH)", "CPF2105"},
+        {"QSYS/DLTUSRSPC USRSPC(NOSUCHLIB/ENDUSP)", "CPF2110"},
+        {"QSYS/DLTUSRSPC USRSPC(QTEMP/HOSTSSN)", "CPF2105"},
+    };
+    for (const auto& r : refused)
+        EXPECT_NE(Refused(r.command).find(r.message), std::string::npos) << r.command;
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/HOSTSSN) OBJTYPE(*USRSPC)"), "") << "another session keeps its space";
+    EXPECT_EQ(Refused("QSYS/ENDPEX SSNID(ENDUSP) OPTION(*STOP)"), "") << "the session itself goes on";
 }

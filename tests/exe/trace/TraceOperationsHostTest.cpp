@@ -1,10 +1,17 @@
-// A trace session's end, stop and resume on the demo host through the real queue and
-// program-call connection: each command's text for the host's own sessions and the
+// A trace session's end, stop, restart and resume on the demo host through the real queue
+// and program-call connection: each command's text for the host's own sessions and the
 // product collector's, the host's session status read back after each, a declined end
-// that sends nothing and a name that is no host name.
+// that sends nothing and a name that is no host name; the end into database files or an
+// object through the end-trace dialog, and the dialog's checks.
+#include "CComboBox.h"
 #include "FolderGavrex.h"
 #include "FolderPexSubRoot.h"
 #include "MessageBarYes.h"
+#include "PexEndPEXDlg.h"
+#include "TraceResourceIds.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "ViewerDialogSteps.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -50,8 +57,41 @@ protected:
                 return session;
         return nullptr;
     }
+    // The host's messages of a command that failed; empty when it ran.
+    std::string Refused(const CString& command)
+    {
+        CVantrelRPC* session = AppHostSuite::Session();
+        if (!session)
+            return "no session";
+        return session->RunCommand(kSystem, command) == 0 ? std::string() : session->GetHostMessages().ToStdString();
+    }
+    // A host session of the demo's definition, as the library lists a running one.
+    std::unique_ptr<CPexCollection> StartedHostSession(const CString& name)
+    {
+        EXPECT_EQ(Refused("QSYS/STRPEX SSNID(" + name + ") DFN(HOSTDFN)"), "") << name.GetString();
+        auto session = std::make_unique<CPexCollection>(m_root.get(), name, "PEXLAB", kSystem);
+        session->SetOwnerWindow(m_window.get());
+        session->m_strJob = "QPADEV0001QSECOFR   000007";
+        return session;
+    }
     std::unique_ptr<CFolderGavrex> m_root;
 };
+
+// Types the text into the dialog's edit with the keyboard, replacing what it held.
+void TypeKeys(CVantrelDlg& dialog, int id, const CString& text)
+{
+    QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromStdString(text.ToStdString()));
+}
+
+int SelectedDataOption(CPexEndPEXDlg& dialog)
+{
+    auto* options = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_PEX_END_DATA_OPTION));
+    return options ? options->GetCurSel() : -2;
+}
 } // namespace
 
 TEST_F(TraceOperationsHostTest, TheCommandsOfEachFamilyAreGolden)
@@ -74,6 +114,20 @@ TEST_F(TraceOperationsHostTest, TheCommandsOfEachFamilyAreGolden)
               "''PEXLAB'' AND COLTYPE = ''GV'' ')");
     EXPECT_EQ(product.GetSessionObjectTextCommand(),
               "QSYS/CHGOBJD OBJ(QUSRSYS/LIVE1) OBJTYPE(*USRSPC) TEXT('PEX SESSION OBJECT - PEXLAB')");
+    // The ends that keep the data, and the restart.
+    EXPECT_EQ(product.GetRestartCommand(), "QZKMGV/ENDGVCOL DATALIB(PEXLAB) DATAOPT(*RESTART) COLNAME(LIVE1) ");
+    EXPECT_EQ(product.GetCreatePexFilesCommand(1, "X", "Y", "Z"),
+              "QZKMGV/ENDGVCOL DATALIB(PEXLAB) DATAOPT(*CRTDBFILES) COLNAME(LIVE1) ");
+    EXPECT_EQ(product.GetCreateServiceFileCommand("X", "Y", "Z"),
+              "QZKMGV/ENDGVCOL DATALIB(PEXLAB) DATAOPT(*CRTSVCFILE) COLNAME(LIVE1) ");
+    EXPECT_EQ(host.GetCreatePexFilesCommand(0, "PEXDATA", "RUN1", "It's"),
+              "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(HOSTSSN) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(RUN1) RPLDTA(*YES) "
+              "TEXT('IT''S')) JOB(QENDPEX) ALWMLTTHD(*YES) ");
+    EXPECT_EQ(host.GetCreatePexFilesCommand(1, "PEXDATA", "OBJ1", "a"),
+              "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(HOSTSSN) DTAOPT(*MGTCOL) MGTCOL(PEXDATA/OBJ1) RPLDTA(*YES) "
+              "TEXT('A') NBRTHD(1)) JOB(QENDPEX) ALWMLTTHD(*YES) ");
+    EXPECT_EQ(host.GetCreateServiceFileCommand("PEXDATA", "OBJ1", "b"),
+              "QSYS/ENDPEX SSNID(HOSTSSN) DTAOPT(*MGTCOL) MGTCOL(PEXDATA/OBJ1) RPLDTA(*YES) TEXT('B') NBRTHD(1) ");
 
     // A session name that is no host name sends nothing.
     CPexCollection hostile(m_root.get(), "A) CMD(X", "PEXLAB", kSystem);
@@ -180,4 +234,146 @@ TEST_F(TraceOperationsHostTest, ACollectionIsCopiedAndDeletedOnTheHost)
     const CommandInfo deleted = CRemoteCommand::GetCommandInfoAt(1);
     EXPECT_EQ(deleted.m_bSucceeded, 1) << deleted.m_strErrorText.GetString();
     EXPECT_EQ(listed("PEXDATA").count("PROFCOPY"), 0u);
+}
+
+// The dialog's checks, each on a dialog run for real: the first failing check's text in
+// its message line and the dialog kept open; a library the host lacks keeps it open with
+// no text of its own; valid names are returned trimmed and upper-cased, the description
+// without its apostrophes, and the library becomes the next dialog's default.
+TEST_F(TraceOperationsHostTest, TheEndTraceDialogChecksItsNamesAndTheLibraryOnTheHost)
+{
+    const struct
+    {
+        const char* library;
+        const char* collection;
+        const char* message; // nullptr: accepted
+        int focus;
+    } cases[] = {
+        {"", "RUN1", "Library cannot be blank.", 0},
+        {"PEXDATA", "  ", "Collection cannot be blank.", 0},
+        {"PEXDATA", "1RUN", "Please provide a valid collection name before continuing.", IDC_PEX_END_COLLECTION},
+        {"PEX-DATA", "RUN1", "Please provide a valid library name before continuing.", IDC_PEX_END_LIBRARY},
+        {"NOSUCHLIB", "RUN1", "", 0},
+        {" pexdata ", "r_1.x", nullptr, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.library) + "/" + c.collection);
+        CPexEndPEXDlg dialog(m_window.get(), kSystem, "HOSTSSN", "PEXLAB", CPexEndPEXDlg::kManagementCollection);
+        CString message;
+        bool stayed = false;
+        int focus = 0;
+        const INT_PTR result = RunModalWithStep<CPexEndPEXDlg>(
+            dialog,
+            [&](CPexEndPEXDlg& shown)
+            {
+                EXPECT_EQ(SelectedDataOption(shown), 1) << "the caller's data form";
+                EXPECT_EQ(ControlText(shown, IDC_PEX_END_COLLECTION), "HOSTSSN");
+                TypeKeys(shown, IDC_PEX_END_LIBRARY, c.library);
+                TypeKeys(shown, IDC_PEX_END_COLLECTION, c.collection);
+                TypeKeys(shown, IDC_PEX_END_TEXT, "Night's 'run'");
+                ClickDialogControl(shown, IDOK);
+                stayed = shown.GetSafeHwnd() && shown.IsWindowVisible();
+                message = stayed ? DialogMessage(shown) : CString();
+                CWnd* focused = stayed ? CWnd::GetFocus() : nullptr;
+                focus = focused ? focused->GetDlgCtrlID() : 0;
+            });
+        if (!c.message)
+        {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(dialog.m_strLibraryName, "PEXDATA");
+            EXPECT_EQ(dialog.m_strCollectionName, "R_1.X");
+            EXPECT_EQ(dialog.m_strText, "Nights run");
+            EXPECT_EQ(dialog.m_iDataOption, 1);
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(message, c.message);
+        if (c.focus)
+        {
+            EXPECT_EQ(focus, c.focus);
+        }
+    }
+    EXPECT_EQ(CVantrelPreferences::GetString(CPexEndPEXDlg::kLibraryPreference, CString()), "PEXDATA");
+    // Opened without a library, it offers the one last confirmed.
+    CPexEndPEXDlg next(m_window.get(), kSystem, "HOSTSSN", CString(), CPexEndPEXDlg::kDatabaseFiles);
+    RunModalWithStep<CPexEndPEXDlg>(next,
+                                    [&](CPexEndPEXDlg& shown)
+                                    {
+                                        EXPECT_EQ(ControlText(shown, IDC_PEX_END_LIBRARY), "PEXDATA");
+                                        EXPECT_EQ(SelectedDataOption(shown), 0);
+                                    });
+}
+
+// A host session ended into database files through the dialog: the end goes to a batch
+// job QENDPEX and the member chosen exists afterwards; another ended into an object, run
+// as it stands; a cancelled dialog queues nothing.
+TEST_F(TraceOperationsHostTest, AHostSessionIsEndedWhereTheEndTraceDialogSays)
+{
+    std::unique_ptr<CPexCollection> files = StartedHostSession("ENDFILES");
+    std::unique_ptr<CPexCollection> object = StartedHostSession("ENDOBJ2");
+    BOOL cancelled = TRUE;
+    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>([](CPexEndPEXDlg&) {}, [&] { cancelled = files->CreatePexFiles(); }));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "cancelled: nothing queued";
+
+    BOOL queued = FALSE;
+    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>(
+        [](CPexEndPEXDlg& shown)
+        {
+            EXPECT_EQ(SelectedDataOption(shown), 0);
+            EXPECT_EQ(ControlText(shown, IDC_PEX_END_LIBRARY), "PEXLAB");
+            TypeKeys(shown, IDC_PEX_END_COLLECTION, "filesrun");
+            TypeKeys(shown, IDC_PEX_END_TEXT, "Night's run");
+            ClickDialogControl(shown, IDOK);
+        },
+        [&] { queued = files->CreatePexFiles(); }));
+    EXPECT_TRUE(queued);
+    ASSERT_TRUE(Drained(1));
+    const CommandInfo submitted = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(submitted.m_strCommand.Right(150),
+              "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(ENDFILES) DTAOPT(*LIB) DTALIB(PEXLAB) DTAMBR(FILESRUN) RPLDTA(*YES) "
+              "TEXT('NIGHTS RUN')) JOB(QENDPEX) ALWMLTTHD(*YES) ");
+    EXPECT_EQ(submitted.m_bSucceeded, 1) << submitted.m_strErrorText.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPERUNI) OBJTYPE(*FILE) MBR(FILESRUN)").empty(); },
+                          30000))
+        << "the batch job wrote the member";
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPETIDX) OBJTYPE(*FILE) MBR(FILESRUN)"), "");
+
+    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>(
+        [](CPexEndPEXDlg& shown)
+        {
+            EXPECT_EQ(SelectedDataOption(shown), 1);
+            TypeKeys(shown, IDC_PEX_END_LIBRARY, "PEXDATA");
+            ClickDialogControl(shown, IDOK);
+        },
+        [&] { queued = object->CreateServiceFile(); }));
+    EXPECT_TRUE(queued);
+    ASSERT_TRUE(Drained(2));
+    const CommandInfo kept = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_EQ(kept.m_bSucceeded, 1) << kept.m_strCommand.GetString() << ": " << kept.m_strErrorText.GetString();
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(PEXDATA/ENDOBJ2) OBJTYPE(*MGTCOL)"), "");
+}
+
+// Restart is the collector's: it starts LIVE1 again from no events and sets its space's
+// text; a host session's restart says it is not available and sends nothing.
+TEST_F(TraceOperationsHostTest, OnlyTheCollectorsCollectionIsRestarted)
+{
+    std::unique_ptr<CPexCollection> host = StartedHostSession("ENDRST2");
+    EXPECT_FALSE(host->RestartCollection());
+    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "This option is not available for this collection");
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    std::unique_ptr<CPexCollection> live = SessionFolder("LIVE1", TRUE);
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(live->IsProductCollector());
+    ASSERT_TRUE(live->RestartCollection()) << m_window->GetMsgBar().GetMessageText().GetString();
+    const LookupRows row = Query("SELECT PACRSTRT FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'");
+    ASSERT_EQ(row.rows.size(), 1u);
+    EXPECT_NE(CString(row.Value(0, "PACRSTRT")).Trim(), "") << "the host recorded the restart";
+    ASSERT_TRUE(Drained(1));
+    const CommandInfo text = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_NE(text.m_strCommand.Find("CHGOBJD OBJ(QUSRSYS/LIVE1)"), -1);
+    EXPECT_EQ(text.m_bSucceeded, 1) << text.m_strErrorText.GetString();
 }

@@ -30,6 +30,7 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "PexEndPEXDlg.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexReportPropSheet.h"
@@ -1161,4 +1162,93 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
         },
         60000))
         << "the refreshed list shows the new collection";
+}
+
+// The host's own running session ended from its row menu in its library: "End and create
+// database files..." opens the end-trace dialog, whose choice goes to the host as a batch
+// job; the host writes the member chosen and the refreshed list shows the new collection.
+TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsListedAsACollection)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+    queue.Clear();
+    struct QueueDrained
+    {
+        CRemoteCommandQueue& queue;
+        ~QueueDrained()
+        {
+            if (HANDLE thread = queue.GetThreadHandle())
+                WaitForSingleObject(thread, 30000);
+            queue.Clear();
+        }
+    } drained{queue};
+    CPexCollection* session = PexlabCollection("HOSTSSN");
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->GetFolderType(), CPexCollection::kActive);
+    ASSERT_FALSE(session->IsProductCollector());
+
+    const int listRow = ListRowOf(session);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_END_CREATE_DB_FILES, &states);
+    bool answered = false;
+    CString offered;
+    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>(
+        [&](CPexEndPEXDlg& dialog)
+        {
+            dialog.GetDlgItem(IDC_PEX_END_LIBRARY)->GetWindowText(offered);
+            QWidget* name = dialog.GetDlgItem(IDC_PEX_END_COLLECTION)->GetWidget();
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, "uprun");
+            QTest::keyClicks(dialog.GetDlgItem(IDC_PEX_END_TEXT)->GetWidget(), "Ended by hand");
+            ClickDialogControl(dialog, IDOK);
+            answered = true;
+        },
+        [&]
+        {
+            RightClickRow(listRow);
+            PumpUntil([&] { return answered; }, 30000);
+        }));
+    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_PEX_END_CREATE_DB_FILES]);
+    EXPECT_EQ(offered, "PEXLAB") << "the session's own library";
+
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() == 1 &&
+                   !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty();
+        },
+        60000));
+    const CommandInfo submitted = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(submitted.m_bSucceeded, 1) << submitted.m_strCommand.GetString() << ": "
+                                         << submitted.m_strErrorText.GetString();
+    EXPECT_NE(submitted.m_strCommand.Find("JOB(QENDPEX)"), -1) << submitted.m_strCommand.GetString();
+
+    // The batch job ends the session into PEXLAB's files: F5 until the list shows UPRUN.
+    bool listed = false;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+                    listed = listed || collection->GetCollectionName() == "UPRUN";
+            if (!listed)
+                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
+            return listed;
+        },
+        60000))
+        << "the refreshed list shows the ended session's collection";
+    LookupRows rows;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H87UPRUN", nullptr);
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H87UPRUN FOR PEXLAB/QAYPERUNI(UPRUN)", nullptr));
+    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT QRNDESC, QRNDFN FROM QGPL/H87UPRUN", {}, 1, nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
+    EXPECT_EQ(CString(rows.Value(0, "QRNDFN")).Trim(), "HOSTDFN");
 }
