@@ -92,6 +92,8 @@ void CPexEndPEXDlg::OnOK()
         return;
     m_strText.TrimRight();
     m_strText = RemoveApostrophes(m_strText);
+    // The base's OK reads the controls again.
+    UpdateData(FALSE);
     CVantrelPreferences::SetString(kLibraryPreference, m_strLibraryName, TRUE);
     CVantrelDlg::OnOK();
 }

@@ -102,8 +102,10 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return library == "QSYS" && HandlerOf(name) != nullptr;
     if (!m_job.store)
         return false;
+    // The collector's objects, and the trace data kept as objects (the directory's *PEX ones).
     if (type == "*MGTCOL")
-        return HostCollector::FindCollection(*m_job.store, library, name).has_value();
+        return HostCollector::FindCollection(*m_job.store, library, name).has_value() ||
+               HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE" || type == "*USRSPC")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")

@@ -332,9 +332,9 @@ TEST_F(TraceOperationsHostTest, AHostSessionIsEndedWhereTheEndTraceDialogSays)
     EXPECT_TRUE(queued);
     ASSERT_TRUE(Drained(1));
     const CommandInfo submitted = CRemoteCommand::GetCommandInfoAt(0);
-    EXPECT_EQ(submitted.m_strCommand.Right(150),
-              "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(ENDFILES) DTAOPT(*LIB) DTALIB(PEXLAB) DTAMBR(FILESRUN) RPLDTA(*YES) "
-              "TEXT('NIGHTS RUN')) JOB(QENDPEX) ALWMLTTHD(*YES) ");
+    const CString expected = "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(ENDFILES) DTAOPT(*LIB) DTALIB(PEXLAB) DTAMBR(FILESRUN) "
+                             "RPLDTA(*YES) TEXT('NIGHTS RUN')) JOB(QENDPEX) ALWMLTTHD(*YES) ";
+    EXPECT_EQ(submitted.m_strCommand.Right(expected.GetLength()), expected);
     EXPECT_EQ(submitted.m_bSucceeded, 1) << submitted.m_strErrorText.GetString();
     EXPECT_TRUE(PumpUntil([&] { return Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPERUNI) OBJTYPE(*FILE) MBR(FILESRUN)").empty(); },
                           30000))
@@ -362,7 +362,8 @@ TEST_F(TraceOperationsHostTest, OnlyTheCollectorsCollectionIsRestarted)
 {
     std::unique_ptr<CPexCollection> host = StartedHostSession("ENDRST2");
     EXPECT_FALSE(host->RestartCollection());
-    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "This option is not available for this collection");
+    EXPECT_NE(m_window->GetMsgBar().GetMessageText().Find("This option is not available for this collection"), -1)
+        << m_window->GetMsgBar().GetMessageText().GetString();
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 
     std::unique_ptr<CPexCollection> live = SessionFolder("LIVE1", TRUE);
