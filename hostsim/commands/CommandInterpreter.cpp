@@ -320,6 +320,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     // The product's own command: there only while its server library is installed.
     if (command.library == "QZKMGUI" && command.name == "ADDZKMUSR" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Addzkmusr(command);
+    if (command.library == "QZKMGUI" && command.name == "RUNMYSQL" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return Runmysql(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))

@@ -237,6 +237,8 @@ private:
     CommandOutcome Rmvpexftr(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
+    // The product library's QZKMGUI/RUNMYSQL STMT(...): one statement in the job.
+    CommandOutcome Runmysql(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;

@@ -21,6 +21,7 @@
 #include "GavrexTreeView.h"
 #include "JobWaitLinks.h"
 #include "ListCommandIds.h"
+#include "MessageBarYes.h"
 #include "ModalDialogRun.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -1251,4 +1252,76 @@ TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsList
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
     EXPECT_EQ(CString(rows.Value(0, "QRNDFN")).Trim(), "HOSTDFN");
+}
+
+// The collector's running collection deleted from its row menu in its library: the
+// question comes in the main window's message bar, Yes ends the collection without its
+// data and removes its rows on the host, and the refreshed list no longer shows it.
+TEST_F(TraceUserPathTest, ARunningCollectionDeletedFromItsRowMenuIsEndedOnTheHostAfterItsQuestion)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+    queue.Clear();
+    struct QueueDrained
+    {
+        CRemoteCommandQueue& queue;
+        ~QueueDrained()
+        {
+            if (HANDLE thread = queue.GetThreadHandle())
+                WaitForSingleObject(thread, 30000);
+            queue.Clear();
+        }
+    } drained{queue};
+    CPexCollection* live = PexlabCollection("LIVE1");
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetFolderType(), CPexCollection::kActive);
+    const int listRow = ListRowOf(live);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    QCoreApplication::sendPostedEvents();
+    m_window->m_bAskInMessageBar = true;
+    MessageBarYes yes(m_window->GetMsgBar(),
+                      "PEX collection LIVE1 will be permanently deleted and the data gathered will be lost!  Are you "
+                      "sure?");
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return yes.Clicked() && CRemoteCommand::GetCommandCount() == 2; }, 15000))
+        << "offered " << states.enabled[ID_FOLDER_DELETE] << ", clicked " << yes.Clicked() << ", queued "
+        << CRemoteCommand::GetCommandCount() << ", bar " << m_window->GetMsgBar().GetMessageText().GetString()
+        << ", asked " << m_window->m_questions.size();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty();
+        },
+        60000));
+    for (int i = 0; i < 2; ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
+    }
+    EXPECT_NE(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Find("DATAOPT(*DELETE) COLNAME(LIVE1)"), -1);
+    LookupRows rows;
+    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACSTS FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'", {},
+                                            1, nullptr, rows));
+    EXPECT_TRUE(rows.rows.empty()) << "the session's row is gone";
+    bool gone = false;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            gone = true;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+                    gone = gone && collection->GetCollectionName() != "LIVE1";
+            if (!gone)
+                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
+            return gone;
+        },
+        60000))
+        << "the refreshed list no longer shows LIVE1";
 }
