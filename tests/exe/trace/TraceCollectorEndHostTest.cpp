@@ -338,3 +338,27 @@ TEST_F(TraceCollectorEndHostTest, ASessionsUserSpaceIsDeletedByItsLibraryQualifi
     EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/HOSTSSN) OBJTYPE(*USRSPC)"), "") << "another session keeps its space";
     EXPECT_EQ(Refused("QSYS/ENDPEX SSNID(ENDUSP) OPTION(*STOP)"), "") << "the session itself goes on";
 }
+
+// The product library's RUNMYSQL runs its one statement in the job: the collection row the
+// end of a collector's collection removes goes; a statement the database refuses, or a
+// keyword the command lacks, is the host's error.
+TEST_F(TraceCollectorEndHostTest, RunmysqlRunsItsStatementOrGivesTheDatabasesError)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "INSERT INTO QUSRSYS/QAZKMCOLS(COLTYPE, LIBNAME, COLNAME) VALUES('GV', "
+                                          "'PEXLAB', 'SQLROW')",
+                                          m_window.get()));
+    const auto rows = [&]
+    {
+        const LookupRows found = Query("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLNAME = 'SQLROW'");
+        return found.rows.empty() ? CString("(none)") : CString(found.Value(0, "N")).Trim();
+    };
+    ASSERT_EQ(rows(), "1");
+    EXPECT_EQ(Refused("QZKMGUI/RUNMYSQL STMT('DELETE FROM QUSRSYS/QAZKMCOLS WHERE COLNAME = ''SQLROW'' AND LIBNAME = "
+                      "''PEXLAB'' AND COLTYPE = ''GV'' ')"),
+              "");
+    EXPECT_EQ(rows(), "0");
+    EXPECT_NE(Refused("QZKMGUI/RUNMYSQL STMT('DELETE FROM QUSRSYS/NOSUCHTBL')").find("SQL0204"), std::string::npos);
+    EXPECT_NE(Refused("QZKMGUI/RUNMYSQL STMT('VALUES 1') COMMIT(*NONE)").find("CPD0043"), std::string::npos);
+    EXPECT_NE(Refused("QZKMGUI/RUNMYSQL").find("CPD0074"), std::string::npos);
+}
