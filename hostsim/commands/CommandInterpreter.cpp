@@ -244,6 +244,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTCMD", &CommandInterpreter::Dltcmd},
         {"STRPEX", &CommandInterpreter::Strpex},
         {"ENDPEX", &CommandInterpreter::Endpex},
+        {"CRTPEXDTA", &CommandInterpreter::Crtpexdta},
         {"ADDPEXDFN", &CommandInterpreter::Addpexdfn},
         {"RMVPEXDFN", &CommandInterpreter::Rmvpexdfn},
         {"ADDPEXFTR", &CommandInterpreter::Addpexftr},
@@ -578,14 +579,21 @@ CommandOutcome CommandInterpreter::Dltusrspc(const ClCommand& command)
                                     : FindObject(name, "*USRSPC");
     if (library == "QTEMP" && m_job.userSpaces.erase(name.name) > 0)
         return Completed("CPC2191", {name.name, "QTEMP", "USRSPC"});
-    // Outside QTEMP the only user spaces are the PEX sessions' in QUSRSYS.
+    // Outside QTEMP: a space of its own, else a PEX session's in QUSRSYS.
     const bool deleted = !library.empty() && library != "QTEMP" && m_job.store &&
                          m_job.store->WithState(true,
                                                 [&](sqlite3* db)
                                                 {
+                                                    HostSql(db, "DELETE FROM user_spaces WHERE library = ? AND name = ?")
+                                                        .Bind(1, library)
+                                                        .Bind(2, name.name)
+                                                        .Run();
+                                                    if (HostSqlChanged(db))
+                                                        return true;
                                                     HostSql(db, "UPDATE pex_sessions SET has_space = 0 WHERE name = ? "
-                                                                "AND has_space = 1")
+                                                                "AND has_space = 1 AND ? = 'QUSRSYS'")
                                                         .Bind(1, name.name)
+                                                        .Bind(2, library)
                                                         .Run();
                                                     return HostSqlChanged(db);
                                                 });

@@ -226,6 +226,7 @@ private:
     // Performance Explorer sessions of the host (PexCommands.cpp).
     CommandOutcome Strpex(const ClCommand& command);
     CommandOutcome Endpex(const ClCommand& command);
+    CommandOutcome Crtpexdta(const ClCommand& command);
     CommandOutcome SuspendPex(const std::string& session);
     CommandOutcome ResumePex(const std::string& session);
     CommandOutcome EndPexIntoObject(const ClCommand& command, const std::string& session);

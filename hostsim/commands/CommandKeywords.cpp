@@ -77,6 +77,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RMVQXDFN", {{"DFN"}, {}}},
         {"STRQX", {{"DFN", "COL", "LIB", "TEXT", "RPLDTA", "COLITV", "HDWF", "ENDCOL"}, {}}},
         {"STRPEX", {{"SSNID", "DFN", "OPTION"}, {}}},
+        // The threads change how fast the data is written, not what is written.
+        {"CRTPEXDTA", {{"FROMMGTCOL", "TOLIB", "TOMBR", "RPLDTA", "TEXT", "NBRTHD"}, {}}},
         // The data is written in one step: one thread is what this host does.
         {"ENDPEX", {{"SSNID", "OPTION", "DTAOPT", "MGTCOL", "DTALIB", "DTAMBR", "RPLDTA", "TEXT"}, {{"NBRTHD", "1"}}}},
         // A stored definition keeps its command as given: every parameter of it is applied.

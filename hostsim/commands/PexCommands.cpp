@@ -13,6 +13,9 @@
 #include "PexManagementCollections.h"
 #include "TraceCollectionFiles.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 CommandOutcome CommandInterpreter::Strpex(const ClCommand& command)
 {
     const std::string session = command.Value("SSNID", 0);
@@ -257,4 +260,78 @@ CommandOutcome CommandInterpreter::SuspendPex(const std::string& session)
 CommandOutcome CommandInterpreter::ResumePex(const std::string& session)
 {
     return ChangePexStatus(session, 2, 1, "is not suspended");
+}
+
+// CRTPEXDTA: the trace data of a management collection object of attribute *PEX goes into
+// the trace database files of TOLIB under TOMBR (*FROMMGTCOL: the object's library and
+// name); like the host's, the command leaves its session's user space QUSRSYS/<member>.
+CommandOutcome CommandInterpreter::Crtpexdta(const ClCommand& command)
+{
+    const ClQualifiedName object = ParseQualifiedName(command.Value("FROMMGTCOL", 0));
+    if (object.name.empty())
+        return ParameterError("CPD0074", {"FROMMGTCOL"});
+    std::string library = command.Value("TOLIB");
+    std::string member = command.Value("TOMBR");
+    if (library.empty() || library == "*FROMMGTCOL")
+        library = object.library;
+    if (member.empty() || member == "*FROMMGTCOL")
+        member = object.name;
+    for (const auto& [value, keyword] : {std::pair{library, "TOLIB"}, {member, "TOMBR"}})
+        if (!IsValidName(value) || value.size() > 10)
+            return ParameterError("CPD0071", {value, keyword});
+    if (const ClValue* threads = command.Find("NBRTHD"))
+    {
+        const std::string value = threads->First();
+        const int number = std::atoi(value.c_str());
+        if (value != "*CALC" && (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+                                 number < 1 || number > 256))
+            return ParameterError("CPD0071", {value, "NBRTHD"});
+    }
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Performance Explorer not available"});
+    if (!HostCatalog::LibraryExists(m_job.db, library))
+        return EscapeOutcome("CPF2110", {library});
+    HostStore& store = *m_job.store;
+    bool found = false;
+    int64_t size = 0;
+    std::string objectText;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT size, text FROM pex_management_collections WHERE library = ? AND "
+                                        "name = ?");
+                        found = row.Bind(1, object.library).Bind(2, object.name).Step();
+                        if (found)
+                            size = row.Int(0), objectText = row.Text(1);
+                        return true;
+                    });
+    if (!found)
+        return EscapeOutcome("CPF9801", {object.name, object.library});
+    std::string error;
+    if (TraceCollectionFiles::Exists(m_job.db, library, member))
+    {
+        if (command.Value("RPLDTA") != "*YES")
+            return EscapeOutcome("CPF7306", {member, "QAYPERUNI", library});
+        if (!TraceCollectionFiles::Remove(m_job.db, library, member, error))
+            return EscapeOutcome("CPF9898", {"Data of " + object.name + " not written: " + error});
+    }
+    const ClValue* given = command.Find("TEXT");
+    TraceCollectionFiles::RunFacts facts;
+    facts.description = given ? (given->First() == "*BLANK" ? std::string() : given->First().substr(0, 50)) : objectText;
+    // The object's events: its size after the header page.
+    const int64_t events = std::max<int64_t>(0, (size - 4096) / TraceCollectionFiles::kBytesPerEvent);
+    const QDateTime now = HostClock::Now(store);
+    if (!TraceCollectionFiles::Write(m_job.db, library, member, facts, events, now.addSecs(-60), now,
+                                     store.SystemValue("SYSNAME"), store.Release(), error))
+        return EscapeOutcome("CPF9898", {"Data of " + object.name + " not written: " + error});
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        return HostSql(db, "INSERT OR REPLACE INTO user_spaces(library, name, text) VALUES('QUSRSYS', "
+                                           "?, '')")
+                            .Bind(1, member)
+                            .Run();
+                    });
+    HostObjectDirectory::NoteCreated(store, "QUSRSYS", member, "*USRSPC");
+    return Completed("CPCAF02", {member});
 }

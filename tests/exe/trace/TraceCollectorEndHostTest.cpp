@@ -362,3 +362,34 @@ TEST_F(TraceCollectorEndHostTest, RunmysqlRunsItsStatementOrGivesTheDatabasesErr
     EXPECT_NE(Refused("QZKMGUI/RUNMYSQL STMT('VALUES 1') COMMIT(*NONE)").find("CPD0043"), std::string::npos);
     EXPECT_NE(Refused("QZKMGUI/RUNMYSQL").find("CPD0074"), std::string::npos);
 }
+
+// CRTPEXDTA makes a management collection object's trace files: the demo's MGTPEX1 into its
+// own library and member, leaving the user space the client then deletes; the host's errors
+// for a missing object or library, a number of threads out of range, an existing member.
+TEST_F(TraceCollectorEndHostTest, CrtpexdtaWritesAnObjectsTraceFilesAndLeavesItsUserSpace)
+{
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } refused[] = {
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/NOSUCH)", "CPF9801"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOLIB(NOSUCHLIB)", "CPF2110"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) NBRTHD(0)", "CPD0071"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) NBRTHD(257)", "CPD0071"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) NBRTHD()", "CPD0071"},
+        {"QSYS/CRTPEXDTA TOLIB(PEXLAB)", "CPD0074"},
+    };
+    for (const auto& r : refused)
+        EXPECT_NE(Refused(r.command).find(r.message), std::string::npos) << r.command;
+    EXPECT_FALSE(Listed("MGTPEX1"));
+    ASSERT_EQ(Refused("QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOMBR(*FROMMGTCOL) TOLIB(*FROMMGTCOL) RPLDTA(*YES) "
+                      "NBRTHD(256)"),
+              "");
+    EXPECT_GE(ListedEvents("MGTPEX1"), 0);
+    EXPECT_NE(Refused("QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1)").find("CPF7306"), std::string::npos)
+        << "an existing member is replaced only when asked";
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/MGTPEX1) OBJTYPE(*USRSPC)"), "");
+    EXPECT_EQ(Refused("QSYS/DLTUSRSPC USRSPC(QUSRSYS/MGTPEX1)"), "");
+    EXPECT_NE(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/MGTPEX1) OBJTYPE(*USRSPC)").find("CPF9801"), std::string::npos);
+}
