@@ -1,5 +1,6 @@
 #include "GavrexListView.h"
 
+#include "CoreMessages.h"
 #include "FolderPexLib.h"
 #include "FoldersResourceIds.h"
 #include "PexCollection.h"
@@ -20,6 +21,8 @@ ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 ON_COMMAND(ID_PEX_END_CREATE_DB_FILES, OnEndCreateDatabaseFiles)
 ON_COMMAND(ID_PEX_END_CREATE_MGTCOL, OnEndCreateManagementCollection)
 ON_COMMAND(ID_PEX_RESTART, OnRestartTraceSession)
+ON_COMMAND(ID_PEX_CREATE_COLLECTION, OnCreatePexCollection)
+ON_COMMAND(ID_PEX_CREATE_COLLECTION_2, OnCreatePexCollection)
 END_MESSAGE_MAP()
 
 namespace
@@ -97,6 +100,39 @@ void CGavrexListView::OnEndCreateManagementCollection()
 void CGavrexListView::OnRestartTraceSession()
 {
     RunOnFirstSession(&CPexCollection::RestartCollection);
+}
+
+void CGavrexListView::OnCreatePexCollection()
+{
+    constexpr int kNameLength = 10;
+    const auto padded = [](CString text)
+    {
+        while (text.GetLength() < kNameLength)
+            text += ' ';
+        return text.Left(kNameLength);
+    };
+    std::vector<CString> entries;
+    CPexCollection* last = nullptr;
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+        {
+            entries.push_back(padded(collection->GetLibraryName()) + padded(collection->GetCollectionName()));
+            last = collection;
+        }
+    if (!last)
+        return;
+    if (entries.size() > 1)
+    {
+        const int answer = MsgBox(this,
+               "This option will create the PEX database file collections for all selected *MGTCOL objects with the "
+               "default settings.  The resulting data will reside in the same library and collection as the existing "
+               "*MGTCOL object.  Continue?",
+               MB_YESNO, "Create PEX Collections");
+        if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
+            return;
+    }
+    SetActiveViews();
+    last->CreateCollection(entries);
 }
 
 void CGavrexListView::OnResumeTraceSession()

@@ -24,6 +24,8 @@ protected:
     void OnEndCreateManagementCollection();
     void OnRestartTraceSession();
     void RunOnFirstSession(BOOL (CPexCollection::*operation)());
+    // The database files of the selected management collection objects.
+    void OnCreatePexCollection();
     // The library's deletes of all analyses and of all collections.
     void OnDeleteAllAnalyses();
     void OnDeleteAllCollections();

@@ -8,6 +8,7 @@
 #include "PexColData.h"
 
 #include <functional>
+#include <vector>
 
 class CPexDataDefinition;
 class CVirtualDataManager;
@@ -110,6 +111,10 @@ public:
     // The split of the collection by its report definition, over the list or the main window.
     void SplitCollection();
     int StopCollection();
+    // The database files of management collection objects (entries: library and name, ten
+    // characters each): one through the convert dialog, several with the defaults; the
+    // first library that cannot be made stops them, with nothing more queued.
+    void CreateCollection(const std::vector<CString>& entries);
     // End the session keeping its data: the collector's own end, or, for a host session,
     // where the end-trace dialog says. Queued: TRUE; cancelled or no host name: FALSE.
     BOOL CreatePexFiles();

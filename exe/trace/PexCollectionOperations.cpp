@@ -5,7 +5,10 @@
 #include "PexCollection.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "CoreMessages.h"
+#include "ConvertPexDataDlg.h"
+#include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "PexEndPEXDlg.h"
 #include "RemoteCommand.h"
@@ -146,6 +149,48 @@ int CPexCollection::EndCollection()
         CRemoteCommand::AddCommand(m_strSystem, row, "DB updated successfully", 0);
     CRemoteCommand::StartThread();
     return 1;
+}
+
+void CPexCollection::CreateCollection(const std::vector<CString>& entries)
+{
+    constexpr int kNameLength = 10;
+    const CString created = "Collection created successfully";
+    if (entries.empty())
+        return;
+    if (entries.size() < 2)
+    {
+        if (!NamesAreHostNames(*this, true))
+            return;
+        VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CPexCollection::CreateCollection");
+        CString name = GetCollectionName();
+        name.TrimRight();
+        CConvertPexDataDlg dialog(dynamic_cast<CWnd*>(GetAppWnd()), GetLibraryName(), name, m_strSystem,
+                                  m_strDescription);
+        if (dialog.DoModal() != IDOK)
+            return;
+        CRemoteCommand::AddCommand(m_strSystem, dialog.GetCommand(), created, 0);
+        CRemoteCommand::AddCommand(m_strSystem, "QSYS/DLTUSRSPC USRSPC(QUSRSYS/" + dialog.m_strTargetMember + ")",
+                                   "Deleted CRTPEXDTA session userspace", 0);
+    }
+    else
+        for (const CString& entry : entries)
+        {
+            CString library = entry.Left(kNameLength);
+            TrimUpper(library);
+            const CString name = CString(entry.Mid(kNameLength)).Trim();
+            if (!IsValidObjectName(library, false) || !IsValidObjectName(name, true))
+            {
+                SetMessage("The collection " + library + "/" + name + " has no host object name: nothing was sent", 0);
+                return;
+            }
+            if (!CreateLibrary_CRTLIB(GetRPCConnection(), library, "1", FALSE, nullptr))
+                return;
+            CRemoteCommand::AddCommand(m_strSystem,
+                                       "QSYS/CRTPEXDTA FROMMGTCOL(" + library + "/" + name +
+                                           ") TOMBR(*FROMMGTCOL) TOLIB(*FROMMGTCOL) RPLDTA(*YES) ",
+                                       created, 0);
+        }
+    CRemoteCommand::StartThread();
 }
 
 BOOL CPexCollection::CreatePexFiles()

@@ -106,3 +106,15 @@ constexpr unsigned int IDC_PEX_END_TEXT = 3524;
 constexpr unsigned int ID_PEX_END_CREATE_DB_FILES = 32988;
 constexpr unsigned int ID_PEX_END_CREATE_MGTCOL = 32989;
 constexpr unsigned int ID_PEX_RESTART = 32991;
+
+// The convert dialog: a trace management collection object into its database files.
+constexpr unsigned int IDD_PEX_CONVERT_DATA = 676;
+constexpr unsigned int IDC_PEX_CONVERT_HEADING = 1770;
+constexpr unsigned int IDC_PEX_CONVERT_SOURCE = 4201;
+constexpr unsigned int IDC_PEX_CONVERT_LIBRARY = 4182;
+constexpr unsigned int IDC_PEX_CONVERT_MEMBER = 4020;
+constexpr unsigned int IDC_PEX_CONVERT_TEXT = 4075;
+constexpr unsigned int IDC_PEX_CONVERT_THREADS = 4207;
+// Creates the database files of the selected management collection objects.
+constexpr unsigned int ID_PEX_CREATE_COLLECTION = 32955;
+constexpr unsigned int ID_PEX_CREATE_COLLECTION_2 = 33059;
