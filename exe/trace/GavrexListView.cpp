@@ -5,8 +5,8 @@
 #include "FoldersResourceIds.h"
 #include "PexCollection.h"
 #include "RemoteDBCommand.h"
-#include "WindowRouting.h"
 #include "TraceResourceIds.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
 
@@ -123,11 +123,12 @@ void CGavrexListView::OnCreatePexCollection()
         return;
     if (entries.size() > 1)
     {
-        const int answer = MsgBox(this,
-               "This option will create the PEX database file collections for all selected *MGTCOL objects with the "
-               "default settings.  The resulting data will reside in the same library and collection as the existing "
-               "*MGTCOL object.  Continue?",
-               MB_YESNO, "Create PEX Collections");
+        const int answer = MsgBox(
+            this,
+            "This option will create the PEX database file collections for all selected *MGTCOL objects with the "
+            "default settings.  The resulting data will reside in the same library and collection as the existing "
+            "*MGTCOL object.  Continue?",
+            MB_YESNO, "Create PEX Collections");
         if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
             return;
     }

@@ -5,8 +5,8 @@
 #include "FoldersResourceIds.h"
 #include "PexCollection.h"
 #include "RemoteDBCommand.h"
-#include "WindowRouting.h"
 #include "TraceResourceIds.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CGavrexTreeView, CVantrelTreeView)
 

@@ -6,8 +6,8 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
-#include "CoreMessages.h"
 #include "ConvertPexDataDlg.h"
+#include "CoreMessages.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "PexEndPEXDlg.h"
@@ -101,8 +101,8 @@ CString CPexCollection::GetCreatePexFilesCommand(int dataOption, const CString& 
 {
     if (IsProductCollector())
         return Upper(CollectorCommand("ENDGVCOL", GetLibraryName(), GetCollectionName(), "*CRTDBFILES"));
-    CString command = "QSYS/SBMJOB CMD(" + GetEndIntoDataCommand(dataOption, library, name, text) +
-                      ") JOB(QENDPEX) ALWMLTTHD(*YES) ";
+    CString command =
+        "QSYS/SBMJOB CMD(" + GetEndIntoDataCommand(dataOption, library, name, text) + ") JOB(QENDPEX) ALWMLTTHD(*YES) ";
     if (const CString group = GetSystemASPGroup(m_strSystem); !group.IsEmpty())
         command += " INLASPGRP(" + group + ") ";
     return Upper(command);
@@ -221,10 +221,10 @@ BOOL CPexCollection::EndIntoData(int dataOption)
         if (dialog.DoModal() != IDOK)
             return FALSE;
         // The management collection end keeps an object whatever the form chosen.
-        command = files ? GetCreatePexFilesCommand(dialog.m_iDataOption, dialog.m_strLibraryName,
-                                                   dialog.m_strCollectionName, dialog.m_strText)
-                        : GetCreateServiceFileCommand(dialog.m_strLibraryName, dialog.m_strCollectionName,
-                                                      dialog.m_strText);
+        command =
+            files ? GetCreatePexFilesCommand(dialog.m_iDataOption, dialog.m_strLibraryName, dialog.m_strCollectionName,
+                                             dialog.m_strText)
+                  : GetCreateServiceFileCommand(dialog.m_strLibraryName, dialog.m_strCollectionName, dialog.m_strText);
     }
     CRemoteCommand::AddCommand(m_strSystem, command,
                                files ? "Request submitted to create DB files for collection"
