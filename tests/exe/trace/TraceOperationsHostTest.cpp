@@ -4,6 +4,7 @@
 // that sends nothing and a name that is no host name; the end into database files or an
 // object through the end-trace dialog, and the dialog's checks.
 #include "CComboBox.h"
+#include "ConvertPexDataDlg.h"
 #include "FolderGavrex.h"
 #include "FolderPexSubRoot.h"
 #include "MessageBarYes.h"
@@ -377,4 +378,67 @@ TEST_F(TraceOperationsHostTest, OnlyTheCollectorsCollectionIsRestarted)
     const CommandInfo text = CRemoteCommand::GetCommandInfoAt(0);
     EXPECT_NE(text.m_strCommand.Find("CHGOBJD OBJ(QUSRSYS/LIVE1)"), -1);
     EXPECT_EQ(text.m_bSucceeded, 1) << text.m_strErrorText.GetString();
+}
+
+// A management collection object into database files through the convert dialog: its
+// checks of the number of threads, then a blank number that leaves NBRTHD to the host; the
+// CRTPEXDTA and the delete of its user space both run, and the member exists afterwards.
+TEST_F(TraceOperationsHostTest, AManagementCollectionObjectBecomesDatabaseFilesThroughTheConvertDialog)
+{
+    CPexCollection object(m_root.get(), "MGTPEX1", "PEXLAB", kSystem);
+    object.SetOwnerWindow(m_window.get());
+    object.m_strDescription = "Demo object";
+    std::vector<std::pair<CString, CString>> refusals;
+    EXPECT_TRUE(AnswerModalDuring<CConvertPexDataDlg>(
+        [&](CConvertPexDataDlg& shown)
+        {
+            EXPECT_EQ(ControlText(shown, IDC_PEX_CONVERT_MEMBER), "MGTPEX1");
+            EXPECT_EQ(ControlText(shown, IDC_PEX_CONVERT_THREADS), "*CALC");
+            TypeKeys(shown, IDC_PEX_CONVERT_MEMBER, "1RUN");
+            ClickDialogControl(shown, IDOK);
+            refusals.emplace_back("1RUN", DialogMessage(shown));
+            TypeKeys(shown, IDC_PEX_CONVERT_MEMBER, "mgtrun");
+            for (const char* threads : {"0", "257", "-1", "*calc", "1 2"})
+            {
+                TypeKeys(shown, IDC_PEX_CONVERT_THREADS, threads);
+                ClickDialogControl(shown, IDOK);
+                refusals.emplace_back(threads, shown.GetSafeHwnd() ? DialogMessage(shown) : CString("(closed)"));
+            }
+            TypeKeys(shown, IDC_PEX_CONVERT_THREADS, "");
+            TypeKeys(shown, IDC_PEX_CONVERT_TEXT, "It's mine");
+            ClickDialogControl(shown, IDOK);
+        },
+        [&] { object.CreateCollection({"PEXLAB    MGTPEX1   "}); }));
+    ASSERT_EQ(refusals.size(), 6u);
+    EXPECT_EQ(refusals[0].second, "Output collection name is invalid");
+    for (size_t i = 1; i < refusals.size(); ++i)
+        EXPECT_EQ(refusals[i].second, "The number of threads value must be blank/*CALC or between 1 and 256")
+            << refusals[i].first.GetString();
+    ASSERT_TRUE(Drained(2));
+    const CommandInfo created = CRemoteCommand::GetCommandInfoAt(0);
+    const CString expected = "QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOLIB(PEXLAB) TOMBR(MGTRUN) RPLDTA(*YES) "
+                             "TEXT('Its mine')";
+    EXPECT_EQ(created.m_strCommand.Right(expected.GetLength()), expected);
+    EXPECT_EQ(created.m_bSucceeded, 1) << created.m_strErrorText.GetString();
+    const CommandInfo space = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_NE(space.m_strCommand.Find("QSYS/DLTUSRSPC USRSPC(QUSRSYS/MGTRUN)"), -1);
+    EXPECT_EQ(space.m_bSucceeded, 1) << space.m_strErrorText.GetString();
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPERUNI) OBJTYPE(*FILE) MBR(MGTRUN)"), "");
+}
+
+// Several objects take the defaults; the first that cannot be sent stops the rest, and
+// the queue is left stopped with what came before it.
+TEST_F(TraceOperationsHostTest, SeveralManagementCollectionObjectsStopAtTheFirstThatCannotBeSent)
+{
+    CPexCollection object(m_root.get(), "MGTPEX1", "PEXLAB", kSystem);
+    object.SetOwnerWindow(m_window.get());
+    object.CreateCollection({"PEXLAB    MGTPEX1   ", "1BADLIB   MGTPEX2   ", "PEXDATA   MGTPEX2   "});
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    const CommandInfo first = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_NE(first.m_strCommand.Find("QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOMBR(*FROMMGTCOL) "
+                                      "TOLIB(*FROMMGTCOL) RPLDTA(*YES) "),
+              -1)
+        << first.m_strCommand.GetString();
+    EXPECT_FALSE(CRemoteCommand::m_bRunning);
+    EXPECT_TRUE(first.m_strCompleted.IsEmpty()) << "the queue was not started";
 }
