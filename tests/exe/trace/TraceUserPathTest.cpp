@@ -7,6 +7,7 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "ConvertPexDataDlg.h"
 #include "CTabCtrl.h"
 #include "CodeLookups.h"
 #include "FolderPexDfn.h"
@@ -1324,4 +1325,86 @@ TEST_F(TraceUserPathTest, ARunningCollectionDeletedFromItsRowMenuIsEndedOnTheHos
         },
         60000))
         << "the refreshed list no longer shows LIVE1";
+}
+
+// A trace management collection object from the PEX objects list: its row menu's "Create
+// PEX database files..." opens the convert dialog with the object's values, and on OK the
+// host writes the member and deletes the command's user space; the library lists it.
+TEST_F(TraceUserPathTest, AManagementCollectionObjectsRowMenuCreatesItsDatabaseFilesOnTheHost)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+    queue.Clear();
+    struct QueueDrained
+    {
+        CRemoteCommandQueue& queue;
+        ~QueueDrained()
+        {
+            if (HANDLE thread = queue.GetThreadHandle())
+                WaitForSingleObject(thread, 30000);
+            queue.Clear();
+        }
+    } drained{queue};
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
+    Open({"Gavrex", "PEX objects"}, false);
+    CPexCollection* object = nullptr;
+    for (CPexCollection* listed :
+         ListedOnce<CPexCollection, CFolderPexSubRoot>("the PEX objects list the host's management collections"))
+        if (listed->GetCollectionName() == "MGTPEX1")
+            object = listed;
+    ASSERT_NE(object, nullptr);
+    const int listRow = ListRowOf(object);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_CREATE_COLLECTION, &states);
+    bool answered = false;
+    CString library;
+    CString description;
+    EXPECT_TRUE(AnswerModalDuring<CConvertPexDataDlg>(
+        [&](CConvertPexDataDlg& dialog)
+        {
+            dialog.GetDlgItem(IDC_PEX_CONVERT_LIBRARY)->GetWindowText(library);
+            dialog.GetDlgItem(IDC_PEX_CONVERT_TEXT)->GetWindowText(description);
+            QWidget* member = dialog.GetDlgItem(IDC_PEX_CONVERT_MEMBER)->GetWidget();
+            member->setFocus();
+            QTest::keyClick(member, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(member, "objrun");
+            ClickDialogControl(dialog, IDOK);
+            answered = true;
+        },
+        [&]
+        {
+            RightClickRow(listRow);
+            PumpUntil([&] { return answered; }, 30000);
+        }));
+    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_PEX_CREATE_COLLECTION]);
+    EXPECT_EQ(library, "PEXLAB");
+    EXPECT_EQ(description, "Overnight batch trace");
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() == 2 &&
+                   !CRemoteCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty();
+        },
+        60000));
+    for (int i = 0; i < 2; ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
+    }
+    LookupRows rows;
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H87OBJRUN", nullptr);
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H87OBJRUN FOR PEXLAB/QAYPERUNI(OBJRUN)", nullptr));
+    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT QRNDESC FROM QGPL/H87OBJRUN", {}, 1, nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "Overnight batch trace");
+    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
+                                            "WHERE OBJNAME = 'OBJRUN'",
+                                            {}, 1, nullptr, rows));
+    EXPECT_TRUE(rows.rows.empty()) << "the command's user space was deleted";
 }
