@@ -23,14 +23,6 @@ namespace
 class TraceCollectorEndHostTest : public TraceServerHostSuite
 {
 protected:
-    // The host's messages of a command that failed; empty when it ran.
-    std::string Refused(const CString& command)
-    {
-        CVantrelRPC* session = Session();
-        if (!session)
-            return "no session";
-        return session->RunCommand(kSystem, command) == 0 ? std::string() : session->GetHostMessages().ToStdString();
-    }
     // A column of the collection's session-table row; "(none)" without one.
     CString Column(const CString& collection, const CString& column)
     {

@@ -58,14 +58,6 @@ protected:
                 return session;
         return nullptr;
     }
-    // The host's messages of a command that failed; empty when it ran.
-    std::string Refused(const CString& command)
-    {
-        CVantrelRPC* session = AppHostSuite::Session();
-        if (!session)
-            return "no session";
-        return session->RunCommand(kSystem, command) == 0 ? std::string() : session->GetHostMessages().ToStdString();
-    }
     // A host session of the demo's definition, as the library lists a running one.
     std::unique_ptr<CPexCollection> StartedHostSession(const CString& name)
     {

@@ -186,6 +186,38 @@ protected:
         ComponentWindowUserPath::TearDown();
     }
     std::vector<HWND> m_sheets;
+    // The queue of remote commands as the program's start installs it: emptied when made,
+    // and emptied again once its worker has ended when the test ends.
+    struct DrainedQueue
+    {
+        CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+        DrainedQueue() { queue.Clear(); }
+        ~DrainedQueue()
+        {
+            if (HANDLE thread = queue.GetThreadHandle())
+                WaitForSingleObject(thread, 30000);
+            queue.Clear();
+        }
+    };
+    // The trace library's list, refreshed by F5 until it shows the collection (or, with
+    // listed false, no longer shows it).
+    bool ShownAfterRefresh(const CString& name, bool listed = true)
+    {
+        return PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                bool found = false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+                        found = found || collection->GetCollectionName() == name;
+                if (found != listed)
+                    QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
+                return found == listed;
+            },
+            60000);
+    }
     // A real click on the sheet's tab of the page.
     // A tab beyond the strip's width is reached by arrow keys from the first one.
     static void ClickTab(CPexCollectionSheet& sheet, CPropertyPage& page)
@@ -350,19 +382,7 @@ TEST_F(TraceUserPathTest, ACollectorsRunningCollectionStoppedFromItsRowIsListedS
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    // The queue of remote commands, as the program's start installs it.
-    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
-    queue.Clear();
-    struct QueueDrained
-    {
-        CRemoteCommandQueue& queue;
-        ~QueueDrained()
-        {
-            if (HANDLE thread = queue.GetThreadHandle())
-                WaitForSingleObject(thread, 30000);
-            queue.Clear();
-        }
-    } drained{queue};
+    const DrainedQueue drained;
     CPexCollection* live = PexlabCollection("LIVE1");
     ASSERT_NE(live, nullptr);
     ASSERT_TRUE(live->IsProductCollector());
@@ -1149,21 +1169,7 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
     EXPECT_LT(TextToInt(inRange), 3000) << "the pickers shortened the range";
     EXPECT_TRUE(Logged().contains("Split of collection successful")) << Logged().right(2000).toStdString();
 
-    bool listed = false;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* collection = dynamic_cast<CPexCollection*>(folder))
-                    listed = listed || collection->GetCollectionName() == "T1PART";
-            if (!listed)
-                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
-            return listed;
-        },
-        60000))
-        << "the refreshed list shows the new collection";
+    EXPECT_TRUE(ShownAfterRefresh("T1PART")) << "the refreshed list shows the new collection";
 }
 
 // The host's own running session ended from its row menu in its library: "End and create
@@ -1174,18 +1180,7 @@ TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsList
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
-    queue.Clear();
-    struct QueueDrained
-    {
-        CRemoteCommandQueue& queue;
-        ~QueueDrained()
-        {
-            if (HANDLE thread = queue.GetThreadHandle())
-                WaitForSingleObject(thread, 30000);
-            queue.Clear();
-        }
-    } drained{queue};
+    const DrainedQueue drained;
     CPexCollection* session = PexlabCollection("HOSTSSN");
     ASSERT_NE(session, nullptr);
     ASSERT_EQ(session->GetFolderType(), CPexCollection::kActive);
@@ -1231,21 +1226,7 @@ TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsList
     EXPECT_NE(submitted.m_strCommand.Find("JOB(QENDPEX)"), -1) << submitted.m_strCommand.GetString();
 
     // The batch job ends the session into PEXLAB's files: F5 until the list shows UPRUN.
-    bool listed = false;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* collection = dynamic_cast<CPexCollection*>(folder))
-                    listed = listed || collection->GetCollectionName() == "UPRUN";
-            if (!listed)
-                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
-            return listed;
-        },
-        60000))
-        << "the refreshed list shows the ended session's collection";
+    EXPECT_TRUE(ShownAfterRefresh("UPRUN")) << "the refreshed list shows the ended session's collection";
     LookupRows rows;
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H87UPRUN", nullptr);
     EXPECT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H87UPRUN FOR PEXLAB/QAYPERUNI(UPRUN)", nullptr));
@@ -1263,18 +1244,7 @@ TEST_F(TraceUserPathTest, ARunningCollectionDeletedFromItsRowMenuIsEndedOnTheHos
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
-    queue.Clear();
-    struct QueueDrained
-    {
-        CRemoteCommandQueue& queue;
-        ~QueueDrained()
-        {
-            if (HANDLE thread = queue.GetThreadHandle())
-                WaitForSingleObject(thread, 30000);
-            queue.Clear();
-        }
-    } drained{queue};
+    const DrainedQueue drained;
     CPexCollection* live = PexlabCollection("LIVE1");
     ASSERT_NE(live, nullptr);
     ASSERT_EQ(live->GetFolderType(), CPexCollection::kActive);
@@ -1309,22 +1279,7 @@ TEST_F(TraceUserPathTest, ARunningCollectionDeletedFromItsRowMenuIsEndedOnTheHos
     EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACSTS FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'", {},
                                             1, nullptr, rows));
     EXPECT_TRUE(rows.rows.empty()) << "the session's row is gone";
-    bool gone = false;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            gone = true;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* collection = dynamic_cast<CPexCollection*>(folder))
-                    gone = gone && collection->GetCollectionName() != "LIVE1";
-            if (!gone)
-                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
-            return gone;
-        },
-        60000))
-        << "the refreshed list no longer shows LIVE1";
+    EXPECT_TRUE(ShownAfterRefresh("LIVE1", false)) << "the refreshed list no longer shows LIVE1";
 }
 
 // A trace management collection object from the PEX objects list: its row menu's "Create
@@ -1335,18 +1290,7 @@ TEST_F(TraceUserPathTest, AManagementCollectionObjectsRowMenuCreatesItsDatabaseF
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
-    queue.Clear();
-    struct QueueDrained
-    {
-        CRemoteCommandQueue& queue;
-        ~QueueDrained()
-        {
-            if (HANDLE thread = queue.GetThreadHandle())
-                WaitForSingleObject(thread, 30000);
-            queue.Clear();
-        }
-    } drained{queue};
+    const DrainedQueue drained;
     Open({"Gavrex"});
     ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
     Open({"Gavrex", "PEX objects"}, false);
