@@ -50,12 +50,11 @@ BOOL CPexEndPEXDlg::OnInitDialog()
     return TRUE;
 }
 
-BOOL CPexEndPEXDlg::Refuse(const CString& text, int control)
+void CPexEndPEXDlg::Refuse(const CString& text, int control)
 {
     ShowMessageBox(GetSafeHwnd(), text, MB_OK, CString(), 0, 0, FALSE);
     if (CWnd* focus = control ? GetDlgItem(control) : nullptr)
         focus->SetFocus();
-    return FALSE;
 }
 
 void CPexEndPEXDlg::OnOK()

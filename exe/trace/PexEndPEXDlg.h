@@ -29,6 +29,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    // The text in the message line, the focus on the control; always FALSE.
-    BOOL Refuse(const CString& text, int control = 0);
+    // The text in the message line, the focus on the control.
+    void Refuse(const CString& text, int control = 0);
 };

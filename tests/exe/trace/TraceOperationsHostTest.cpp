@@ -70,16 +70,6 @@ protected:
     std::unique_ptr<CFolderGavrex> m_root;
 };
 
-// Types the text into the dialog's edit with the keyboard, replacing what it held.
-void TypeKeys(CVantrelDlg& dialog, int id, const CString& text)
-{
-    QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QString::fromStdString(text.ToStdString()));
-}
-
 int SelectedDataOption(CPexEndPEXDlg& dialog)
 {
     auto* options = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_PEX_END_DATA_OPTION));
@@ -262,9 +252,9 @@ TEST_F(TraceOperationsHostTest, TheEndTraceDialogChecksItsNamesAndTheLibraryOnTh
             {
                 EXPECT_EQ(SelectedDataOption(shown), 1) << "the caller's data form";
                 EXPECT_EQ(ControlText(shown, IDC_PEX_END_COLLECTION), "HOSTSSN");
-                TypeKeys(shown, IDC_PEX_END_LIBRARY, c.library);
-                TypeKeys(shown, IDC_PEX_END_COLLECTION, c.collection);
-                TypeKeys(shown, IDC_PEX_END_TEXT, "Night's 'run'");
+                TypeKeysInto(shown, IDC_PEX_END_LIBRARY, c.library);
+                TypeKeysInto(shown, IDC_PEX_END_COLLECTION, c.collection);
+                TypeKeysInto(shown, IDC_PEX_END_TEXT, "Night's 'run'");
                 ClickDialogControl(shown, IDOK);
                 stayed = shown.GetSafeHwnd() && shown.IsWindowVisible();
                 message = stayed ? DialogMessage(shown) : CString();
@@ -317,8 +307,8 @@ TEST_F(TraceOperationsHostTest, AHostSessionIsEndedWhereTheEndTraceDialogSays)
         {
             EXPECT_EQ(SelectedDataOption(shown), 0);
             EXPECT_EQ(ControlText(shown, IDC_PEX_END_LIBRARY), "PEXLAB");
-            TypeKeys(shown, IDC_PEX_END_COLLECTION, "filesrun");
-            TypeKeys(shown, IDC_PEX_END_TEXT, "Night's run");
+            TypeKeysInto(shown, IDC_PEX_END_COLLECTION, "filesrun");
+            TypeKeysInto(shown, IDC_PEX_END_TEXT, "Night's run");
             ClickDialogControl(shown, IDOK);
         },
         [&] { queued = files->CreatePexFiles(); }));
@@ -329,8 +319,8 @@ TEST_F(TraceOperationsHostTest, AHostSessionIsEndedWhereTheEndTraceDialogSays)
                              "RPLDTA(*YES) TEXT('NIGHTS RUN')) JOB(QENDPEX) ALWMLTTHD(*YES) ";
     EXPECT_EQ(submitted.m_strCommand.Right(expected.GetLength()), expected);
     EXPECT_EQ(submitted.m_bSucceeded, 1) << submitted.m_strErrorText.GetString();
-    EXPECT_TRUE(PumpUntil([&] { return Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPERUNI) OBJTYPE(*FILE) MBR(FILESRUN)").empty(); },
-                          30000))
+    EXPECT_TRUE(PumpUntil(
+        [&] { return Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPERUNI) OBJTYPE(*FILE) MBR(FILESRUN)").empty(); }, 30000))
         << "the batch job wrote the member";
     EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPETIDX) OBJTYPE(*FILE) MBR(FILESRUN)"), "");
 
@@ -338,7 +328,7 @@ TEST_F(TraceOperationsHostTest, AHostSessionIsEndedWhereTheEndTraceDialogSays)
         [](CPexEndPEXDlg& shown)
         {
             EXPECT_EQ(SelectedDataOption(shown), 1);
-            TypeKeys(shown, IDC_PEX_END_LIBRARY, "PEXDATA");
+            TypeKeysInto(shown, IDC_PEX_END_LIBRARY, "PEXDATA");
             ClickDialogControl(shown, IDOK);
         },
         [&] { queued = object->CreateServiceFile(); }));
@@ -386,18 +376,18 @@ TEST_F(TraceOperationsHostTest, AManagementCollectionObjectBecomesDatabaseFilesT
         {
             EXPECT_EQ(ControlText(shown, IDC_PEX_CONVERT_MEMBER), "MGTPEX1");
             EXPECT_EQ(ControlText(shown, IDC_PEX_CONVERT_THREADS), "*CALC");
-            TypeKeys(shown, IDC_PEX_CONVERT_MEMBER, "1RUN");
+            TypeKeysInto(shown, IDC_PEX_CONVERT_MEMBER, "1RUN");
             ClickDialogControl(shown, IDOK);
             refusals.emplace_back("1RUN", DialogMessage(shown));
-            TypeKeys(shown, IDC_PEX_CONVERT_MEMBER, "mgtrun");
+            TypeKeysInto(shown, IDC_PEX_CONVERT_MEMBER, "mgtrun");
             for (const char* threads : {"0", "257", "-1", "*calc", "1 2"})
             {
-                TypeKeys(shown, IDC_PEX_CONVERT_THREADS, threads);
+                TypeKeysInto(shown, IDC_PEX_CONVERT_THREADS, threads);
                 ClickDialogControl(shown, IDOK);
                 refusals.emplace_back(threads, shown.GetSafeHwnd() ? DialogMessage(shown) : CString("(closed)"));
             }
-            TypeKeys(shown, IDC_PEX_CONVERT_THREADS, "");
-            TypeKeys(shown, IDC_PEX_CONVERT_TEXT, "It's mine");
+            TypeKeysInto(shown, IDC_PEX_CONVERT_THREADS, "");
+            TypeKeysInto(shown, IDC_PEX_CONVERT_TEXT, "It's mine");
             ClickDialogControl(shown, IDOK);
         },
         [&] { object.CreateCollection({"PEXLAB    MGTPEX1   "}); }));

@@ -199,6 +199,56 @@ protected:
             queue.Clear();
         }
     };
+    // The row's menu command chosen by a right click; the dialog it opens is answered by the
+    // step. Whether the step ran.
+    template <class Dialog>
+    bool AnswerRowCommand(int listRow, UINT command, PopupItemStates& states, const std::function<void(Dialog&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        ChooseFromPopupWhenShown(command, &states);
+        bool answered = false;
+        AnswerModalDuring<Dialog>(
+            [&](Dialog& dialog)
+            {
+                step(dialog);
+                answered = true;
+            },
+            [&]
+            {
+                RightClickRow(listRow);
+                PumpUntil([&] { return answered; }, 30000);
+            });
+        return answered;
+    }
+    // The remote-command queue has run count commands, and each of them succeeded.
+    bool QueueRanEach(int count)
+    {
+        const bool ran = PumpUntil(
+            [&]
+            {
+                return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() == count &&
+                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+            },
+            60000);
+        EXPECT_TRUE(ran) << CRemoteCommand::GetCommandCount();
+        for (int i = 0; ran && i < count; ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
+        }
+        return ran;
+    }
+    // The run information of PEXLAB's collection, through an alias over its member.
+    static LookupRows RunInformation(const CString& member, const CString& columns)
+    {
+        LookupRows rows;
+        const CString alias = "QGPL/H87" + member;
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR PEXLAB/QAYPERUNI(" + member + ")", nullptr));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT " + columns + " FROM " + alias, {}, 1, nullptr, rows));
+        return rows;
+    }
     // The trace library's list, refreshed by F5 until it shows the collection (or, with
     // listed false, no longer shows it).
     bool ShownAfterRefresh(const CString& name, bool listed = true)
@@ -1158,12 +1208,11 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
         RunStatementOnDataManager(kSystem, CString("DROP ALIAS QGPL/H82") + member, nullptr);
         EXPECT_TRUE(RunStatementOnDataManager(
             kSystem, CString("CREATE ALIAS QGPL/H82") + member + " FOR PEXLAB/QAYPETIDX(" + member + ")", nullptr));
-        EXPECT_TRUE(RunLookupQueryOnDataManager(
-            kSystem, CString("SELECT COUNT(*) AS N FROM QGPL/H82") + member + where, {}, 1, nullptr, rows));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, CString("SELECT COUNT(*) AS N FROM QGPL/H82") + member + where,
+                                                {}, 1, nullptr, rows));
         return rows.rows.empty() ? CString() : CString(rows.Value(0, "N")).Trim();
     };
-    const CString inRange =
-        count("TRACE1", " WHERE QTITSP BETWEEN '" + rangeStart + "' AND '" + rangeEnd + "'");
+    const CString inRange = count("TRACE1", " WHERE QTITSP BETWEEN '" + rangeStart + "' AND '" + rangeEnd + "'");
     EXPECT_EQ(count("T1PART", CString()), inRange);
     EXPECT_GT(TextToInt(inRange), 0);
     EXPECT_LT(TextToInt(inRange), 3000) << "the pickers shortened the range";
@@ -1186,51 +1235,26 @@ TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsList
     ASSERT_EQ(session->GetFolderType(), CPexCollection::kActive);
     ASSERT_FALSE(session->IsProductCollector());
 
-    const int listRow = ListRowOf(session);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_PEX_END_CREATE_DB_FILES, &states);
-    bool answered = false;
     CString offered;
-    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>(
-        [&](CPexEndPEXDlg& dialog)
-        {
-            dialog.GetDlgItem(IDC_PEX_END_LIBRARY)->GetWindowText(offered);
-            QWidget* name = dialog.GetDlgItem(IDC_PEX_END_COLLECTION)->GetWidget();
-            name->setFocus();
-            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, "uprun");
-            QTest::keyClicks(dialog.GetDlgItem(IDC_PEX_END_TEXT)->GetWidget(), "Ended by hand");
-            ClickDialogControl(dialog, IDOK);
-            answered = true;
-        },
-        [&]
-        {
-            RightClickRow(listRow);
-            PumpUntil([&] { return answered; }, 30000);
-        }));
-    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(AnswerRowCommand<CPexEndPEXDlg>(ListRowOf(session), ID_PEX_END_CREATE_DB_FILES, states,
+                                                [&](CPexEndPEXDlg& dialog)
+                                                {
+                                                    dialog.GetDlgItem(IDC_PEX_END_LIBRARY)->GetWindowText(offered);
+                                                    TypeKeysInto(dialog, IDC_PEX_END_COLLECTION, "uprun");
+                                                    TypeKeysInto(dialog, IDC_PEX_END_TEXT, "Ended by hand");
+                                                    ClickDialogControl(dialog, IDOK);
+                                                }))
+        << Logged().right(3000).toStdString();
     EXPECT_TRUE(states.enabled[ID_PEX_END_CREATE_DB_FILES]);
     EXPECT_EQ(offered, "PEXLAB") << "the session's own library";
-
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() == 1 &&
-                   !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty();
-        },
-        60000));
+    ASSERT_TRUE(QueueRanEach(1));
     const CommandInfo submitted = CRemoteCommand::GetCommandInfoAt(0);
-    EXPECT_EQ(submitted.m_bSucceeded, 1) << submitted.m_strCommand.GetString() << ": "
-                                         << submitted.m_strErrorText.GetString();
     EXPECT_NE(submitted.m_strCommand.Find("JOB(QENDPEX)"), -1) << submitted.m_strCommand.GetString();
 
     // The batch job ends the session into PEXLAB's files: F5 until the list shows UPRUN.
     EXPECT_TRUE(ShownAfterRefresh("UPRUN")) << "the refreshed list shows the ended session's collection";
-    LookupRows rows;
-    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H87UPRUN", nullptr);
-    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H87UPRUN FOR PEXLAB/QAYPERUNI(UPRUN)", nullptr));
-    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT QRNDESC, QRNDFN FROM QGPL/H87UPRUN", {}, 1, nullptr, rows));
+    const LookupRows rows = RunInformation("UPRUN", "QRNDESC, QRNDFN");
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
     EXPECT_EQ(CString(rows.Value(0, "QRNDFN")).Trim(), "HOSTDFN");
@@ -1263,17 +1287,7 @@ TEST_F(TraceUserPathTest, ARunningCollectionDeletedFromItsRowMenuIsEndedOnTheHos
         << "offered " << states.enabled[ID_FOLDER_DELETE] << ", clicked " << yes.Clicked() << ", queued "
         << CRemoteCommand::GetCommandCount() << ", bar " << m_window->GetMsgBar().GetMessageText().GetString()
         << ", asked " << m_window->m_questions.size();
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty();
-        },
-        60000));
-    for (int i = 0; i < 2; ++i)
-    {
-        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
-        EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
-    }
+    ASSERT_TRUE(QueueRanEach(2));
     EXPECT_NE(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Find("DATAOPT(*DELETE) COLNAME(LIVE1)"), -1);
     LookupRows rows;
     EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACSTS FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'", {},
@@ -1300,55 +1314,30 @@ TEST_F(TraceUserPathTest, AManagementCollectionObjectsRowMenuCreatesItsDatabaseF
         if (listed->GetCollectionName() == "MGTPEX1")
             object = listed;
     ASSERT_NE(object, nullptr);
-    const int listRow = ListRowOf(object);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_PEX_CREATE_COLLECTION, &states);
-    bool answered = false;
     CString library;
     CString description;
-    EXPECT_TRUE(AnswerModalDuring<CConvertPexDataDlg>(
-        [&](CConvertPexDataDlg& dialog)
-        {
-            dialog.GetDlgItem(IDC_PEX_CONVERT_LIBRARY)->GetWindowText(library);
-            dialog.GetDlgItem(IDC_PEX_CONVERT_TEXT)->GetWindowText(description);
-            QWidget* member = dialog.GetDlgItem(IDC_PEX_CONVERT_MEMBER)->GetWidget();
-            member->setFocus();
-            QTest::keyClick(member, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(member, "objrun");
-            ClickDialogControl(dialog, IDOK);
-            answered = true;
-        },
-        [&]
-        {
-            RightClickRow(listRow);
-            PumpUntil([&] { return answered; }, 30000);
-        }));
-    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(
+        AnswerRowCommand<CConvertPexDataDlg>(ListRowOf(object), ID_PEX_CREATE_COLLECTION, states,
+                                             [&](CConvertPexDataDlg& dialog)
+                                             {
+                                                 dialog.GetDlgItem(IDC_PEX_CONVERT_LIBRARY)->GetWindowText(library);
+                                                 dialog.GetDlgItem(IDC_PEX_CONVERT_TEXT)->GetWindowText(description);
+                                                 TypeKeysInto(dialog, IDC_PEX_CONVERT_MEMBER, "objrun");
+                                                 ClickDialogControl(dialog, IDOK);
+                                             }))
+        << Logged().right(3000).toStdString();
     EXPECT_TRUE(states.enabled[ID_PEX_CREATE_COLLECTION]);
     EXPECT_EQ(library, "PEXLAB");
     EXPECT_EQ(description, "Overnight batch trace");
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() == 2 &&
-                   !CRemoteCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty();
-        },
-        60000));
-    for (int i = 0; i < 2; ++i)
-    {
-        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
-        EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
-    }
-    LookupRows rows;
-    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H87OBJRUN", nullptr);
-    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H87OBJRUN FOR PEXLAB/QAYPERUNI(OBJRUN)", nullptr));
-    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT QRNDESC FROM QGPL/H87OBJRUN", {}, 1, nullptr, rows));
+    ASSERT_TRUE(QueueRanEach(2));
+    LookupRows rows = RunInformation("OBJRUN", "QRNDESC");
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "Overnight batch trace");
-    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
-                                            "WHERE OBJNAME = 'OBJRUN'",
-                                            {}, 1, nullptr, rows));
+    EXPECT_TRUE(
+        RunLookupQueryOnDataManager(kSystem,
+                                    "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
+                                    "WHERE OBJNAME = 'OBJRUN'",
+                                    {}, 1, nullptr, rows));
     EXPECT_TRUE(rows.rows.empty()) << "the command's user space was deleted";
 }
