@@ -293,7 +293,7 @@ BOOL CFolderPexSubRoot::BuildMgtColObjectList()
         collection->SetActive(FALSE);
         collection->SetCollectionInfo(CString(), CString(), CString(), CString(), CString(), CString(), CString(),
                                       CString(), CString(), CString(), CString(), CString(), CString(), "1", CString(),
-                                      CString(), CString());
+                                      field("DESC"), CString());
         const CString values[] = {name,   library,       size,           field("CREATEDBY"), field("SYSTEMVRM"),
                                   system, field("DESC"), field("OWNER"), field("CHGTIME")};
         for (int i = 0; i < 9; ++i)

@@ -1,11 +1,12 @@
 #include "GavrexListView.h"
 
+#include "CoreMessages.h"
 #include "FolderPexLib.h"
 #include "FoldersResourceIds.h"
 #include "PexCollection.h"
 #include "RemoteDBCommand.h"
-#include "WindowRouting.h"
 #include "TraceResourceIds.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
 
@@ -17,7 +18,21 @@ ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 ON_COMMAND(ID_PEX_CHANGE_DEFINITION, OnChangeDefinition)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
+ON_COMMAND(ID_PEX_END_CREATE_DB_FILES, OnEndCreateDatabaseFiles)
+ON_COMMAND(ID_PEX_END_CREATE_MGTCOL, OnEndCreateManagementCollection)
+ON_COMMAND(ID_PEX_RESTART, OnRestartTraceSession)
+ON_COMMAND(ID_PEX_CREATE_COLLECTION, OnCreatePexCollection)
+ON_COMMAND(ID_PEX_CREATE_COLLECTION_2, OnCreatePexCollection)
 END_MESSAGE_MAP()
+
+namespace
+{
+CPexCollection* ActiveTraceSession(CFolder* folder)
+{
+    auto* collection = dynamic_cast<CPexCollection*>(folder);
+    return collection && collection->GetFolderType() == CPexCollection::kActive ? collection : nullptr;
+}
+} // namespace
 
 BOOL CGavrexListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
@@ -29,6 +44,17 @@ BOOL CGavrexListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
             OnStopTraceSession();
         return TRUE;
     }
+    // Deleting a running session ends it; the list's own delete takes every other row.
+    if (id == ID_FOLDER_DELETE && code == CN_COMMAND)
+    {
+        const std::vector<CFolder*> selected = GetSelectedFolders();
+        if (!selected.empty() && ActiveTraceSession(selected.front()))
+        {
+            if (!handlerInfo)
+                OnEndTraceSessions();
+            return TRUE;
+        }
+    }
     return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
@@ -37,6 +63,77 @@ void CGavrexListView::OnStopTraceSession()
     for (CFolder* folder : GetSelectedFolders())
         if (auto* collection = dynamic_cast<CPexCollection*>(folder))
             collection->StopCollection();
+}
+
+void CGavrexListView::OnEndTraceSessions()
+{
+    SetActiveViews();
+    bool ended = false;
+    for (CFolder* folder : GetSelectedFolders())
+        if (CPexCollection* session = ActiveTraceSession(folder))
+            ended = session->EndCollection() != 0 || ended;
+    if (ended)
+        ViewRefresh();
+}
+
+void CGavrexListView::RunOnFirstSession(BOOL (CPexCollection::*operation)())
+{
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    CPexCollection* session = selected.empty() ? nullptr : ActiveTraceSession(selected.front());
+    if (!session)
+        return;
+    SetActiveViews();
+    if ((session->*operation)())
+        ViewRefresh();
+}
+
+void CGavrexListView::OnEndCreateDatabaseFiles()
+{
+    RunOnFirstSession(&CPexCollection::CreatePexFiles);
+}
+
+void CGavrexListView::OnEndCreateManagementCollection()
+{
+    RunOnFirstSession(&CPexCollection::CreateServiceFile);
+}
+
+void CGavrexListView::OnRestartTraceSession()
+{
+    RunOnFirstSession(&CPexCollection::RestartCollection);
+}
+
+void CGavrexListView::OnCreatePexCollection()
+{
+    constexpr int kNameLength = 10;
+    const auto padded = [](CString text)
+    {
+        while (text.GetLength() < kNameLength)
+            text += ' ';
+        return text.Left(kNameLength);
+    };
+    std::vector<CString> entries;
+    CPexCollection* last = nullptr;
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+        {
+            entries.push_back(padded(collection->GetLibraryName()) + padded(collection->GetCollectionName()));
+            last = collection;
+        }
+    if (!last)
+        return;
+    if (entries.size() > 1)
+    {
+        const int answer = MsgBox(
+            this,
+            "This option will create the PEX database file collections for all selected *MGTCOL objects with the "
+            "default settings.  The resulting data will reside in the same library and collection as the existing "
+            "*MGTCOL object.  Continue?",
+            MB_YESNO, "Create PEX Collections");
+        if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
+            return;
+    }
+    SetActiveViews();
+    last->CreateCollection(entries);
 }
 
 void CGavrexListView::OnResumeTraceSession()

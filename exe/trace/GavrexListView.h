@@ -1,7 +1,9 @@
 #pragma once
 // The explorer list of the trace component: the explorer list for component type 0, with
-// the stop and resume commands of the selected trace sessions.
+// the stop, resume, restart and end commands of the selected trace sessions.
 #include "VantrelListView.h"
+
+class CPexCollection;
 
 class CGavrexListView : public CVantrelListView
 {
@@ -14,6 +16,16 @@ public:
 protected:
     void OnStopTraceSession();
     void OnResumeTraceSession();
+    // The end of the selected running sessions, each asked first.
+    void OnEndTraceSessions();
+    // The ends into database files or an object, and the restart, of the first selected
+    // running session; the list is read again when it reports success.
+    void OnEndCreateDatabaseFiles();
+    void OnEndCreateManagementCollection();
+    void OnRestartTraceSession();
+    void RunOnFirstSession(BOOL (CPexCollection::*operation)());
+    // The database files of the selected management collection objects.
+    void OnCreatePexCollection();
     // The library's deletes of all analyses and of all collections.
     void OnDeleteAllAnalyses();
     void OnDeleteAllCollections();

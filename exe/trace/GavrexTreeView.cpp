@@ -5,8 +5,8 @@
 #include "FoldersResourceIds.h"
 #include "PexCollection.h"
 #include "RemoteDBCommand.h"
-#include "WindowRouting.h"
 #include "TraceResourceIds.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CGavrexTreeView, CVantrelTreeView)
 
@@ -18,6 +18,9 @@ ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 ON_COMMAND(ID_PEX_START_COLLECTION, OnStartCollection)
+ON_COMMAND(ID_PEX_END_CREATE_DB_FILES, OnEndCreateDatabaseFiles)
+ON_COMMAND(ID_PEX_END_CREATE_MGTCOL, OnEndCreateManagementCollection)
+ON_COMMAND(ID_PEX_RESTART, OnRestartTraceSession)
 END_MESSAGE_MAP()
 
 void CGavrexTreeView::OnInitialUpdate()
@@ -29,6 +32,49 @@ void CGavrexTreeView::OnStopTraceSession()
 {
     if (auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
         collection->StopCollection();
+}
+
+CPexCollection* CGavrexTreeView::SelectedSession()
+{
+    auto* collection = dynamic_cast<CPexCollection*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    return collection && collection->GetFolderType() == CPexCollection::kActive ? collection : nullptr;
+}
+
+void CGavrexTreeView::RunOnSelectedSession(BOOL (CPexCollection::*operation)())
+{
+    CPexCollection* session = SelectedSession();
+    if (!session)
+        return;
+    RegisterActiveViews();
+    if ((session->*operation)())
+        RefreshSelected();
+}
+
+void CGavrexTreeView::OnEndCreateDatabaseFiles()
+{
+    RunOnSelectedSession(&CPexCollection::CreatePexFiles);
+}
+
+void CGavrexTreeView::OnEndCreateManagementCollection()
+{
+    RunOnSelectedSession(&CPexCollection::CreateServiceFile);
+}
+
+void CGavrexTreeView::OnRestartTraceSession()
+{
+    RunOnSelectedSession(&CPexCollection::RestartCollection);
+}
+
+void CGavrexTreeView::OnFolderDelete()
+{
+    CPexCollection* session = SelectedSession();
+    if (!session)
+    {
+        CVantrelTreeView::OnFolderDelete();
+        return;
+    }
+    if (session->EndCollection())
+        OnRefreshCommand();
 }
 
 void CGavrexTreeView::OnResumeTraceSession()

@@ -8,6 +8,7 @@
 #include "PexColData.h"
 
 #include <functional>
+#include <vector>
 
 class CPexDataDefinition;
 class CVirtualDataManager;
@@ -94,13 +95,32 @@ public:
     CString GetResumeCommand() const;
     CString GetEndCommand() const;
     CString GetEndRowStatement() const;
+    CString GetRestartCommand() const;
+    // The host's end of its own session into database files (data option 0: library and
+    // member) or a management collection object (1: library and object), with the text.
+    CString GetEndIntoDataCommand(int dataOption, const CString& library, const CString& name,
+                                  const CString& text) const;
+    // What the two ends queue: the collector's end, or the host's end (database files
+    // submitted as the batch job QENDPEX; the object run as it stands), upper-cased.
+    CString GetCreatePexFilesCommand(int dataOption, const CString& library, const CString& name,
+                                     const CString& text) const;
+    CString GetCreateServiceFileCommand(const CString& library, const CString& name, const CString& text) const;
     CString GetSessionObjectTextCommand() const;
     // Queued: 1. "No" to the question: 0. A name that is not a host name: 0, with why.
     int EndCollection();
     // The split of the collection by its report definition, over the list or the main window.
     void SplitCollection();
     int StopCollection();
-    // Run at once: TRUE when the host did it.
+    // The database files of management collection objects (entries: library and name, ten
+    // characters each): one through the convert dialog, several with the defaults; the
+    // first library that cannot be made stops them, with nothing more queued.
+    void CreateCollection(const std::vector<CString>& entries);
+    // End the session keeping its data: the collector's own end, or, for a host session,
+    // where the end-trace dialog says. Queued: TRUE; cancelled or no host name: FALSE.
+    BOOL CreatePexFiles();
+    BOOL CreateServiceFile();
+    // Run at once: TRUE when the host did it. Restart is the collector's only.
+    BOOL RestartCollection();
     BOOL ResumeCollection();
     int UpdateSessionObjectText();
     // "*SINGLEOBJ" for a collection kept as one object, else "*PEXFILES".
@@ -204,5 +224,6 @@ public:
     CString m_strTasksIn;
 
 private:
+    BOOL EndIntoData(int dataOption);
     CFolderPexColFlags m_flags;
 };

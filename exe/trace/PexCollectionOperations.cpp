@@ -1,11 +1,16 @@
-// The host actions on one trace collection: end, stop and resume, for a session of the
+// The host actions on one trace collection: end (into database files, into a management
+// collection object, or without its data), stop, restart and resume, for a session of the
 // host's trace facility (ENDPEX, STRPEX) or of the product's collector (the server
 // library's ENDGVCOL and RSMGVCOL).
 #include "PexCollection.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
+#include "ConvertPexDataDlg.h"
 #include "CoreMessages.h"
+#include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "PexEndPEXDlg.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
@@ -73,6 +78,44 @@ CString CPexCollection::GetEndCommand() const
     return Upper("QSYS/ENDPEX SSNID(" + name + ") OPTION(*END) DTAOPT(*DLT)");
 }
 
+CString CPexCollection::GetRestartCommand() const
+{
+    return Upper(CollectorCommand("ENDGVCOL", GetLibraryName(), GetCollectionName(), "*RESTART"));
+}
+
+CString CPexCollection::GetEndIntoDataCommand(int dataOption, const CString& library, const CString& name,
+                                              const CString& text) const
+{
+    CString quoted = text;
+    quoted.Replace("'", "''");
+    const CString session = GetCollectionName();
+    if (dataOption == CPexEndPEXDlg::kManagementCollection)
+        return "QSYS/ENDPEX SSNID(" + session + ") DTAOPT(*MGTCOL) MGTCOL(" + library + "/" + name +
+               ") RPLDTA(*YES) TEXT('" + quoted + "') NBRTHD(1)";
+    return "QSYS/ENDPEX SSNID(" + session + ") DTAOPT(*LIB) DTALIB(" + library + ") DTAMBR(" + name +
+           ") RPLDTA(*YES) TEXT('" + quoted + "')";
+}
+
+CString CPexCollection::GetCreatePexFilesCommand(int dataOption, const CString& library, const CString& name,
+                                                 const CString& text) const
+{
+    if (IsProductCollector())
+        return Upper(CollectorCommand("ENDGVCOL", GetLibraryName(), GetCollectionName(), "*CRTDBFILES"));
+    CString command =
+        "QSYS/SBMJOB CMD(" + GetEndIntoDataCommand(dataOption, library, name, text) + ") JOB(QENDPEX) ALWMLTTHD(*YES) ";
+    if (const CString group = GetSystemASPGroup(m_strSystem); !group.IsEmpty())
+        command += " INLASPGRP(" + group + ") ";
+    return Upper(command);
+}
+
+CString CPexCollection::GetCreateServiceFileCommand(const CString& library, const CString& name,
+                                                    const CString& text) const
+{
+    if (IsProductCollector())
+        return Upper(CollectorCommand("ENDGVCOL", GetLibraryName(), GetCollectionName(), "*CRTSVCFILE"));
+    return Upper(GetEndIntoDataCommand(CPexEndPEXDlg::kManagementCollection, library, name, text) + " ");
+}
+
 CString CPexCollection::GetEndRowStatement() const
 {
     if (!IsProductCollector())
@@ -106,6 +149,111 @@ int CPexCollection::EndCollection()
         CRemoteCommand::AddCommand(m_strSystem, row, "DB updated successfully", 0);
     CRemoteCommand::StartThread();
     return 1;
+}
+
+void CPexCollection::CreateCollection(const std::vector<CString>& entries)
+{
+    constexpr int kNameLength = 10;
+    const CString created = "Collection created successfully";
+    if (entries.empty())
+        return;
+    if (entries.size() < 2)
+    {
+        if (!NamesAreHostNames(*this, true))
+            return;
+        VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CPexCollection::CreateCollection");
+        CString name = GetCollectionName();
+        name.TrimRight();
+        CConvertPexDataDlg dialog(dynamic_cast<CWnd*>(GetAppWnd()), GetLibraryName(), name, m_strSystem,
+                                  m_strDescription);
+        if (dialog.DoModal() != IDOK)
+            return;
+        CRemoteCommand::AddCommand(m_strSystem, dialog.GetCommand(), created, 0);
+        CRemoteCommand::AddCommand(m_strSystem, "QSYS/DLTUSRSPC USRSPC(QUSRSYS/" + dialog.m_strTargetMember + ")",
+                                   "Deleted CRTPEXDTA session userspace", 0);
+    }
+    else
+        for (const CString& entry : entries)
+        {
+            CString library = entry.Left(kNameLength);
+            TrimUpper(library);
+            const CString name = CString(entry.Mid(kNameLength)).Trim();
+            if (!IsValidObjectName(library, false) || !IsValidObjectName(name, true))
+            {
+                SetMessage("The collection " + library + "/" + name + " has no host object name: nothing was sent", 0);
+                return;
+            }
+            if (!CreateLibrary_CRTLIB(GetRPCConnection(), library, "1", FALSE, nullptr))
+                return;
+            CRemoteCommand::AddCommand(m_strSystem,
+                                       "QSYS/CRTPEXDTA FROMMGTCOL(" + library + "/" + name +
+                                           ") TOMBR(*FROMMGTCOL) TOLIB(*FROMMGTCOL) RPLDTA(*YES) ",
+                                       created, 0);
+        }
+    CRemoteCommand::StartThread();
+}
+
+BOOL CPexCollection::CreatePexFiles()
+{
+    return EndIntoData(CPexEndPEXDlg::kDatabaseFiles);
+}
+
+BOOL CPexCollection::CreateServiceFile()
+{
+    return EndIntoData(CPexEndPEXDlg::kManagementCollection);
+}
+
+BOOL CPexCollection::EndIntoData(int dataOption)
+{
+    const bool files = dataOption == CPexEndPEXDlg::kDatabaseFiles;
+    if (!NamesAreHostNames(*this, IsProductCollector() != FALSE))
+        return FALSE;
+    CString command;
+    if (IsProductCollector())
+        command = files ? GetCreatePexFilesCommand(dataOption, CString(), CString(), CString())
+                        : GetCreateServiceFileCommand(CString(), CString(), CString());
+    else
+    {
+        VANTREL_LOG("Creating modal dialog", LOG_DEBUG,
+                    files ? "CPexCollection::CreatePexFiles" : "CPexCollection::CreateServiceFile");
+        CPexEndPEXDlg dialog(dynamic_cast<CWnd*>(GetOwnerWindow()), m_strSystem, GetCollectionName(), GetLibraryName(),
+                             dataOption);
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        // The management collection end keeps an object whatever the form chosen.
+        command =
+            files ? GetCreatePexFilesCommand(dialog.m_iDataOption, dialog.m_strLibraryName, dialog.m_strCollectionName,
+                                             dialog.m_strText)
+                  : GetCreateServiceFileCommand(dialog.m_strLibraryName, dialog.m_strCollectionName, dialog.m_strText);
+    }
+    CRemoteCommand::AddCommand(m_strSystem, command,
+                               files ? "Request submitted to create DB files for collection"
+                                     : "Request submitted to create management collection object",
+                               0);
+    CRemoteCommand::StartThread();
+    return TRUE;
+}
+
+BOOL CPexCollection::RestartCollection()
+{
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return 0;
+    if (!IsProductCollector())
+    {
+        SetMessage("This option is not available for this collection", 0);
+        return FALSE;
+    }
+    if (!NamesAreHostNames(*this, true))
+        return FALSE;
+    const CString command = GetRestartCommand();
+    if (session->RunCommand(m_strSystem, command) != 0)
+    {
+        session->DisplayHostError("Unable to restart collection with command: " + command, FALSE);
+        return FALSE;
+    }
+    UpdateSessionObjectText();
+    return TRUE;
 }
 
 int CPexCollection::StopCollection()

@@ -93,3 +93,28 @@ constexpr unsigned int IDC_PEX_JOBS_COUNT = 3880;
 constexpr unsigned int IDC_PEX_JOBS_THREADS = 3768;
 constexpr unsigned int IDC_PEX_TASKS_COUNT = 3884;
 constexpr unsigned int IDI_PEX_TIME_FILTER = 4673;
+
+// The end-trace dialog: where a running session's data goes when it ends.
+constexpr unsigned int IDD_PEX_END_PEX = 700;
+constexpr unsigned int IDC_PEX_END_HEADING = 3520;
+constexpr unsigned int IDC_PEX_END_DATA_OPTION = 3521;
+constexpr unsigned int IDC_PEX_END_LIBRARY = 3522;
+constexpr unsigned int IDC_PEX_END_COLLECTION = 3523;
+constexpr unsigned int IDC_PEX_END_TEXT = 3524;
+
+// The ends of a running session into database files or an object, and its restart.
+constexpr unsigned int ID_PEX_END_CREATE_DB_FILES = 32988;
+constexpr unsigned int ID_PEX_END_CREATE_MGTCOL = 32989;
+constexpr unsigned int ID_PEX_RESTART = 32991;
+
+// The convert dialog: a trace management collection object into its database files.
+constexpr unsigned int IDD_PEX_CONVERT_DATA = 676;
+constexpr unsigned int IDC_PEX_CONVERT_HEADING = 1770;
+constexpr unsigned int IDC_PEX_CONVERT_SOURCE = 4201;
+constexpr unsigned int IDC_PEX_CONVERT_LIBRARY = 4182;
+constexpr unsigned int IDC_PEX_CONVERT_MEMBER = 4020;
+constexpr unsigned int IDC_PEX_CONVERT_TEXT = 4075;
+constexpr unsigned int IDC_PEX_CONVERT_THREADS = 4207;
+// Creates the database files of the selected management collection objects.
+constexpr unsigned int ID_PEX_CREATE_COLLECTION = 32955;
+constexpr unsigned int ID_PEX_CREATE_COLLECTION_2 = 33059;

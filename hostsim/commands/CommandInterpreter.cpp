@@ -118,8 +118,10 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return (library == "QSYS" && HandlerOf(name) != nullptr) || IsServerLibraryCommand(library, name);
     if (!m_job.store)
         return false;
+    // The collector's objects, and the trace data kept as objects (the directory's *PEX ones).
     if (type == "*MGTCOL")
-        return HostCollector::FindCollection(*m_job.store, library, name).has_value();
+        return HostCollector::FindCollection(*m_job.store, library, name).has_value() ||
+               HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE" || type == "*USRSPC")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
@@ -258,6 +260,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTCMD", &CommandInterpreter::Dltcmd},
         {"STRPEX", &CommandInterpreter::Strpex},
         {"ENDPEX", &CommandInterpreter::Endpex},
+        {"CRTPEXDTA", &CommandInterpreter::Crtpexdta},
         {"ADDPEXDFN", &CommandInterpreter::Addpexdfn},
         {"RMVPEXDFN", &CommandInterpreter::Rmvpexdfn},
         {"ADDPEXFTR", &CommandInterpreter::Addpexftr},
@@ -334,6 +337,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     // The product's own command: there only while its server library is installed.
     if (command.library == "QZKMGUI" && command.name == "ADDZKMUSR" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Addzkmusr(command);
+    if (command.library == "QZKMGUI" && command.name == "RUNMYSQL" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return Runmysql(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))
@@ -582,10 +587,35 @@ CommandOutcome CommandInterpreter::Dltusrspc(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("USRSPC", 0));
     if (name.name.empty())
         return ParameterError("CPD0074", {"USRSPC"});
-    const bool inQtemp = name.library == "QTEMP" || name.library == "*LIBL" || name.library == "*CURLIB";
-    if (!inQtemp || m_job.userSpaces.erase(name.name) == 0)
+    const bool searched = name.library == "*LIBL" || name.library == "*CURLIB";
+    if (!searched && name.library != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, name.library))
+        return EscapeOutcome("CPF2110", {name.library});
+    const std::string library = (searched || name.library == "QTEMP") && m_job.userSpaces.count(name.name)
+                                    ? std::string("QTEMP")
+                                    : FindObject(name, "*USRSPC");
+    if (library == "QTEMP" && m_job.userSpaces.erase(name.name) > 0)
+        return Completed("CPC2191", {name.name, "QTEMP", "USRSPC"});
+    // Outside QTEMP: a space of its own, else a PEX session's in QUSRSYS.
+    const bool deleted = !library.empty() && library != "QTEMP" && m_job.store &&
+                         m_job.store->WithState(true,
+                                                [&](sqlite3* db)
+                                                {
+                                                    HostSql(db, "DELETE FROM user_spaces WHERE library = ? AND name = ?")
+                                                        .Bind(1, library)
+                                                        .Bind(2, name.name)
+                                                        .Run();
+                                                    if (HostSqlChanged(db))
+                                                        return true;
+                                                    HostSql(db, "UPDATE pex_sessions SET has_space = 0 WHERE name = ? "
+                                                                "AND has_space = 1 AND ? = 'QUSRSYS'")
+                                                        .Bind(1, name.name)
+                                                        .Bind(2, library)
+                                                        .Run();
+                                                    return HostSqlChanged(db);
+                                                });
+    if (!deleted)
         return EscapeOutcome("CPF2105", {name.name, name.library, "USRSPC"});
-    return Completed("CPC2191", {name.name, "QTEMP", "USRSPC"});
+    return Completed("CPC2191", {name.name, library, "USRSPC"});
 }
 
 CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)

@@ -226,9 +226,11 @@ private:
     // Performance Explorer sessions of the host (PexCommands.cpp).
     CommandOutcome Strpex(const ClCommand& command);
     CommandOutcome Endpex(const ClCommand& command);
+    CommandOutcome Crtpexdta(const ClCommand& command);
     CommandOutcome SuspendPex(const std::string& session);
     CommandOutcome ResumePex(const std::string& session);
     CommandOutcome EndPexIntoObject(const ClCommand& command, const std::string& session);
+    CommandOutcome EndPexIntoFiles(const ClCommand& command, const std::string& session);
     CommandOutcome ChangePexStatus(const std::string& session, int64_t from, int64_t to, const char* refused);
     CommandOutcome Addpexdfn(const ClCommand& command);
     CommandOutcome Rmvpexdfn(const ClCommand& command);
@@ -236,6 +238,8 @@ private:
     CommandOutcome Rmvpexftr(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
+    // The product library's QZKMGUI/RUNMYSQL STMT(...): one statement in the job.
+    CommandOutcome Runmysql(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     // A command object of a server library that this host answers, while the library exists.

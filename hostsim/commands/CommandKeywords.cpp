@@ -77,7 +77,10 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RMVQXDFN", {{"DFN"}, {}}},
         {"STRQX", {{"DFN", "COL", "LIB", "TEXT", "RPLDTA", "COLITV", "HDWF", "ENDCOL"}, {}}},
         {"STRPEX", {{"SSNID", "DFN", "OPTION"}, {}}},
-        {"ENDPEX", {{"SSNID", "OPTION", "DTAOPT", "MGTCOL", "RPLDTA", "TEXT"}, {}}},
+        // The threads change how fast the data is written, not what is written.
+        {"CRTPEXDTA", {{"FROMMGTCOL", "TOLIB", "TOMBR", "RPLDTA", "TEXT", "NBRTHD"}, {}}},
+        // The data is written in one step: one thread is what this host does.
+        {"ENDPEX", {{"SSNID", "OPTION", "DTAOPT", "MGTCOL", "DTALIB", "DTAMBR", "RPLDTA", "TEXT"}, {{"NBRTHD", "1"}}}},
         // A stored definition keeps its command as given: every parameter of it is applied.
         {"ADDPEXDFN",
          {{"DFN",      "TYPE",     "JOB",     "TASK",      "PGM",     "TEXT",     "ADDTHDOPT", "LSTALLJOB",

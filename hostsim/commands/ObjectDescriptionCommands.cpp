@@ -25,10 +25,18 @@ CommandOutcome CommandInterpreter::Chgobjd(const ClCommand& command)
         m_job.userSpaces.at(object->name).text = text;
     else if (type == "*USRSPC")
     {
-        // Outside QTEMP the only user spaces are the PEX sessions'.
+        // Outside QTEMP: a space of its own, else a PEX session's.
         if (!m_job.store || !m_job.store->WithState(true,
                                                     [&](sqlite3* db)
                                                     {
+                                                        HostSql(db, "UPDATE user_spaces SET text = ? WHERE library = ? "
+                                                                    "AND name = ?")
+                                                            .Bind(1, text)
+                                                            .Bind(2, object->library)
+                                                            .Bind(3, object->name)
+                                                            .Run();
+                                                        if (HostSqlChanged(db))
+                                                            return true;
                                                         HostSql(db, "UPDATE pex_sessions SET object_text = ? WHERE "
                                                                     "name = ?")
                                                             .Bind(1, text)

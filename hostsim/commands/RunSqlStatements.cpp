@@ -1,5 +1,6 @@
 // RUNSQLSTM: a script's statements, split at the semicolons of its code, run one by one
-// in the job through the database engine; a listing of them goes to QSYSPRT.
+// in the job through the database engine; a listing of them goes to QSYSPRT. The product
+// library's RUNMYSQL runs the one statement it is given.
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
@@ -231,4 +232,32 @@ CommandOutcome CommandInterpreter::Runsqlstm(const ClCommand& command)
     CommandOutcome outcome = Completed("SQL9008", {std::to_string(number), std::to_string(highest)});
     outcome.messages.insert(outcome.messages.begin(), messages.begin(), messages.end());
     return outcome;
+}
+
+CommandOutcome CommandInterpreter::Runmysql(const ClCommand& command)
+{
+    for (const auto& [keyword, value] : command.keywords)
+        if (keyword != "STMT")
+            return ParameterError("CPD0043", {keyword});
+    const std::string statement = command.Value("STMT", 0);
+    if (statement.empty())
+        return ParameterError("CPD0074", {"STMT"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Database not available"});
+    JobDatabase database(*m_job.store);
+    std::string failure;
+    if (!database.Open(true, std::string(), true, failure, 0))
+        return EscapeOutcome("CPF9898", {failure});
+    database.SetJobName(m_job.Qualified());
+    const std::vector<uint8_t> reply = database.ExecDirect(1, statement, {});
+    database.CloseCursor(1);
+    if (!reply.empty() && reply[0] == wire::kError)
+    {
+        WireReader reader(reply);
+        reader.GetU8();
+        const wire::ErrorReply error = wire::GetError(reader);
+        if (error.native < 0)
+            return EscapeOutcome("CPF9898", {MessageIdOf(error.text) + ": " + error.text});
+    }
+    return Completed("CPF9897", {"Statement completed"});
 }

@@ -5,7 +5,6 @@
 // table QAZKMGVCI of the library follows, and an ended collection's job ends with it.
 #include "CommandInterpreter.h"
 
-#include "DemoData.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
@@ -16,6 +15,7 @@
 #include "HostSql.h"
 #include "HostStore.h"
 #include "PexManagementCollections.h"
+#include "TraceCollectionFiles.h"
 
 #include <QtCore/QDateTime>
 
@@ -26,16 +26,9 @@
 namespace
 {
 constexpr char kCollectorJobName[] = "QZKMGVCOL";
-// The event index keeps at most this many records; the run information counts them all.
-constexpr int64_t kIndexedEventLimit = 200000;
 // A management collection object: a header page and the events' records.
 constexpr int64_t kObjectHeaderBytes = 4096;
-constexpr int64_t kObjectBytesPerEvent = 64;
-
-std::string CollectorTimestamp(const QDateTime& when)
-{
-    return when.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.zzz000")).toStdString();
-}
+constexpr int64_t kObjectBytesPerEvent = TraceCollectionFiles::kBytesPerEvent;
 
 // The session-table row of a collection, as the collector keeps it.
 struct CollectorRow
@@ -62,78 +55,6 @@ std::optional<CollectorRow> FindCollectorRow(sqlite3* db, const std::string& lib
                         row.Text(4)};
 }
 
-// The trace type of a stored definition: its ADDPEXDFN text names it; a trace by default.
-std::string DefinitionType(sqlite3* db, const std::string& definition)
-{
-    const auto member = HostMembers::Find(db, "QUSRSYS", "QAPEXDFN", HostBytes::TrimRight(definition));
-    if (!member)
-        return "*TRACE";
-    std::string text;
-    HostSql records(db, ("SELECT SRCDTA FROM " + member->SqliteName()).c_str());
-    while (records.Step())
-        text += HostBytes::FromEbcdic(records.Text(0));
-    for (const char* type : {"*STATS", "*PROFILE"})
-        if (text.find(std::string("TYPE(") + type) != std::string::npos)
-            return type;
-    return "*TRACE";
-}
-
-// The session's data as the trace writes it into the library: its run information and
-// its event index.
-bool WriteCollectionData(sqlite3* db, const std::string& library, const std::string& collection,
-                         const CollectorRow& row, int64_t events, const QDateTime& start, const QDateTime& end,
-                         const std::string& systemName, const std::string& release, std::string& error)
-{
-    std::string run;
-    std::string index;
-    if (!DemoData::AddCollectionMember(db, library, "QAYPERUNI", collection, row.description, run, error) ||
-        !DemoData::AddCollectionMember(db, library, "QAYPETIDX", collection, row.description, index, error))
-        return false;
-    const std::string job = HostBytes::TrimRight(row.job);
-    if (!HostSql(db, ("INSERT INTO " + run +
-                      "(QRNAME, QRSTART, QREND, QRNVRM, QRNDESC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, "
-                      "QRNSYS, QRNOSV, QRNDSZ, QRNWRP, QRNTTS, QCFTYP, QCFORG, QCFPRF) VALUES(?, ?, ?, ?, ?, ?, ?, "
-                      "'*NONE', ?, 0, 0, ?, ?, ?, 0, 0, ?, '*NONE', '*NONE')")
-                         .c_str())
-             .Bind(1, collection)
-             .Bind(2, CollectorTimestamp(start))
-             .Bind(3, CollectorTimestamp(end))
-             .Bind(4, release)
-             .Bind(5, row.description)
-             .Bind(6, job)
-             .Bind(7, HostBytes::TrimRight(row.definition))
-             .Bind(8, events)
-             .Bind(9, systemName)
-             .Bind(10, release)
-             .Bind(11, events * kObjectBytesPerEvent)
-             .Bind(12, DefinitionType(db, row.definition))
-             .Run())
-    {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
-    // The events evenly over the session's time, types 1, 2, 3 and 6 in turn.
-    const int64_t indexed = std::min(events, kIndexedEventLimit);
-    const int64_t spanMs = std::max<int64_t>(1, start.msecsTo(end));
-    if (indexed > 0 &&
-        !HostSql(db, ("INSERT INTO " + index +
-                      "(QRECN, QTITSP, QTITY, QTISTY, QTIFTC, QTIPRN, QTITIMN) "
-                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-                      "SELECT i, strftime('%Y-%m-%d-%H.%M.%S', (?2 + i * ?3 / ?1) / 1000, 'unixepoch', 'localtime') "
-                      "|| '.' || printf('%06d', ((?2 + i * ?3 / ?1) % 1000) * 1000), "
-                      "CASE i % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE 6 END, 1 + (i / 4) % 3, "
-                      "zeroblob(8), i % 8, i * ?3 * 1000000 / ?1 FROM n")
-                         .c_str())
-             .Bind(1, indexed)
-             .Bind(2, start.toMSecsSinceEpoch())
-             .Bind(3, spanMs)
-             .Run())
-    {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 CommandOutcome CommandInterpreter::TraceCollectorEndCommand(const ClCommand& command)
@@ -173,7 +94,7 @@ CommandOutcome CommandInterpreter::TraceCollectorEndCommand(const ClCommand& com
         return EscapeOutcome("CPF9898", {"Collection " + collection + " in library " + library + " is not active"});
 
     const QDateTime now = HostClock::Now(store);
-    const std::string stamp = CollectorTimestamp(now);
+    const std::string stamp = TraceCollectionFiles::Timestamp(now);
     const auto setColumn = [&](const char* column, const std::string& value)
     {
         return HostSql(m_job.db, ("UPDATE " + row->table + " SET " + column + " = ? WHERE PACNAM = ?").c_str())
@@ -228,8 +149,10 @@ CommandOutcome CommandInterpreter::TraceCollectorEndCommand(const ClCommand& com
         if (HostMembers::Find(m_job.db, library, "QAYPERUNI", collection))
             return EscapeOutcome("CPF7306", {collection, "QAYPERUNI", library});
         setColumn("PACENDSTRT", stamp);
-        if (!WriteCollectionData(m_job.db, library, collection, *row, events, QDateTime::fromSecsSinceEpoch(started),
-                                 now, store.SystemValue("SYSNAME"), store.Release(), error))
+        const TraceCollectionFiles::RunFacts facts{row->job, row->definition, row->description};
+        if (!TraceCollectionFiles::Write(m_job.db, library, collection, facts, events,
+                                         QDateTime::fromSecsSinceEpoch(started), now, store.SystemValue("SYSNAME"),
+                                         store.Release(), error))
             return EscapeOutcome("CPF9898", {"Collection " + collection + " data not written: " + error});
         if (HostCatalog::Find(m_job.db, "QUSRSYS", "QAZKMCOLS", "").has_value())
             HostSql(m_job.db, "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, SYSNAME, "
@@ -239,7 +162,7 @@ CommandOutcome CommandInterpreter::TraceCollectorEndCommand(const ClCommand& com
                 .Bind(3, row->description)
                 .Bind(4, store.SystemValue("SYSNAME"))
                 .Bind(5, store.Release())
-                .Bind(6, CollectorTimestamp(QDateTime::fromSecsSinceEpoch(started)))
+                .Bind(6, TraceCollectionFiles::Timestamp(QDateTime::fromSecsSinceEpoch(started)))
                 .Bind(7, stamp)
                 .Run();
     }

@@ -89,8 +89,11 @@ const StateObjects kStateObjects[] = {
     {"*MGTCOL", "*PFR", "SELECT library, name, text, size_kb * 1024 FROM management_collections"},
     // Trace data kept as one object.
     {"*MGTCOL", "*PEX", "SELECT library, name, text, size FROM pex_management_collections"},
-    // Each PEX session keeps its user space in QUSRSYS while the session exists.
-    {"*USRSPC", "", "SELECT 'QUSRSYS', name, object_text, 4096 + 4096 FROM pex_sessions"},
+    // Each PEX session keeps its user space in QUSRSYS while the session exists, unless
+    // the space was deleted.
+    {"*USRSPC", "",
+     "SELECT 'QUSRSYS', name, object_text, 4096 + 4096 FROM pex_sessions WHERE has_space = 1 UNION ALL SELECT "
+     "library, name, text, 4096 + 4096 FROM user_spaces"},
 };
 
 } // namespace

@@ -87,11 +87,15 @@ CREATE TABLE IF NOT EXISTS hardware_resources(name TEXT PRIMARY KEY, category IN
     serial TEXT NOT NULL, description TEXT NOT NULL, kind TEXT NOT NULL);
 -- The PEX sessions of the host: while in progress (status 1) the events count on from
 -- events at rate a second of the host clock since started (seconds since 1970).
+-- User spaces outside QTEMP that are no session's (CRTPEXDTA leaves one in QUSRSYS).
+CREATE TABLE IF NOT EXISTS user_spaces(library TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(library, name));
 CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT NULL, status INTEGER NOT NULL,
     reason INTEGER NOT NULL DEFAULT 0, events INTEGER NOT NULL DEFAULT 0, rate INTEGER NOT NULL DEFAULT 0,
     started INTEGER NOT NULL, job_name TEXT NOT NULL DEFAULT '', job_user TEXT NOT NULL DEFAULT '',
     job_number TEXT NOT NULL DEFAULT '', definition TEXT NOT NULL DEFAULT '', second_name TEXT NOT NULL DEFAULT '',
-    pmco INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0, object_text TEXT NOT NULL DEFAULT '');
+    pmco INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0, object_text TEXT NOT NULL DEFAULT '',
+    has_space INTEGER NOT NULL DEFAULT 1);
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.
@@ -166,6 +170,8 @@ const char* const kAddedColumns[][3] = {
     {"management_collections", "text", "TEXT NOT NULL DEFAULT ''"},
     // The text of the session's user space QUSRSYS/<session>.
     {"pex_sessions", "object_text", "TEXT NOT NULL DEFAULT ''"},
+    // 0 once DLTUSRSPC has deleted the session's user space.
+    {"pex_sessions", "has_space", "INTEGER NOT NULL DEFAULT 1"},
 };
 
 bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)

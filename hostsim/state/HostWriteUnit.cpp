@@ -268,7 +268,8 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
     std::string name = command.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     // STRVK and STRQX stay active with their collections: it makes the collection in a unit of its own.
-    if (name == "DLYJOB" || name == "RUNSQLSTM" || name == "STRVK" || name == "STRQX")
+    // RUNSQLSTM and RUNMYSQL run their statements through a database connection of their own.
+    if (name == "DLYJOB" || name == "RUNSQLSTM" || name == "RUNMYSQL" || name == "STRVK" || name == "STRQX")
         return true;
     // The trace collector and its end by events wait on their session, then run its end in a unit.
     std::string rest = command.substr(end == std::string::npos ? command.size() : end);

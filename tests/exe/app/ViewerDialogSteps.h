@@ -24,3 +24,13 @@ inline void TypeInto(CVantrelDlg& dialog, int id, const CString& text)
 {
     dialog.GetDlgItem(id)->SetWindowText(text);
 }
+
+// Types the text into the dialog's edit with the keyboard, replacing what it held.
+inline void TypeKeysInto(CVantrelDlg& dialog, int id, const CString& text)
+{
+    QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromStdString(text.ToStdString()));
+}

@@ -23,14 +23,6 @@ namespace
 class TraceCollectorEndHostTest : public TraceServerHostSuite
 {
 protected:
-    // The host's messages of a command that failed; empty when it ran.
-    std::string Refused(const CString& command)
-    {
-        CVantrelRPC* session = Session();
-        if (!session)
-            return "no session";
-        return session->RunCommand(kSystem, command) == 0 ? std::string() : session->GetHostMessages().ToStdString();
-    }
     // A column of the collection's session-table row; "(none)" without one.
     CString Column(const CString& collection, const CString& column)
     {
@@ -38,14 +30,20 @@ protected:
             Query("SELECT " + column + " AS V FROM PEXLAB/QAZKMGVCI WHERE PACNAM = ?", {collection});
         return rows.rows.empty() ? CString("(none)") : CString(rows.Value(0, "V")).Trim();
     }
-    // The collection's events as the library's list routine gives them; -1 when it lists none.
-    long ListedEvents(const CString& collection)
+    // A column of the collection's row in the library's list routine; "(none)" unlisted.
+    CString ListedValue(const CString& collection, const CString& library, const char* column)
     {
-        const LookupRows rows = Query("CALL QZKMGUI/QZKMGVGRI9('PEXLAB', 100, 1, 'MBRNAME')");
+        const LookupRows rows = Query("CALL QZKMGUI/QZKMGVGRI9('" + library + "', 100, 1, 'MBRNAME')");
         for (size_t i = 0; i < rows.rows.size(); ++i)
             if (CString(rows.Value(i, "MBRNAME")).Trim() == collection)
-                return std::atol(CString(rows.Value(i, "EVENTS")).Trim().ToStdString().c_str());
-        return -1;
+                return CString(rows.Value(i, column)).Trim();
+        return "(none)";
+    }
+    // The collection's events as the library's list routine gives them; -1 when it lists none.
+    long ListedEvents(const CString& collection, const CString& library = "PEXLAB")
+    {
+        const CString events = ListedValue(collection, library, "EVENTS");
+        return events == "(none)" ? -1 : std::atol(events.ToStdString().c_str());
     }
     bool Listed(const CString& collection) { return ListedEvents(collection) >= 0; }
     // The end-by-events jobs active on the host.
@@ -272,4 +270,118 @@ TEST_F(TraceCollectorEndHostTest, TheWizardsEndByEventsEndsTheCollectionOnceItHa
     ASSERT_EQ(Refused(End("BYEVT2", "*DELETE")), "");
     EXPECT_TRUE(PumpUntil([&] { return WaitingEnds() == "0"; }, 60000)) << WaitingEnds();
     EXPECT_FALSE(Listed("BYEVT2"));
+}
+
+// The host's own session ended into the trace files of a library (ENDPEX DTAOPT(*LIB)):
+// its run information and events under the member asked for, an existing member kept
+// unless replaced, and the host's errors for what it cannot end.
+TEST_F(TraceCollectorEndHostTest, AHostSessionEndsIntoTheTraceFilesOfALibrary)
+{
+    for (const char* name : {"ENDLIB", "ENDLIB2"})
+        ASSERT_EQ(Refused(CString("QSYS/STRPEX SSNID(") + name + ") DFN(HOSTDFN)"), "") << name;
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } refused[] = {
+        {"QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(NOSUCHLIB) DTAMBR(LIBRUN)", "CPF2110"},
+        {"QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(1RUN)", "CPD0071"},
+        {"QSYS/ENDPEX SSNID(NOSUCH) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN)", "CPFAF02"},
+        {"QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN) NBRTHD(*CALC)", "CPD0071"},
+    };
+    for (const auto& r : refused)
+        EXPECT_NE(Refused(r.command).find(r.message), std::string::npos) << r.command;
+    EXPECT_EQ(ListedEvents("LIBRUN", "PEXDATA"), -1) << "a refused end writes nothing";
+
+    ASSERT_EQ(Refused("QSYS/ENDPEX SSNID(ENDLIB) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN) TEXT('Lib end')"), "");
+    EXPECT_GE(ListedEvents("LIBRUN", "PEXDATA"), 0);
+    EXPECT_EQ(ListedValue("LIBRUN", "PEXDATA", "COLLDESC"), "Lib end");
+    EXPECT_EQ(ListedValue("LIBRUN", "PEXDATA", "DFN"), "HOSTDFN") << "the session's definition";
+
+    // The member exists: kept without RPLDTA(*YES), replaced with it.
+    EXPECT_NE(Refused("QSYS/ENDPEX SSNID(ENDLIB2) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN)").find("CPF7306"),
+              std::string::npos);
+    ASSERT_EQ(Refused("QSYS/ENDPEX SSNID(ENDLIB2) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(LIBRUN) RPLDTA(*YES) "
+                      "TEXT('Second end') NBRTHD(1)"),
+              "");
+    EXPECT_EQ(ListedValue("LIBRUN", "PEXDATA", "COLLDESC"), "Second end") << "replaced";
+}
+
+// DLTUSRSPC of a session's user space by its library: deleted (CHKOBJ no longer finds
+// it), then the host's messages for a missing space or library.
+TEST_F(TraceCollectorEndHostTest, ASessionsUserSpaceIsDeletedByItsLibraryQualifiedName)
+{
+    ASSERT_EQ(Refused("QSYS/STRPEX SSNID(ENDUSP) DFN(HOSTDFN)"), "");
+    ASSERT_EQ(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/ENDUSP) OBJTYPE(*USRSPC)"), "");
+    EXPECT_EQ(Refused("QSYS/DLTUSRSPC USRSPC(QUSRSYS/ENDUSP)"), "");
+    EXPECT_NE(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/ENDUSP) OBJTYPE(*USRSPC)").find("CPF9801"), std::string::npos);
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } refused[] = {
+        {"QSYS/DLTUSRSPC USRSPC(QUSRSYS/ENDUSP)", "CPF2105"},
+        {"QSYS/DLTUSRSPC USRSPC(QUSRSYS/NOSUCH)", "CPF2105"},
+        {"QSYS/DLTUSRSPC USRSPC(NOSUCHLIB/ENDUSP)", "CPF2110"},
+        {"QSYS/DLTUSRSPC USRSPC(QTEMP/HOSTSSN)", "CPF2105"},
+    };
+    for (const auto& r : refused)
+        EXPECT_NE(Refused(r.command).find(r.message), std::string::npos) << r.command;
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/HOSTSSN) OBJTYPE(*USRSPC)"), "") << "another session keeps its space";
+    EXPECT_EQ(Refused("QSYS/ENDPEX SSNID(ENDUSP) OPTION(*STOP)"), "") << "the session itself goes on";
+}
+
+// The product library's RUNMYSQL runs its one statement in the job: the collection row the
+// end of a collector's collection removes goes; a statement the database refuses, or a
+// keyword the command lacks, is the host's error.
+TEST_F(TraceCollectorEndHostTest, RunmysqlRunsItsStatementOrGivesTheDatabasesError)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "INSERT INTO QUSRSYS/QAZKMCOLS(COLTYPE, LIBNAME, COLNAME) VALUES('GV', "
+                                          "'PEXLAB', 'SQLROW')",
+                                          m_window.get()));
+    const auto rows = [&]
+    {
+        const LookupRows found = Query("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLNAME = 'SQLROW'");
+        return found.rows.empty() ? CString("(none)") : CString(found.Value(0, "N")).Trim();
+    };
+    ASSERT_EQ(rows(), "1");
+    EXPECT_EQ(Refused("QZKMGUI/RUNMYSQL STMT('DELETE FROM QUSRSYS/QAZKMCOLS WHERE COLNAME = ''SQLROW'' AND LIBNAME = "
+                      "''PEXLAB'' AND COLTYPE = ''GV'' ')"),
+              "");
+    EXPECT_EQ(rows(), "0");
+    EXPECT_NE(Refused("QZKMGUI/RUNMYSQL STMT('DELETE FROM QUSRSYS/NOSUCHTBL')").find("SQL0204"), std::string::npos);
+    EXPECT_NE(Refused("QZKMGUI/RUNMYSQL STMT('VALUES 1') COMMIT(*NONE)").find("CPD0043"), std::string::npos);
+    EXPECT_NE(Refused("QZKMGUI/RUNMYSQL").find("CPD0074"), std::string::npos);
+}
+
+// CRTPEXDTA makes a management collection object's trace files: the demo's MGTPEX1 into its
+// own library and member, leaving the user space the client then deletes; the host's errors
+// for a missing object or library, a number of threads out of range, an existing member.
+TEST_F(TraceCollectorEndHostTest, CrtpexdtaWritesAnObjectsTraceFilesAndLeavesItsUserSpace)
+{
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } refused[] = {
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/NOSUCH)", "CPF9801"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOLIB(NOSUCHLIB)", "CPF2110"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) NBRTHD(0)", "CPD0071"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) NBRTHD(257)", "CPD0071"},
+        {"QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) NBRTHD()", "CPD0071"},
+        {"QSYS/CRTPEXDTA TOLIB(PEXLAB)", "CPD0074"},
+    };
+    for (const auto& r : refused)
+        EXPECT_NE(Refused(r.command).find(r.message), std::string::npos) << r.command;
+    EXPECT_FALSE(Listed("MGTPEX1"));
+    ASSERT_EQ(Refused("QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOMBR(*FROMMGTCOL) TOLIB(*FROMMGTCOL) RPLDTA(*YES) "
+                      "NBRTHD(256)"),
+              "");
+    EXPECT_GE(ListedEvents("MGTPEX1"), 0);
+    EXPECT_NE(Refused("QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1)").find("CPF7306"), std::string::npos)
+        << "an existing member is replaced only when asked";
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/MGTPEX1) OBJTYPE(*USRSPC)"), "");
+    EXPECT_EQ(Refused("QSYS/DLTUSRSPC USRSPC(QUSRSYS/MGTPEX1)"), "");
+    EXPECT_NE(Refused("QSYS/CHKOBJ OBJ(QUSRSYS/MGTPEX1) OBJTYPE(*USRSPC)").find("CPF9801"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "Trace.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,14 @@ std::unique_ptr<CPexCollection> TraceHostSuite::SessionFolder(const CString& nam
     folder->SetCollectionTimes(value("PACSTS"), value("PACSTRT"), value("PACRSTRT"), value("PACRSMT"), CString(),
                                value("PACENDSTRT"), value("PACENDCPLT"), checkJob);
     return folder;
+}
+
+std::string TraceHostSuite::Refused(const CString& command)
+{
+    CVantrelRPC* session = Session();
+    if (!session)
+        return "no session";
+    return session->RunCommand(kSystem, command) == 0 ? std::string() : session->GetHostMessages().ToStdString();
 }
 
 bool TraceHostSuite::Drained(int count)

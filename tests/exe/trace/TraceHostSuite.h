@@ -6,6 +6,7 @@
 #include "PexCollection.h"
 
 #include <memory>
+#include <string>
 
 class TraceHostSuite : public AppHostSuite
 {
@@ -18,6 +19,8 @@ protected:
     std::unique_ptr<CPexCollection> ListedFolder(const CString& name);
     // A row of PEXLAB's session table set into a folder as the library folder does.
     std::unique_ptr<CPexCollection> SessionFolder(const CString& name, BOOL checkJob);
+    // The host's messages of a command that failed at once; empty when it ran.
+    std::string Refused(const CString& command);
     // The remote-command queue holds count commands, each of them run.
     static bool Drained(int count);
 };

@@ -1,10 +1,18 @@
-// A trace session's end, stop and resume on the demo host through the real queue and
-// program-call connection: each command's text for the host's own sessions and the
+// A trace session's end, stop, restart and resume on the demo host through the real queue
+// and program-call connection: each command's text for the host's own sessions and the
 // product collector's, the host's session status read back after each, a declined end
-// that sends nothing and a name that is no host name.
+// that sends nothing and a name that is no host name; the end into database files or an
+// object through the end-trace dialog, and the dialog's checks.
+#include "CComboBox.h"
+#include "ConvertPexDataDlg.h"
 #include "FolderGavrex.h"
 #include "FolderPexSubRoot.h"
 #include "MessageBarYes.h"
+#include "PexEndPEXDlg.h"
+#include "TraceResourceIds.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "ViewerDialogSteps.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -50,8 +58,23 @@ protected:
                 return session;
         return nullptr;
     }
+    // A host session of the demo's definition, as the library lists a running one.
+    std::unique_ptr<CPexCollection> StartedHostSession(const CString& name)
+    {
+        EXPECT_EQ(Refused("QSYS/STRPEX SSNID(" + name + ") DFN(HOSTDFN)"), "") << name.GetString();
+        auto session = std::make_unique<CPexCollection>(m_root.get(), name, "PEXLAB", kSystem);
+        session->SetOwnerWindow(m_window.get());
+        session->m_strJob = "QPADEV0001QSECOFR   000007";
+        return session;
+    }
     std::unique_ptr<CFolderGavrex> m_root;
 };
+
+int SelectedDataOption(CPexEndPEXDlg& dialog)
+{
+    auto* options = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_PEX_END_DATA_OPTION));
+    return options ? options->GetCurSel() : -2;
+}
 } // namespace
 
 TEST_F(TraceOperationsHostTest, TheCommandsOfEachFamilyAreGolden)
@@ -74,6 +97,20 @@ TEST_F(TraceOperationsHostTest, TheCommandsOfEachFamilyAreGolden)
               "''PEXLAB'' AND COLTYPE = ''GV'' ')");
     EXPECT_EQ(product.GetSessionObjectTextCommand(),
               "QSYS/CHGOBJD OBJ(QUSRSYS/LIVE1) OBJTYPE(*USRSPC) TEXT('PEX SESSION OBJECT - PEXLAB')");
+    // The ends that keep the data, and the restart.
+    EXPECT_EQ(product.GetRestartCommand(), "QZKMGV/ENDGVCOL DATALIB(PEXLAB) DATAOPT(*RESTART) COLNAME(LIVE1) ");
+    EXPECT_EQ(product.GetCreatePexFilesCommand(1, "X", "Y", "Z"),
+              "QZKMGV/ENDGVCOL DATALIB(PEXLAB) DATAOPT(*CRTDBFILES) COLNAME(LIVE1) ");
+    EXPECT_EQ(product.GetCreateServiceFileCommand("X", "Y", "Z"),
+              "QZKMGV/ENDGVCOL DATALIB(PEXLAB) DATAOPT(*CRTSVCFILE) COLNAME(LIVE1) ");
+    EXPECT_EQ(host.GetCreatePexFilesCommand(0, "PEXDATA", "RUN1", "It's"),
+              "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(HOSTSSN) DTAOPT(*LIB) DTALIB(PEXDATA) DTAMBR(RUN1) RPLDTA(*YES) "
+              "TEXT('IT''S')) JOB(QENDPEX) ALWMLTTHD(*YES) ");
+    EXPECT_EQ(host.GetCreatePexFilesCommand(1, "PEXDATA", "OBJ1", "a"),
+              "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(HOSTSSN) DTAOPT(*MGTCOL) MGTCOL(PEXDATA/OBJ1) RPLDTA(*YES) "
+              "TEXT('A') NBRTHD(1)) JOB(QENDPEX) ALWMLTTHD(*YES) ");
+    EXPECT_EQ(host.GetCreateServiceFileCommand("PEXDATA", "OBJ1", "b"),
+              "QSYS/ENDPEX SSNID(HOSTSSN) DTAOPT(*MGTCOL) MGTCOL(PEXDATA/OBJ1) RPLDTA(*YES) TEXT('B') NBRTHD(1) ");
 
     // A session name that is no host name sends nothing.
     CPexCollection hostile(m_root.get(), "A) CMD(X", "PEXLAB", kSystem);
@@ -180,4 +217,210 @@ TEST_F(TraceOperationsHostTest, ACollectionIsCopiedAndDeletedOnTheHost)
     const CommandInfo deleted = CRemoteCommand::GetCommandInfoAt(1);
     EXPECT_EQ(deleted.m_bSucceeded, 1) << deleted.m_strErrorText.GetString();
     EXPECT_EQ(listed("PEXDATA").count("PROFCOPY"), 0u);
+}
+
+// The dialog's checks, each on a dialog run for real: the first failing check's text in
+// its message line and the dialog kept open; a library the host lacks keeps it open with
+// no text of its own; valid names are returned trimmed and upper-cased, the description
+// without its apostrophes, and the library becomes the next dialog's default.
+TEST_F(TraceOperationsHostTest, TheEndTraceDialogChecksItsNamesAndTheLibraryOnTheHost)
+{
+    const struct
+    {
+        const char* library;
+        const char* collection;
+        const char* message; // nullptr: accepted
+        int focus;
+    } cases[] = {
+        {"", "RUN1", "Library cannot be blank.", 0},
+        {"PEXDATA", "  ", "Collection cannot be blank.", 0},
+        {"PEXDATA", "1RUN", "Please provide a valid collection name before continuing.", IDC_PEX_END_COLLECTION},
+        {"PEX-DATA", "RUN1", "Please provide a valid library name before continuing.", IDC_PEX_END_LIBRARY},
+        {"NOSUCHLIB", "RUN1", "", 0},
+        {" pexdata ", "r_1.x", nullptr, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.library) + "/" + c.collection);
+        CPexEndPEXDlg dialog(m_window.get(), kSystem, "HOSTSSN", "PEXLAB", CPexEndPEXDlg::kManagementCollection);
+        CString message;
+        bool stayed = false;
+        int focus = 0;
+        const INT_PTR result = RunModalWithStep<CPexEndPEXDlg>(
+            dialog,
+            [&](CPexEndPEXDlg& shown)
+            {
+                EXPECT_EQ(SelectedDataOption(shown), 1) << "the caller's data form";
+                EXPECT_EQ(ControlText(shown, IDC_PEX_END_COLLECTION), "HOSTSSN");
+                TypeKeysInto(shown, IDC_PEX_END_LIBRARY, c.library);
+                TypeKeysInto(shown, IDC_PEX_END_COLLECTION, c.collection);
+                TypeKeysInto(shown, IDC_PEX_END_TEXT, "Night's 'run'");
+                ClickDialogControl(shown, IDOK);
+                stayed = shown.GetSafeHwnd() && shown.IsWindowVisible();
+                message = stayed ? DialogMessage(shown) : CString();
+                CWnd* focused = stayed ? CWnd::GetFocus() : nullptr;
+                focus = focused ? focused->GetDlgCtrlID() : 0;
+            });
+        if (!c.message)
+        {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(dialog.m_strLibraryName, "PEXDATA");
+            EXPECT_EQ(dialog.m_strCollectionName, "R_1.X");
+            EXPECT_EQ(dialog.m_strText, "Nights run");
+            EXPECT_EQ(dialog.m_iDataOption, 1);
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(message, c.message);
+        if (c.focus)
+        {
+            EXPECT_EQ(focus, c.focus);
+        }
+    }
+    EXPECT_EQ(CVantrelPreferences::GetString(CPexEndPEXDlg::kLibraryPreference, CString()), "PEXDATA");
+    // Opened without a library, it offers the one last confirmed.
+    CPexEndPEXDlg next(m_window.get(), kSystem, "HOSTSSN", CString(), CPexEndPEXDlg::kDatabaseFiles);
+    RunModalWithStep<CPexEndPEXDlg>(next,
+                                    [&](CPexEndPEXDlg& shown)
+                                    {
+                                        EXPECT_EQ(ControlText(shown, IDC_PEX_END_LIBRARY), "PEXDATA");
+                                        EXPECT_EQ(SelectedDataOption(shown), 0);
+                                    });
+}
+
+// A host session ended into database files through the dialog: the end goes to a batch
+// job QENDPEX and the member chosen exists afterwards; another ended into an object, run
+// as it stands; a cancelled dialog queues nothing.
+TEST_F(TraceOperationsHostTest, AHostSessionIsEndedWhereTheEndTraceDialogSays)
+{
+    std::unique_ptr<CPexCollection> files = StartedHostSession("ENDFILES");
+    std::unique_ptr<CPexCollection> object = StartedHostSession("ENDOBJ2");
+    BOOL cancelled = TRUE;
+    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>([](CPexEndPEXDlg&) {}, [&] { cancelled = files->CreatePexFiles(); }));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "cancelled: nothing queued";
+
+    BOOL queued = FALSE;
+    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>(
+        [](CPexEndPEXDlg& shown)
+        {
+            EXPECT_EQ(SelectedDataOption(shown), 0);
+            EXPECT_EQ(ControlText(shown, IDC_PEX_END_LIBRARY), "PEXLAB");
+            TypeKeysInto(shown, IDC_PEX_END_COLLECTION, "filesrun");
+            TypeKeysInto(shown, IDC_PEX_END_TEXT, "Night's run");
+            ClickDialogControl(shown, IDOK);
+        },
+        [&] { queued = files->CreatePexFiles(); }));
+    EXPECT_TRUE(queued);
+    ASSERT_TRUE(Drained(1));
+    const CommandInfo submitted = CRemoteCommand::GetCommandInfoAt(0);
+    const CString expected = "QSYS/SBMJOB CMD(QSYS/ENDPEX SSNID(ENDFILES) DTAOPT(*LIB) DTALIB(PEXLAB) DTAMBR(FILESRUN) "
+                             "RPLDTA(*YES) TEXT('NIGHTS RUN')) JOB(QENDPEX) ALWMLTTHD(*YES) ";
+    EXPECT_EQ(submitted.m_strCommand.Right(expected.GetLength()), expected);
+    EXPECT_EQ(submitted.m_bSucceeded, 1) << submitted.m_strErrorText.GetString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPERUNI) OBJTYPE(*FILE) MBR(FILESRUN)").empty(); }, 30000))
+        << "the batch job wrote the member";
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPETIDX) OBJTYPE(*FILE) MBR(FILESRUN)"), "");
+
+    EXPECT_TRUE(AnswerModalDuring<CPexEndPEXDlg>(
+        [](CPexEndPEXDlg& shown)
+        {
+            EXPECT_EQ(SelectedDataOption(shown), 1);
+            TypeKeysInto(shown, IDC_PEX_END_LIBRARY, "PEXDATA");
+            ClickDialogControl(shown, IDOK);
+        },
+        [&] { queued = object->CreateServiceFile(); }));
+    EXPECT_TRUE(queued);
+    ASSERT_TRUE(Drained(2));
+    const CommandInfo kept = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_EQ(kept.m_bSucceeded, 1) << kept.m_strCommand.GetString() << ": " << kept.m_strErrorText.GetString();
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(PEXDATA/ENDOBJ2) OBJTYPE(*MGTCOL)"), "");
+}
+
+// Restart is the collector's: it starts LIVE1 again from no events and sets its space's
+// text; a host session's restart says it is not available and sends nothing.
+TEST_F(TraceOperationsHostTest, OnlyTheCollectorsCollectionIsRestarted)
+{
+    std::unique_ptr<CPexCollection> host = StartedHostSession("ENDRST2");
+    EXPECT_FALSE(host->RestartCollection());
+    EXPECT_NE(m_window->GetMsgBar().GetMessageText().Find("This option is not available for this collection"), -1)
+        << m_window->GetMsgBar().GetMessageText().GetString();
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    std::unique_ptr<CPexCollection> live = SessionFolder("LIVE1", TRUE);
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(live->IsProductCollector());
+    ASSERT_TRUE(live->RestartCollection()) << m_window->GetMsgBar().GetMessageText().GetString();
+    const LookupRows row = Query("SELECT PACRSTRT FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'");
+    ASSERT_EQ(row.rows.size(), 1u);
+    EXPECT_NE(CString(row.Value(0, "PACRSTRT")).Trim(), "") << "the host recorded the restart";
+    ASSERT_TRUE(Drained(1));
+    const CommandInfo text = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_NE(text.m_strCommand.Find("CHGOBJD OBJ(QUSRSYS/LIVE1)"), -1);
+    EXPECT_EQ(text.m_bSucceeded, 1) << text.m_strErrorText.GetString();
+}
+
+// A management collection object into database files through the convert dialog: its
+// checks of the number of threads, then a blank number that leaves NBRTHD to the host; the
+// CRTPEXDTA and the delete of its user space both run, and the member exists afterwards.
+TEST_F(TraceOperationsHostTest, AManagementCollectionObjectBecomesDatabaseFilesThroughTheConvertDialog)
+{
+    CPexCollection object(m_root.get(), "MGTPEX1", "PEXLAB", kSystem);
+    object.SetOwnerWindow(m_window.get());
+    object.m_strDescription = "Demo object";
+    std::vector<std::pair<CString, CString>> refusals;
+    EXPECT_TRUE(AnswerModalDuring<CConvertPexDataDlg>(
+        [&](CConvertPexDataDlg& shown)
+        {
+            EXPECT_EQ(ControlText(shown, IDC_PEX_CONVERT_MEMBER), "MGTPEX1");
+            EXPECT_EQ(ControlText(shown, IDC_PEX_CONVERT_THREADS), "*CALC");
+            TypeKeysInto(shown, IDC_PEX_CONVERT_MEMBER, "1RUN");
+            ClickDialogControl(shown, IDOK);
+            refusals.emplace_back("1RUN", DialogMessage(shown));
+            TypeKeysInto(shown, IDC_PEX_CONVERT_MEMBER, "mgtrun");
+            for (const char* threads : {"0", "257", "-1", "*calc", "1 2"})
+            {
+                TypeKeysInto(shown, IDC_PEX_CONVERT_THREADS, threads);
+                ClickDialogControl(shown, IDOK);
+                refusals.emplace_back(threads, shown.GetSafeHwnd() ? DialogMessage(shown) : CString("(closed)"));
+            }
+            TypeKeysInto(shown, IDC_PEX_CONVERT_THREADS, "");
+            TypeKeysInto(shown, IDC_PEX_CONVERT_TEXT, "It's mine");
+            ClickDialogControl(shown, IDOK);
+        },
+        [&] { object.CreateCollection({"PEXLAB    MGTPEX1   "}); }));
+    ASSERT_EQ(refusals.size(), 6u);
+    EXPECT_EQ(refusals[0].second, "Output collection name is invalid");
+    for (size_t i = 1; i < refusals.size(); ++i)
+        EXPECT_EQ(refusals[i].second, "The number of threads value must be blank/*CALC or between 1 and 256")
+            << refusals[i].first.GetString();
+    ASSERT_TRUE(Drained(2));
+    const CommandInfo created = CRemoteCommand::GetCommandInfoAt(0);
+    const CString expected = "QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOLIB(PEXLAB) TOMBR(MGTRUN) RPLDTA(*YES) "
+                             "TEXT('Its mine')";
+    EXPECT_EQ(created.m_strCommand.Right(expected.GetLength()), expected);
+    EXPECT_EQ(created.m_bSucceeded, 1) << created.m_strErrorText.GetString();
+    const CommandInfo space = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_NE(space.m_strCommand.Find("QSYS/DLTUSRSPC USRSPC(QUSRSYS/MGTRUN)"), -1);
+    EXPECT_EQ(space.m_bSucceeded, 1) << space.m_strErrorText.GetString();
+    EXPECT_EQ(Refused("QSYS/CHKOBJ OBJ(PEXLAB/QAYPERUNI) OBJTYPE(*FILE) MBR(MGTRUN)"), "");
+}
+
+// Several objects take the defaults; the first that cannot be sent stops the rest, and
+// the queue is left stopped with what came before it.
+TEST_F(TraceOperationsHostTest, SeveralManagementCollectionObjectsStopAtTheFirstThatCannotBeSent)
+{
+    CPexCollection object(m_root.get(), "MGTPEX1", "PEXLAB", kSystem);
+    object.SetOwnerWindow(m_window.get());
+    object.CreateCollection({"PEXLAB    MGTPEX1   ", "1BADLIB   MGTPEX2   ", "PEXDATA   MGTPEX2   "});
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    const CommandInfo first = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_NE(first.m_strCommand.Find("QSYS/CRTPEXDTA FROMMGTCOL(PEXLAB/MGTPEX1) TOMBR(*FROMMGTCOL) "
+                                      "TOLIB(*FROMMGTCOL) RPLDTA(*YES) "),
+              -1)
+        << first.m_strCommand.GetString();
+    EXPECT_FALSE(CRemoteCommand::m_bRunning);
+    EXPECT_TRUE(first.m_strCompleted.IsEmpty()) << "the queue was not started";
 }

@@ -7,6 +7,7 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "ConvertPexDataDlg.h"
 #include "CTabCtrl.h"
 #include "CodeLookups.h"
 #include "FolderPexDfn.h"
@@ -22,6 +23,7 @@
 #include "JobWaitLinks.h"
 #include "LineEditFit.h"
 #include "ListCommandIds.h"
+#include "MessageBarYes.h"
 #include "ModalDialogRun.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -32,6 +34,7 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "PexEndPEXDlg.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexReportPropSheet.h"
@@ -186,6 +189,88 @@ protected:
         ComponentWindowUserPath::TearDown();
     }
     std::vector<HWND> m_sheets;
+    // The queue of remote commands as the program's start installs it: emptied when made,
+    // and emptied again once its worker has ended when the test ends.
+    struct DrainedQueue
+    {
+        CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+        DrainedQueue() { queue.Clear(); }
+        ~DrainedQueue()
+        {
+            if (HANDLE thread = queue.GetThreadHandle())
+                WaitForSingleObject(thread, 30000);
+            queue.Clear();
+        }
+    };
+    // The row's menu command chosen by a right click; the dialog it opens is answered by the
+    // step. Whether the step ran.
+    template <class Dialog>
+    bool AnswerRowCommand(int listRow, UINT command, PopupItemStates& states, const std::function<void(Dialog&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        ChooseFromPopupWhenShown(command, &states);
+        bool answered = false;
+        AnswerModalDuring<Dialog>(
+            [&](Dialog& dialog)
+            {
+                step(dialog);
+                answered = true;
+            },
+            [&]
+            {
+                RightClickRow(listRow);
+                PumpUntil([&] { return answered; }, 30000);
+            });
+        return answered;
+    }
+    // The remote-command queue has run count commands, and each of them succeeded.
+    bool QueueRanEach(int count)
+    {
+        const bool ran = PumpUntil(
+            [&]
+            {
+                return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() == count &&
+                       !CRemoteCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+            },
+            60000);
+        EXPECT_TRUE(ran) << CRemoteCommand::GetCommandCount();
+        for (int i = 0; ran && i < count; ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            EXPECT_EQ(info.m_bSucceeded, 1) << info.m_strCommand.GetString() << ": " << info.m_strErrorText.GetString();
+        }
+        return ran;
+    }
+    // The run information of PEXLAB's collection, through an alias over its member.
+    static LookupRows RunInformation(const CString& member, const CString& columns)
+    {
+        LookupRows rows;
+        const CString alias = "QGPL/H87" + member;
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR PEXLAB/QAYPERUNI(" + member + ")", nullptr));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT " + columns + " FROM " + alias, {}, 1, nullptr, rows));
+        return rows;
+    }
+    // The trace library's list, refreshed by F5 until it shows the collection (or, with
+    // listed false, no longer shows it).
+    bool ShownAfterRefresh(const CString& name, bool listed = true)
+    {
+        return PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                bool found = false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* collection = dynamic_cast<CPexCollection*>(folder))
+                        found = found || collection->GetCollectionName() == name;
+                if (found != listed)
+                    QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
+                return found == listed;
+            },
+            60000);
+    }
     // A real click on the sheet's tab of the page.
     // A tab beyond the strip's width is reached by arrow keys from the first one.
     static void ClickTab(CPexCollectionSheet& sheet, CPropertyPage& page)
@@ -350,19 +435,7 @@ TEST_F(TraceUserPathTest, ACollectorsRunningCollectionStoppedFromItsRowIsListedS
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    // The queue of remote commands, as the program's start installs it.
-    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
-    queue.Clear();
-    struct QueueDrained
-    {
-        CRemoteCommandQueue& queue;
-        ~QueueDrained()
-        {
-            if (HANDLE thread = queue.GetThreadHandle())
-                WaitForSingleObject(thread, 30000);
-            queue.Clear();
-        }
-    } drained{queue};
+    const DrainedQueue drained;
     CPexCollection* live = PexlabCollection("LIVE1");
     ASSERT_NE(live, nullptr);
     ASSERT_TRUE(live->IsProductCollector());
@@ -1159,32 +1232,138 @@ TEST_F(TraceUserPathTest, ACollectionSplitFromItsRowMenuMakesTheNewCollectionOnT
         RunStatementOnDataManager(kSystem, CString("DROP ALIAS QGPL/H82") + member, nullptr);
         EXPECT_TRUE(RunStatementOnDataManager(
             kSystem, CString("CREATE ALIAS QGPL/H82") + member + " FOR PEXLAB/QAYPETIDX(" + member + ")", nullptr));
-        EXPECT_TRUE(RunLookupQueryOnDataManager(
-            kSystem, CString("SELECT COUNT(*) AS N FROM QGPL/H82") + member + where, {}, 1, nullptr, rows));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, CString("SELECT COUNT(*) AS N FROM QGPL/H82") + member + where,
+                                                {}, 1, nullptr, rows));
         return rows.rows.empty() ? CString() : CString(rows.Value(0, "N")).Trim();
     };
-    const CString inRange =
-        count("TRACE1", " WHERE QTITSP BETWEEN '" + rangeStart + "' AND '" + rangeEnd + "'");
+    const CString inRange = count("TRACE1", " WHERE QTITSP BETWEEN '" + rangeStart + "' AND '" + rangeEnd + "'");
     EXPECT_EQ(count("T1PART", CString()), inRange);
     EXPECT_GT(TextToInt(inRange), 0);
     EXPECT_LT(TextToInt(inRange), 3000) << "the pickers shortened the range";
     EXPECT_TRUE(Logged().contains("Split of collection successful")) << Logged().right(2000).toStdString();
 
-    bool listed = false;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* collection = dynamic_cast<CPexCollection*>(folder))
-                    listed = listed || collection->GetCollectionName() == "T1PART";
-            if (!listed)
-                QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
-            return listed;
-        },
-        60000))
-        << "the refreshed list shows the new collection";
+    EXPECT_TRUE(ShownAfterRefresh("T1PART")) << "the refreshed list shows the new collection";
+}
+
+// The host's own running session ended from its row menu in its library: "End and create
+// database files..." opens the end-trace dialog, whose choice goes to the host as a batch
+// job; the host writes the member chosen and the refreshed list shows the new collection.
+TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsListedAsACollection)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const DrainedQueue drained;
+    CPexCollection* session = PexlabCollection("HOSTSSN");
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->GetFolderType(), CPexCollection::kActive);
+    ASSERT_FALSE(session->IsProductCollector());
+
+    PopupItemStates states;
+    CString offered;
+    ASSERT_TRUE(AnswerRowCommand<CPexEndPEXDlg>(ListRowOf(session), ID_PEX_END_CREATE_DB_FILES, states,
+                                                [&](CPexEndPEXDlg& dialog)
+                                                {
+                                                    dialog.GetDlgItem(IDC_PEX_END_LIBRARY)->GetWindowText(offered);
+                                                    TypeKeysInto(dialog, IDC_PEX_END_COLLECTION, "uprun");
+                                                    TypeKeysInto(dialog, IDC_PEX_END_TEXT, "Ended by hand");
+                                                    ClickDialogControl(dialog, IDOK);
+                                                }))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_PEX_END_CREATE_DB_FILES]);
+    EXPECT_EQ(offered, "PEXLAB") << "the session's own library";
+    ASSERT_TRUE(QueueRanEach(1));
+    const CommandInfo submitted = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_NE(submitted.m_strCommand.Find("JOB(QENDPEX)"), -1) << submitted.m_strCommand.GetString();
+
+    // The batch job ends the session into PEXLAB's files: F5 until the list shows UPRUN.
+    EXPECT_TRUE(ShownAfterRefresh("UPRUN")) << "the refreshed list shows the ended session's collection";
+    const LookupRows rows = RunInformation("UPRUN", "QRNDESC, QRNDFN");
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
+    EXPECT_EQ(CString(rows.Value(0, "QRNDFN")).Trim(), "HOSTDFN");
+}
+
+// The collector's running collection deleted from its row menu in its library: the
+// question comes in the main window's message bar, Yes ends the collection without its
+// data and removes its rows on the host, and the refreshed list no longer shows it.
+TEST_F(TraceUserPathTest, ARunningCollectionDeletedFromItsRowMenuIsEndedOnTheHostAfterItsQuestion)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const DrainedQueue drained;
+    CPexCollection* live = PexlabCollection("LIVE1");
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetFolderType(), CPexCollection::kActive);
+    const int listRow = ListRowOf(live);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    QCoreApplication::sendPostedEvents();
+    m_window->m_bAskInMessageBar = true;
+    MessageBarYes yes(m_window->GetMsgBar(),
+                      "PEX collection LIVE1 will be permanently deleted and the data gathered will be lost!  Are you "
+                      "sure?");
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return yes.Clicked() && CRemoteCommand::GetCommandCount() == 2; }, 15000))
+        << "offered " << states.enabled[ID_FOLDER_DELETE] << ", clicked " << yes.Clicked() << ", queued "
+        << CRemoteCommand::GetCommandCount() << ", bar " << m_window->GetMsgBar().GetMessageText().GetString()
+        << ", asked " << m_window->m_questions.size();
+    ASSERT_TRUE(QueueRanEach(2));
+    EXPECT_NE(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Find("DATAOPT(*DELETE) COLNAME(LIVE1)"), -1);
+    LookupRows rows;
+    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACSTS FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'", {},
+                                            1, nullptr, rows));
+    EXPECT_TRUE(rows.rows.empty()) << "the session's row is gone";
+    EXPECT_TRUE(ShownAfterRefresh("LIVE1", false)) << "the refreshed list no longer shows LIVE1";
+}
+
+// A trace management collection object from the PEX objects list: its row menu's "Create
+// PEX database files..." opens the convert dialog with the object's values, and on OK the
+// host writes the member and deletes the command's user space; the library lists it.
+TEST_F(TraceUserPathTest, AManagementCollectionObjectsRowMenuCreatesItsDatabaseFilesOnTheHost)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const DrainedQueue drained;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
+    Open({"Gavrex", "PEX objects"}, false);
+    CPexCollection* object = nullptr;
+    for (CPexCollection* listed :
+         ListedOnce<CPexCollection, CFolderPexSubRoot>("the PEX objects list the host's management collections"))
+        if (listed->GetCollectionName() == "MGTPEX1")
+            object = listed;
+    ASSERT_NE(object, nullptr);
+    PopupItemStates states;
+    CString library;
+    CString description;
+    ASSERT_TRUE(
+        AnswerRowCommand<CConvertPexDataDlg>(ListRowOf(object), ID_PEX_CREATE_COLLECTION, states,
+                                             [&](CConvertPexDataDlg& dialog)
+                                             {
+                                                 dialog.GetDlgItem(IDC_PEX_CONVERT_LIBRARY)->GetWindowText(library);
+                                                 dialog.GetDlgItem(IDC_PEX_CONVERT_TEXT)->GetWindowText(description);
+                                                 TypeKeysInto(dialog, IDC_PEX_CONVERT_MEMBER, "objrun");
+                                                 ClickDialogControl(dialog, IDOK);
+                                             }))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_PEX_CREATE_COLLECTION]);
+    EXPECT_EQ(library, "PEXLAB");
+    EXPECT_EQ(description, "Overnight batch trace");
+    ASSERT_TRUE(QueueRanEach(2));
+    LookupRows rows = RunInformation("OBJRUN", "QRNDESC");
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "Overnight batch trace");
+    EXPECT_TRUE(
+        RunLookupQueryOnDataManager(kSystem,
+                                    "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
+                                    "WHERE OBJNAME = 'OBJRUN'",
+                                    {}, 1, nullptr, rows));
+    EXPECT_TRUE(rows.rows.empty()) << "the command's user space was deleted";
 }
 
 // A trace analysis from a collection's row menu: Analyses → "Events by type in a time range"
