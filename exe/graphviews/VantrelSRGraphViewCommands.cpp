@@ -3,6 +3,8 @@
 
 #include "AppLog.h"
 #include "BusyGuard.h"
+#include "GraphCommandIds.h"
+#include "MainFrameLink.h"
 #include "NumberText.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
