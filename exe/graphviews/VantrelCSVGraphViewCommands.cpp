@@ -218,32 +218,11 @@ void CVantrelCSVGraphView::OnGraphOption(UINT id)
         break;
     case GraphOptionGroup::Toggle:
     {
-        int* flag = nullptr;
-        switch (static_cast<GraphToggle>(command->value))
-        {
-        case GraphToggle::AutoScaling:
-            flag = &settings.bAutoScaling;
-            break;
-        case GraphToggle::Patterns:
-            flag = &m_bUseHatchings;
-            break;
-        case GraphToggle::Widgets:
-            flag = &settings.bEnableWidgets;
-            break;
-        case GraphToggle::TablePosition:
-            flag = &settings.bShowTablePos;
-            break;
-        case GraphToggle::ContrastSituations:
-            flag = &settings.bContrastSituations;
-            break;
-        case GraphToggle::SituationsMultiples:
-            flag = &settings.bSituationsMultiples;
-            break;
-        case GraphToggle::XAxis:
-        case GraphToggle::Y2Axis:
-            // Not options of this view.
+        // The axis switches are no options of this view.
+        int* flag =
+            GraphToggleFlag(static_cast<GraphToggle>(command->value), settings, m_bUseHatchings, nullptr, nullptr);
+        if (!flag)
             return;
-        }
         *flag = *flag ? 0 : 1;
         CVantrelPreferences::SetInt(command->key, *flag, TRUE);
         ApplyGraphOptions(TRUE);
