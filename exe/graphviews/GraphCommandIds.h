@@ -10,6 +10,9 @@ inline constexpr UINT IDR_GRAPH_COMPONENT_MENU = 5228;
 inline constexpr UINT IDR_GRAPH_BARS_MENU = 6358;
 inline constexpr UINT IDR_GRAPH_LEGEND_MENU = 6359;
 
+// Saving a graph's definition.
+inline constexpr UINT ID_GRAPH_SAVE_DEFINITION = 32977;
+
 // Bars per page and the bars default.
 inline constexpr UINT ID_GRAPH_BARS_1 = 33744;
 inline constexpr UINT ID_GRAPH_BARS_10 = 33122;

@@ -94,3 +94,27 @@ CString GraphOptionText(const CGraphOptionCommand& command, int value)
                                                                     : IntToString(value);
     return CString(command.text) + shown + command.suffix;
 }
+
+int* GraphToggleFlag(GraphToggle toggle, CGraphViewSettings& settings, int& patterns, int* xAxis, int* y2Axis)
+{
+    switch (toggle)
+    {
+    case GraphToggle::AutoScaling:
+        return &settings.bAutoScaling;
+    case GraphToggle::Patterns:
+        return &patterns;
+    case GraphToggle::Widgets:
+        return &settings.bEnableWidgets;
+    case GraphToggle::TablePosition:
+        return &settings.bShowTablePos;
+    case GraphToggle::ContrastSituations:
+        return &settings.bContrastSituations;
+    case GraphToggle::SituationsMultiples:
+        return &settings.bSituationsMultiples;
+    case GraphToggle::XAxis:
+        return xAxis;
+    case GraphToggle::Y2Axis:
+        return y2Axis;
+    }
+    return nullptr;
+}

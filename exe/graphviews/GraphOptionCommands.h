@@ -3,6 +3,7 @@
 // stores, where the value lives, the preference it writes, the confirmation text and what
 // follows. The report graph view and the CSV graph view both read it.
 #include "CString.h"
+#include "GraphSettings.h"
 
 #include <vector>
 
@@ -73,3 +74,7 @@ const std::vector<CGraphOptionCommand>& GraphOptionCommands();
 const CGraphOptionCommand* FindGraphOptionCommand(UINT id);
 // The confirmation of the row for the value stored (an on/off value is 0 or 1).
 CString GraphOptionText(const CGraphOptionCommand& command, int value);
+
+// The flag an on/off command flips: one of the class-wide settings or the view's patterns,
+// X-axis or Y2-axis flag; null for an axis flag the view does not have.
+int* GraphToggleFlag(GraphToggle toggle, CGraphViewSettings& settings, int& patterns, int* xAxis, int* y2Axis);

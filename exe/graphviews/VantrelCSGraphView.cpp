@@ -7,6 +7,8 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtCore/QTimer>
+
 IMPLEMENT_DYNCREATE(CVantrelCSGraphView, CVantrelSRGraphView)
 
 void CVantrelCSGraphView::OnCollectionProperties()
@@ -48,6 +50,21 @@ void CVantrelCSGraphView::OnGraphShown()
     if (!manager)
         return;
     m_pDataDefinition = manager->m_pDefinition;
+    // A statement that still holds a parameter asks for it; the question waits until the
+    // run's message has been handled, since its answer runs the statement again.
+    if (m_pDataDefinition && m_pDataDefinition->m_strSQL.Find("<<") >= 0 &&
+        m_pDataDefinition->m_strSQL.Find(">>") >= 0)
+    {
+        const HWND own = GetSafeHwnd();
+        QTimer::singleShot(0,
+                           [own]
+                           {
+                               auto* view = IsWindow(own) ? dynamic_cast<CVantrelCSGraphView*>(CWnd::FromHandle(own))
+                                                          : nullptr;
+                               if (view && !view->IsSQLRunning())
+                                   view->ChangeSQLParms(TRUE);
+                           });
+    }
     CVantrelGraphDefinition* graph = GetGraphDefinition();
     if (!GetSafeHwnd() || !graph || !m_pDataDefinition)
         return;

@@ -1,14 +1,24 @@
 #include "VantrelCSVGraphView.h"
 
+#include "AppLog.h"
+#include "BusyGuard.h"
 #include "CSVGraphDocLink.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
+#include "NumberReleaseText.h"
 #include "SRGraphDisplay.h"
 #include "SRGraphStyle.h"
+#include "VantrelCSVGraphWnd.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelPreferences.h"
+#include "WindowRouting.h"
+#include "Workstation.h"
+
+#include "Clock.h"
 
 #include "CDC.h"
+#include "CFrameWnd.h"
 
 #include <cmath>
 
@@ -16,9 +26,6 @@ IMPLEMENT_DYNCREATE(CVantrelCSVGraphView, SRGraphView)
 
 namespace
 {
-// The refresh commands of the view.
-constexpr UINT ID_CSV_GRAPH_REFRESH = 37340;
-constexpr UINT ID_CSV_GRAPH_REFRESH_ALL = 37344;
 // A line graph counts as this many GDI objects; a bar graph one per cell.
 constexpr int kLineGraphEstimate = 300;
 } // namespace
@@ -27,21 +34,62 @@ DWORD CVantrelCSVGraphView::s_dwGDILimit = 0;
 
 BEGIN_MESSAGE_MAP(CVantrelCSVGraphView, SRGraphView)
 ON_WM_CREATE()
-ON_COMMAND(ID_CSV_GRAPH_REFRESH, OnRefreshCommand)
-ON_COMMAND(ID_CSV_GRAPH_REFRESH_ALL, OnRefreshCommand)
+ON_WM_TIMER()
+ON_WM_KEYDOWN()
+ON_WM_DESTROY()
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
+
+CGraphViewSettings& CVantrelCSVGraphView::Settings()
+{
+    static CGraphViewSettings settings;
+    return settings;
+}
 
 CVantrelCSVGraphView::CVantrelCSVGraphView()
 {
     m_nViewKind = kViewGraph;
+    Settings().Read();
+    ReadViewSettings();
 }
 
 CVantrelCSVGraphView::~CVantrelCSVGraphView() = default;
+
+void CVantrelCSVGraphView::ReadViewSettings()
+{
+    m_bUseHatchings = CVantrelPreferences::GetInt(g_bGeneratingReports.load() ? "RGUseHatchings" : "UseHatchings", 0);
+    const CString size = CVantrelPreferences::GetString("GraphFontSize", "Auto");
+    m_bFontSizeAuto = size == "Auto" ? 1 : 0;
+    m_iGraphFontSize = m_bFontSizeAuto ? 11 : atoi(size.ToStdString().c_str());
+    m_iBarsPerPageHorz = atoi(CVantrelPreferences::GetString("BarsPerPageHorz", "20").ToStdString().c_str());
+    m_iBarsPerPageVert = atoi(CVantrelPreferences::GetString("BarsPerPageVert", "288").ToStdString().c_str());
+    m_bShowXLabels = 1;
+    m_bShowY2Axis = 1;
+}
 
 int CVantrelCSVGraphView::OnCreate(LPCREATESTRUCT create)
 {
     if (SRGraphView::OnCreate(create) == -1 || !OnCreateHelper(nullptr, this))
         return -1;
+    CBusyGuard<CVantrelCSVGraphView> guard(this, FALSE);
+    SetDragable(FALSE);
+    CMainFrameLink* frame = GetMainFrame();
+    if (!frame)
+        return -1;
+    // The document comes with the creation context; only a CSV graph document with a
+    // graph definition makes a view.
+    auto* context = create ? static_cast<CCreateContext*>(create->lpCreateParams) : nullptr;
+    auto* document = context ? dynamic_cast<CCSVGraphDocLink*>(context->m_pCurrentDoc) : nullptr;
+    if (!document || !document->m_pGraphDefinition)
+    {
+        frame->SetError("Cannot create graph", 0, 0, 0, FALSE, TRUE);
+        return -1;
+    }
+    m_strSystemName = GetPCName();
+    CString title = document->m_pGraphDefinition->m_strGraphDesc;
+    title.Replace("\r\n", " ");
+    frame->SetError(m_strSystemName + " " + title + " Creating graph", 0, 0, 0, TRUE, TRUE);
+    m_iViewMode = 1;
     return 0;
 }
 
@@ -88,8 +136,26 @@ BOOL CVantrelCSVGraphView::LoadFirstPage1()
     m_vecXLabels.clear();
     m_vecY1Series.clear();
     m_vecY1Null.clear();
-    if (!document || !graph)
+    if (!GetMainFrame())
         return FALSE;
+    m_bReady = FALSE;
+    if (!document || !graph)
+    {
+        SetError("Graph definition is NULL", 0);
+        return FALSE;
+    }
+    m_iHoveredPoint = -1;
+    // The command flags of the enabling rules.
+    const CString type = graph->m_strGraphType;
+    const bool hasX = !graph->m_strXFieldName.IsEmpty();
+    m_bNormalizeAllowed = hasX && graph->m_vecXFields.size() == 1 && type == "STRATAVBAR";
+    m_bVarWidthAllowed = hasX && type == "STRATAVBAR";
+    m_bFormatToggleAllowed = document->GetCatalogFlag() == "1" ? (type == "STRATAVBAR" || type == "STRATAHBAR")
+                                                               : (type == "LINE" || type == "STRATAVBAR");
+    m_bFormatChanged = type != graph->m_strDefinedGraphType;
+    m_bWaitToggleAllowed = type != "PIE" && !graph->m_vecY1Fields.empty() &&
+                           (graph->m_vecY1Fields.front().m_strName.Left(4) == "TIME" ||
+                            graph->m_vecY1Fields.front().m_strName.Left(5) == "COUNT");
     // The X labels come from the X field's column, each Y1 series from its field's column.
     const int rows = document->GetRowCount();
     const int xColumn = graph->m_vecXFields.empty() ? -1 : document->FindColumn(graph->m_vecXFields.front().m_strName);
@@ -134,6 +200,7 @@ void CVantrelCSVGraphView::BuildSeries()
         return;
     const int series = GetY1SeriesCount();
     const bool line = graph->m_strGraphType == "LINE" || graph->m_strGraphType == "STEP";
+    AutoSizeFonts();
     const long cells = static_cast<long>(series + 1) * std::max(0, m_iLastRecord - m_iFirstRecord + 1);
     const long estimate = line ? kLineGraphEstimate : cells;
     const long used = static_cast<long>(GetGDIObjectCount()) - static_cast<long>(m_dwGDIAtStart);
@@ -180,25 +247,174 @@ void CVantrelCSVGraphView::BuildSeries()
     m_bReady = TRUE;
 }
 
+
+BOOL CVantrelCSVGraphView::IsHorizontal() const
+{
+    const CVantrelGraphDefinition* graph = GetGraphDefinition();
+    if (!graph)
+        return FALSE;
+    const int code = graph->m_iGraphType;
+    return graph->m_strGraphType == "STRATAHBAR" || code == 2 || code == 3 || code == 4 || code == 8 || code == 10;
+}
+
+void CVantrelCSVGraphView::AutoSizeFonts()
+{
+    m_bShowXTitle = 1;
+    m_bShowAxisTitles = 1;
+    if (!m_bFontSizeAuto)
+        return;
+    m_bShowLegend = TRUE;
+    CRect client;
+    if (GetSafeHwnd())
+        GetClientRect(&client);
+    const double h = client.Height() / 100.0 - 5;
+    const double w = client.Width() / 100.0 - 7;
+    // From the automatic size each time: a size grown from the last one would shrink at
+    // every build of the same window.
+    constexpr int kAutoFontSize = 11;
+    m_iTitleFontSize = std::min(12, static_cast<int>(kAutoFontSize + w));
+    const int size = static_cast<int>(kAutoFontSize + 2 * (IsHorizontal() ? w : h));
+    m_iGraphFontSize = std::clamp(size, 6, 12);
+    if (h < -5 || w < -5)
+    {
+        m_bShowLegend = FALSE;
+        m_bShowXLabels = 0;
+        m_bShowXTitle = 0;
+        m_bShowAxisTitles = 0;
+    }
+}
+
+void CVantrelCSVGraphView::ShowLegend(BOOL show, BOOL redraw)
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    if (!graph)
+        return;
+    graph->m_bHideLegend = show ? FALSE : TRUE;
+    (m_iViewMode == 1 ? m_bShowLegend : m_bShowLegend2) = show;
+    if (auto* frame = dynamic_cast<CVantrelCSVGraphWnd*>(GetParentFrame()))
+        frame->ShowLegendPane(show, redraw);
+}
+
 void CVantrelCSVGraphView::OnInitialUpdate()
 {
+    CBusyGuard<CVantrelCSVGraphView> guard(this, FALSE);
+    if (!GetMainFrame() || !GetGraphDefinition())
+        return;
     SRGraphView::OnInitialUpdate();
+    SetViewPointers();
+    StartTiming();
+    ReadViewSettings();
+    Settings().iVertLabelLimit = CVantrelPreferences::GetInt("VertXAxisLabelLimitNew", 50);
+    Settings().iHorzLabelLimit = CVantrelPreferences::GetInt("HorzXAxisLabelLimitNew", 75);
+    Settings().bAutoScaling = CVantrelPreferences::GetInt("AutoScaling", 1);
+    Settings().bEnforceLegendWidth = CVantrelPreferences::GetInt("EnforceLegendWidth", 1);
+    Settings().bIncludeAllY2 = CVantrelPreferences::GetInt("IncludeAllY2", 1);
+    Settings().bIncludeOnlyNumbered = CVantrelPreferences::GetInt("IncludeOnlyNumbered", 1);
     m_dwGDIAtStart = GetGDIObjectCount();
+    const int share = g_bGeneratingReports.load() ? CVantrelPreferences::GetInt("RGDefaultLegendPct", 30)
+                                                  : CVantrelPreferences::GetInt("DefaultLegendPct", 20);
+    ShowLegend(share != 0, TRUE);
+    LogMsg("Creating graph - LoadFirstPage1()", 2);
     // The graph is made whatever the data viewer's connection setting says.
-    LoadFirstPage1();
+    if (!LoadFirstPage1())
+    {
+        LogMsg("Creating graph - LoadFirstPage1() failed", 0);
+        RedrawGraph(0, TRUE);
+        return;
+    }
+    RedrawGraph(0, TRUE);
+    FinishGraph();
+}
+
+void CVantrelCSVGraphView::FinishGraph()
+{
+    SetStatusText(CString());
+    NotifyLinkedWindows();
+    const ULONGLONG elapsed = m_nTimingStart ? GetTickCount64() - m_nTimingStart : 0;
+    SetError(CString::Formatted("%s - %s SQL finished in %d ms", m_strSystemName.ToStdString().c_str(),
+                                GetGraphTitle(100).ToStdString().c_str(), static_cast<int>(elapsed)),
+             1);
+    m_nTimingStart = 0;
+}
+
+void CVantrelCSVGraphView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    if (!GetSafeHwnd())
+        return;
+    if (auto* document = dynamic_cast<CCSVGraphDocLink*>(hintObject))
+    {
+        if (!IsValid() || IsBusy())
+        {
+            ReportConnectionInUse("OnUpdate");
+            return;
+        }
+        CBusyGuard<CVantrelCSVGraphView> guard(this, FALSE);
+        if ((hint == 0 ? 1 : hint) != m_iViewMode)
+            return;
+        (void)document;
+        if (CCSVGraphDocLink* own = GetCSVDocument(); own && own->LoadFirstPage1() && LoadFirstPage1())
+        {
+            RedrawGraph(0, TRUE);
+            return;
+        }
+    }
+    else if (!hintObject && sender == nullptr && hint == 0)
+    {
+        // The document's own update of all its views: its rows are read again.
+        CCSVGraphDocLink* own = GetCSVDocument();
+        if (own && own->LoadFirstPage1())
+            LoadFirstPage1();
+    }
     RedrawGraph(0, TRUE);
 }
 
-void CVantrelCSVGraphView::OnUpdate(CView*, LPARAM, CObject*)
+void CVantrelCSVGraphView::StartTiming()
 {
-    CCSVGraphDocLink* document = GetCSVDocument();
-    if (document && document->LoadFirstPage1())
-        LoadFirstPage1();
-    RedrawGraph(0, TRUE);
+    if (GetSafeHwnd() && GetMainFrame())
+        m_nTimingStart = GetTickCount64();
+}
+
+void CVantrelCSVGraphView::LogMsg(const CString& text, int kind)
+{
+    CString line;
+    line.Format("%s %s - %s %s", m_strSystemName.GetString(), GetGraphTitle(100).GetString(), text.GetString(), "");
+    VANTREL_LOG(line, kind == 0 ? LOG_ERROR : (kind == 1 ? LOG_INFO : LOG_DEBUG), "CVantrelCSVGraphView::LogMsg");
+}
+
+void CVantrelCSVGraphView::NotifyLinkedWindows()
+{
+    if (CWnd* frame = GetParentFrame(); frame && frame->GetSafeHwnd())
+        frame->PostMessage(kMsgCSVGraphShown, 0, 0);
+}
+
+void CVantrelCSVGraphView::ReportConnectionInUse(const char* action)
+{
+    SetError(GetGraphTitle(100) + " " + action + " failed - Connection in use.  Use another Data Viewer if desired.",
+             0);
+}
+
+BOOL CVantrelCSVGraphView::RefuseWhenBusy(const char* method)
+{
+    if (!IsValid())
+        return TRUE;
+    if (!IsBusy())
+        return FALSE;
+    const CString text = CString("Interface already in use.") + method;
+    SetError(text, 0);
+    VANTREL_LOG(text, LOG_ERROR, method);
+    return TRUE;
+}
+
+BOOL CVantrelCSVGraphView::IsQuietlyRefused()
+{
+    return !IsValid() || IsBusy() || !GetMainFrame();
 }
 
 void CVantrelCSVGraphView::OnViewRefresh()
 {
+    if (!IsValid() || RefuseWhenBusy("CVantrelCSVGraphView::OnViewRefresh"))
+        return;
+    CBusyGuard<CVantrelCSVGraphView> guard(this, FALSE);
     ReloadGraph();
 }
 
@@ -207,9 +423,40 @@ void CVantrelCSVGraphView::ReloadGraph()
     CCSVGraphDocLink* document = GetCSVDocument();
     if (!document || !GetSafeHwnd())
         return;
-    if (document->LoadFirstPage1())
-        LoadFirstPage1();
+    StartTiming();
+    m_iHoveredPoint = -1;
+    if (document->LoadFirstPage1() && LoadFirstPage1())
+    {
+        RedrawGraph(0, TRUE);
+        SetStatusText(CString());
+        return;
+    }
     RedrawGraph(0, TRUE);
+    MsgBox(dynamic_cast<IVantrelWindow*>(GetParentFrame()), "Refresh failed: LoadFirstPage1() failure", MB_OK, "KVD Vantrel for Halvos");
+}
+
+void CVantrelCSVGraphView::ReloadPreferences()
+{
+    CMainFrameLink* frame = GetMainFrame();
+    if (!IsValid() || IsBusy() || !frame)
+        return;
+    m_iHoveredPoint = -1;
+    CWaitCursorOnUIThread wait(dynamic_cast<IVantrelWindow*>(GetParentFrame()));
+    RestartRealTimeTimer();
+    Settings().Read();
+    ReadViewSettings();
+    const CVantrelGraphDefinition* graph = GetGraphDefinition();
+    m_bShowLegend = !(graph && graph->m_bHideLegend && g_bGeneratingReports.load() &&
+                      CVantrelPreferences::GetInt("RGAlwaysShowLegend", 1) == 0);
+    ApplyGraphOptions(TRUE);
+}
+
+void CVantrelCSVGraphView::ApplyGraphOptions(BOOL focus)
+{
+    m_iHoveredPoint = -1;
+    StartTiming();
+    if (GetSafeHwnd())
+        RedrawGraph(0, focus);
 }
 
 void CVantrelCSVGraphView::RedrawGraph(int, BOOL focus)
@@ -225,7 +472,29 @@ void CVantrelCSVGraphView::RedrawGraph(int, BOOL focus)
 void CVantrelCSVGraphView::SetError(const CString& text, int kind)
 {
     if (CMainFrameLink* frame = GetMainFrame())
-        frame->SetError(text, kind, 0, 0, FALSE, TRUE);
+        frame->SetError(text, kind, 0, 0, TRUE, TRUE);
+}
+
+void CVantrelCSVGraphView::ShowOptionText(const CString& text)
+{
+    if (CMainFrameLink* frame = GetMainFrame())
+        frame->ShowMessageBarText(text, nullptr, 1);
+}
+
+CString CVantrelCSVGraphView::GetFileSafeTitle() const
+{
+    CWnd* frame = GetParentFrame();
+    if (!frame)
+        return CString();
+    CString title;
+    frame->GetWindowText(title);
+    if (title.GetLength() > 150)
+        title = title.Right(150);
+    for (const char* cut : {"\\", "*", "?", "<", ">", "|", "[", "]", "(", ")", "{", "}", "\r", "\n"})
+        title.Replace(cut, "");
+    title.Replace("/", "_");
+    title.Replace(":", "_");
+    return title;
 }
 
 void CVantrelCSVGraphView::OnDraw(CDC* dc)
@@ -238,8 +507,15 @@ void CVantrelCSVGraphView::OnDraw(CDC* dc)
     CRect client;
     GetClientRect(&client);
     dc->FillSolidRect(&client, RGB(255, 255, 255));
-    const CString text = !m_strErrorText.IsEmpty() ? m_strErrorText
-                         : m_bInitializing        ? CString("Initializing graph...")
-                                                  : CString();
-    dc->DrawText(text, &client, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    CString text = m_strErrorText;
+    if (text.IsEmpty())
+    {
+        CString title;
+        if (CWnd* frame = GetParentFrame())
+            frame->GetWindowText(title);
+        text = title + "\r\n\r\n" + "Initializing graph...";
+    }
+    CRect area = client;
+    area.OffsetRect(10, 10);
+    dc->DrawText(text, &area, DT_CENTER | DT_WORDBREAK | DT_NOCLIP | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The graph view of a CSV graph window: it draws the graph of its CSV document, the X
 // labels from the X field's column and one series per Y1 field from its column, without
-// running any SQL. While it cannot draw it paints its state instead.
+// running any SQL. While it cannot draw it paints its state instead. Its class-wide
+// settings are its own, apart from the report graph view's.
+#include "GraphSettings.h"
 #include "SRGraphView.h"
 #include "VantrelView.h"
 
 #include <vector>
 
 class CCSVGraphDocLink;
+class CMenu;
 class CVantrelGraphDefinition;
 class SRGraphDisplay;
 
@@ -20,14 +23,25 @@ public:
         "This graph cannot be opened because the GDI limit has been exceeded or would be by proceeding.  You should "
         "close down several graphs immediately to avoid crashing.  Also from the Main Window use the Edit -> Increase "
         "Windows GDI limit option to increase the # of graphs you can open at once.";
+    static constexpr const char* kNotImplementedText = "This function not yet implemented.";
+    static constexpr UINT kContextMenuID = 4940;
+    static constexpr UINT kDefaultMenuID = 6364;
+    static constexpr UINT_PTR kRealTimeTimer = 5787;
+    // Posted to the frame once a graph is shown.
+    static constexpr UINT kMsgCSVGraphShown = 32898;
 
     CVantrelCSVGraphView();
     ~CVantrelCSVGraphView() override;
+
+    static CGraphViewSettings& Settings();
 
     // The document when it is a CSV graph document, and its graph definition.
     CCSVGraphDocLink* GetCSVDocument() const;
     CVantrelGraphDefinition* GetGraphDefinition() const;
     CString GetGraphTitle(int maxChars = 100) const;
+    // The frame's title as a file name: its last 150 characters, without \ * ? < > | [ ] ( ) { }
+    // and line breaks, slash and colon as "_".
+    CString GetFileSafeTitle() const;
 
     // The data read from the document; rows from 1, and a row or series outside reads "" or 0.
     CString GetXLabel(int row) const;
@@ -43,12 +57,23 @@ public:
     // The refresh command: the document reads its source again, then the graph is built again.
     void OnViewRefresh();
     void ReloadGraph();
+    void ReloadPreferences();
     void RedrawGraph(int ignored, BOOL focus);
+    void ApplyGraphOptions(BOOL focus);
     void SetError(const CString& text, int kind = 0);
+    // The title size and the graph font size follow the window's size while the size is automatic.
+    void AutoSizeFonts();
+    void ShowLegend(BOOL show, BOOL redraw);
+    BOOL IsHorizontal() const;
+    // The default menu of the view at the cursor.
+    void ShowDefaultContextMenu();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     void OnDraw(CDC* dc) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    UINT GetContextMenuId() const override { return kContextMenuID; }
+    void OnContextMenu(CWnd* window, CPoint point) override;
 
     // The GDI object limit the check uses (the machine's quota unless a test sets it).
     static DWORD s_dwGDILimit;
@@ -56,20 +81,66 @@ public:
     BOOL m_bReady = FALSE;
     BOOL m_bInitializing = TRUE;
     CString m_strErrorText;
+    CString m_strSystemName;
     int m_iRecordCount = 200;
     int m_iFirstRecord = 0;
     int m_iLastRecord = 200;
     int m_iBarsPerPage = 200;
+    int m_iHoveredPoint = -1;
+    int m_iViewMode = 1;
     DWORD m_dwGDIAtStart = 0;
     SRGraphDisplay* m_pDisplay = nullptr;
+
+    // Per-view settings.
+    int m_bUseHatchings = 0;
+    int m_iGraphFontSize = 11;
+    int m_bFontSizeAuto = 1;
+    int m_iTitleFontSize = 11;
+    int m_iBarsPerPageHorz = 20;
+    int m_iBarsPerPageVert = 288;
+    int m_bShowXLabels = 1;
+    int m_bShowXTitle = 1;
+    int m_bShowAxisTitles = 1;
+    int m_bShowY2Axis = 1;
+    BOOL m_bShowLegend = TRUE;
+    BOOL m_bShowLegend2 = TRUE;
+    // Never switched on in this view; they block a change of the graph type.
+    int m_iNormalizedView = 0;
+    int m_iVariableWidth = 0;
+    // Computed by LoadFirstPage1 for the enabling rules.
+    BOOL m_bNormalizeAllowed = FALSE;
+    BOOL m_bVarWidthAllowed = FALSE;
+    BOOL m_bFormatToggleAllowed = FALSE;
+    BOOL m_bFormatChanged = FALSE;
+    BOOL m_bWaitToggleAllowed = FALSE;
 
 protected:
     DECLARE_MESSAGE_MAP()
     int OnCreate(LPCREATESTRUCT create);
-    void OnRefreshCommand() { OnViewRefresh(); }
-
+    void OnTimer(UINT_PTR id);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnDestroy();
 
 private:
+    void ReadViewSettings();
+    void StartTiming();
+    void LogMsg(const CString& text, int kind);
+    void NotifyLinkedWindows();
+    // After the build: the status cleared, the linked windows told and the time shown.
+    void FinishGraph();
+    // The busy refusal of a command: TRUE when the view is not valid or busy (shown and logged).
+    BOOL RefuseWhenBusy(const char* method);
+    // TRUE while the option commands do nothing: not valid, busy or no main frame.
+    BOOL IsQuietlyRefused();
+    void ReportConnectionInUse(const char* action);
+    void ShowOptionText(const CString& text);
+    BOOL OnCSVCommand(UINT id);
+    void OnGraphOption(UINT id);
+    void OnChangeGraphType(int code);
+    void OnToggleGraphFormat();
+    void OnRealTimeRefresh();
+    void RestartRealTimeTimer();
+
     std::vector<CString> m_vecXLabels;
     std::vector<std::vector<double>> m_vecY1Series;
     std::vector<std::vector<bool>> m_vecY1Null;

@@ -18,7 +18,8 @@ CVantrelCSVGraphWnd::~CVantrelCSVGraphWnd() = default;
 
 BOOL CVantrelCSVGraphWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
 {
-    if (!context || !dynamic_cast<CCSVGraphDocLink*>(context->m_pCurrentDoc))
+    auto* document = context ? dynamic_cast<CCSVGraphDocLink*>(context->m_pCurrentDoc) : nullptr;
+    if (!document || !document->m_pGraphDefinition)
         return FALSE;
 
     const CRuntimeClass* legendClass = CRuntimeClass::FromName("CVantrelLegendView");
@@ -57,10 +58,18 @@ void CVantrelCSVGraphWnd::SetLegendColumn()
         return;
     CRect rect;
     GetWindowRect(rect);
-    const int legend = GetLegendPaneWidth(rect.Width());
+    const int legend = m_bLegendShown ? GetLegendPaneWidth(rect.Width()) : 0;
     m_wndSplitter.SetColumnInfo(0, rect.Width() - legend, 0);
     m_wndSplitter.SetColumnInfo(1, legend, 0);
     m_wndSplitter.RecalcLayout();
+}
+
+void CVantrelCSVGraphWnd::ShowLegendPane(BOOL show, BOOL redraw)
+{
+    m_bLegendShown = show;
+    SetLegendColumn();
+    if (redraw && m_wndSplitter.GetSafeHwnd())
+        m_wndSplitter.Invalidate(TRUE);
 }
 
 void CVantrelCSVGraphWnd::OnSize(UINT type, int cx, int cy)

@@ -22,8 +22,10 @@ public:
     CVantrelCSVGraphView* GetGraphView();
     CWnd* GetLegendView();
     CVantrelSplitterWnd& GetSplitter() { return m_wndSplitter; }
-    // Graph and legend columns at the legend's share of the window's width.
+    // Graph and legend columns at the legend's share of the window's width (none while hidden).
     void SetLegendColumn();
+    void ShowLegendPane(BOOL show, BOOL redraw);
+    BOOL IsLegendShown() const { return m_bLegendShown; }
 
     std::unique_ptr<CCSVGraphDocLink> m_pDocument;
 
@@ -34,6 +36,7 @@ protected:
 private:
     CVantrelSplitterWnd m_wndSplitter{CVantrelSplitterWnd::kLegendStyle};
     BOOL m_bCreated = FALSE;
+    BOOL m_bLegendShown = TRUE;
 };
 
 // The CSV graph window in the frames' report window classes (the program's start).

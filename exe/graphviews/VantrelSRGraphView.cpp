@@ -1,5 +1,7 @@
 #include "VantrelSRGraphView.h"
 
+#include "UiIds.h"
+
 #include "AppLog.h"
 #include "Clock.h"
 #include "NumberReleaseText.h"
@@ -56,6 +58,11 @@ ON_COMMAND(ID_GRAPH_GOTO_RECORD, OnGoToRecord)
 ON_COMMAND(ID_GRAPH_PRINT, OnPrintGraph)
 ON_COMMAND(ID_GRAPH_COPY_BOOKMARK, OnCopyBookmark)
 ON_COMMAND(ID_GRAPH_SAVE_IMAGE, OnSaveGraphImage)
+ON_COMMAND(ID_GRAPH_SAVE_DEFINITION, OnSaveGraphDefinition)
+ON_UPDATE_COMMAND_UI(ID_GRAPH_SAVE_DEFINITION, OnUpdateSaveGraphDefinition)
+ON_COMMAND(ID_SAVE_TO_KB, OnSaveToKB)
+ON_UPDATE_COMMAND_UI(ID_SAVE_TO_KB, OnUpdateSaveToKB)
+ON_COMMAND(ID_COPY_SCREEN, OnCopyScreenCommand)
 ON_COMMAND(ID_GRAPH_DUPLICATE_TABLE, OnDuplicateAsTable)
 ON_COMMAND(ID_GRAPH_DUPLICATE_GRAPH, OnDuplicateAsGraph)
 GRAPH_VIEW_COMMAND_ENTRIES()

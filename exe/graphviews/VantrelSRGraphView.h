@@ -326,6 +326,14 @@ public:
                                       CString& html);
     // The save-as command: a JPEG of the graph's window at the path chosen.
     void OnSaveGraphImage();
+    // The save-graph dialog over the report's definition, its release stamped first.
+    void OnSaveGraphDefinition();
+    // The knowledge base's document dialog for the report; greyed while the program has none.
+    void OnSaveToKB();
+    void OnUpdateSaveToKB(CCmdUI* ui);
+    void OnUpdateSaveGraphDefinition(CCmdUI* ui);
+    // The view's frame window to the clipboard.
+    void OnCopyScreenCommand();
     // The component code and graph id that name the report's images ("VK12").
     CString GetReportKey();
 

@@ -5,6 +5,10 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "ComponentTypes.h"
+#include "GraphKnowledgeBase.h"
+#include "KnowledgeBaseLink.h"
+#include "SheetFactories.h"
+#include "SystemCache.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "VantrelGraphDefinition.h"
@@ -13,6 +17,7 @@
 #include "VantrelWindowCapture.h"
 #include "Workstation.h"
 
+#include "CCmdUI.h"
 #include "CFileDialogEx.h"
 
 
@@ -54,6 +59,67 @@ void CVantrelSRGraphView::OnSaveGraphImage()
     if (window && IsWindow(window->GetSafeHwnd()))
         CVantrelWindowCapture::CaptureWindowToJpeg(window->GetSafeHwnd(), GraphImageFilePath(dialog.GetPathName()), TRUE,
                                                    nullptr);
+}
+
+void CVantrelSRGraphView::OnSaveGraphDefinition()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnSaveGraphDefinition"))
+        return;
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    const DialogFactory dialog = GetDialogFactory("CVantrelSaveGraphDlg");
+    if (!definition || !dialog)
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CString release = definition->GetReportVRM();
+    if (release.IsEmpty())
+        release = CSystemCache::GetOSVRMForSystem(definition->GetSystemName(), this);
+    definition->SetReportOSVRM(release);
+    if (definition->m_ReportRecord.m_strReportCreatedOnVRM.IsEmpty())
+        definition->SetReportCreatedOnVRM(release);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelSRGraphView::OnSaveGraphDefinition");
+    // The dialog reads the report's definition and its graph definition from the view.
+    dialog(this);
+}
+
+void CVantrelSRGraphView::OnUpdateSaveGraphDefinition(CCmdUI* ui)
+{
+    ui->Enable(GetDialogFactory("CVantrelSaveGraphDlg") && GetReportDefinition() ? TRUE : FALSE);
+}
+
+void CVantrelSRGraphView::OnSaveToKB()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnSaveToKB"))
+        return;
+    const KBDocumentOpener opener = GetKBDocumentOpener();
+    if (!IsKnowledgeBaseAvailable() || !opener)
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    CKBDocInfo info;
+    info.m_strDescription = definition ? definition->m_strReportDesc : CString();
+    if (info.m_strDescription.IsEmpty())
+        GetWindowText(info.m_strDescription);
+    info.m_strDefaultSystem = CSystemCache::GetDefaultSystem(FALSE);
+    if (definition)
+    {
+        info.m_strSystemName = definition->GetSystemName();
+        info.m_strLibrary = definition->GetLibraryName();
+        info.m_strCollection = definition->GetCollectionName();
+        info.m_strCreatedOnVRM = definition->m_ReportRecord.m_strReportCreatedOnVRM;
+        info.m_iComponentType = definition->m_iComponentType;
+    }
+    opener(this, info);
+}
+
+void CVantrelSRGraphView::OnUpdateSaveToKB(CCmdUI* ui)
+{
+    ui->Enable(IsKnowledgeBaseAvailable() && GetKBDocumentOpener() ? TRUE : FALSE);
+}
+
+void CVantrelSRGraphView::OnCopyScreenCommand()
+{
+    if (CWnd* frame = GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
+        OnCopyScreen(frame->GetSafeHwnd(), FALSE, CString());
 }
 
 BOOL CVantrelSRGraphView::AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,

@@ -3,10 +3,14 @@
 
 #include "AppLog.h"
 #include "BusyGuard.h"
+#include "GraphCommandIds.h"
+#include "MainFrameLink.h"
 #include "NumberText.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelPreferences.h"
+
+#include <algorithm>
 
 BOOL CVantrelSRGraphView::IsQuietlyRefused()
 {
@@ -164,37 +168,13 @@ void CVantrelSRGraphView::ToggleSetting(GraphToggle toggle)
 {
     if (IsQuietlyRefused())
         return;
-    CGraphViewSettings& settings = Settings();
-    int* flag = nullptr;
-    UINT id = 0;
-    switch (toggle)
-    {
-    case GraphToggle::AutoScaling:
-        flag = &settings.bAutoScaling, id = ID_GRAPH_AUTO_SCALING;
-        break;
-    case GraphToggle::Patterns:
-        flag = &m_bUseHatchings, id = ID_GRAPH_PATTERNS;
-        break;
-    case GraphToggle::Widgets:
-        flag = &settings.bEnableWidgets, id = ID_GRAPH_WIDGETS;
-        break;
-    case GraphToggle::TablePosition:
-        flag = &settings.bShowTablePos, id = ID_GRAPH_TABLE_POSITION;
-        break;
-    case GraphToggle::ContrastSituations:
-        flag = &settings.bContrastSituations, id = ID_GRAPH_CONTRAST_SITUATIONS;
-        break;
-    case GraphToggle::SituationsMultiples:
-        flag = &settings.bSituationsMultiples, id = ID_GRAPH_SITUATIONS_MULTIPLES;
-        break;
-    case GraphToggle::XAxis:
-        flag = &m_bShowXAxis, id = ID_GRAPH_X_AXIS;
-        break;
-    case GraphToggle::Y2Axis:
-        flag = &m_bShowY2Axis, id = ID_GRAPH_Y2_AXIS;
-        break;
-    }
-    const CGraphOptionCommand* command = FindGraphOptionCommand(id);
+    const auto& table = GraphOptionCommands();
+    const auto row = std::find_if(table.begin(), table.end(), [toggle](const CGraphOptionCommand& c)
+                                  { return c.group == GraphOptionGroup::Toggle && c.value == static_cast<int>(toggle); });
+    int* flag = GraphToggleFlag(toggle, Settings(), m_bUseHatchings, &m_bShowXAxis, &m_bShowY2Axis);
+    if (row == table.end() || !flag)
+        return;
+    const CGraphOptionCommand* command = &*row;
     // The situation options turn on from any value but 1; the others are negated.
     const bool situations = toggle == GraphToggle::ContrastSituations || toggle == GraphToggle::SituationsMultiples;
     *flag = situations ? (*flag == 1 ? 0 : 1) : (*flag ? 0 : 1);

@@ -23,6 +23,9 @@
 #include "AppPropertySheet.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
+#include "GraphKnowledgeBase.h"
+#include "KnowledgeBaseLink.h"
+#include "UiIds.h"
 #include "GraphViews.h"
 #include "SheetFactories.h"
 #include "VantrelGraphWnd.h"
@@ -38,6 +41,7 @@
 #include "SheetViewIds.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -438,4 +442,72 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
         EXPECT_FALSE(saved.isNull()) << written.toStdString();
         EXPECT_EQ(saved.size(), now.size());
     }
+}
+
+TEST_F(DiskUserPathTest, TheGraphsMenuSavesItsDefinitionAndAKnowledgeBaseDocumentAndCopiesItsScreen)
+{
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    CVantrelQueryDefinition* report = view->GetDataManager()->m_pDefinition;
+    report->m_ReportRecord.m_strReportOSVRM.Empty();
+    report->m_ReportRecord.m_strReportCreatedOnVRM.Empty();
+
+    // The save-graph dialog runs for the view once the report carries the host's release.
+    CWnd* dialogOwner = nullptr;
+    CString releaseSeen;
+    RegisterDialogFactory("CVantrelSaveGraphDlg",
+                          [&](CWnd* owner)
+                          {
+                              dialogOwner = owner;
+                              releaseSeen = report->GetReportVRM();
+                              return IDCANCEL;
+                          });
+    ChooseInGraph(view, ID_GRAPH_SAVE_DEFINITION);
+    EXPECT_EQ(dialogOwner, view);
+    EXPECT_EQ(releaseSeen, "750");
+    EXPECT_EQ(report->m_ReportRecord.m_strReportCreatedOnVRM, "750");
+    RegisterDialogFactory("CVantrelSaveGraphDlg", DialogFactory());
+
+    // Without a knowledge base the command is greyed; with one its dialog gets the report's record.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+    QWidget* widget = view->GetWidget();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), widget->rect().center()));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 15000));
+    EXPECT_FALSE(states.enabled[ID_SAVE_TO_KB]);
+    PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
+    CKBDocInfo saved;
+    CWnd* kbOwner = nullptr;
+    RegisterKBDocumentOpener(
+        [&](CWnd* owner, const CKBDocInfo& info)
+        {
+            kbOwner = owner;
+            saved = info;
+        });
+    SetKnowledgeBaseAvailable(true);
+    ChooseInGraph(view, ID_SAVE_TO_KB);
+    SetKnowledgeBaseAvailable(false);
+    RegisterKBDocumentOpener(KBDocumentOpener());
+    EXPECT_EQ(kbOwner, view);
+    EXPECT_EQ(saved.m_strDescription, report->m_strReportDesc);
+    EXPECT_FALSE(saved.m_strDescription.IsEmpty());
+    EXPECT_EQ(saved.m_strSystemName, report->GetSystemName());
+    EXPECT_EQ(saved.m_strCollection, running->m_strCollectionName);
+    EXPECT_EQ(saved.m_strLibrary, "QXDISK");
+    EXPECT_EQ(saved.m_iComponentType, kDiskType);
+    EXPECT_EQ(saved.m_strCreatedOnVRM, "750");
+
+    // Copy screen: the graph window's picture on the clipboard.
+    QApplication::clipboard()->clear();
+    ChooseInGraph(view, ID_COPY_SCREEN);
+    ASSERT_TRUE(PumpUntil([] { return !QApplication::clipboard()->image().isNull(); }));
+    const QImage copied = QApplication::clipboard()->image();
+    const QImage shown = window->GetWidget()->grab().toImage();
+    EXPECT_NEAR(copied.width(), shown.width(), 16);
+    EXPECT_NEAR(copied.height(), shown.height(), 40);
 }

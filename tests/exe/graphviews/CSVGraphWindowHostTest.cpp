@@ -14,6 +14,15 @@
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelPreferences.h"
+#include "VantrelSRGraphView.h"
+
+#include "ComponentTypes.h"
+#include "PopupChooser.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -21,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -37,7 +47,11 @@ public:
         ++m_nLoads;
         return TRUE;
     }
+    bool IsAutoRefresh() const override { return m_bAutoRefresh; }
+    CString GetCatalogFlag() const override { return m_strFlag; }
     int m_nLoads = 0;
+    bool m_bAutoRefresh = false;
+    CString m_strFlag;
     int FindColumn(const CString& name) const override
     {
         for (size_t c = 0; c < m_vecColumns.size(); ++c)
@@ -103,6 +117,45 @@ protected:
         document->m_pGraphDefinition = graph;
         return document;
     }
+    // The data viewer's CSV graph window over a document of that many rows, its graph drawn.
+    CVantrelCSVGraphWnd* OpenWindow(TestCSVDocument*& document, std::unique_ptr<CVantrelGraphDefinition>& graph,
+                                    int rows = 30)
+    {
+        m_pViewer = HandOver("2");
+        // The report handed over opens first, so that the graph stays the window in front.
+        if (!m_pViewer || !PumpUntil(
+                              [&]
+                              {
+                                  std::vector<CVantrelMDIChildWndEx*> children;
+                                  m_pViewer->GetChildWnds(&children);
+                                  return !children.empty();
+                              },
+                              30000))
+            return nullptr;
+        document = MakeDocument(rows);
+        graph.reset(document->m_pGraphDefinition);
+        auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(m_pViewer->CreateCSVGraphWindow(document));
+        CVantrelCSVGraphView* view = window ? window->GetGraphView() : nullptr;
+        if (!view || !PumpUntil([&] { return view->GetWidget()->isVisible() && view->m_bReady; }))
+            return nullptr;
+        return window;
+    }
+    // A command chosen from the menu that a right click on the view opens; false when it
+    // was missing or greyed.
+    static bool ChooseInView(CVantrelCSVGraphView* view, UINT command, PopupItemStates* states = nullptr)
+    {
+        PopupItemStates own;
+        PopupItemStates* chosen = states ? states : &own;
+        ChooseFromPopupWhenShown(command, chosen);
+        QWidget* widget = view->GetWidget();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), widget->rect().center()));
+        const bool shown = PumpUntil([&] { return chosen->enabled.count(command) > 0; }, 15000);
+        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
+        QApplication::processEvents();
+        return shown && chosen->enabled[command];
+    }
+    CVantrelDataViewerFrm* m_pViewer = nullptr;
 };
 } // namespace
 
@@ -193,6 +246,246 @@ TEST_F(CSVGraphWindowHostTest, ADocumentWithoutRowsPaintsTheEmptyFrame)
     EXPECT_EQ(view->GetGraph()->GetPointCount(0), 0);
     QApplication::processEvents();
     EXPECT_FALSE(view->GetWidget()->grab().isNull());
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(CSVGraphWindowHostTest, TheViewsMenuCommandsChangeItsOwnSettingsAndShowTheirTexts)
+{
+    TestCSVDocument* document = nullptr;
+    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    graph->m_strY1ScaleMax = "80";
+    graph->m_strY2ScaleMax = "9";
+    graph->m_bHasY2Axis = TRUE;
+    const int reportBorder = CVantrelSRGraphView::Settings().iBorderMax;
+    const CString vertical = CVantrelPreferences::GetString("BarsPerPageVert", "288");
+    using Check = std::function<bool()>;
+    struct Case
+    {
+        UINT command;
+        const char* text;
+        Check check;
+    };
+    const Case cases[] = {
+        {33112, "Y1 scale reset", [&] { return graph->m_strY1ScaleMax.IsEmpty(); }},
+        {33170, "Y2 scale reset", [&] { return graph->m_strY2ScaleMax.IsEmpty(); }},
+        // The CSV view's class-wide settings are its own.
+        {38005, "Border limit set to 150 bars",
+         [&]
+         {
+             return CVantrelCSVGraphView::Settings().iBorderMax == 150 &&
+                    CVantrelSRGraphView::Settings().iBorderMax == reportBorder &&
+                    CVantrelPreferences::GetInt("BorderMax", 0) == 150;
+         }},
+        {37975, "Set Y1-axis automatic scaling to disabled",
+         [&] { return CVantrelCSVGraphView::Settings().bAutoScaling == 0; }},
+        {33124, "Bars per page set to 50", [&] { return graph->m_iBarsPerPage == 50; }},
+        // Only the horizontal default is written.
+        {37920, "Set Horizontal bars default value to 50",
+         [&]
+         {
+             return CVantrelPreferences::GetString("BarsPerPageHorz", "") == "50" &&
+                    CVantrelPreferences::GetString("BarsPerPageVert", "288") == vertical;
+         }},
+        {33743, nullptr, [&] { return graph->m_iGraphType == 4 && graph->m_strGraphType.IsEmpty(); }},
+        {33463, nullptr,
+         [&] { return graph->m_iGraphType == 10 && graph->m_strGraphType == "GANTT" && !graph->m_bHasY2Axis; }},
+        {32978, CVantrelCSVGraphView::kNotImplementedText, [] { return true; }},
+        {32977, CVantrelCSVGraphView::kNotImplementedText, [] { return true; }},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(ChooseInView(view, c.command)) << c.command;
+        EXPECT_TRUE(c.check()) << c.command;
+        if (c.text)
+        {
+            EXPECT_TRUE(m_pViewer->ShowsMessageBarText(c.text)) << c.command << " " << c.text;
+        }
+    }
+    // While normalised, the type does not change.
+    view->m_iNormalizedView = 1;
+    ASSERT_TRUE(ChooseInView(view, 33352));
+    EXPECT_EQ(graph->m_iGraphType, 10);
+    EXPECT_TRUE(m_pViewer->ShowsMessageBarText(
+        "Unable to change the graph type when normalize and/or variable width graph options are enabled."));
+    view->m_iNormalizedView = 0;
+
+    // While busy, each refuses with its own name; nothing changes.
+    struct Refusal
+    {
+        UINT command;
+        const char* method;
+    };
+    const Refusal refusals[] = {{33351, "OnChangeGraphType"}, {37152, "OnToggleGraphFormat"},
+                                {33198, "OnNormalizeView"},   {33199, "OnVarWidthView"},
+                                {33349, "OnWaitsToggle"},     {37344, "OnViewRefresh"},
+                                {32977, "OnSaveGraphDefinition"}};
+    const int loads = document->m_nLoads;
+    view->SetBusy(TRUE, FALSE);
+    for (const Refusal& r : refusals)
+    {
+        window->SetActiveView(view, FALSE);
+        m_pViewer->SendMessage(WM_COMMAND, r.command, 0);
+        EXPECT_TRUE(
+            m_pViewer->ShowsMessageBarText(CString("Interface already in use.CVantrelCSVGraphView::") + r.method))
+            << r.method;
+    }
+    view->SetBusy(FALSE, FALSE);
+    EXPECT_EQ(graph->m_iGraphType, 10);
+    EXPECT_EQ(graph->m_strGraphType, "GANTT");
+    EXPECT_EQ(document->m_nLoads, loads);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(CSVGraphWindowHostTest, TheFormatToggleAlternatesLineAndStrataAndStoresItsState)
+{
+    TestCSVDocument* document = nullptr;
+    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    document->m_strCategory = "SUM";
+    document->m_strSubType = "1";
+    graph->m_strDefinedGraphType = "LINE";
+    for (CGraphField& field : graph->m_vecY1Fields)
+        field.m_iBorderWidth = 4;
+    const CString key = "ToggleFormat_" + GetComponentCode(0) + "_SUM_1_";
+    ASSERT_TRUE(ChooseInView(view, 37152));
+    EXPECT_EQ(graph->m_strGraphType, "STRATAVBAR");
+    EXPECT_EQ(graph->m_iGraphType, 0);
+    EXPECT_EQ(graph->m_vecY1Fields[2].m_iBorderWidth, 1);
+    EXPECT_EQ(CVantrelPreferences::GetString(key, ""), "1");
+    ASSERT_TRUE(ChooseInView(view, 37152));
+    EXPECT_EQ(graph->m_strGraphType, "LINE");
+    EXPECT_EQ(graph->m_iGraphType, 9);
+    EXPECT_EQ(CVantrelPreferences::GetString(key, ""), "0");
+    // With the entry's flag set it goes between the two strata formats.
+    document->m_strFlag = "1";
+    ASSERT_TRUE(ChooseInView(view, 37152));
+    EXPECT_EQ(graph->m_strGraphType, "STRATAVBAR");
+    ASSERT_TRUE(ChooseInView(view, 37152));
+    EXPECT_EQ(graph->m_strGraphType, "STRATAHBAR");
+    EXPECT_EQ(graph->m_iGraphType, 2);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(CSVGraphWindowHostTest, FontsFollowTheWindowsSizeAndStayAtTheirSizeOverRebuilds)
+{
+    TestCSVDocument* document = nullptr;
+    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    ASSERT_TRUE(view->m_bFontSizeAuto);
+    view->MoveWindow(0, 0, 500, 400, TRUE);
+    struct Case
+    {
+        const char* type;
+        int graphType;
+        int title;
+        int font;
+    };
+    for (const Case& c : {Case{"LINE", 9, 9, 9}, Case{"STRATAHBAR", 2, 9, 7}})
+    {
+        graph->m_strGraphType = c.type;
+        graph->m_iGraphType = c.graphType;
+        // Twice: a second build keeps the size.
+        for (int build = 0; build < 2; ++build)
+        {
+            view->AutoSizeFonts();
+            EXPECT_EQ(view->m_iTitleFontSize, c.title) << c.type;
+            EXPECT_EQ(view->m_iGraphFontSize, c.font) << c.type;
+            EXPECT_TRUE(view->m_bShowXLabels);
+        }
+    }
+    // Narrower than 200 pixels: no legend, labels or titles.
+    view->MoveWindow(0, 0, 150, 400, TRUE);
+    view->AutoSizeFonts();
+    EXPECT_FALSE(view->m_bShowLegend);
+    EXPECT_FALSE(view->m_bShowXLabels);
+    EXPECT_FALSE(view->m_bShowAxisTitles);
+    EXPECT_GE(view->m_iGraphFontSize, 6);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(CSVGraphWindowHostTest, CopyScreenPutsTheFramesPictureOnTheClipboardAndTheRefusedGraphOffersItsOwnMenu)
+{
+    TestCSVDocument* document = nullptr;
+    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(ChooseInView(view, 38127));
+    ASSERT_TRUE(PumpUntil([] { return !QApplication::clipboard()->image().isNull(); }));
+    CRect frame;
+    window->GetClientRect(frame);
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_NEAR(copied.width(), frame.Width(), 16);
+    EXPECT_NEAR(copied.height(), frame.Height(), 40);
+
+    // A graph refused by the GDI limit has no bars: the view's own menu refreshes it.
+    CVantrelCSVGraphView::s_dwGDILimit = 1;
+    document->UpdateAllViews(nullptr);
+    ASSERT_FALSE(view->m_bReady);
+    CVantrelCSVGraphView::s_dwGDILimit = 1000000;
+    PopupItemStates states;
+    const int loads = document->m_nLoads;
+    ASSERT_TRUE(ChooseInView(view, 37344, &states));
+    EXPECT_EQ(states.enabled.count(57642), 1u) << "the view menu's Select all";
+    EXPECT_EQ(states.enabled.count(33351), 0u) << "not the graph's menu";
+    EXPECT_EQ(document->m_nLoads, loads + 1);
+    EXPECT_TRUE(view->m_bReady);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(CSVGraphWindowHostTest, RealTimeRefreshTicksReadTheDocumentAgainWhileItRefreshesItself)
+{
+    TestCSVDocument* document = nullptr;
+    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelPreferences::SetInt("RefreshSeconds", 1, FALSE);
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    const BOOL wasOn = m_pViewer->IsRefreshRealTimeData();
+    if (!wasOn)
+        m_pViewer->ToggleRefreshRealTimeData();
+    // While the document reads its source again, each tick reads it and draws the new rows.
+    document->m_bAutoRefresh = true;
+    document->AddRows(6);
+    view->ReloadPreferences();
+    const int loads = document->m_nLoads;
+    EXPECT_TRUE(PumpUntil([&] { return document->m_nLoads > loads; }, 10000));
+    EXPECT_EQ(view->GetGraph()->GetPointCount(0), 36);
+    m_pViewer->ToggleRefreshRealTimeData();
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+TEST_F(CSVGraphWindowHostTest, TheFileSafeTitleKeepsTheTitlesEndWithoutReservedCharacters)
+{
+    TestCSVDocument* document = nullptr;
+    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    const std::pair<CString, CString> cases[] = {
+        {"C:\\x/y", "C_x_y"},
+        {"a*b?c<d>e|f[g]h(i)j{k}l\r\nm", "abcdefghijklm"},
+        {CString(QString(50, 'a')) + CString(QString(150, 'b')), CString(QString(150, 'b'))},
+    };
+    for (const auto& [title, safe] : cases)
+    {
+        window->SetWindowText(title);
+        EXPECT_EQ(view->GetFileSafeTitle(), safe) << title.ToStdString();
+    }
     window->DestroyWindow();
     QApplication::processEvents();
 }

@@ -16,6 +16,8 @@
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelCSGraphView.h"
+#include "VantrelChangeParametersDlg.h"
+#include "ModalDialogRun.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelMsgBar.h"
 #include "NumberReleaseText.h"
@@ -743,4 +745,36 @@ TEST_F(GraphViewCommandsHostTest, TheSystemCollectionViewTakesTheBucketOfEachSer
         EXPECT_EQ(view->m_strSelSeriesColumn, group == 0 ? "WAIT_01" : "WAIT_07");
         EXPECT_EQ(view->m_strSelBucketID, bucket) << group;
     }
+}
+
+TEST_F(GraphViewCommandsHostTest, ASystemCollectionGraphWhoseStatementHoldsAParameterAsksForItOnceShown)
+{
+    CReportWindowClass windowClass = *FindReportWindowClass(kGraphWndClass);
+    windowClass.pViewClass = RUNTIME_CLASS(CVantrelCSGraphView);
+    RegisterReportWindowClass(kGraphWndClass, windowClass);
+    Make350();
+    CVantrelQueryDefinition* askedFor = nullptr;
+    CVantrelCSGraphView* view = nullptr;
+    // The question comes once the graph is drawn, for the graph's report; it is cancelled.
+    const bool asked = AnswerModalDuring<CVantrelChangeParametersDlg>(
+        [&](CVantrelChangeParametersDlg& dialog) { askedFor = dialog.m_pDefinition; },
+        [&]
+        {
+            CVantrelDataViewerFrm* frame =
+                HandOver("2", 0,
+                         [this](CVantrelQueryDefinition& d)
+                         {
+                             MakeGraph(d, "1", m_window.get());
+                             d.SetSQL("SELECT N, INTENDSTR, V AS WAIT_01 FROM QGPL/G350 WHERE '<<MARK>>' <> '' "
+                                      "ORDER BY N");
+                             d.SetParameterizedSQL(d.m_strSQL);
+                         });
+            ASSERT_NE(frame, nullptr);
+            view = dynamic_cast<CVantrelCSGraphView*>(DrawnView(*frame));
+            PumpUntil([&] { return askedFor != nullptr && QApplication::activeModalWidget() == nullptr; }, 30000);
+        });
+    ASSERT_TRUE(asked);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(askedFor, view->GetReportDefinition());
+    EXPECT_FALSE(view->IsSQLRunning()) << "a cancelled question runs nothing";
 }

@@ -1,0 +1,25 @@
+#pragma once
+// What a graph hands the knowledge base when it is saved there: the document's record,
+// and the opener of the knowledge base's document dialog, which that subsystem registers
+// at start. User-interface thread only.
+#include "CString.h"
+
+#include <functional>
+
+class CWnd;
+
+struct CKBDocInfo
+{
+    CString m_strDefaultSystem;
+    CString m_strDescription;
+    CString m_strSystemName;
+    CString m_strLibrary;
+    CString m_strCollection;
+    CString m_strCreatedOnVRM;
+    int m_iComponentType = 11;
+};
+
+// Opens the document dialog for the record, owned by the window; the dialog lives on.
+using KBDocumentOpener = std::function<void(CWnd* owner, const CKBDocInfo& info)>;
+void RegisterKBDocumentOpener(KBDocumentOpener opener);
+KBDocumentOpener GetKBDocumentOpener();
