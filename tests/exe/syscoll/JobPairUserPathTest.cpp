@@ -1,9 +1,19 @@
 // The job-pair dialog on the real main window and the demo host, by real events only: the
 // system collections' window is launched from the connection list, a collection's tree menu
-// opens the dialog for that collection, and OK without a browsed job is refused.
+// opens the dialog for that collection, and OK without a browsed job is refused; from the
+// list's row menu both sides browse a thread of the collection and OK draws both graphs with
+// the host's intervals.
 #include "ComponentWindowUserPath.h"
 
 #include "AppWndTestSupport.h"
+#include "BrowseRowPick.h"
+#include "CSSearchBrowseDlg.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "NumberText.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelSRGraphView.h"
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
 #include "ModalDialogRun.h"
@@ -22,15 +32,24 @@
 
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
 constexpr int kSysCollType = 5;
 constexpr UINT kGraphJobPairs = 37203;
 constexpr int kGraph2 = 7162;
+constexpr int kBrowse1 = 4;
+constexpr int kBrowse2 = 5;
+constexpr int kFilter1 = 1779;
+constexpr int kTile = 7103;
+constexpr int kCompare = 7104;
+constexpr int kKeepOpen = 7109;
 
 class JobPairUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
@@ -151,4 +170,103 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
     EXPECT_EQ(graphs[1].Left(21), "CPU of the selected T") << graphs[1].ToStdString();
     EXPECT_EQ(refusal, "Taskcount is not set.  Click Browse to select a job for job 1 before continuing.");
     EXPECT_TRUE(stillShown);
+}
+
+// The list's row menu of a collection: compare, tile and keep-open ticked, each side's Browse
+// lists the collection's threads and a click picks one; OK opens both graphs in one new data
+// viewer, each over its own thread's intervals on the host, and the dialog stays open.
+TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervalsInANewViewer)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    std::vector<CFolderCollection*> collections;
+    ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
+    // An ended collection: its intervals stay as the host counts them.
+    const auto ended = std::find_if(collections.begin(), collections.end(),
+                                    [](CFolderCollection* collection) { return !collection->IsActive(); });
+    ASSERT_NE(ended, collections.end());
+    const CString name = (*ended)->m_strCollectionName;
+    const auto& rows = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), *ended) - rows.begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    const size_t viewersBefore = ProgramTestApp().GetDataViewers().size();
+
+    BrowseRowPick first;
+    BrowseRowPick second;
+    CString filterShown;
+    CString jobKey1;
+    CString search1;
+    bool stillShown = false;
+    std::vector<CString> graphs;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            for (const int box : {kCompare, kTile, kKeepOpen})
+                if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(box)->GetWidget());
+                    button && !button->isChecked())
+                    ClickDialogControl(dialog, static_cast<UINT>(box));
+            ASSERT_TRUE(dialog.GetDlgItem(kBrowse2)->IsWindowVisible());
+            ASSERT_TRUE(dialog.GetDlgItem(kBrowse1)->IsWindowEnabled()) << "the browse dialog is offered";
+            first = PickBrowseRowDuring<CCSSearchBrowseDlg>([](int rows) { return rows / 2; },
+                                                            [&] { ClickDialogControl(dialog, kBrowse1); });
+            second = PickBrowseRowDuring<CCSSearchBrowseDlg>([](int) { return 0; },
+                                                             [&] { ClickDialogControl(dialog, kBrowse2); });
+            dialog.GetDlgItem(kFilter1)->GetWindowText(filterShown);
+            jobKey1 = dialog.m_strJobKey1;
+            search1 = dialog.m_strSearch1;
+            ClickDialogControl(dialog, IDOK);
+            // The graphs come as posted messages: both windows are waited for while the dialog is up.
+            PumpUntil(
+                [&]
+                {
+                    graphs.clear();
+                    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    {
+                        std::vector<CVantrelMDIChildWndEx*> children;
+                        viewer->GetChildWnds(&children);
+                        for (CVantrelMDIChildWndEx* child : children)
+                            if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                                if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                                    view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+                                    graphs.push_back(view->GetReportDefinition()->GetGroupValue() + "=" +
+                                                     IntToString(view->GetDataManager()->GetRecordCount()));
+                    }
+                    return graphs.size() == 2;
+                },
+                60000);
+            stillShown = dialog.IsWindowVisible() != FALSE;
+        },
+        [&] { ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), row, kGraphJobPairs); });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(first.shown && second.shown);
+    ASSERT_EQ(first.cells.size(), 3u);
+    ASSERT_EQ(second.cells.size(), 3u);
+    // The browse lists the collection's threads by task count, with name and job key.
+    EXPECT_EQ(filterShown, first.cells[0]) << "the picked task count is side 1's filter";
+    EXPECT_EQ(search1, first.cells[1]);
+    EXPECT_EQ(jobKey1, first.cells[2]);
+    EXPECT_NE(first.cells[2].Find(" / "), -1) << first.cells[2].ToStdString();
+    EXPECT_TRUE(stillShown) << "keep-open leaves the dialog up after OK";
+
+    // Each graph holds one point for every interval its thread ran in on the host.
+    auto intervals = [&](const CString& taskCount)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem,
+                                    "SELECT COUNT(DISTINCT INTNUM) AS N FROM QPFRDATA/QAPMJOBMI (" + name +
+                                        ") WHERE CHAR(HEX(JBTDE)) = '" + taskCount + "'",
+                                    {}, 1, nullptr, rows);
+        return rows.rows.empty() ? CString() : CString(rows.Value(0, "N")).Trim();
+    };
+    std::vector<CString> expected{first.cells[0] + "=" + intervals(first.cells[0]),
+                                  second.cells[0] + "=" + intervals(second.cells[0])};
+    std::sort(expected.begin(), expected.end());
+    std::sort(graphs.begin(), graphs.end());
+    EXPECT_EQ(graphs, expected) << Logged().right(3000).toStdString();
+    // Tile puts them in a data viewer of their own.
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewersBefore + 1);
 }
