@@ -176,7 +176,8 @@ void CCSSearchBrowseDlg::OnOK()
         return;
     }
     const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    const int columns = static_cast<CListCtrl&>(m_list).GetColumnCount();
+    // The statement's columns: the control may not have made its own header columns yet.
+    const int columns = m_pManager ? static_cast<int>(m_pManager->GetColumns().size()) : 0;
     CString* results[] = {&m_strValue, &m_strText, &m_strKey};
     for (int column = 0; column < 3; ++column)
         *results[column] = column < columns ? GetListCellText(&m_list, row, column).Trim() : CString();

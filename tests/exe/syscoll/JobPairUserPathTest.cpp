@@ -11,10 +11,12 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "NumberText.h"
+#include "TextHelpers.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelSRGraphView.h"
 #include "FolderCollection.h"
+#include "FolderMonitor.h"
 #include "FolderZYVLib.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
@@ -50,6 +52,7 @@ constexpr int kFilter1 = 1779;
 constexpr int kTile = 7103;
 constexpr int kCompare = 7104;
 constexpr int kKeepOpen = 7109;
+constexpr UINT kGraphTopJobs = 37518;
 
 class JobPairUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
@@ -96,6 +99,16 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return (item = Find({"Zyvanth", "Libraries", "Qpfrdata", name})) != nullptr; }, 30000))
             << "the collection " << name.toStdString() << " shows in the tree";
         return item;
+    }
+
+    // The command chosen from the list row's menu (or a submenu), which offers it enabled.
+    void ChooseFromRowMenu(int row, UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << command;
+        EXPECT_TRUE(states.enabled[command]) << command;
     }
 
     // A right click on the tree item and "Graph job pairs..." from its menu, while the step
@@ -240,7 +253,7 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
                 60000);
             stillShown = dialog.IsWindowVisible() != FALSE;
         },
-        [&] { ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), row, kGraphJobPairs); });
+        [&] { ChooseFromRowMenu(row, kGraphJobPairs); });
     ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
     ASSERT_TRUE(first.shown && second.shown);
     ASSERT_EQ(first.cells.size(), 3u);
@@ -269,4 +282,82 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
     EXPECT_EQ(graphs, expected) << Logged().right(3000).toStdString();
     // Tile puts them in a data viewer of their own.
     EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewersBefore + 1);
+}
+
+// A monitor's row menu graphs the top jobs of the collection the system collector is writing:
+// the graph window shows the ten jobs of that collection with the most processor time, the
+// most first, as the host sums them.
+TEST_F(JobPairUserPathTest, AMonitorsMenuGraphsTheTopJobsOfTheRunningCollection)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    LookupRows current;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT CURCOL_LIB AS CSLIB, CURCOL AS CSCOL FROM qsys2/collection_services_info", {}, 1, nullptr,
+        current));
+    ASSERT_EQ(current.rows.size(), 1u);
+    const CString library = CString(current.Value(0, "CSLIB")).Trim();
+    const CString member = CString(current.Value(0, "CSCOL")).Trim();
+    LookupRows jobs;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR FROM " +
+                                                library + "/QAPMJOBMI (" + member + ")) X",
+                                            {}, 1, nullptr, jobs));
+    const int expected = std::min(10, TextToInt(CString(jobs.Value(0, "N")).Trim()));
+    ASSERT_GT(expected, 1);
+
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Monitors"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!m_list || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                if (dynamic_cast<CFolderMonitor*>(shown[i]))
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000))
+        << "the system collector's monitors are listed";
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, kGraphTopJobs);
+    if (HasFatalFailure())
+        return;
+
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                        view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+            }
+            return view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), member) << "the running collection's jobs";
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_EQ(manager->GetRecordCount(), expected);
+    std::vector<double> cpu;
+    for (long record = 0; record < manager->GetRecordCount(); ++record)
+    {
+        CString value;
+        manager->GetFieldValue("JBCPU", value, record);
+        cpu.push_back(std::atof(value.GetString()));
+    }
+    EXPECT_TRUE(std::is_sorted(cpu.rbegin(), cpu.rend())) << "the most processor time first";
 }
