@@ -30,8 +30,8 @@ struct VKBrowseMarker
     const char* column;
 };
 constexpr VKBrowseMarker kVKBrowseMarkers[] = {
-    {1, "<<SBSSEARCH>>", "JOBSBS"},   {3, "<<USERSEARCH>>", "CURRUP"}, {4, "<<PGMSEARCH>>", "PGMNAME"},
-    {5, "<<SQLSEARCH>>", "SQLSTMT"},  {7, "<<OBJSEARCH>>", "WOOBJNAM"}, {8, "<<PROCNAME>>", "PROCNAME"},
+    {1, "<<SBSSEARCH>>", "JOBSBS"},   {3, "<<USERSEARCH>>", "CURRUP"},    {4, "<<PGMSEARCH>>", "PGMNAME"},
+    {5, "<<SQLSEARCH>>", "SQLSTMT"},  {7, "<<OBJSEARCH>>", "WOOBJNAM"},   {8, "<<PROCNAME>>", "PROCNAME"},
     {42, "<<MODSEARCH>>", "MODNAME"}, {43, "<<PROCSEARCH>>", "PROCNAME"},
 };
 
@@ -46,10 +46,10 @@ CString VKLikeOperand(const CString& text, bool startsWith)
 } // namespace
 
 CVKJobSearchBrowseDlg::CVKJobSearchBrowseDlg(CWnd* owner, const CString& system,
-                                             const std::vector<CString>& collections, const CString& release,
-                                             int kind, int includeTasks, int startsWith, const CString& searchText)
-    : CVantrelDlg(kTemplate, system, owner), m_strVRM(release), m_vecOfCollections(collections),
-      m_iBrowseKind(kind), m_iIncludeTasks(includeTasks), m_iStartsWith(startsWith), m_strSearchText(searchText)
+                                             const std::vector<CString>& collections, const CString& release, int kind,
+                                             int includeTasks, int startsWith, const CString& searchText)
+    : CVantrelDlg(kTemplate, system, owner), m_strVRM(release), m_vecOfCollections(collections), m_iBrowseKind(kind),
+      m_iIncludeTasks(includeTasks), m_iStartsWith(startsWith), m_strSearchText(searchText)
 {
     if (!m_vecOfCollections.empty())
     {
@@ -141,8 +141,7 @@ BOOL CVKJobSearchBrowseDlg::DoInit()
             TextToInt(entry->m_strReportSubType) == m_iBrowseKind)
         {
             chosen = entry.get();
-            sql = FillBrowseStatement(entry->m_strSQL, m_iBrowseKind, m_iIncludeTasks, m_iStartsWith,
-                                      m_strSearchText);
+            sql = FillBrowseStatement(entry->m_strSQL, m_iBrowseKind, m_iIncludeTasks, m_iStartsWith, m_strSearchText);
             break;
         }
     if (chosen && !sql.IsEmpty())
