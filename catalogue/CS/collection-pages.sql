@@ -15,20 +15,28 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'Pools', 'Pools', 'Every memory pool of the collection: size, activity level and faults.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMPOOLB');
 
--- The job graph a collection's "Graph job intervals" opens at once: its jobs interval by interval.
+-- The job graphs a collection's "Graph job intervals" and "Graph top jobs" open at once: its
+-- jobs interval by interval, and the ten that used the most processor time.
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
     ('CS', 'SUM', 'JOBS', 23, 0, '2',
      'SELECT QMI.INTNUM, QMI.DTETIM, COUNT(*) AS JOBROWS, SUM(QMI.JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY QMI.INTNUM, QMI.DTETIM ORDER BY QMI.INTNUM',
      'Job intervals', 'Job intervals', 'The jobs that ran in every interval and their processor time.',
-     '2026-01-05-10.00.00.000000', 120, '', 0, 710, 0, NULL, 'QAPMJOBMI');
+     '2026-01-05-10.00.00.000000', 120, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 24, 0, '2',
+     'SELECT OBJNAME, SUM(JBCPU) AS JBCPU, COUNT(*) AS INTERVALS FROM (SELECT TRIM(QMI.JBNAME) CONCAT ''/'' CONCAT TRIM(QMI.JBUSER) CONCAT ''/'' CONCAT QMI.JBNBR AS OBJNAME, QMI.JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI WHERE <<OBJSELECTION>>) J GROUP BY OBJNAME ORDER BY 2 DESC, 1 FETCH FIRST 10 ROWS ONLY',
+     'Top jobs by processor time', 'Top jobs by processor time', 'The ten jobs that used the most processor time in the collection.',
+     '2026-01-05-10.00.00.000000', 122, '', 0, 710, 0, NULL, 'QAPMJOBMI');
 
 INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
     FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, JOBGRPTYPE, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS,
     FLYOVERS, GRAPHTYPE) VALUES
     ('CS', 120, 'Job intervals', 'Job intervals', 'The jobs that ran in every interval and their processor time.',
      'SUM', 'JOBS', 23, '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
-     'Milliseconds', 'DTETIM', 'JBCPU', 'INTNUM,JOBROWS', 'LINE');
+     'Milliseconds', 'DTETIM', 'JBCPU', 'INTNUM,JOBROWS', 'LINE'),
+    ('CS', 122, 'Top jobs by processor time', 'Top jobs by processor time',
+     'The ten jobs that used the most processor time in the collection.', 'SUM', 'JOBS', 24, '2', 0, 'QAPMJOBMI', '',
+     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Job', 'Milliseconds', 'OBJNAME', 'JBCPU', 'INTERVALS', 'BAR');
 
 -- The system collection's search: one statement per search type (its subcategory), the
 -- search filling <<TYPESEARCH>>, <<TIMESEARCH>> and the type's own condition. GRAPHID 0:

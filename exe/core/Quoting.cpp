@@ -14,6 +14,15 @@ CString SqlLiteral(const CString& value)
     return ApostropheQuoted(value);
 }
 
+CString SearchLikeCondition(const CString& column, CString text, bool startsWith)
+{
+    if (text.IsEmpty())
+        return "1=1";
+    text.Replace("_", "\\_");
+    text = startsWith ? text + "%" : "%" + text + "%";
+    return column + " LIKE " + SqlLiteral(text) + " ESCAPE '\\'";
+}
+
 // CL reads a quoted value the way SQL reads a literal.
 CString ClQuotedValue(const CString& value)
 {

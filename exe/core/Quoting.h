@@ -6,6 +6,9 @@
 
 // 'value' with each apostrophe doubled: an SQL string literal.
 CString SqlLiteral(const CString& value);
+// "column LIKE '...' ESCAPE '\'" for a search text matched at the start or anywhere, its
+// "_" matching itself; "1=1" without a text.
+CString SearchLikeCondition(const CString& column, CString text, bool startsWith);
 // 'value' with each apostrophe doubled: a CL quoted character value.
 CString ClQuotedValue(const CString& value);
 // The value as it stands when it is one CL word of letters, digits, $, #, @, _, . and *

@@ -23,25 +23,12 @@ namespace
 constexpr int kQualifiedJobLength = 26;
 constexpr int kJvmJobsView = 12;
 
-// The commands that open a view of the running collection: component and view kind.
-struct ActiveJobView
-{
-    UINT id;
-    int component;
-    int view;
-};
-const ActiveJobView kActiveJobViews[] = {
-    {37507, 1, 0},  {37508, 1, 1},  {37517, 1, 2},  {37516, 1, 3},  {37509, 1, 4},  {37510, 1, 5},
-    {37519, 1, 6},  {37511, 5, 0},  {37512, 5, 1},  {37518, 5, 2},  {37513, 5, 4},  {37514, 5, 5},
-    {37520, 5, 6},  {38394, 24, 1}, {38395, 24, 2}, {38396, 24, 4}, {38397, 24, 5}, {38398, 24, 6},
-};
-
 void OnActiveJobHelper(CVantrelListView& list, UINT id)
 {
-    const auto view = std::find_if(std::begin(kActiveJobViews), std::end(kActiveJobViews),
-                                   [id](const ActiveJobView& row) { return row.id == id; });
-    if (CFolder* folder = list.GetFolderAt(-1); folder && view != std::end(kActiveJobViews))
-        folder->OpenActiveCollection(view->component, view->view);
+    int component = 0;
+    int view = 0;
+    if (CFolder* folder = list.GetFolderAt(-1); folder && CFolder::FindActiveJobCommand(id, component, view))
+        folder->OpenActiveCollection(component, view);
 }
 
 void OnBrowseJVMs(CVantrelListView& list, UINT)

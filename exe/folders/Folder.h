@@ -226,6 +226,9 @@ public:
     bool SetActiveCollection(int componentType);
     // Carries out the action (0 to 6) on a temporary folder of the active collection.
     bool OpenActiveCollection(int componentType, int action);
+    // The component type and action of a command that opens the running collection's view
+    // for the folder's job (37507-37520, 38394-38398); false for another command.
+    static bool FindActiveJobCommand(UINT id, int& componentType, int& action);
     virtual CString GetNameColumnCaption() const { return CString(); }
     virtual CString GetKeyColumn() const { return CString(); }
     // Fills the child's row from the data manager's current row.

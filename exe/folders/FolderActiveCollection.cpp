@@ -152,6 +152,29 @@ bool CFolder::SetActiveCollection(int componentType)
     return !m_strActiveCollection.IsEmpty();
 }
 
+bool CFolder::FindActiveJobCommand(UINT id, int& componentType, int& action)
+{
+    struct ActiveJobCommand
+    {
+        UINT id;
+        int component;
+        int action;
+    };
+    static constexpr ActiveJobCommand kCommands[] = {
+        {37507, 1, 0},  {37508, 1, 1},  {37517, 1, 2},  {37516, 1, 3},  {37509, 1, 4},  {37510, 1, 5},
+        {37519, 1, 6},  {37511, 5, 0},  {37512, 5, 1},  {37518, 5, 2},  {37513, 5, 4},  {37514, 5, 5},
+        {37520, 5, 6},  {38394, 24, 1}, {38395, 24, 2}, {38396, 24, 4}, {38397, 24, 5}, {38398, 24, 6},
+    };
+    for (const ActiveJobCommand& row : kCommands)
+        if (row.id == id)
+        {
+            componentType = row.component;
+            action = row.action;
+            return true;
+        }
+    return false;
+}
+
 bool CFolder::OpenActiveCollection(int componentType, int action)
 {
     if (!IsValid())
@@ -198,11 +221,14 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
     case 3:
         collection->ShowJobProperties(job);
         break;
+    case 4:
+        collection->GraphJobs(nullptr, GetOwnerWindow(), "ODG", CString());
+        break;
     case 5:
         collection->SearchCollection(CString(), 0, job);
         break;
     default:
-        // 4 (job pairs) and 6 (report generation) wait for their dialogs.
+        // 6 (report generation) waits for its dialog.
         break;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "Win32Types.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CFolder;
@@ -125,6 +126,24 @@ struct CJobPairComponent
     std::function<void(CVantrelQueryDefinition* definition, const CString& jobKey)> setJobDescription;
     // The chosen filter value kept beyond the group value (job-wait: the task count).
     std::function<void(CVantrelQueryDefinition* definition, const CString& filter)> setFilterValue;
+    // The component's browse of one collection's values of a search type, modal over the
+    // owner; on OK the chosen row's first three cells. Unset: no Browse.
+    struct BrowseRequest
+    {
+        CString system;
+        CString library;
+        std::vector<CString> collections;
+        CString release;
+        int searchType = 6;
+        CString searchText;
+    };
+    struct BrowsePick
+    {
+        CString value;
+        CString text;
+        CString key;
+    };
+    std::function<std::optional<BrowsePick>(CWnd* owner, const BrowseRequest& request)> browse;
 };
 void RegisterJobPairComponent(int componentType, CJobPairComponent component);
 // Null for a component type that registered nothing.

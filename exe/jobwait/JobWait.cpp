@@ -20,6 +20,7 @@
 #include "SWIntervalReportPropSheet.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "TextHelpers.h"
+#include "VKJobSearchBrowseDlg.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
@@ -87,6 +88,16 @@ void InstallJobPairs()
     {
         if (auto* own = dynamic_cast<CVorskDataDefinition*>(definition))
             own->SetTaskCount(filter);
+    };
+    component.browse = [](CWnd* owner, const CJobPairComponent::BrowseRequest& request)
+        -> std::optional<CJobPairComponent::BrowsePick>
+    {
+        // Tasks included, the text matched anywhere.
+        CVKJobSearchBrowseDlg dialog(owner, request.system, request.collections, request.release,
+                                     request.searchType, 1, 0, request.searchText);
+        if (dialog.DoModal() != IDOK)
+            return std::nullopt;
+        return CJobPairComponent::BrowsePick{dialog.m_strValue, dialog.m_strValue2, dialog.m_strValue3};
     };
     RegisterJobPairComponent(CVorskDataDefinition::kComponentType, std::move(component));
 }

@@ -39,3 +39,8 @@ constexpr unsigned int IDD_VK_JOB_SUMMARY = 663;
 constexpr unsigned int IDI_VK_JOB_SUMMARY = 5988;
 // Closes a prompting dialog as Cancel does.
 constexpr unsigned int ID_VK_CLOSE_DIALOG = 32862;
+
+// The browse of a job-wait collection's values (the collection browse's own template).
+constexpr unsigned int IDD_VK_SEARCH_BROWSE = 3286;
+constexpr unsigned int IDC_VKB_LIST = 2348;
+constexpr unsigned int IDI_VK_SEARCH_BROWSE = 5988;

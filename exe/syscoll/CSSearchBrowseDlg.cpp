@@ -6,6 +6,7 @@
 #include "MessageMap.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "Quoting.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "SqlMessages.h"
@@ -20,21 +21,6 @@ ON_NOTIFY(NM_CLICK, IDC_CSB_LIST, OnListClick)
 ON_NOTIFY(NM_DBLCLK, IDC_CSB_LIST, OnListDoubleClick)
 ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
 END_MESSAGE_MAP()
-
-namespace
-{
-// The LIKE condition of a column, or "1=1" without a search text. The text stays one
-// literal: its apostrophes are doubled.
-CString LikeCondition(const char* column, CString text, int startsWith)
-{
-    if (text.IsEmpty())
-        return "1=1";
-    text.Replace("_", "\\_");
-    text = startsWith ? text + "%" : "%" + text + "%";
-    text.Replace("'", "''");
-    return CString(column) + " LIKE '" + text + "' ESCAPE '\\'";
-}
-} // namespace
 
 CCSSearchBrowseDlg::CCSSearchBrowseDlg(CWnd* owner, const CString& system, const CString& library,
                                        const std::vector<CString>& collections, const CString& release, int kind,
@@ -79,14 +65,14 @@ CString CCSSearchBrowseDlg::FillBrowseStatement(CString sql, int kind, int inclu
             types += ", 'S'";
         types += ")";
         sql.Replace("<<TYPESEARCH>>", types);
-        sql.Replace("<<JOBSEARCH>>", LikeCondition("OBJNAME", searchText, startsWith));
+        sql.Replace("<<JOBSEARCH>>", SearchLikeCondition("OBJNAME", searchText, startsWith != 0));
         break;
     }
     case 1:
-        sql.Replace("<<SBSSEARCH>>", LikeCondition("JOBSBS", searchText, startsWith));
+        sql.Replace("<<SBSSEARCH>>", SearchLikeCondition("JOBSBS", searchText, startsWith != 0));
         break;
     case 3:
-        sql.Replace("<<USERSEARCH>>", LikeCondition("JBCUSR", searchText, startsWith));
+        sql.Replace("<<USERSEARCH>>", SearchLikeCondition("JBCUSR", searchText, startsWith != 0));
         break;
     default:
         break;
@@ -190,7 +176,8 @@ void CCSSearchBrowseDlg::OnOK()
         return;
     }
     const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    const int columns = static_cast<CListCtrl&>(m_list).GetColumnCount();
+    // The statement's columns: the control may not have made its own header columns yet.
+    const int columns = m_pManager ? static_cast<int>(m_pManager->GetColumns().size()) : 0;
     CString* results[] = {&m_strValue, &m_strText, &m_strKey};
     for (int column = 0; column < 3; ++column)
         *results[column] = column < columns ? GetListCellText(&m_list, row, column).Trim() : CString();

@@ -10,7 +10,8 @@ namespace
 {
 constexpr const char* kSummaryCategory = "SUM";
 constexpr const char* kJobIntervalsGraph = "120";
-constexpr const char* kTopJobsGraph = "2";
+// The catalogue's graph 2 of the category is the disk operations graph of the report menus.
+constexpr const char* kTopJobsGraph = "122";
 constexpr const char* kFoundJobCategory = "ODG";
 constexpr const char* kFoundJobGraph = "1";
 constexpr const char* kFindJobGraph = "91";

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CSSearchBrowseDlg.h"
 #include "ComponentDataManagers.h"
 #include "ExplorerViewClasses.h"
 #include "FolderLinks.h"
@@ -105,6 +106,16 @@ void InstallJobPairs()
     {
         if (auto* own = dynamic_cast<CZYVDataDefinition*>(definition))
             own->SetJobDesc(jobKey);
+    };
+    component.browse = [](CWnd* owner, const CJobPairComponent::BrowseRequest& request)
+        -> std::optional<CJobPairComponent::BrowsePick>
+    {
+        // Tasks and secondary threads included, the text matched anywhere.
+        CCSSearchBrowseDlg dialog(owner, request.system, request.library, request.collections, request.release,
+                                  request.searchType, 1, 1, 0, request.searchText);
+        if (dialog.DoModal() != IDOK)
+            return std::nullopt;
+        return CJobPairComponent::BrowsePick{dialog.m_strValue, dialog.m_strText, dialog.m_strKey};
     };
     RegisterJobPairComponent(SysCollIds::kComponentType, std::move(component));
 }

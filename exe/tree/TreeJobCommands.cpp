@@ -26,12 +26,26 @@ const TreeFamilyCommand kJobRows[] = {
     {33424, 33424, [](CVantrelTreeView& tree, UINT) { tree.OnStartSubsystem(); }},
     {33425, 33425, [](CVantrelTreeView& tree, UINT) { tree.OnEndSubsystem(); }},
     {37264, 37264, [](CVantrelTreeView& tree, UINT) { tree.OnBrowseJVMs(); }},
+    {37507, 37520, [](CVantrelTreeView& tree, UINT id) { tree.OnActiveJobHelper(id); }},
+    {38394, 38398, [](CVantrelTreeView& tree, UINT id) { tree.OnActiveJobHelper(id); }},
 };
 } // namespace
 
 std::span<const TreeFamilyCommand> JobCommands()
 {
     return kJobRows;
+}
+
+void CVantrelTreeView::OnActiveJobHelper(UINT id)
+{
+    if (!BeginCommand("CVantrelTreeView::OnActiveJobHelper"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    int component = 0;
+    int action = 0;
+    CFolder* folder = GetSelectedFolder();
+    if (CFolder::IsValidFolder(folder) && CFolder::FindActiveJobCommand(id, component, action))
+        folder->OpenActiveCollection(component, action);
 }
 
 void CVantrelTreeView::OnDisplayJobLog()

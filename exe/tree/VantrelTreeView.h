@@ -161,6 +161,8 @@ public:
     void OnAllObjectLocks();
     void OnQAZKMLocks();
     // Live work: jobs, job queues and subsystems.
+    // Opens the running collection's view for the selected folder's job.
+    void OnActiveJobHelper(UINT id);
     void OnDisplayJobLog();
     void OnEndJobImmed();
     void OnHold();

@@ -130,6 +130,8 @@ ON_CBN_DROPDOWN(IDC_JP_GRAPH2, OnGraph2DropDown)
 ON_BN_CLICKED(IDC_JP_CLEAR1, OnClear1)
 ON_BN_CLICKED(IDC_JP_CLEAR2, OnClear2)
 ON_BN_CLICKED(IDC_JP_JOB2, OnJob2Clicked)
+ON_BN_CLICKED(IDC_JP_BROWSE1, OnSearch1)
+ON_BN_CLICKED(IDC_JP_BROWSE2, OnSearch2)
 END_MESSAGE_MAP()
 
 CVantrelJobPairDlg::CVantrelJobPairDlg(CFolderCollection* start, const std::vector<CString>* collections, CWnd* parent,
@@ -230,6 +232,7 @@ CVantrelJobPairDlg::Side CVantrelJobPairDlg::SideOf(int number)
                 m_strSystem2,
                 m_strLibrary2,
                 m_strCollection2,
+                m_strVRM2,
                 m_strSearch2,
                 m_strFilter2,
                 m_strJobKey2,
@@ -253,6 +256,7 @@ CVantrelJobPairDlg::Side CVantrelJobPairDlg::SideOf(int number)
             m_strSystem1,
             m_strLibrary1,
             m_strCollection1,
+            m_strVRM1,
             m_strSearch1,
             m_strFilter1,
             m_strJobKey1,
@@ -418,10 +422,11 @@ BOOL CVantrelJobPairDlg::DoInit()
     for (const auto& [ids, text] : tips)
         for (const int id : ids)
             AddToolTip(id, text, 0);
-    // The job browse dialogs of the components are not in the program.
+    // A component without a browse dialog leaves its values to the preset.
+    const CJobPairComponent* browser = FindJobPairComponent(m_iComponentType);
     for (const int id : {IDC_JP_BROWSE1, IDC_JP_BROWSE2})
         if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(FALSE);
+            button->EnableWindow(browser && browser->browse ? TRUE : FALSE);
 
     if (const std::vector<CString>* systems = CSystemCache::GetCache(FALSE))
         for (CString system : *systems)
@@ -702,6 +707,40 @@ void CVantrelJobPairDlg::Job2Clicked()
                          IDC_JP_GRAPH2, IDC_JP_FILTER2_LABEL, IDC_JP_FILTER2})
         if (CWnd* control = GetDlgItem(id))
             control->ShowWindow(m_iJob2 == 1 ? SW_SHOW : SW_HIDE);
+}
+
+void CVantrelJobPairDlg::Browse(int side)
+{
+    UpdateData(TRUE);
+    const CJobPairComponent* component = FindJobPairComponent(m_iComponentType);
+    if (!component || !component->browse)
+        return;
+    Side s = SideOf(side);
+    CJobPairComponent::BrowseRequest request;
+    request.system = s.system;
+    request.library = s.library;
+    request.collections = {s.library + "/" + s.collection};
+    if (CFolder::IsValidFolder(s.colFolder))
+        s.vrm = s.colFolder->m_strVRM;
+    request.release = s.vrm;
+    request.searchType = SearchTypeOf(s.grouping);
+    request.searchText = s.search;
+    const std::optional<CJobPairComponent::BrowsePick> pick = component->browse(this, request);
+    if (!pick)
+        return;
+    if (s.grouping > 1)
+        s.filter = s.search = s.jobKey = pick->value;
+    else
+    {
+        s.filter = pick->value;
+        s.search = pick->text;
+        s.jobKey = pick->key;
+    }
+    if (!s.filter.IsEmpty() && s.filter != kNotSet)
+        if (CWnd* field = GetDlgItem(s.filterField))
+            if (CVantrelFont* font = CVantrelPreferences::GetFont())
+                field->SetFont(font);
+    UpdateData(FALSE);
 }
 
 void CVantrelJobPairDlg::GroupingChanged(int side)

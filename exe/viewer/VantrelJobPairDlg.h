@@ -95,6 +95,8 @@ protected:
     void OnClear1() { Guarded("OnClear1", [this] { Clear(1); }); }
     void OnClear2() { Guarded("OnClear2", [this] { Clear(2); }); }
     void OnJob2Clicked() { Guarded("OnJob2Clicked", [this] { Job2Clicked(); }); }
+    void OnSearch1() { Guarded("OnSearch1", [this] { Browse(1); }); }
+    void OnSearch2() { Guarded("OnSearch2", [this] { Browse(2); }); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -107,6 +109,7 @@ private:
         CString& system;
         CString& library;
         CString& collection;
+        CString& vrm;
         CString& search;
         CString& filter;
         CString& jobKey;
@@ -137,6 +140,8 @@ private:
     void GraphDropDown(int side);
     void Clear(int side);
     void Job2Clicked();
+    // The component's browse of the side's collection; the pick sets filter, search and job key.
+    void Browse(int side);
     void LoadLibraries(int side);
     void LoadCollections(int side);
     void LoadGraphList(int side, CFolderCollection* folder);

@@ -4,6 +4,7 @@
 // temporary collection folder of the collector.
 #include "DemoMonitorsSuite.h"
 #include "CodeLookups.h"
+#include "FolderLinks.h"
 #include "FolderMakers.h"
 #include "FolderTestSupport.h"
 #include "PumpUntil.h"
@@ -153,6 +154,22 @@ TEST_F(ActiveCollectionHostTest, AJobWaitCommandRunsOnATemporaryFolderOfTheActiv
     ASSERT_TRUE(m_root->OpenActiveCollection(1, 9));
     EXPECT_EQ(m_made.made.size(), 1u);
     EXPECT_EQ(m_made.calls, (std::vector<CString>{"LocateJob " + job})) << "action 9 does nothing else";
+    EXPECT_EQ(m_made.destroyed, 1);
+
+    // Job pairs: the collection's own job-pair dialog over its "ODG" graphs, none preset.
+    std::vector<CString> asked;
+    JobPairLinks().runDialog = [&](CFolderCollection* collection, const std::vector<CString>* collections,
+                                   IVantrelWindow*, const CString& category, const CString& graph)
+    {
+        asked.push_back((collections && collections->size() == 1 ? collections->front() : CString("?")) + " " +
+                        collection->m_strCollectionName + " " + category + "," + graph);
+        return TRUE;
+    };
+    m_made = MadeLog();
+    const bool opened = m_root->OpenActiveCollection(1, 4);
+    JobPairLinks() = CJobPairLinks();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(asked, (std::vector<CString>{m_root->m_strActiveLibrary + "/M007 M007 ODG,"}));
     EXPECT_EQ(m_made.destroyed, 1);
 }
 

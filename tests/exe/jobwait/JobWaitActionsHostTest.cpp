@@ -15,6 +15,8 @@
 #include "FolderVorsker.h"
 #include "InputDialogAnswer.h"
 #include "JobWait.h"
+#include "ModalDialogRun.h"
+#include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "QueueRuns.h"
 #include "RemoteCommand.h"
@@ -27,6 +29,8 @@
 #include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
+#include "VKJobSearchBrowseDlg.h"
+#include "VirtualListCtrl.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 
@@ -821,4 +825,68 @@ TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
     ASSERT_FALSE(collection->m_vecTaskCounts.empty());
     EXPECT_EQ(filters[3], collection->m_vecTaskCounts);
     EXPECT_EQ(keys[3], collection->m_vecObjectNames);
+}
+
+// The browse of each kind the job-pair dialog offers lists the collection's values as the
+// host counts them; OK without a row stays with its message, a picked row is returned.
+TEST_F(JobWaitActionsHostTest, EachBrowseKindListsTheCollectionsValuesAndOKReturnsThePickedRow)
+{
+    const std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    ASSERT_FALSE(collections.empty());
+    const CString member = collections.front()->m_strCollectionName;
+    const CString tasks = "QGPL/H90T" + member.Right(5);
+    const CString jobs = "QGPL/H90P" + member.Right(5);
+    for (const auto& [alias, file] : {std::pair{tasks, "QAPYVKTDE"}, std::pair{jobs, "QAPYVKPRC"}})
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + file + "(" + member + ")", nullptr));
+    }
+    struct Case
+    {
+        int kind;
+        const char* text;
+        CString count;
+    } cases[] = {
+        {6, "", "SELECT COUNT(*) AS N FROM (SELECT DISTINCT TASKCOUNT, TDEJOBNAME, THREADID FROM " + tasks + ") X"},
+        {11, "", "SELECT COUNT(*) AS N FROM (SELECT DISTINCT ITASKCOUNT, TDEJOBNAME FROM " + tasks + ") X"},
+        {12, "", "SELECT COUNT(DISTINCT TRIM(SUBSTR(TDEJOBNAME, 1, 16))) AS N FROM " + tasks},
+        {3, "", "SELECT COUNT(DISTINCT TRIM(CURRUP)) AS N FROM " + tasks + " WHERE TRIM(CURRUP) <> ''"},
+        {1, "", "SELECT COUNT(DISTINCT TRIM(JOBSBS)) AS N FROM " + jobs + " WHERE TRIM(JOBSBS) <> ''"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        const int expected = TextToInt(CString(Query(c.count).Value(0, "N")).Trim());
+        ASSERT_GT(expected, 0);
+        CVKJobSearchBrowseDlg dialog(m_window.get(), kSystem, {"VKDATA1/" + member}, collections.front()->m_strVRM,
+                                     c.kind, 1, 0, c.text);
+        int listed = -1;
+        CString first;
+        CString refusal;
+        const INT_PTR result = RunModalWithStep<CVKJobSearchBrowseDlg>(
+            dialog,
+            [&](CVKJobSearchBrowseDlg& shown)
+            {
+                listed = shown.m_list.GetItemCount();
+                ClickDialogControl(shown, IDOK);
+                if (shown.m_pMessageBar)
+                    shown.m_pMessageBar->GetWindowText(refusal);
+                first = GetListCellText(&shown.m_list, 0, 0).Trim();
+                shown.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+                ClickDialogControl(shown, IDOK);
+            },
+            [](CVKJobSearchBrowseDlg& shown)
+            {
+                return shown.GetListDataManager() && !shown.GetListDataManager()->IsRunning() &&
+                       shown.m_list.GetItemCount() > 0;
+            });
+        EXPECT_EQ(result, IDOK) << Logged().right(2000).toStdString();
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(refusal, CVKJobSearchBrowseDlg::kSelectOne);
+        EXPECT_EQ(dialog.m_strValue, first);
+        EXPECT_FALSE(dialog.m_strValue2.IsEmpty()) << "every browse statement has a second column";
+    }
+    for (const CString& alias : {tasks, jobs})
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertyPage.h"
+#include "BrowseRowPick.h"
 #include "CodeLookups.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
@@ -19,6 +20,7 @@
 #include "JobWait.h"
 #include "JobWaitIds.h"
 #include "JobWaitResourceIds.h"
+#include "VKJobSearchBrowseDlg.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "RecordingProcedureMgr.h"
@@ -55,6 +57,7 @@ constexpr UINT kGraphJobPairs = 37203;
 constexpr int kGrouping1 = 1300;
 constexpr int kSearch1 = 1778;
 constexpr int kGraph1 = 7163;
+constexpr int kBrowse1 = 4;
 
 class JobWaitPropertiesUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
 {
@@ -700,6 +703,76 @@ TEST_F(JobWaitPropertiesUserPathTest, TheJobPairDialogListsTheLibrarysCollection
     EXPECT_EQ(view->GetVorskDefinition()->GetGroupValue(), user);
     EXPECT_EQ(GraphColumn(*view, "INTERVAL"),
               SignatureIntervals("MIXEDLIB", name, "T.TDETYPE <> 'T' AND T.CURRUP = '" + user + "'"));
+}
+
+// The list's row menu of a collection opens the job-pair dialog; Browse lists the
+// collection's threads for the typed part of a job name, a click picks one, and OK draws that
+// thread's signature with its intervals on the host.
+TEST_F(JobWaitPropertiesUserPathTest, TheListsJobPairDialogBrowsesAThreadAndDrawsItsSignature)
+{
+    InstallGraphWindows();
+    const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
+    ASSERT_FALSE(name.IsEmpty());
+    CFolderVorsk* folder = nullptr;
+    const int row = RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+    // A part of a job name the collection holds, typed as the search value.
+    const CString job = Trimmed(First("SELECT MAX(SUBSTR(TDEJOBNAME, 1, 16)) AS J FROM " +
+                                          Alias("MIXEDLIB", "QAPYVKTDE", name) + " WHERE TDETYPE <> 'T'",
+                                      "J"));
+    ASSERT_GE(job.GetLength(), 3);
+    const CString part = job.Mid(1, 2);
+    LookupRows threads;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(DISTINCT TASKCOUNT) AS N FROM " +
+                                                Alias("MIXEDLIB", "QAPYVKTDE", name) + " WHERE TDEJOBNAME LIKE '%" +
+                                                part + "%'",
+                                            {}, 1, nullptr, threads));
+
+    BrowseRowPick pick;
+    CString filter;
+    CString jobKey;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            QWidget* search = dialog.GetDlgItem(kSearch1)->GetWidget();
+            search->setFocus();
+            QTest::keyClicks(search, part.GetString());
+            pick = PickBrowseRowDuring<CVKJobSearchBrowseDlg>([](int rows) { return rows - 1; },
+                                                              [&] { ClickDialogControl(dialog, kBrowse1); });
+            filter = dialog.m_strFilter1;
+            jobKey = dialog.m_strJobKey1;
+            std::vector<CString> graphs;
+            for (int i = 0; i < dialog.m_cbGraph1.GetCount(); ++i)
+            {
+                CString text;
+                dialog.m_cbGraph1.GetLBText(i, text);
+                graphs.push_back(text);
+            }
+            const int signature = FirstStartingWith(graphs, "Thread wait time signature");
+            ASSERT_GE(signature, 0);
+            QWidget* graph = dialog.GetDlgItem(kGraph1)->GetWidget();
+            graph->setFocus();
+            for (int i = 0; i < signature; ++i)
+                QTest::keyClick(graph, Qt::Key_Down);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { Choose(row, kGraphJobPairs); });
+    ASSERT_TRUE(shown) << Logged().right(2500).toStdString();
+    ASSERT_TRUE(pick.shown) << "Browse opens the job-wait browse";
+    // Every thread whose job name holds the typed part, one row each.
+    EXPECT_EQ(pick.listed, TextToInt(CString(threads.Value(0, "N")).Trim()));
+    ASSERT_EQ(pick.cells.size(), 3u);
+    EXPECT_NE(pick.cells[1].Find(part), -1) << pick.cells[1].ToStdString();
+    EXPECT_EQ(filter, pick.cells[0]) << "the picked task count is the filter";
+    EXPECT_EQ(jobKey, pick.cells[2]);
+
+    CVantrelVKGraphView* view = DrawnSignatureGraph();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    EXPECT_EQ(view->GetVorskDefinition()->m_strTaskCount, pick.cells[0]);
+    EXPECT_EQ(GraphColumn(*view, "INTERVAL"),
+              SignatureIntervals("MIXEDLIB", name, "GAP.TASKCOUNT = " + pick.cells[0]));
 }
 
 // The collection's "Longest waits" graph opens in the job-wait graph view; a right click on a

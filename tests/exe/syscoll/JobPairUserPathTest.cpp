@@ -1,10 +1,22 @@
 // The job-pair dialog on the real main window and the demo host, by real events only: the
 // system collections' window is launched from the connection list, a collection's tree menu
-// opens the dialog for that collection, and OK without a browsed job is refused.
+// opens the dialog for that collection, and OK without a browsed job is refused; from the
+// list's row menu both sides browse a thread of the collection and OK draws both graphs with
+// the host's intervals.
 #include "ComponentWindowUserPath.h"
 
 #include "AppWndTestSupport.h"
+#include "BrowseRowPick.h"
+#include "CSSearchBrowseDlg.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "NumberText.h"
+#include "TextHelpers.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelSRGraphView.h"
 #include "FolderCollection.h"
+#include "FolderMonitor.h"
 #include "FolderZYVLib.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
@@ -22,15 +34,25 @@
 
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
 constexpr int kSysCollType = 5;
 constexpr UINT kGraphJobPairs = 37203;
 constexpr int kGraph2 = 7162;
+constexpr int kBrowse1 = 4;
+constexpr int kBrowse2 = 5;
+constexpr int kFilter1 = 1779;
+constexpr int kTile = 7103;
+constexpr int kCompare = 7104;
+constexpr int kKeepOpen = 7109;
+constexpr UINT kGraphTopJobs = 37518;
 
 class JobPairUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
@@ -77,6 +99,16 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return (item = Find({"Zyvanth", "Libraries", "Qpfrdata", name})) != nullptr; }, 30000))
             << "the collection " << name.toStdString() << " shows in the tree";
         return item;
+    }
+
+    // The command chosen from the list row's menu (or a submenu), which offers it enabled.
+    void ChooseFromRowMenu(int row, UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << command;
+        EXPECT_TRUE(states.enabled[command]) << command;
     }
 
     // A right click on the tree item and "Graph job pairs..." from its menu, while the step
@@ -151,4 +183,181 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
     EXPECT_EQ(graphs[1].Left(21), "CPU of the selected T") << graphs[1].ToStdString();
     EXPECT_EQ(refusal, "Taskcount is not set.  Click Browse to select a job for job 1 before continuing.");
     EXPECT_TRUE(stillShown);
+}
+
+// The list's row menu of a collection: compare, tile and keep-open ticked, each side's Browse
+// lists the collection's threads and a click picks one; OK opens both graphs in one new data
+// viewer, each over its own thread's intervals on the host, and the dialog stays open.
+TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervalsInANewViewer)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    std::vector<CFolderCollection*> collections;
+    ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
+    // An ended collection: its intervals stay as the host counts them.
+    const auto ended = std::find_if(collections.begin(), collections.end(),
+                                    [](CFolderCollection* collection) { return !collection->IsActive(); });
+    ASSERT_NE(ended, collections.end());
+    const CString name = (*ended)->m_strCollectionName;
+    const auto& rows = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), *ended) - rows.begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    const size_t viewersBefore = ProgramTestApp().GetDataViewers().size();
+
+    BrowseRowPick first;
+    BrowseRowPick second;
+    CString filterShown;
+    CString jobKey1;
+    CString search1;
+    bool stillShown = false;
+    std::vector<CString> graphs;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            for (const int box : {kCompare, kTile, kKeepOpen})
+                if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(box)->GetWidget());
+                    button && !button->isChecked())
+                    ClickDialogControl(dialog, static_cast<UINT>(box));
+            ASSERT_TRUE(dialog.GetDlgItem(kBrowse2)->IsWindowVisible());
+            ASSERT_TRUE(dialog.GetDlgItem(kBrowse1)->IsWindowEnabled()) << "the browse dialog is offered";
+            first = PickBrowseRowDuring<CCSSearchBrowseDlg>([](int rows) { return rows / 2; },
+                                                            [&] { ClickDialogControl(dialog, kBrowse1); });
+            second = PickBrowseRowDuring<CCSSearchBrowseDlg>([](int) { return 0; },
+                                                             [&] { ClickDialogControl(dialog, kBrowse2); });
+            dialog.GetDlgItem(kFilter1)->GetWindowText(filterShown);
+            jobKey1 = dialog.m_strJobKey1;
+            search1 = dialog.m_strSearch1;
+            ClickDialogControl(dialog, IDOK);
+            // The graphs come as posted messages: both windows are waited for while the dialog is up.
+            PumpUntil(
+                [&]
+                {
+                    graphs.clear();
+                    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    {
+                        std::vector<CVantrelMDIChildWndEx*> children;
+                        viewer->GetChildWnds(&children);
+                        for (CVantrelMDIChildWndEx* child : children)
+                            if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                                if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                                    view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+                                    graphs.push_back(view->GetReportDefinition()->GetGroupValue() + "=" +
+                                                     IntToString(view->GetDataManager()->GetRecordCount()));
+                    }
+                    return graphs.size() == 2;
+                },
+                60000);
+            stillShown = dialog.IsWindowVisible() != FALSE;
+        },
+        [&] { ChooseFromRowMenu(row, kGraphJobPairs); });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(first.shown && second.shown);
+    ASSERT_EQ(first.cells.size(), 3u);
+    ASSERT_EQ(second.cells.size(), 3u);
+    // The browse lists the collection's threads by task count, with name and job key.
+    EXPECT_EQ(filterShown, first.cells[0]) << "the picked task count is side 1's filter";
+    EXPECT_EQ(search1, first.cells[1]);
+    EXPECT_EQ(jobKey1, first.cells[2]);
+    EXPECT_NE(first.cells[2].Find(" / "), -1) << first.cells[2].ToStdString();
+    EXPECT_TRUE(stillShown) << "keep-open leaves the dialog up after OK";
+
+    // Each graph holds one point for every interval its thread ran in on the host.
+    auto intervals = [&](const CString& taskCount)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem,
+                                    "SELECT COUNT(DISTINCT INTNUM) AS N FROM QPFRDATA/QAPMJOBMI (" + name +
+                                        ") WHERE CHAR(HEX(JBTDE)) = '" + taskCount + "'",
+                                    {}, 1, nullptr, rows);
+        return rows.rows.empty() ? CString() : CString(rows.Value(0, "N")).Trim();
+    };
+    std::vector<CString> expected{first.cells[0] + "=" + intervals(first.cells[0]),
+                                  second.cells[0] + "=" + intervals(second.cells[0])};
+    std::sort(expected.begin(), expected.end());
+    std::sort(graphs.begin(), graphs.end());
+    EXPECT_EQ(graphs, expected) << Logged().right(3000).toStdString();
+    // Tile puts them in a data viewer of their own.
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewersBefore + 1);
+}
+
+// A monitor's row menu graphs the top jobs of the collection the system collector is writing:
+// the graph window shows the ten jobs of that collection with the most processor time, the
+// most first, as the host sums them.
+TEST_F(JobPairUserPathTest, AMonitorsMenuGraphsTheTopJobsOfTheRunningCollection)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    LookupRows current;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT CURCOL_LIB AS CSLIB, CURCOL AS CSCOL FROM qsys2/collection_services_info", {}, 1, nullptr,
+        current));
+    ASSERT_EQ(current.rows.size(), 1u);
+    const CString library = CString(current.Value(0, "CSLIB")).Trim();
+    const CString member = CString(current.Value(0, "CSCOL")).Trim();
+    LookupRows jobs;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR FROM " +
+                                                library + "/QAPMJOBMI (" + member + ")) X",
+                                            {}, 1, nullptr, jobs));
+    const int expected = std::min(10, TextToInt(CString(jobs.Value(0, "N")).Trim()));
+    ASSERT_GT(expected, 1);
+
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Monitors"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!m_list || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                if (dynamic_cast<CFolderMonitor*>(shown[i]))
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000))
+        << "the system collector's monitors are listed";
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, kGraphTopJobs);
+    if (HasFatalFailure())
+        return;
+
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                        view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+            }
+            return view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), member) << "the running collection's jobs";
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_EQ(manager->GetRecordCount(), expected);
+    std::vector<double> cpu;
+    for (long record = 0; record < manager->GetRecordCount(); ++record)
+    {
+        CString value;
+        manager->GetFieldValue("JBCPU", value, record);
+        cpu.push_back(std::atof(value.GetString()));
+    }
+    EXPECT_TRUE(std::is_sorted(cpu.rbegin(), cpu.rend())) << "the most processor time first";
 }

@@ -188,7 +188,7 @@ TEST_F(SysCollBrowseHostTest, FindJobFillsTheJobListsFromItsRowsAndAnEndedJobIsN
     EXPECT_TRUE(folder->GraphFoundJob(job));
     EXPECT_TRUE(folder->GraphJobIntervals(job));
     EXPECT_TRUE(folder->GraphTopJobs());
-    EXPECT_EQ(asked, (std::vector<CString>{"ODG,1", "SUM,120", "SUM,2"}));
+    EXPECT_EQ(asked, (std::vector<CString>{"ODG,1", "SUM,120", "SUM,122"}));
 
     const CString ended = "NOSUCHJOB QUSER     999999";
     bool found = true;

@@ -11,6 +11,7 @@
 
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
+#include "BrowseRowPick.h"
 #include "VantrelAppWnd.h"
 #include "CodeLookups.h"
 #include "DocumentOpener.h"
@@ -412,41 +413,14 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
         {
             QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
             // The browse dialog lists the collection's jobs; once its rows are in, a real click
-            // picks one and OK returns it. Polled, so that a dialog still initialising is left alone.
+            // picks one and OK returns it.
             QWidget* browseButton = dialog.GetDlgItem(IDC_CSS_BROWSE)->GetWidget();
-            QTimer browsePoll;
-            browsePoll.setInterval(20);
-            QObject::connect(&browsePoll, &QTimer::timeout,
-                             [&]
-                             {
-                                 for (QWidget* top : QApplication::topLevelWidgets())
-                                     if (auto* browse = dynamic_cast<CCSSearchBrowseDlg*>(CWnd::FromWidget(top));
-                                         browse && top->isVisible() && browse->m_bInitDone &&
-                                         browse->GetListDataManager() && !browse->GetListDataManager()->IsRunning() &&
-                                         browse->m_list.GetItemCount() > 0)
-                                     {
-                                         browsePoll.stop();
-                                         listed = browse->m_list.GetItemCount();
-                                         const int row = listed / 2;
-                                         ListRowMouse::ClickRow(browse->m_list, row);
-                                         picked = GetListCellText(&browse->m_list, row, 0).Trim();
-                                         ClickDialogControl(*browse, IDOK);
-                                         return;
-                                     }
-                             });
-            browsePoll.start();
-            // Tied to the poll, so it goes with it when this answer returns.
-            QTimer::singleShot(20000, &browsePoll, [&browsePoll]
-                               {
-                                   if (!browsePoll.isActive())
-                                       return;
-                                   browsePoll.stop();
-                                   for (QWidget* top : QApplication::topLevelWidgets())
-                                       if (auto* browse = dynamic_cast<CCSSearchBrowseDlg*>(CWnd::FromWidget(top)))
-                                           browse->EndDialog(IDCANCEL);
-                               });
-            QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center());
-            browsePoll.stop();
+            const BrowseRowPick pick = PickBrowseRowDuring<CCSSearchBrowseDlg>(
+                [](int rows) { return rows / 2; },
+                [&] { QTest::mouseClick(browseButton, Qt::LeftButton, Qt::NoModifier, browseButton->rect().center()); },
+                20000);
+            listed = pick.listed;
+            picked = pick.cells.empty() ? CString() : pick.cells.front();
             searched = dialog.m_strSearchText;
             QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
