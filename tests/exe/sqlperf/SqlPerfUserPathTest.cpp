@@ -6,6 +6,8 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "CodeLookups.h"
+#include "DeleteObjectDlg.h"
 #include "FoldersResourceIds.h"
 #include "FolderPlanCacheCol.h"
 #include "FolderPlanCacheSubRoot.h"
@@ -20,7 +22,13 @@
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
+#include "GraphBarPoint.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
+#include "QueueRuns.h"
+#include "RemoteDBCommand.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "SqlPerfResourceIds.h"
@@ -28,14 +36,20 @@
 #include "TextHelpers.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelPCGraphView.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
 
+#include <QtGui/QClipboard>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -130,6 +144,39 @@ protected:
             if (GetListCellText(&facts, row, 0).Trim() == heading)
                 return GetListCellText(&facts, row, 1).Trim();
         return CString();
+    }
+    CString HostValue(const CString& sql, const char* column)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.GetString();
+        return CString(rows.Value(0, column)).Trim();
+    }
+    // The row of the list's folder of that kind, once the list is idle; -1 when none shows.
+    template <class Folder> int ListedRow(const std::function<bool(Folder&)>& wanted = {})
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (auto* folder = dynamic_cast<Folder*>(shown[i]); folder && (!wanted || wanted(*folder)))
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000);
+        return row;
+    }
+    // A right click on the graph's widget at the point, as the mouse gives it.
+    static void RightClickGraph(CVantrelSRGraphView& view, CPoint at)
+    {
+        QWidget* widget = view.GetWidget();
+        QCursor::setPos(widget->mapToGlobal(QPoint(at.x, at.y)));
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), QPoint(at.x, at.y)));
     }
     int RowOf(CFolder* folder)
     {
@@ -519,4 +566,207 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     EXPECT_EQ(sheet->m_strSnapshotName, monitor->m_strMonitorName);
     const CString runs = Fact(*sheet, "Statements run");
     EXPECT_GT(TextToInt(runs), 0) << "the monitor's runs, counted by the host";
+}
+
+// Nesquor → the snapshot list's "Create snapshot...": the dump, its fix-up and the new text
+// run on the host, the list then shows the new snapshot, and its Delete from the row's menu
+// drops the table and its record on the host and takes the row from the list.
+TEST_F(SqlPerfUserPathTest, ASnapshotMadeFromTheListsMenuIsListedAndItsDeleteLeavesTheHostAndTheList)
+{
+    CRemoteDBCommand::Clear();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    const int snapshotsRow = ListedRow<CFolderPlanCacheSubRoot>(
+        [](CFolderPlanCacheSubRoot& list) { return !list.IsMonitorList(); });
+    ASSERT_GE(snapshotsRow, 0);
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND "
+                           "TABLE_NAME = 'PCUSER1'";
+    const CString records = "SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCUSER1'";
+    ASSERT_EQ(HostValue(tables, "N"), "0");
+
+    // The dialog's three fields typed, then OK.
+    const auto type = [](CWnd& dialog, UINT id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(static_cast<int>(id))->GetWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    const bool shown = AnswerModalDuring<CPCCreateSnapshotDlg>(
+        [&](CPCCreateSnapshotDlg& dialog)
+        {
+            type(dialog, IDC_PCS_LIBRARY, "sqlperf");
+            type(dialog, IDC_PCS_TABLE, "pcuser1");
+            type(dialog, IDC_PCS_TEXT, "Ann's plans");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), snapshotsRow);
+            ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), snapshotsRow, SqlPerfIds::kCreateSnapshot);
+        });
+    ASSERT_TRUE(shown) << "the snapshot list's menu opens the create dialog";
+    ExpectQueueRan<CRemoteDBCommand>();
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 3) << "the dump, its fix-up and the new text";
+    EXPECT_EQ(HostValue(tables, "N"), "1");
+    EXPECT_EQ(HostValue("SELECT TABLE_TEXT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND TABLE_NAME = "
+                        "'PCUSER1'",
+                        "TABLE_TEXT"),
+              "Anns plans");
+    const CString first = HostValue("SELECT MIN(QQTIME) AS T FROM SQLPERF/PCUSER1", "T");
+    ASSERT_GE(first.GetLength(), 19);
+    EXPECT_EQ(HostValue("SELECT DATE_00001 FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCUSER1'", "DATE_00001"),
+              first.Left(4) + first.Mid(5, 2) + first.Mid(8, 2))
+        << "the fix-up wrote the first statement's day";
+
+    // The list shows it; its row's Delete, confirmed, leaves neither table nor record.
+    Open({"Nesquor", "Plan cache snapshots"});
+    const auto isNew = [](CFolderPlanCacheCol& snapshot) { return snapshot.m_strSnapshotTable == "PCUSER1"; };
+    const int row = ListedRow<CFolderPlanCacheCol>(isNew);
+    ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
+    EXPECT_EQ(m_list->GetFolderArray()[row]->GetValueByName("TABLE_TEXT"), "Anns plans");
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ChooseFromRowMenu(row, ID_FOLDER_DELETE); }));
+    ExpectQueueRan<CRemoteDBCommand>();
+    EXPECT_EQ(HostValue(tables, "N"), "0");
+    EXPECT_EQ(HostValue(records, "N"), "0");
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCSNAP2'", "N"), "2")
+        << "the other snapshots' records stay";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()))
+                return false;
+            bool listed = false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder))
+                    listed = listed || isNew(*snapshot);
+            return !listed;
+        },
+        60000))
+        << "the list drops the deleted snapshot";
+}
+
+// PCSNAP2 → "Statements by elapsed time" opens in the plan-cache graph view: its statement
+// commands wait for a bar; a clicked bar's "Copy SQL statement(s)" puts the host's text of
+// that run on the clipboard, and the bar's menu hands its plan hash to the definition, whose
+// drill-down report then lists only that plan's runs.
+TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsDrillDownToItsPlan)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
+    ASSERT_NE(nightly, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* shown = nullptr;
+    OpenRowGraph(nightly, "Statements by elapsed time", true, window, shown);
+    if (HasFatalFailure())
+        return;
+    auto* view = dynamic_cast<CVantrelPCGraphView*>(shown);
+    ASSERT_NE(view, nullptr) << shown->GetRuntimeClass()->m_lpszClassName;
+    auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetReportDefinition());
+    ASSERT_NE(definition, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty() && GraphBarPoint(*view, 0).x >= 0;
+        },
+        15000));
+
+    // No bar selected: the copy leaves the clipboard as it was and no plan hash is taken.
+    const CString before = "before any copy";
+    QGuiApplication::clipboard()->setText(before.GetString());
+    PopupItemStates idle;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &idle);
+    RightClickGraph(*view, CPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return idle.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), before.GetString());
+    EXPECT_TRUE(definition->m_strPlanHash.IsEmpty());
+
+    // The first bar with a plan hash: clicked, then its menu's copy.
+    int bar = -1;
+    CString hash;
+    CString run;
+    for (int i = 0; i < manager->GetPageBarCount() && bar < 0; ++i)
+    {
+        manager->GetFieldValue("PLANHASH", hash, manager->BarToRecord(i + 1));
+        hash.Trim();
+        if (!hash.IsEmpty() && GraphBarPoint(*view, i).x >= 0)
+        {
+            bar = i;
+            manager->GetFieldValue("QQUCNT", run, manager->BarToRecord(i + 1));
+            run.Trim();
+        }
+    }
+    ASSERT_GE(bar, 0) << "a bar of a run with a plan hash";
+    const CPoint at = GraphBarPoint(*view, bar);
+    QTest::mouseClick(view->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+    ASSERT_TRUE(PumpUntil([&] { return !view->m_strSQLStmt.IsEmpty(); }, 15000));
+    PopupItemStates copy;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &copy);
+    RightClickGraph(*view, at);
+    ASSERT_TRUE(PumpUntil([&] { return copy.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
+    EXPECT_TRUE(copy.enabled[SqlPerfIds::kCopyStatement]);
+    const CString text = HostValue("SELECT QQ1000L FROM SQLPERF/PCSNAP2 WHERE QQRID = 1000 AND QQUCNT = " + run,
+                                   "QQ1000L");
+    ASSERT_FALSE(text.IsEmpty());
+    EXPECT_TRUE(PumpUntil([&] { return QGuiApplication::clipboard()->text() == text.GetString(); }, 15000))
+        << QGuiApplication::clipboard()->text().toStdString() << " is not run " << run.GetString() << "'s "
+        << text.GetString();
+    EXPECT_EQ(definition->m_strPlanHash, hash) << "the bar's menu handed its plan hash on";
+
+    // The drill-down of the same menu: the statement report restricted to that plan.
+    const int runs = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A INNER JOIN SQLPERF/PCSNAP2 B ON "
+                                         "B.QQRID = 3014 AND B.QQUCNT = A.QQUCNT AND B.QQJNUM = A.QQJNUM WHERE "
+                                         "A.QQRID = 1000 AND TRIM(CHAR(B.QQC83)) = '" + hash + "'",
+                                         "N"));
+    ASSERT_GT(runs, 0);
+    const int all = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 1000", "N"));
+    ASSERT_LT(runs, all) << "the demo's snapshot holds more than one plan";
+    // The command of the drill-down's statement report, as the bar's menu builds it.
+    UINT drill = 0;
+    QStringList offered;
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        definition->AddComponentMenus(menu.GetSafeHmenu(), manager);
+        const std::function<void(CMenu&)> walk = [&](CMenu& level)
+        {
+            for (int i = 0; i < level.GetMenuItemCount(); ++i)
+            {
+                CString item;
+                level.GetMenuString(static_cast<UINT>(i), item, MF_BYPOSITION);
+                item.Remove('&');
+                offered << item.GetString();
+                if (CMenu* sub = level.GetSubMenu(static_cast<int>(i)))
+                    walk(*sub);
+                else if (!drill && item.Left(26) == "Statements by elapsed time")
+                    drill = level.GetMenuItemID(static_cast<int>(i));
+            }
+        };
+        walk(menu);
+    }
+    ASSERT_NE(drill, 0u) << "the bar's menu offers the statement report: " << offered.join(" | ").toStdString();
+    PopupItemStates drilled;
+    ChooseFromPopupWhenShown(drill, &drilled);
+    RightClickGraph(*view, at);
+    ASSERT_TRUE(PumpUntil([&] { return drilled.enabled.count(drill) > 0; }, 15000));
+    CVantrelSQLChildWnd* report = LoadedReportWindow(60000);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* table = report->GetDataView();
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel* model = Model(*table);
+    EXPECT_EQ(model->rowCount(), runs) << Logged().right(3000).toStdString();
+    window->DestroyWindow();
+    report->DestroyWindow();
 }
