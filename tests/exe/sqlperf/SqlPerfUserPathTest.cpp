@@ -770,3 +770,72 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     window->DestroyWindow();
     report->DestroyWindow();
 }
+
+// Nesquor → "Plan cache snapshots" with a limit below the demo's three snapshots: the list
+// ends at the limit and the tree's item says so.
+TEST_F(SqlPerfUserPathTest, ASnapshotListCutAtTheLimitSaysSoInItsName)
+{
+    struct RestoreLimit
+    {
+        ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
+    } restore;
+    CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Plan cache snapshots"});
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(ListedSnapshots().size(), 2u);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find({"Nesquor", "Plan cache snapshots"});
+            return item && item->text(0).endsWith(" (2 only)");
+        },
+        30000))
+        << (Find({"Nesquor", "Plan cache snapshots"}) ? Find({"Nesquor", "Plan cache snapshots"})->text(0).toStdString()
+                                                      : std::string("no item"));
+}
+
+// In internal mode, DBMONs → DBMON1 → "Statements by elapsed time": an SQL monitor's graph
+// opens in the plan-cache graph view, over the monitor's table.
+TEST_F(SqlPerfUserPathTest, AnSqlMonitorsGraphOpensInThePlanCacheGraphView)
+{
+    const CString mode = g_strInternalMode;
+    g_strInternalMode = "1";
+    struct Restore
+    {
+        CString mode;
+        ~Restore() { g_strInternalMode = mode; }
+    } restore{mode};
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
+    Open({"Nesquor", "DBMONs"});
+    if (HasFatalFailure())
+        return;
+    const int row = ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON1"; });
+    ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* shown = nullptr;
+    OpenRowGraph(m_list->GetFolderArray()[row], "Statements by elapsed time", true, window, shown);
+    if (HasFatalFailure())
+        return;
+    EXPECT_NE(dynamic_cast<CVantrelDBGraphView*>(shown), nullptr) << shown->GetRuntimeClass()->m_lpszClassName;
+    auto* definition = dynamic_cast<CDBMONDataDefinition*>(shown->GetReportDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->m_strFileName, "DBMON1");
+    CVantrelGraphNewDataManager* manager = shown->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->m_lRecordCount,
+              TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000", "N")));
+    window->DestroyWindow();
+}
