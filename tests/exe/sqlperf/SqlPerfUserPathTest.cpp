@@ -19,6 +19,7 @@
 #include "PCSearchCollectionDlg.h"
 #include "VantrelImportPCSnapDlg.h"
 #include "VantrelLibFilterDlg.h"
+#include "VantrelPCExtractDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -838,4 +839,65 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsGraphOpensInThePlanCacheGraphView)
     EXPECT_EQ(manager->m_lRecordCount,
               TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000", "N")));
     window->DestroyWindow();
+}
+
+// PCSNAP2's "Extract snapshot..." from its row menu: a QRO hash, a table and a name typed, OK;
+// after the worker the new table holds the filter row and exactly that plan's executions, the
+// host's catalogue lists it under the name, and the list shows it after F5.
+TEST_F(SqlPerfUserPathTest, ASnapshotExtractedFromItsRowMenuHoldsOnlyItsPlansRunsOnTheHost)
+{
+    CRemoteDBCommand::Clear();
+    CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
+    ASSERT_NE(nightly, nullptr);
+    const CString hash = HostValue("SELECT MIN(TRIM(CHAR(QQC83))) AS H FROM SQLPERF/PCSNAP2 WHERE QQRID = 3014", "H");
+    ASSERT_FALSE(hash.IsEmpty());
+    const auto type = [](CWnd& dialog, UINT id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(static_cast<int>(id))->GetWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    const int row = RowOf(nightly);
+    const bool shown = AnswerModalDuring<CVantrelPCExtractDlg>(
+        [&](CVantrelPCExtractDlg& dialog)
+        {
+            EXPECT_EQ(dialog.m_strLibrary, "SQLPERF") << "the source's library by default";
+            type(dialog, IDC_PCX_TABLE, "pcuser2");
+            type(dialog, IDC_PCX_NAME, "Ann's split");
+            type(dialog, IDC_PCX_QRO_HASHES, hash.GetString());
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ChooseFromRowMenu(row, SqlPerfIds::kExtract); });
+    ASSERT_TRUE(shown) << "the row's menu opens the extract dialog";
+    ExpectQueueRan<CRemoteDBCommand>();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE \"Name\" = 'Ann''s split' AND "
+                        "\"Saved Data Files\" = 'PCUSER2'",
+                        "N"),
+              "1");
+    const CString matching = HostValue(
+        "SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A WHERE A.QQRID = 3018 OR EXISTS (SELECT 1 FROM SQLPERF/PCSNAP2 C "
+        "WHERE C.QQUCNT = A.QQUCNT AND C.QQJNUM = A.QQJNUM AND C.QQRID = 3014 AND TRIM(CHAR(C.QQC83)) = '" + hash + "')",
+        "N");
+    ASSERT_GT(TextToInt(matching), 1);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCUSER2", "N"), matching);
+    EXPECT_LT(TextToInt(matching), TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2", "N")));
+    EXPECT_EQ(HostValue("SELECT QQ1000L FROM SQLPERF/PCUSER2 WHERE QQRID = 3018", "QQ1000L").Left(12), "PLAN CACHE: ");
+
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()))
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder);
+                    snapshot && snapshot->m_strSnapshotTable == "PCUSER2")
+                    return snapshot->m_strSnapshotName == "Ann's split";
+            return false;
+        },
+        60000))
+        << "the list shows the new snapshot under its name";
 }
