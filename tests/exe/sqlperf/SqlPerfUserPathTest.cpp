@@ -19,6 +19,7 @@
 #include "PCSearchCollectionDlg.h"
 #include "VantrelImportPCSnapDlg.h"
 #include "VantrelLibFilterDlg.h"
+#include "LinkVorskerCollectionDlg.h"
 #include "VantrelPCExtractDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
@@ -900,4 +901,83 @@ TEST_F(SqlPerfUserPathTest, ASnapshotExtractedFromItsRowMenuHoldsOnlyItsPlansRun
         },
         60000))
         << "the list shows the new snapshot under its name";
+}
+
+// PCSNAP2's "Link to Vorsker collection..." from its row menu: the job-wait collection of the
+// snapshot's period chosen, its common hashes matched, OK; the host's table comment and link
+// table name it, and after F5 the snapshot opens with that collection among its children.
+TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitCollection)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Plan cache snapshots"});
+    const auto isDemo = [](CFolderPlanCacheCol& snapshot) { return snapshot.m_strSnapshotTable == "PCSNAP2"; };
+    const int row = ListedRow<CFolderPlanCacheCol>(isDemo);
+    ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
+    CString library;
+    CString collection;
+    CString hashes;
+    const bool shown = AnswerModalDuring<CLinkVorskerCollectionDlg>(
+        [&](CLinkVorskerCollectionDlg& dialog)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return dialog.m_list.GetItemCount() > 0; }, 30000))
+                << "the dialog lists the collection of the snapshot's period";
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            ClickDialogControl(dialog, IDC_PCL_MATCH);
+            ASSERT_TRUE(PumpUntil([&] { return !dialog.m_strQROHashes.IsEmpty(); }, 30000));
+            library = dialog.m_strVKLibrary;
+            collection = dialog.m_strVKCollection;
+            hashes = dialog.m_strQROHashes;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ChooseFromRowMenu(row, SqlPerfIds::kLink); });
+    ASSERT_TRUE(shown) << "the row's menu opens the link dialog";
+    ASSERT_FALSE(collection.IsEmpty());
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return HostValue("SELECT LONG_COMMENT AS C FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND "
+                             "TABLE_NAME = 'PCSNAP2'",
+                             "C") == "VK: " + library + "/" + collection;
+        },
+        30000));
+    EXPECT_EQ(HostValue("SELECT QROHASH FROM " + library + "/QAZKMVKPC_" + collection, "QROHASH"), hashes);
+
+    // F5 reads the list again; the snapshot then opens with the linked collection.
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    int again = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            again = ListedRow<CFolderPlanCacheCol>(
+                [&](CFolderPlanCacheCol& snapshot) { return isDemo(snapshot) && snapshot.m_strLinkCollection == collection; });
+            return again >= 0;
+        },
+        60000));
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, again);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, again));
+    QStringList children;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            children.clear();
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPlanCacheCol*>(m_list->GetCurrentFolder()))
+                return false;
+            bool linked = false;
+            for (CFolder* child : m_list->GetFolderArray())
+            {
+                children << QString("%1 | %2").arg(child->GetValue(0).GetString(), child->GetValue(1).GetString());
+                auto* folder = dynamic_cast<CFolderCollection*>(child);
+                linked = linked || (folder && folder->GetValue(1) == "Linked Vorsker collection" &&
+                                    folder->m_strCollectionName.CompareNoCase(collection) == 0);
+            }
+            return linked;
+        },
+        60000))
+        << children.join("; ").toStdString();
 }
