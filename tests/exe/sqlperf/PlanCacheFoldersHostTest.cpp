@@ -70,7 +70,12 @@ protected:
 TEST_F(PlanCacheFoldersHostTest, TheSnapshotListShowsEachRecordedTableOnceAndPassesOverTheOthers)
 {
     auto snapshots = List<CFolderPlanCacheCol>(0);
-    // QTEMP, the dropped table and the monitors are not listed.
+    // QTEMP, the dropped table, the one in a library whose name holds QSYS and the monitors
+    // are not listed.
+    ASSERT_EQ(Value("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'APPQSYS' AND TABLE_NAME = "
+                    "'PCSYSLIB'",
+                    "N"),
+              "1");
     ASSERT_EQ(snapshots.size(), 3u) << Logged().right(2000).toStdString();
     ASSERT_TRUE(snapshots.count("PCSNAP1") && snapshots.count("PCSNAP2") && snapshots.count("PCOLD1"));
 
