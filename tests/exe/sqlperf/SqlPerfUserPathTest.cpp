@@ -655,9 +655,10 @@ TEST_F(SqlPerfUserPathTest, ASnapshotMadeFromTheListsMenuIsListedAndItsDeleteLea
 }
 
 // PCSNAP2 → "Statements by elapsed time" opens in the plan-cache graph view: its statement
-// commands wait for a bar; a clicked bar's "Copy SQL statement(s)" puts the host's text of
-// that run on the clipboard, and the bar's menu hands its plan hash to the definition, whose
-// drill-down report then lists only that plan's runs.
+// copy leaves the clipboard alone without a bar; a clicked bar's "Copy SQL statement(s)" puts
+// the host's text of that run on the clipboard, its extract starts from the bar's plan, and
+// the bar's menu hands its plan hash to the definition, whose drill-down report then lists
+// only that plan's runs.
 TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsDrillDownToItsPlan)
 {
     InstallGraphDefinitions();
@@ -726,6 +727,24 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
         << QGuiApplication::clipboard()->text().toStdString() << " is not run " << run.GetString() << "'s "
         << text.GetString();
     EXPECT_EQ(definition->m_strPlanHash, hash) << "the bar's menu handed its plan hash on";
+
+    // The same menu's extract starts from the bar's plan.
+    CString prefilled;
+    EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
+        [&](CVantrelPCExtractDlg& dialog)
+        {
+            prefilled = dialog.m_strQROHashes;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            PopupItemStates extract;
+            ChooseFromPopupWhenShown(33423, &extract);
+            RightClickGraph(*view, at);
+            EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
+        }))
+        << "the bar's menu opens the extract dialog";
+    EXPECT_EQ(prefilled.Trim(), hash);
 
     // The drill-down of the same menu: the statement report restricted to that plan.
     const int runs = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A INNER JOIN SQLPERF/PCSNAP2 B ON "
