@@ -147,12 +147,6 @@ protected:
                 return GetListCellText(&facts, row, 1).Trim();
         return CString();
     }
-    CString HostValue(const CString& sql, const char* column)
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.GetString();
-        return CString(rows.Value(0, column)).Trim();
-    }
     // The row of the list's folder of that kind, once the list is idle; -1 when none shows.
     template <class Folder> int ListedRow(const std::function<bool(Folder&)>& wanted = {})
     {
@@ -171,6 +165,16 @@ protected:
             },
             30000);
         return row;
+    }
+    // The edit's text replaced by keys, as a user types it.
+    static void TypeInto(CWnd& dialog, UINT id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(static_cast<int>(id))->GetWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
     }
     // A right click on the graph's widget at the point, as the mouse gives it.
     static void RightClickGraph(CVantrelSRGraphView& view, CPoint at)
@@ -589,21 +593,12 @@ TEST_F(SqlPerfUserPathTest, ASnapshotMadeFromTheListsMenuIsListedAndItsDeleteLea
     ASSERT_EQ(HostValue(tables, "N"), "0");
 
     // The dialog's three fields typed, then OK.
-    const auto type = [](CWnd& dialog, UINT id, const QString& text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(static_cast<int>(id))->GetWidget());
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
     const bool shown = AnswerModalDuring<CPCCreateSnapshotDlg>(
         [&](CPCCreateSnapshotDlg& dialog)
         {
-            type(dialog, IDC_PCS_LIBRARY, "sqlperf");
-            type(dialog, IDC_PCS_TABLE, "pcuser1");
-            type(dialog, IDC_PCS_TEXT, "Ann's plans");
+            TypeInto(dialog, IDC_PCS_LIBRARY, "sqlperf");
+            TypeInto(dialog, IDC_PCS_TABLE, "pcuser1");
+            TypeInto(dialog, IDC_PCS_TEXT, "Ann's plans");
             ClickDialogControl(dialog, IDOK);
         },
         [&]
@@ -871,23 +866,14 @@ TEST_F(SqlPerfUserPathTest, ASnapshotExtractedFromItsRowMenuHoldsOnlyItsPlansRun
     ASSERT_NE(nightly, nullptr);
     const CString hash = HostValue("SELECT MIN(TRIM(CHAR(QQC83))) AS H FROM SQLPERF/PCSNAP2 WHERE QQRID = 3014", "H");
     ASSERT_FALSE(hash.IsEmpty());
-    const auto type = [](CWnd& dialog, UINT id, const QString& text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(static_cast<int>(id))->GetWidget());
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
     const int row = RowOf(nightly);
     const bool shown = AnswerModalDuring<CVantrelPCExtractDlg>(
         [&](CVantrelPCExtractDlg& dialog)
         {
             EXPECT_EQ(dialog.m_strLibrary, "SQLPERF") << "the source's library by default";
-            type(dialog, IDC_PCX_TABLE, "pcuser2");
-            type(dialog, IDC_PCX_NAME, "Ann's split");
-            type(dialog, IDC_PCX_QRO_HASHES, hash.GetString());
+            TypeInto(dialog, IDC_PCX_TABLE, "pcuser2");
+            TypeInto(dialog, IDC_PCX_NAME, "Ann's split");
+            TypeInto(dialog, IDC_PCX_QRO_HASHES, hash.GetString());
             ClickDialogControl(dialog, IDOK);
         },
         [&] { ChooseFromRowMenu(row, SqlPerfIds::kExtract); });
