@@ -93,6 +93,10 @@ CString CPlanCacheDataDefinition::StatementFilter(const CString& planHash, int r
 
 BOOL CPlanCacheDataDefinition::PrepareDefinition()
 {
+    // The statement filter follows the plan hash of this preparation: a filter kept from
+    // an earlier one (a copy's parent, a report run before a bar gave its hash) would
+    // replace it.
+    ForgetParameter("<<STMTFILTER>>");
     if (m_bLivePlanCache)
         SetParameter("<<RANDOMFILE>>", MakeTimeBasedObjectName("T", FALSE), TRUE);
     if (!CVantrelQueryDefinition::PrepareDefinition())

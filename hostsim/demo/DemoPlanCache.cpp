@@ -216,13 +216,16 @@ bool AddRecorded(sqlite3* db, const std::string& systemName, uint32_t seed, int6
         {"SQLPERF", "DBMON2", "Event monitor", "STRDBMON", "ANALYST", "EVENT", first, last},
         {"QTEMP", "PCTEMP1", "Temporary plan cache", "PLAN", "ANALYST", "", first, last},
         {"SQLPERF", "PCGONE1", "Dropped plan cache", "PLAN", "ANALYST", "", first, last},
+        {"APPQSYS", "PCSYSLIB", "Plan cache in a system library", "PLAN", "ANALYST", "", first, last},
     };
     for (const CatalogueRow& row : rows)
         if (!AddCatalogueRow(db, systemName, row, error))
             return false;
-    // Monitor-format tables nobody recorded, for the import.
+    // Monitor-format tables nobody recorded, for the import; a recorded one in a library
+    // whose name holds QSYS, which the lists leave out.
     std::string tableName;
     if (!AddMonitorTable(db, "SQLPERF", "DBMONX", tableName, error) ||
+        !AddMonitorTable(db, "APPQSYS", "PCSYSLIB", tableName, error) ||
         !RunDemoStatement(db, "CREATE TABLE main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("SQLPERF", "NOTMON")) +
                                   "(ITEM CHAR(10), QTY INTEGER)",
                           {}, error) ||

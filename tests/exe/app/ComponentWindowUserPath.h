@@ -8,6 +8,7 @@
 
 #include "AppWndTestSupport.h"
 #include "CListCtrl.h"
+#include "CodeLookups.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
@@ -217,6 +218,14 @@ protected:
         m_frame->m_wndSplitter.RecalcLayout();
         ASSERT_TRUE(PumpUntil(
             [&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
+    }
+
+    // The trimmed cell of the column in the first row of the statement, as the host answers it.
+    CString HostValue(const CString& sql, const char* column)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.GetString();
+        return CString(rows.Value(0, column)).Trim();
     }
 
     // A right click on the list's row.

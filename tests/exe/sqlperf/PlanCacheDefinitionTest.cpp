@@ -72,6 +72,8 @@ TEST_F(PlanCacheDefinitionTest, PreparationFillsThePlanCacheParameters)
         const char* user;
         const char* job;
         const char* expected;
+        // The statement filter an earlier preparation left behind.
+        const char* earlierFilter = "";
     } cases[] = {
         {"no filters comment their lines out", "SELECT * FROM SQLPERF/<<PCTABLE>> A WHERE 1=1\n<<USERFILTER>>AND "
                                                "QQUSER = '<<\"User Name\">>'\n<<JOBFILTER>>AND QQJOB = '<<JOBINFO>>'",
@@ -92,6 +94,10 @@ TEST_F(PlanCacheDefinitionTest, PreparationFillsThePlanCacheParameters)
          "A') OR ('1'='1", "", "", "SELECT * FROM T c WHERE TRIM(CHAR(c.QQC301)) = TRIM('A'') OR (''1''=''1')"},
         {"no hash", "SELECT * FROM T c WHERE <<STMTFILTER>><<PLANHASH>>", "760", "", "", "",
          "SELECT * FROM T c WHERE 1=1"},
+        {"a hash given after a run without one", "SELECT * FROM T c WHERE <<STMTFILTER>>", "750", "5A17C0DE", "", "",
+         "SELECT * FROM T c WHERE TRIM(CHAR(c.QQC83)) = TRIM('5A17C0DE')", "1=1"},
+        {"no hash after a run with one", "SELECT * FROM T c WHERE <<STMTFILTER>>", "750", "", "", "",
+         "SELECT * FROM T c WHERE 1=1", "TRIM(CHAR(c.QQC83)) = TRIM('5A17C0DE')"},
         {"the snapshot's name", "SELECT * FROM T WHERE N = '<<PCSNAPSHOT>>'", "760", "", "", "",
          "SELECT * FROM T WHERE N = 'DEMOSNAP'"},
     };
@@ -105,6 +111,8 @@ TEST_F(PlanCacheDefinitionTest, PreparationFillsThePlanCacheParameters)
             Remember(*definition, "<<\"User Name\">>", c.user);
         if (*c.job)
             Remember(*definition, "<<JOBINFO>>", c.job);
+        if (*c.earlierFilter)
+            Remember(*definition, "<<STMTFILTER>>", c.earlierFilter);
         ASSERT_TRUE(definition->PrepareDefinition());
         EXPECT_EQ(definition->m_strSQL, c.expected);
     }

@@ -12,6 +12,9 @@
 #include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "PlanCacheDataDefinition.h"
+#include "QueueRuns.h"
+#include "RemoteDBCommand.h"
+#include "VantrelRPC.h"
 #include "ReportCatalog.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -67,7 +70,12 @@ protected:
 TEST_F(PlanCacheFoldersHostTest, TheSnapshotListShowsEachRecordedTableOnceAndPassesOverTheOthers)
 {
     auto snapshots = List<CFolderPlanCacheCol>(0);
-    // QTEMP, the dropped table and the monitors are not listed.
+    // QTEMP, the dropped table, the one in a library whose name holds QSYS and the monitors
+    // are not listed.
+    ASSERT_EQ(Value("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'APPQSYS' AND TABLE_NAME = "
+                    "'PCSYSLIB'",
+                    "N"),
+              "1");
     ASSERT_EQ(snapshots.size(), 3u) << Logged().right(2000).toStdString();
     ASSERT_TRUE(snapshots.count("PCSNAP1") && snapshots.count("PCSNAP2") && snapshots.count("PCOLD1"));
 
@@ -225,4 +233,121 @@ TEST_F(PlanCacheFoldersHostTest, ASnapshotsCatalogueReportRunsOverItsTable)
     EXPECT_LT(planCache->m_strSQL.Find("<<"), 0) << planCache->m_strSQL.GetString();
     const LookupRows rows = Query(planCache->m_strSQL);
     EXPECT_GT(rows.rows.size(), 0u) << planCache->m_strSQL.GetString();
+}
+
+// A monitor's and a snapshot's Delete, run by the queue's worker: each drops its own table and
+// only its kind of record, also under a name with an apostrophe; the live plan cache is kept.
+TEST_F(PlanCacheFoldersHostTest, DeletingAMonitorOrASnapshotDropsItsTableAndOnlyItsKindOfRecord)
+{
+    CRemoteDBCommand::Clear();
+    const char* copies[] = {"DBDEL1", "PCDEL1"};
+    for (const char* table : copies)
+        ASSERT_TRUE(Execute(CString("CREATE TABLE SQLPERF/") + table + " AS (SELECT * FROM SQLPERF/DBMON1) WITH DATA"));
+    // One name, both kinds: each Delete takes only its own kind's record.
+    ASSERT_TRUE(Execute("INSERT INTO QUSRSYS/QAUGDBPMD2 (NAME_00001, SAVED00001, SAVE_00001, FREE_00001) VALUES "
+                        "('Ann''s runs', 'DBDEL1', 'SQLPERF', 'STRDBMON'), ('Ann''s runs', 'PCDEL1', 'SQLPERF', 'PLAN')"));
+    auto named = [&](const char* kind)
+    {
+        return Value(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE NAME_00001 = 'Ann''s runs' AND "
+                             "FREE_00001 ") +
+                         kind,
+                     "N");
+    };
+    auto tables = [&](const char* table)
+    {
+        return Value(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND "
+                             "TABLE_NAME = '") +
+                         table + "'",
+                     "N");
+    };
+    List<CFolderRAZOVCol>(4);
+    CFolderRAZOVCol monitor(m_list.get(), "SQLPERF", "Ann's runs", "DBDEL1", kSystem, "ANALYST", "", "", "", "");
+    EXPECT_EQ(monitor.Delete(), TRUE);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.Left(10), "DROP TABLE");
+    CRemoteDBCommand::StartThread();
+    ExpectQueueRan<CRemoteDBCommand>();
+    EXPECT_EQ(tables("DBDEL1"), "0");
+    EXPECT_EQ(named("<> 'PLAN'"), "0");
+    EXPECT_EQ(named("= 'PLAN'"), "1") << "the snapshot of the same name keeps its record";
+    EXPECT_EQ(tables("PCDEL1"), "1");
+
+    CRemoteDBCommand::Clear();
+    m_root->Populate();
+    auto* live = dynamic_cast<CFolderPlanCacheCol*>(m_root->GetChild(0));
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->Delete(), FALSE);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << "the live plan cache queues nothing";
+    CFolderPlanCacheCol snapshot(m_list.get(), "SQLPERF", "Ann's runs", "PCDEL1", kSystem, "ANALYST", "", "", "", "");
+    EXPECT_EQ(snapshot.Delete(), TRUE);
+    CRemoteDBCommand::StartThread();
+    ExpectQueueRan<CRemoteDBCommand>();
+    EXPECT_EQ(tables("PCDEL1"), "0");
+    EXPECT_EQ(named("= 'PLAN'"), "0");
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'DBMON1'", "N"), "1")
+        << "the copied monitor keeps its record";
+    CRemoteDBCommand::Clear();
+}
+
+// An active monitor's End ends both of its jobs on the host; an inactive one ends none, and
+// a second job that is not a qualified name answers FALSE after the first has ended.
+TEST_F(PlanCacheFoldersHostTest, EndingAnActiveMonitorEndsBothOfItsJobsOnTheHost)
+{
+    List<CFolderRAZOVCol>(4);
+    CFolderRAZOVCol monitor(m_list.get(), "SQLPERF", "Live monitor", "DBMON1", kSystem, "ANALYST", "", "", "", "");
+    CVantrelRPC* session = monitor.GetRPCConnection();
+    ASSERT_NE(session, nullptr);
+    // Three waiting batch jobs stand for the monitor's jobs; their qualified names from the host.
+    std::map<CString, CString> jobs;
+    for (const char* name : {"MONJOB1", "MONJOB2", "MONJOB3"})
+        ASSERT_EQ(session->RunCommand(kSystem, CString("QSYS/SBMJOB CMD(QSYS/DLYJOB DLY(600)) JOB(") + name + ")"), 0)
+            << name;
+    const auto active = [&]
+    {
+        std::map<CString, CString> found;
+        const LookupRows rows = Query("SELECT JOB_NAME FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A");
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+        {
+            // number/user/name as the qualified 26 characters: name, user, number.
+            const CString job = CString(rows.Value(row, "JOB_NAME")).Trim();
+            const int first = job.Find('/');
+            const int second = job.Find('/', first + 1);
+            if (first < 0 || second < 0)
+                continue;
+            CString name = job.Mid(second + 1);
+            CString user = job.Mid(first + 1, second - first - 1);
+            if (name.Left(6) != "MONJOB")
+                continue;
+            while (name.GetLength() < 10)
+                name += " ";
+            while (user.GetLength() < 10)
+                user += " ";
+            found[job.Mid(second + 1)] = name + user + job.Left(first);
+        }
+        return found;
+    };
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            jobs = active();
+            return jobs.size() == 3;
+        },
+        60000))
+        << jobs.size() << " of the three submitted jobs are active";
+    monitor.m_strJob1 = jobs["MONJOB1"];
+    monitor.m_strJob2 = jobs["MONJOB2"];
+    ASSERT_EQ(monitor.m_strJob1.GetLength(), 26) << monitor.m_strJob1.GetString();
+
+    EXPECT_EQ(monitor.EndCollection(), FALSE) << "a monitor that is not active ends nothing";
+    EXPECT_EQ(active().size(), 3u);
+    monitor.SetActive(true);
+    EXPECT_EQ(monitor.EndCollection(), TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return active().size() == 1; }, 60000));
+    EXPECT_EQ(active().count("MONJOB3"), 1u) << "only the monitor's own jobs end";
+
+    // A second job that is no qualified name: the first is ended, the answer is FALSE.
+    monitor.m_strJob1 = jobs["MONJOB3"];
+    monitor.m_strJob2 = "MONJOB9";
+    EXPECT_EQ(monitor.EndCollection(), FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return active().empty(); }, 60000));
 }

@@ -5,6 +5,7 @@
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "SqlPerf.h"
+#include "VantrelDBConnectionMap.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,13 @@ void PlanCacheHostSuite::SetUpTestSuite()
 {
     HostSimFixture::Options options;
     options.demoSeed = 1;
+    StartSuiteHost(options);
+}
+
+void PlanCacheHostSuite::StartSuiteHost(const HostSimFixture::Options& options)
+{
+    // The database connections kept from an earlier suite lead to its host, which has ended.
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
     StartHost(options);
 }
 

@@ -8,6 +8,8 @@ class PlanCacheHostSuite : public AppHostSuite
 {
 protected:
     static void SetUpTestSuite();
+    // A host for the suite, of the options' release and demo.
+    static void StartSuiteHost(const HostSimFixture::Options& options);
     void SetUp() override;
 
     LookupRows Query(const CString& sql);

@@ -6,6 +6,8 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "CodeLookups.h"
+#include "DeleteObjectDlg.h"
 #include "FoldersResourceIds.h"
 #include "FolderPlanCacheCol.h"
 #include "FolderPlanCacheSubRoot.h"
@@ -17,10 +19,18 @@
 #include "PCSearchCollectionDlg.h"
 #include "VantrelImportPCSnapDlg.h"
 #include "VantrelLibFilterDlg.h"
+#include "LinkVorskerCollectionDlg.h"
+#include "VantrelPCExtractDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
+#include "GraphBarPoint.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
+#include "QueueRuns.h"
+#include "RemoteDBCommand.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "SqlPerfResourceIds.h"
@@ -28,14 +38,20 @@
 #include "TextHelpers.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelPCGraphView.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
 
+#include <QtGui/QClipboard>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -130,6 +146,43 @@ protected:
             if (GetListCellText(&facts, row, 0).Trim() == heading)
                 return GetListCellText(&facts, row, 1).Trim();
         return CString();
+    }
+    // The row of the list's folder of that kind, once the list is idle; -1 when none shows.
+    template <class Folder> int ListedRow(const std::function<bool(Folder&)>& wanted = {})
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (auto* folder = dynamic_cast<Folder*>(shown[i]); folder && (!wanted || wanted(*folder)))
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000);
+        return row;
+    }
+    // The edit's text replaced by keys, as a user types it.
+    static void TypeInto(CWnd& dialog, UINT id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(static_cast<int>(id))->GetWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    // A right click on the graph's widget at the point, as the mouse gives it.
+    static void RightClickGraph(CVantrelSRGraphView& view, CPoint at)
+    {
+        QWidget* widget = view.GetWidget();
+        QCursor::setPos(widget->mapToGlobal(QPoint(at.x, at.y)));
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), QPoint(at.x, at.y)));
     }
     int RowOf(CFolder* folder)
     {
@@ -519,4 +572,417 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     EXPECT_EQ(sheet->m_strSnapshotName, monitor->m_strMonitorName);
     const CString runs = Fact(*sheet, "Statements run");
     EXPECT_GT(TextToInt(runs), 0) << "the monitor's runs, counted by the host";
+}
+
+// Nesquor → the snapshot list's "Create snapshot...": the dump, its fix-up and the new text
+// run on the host, the list then shows the new snapshot, and its Delete from the row's menu
+// drops the table and its record on the host and takes the row from the list.
+TEST_F(SqlPerfUserPathTest, ASnapshotMadeFromTheListsMenuIsListedAndItsDeleteLeavesTheHostAndTheList)
+{
+    CRemoteDBCommand::Clear();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    const int snapshotsRow = ListedRow<CFolderPlanCacheSubRoot>(
+        [](CFolderPlanCacheSubRoot& list) { return !list.IsMonitorList(); });
+    ASSERT_GE(snapshotsRow, 0);
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND "
+                           "TABLE_NAME = 'PCUSER1'";
+    const CString records = "SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCUSER1'";
+    ASSERT_EQ(HostValue(tables, "N"), "0");
+
+    // The dialog's three fields typed, then OK.
+    const bool shown = AnswerModalDuring<CPCCreateSnapshotDlg>(
+        [&](CPCCreateSnapshotDlg& dialog)
+        {
+            TypeInto(dialog, IDC_PCS_LIBRARY, "sqlperf");
+            TypeInto(dialog, IDC_PCS_TABLE, "pcuser1");
+            TypeInto(dialog, IDC_PCS_TEXT, "Ann's plans");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), snapshotsRow);
+            ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), snapshotsRow, SqlPerfIds::kCreateSnapshot);
+        });
+    ASSERT_TRUE(shown) << "the snapshot list's menu opens the create dialog";
+    ExpectQueueRan<CRemoteDBCommand>();
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 3) << "the dump, its fix-up and the new text";
+    EXPECT_EQ(HostValue(tables, "N"), "1");
+    EXPECT_EQ(HostValue("SELECT TABLE_TEXT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND TABLE_NAME = "
+                        "'PCUSER1'",
+                        "TABLE_TEXT"),
+              "Anns plans");
+    const CString first = HostValue("SELECT MIN(QQTIME) AS T FROM SQLPERF/PCUSER1", "T");
+    ASSERT_GE(first.GetLength(), 19);
+    EXPECT_EQ(HostValue("SELECT DATE_00001 FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCUSER1'", "DATE_00001"),
+              first.Left(4) + first.Mid(5, 2) + first.Mid(8, 2))
+        << "the fix-up wrote the first statement's day";
+
+    // The list shows it; its row's Delete, confirmed, leaves neither table nor record.
+    Open({"Nesquor", "Plan cache snapshots"});
+    const auto isNew = [](CFolderPlanCacheCol& snapshot) { return snapshot.m_strSnapshotTable == "PCUSER1"; };
+    const int row = ListedRow<CFolderPlanCacheCol>(isNew);
+    ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
+    EXPECT_EQ(m_list->GetFolderArray()[row]->GetValueByName("TABLE_TEXT"), "Anns plans");
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ChooseFromRowMenu(row, ID_FOLDER_DELETE); }));
+    ExpectQueueRan<CRemoteDBCommand>();
+    EXPECT_EQ(HostValue(tables, "N"), "0");
+    EXPECT_EQ(HostValue(records, "N"), "0");
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = 'PCSNAP2'", "N"), "2")
+        << "the other snapshots' records stay";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()))
+                return false;
+            bool listed = false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder))
+                    listed = listed || isNew(*snapshot);
+            return !listed;
+        },
+        60000))
+        << "the list drops the deleted snapshot";
+}
+
+// PCSNAP2 → "Statements by elapsed time" opens in the plan-cache graph view: its statement
+// copy leaves the clipboard alone without a bar; a clicked bar's "Copy SQL statement(s)" puts
+// the host's text of that run on the clipboard, its extract starts from the bar's plan, and
+// the bar's menu hands its plan hash to the definition, whose drill-down report then lists
+// only that plan's runs.
+TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsDrillDownToItsPlan)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
+    ASSERT_NE(nightly, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* shown = nullptr;
+    OpenRowGraph(nightly, "Statements by elapsed time", true, window, shown);
+    if (HasFatalFailure())
+        return;
+    auto* view = dynamic_cast<CVantrelPCGraphView*>(shown);
+    ASSERT_NE(view, nullptr) << shown->GetRuntimeClass()->m_lpszClassName;
+    auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetReportDefinition());
+    ASSERT_NE(definition, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty() && GraphBarPoint(*view, 0).x >= 0;
+        },
+        15000));
+
+    // No bar selected: the copy leaves the clipboard as it was and no plan hash is taken.
+    const CString before = "before any copy";
+    QGuiApplication::clipboard()->setText(before.GetString());
+    PopupItemStates idle;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &idle);
+    RightClickGraph(*view, CPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return idle.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), before.GetString());
+    EXPECT_TRUE(definition->m_strPlanHash.IsEmpty());
+
+    // The first bar with a plan hash: clicked, then its menu's copy.
+    int bar = -1;
+    CString hash;
+    CString run;
+    for (int i = 0; i < manager->GetPageBarCount() && bar < 0; ++i)
+    {
+        manager->GetFieldValue("PLANHASH", hash, manager->BarToRecord(i + 1));
+        hash.Trim();
+        if (!hash.IsEmpty() && GraphBarPoint(*view, i).x >= 0)
+        {
+            bar = i;
+            manager->GetFieldValue("QQUCNT", run, manager->BarToRecord(i + 1));
+            run.Trim();
+        }
+    }
+    ASSERT_GE(bar, 0) << "a bar of a run with a plan hash";
+    const CPoint at = GraphBarPoint(*view, bar);
+    QTest::mouseClick(view->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+    ASSERT_TRUE(PumpUntil([&] { return !view->m_strSQLStmt.IsEmpty(); }, 15000));
+    PopupItemStates copy;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &copy);
+    RightClickGraph(*view, at);
+    ASSERT_TRUE(PumpUntil([&] { return copy.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
+    EXPECT_TRUE(copy.enabled[SqlPerfIds::kCopyStatement]);
+    const CString text = HostValue("SELECT QQ1000L FROM SQLPERF/PCSNAP2 WHERE QQRID = 1000 AND QQUCNT = " + run,
+                                   "QQ1000L");
+    ASSERT_FALSE(text.IsEmpty());
+    EXPECT_TRUE(PumpUntil([&] { return QGuiApplication::clipboard()->text() == text.GetString(); }, 15000))
+        << QGuiApplication::clipboard()->text().toStdString() << " is not run " << run.GetString() << "'s "
+        << text.GetString();
+    EXPECT_EQ(definition->m_strPlanHash, hash) << "the bar's menu handed its plan hash on";
+
+    // The same menu's extract starts from the bar's plan.
+    CString prefilled;
+    EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
+        [&](CVantrelPCExtractDlg& dialog)
+        {
+            prefilled = dialog.m_strQROHashes;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            PopupItemStates extract;
+            ChooseFromPopupWhenShown(33423, &extract);
+            RightClickGraph(*view, at);
+            EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
+        }))
+        << "the bar's menu opens the extract dialog";
+    EXPECT_EQ(prefilled.Trim(), hash);
+
+    // The drill-down of the same menu: the statement report restricted to that plan.
+    const int runs = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A INNER JOIN SQLPERF/PCSNAP2 B ON "
+                                         "B.QQRID = 3014 AND B.QQUCNT = A.QQUCNT AND B.QQJNUM = A.QQJNUM WHERE "
+                                         "A.QQRID = 1000 AND TRIM(CHAR(B.QQC83)) = '" + hash + "'",
+                                         "N"));
+    ASSERT_GT(runs, 0);
+    const int all = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 1000", "N"));
+    ASSERT_LT(runs, all) << "the demo's snapshot holds more than one plan";
+    // The command of the drill-down's statement report, as the bar's menu builds it.
+    UINT drill = 0;
+    QStringList offered;
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        definition->AddComponentMenus(menu.GetSafeHmenu(), manager);
+        const std::function<void(CMenu&)> walk = [&](CMenu& level)
+        {
+            for (int i = 0; i < level.GetMenuItemCount(); ++i)
+            {
+                CString item;
+                level.GetMenuString(static_cast<UINT>(i), item, MF_BYPOSITION);
+                item.Remove('&');
+                offered << item.GetString();
+                if (CMenu* sub = level.GetSubMenu(static_cast<int>(i)))
+                    walk(*sub);
+                else if (!drill && item.Left(26) == "Statements by elapsed time")
+                    drill = level.GetMenuItemID(static_cast<int>(i));
+            }
+        };
+        walk(menu);
+    }
+    ASSERT_NE(drill, 0u) << "the bar's menu offers the statement report: " << offered.join(" | ").toStdString();
+    PopupItemStates drilled;
+    ChooseFromPopupWhenShown(drill, &drilled);
+    RightClickGraph(*view, at);
+    ASSERT_TRUE(PumpUntil([&] { return drilled.enabled.count(drill) > 0; }, 15000));
+    CVantrelSQLChildWnd* report = LoadedReportWindow(60000);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* table = report->GetDataView();
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel* model = Model(*table);
+    EXPECT_EQ(model->rowCount(), runs) << Logged().right(3000).toStdString();
+    window->DestroyWindow();
+    report->DestroyWindow();
+}
+
+// Nesquor → "Plan cache snapshots" with a limit below the demo's three snapshots: the list
+// ends at the limit and the tree's item says so.
+TEST_F(SqlPerfUserPathTest, ASnapshotListCutAtTheLimitSaysSoInItsName)
+{
+    struct RestoreLimit
+    {
+        ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
+    } restore;
+    CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Plan cache snapshots"});
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(ListedSnapshots().size(), 2u);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find({"Nesquor", "Plan cache snapshots"});
+            return item && item->text(0).endsWith(" (2 only)");
+        },
+        30000))
+        << (Find({"Nesquor", "Plan cache snapshots"}) ? Find({"Nesquor", "Plan cache snapshots"})->text(0).toStdString()
+                                                      : std::string("no item"));
+}
+
+// In internal mode, DBMONs → DBMON1 → "Statements by elapsed time": an SQL monitor's graph
+// opens in the plan-cache graph view, over the monitor's table.
+TEST_F(SqlPerfUserPathTest, AnSqlMonitorsGraphOpensInThePlanCacheGraphView)
+{
+    const CString mode = g_strInternalMode;
+    g_strInternalMode = "1";
+    struct Restore
+    {
+        CString mode;
+        ~Restore() { g_strInternalMode = mode; }
+    } restore{mode};
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
+    Open({"Nesquor", "DBMONs"});
+    if (HasFatalFailure())
+        return;
+    const int row = ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON1"; });
+    ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* shown = nullptr;
+    OpenRowGraph(m_list->GetFolderArray()[row], "Statements by elapsed time", true, window, shown);
+    if (HasFatalFailure())
+        return;
+    EXPECT_NE(dynamic_cast<CVantrelDBGraphView*>(shown), nullptr) << shown->GetRuntimeClass()->m_lpszClassName;
+    auto* definition = dynamic_cast<CDBMONDataDefinition*>(shown->GetReportDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->m_strFileName, "DBMON1");
+    CVantrelGraphNewDataManager* manager = shown->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->m_lRecordCount,
+              TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/DBMON1 WHERE QQRID = 1000", "N")));
+    window->DestroyWindow();
+}
+
+// PCSNAP2's "Extract snapshot..." from its row menu: a QRO hash, a table and a name typed, OK;
+// after the worker the new table holds the filter row and exactly that plan's executions, the
+// host's catalogue lists it under the name, and the list shows it after F5.
+TEST_F(SqlPerfUserPathTest, ASnapshotExtractedFromItsRowMenuHoldsOnlyItsPlansRunsOnTheHost)
+{
+    CRemoteDBCommand::Clear();
+    CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
+    ASSERT_NE(nightly, nullptr);
+    const CString hash = HostValue("SELECT MIN(TRIM(CHAR(QQC83))) AS H FROM SQLPERF/PCSNAP2 WHERE QQRID = 3014", "H");
+    ASSERT_FALSE(hash.IsEmpty());
+    const int row = RowOf(nightly);
+    const bool shown = AnswerModalDuring<CVantrelPCExtractDlg>(
+        [&](CVantrelPCExtractDlg& dialog)
+        {
+            EXPECT_EQ(dialog.m_strLibrary, "SQLPERF") << "the source's library by default";
+            TypeInto(dialog, IDC_PCX_TABLE, "pcuser2");
+            TypeInto(dialog, IDC_PCX_NAME, "Ann's split");
+            TypeInto(dialog, IDC_PCX_QRO_HASHES, hash.GetString());
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ChooseFromRowMenu(row, SqlPerfIds::kExtract); });
+    ASSERT_TRUE(shown) << "the row's menu opens the extract dialog";
+    ExpectQueueRan<CRemoteDBCommand>();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE \"Name\" = 'Ann''s split' AND "
+                        "\"Saved Data Files\" = 'PCUSER2'",
+                        "N"),
+              "1");
+    const CString matching = HostValue(
+        "SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A WHERE A.QQRID = 3018 OR EXISTS (SELECT 1 FROM SQLPERF/PCSNAP2 C "
+        "WHERE C.QQUCNT = A.QQUCNT AND C.QQJNUM = A.QQJNUM AND C.QQRID = 3014 AND TRIM(CHAR(C.QQC83)) = '" + hash + "')",
+        "N");
+    ASSERT_GT(TextToInt(matching), 1);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCUSER2", "N"), matching);
+    EXPECT_LT(TextToInt(matching), TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2", "N")));
+    EXPECT_EQ(HostValue("SELECT QQ1000L FROM SQLPERF/PCUSER2 WHERE QQRID = 3018", "QQ1000L").Left(12), "PLAN CACHE: ");
+
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()))
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder);
+                    snapshot && snapshot->m_strSnapshotTable == "PCUSER2")
+                    return snapshot->m_strSnapshotName == "Ann's split";
+            return false;
+        },
+        60000))
+        << "the list shows the new snapshot under its name";
+}
+
+// PCSNAP2's "Link to Vorsker collection..." from its row menu: the job-wait collection of the
+// snapshot's period chosen, its common hashes matched, OK; the host's table comment and link
+// table name it, and after F5 the snapshot opens with that collection among its children.
+TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitCollection)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Plan cache snapshots"});
+    const auto isDemo = [](CFolderPlanCacheCol& snapshot) { return snapshot.m_strSnapshotTable == "PCSNAP2"; };
+    const int row = ListedRow<CFolderPlanCacheCol>(isDemo);
+    ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
+    CString library;
+    CString collection;
+    CString hashes;
+    const bool shown = AnswerModalDuring<CLinkVorskerCollectionDlg>(
+        [&](CLinkVorskerCollectionDlg& dialog)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return dialog.m_list.GetItemCount() > 0; }, 30000))
+                << "the dialog lists the collection of the snapshot's period";
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            ClickDialogControl(dialog, IDC_PCL_MATCH);
+            ASSERT_TRUE(PumpUntil([&] { return !dialog.m_strQROHashes.IsEmpty(); }, 30000));
+            library = dialog.m_strVKLibrary;
+            collection = dialog.m_strVKCollection;
+            hashes = dialog.m_strQROHashes;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ChooseFromRowMenu(row, SqlPerfIds::kLink); });
+    ASSERT_TRUE(shown) << "the row's menu opens the link dialog";
+    ASSERT_FALSE(collection.IsEmpty());
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return HostValue("SELECT LONG_COMMENT AS C FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND "
+                             "TABLE_NAME = 'PCSNAP2'",
+                             "C") == "VK: " + library + "/" + collection;
+        },
+        30000));
+    EXPECT_EQ(HostValue("SELECT QROHASH FROM " + library + "/QAZKMVKPC_" + collection, "QROHASH"), hashes);
+
+    // F5 reads the list again; the snapshot then opens with the linked collection.
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    int again = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            again = ListedRow<CFolderPlanCacheCol>(
+                [&](CFolderPlanCacheCol& snapshot) { return isDemo(snapshot) && snapshot.m_strLinkCollection == collection; });
+            return again >= 0;
+        },
+        60000));
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, again);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, again));
+    QStringList children;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            children.clear();
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderPlanCacheCol*>(m_list->GetCurrentFolder()))
+                return false;
+            bool linked = false;
+            for (CFolder* child : m_list->GetFolderArray())
+            {
+                children << QString("%1 | %2").arg(child->GetValue(0).GetString(), child->GetValue(1).GetString());
+                auto* folder = dynamic_cast<CFolderCollection*>(child);
+                linked = linked || (folder && folder->GetValue(1) == "Linked Vorsker collection" &&
+                                    folder->m_strCollectionName.CompareNoCase(collection) == 0);
+            }
+            return linked;
+        },
+        60000))
+        << children.join("; ").toStdString();
 }

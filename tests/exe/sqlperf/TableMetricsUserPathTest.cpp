@@ -107,12 +107,6 @@ protected:
             30000))
             << name.GetString() << " opens in the list";
     }
-    CString HostValue(const CString& sql, const char* column)
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.GetString();
-        return CString(rows.Value(0, column)).Trim();
-    }
 };
 } // namespace
 
