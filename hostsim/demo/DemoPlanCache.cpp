@@ -216,7 +216,9 @@ bool AddRecorded(sqlite3* db, const std::string& systemName, uint32_t seed, int6
         {"SQLPERF", "DBMON2", "Event monitor", "STRDBMON", "ANALYST", "EVENT", first, last},
         {"QTEMP", "PCTEMP1", "Temporary plan cache", "PLAN", "ANALYST", "", first, last},
         {"SQLPERF", "PCGONE1", "Dropped plan cache", "PLAN", "ANALYST", "", first, last},
-        {"APPQSYS", "PCSYSLIB", "Plan cache in a system library", "PLAN", "ANALYST", "", first, last},
+        // Older than every listed one, so that a list cut at its limit still reaches the others.
+        {"APPQSYS", "PCSYSLIB", "Plan cache in a system library", "PLAN", "ANALYST", "", oldEnd - 86400,
+         oldEnd - 79200},
     };
     for (const CatalogueRow& row : rows)
         if (!AddCatalogueRow(db, systemName, row, error))
