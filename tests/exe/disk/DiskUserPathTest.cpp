@@ -35,6 +35,9 @@
 #include "VantrelGraphDefinition.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
+#include "NumberText.h"
+#include "SRGDisplayBase.h"
+#include "SRGraph.h"
 #include "SheetViewIds.h"
 
 #include <QApplication>
@@ -49,6 +52,11 @@
 namespace
 {
 constexpr int kDiskType = 7;
+
+QRgb Opaque(COLORREF colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
 
 class DiskUserPathTest : public ComponentWindowUserPath<CQuexilTreeView, CQuexilListView>
 {
@@ -288,6 +296,62 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     EXPECT_EQ(sheetCalls, 1);
     EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelQXGraphView::OnCollectionProperties"));
     RegisterTypedSheetFactory("CQXColPropertiesSheet", TypedSheetFactory());
+}
+
+// The units' reads and writes are strata bars: each band of a bar is drawn in the colour
+// its series has in the legend, the smaller series below, whichever series that is.
+TEST_F(DiskUserPathTest, EachBandOfTheUnitsGraphHasItsSeriesLegendColour)
+{
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_strStateText.IsEmpty() && !view->IsSQLRunning();
+        },
+        15000));
+    QApplication::processEvents();
+    auto* bars = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(bars, nullptr);
+    SRGraph* chart = view->GetGraph();
+    ASSERT_NE(chart, nullptr);
+    const auto& fields = view->GetGraphDefinition()->m_vecY1Fields;
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_NE(fields[0].m_strColor, fields[1].m_strColor);
+
+    // The bar whose smaller value is largest shows both bands tallest.
+    const int indexes = bars->GetIndexCount();
+    ASSERT_GT(indexes, 0);
+    int bar = 0;
+    double best = -1;
+    for (int i = 0; i < indexes; ++i)
+    {
+        const double low = std::min(chart->GetValue(bars->GetMinIndex() + i, fields[0].m_nSeries),
+                                    chart->GetValue(bars->GetMinIndex() + i, fields[1].m_nSeries));
+        if (low > best)
+            best = low, bar = i;
+    }
+    const int index = bars->GetMinIndex() + bar;
+    const bool firstBelow = chart->GetValue(index, fields[0].m_nSeries) < chart->GetValue(index, fields[1].m_nSeries);
+    const QRgb lowColour = Opaque(RGBFromText(fields[firstBelow ? 0 : 1].m_strColor));
+    const QRgb highColour = Opaque(RGBFromText(fields[firstBelow ? 1 : 0].m_strColor));
+
+    const CRect plot = bars->GetPlotRect();
+    const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double slot = static_cast<double>(plot.Width()) / indexes;
+    const int x = plot.left + static_cast<int>(slot * bar + slot / 2);
+    const QRgb background = image.pixel(plot.left + 1, plot.top + 1);
+    int top = plot.bottom - 3;
+    while (top > plot.top && image.pixel(x, top - 1) != background)
+        --top;
+    ASSERT_LT(top, plot.bottom - 12) << "a bar stands at " << x;
+    EXPECT_EQ(image.pixel(x, plot.bottom - 4), lowColour) << std::hex << image.pixel(x, plot.bottom - 4);
+    EXPECT_EQ(image.pixel(x, top + 4), highColour) << std::hex << image.pixel(x, top + 4);
 }
 
 TEST_F(DiskUserPathTest, DuplicateAsGraphCopiesTheReportIntoAHostTableAndOpensAGraphOverIt)
