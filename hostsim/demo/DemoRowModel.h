@@ -125,6 +125,9 @@ std::string DateTimeOf(int64_t seconds);
 
 std::string TimestampOf(int64_t seconds);
 
+// The host's timestamp of a time that never was (a trace never suspended).
+inline constexpr const char* kNoTraceTime = "0001-01-01-00.00.00.000000";
+
 std::string CenturyOf(int64_t seconds);
 
 // Second threads' elements follow those of every job's first thread.

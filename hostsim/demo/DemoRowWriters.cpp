@@ -378,7 +378,8 @@ const std::map<std::string, Writer>& Writers()
                                {"QRSTART", TimestampOf(collection.start)},
                                {"QREND", TimestampOf(collection.end)},
                                {"QRNVRM", collection.release},
-                               {"QRNDESC", collection.description},
+                               // ENDPEX stores TEXT(*BLANK) as blanks.
+                               {"QRNDESC", collection.description == "*BLANK" ? std::string() : collection.description},
                                {"QRNJOB", std::string("QZKMGVCOL ANALYST   100100")},
                                {"QRNDFN", std::string("QDISKTRACE")},
                                {"QRNFTRN", std::string("*NONE")},
@@ -396,8 +397,9 @@ const std::map<std::string, Writer>& Writers()
                                {"QRNTHD", int64_t{2204}},
                                {"QRNDAR", int64_t{0}},
                                {"QRNTTS", int64_t{0}},
-                               {"QRNTSS", TimestampOf(collection.start)},
-                               {"QRNTRZ", TimestampOf(collection.start)},
+                               // Never suspended: no suspend or resume time.
+                               {"QRNTSS", std::string(kNoTraceTime)},
+                               {"QRNTRZ", std::string(kNoTraceTime)},
                                {"QRNWRP", int64_t{0}},
                                {"QRNPMCO", int64_t{10000}},
                                {"QRNDSZ", events * 96},

@@ -1,6 +1,7 @@
 #include "DemoTraceLab.h"
 
 #include "DemoData.h"
+#include "DemoRowModel.h"
 #include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -363,7 +364,7 @@ bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end,
             "10000, ?, 6, ?, ?3, ?, ?, 0, 1, 1, '*NONE')",
         {spec.name, TraceTimestamp(start, 900000), TraceTimestamp(end, 100000), release, spec.description,
          "QZKMGVCOL ANALYST   100200", std::string("Q") + spec.name, std::to_string(spec.events), system, release,
-         TraceTimestamp(start, 900000), TraceTimestamp(start, 900000), std::to_string(spec.events * 96),
+         DemoRowModel::kNoTraceTime, DemoRowModel::kNoTraceTime, std::to_string(spec.events * 96),
          TraceTimestamp(start), spec.type,
          *spec.organisation ? spec.organisation : "*NONE"},
         error);

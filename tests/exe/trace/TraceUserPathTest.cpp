@@ -247,6 +247,20 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
     EXPECT_FALSE(byName["TRACE1"]->IsActive());
     EXPECT_EQ(byName["TRACE1"]->GetValueByName("DBVRM"), "7.5");
     EXPECT_FALSE(byName["TRACE1"]->GetValueByName("STARTTOD").IsEmpty());
+    // Ended traces never suspended run from their start to their end; a blank text shows blank.
+    const auto expectRunsAndText = [](const std::vector<CPexCollection*>& listed)
+    {
+        for (CPexCollection* collection : listed)
+        {
+            SCOPED_TRACE(collection->GetCollectionName().ToStdString());
+            if (!collection->IsActive() && !collection->GetValueByName("ENDTOD").IsEmpty())
+            {
+                EXPECT_LT(collection->GetValueByName("STARTTOD"), collection->GetValueByName("ENDTOD"));
+            }
+            EXPECT_NE(collection->GetValueByName("COLLDESC"), "*BLANK");
+        }
+    };
+    expectRunsAndText(collections);
 
     // A catalogue report from TRACE1's menu in the list.
     CPexCollection* trace = byName["TRACE1"];
@@ -258,6 +272,20 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
     EXPECT_EQ(view->GetDefinition()->m_iComponentType, kTraceType);
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, "TRACE1");
     EXPECT_GT(Model(*view)->rowCount(), 0);
+
+    // The demo's own trace library.
+    Open({"Gavrex", "Libraries", "Pexdata"});
+    std::vector<CPexCollection*> demoTraces;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            demoTraces = ListedOnce<CPexCollection, CFolderPexLib>("the demo's trace library lists its collections");
+            auto* shown = dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder());
+            return shown && shown->m_strLibName.CompareNoCase("PEXDATA") == 0 && !demoTraces.empty() &&
+                   demoTraces.front()->m_strLib.CompareNoCase("PEXDATA") == 0;
+        },
+        60000));
+    expectRunsAndText(demoTraces);
 }
 
 TEST_F(TraceUserPathTest, AStoredDefinitionsPropertiesOpenFromItsRow)
