@@ -10,6 +10,7 @@
 #include "CTabCtrl.h"
 #include "CodeLookups.h"
 #include "FolderPexDfn.h"
+#include "FolderSection.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "FoldersResourceIds.h"
@@ -286,6 +287,42 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
         },
         60000));
     expectRunsAndText(demoTraces);
+}
+
+// Each catalogue section of a trace lists reports or graphs: none is an empty folder.
+TEST_F(TraceUserPathTest, EveryCatalogueSectionOfATraceListsItsEntries)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries"});
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    Open({"Gavrex", "Libraries", "Pexlab", "Trace1"});
+    std::vector<CString> names;
+    for (CFolderSection* section : ListedOnce<CFolderSection, CPexCollection>("the trace lists its sections"))
+        // The user's own reports may be none.
+        if (section->GetValue(0).Left(13) != "User defined ")
+            names.push_back(section->GetValue(0));
+    ASSERT_GE(names.size(), 3u);
+    for (const CString& name : names)
+    {
+        SCOPED_TRACE(name.ToStdString());
+        Open({"Gavrex", "Libraries", "Pexlab", "Trace1", name.GetString()}, false);
+        size_t entries = 0;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                auto* shown = dynamic_cast<CFolderSection*>(m_list->GetCurrentFolder());
+                if (!shown || shown->GetValue(0) != name || m_list->IsListBusy())
+                    return false;
+                entries = m_list->GetFolderArray().size();
+                return entries > 0;
+            },
+            20000));
+        EXPECT_GT(entries, 0u);
+    }
 }
 
 TEST_F(TraceUserPathTest, AStoredDefinitionsPropertiesOpenFromItsRow)
