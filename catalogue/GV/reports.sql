@@ -1,8 +1,8 @@
--- The trace collections' reports and graph, over the collection's aliases in QTEMP.
+-- The trace collections' reports and graph, over the collection's aliases in QTEMP. The disk
+-- reports have no graph: their section is the report section "Disk event reports".
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
     SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
-    ('GV', 'SUM', 'RUN', 0, 'Collection reports', 'The trace run', 1, NULL, '0', 1, 710, 0, '01'),
-    ('GV', 'SUM', 'DISK', 0, 'Disk events', 'Disk operations of the trace', 2, NULL, '0', 2, 710, 0, '01');
+    ('GV', 'SUM', 'RUN', 0, 'Collection reports', 'The trace run', 1, NULL, '0', 1, 710, 0, '01');
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES

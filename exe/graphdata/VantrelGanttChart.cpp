@@ -103,7 +103,7 @@ void CVantrelGraphNewDataManager::BuildGanttChart(IGraphViewHost* view, SRGraph*
             if (!style)
                 continue;
             style->SetObjectType(SRG_OBJECT_BAR);
-            style->SetFillKind(m_bUseHatchings || graph->m_bForcePatterns ? 3 : 1);
+            style->SetFillKind(m_bUseHatchings || graph->m_bForcePatterns ? SRG_FILL_HATCH : SRG_FILL_SOLID);
             style->SetFillColor(fill);
             style->SetFrameKind(4);
             style->SetFrameColor(bars > borderMax ? fill : border);

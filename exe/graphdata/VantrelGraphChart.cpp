@@ -21,8 +21,6 @@ constexpr const char* kGDIRefusal =
     "This graph cannot be opened because the GDI limit has been exceeded or would be by proceeding.  You should "
     "close down several graphs immediately to avoid crashing.  Also from the Main Window use the Edit -> Increase "
     "Windows GDI limit option to increase the # of graphs you can open at once.";
-constexpr int kFillSolid = 1;
-constexpr int kFillHatched = 3;
 constexpr int kFrameSolid = 4;
 constexpr int kPercentMeasurement = 3;
 
@@ -100,10 +98,10 @@ bool CVantrelGraphNewDataManager::StyleY1Field(CGraphField& field, SRGraphStyle&
     if (fill == 0)
         return selected;
     if (m_bUseHatchings || graph->m_bForcePatterns)
-        style.SetFillKind(kFillHatched);
+        style.SetFillKind(SRG_FILL_HATCH);
     else
     {
-        style.SetFillKind(kFillSolid);
+        style.SetFillKind(SRG_FILL_SOLID);
         if (width == 1 || context.lineGraph)
             field.m_iBorderWidth = width;
     }

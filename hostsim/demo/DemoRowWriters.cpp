@@ -400,7 +400,8 @@ const std::map<std::string, Writer>& Writers()
                                {"QRSTART", TimestampOf(collection.start)},
                                {"QREND", TimestampOf(collection.end)},
                                {"QRNVRM", collection.release},
-                               {"QRNDESC", collection.description},
+                               // ENDPEX stores TEXT(*BLANK) as blanks.
+                               {"QRNDESC", collection.description == "*BLANK" ? std::string() : collection.description},
                                {"QRNJOB", std::string("QZKMGVCOL ANALYST   100100")},
                                {"QRNDFN", std::string("QDISKTRACE")},
                                {"QRNFTRN", std::string("*NONE")},

@@ -16,6 +16,12 @@ constexpr int SRG_OBJECT_BAR_FLAT = 6;
 constexpr int SRG_OBJECT_BAR_OTHER = 10;
 constexpr int SRG_OBJECT_MARKERS_ONLY = 11;
 
+// Primary fill kinds: 1 the kit's automatic colour of the current group, 2 the fill
+// colour, 8 and up the hatch pattern of the series.
+constexpr int SRG_FILL_AUTO = 1;
+constexpr int SRG_FILL_SOLID = 2;
+constexpr int SRG_FILL_HATCH = 8;
+
 class SRGraphStyle
 {
 public:

@@ -38,6 +38,9 @@
 #include "VantrelGraphDefinition.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
+#include "NumberText.h"
+#include "SRGDisplayBase.h"
+#include "SRGraph.h"
 #include "SheetViewIds.h"
 
 #include <QApplication>
@@ -49,10 +52,16 @@
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
 constexpr int kDiskType = 7;
+
+QRgb Opaque(COLORREF colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
 
 class DiskUserPathTest : public ComponentWindowUserPath<CQuexilTreeView, CQuexilListView>
 {
@@ -117,6 +126,83 @@ protected:
             60000));
         // The graph window makes the disk-wait view, which draws the host's rows.
         OpenRowGraph(running, "Operations by disk unit", true, window, view);
+    }
+    // The units' graph drawn with or without patterns: its lower band is the smaller
+    // series' and its upper band the larger series', each in its legend colour.
+    void ExpectUnitsGraphBandsInSeriesColours(bool patterns)
+    {
+        SCOPED_TRACE(patterns ? "patterns" : "solid");
+        CVantrelPreferences::SetInt("UseHatchings", patterns ? 1 : 0, TRUE);
+        CFolderQuexilCol* running = nullptr;
+        CVantrelGraphWnd* window = nullptr;
+        CVantrelSRGraphView* view = nullptr;
+        OpenUnitsGraph(running, window, view);
+        CVantrelPreferences::SetInt("UseHatchings", 0, TRUE);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                view->GetWidget()->repaint();
+                return view->m_strStateText.IsEmpty() && !view->IsSQLRunning();
+            },
+            15000));
+        QApplication::processEvents();
+        auto* bars = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+        ASSERT_NE(bars, nullptr);
+        SRGraph* chart = view->GetGraph();
+        ASSERT_NE(chart, nullptr);
+        const auto& fields = view->GetGraphDefinition()->m_vecY1Fields;
+        ASSERT_EQ(fields.size(), 2u);
+        ASSERT_NE(fields[0].m_strColor, fields[1].m_strColor);
+
+        // The bar whose smaller value is largest shows both bands tallest.
+        const int indexes = bars->GetIndexCount();
+        ASSERT_GT(indexes, 0);
+        int bar = 0;
+        double best = -1;
+        for (int i = 0; i < indexes; ++i)
+        {
+            const double low = std::min(chart->GetValue(bars->GetMinIndex() + i, fields[0].m_nSeries),
+                                        chart->GetValue(bars->GetMinIndex() + i, fields[1].m_nSeries));
+            if (low > best)
+                best = low, bar = i;
+        }
+        const int index = bars->GetMinIndex() + bar;
+        const bool firstBelow =
+            chart->GetValue(index, fields[0].m_nSeries) < chart->GetValue(index, fields[1].m_nSeries);
+        const QRgb lowColour = Opaque(RGBFromText(fields[firstBelow ? 0 : 1].m_strColor));
+        const QRgb highColour = Opaque(RGBFromText(fields[firstBelow ? 1 : 0].m_strColor));
+
+        const CRect plot = bars->GetPlotRect();
+        const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double slot = static_cast<double>(plot.Width()) / indexes;
+        const int x = plot.left + static_cast<int>(slot * bar + slot / 2);
+        const QRgb background = image.pixel(plot.left + 1, plot.top + 1);
+        // The colours of a block of the band whose lower edge is at y.
+        const auto colours = [&](int y)
+        {
+            std::set<QRgb> seen;
+            for (int dy = 0; dy < 8; ++dy)
+                for (int dx = -4; dx < 4; ++dx)
+                    seen.insert(image.pixel(x + dx, y - dy));
+            return seen;
+        };
+        if (!patterns)
+        {
+            int top = plot.bottom - 3;
+            while (top > plot.top && image.pixel(x, top - 1) != background)
+                --top;
+            ASSERT_LT(top, plot.bottom - 12) << "a bar stands at " << x;
+            EXPECT_EQ(image.pixel(x, plot.bottom - 4), lowColour) << std::hex << image.pixel(x, plot.bottom - 4);
+            EXPECT_EQ(image.pixel(x, top + 4), highColour) << std::hex << image.pixel(x, top + 4);
+        }
+        else
+        {
+            const std::set<QRgb> low = colours(plot.bottom - 4);
+            EXPECT_TRUE(low.count(lowColour)) << "the band is drawn in its series' colour";
+            EXPECT_LE(low.size(), 2u) << "a pattern of the colour over its ground, not a gradient";
+        }
     }
 };
 } // namespace
@@ -292,6 +378,19 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     EXPECT_EQ(sheetCalls, 1);
     EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelQXGraphView::OnCollectionProperties"));
     RegisterTypedSheetFactory("CQXColPropertiesSheet", TypedSheetFactory());
+}
+
+// The units' reads and writes are strata bars: each band of a bar is drawn in the colour
+// its series has in the legend, the smaller series below, whichever series that is.
+TEST_F(DiskUserPathTest, EachBandOfTheUnitsGraphHasItsSeriesLegendColour)
+{
+    ExpectUnitsGraphBandsInSeriesColours(false);
+}
+
+// With patterns on a band is its series' hatch pattern in that colour, not a gradient.
+TEST_F(DiskUserPathTest, WithPatternsEachBandIsAPatternInItsSeriesColour)
+{
+    ExpectUnitsGraphBandsInSeriesColours(true);
 }
 
 TEST_F(DiskUserPathTest, DuplicateAsGraphCopiesTheReportIntoAHostTableAndOpensAGraphOverIt)

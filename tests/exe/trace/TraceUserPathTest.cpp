@@ -11,6 +11,7 @@
 #include "CTabCtrl.h"
 #include "CodeLookups.h"
 #include "FolderPexDfn.h"
+#include "FolderSection.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "FoldersResourceIds.h"
@@ -335,6 +336,20 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
     EXPECT_FALSE(byName["TRACE1"]->IsActive());
     EXPECT_EQ(byName["TRACE1"]->GetValueByName("DBVRM"), "7.5");
     EXPECT_FALSE(byName["TRACE1"]->GetValueByName("STARTTOD").IsEmpty());
+    // Ended traces never suspended run from their start to their end; a blank text shows blank.
+    const auto expectRunsAndText = [](const std::vector<CPexCollection*>& listed)
+    {
+        for (CPexCollection* collection : listed)
+        {
+            SCOPED_TRACE(collection->GetCollectionName().ToStdString());
+            if (!collection->IsActive() && !collection->GetValueByName("ENDTOD").IsEmpty())
+            {
+                EXPECT_LT(collection->GetValueByName("STARTTOD"), collection->GetValueByName("ENDTOD"));
+            }
+            EXPECT_NE(collection->GetValueByName("COLLDESC"), "*BLANK");
+        }
+    };
+    expectRunsAndText(collections);
 
     // A catalogue report from TRACE1's menu in the list.
     CPexCollection* trace = byName["TRACE1"];
@@ -346,6 +361,56 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
     EXPECT_EQ(view->GetDefinition()->m_iComponentType, kTraceType);
     EXPECT_EQ(view->GetDefinition()->m_strCollectionName, "TRACE1");
     EXPECT_GT(Model(*view)->rowCount(), 0);
+
+    // The demo's own trace library.
+    Open({"Gavrex", "Libraries", "Pexdata"});
+    std::vector<CPexCollection*> demoTraces;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            demoTraces = ListedOnce<CPexCollection, CFolderPexLib>("the demo's trace library lists its collections");
+            auto* shown = dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder());
+            return shown && shown->m_strLibName.CompareNoCase("PEXDATA") == 0 && !demoTraces.empty() &&
+                   demoTraces.front()->m_strLib.CompareNoCase("PEXDATA") == 0;
+        },
+        60000));
+    expectRunsAndText(demoTraces);
+}
+
+// Each catalogue section of a trace lists reports or graphs: none is an empty folder.
+TEST_F(TraceUserPathTest, EveryCatalogueSectionOfATraceListsItsEntries)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries"});
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    Open({"Gavrex", "Libraries", "Pexlab", "Trace1"});
+    std::vector<CString> names;
+    for (CFolderSection* section : ListedOnce<CFolderSection, CPexCollection>("the trace lists its sections"))
+        // The user's own reports may be none.
+        if (section->GetValue(0).Left(13) != "User defined ")
+            names.push_back(section->GetValue(0));
+    ASSERT_GE(names.size(), 3u);
+    for (const CString& name : names)
+    {
+        SCOPED_TRACE(name.ToStdString());
+        Open({"Gavrex", "Libraries", "Pexlab", "Trace1", name.GetString()}, false);
+        size_t entries = 0;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                auto* shown = dynamic_cast<CFolderSection*>(m_list->GetCurrentFolder());
+                if (!shown || shown->GetValue(0) != name || m_list->IsListBusy())
+                    return false;
+                entries = m_list->GetFolderArray().size();
+                return entries > 0;
+            },
+            20000));
+        EXPECT_GT(entries, 0u);
+    }
 }
 
 TEST_F(TraceUserPathTest, AStoredDefinitionsPropertiesOpenFromItsRow)
