@@ -37,7 +37,8 @@ CString ReadName(const CString& text, int from, int limit, int* end)
     return text.Mid(from, i - from);
 }
 
-void AddCollectionTables(CVantrelQueryDefinition& d, CString p)
+// False when the statement names no table of the collection ("<<LIBNAME>>" only as a value).
+bool AddCollectionTables(CVantrelQueryDefinition& d, CString p)
 {
     const CString& sep = d.m_strNamingSeparator;
     std::vector<CString> collections;
@@ -64,6 +65,7 @@ void AddCollectionTables(CVantrelQueryDefinition& d, CString p)
 
     const CString libraryRef = "<<LIBNAME>>" + sep;
     const CString aliasRef = "_<<LIBNAME>>_<<MBRNAME>>";
+    bool named = false;
     int from = 0;
     for (int guard = 0; guard < 10000; ++guard)
     {
@@ -71,6 +73,7 @@ void AddCollectionTables(CVantrelQueryDefinition& d, CString p)
         const int alias = p.Find(aliasRef, from);
         if (lib < 0 && alias < 0)
             break;
+        named = true;
         CString templ;
         bool viaAlias = false;
         int end = 0;
@@ -149,6 +152,69 @@ void AddCollectionTables(CVantrelQueryDefinition& d, CString p)
         ReplaceText(d.m_strSQL, "<<LIBNAME>>", library);
         d.m_strLibraryName = library;
     }
+    return named;
+}
+
+// The tables of each FROM and join clause, past the SELECT of a derived table. The position
+// of the first "FROM ", or -1 when there is none.
+int AnalyseFromClauses(CVantrelQueryDefinition& d, const CString& sql, const CString& u, int fromEnd)
+{
+    const int fromAt = u.Find("FROM ", 1);
+    if (fromAt < 0)
+        return -1;
+    if (d.m_strFromClause.IsEmpty())
+    {
+        CString from = sql.Mid(fromAt + 4, std::max(0, fromEnd - fromAt - 4));
+        from.Trim();
+        d.m_strFromClause = from;
+    }
+    static const std::vector<CString> joins = {" FROM ",
+                                               " JOIN ",
+                                               " LEFT JOIN ",
+                                               " INNER JOIN ",
+                                               " RIGHT JOIN ",
+                                               " CROSS JOIN ",
+                                               " LEFT OUTER JOIN ",
+                                               " RIGHT OUTER JOIN ",
+                                               " LEFT EXCEPTION JOIN ",
+                                               " RIGHT EXCEPTION JOIN "};
+    CVantrelRPC* session = CVantrelRPCMgr::FindConnection(d.m_strSystemName, 0, FALSE);
+    // Line ends part words as blanks do, or a correlation name would run into the next clause.
+    CString flat = " " + sql;
+    for (const char* end : {"\r", "\n", "\t"})
+        flat.Replace(end, " ");
+    int from = 0;
+    for (int guard = 0; guard < 1000; ++guard)
+    {
+        CString keyword;
+        CString rest;
+        int at = -1;
+        CVantrelQueryDefinition::SplitAtKeyword(flat, from, joins, &keyword, &rest, &at);
+        if (at < 0)
+            break;
+        from = at + keyword.GetLength();
+        CString clause = rest;
+        auto strip = [](CString& text)
+        {
+            text.TrimLeft();
+            while (text.Left(1) == "(")
+            {
+                text = text.Mid(1);
+                text.TrimLeft();
+            }
+        };
+        strip(clause);
+        while (Upper(clause).Left(6) == "SELECT")
+        {
+            const int next = Upper(clause).Find(" FROM ");
+            if (next < 0)
+                break;
+            clause = clause.Mid(next + 6);
+            strip(clause);
+        }
+        CReportFromClause::AnalyseFromClause(d, session, clause);
+    }
+    return fromAt;
 }
 } // namespace
 
@@ -227,58 +293,9 @@ BOOL CReportSqlAnalysis::AnalyseSQL(CVantrelQueryDefinition& d, const CString& s
     {
         if (d.m_bNoCollectionTokens)
         {
-            fromAt = u.Find("FROM ", 1);
+            fromAt = AnalyseFromClauses(d, sql, u, fromEnd);
             if (fromAt < 0)
                 return FALSE;
-            if (d.m_strFromClause.IsEmpty())
-            {
-                CString from = sql.Mid(fromAt + 4, std::max(0, fromEnd - fromAt - 4));
-                from.Trim();
-                d.m_strFromClause = from;
-            }
-            // Each FROM and join clause, past the SELECT of a derived table.
-            static const std::vector<CString> joins = {" FROM ",
-                                                       " JOIN ",
-                                                       " LEFT JOIN ",
-                                                       " INNER JOIN ",
-                                                       " RIGHT JOIN ",
-                                                       " CROSS JOIN ",
-                                                       " LEFT OUTER JOIN ",
-                                                       " RIGHT OUTER JOIN ",
-                                                       " LEFT EXCEPTION JOIN ",
-                                                       " RIGHT EXCEPTION JOIN "};
-            CVantrelRPC* session = CVantrelRPCMgr::FindConnection(d.m_strSystemName, 0, FALSE);
-            int from = 0;
-            for (int guard = 0; guard < 1000; ++guard)
-            {
-                CString keyword;
-                CString rest;
-                int at = -1;
-                CVantrelQueryDefinition::SplitAtKeyword(" " + sql, from, joins, &keyword, &rest, &at);
-                if (at < 0)
-                    break;
-                from = at + keyword.GetLength();
-                CString clause = rest;
-                auto strip = [](CString& text)
-                {
-                    text.TrimLeft();
-                    while (text.Left(1) == "(")
-                    {
-                        text = text.Mid(1);
-                        text.TrimLeft();
-                    }
-                };
-                strip(clause);
-                while (Upper(clause).Left(6) == "SELECT")
-                {
-                    const int next = Upper(clause).Find(" FROM ");
-                    if (next < 0)
-                        break;
-                    clause = clause.Mid(next + 6);
-                    strip(clause);
-                }
-                CReportFromClause::AnalyseFromClause(d, session, clause);
-            }
         }
         else
         {
@@ -289,7 +306,9 @@ BOOL CReportSqlAnalysis::AnalyseSQL(CVantrelQueryDefinition& d, const CString& s
                 ReplaceText(d.m_strSQL, "<<LIBNAME>>/", "<<LIBNAME>>.");
                 ReplaceText(d.m_strSQL, "QTEMP/", "QTEMP.");
             }
-            AddCollectionTables(d, d.m_strParameterizedSQL);
+            // A statement that uses the collection only as a value reads the tables it names.
+            if (!AddCollectionTables(d, d.m_strParameterizedSQL))
+                fromAt = AnalyseFromClauses(d, sql, u, fromEnd);
         }
     }
     // 4. WHERE text.

@@ -441,6 +441,69 @@ TEST_F(ReportAliasesHostTest, FromClauseTablesAreCheckedOnceAndQualified)
     EXPECT_EQ(system->m_strFileName, "SYSTABLES");
 }
 
+// A trace collection's statement that names its library only as a value reads the tables
+// of its FROM clauses: their fields are described and the rows are those of the statement
+// with the library written in.
+TEST_F(ReportAliasesHostTest, TablesBesideTheCollectionNamedAsAValueAreRead)
+{
+    struct Reference
+    {
+        const char* table;
+        const char* correlation;
+    };
+    struct Case
+    {
+        const char* sql;
+        std::vector<Reference> references;
+    } cases[] = {
+        {"SELECT TABLE_NAME, TABLE_TEXT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '<<LIBNAME>>' AND TABLE_NAME LIKE "
+         "'QAYPE%' ORDER BY TABLE_NAME",
+         {{"SYSTABLES", ""}}},
+        {"SELECT T.TABLE_NAME FROM QSYS2/SYSTABLES T\r\nWHERE T.TABLE_SCHEMA = '<<LIBNAME>>'\r\nORDER BY T.TABLE_NAME",
+         {{"SYSTABLES", "T"}}},
+        {"SELECT A.TABLE_NAME, B.COLUMN_NAME FROM QSYS2/SYSTABLES A INNER JOIN QSYS2/SYSCOLUMNS B ON A.TABLE_SCHEMA = "
+         "B.TABLE_SCHEMA AND A.TABLE_NAME = B.TABLE_NAME WHERE A.TABLE_SCHEMA = '<<LIBNAME>>' ORDER BY A.TABLE_NAME, "
+         "B.COLUMN_NAME",
+         {{"SYSTABLES", "A"}, {"SYSCOLUMNS", "B"}}},
+        {"SELECT X.TABLE_NAME FROM (SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '<<LIBNAME>>') X "
+         "ORDER BY X.TABLE_NAME",
+         {{"SYSTABLES", ""}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.sql);
+        CString written = c.sql;
+        written.Replace("<<LIBNAME>>", "PEXLAB");
+        const std::vector<CString> expected = Column(*Definition(written), "TABLE_NAME");
+        ASSERT_FALSE(expected.empty());
+
+        auto d = Report(c.sql, "STATFLAT", "PEXLAB");
+        d->m_iComponentType = 0;
+        CODBCDataManager manager(d.get(), m_window.get(), TRUE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.InitializeFieldDefinitions()) << d->m_strSQL.GetString();
+        const std::vector<CTableRef>& references = d->GetTableRefs();
+        ASSERT_EQ(references.size(), c.references.size());
+        for (size_t i = 0; i < references.size(); ++i)
+        {
+            EXPECT_EQ(references[i].m_strTableLibrary, "QSYS2");
+            EXPECT_EQ(references[i].m_strTable, c.references[i].table);
+            EXPECT_EQ(references[i].m_strCorrelation, c.references[i].correlation);
+        }
+        EXPECT_GT(d->GetFieldDefCount(), 0);
+        EXPECT_EQ(d->m_strSQL.Find("<<LIBNAME>>"), -1) << d->m_strSQL.GetString();
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, -1, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().GetString();
+        std::vector<CString> shown;
+        for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+        {
+            CString value;
+            manager.GetFieldValue("TABLE_NAME", value);
+            shown.push_back(value.TrimRight());
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 TEST_F(ReportAliasesHostTest, AUnionReadsEveryCollection)
 {
     // Two collections of one library and one of another.

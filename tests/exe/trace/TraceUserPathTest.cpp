@@ -836,8 +836,7 @@ TEST_F(TraceUserPathTest, ACollectionSheetsBookmarkOpensItAtItsPage)
     ProgramTestApp().m_pMainWnd = nullptr;
 }
 
-// A collection whose event file is gone shows its General page only; a flat statistics collection has the Library
-// information page and its list.
+// A collection whose event file is gone shows its General page only.
 TEST_F(TraceUserPathTest, ACollectionWithoutItsEventFileShowsGeneralOnly)
 {
     LaunchComponentWindow();
@@ -850,6 +849,35 @@ TEST_F(TraceUserPathTest, ACollectionWithoutItsEventFileShowsGeneralOnly)
         return;
     EXPECT_EQ(sheet->GetPageCount(), 1) << sheet->m_record.m_strStatus.GetString();
     EXPECT_EQ(sheet->m_pageGen.m_strStatusText, sheet->m_record.m_strStatus);
+    sheet->DestroyWindow();
+}
+
+// The flat statistics collection's Library information tab lists the trace files the host
+// holds in its library.
+TEST_F(TraceUserPathTest, AStatisticsCollectionsLibraryInformationListsTheLibrarysTraceFiles)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* collection = nullptr;
+    CPexCollectionSheet* sheet = OpenProperties("STATFLAT", collection);
+    if (HasFatalFailure() || !sheet)
+        return;
+    CPexColPageLibrary& library = sheet->m_pageLibrary;
+    ASSERT_GE(sheet->GetPageIndex(&library), 0) << sheet->m_record.m_strType.GetString();
+    ClickTab(*sheet, library);
+    ASSERT_TRUE(PumpUntil([&] { return library.m_bInitDone && library.m_list.GetItemCount() > 0; }, 30000))
+        << library.m_strLastMessage.GetString() << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->GetActiveIndex(), sheet->GetPageIndex(&library));
+    LookupRows files;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXLAB' AND "
+                                            "TABLE_NAME LIKE 'QAYPE%' ORDER BY TABLE_NAME",
+                                            {}, 0, nullptr, files));
+    ASSERT_FALSE(files.rows.empty());
+    ASSERT_EQ(library.m_list.GetItemCount(), static_cast<int>(files.rows.size()));
+    for (int i = 0; i < library.m_list.GetItemCount(); ++i)
+        EXPECT_EQ(library.m_list.GetItemText(i, 0).Trim(), files.Value(i, "TABLE_NAME").Trim()) << i;
     sheet->DestroyWindow();
 }
 
