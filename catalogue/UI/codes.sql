@@ -43,6 +43,7 @@ CREATE TABLE ENUMS(ENUM INTEGER PRIMARY KEY, ENUMDESC TEXT NOT NULL);
 INSERT INTO ENUMS VALUES
     (0, 'Not waiting'), (1, 'Dispatched to a processor'), (2, 'Waiting for a processor'),
     (10, 'Page fault read'), (11, 'Page fault read, access group'), (12, 'Page fault read, object'),
+    (13, 'Page fault read, other'),
     (20, 'Synchronous read'), (21, 'Asynchronous read'), (25, 'Synchronous write'), (26, 'Asynchronous write'),
     (30, 'Journal bundle write'), (31, 'Journal commit write'),
     (40, 'Semaphore wait'), (41, 'Mutex wait'), (45, 'Gate wait'),

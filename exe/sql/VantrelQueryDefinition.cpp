@@ -761,6 +761,12 @@ CString CVantrelQueryDefinition::GetOrderByClause() const
 {
     CString upper = m_strSQL;
     upper.MakeUpper();
+    // The sub-query comment blocks after the statement are other statements, not its sort.
+    if (const int blocks = upper.Find("--00--HEADER"); blocks >= 0)
+    {
+        upper = upper.Left(blocks);
+        upper.TrimRight();
+    }
     const int order = ReverseFindString(upper, "ORDER BY");
     if (order < 0 || order < ReverseFindString(upper, "GUI_FILTER ") || order < ReverseFindString(upper, "--ENDWITH"))
         return CString();

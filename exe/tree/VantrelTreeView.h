@@ -120,6 +120,8 @@ public:
     virtual void OnRefreshCommand();
     virtual void RefreshSelection();
     virtual void OnFolderDelete();
+    // The selected folder's properties, with the tree as parent (also for a member).
+    void OnFolderProperties();
     virtual void NotifyFolderAdded(CFolder* folder);
 
     // Command families (Tree*Commands.cpp).

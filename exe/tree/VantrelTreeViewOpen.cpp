@@ -265,6 +265,15 @@ void CVantrelTreeView::OnFolderDelete()
     // The folder commands that delete come with the command table.
 }
 
+void CVantrelTreeView::OnFolderProperties()
+{
+    if (!BeginCommand("CVantrelTreeView::OnFolderProperties"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (CFolder* folder = GetSelectedFolder())
+        folder->DisplayProperties(this);
+}
+
 void CVantrelTreeView::NotifyFolderAdded(CFolder* folder)
 {
     if (CMainFrameLink* frame = AppWnd())

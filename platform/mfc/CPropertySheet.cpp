@@ -9,6 +9,7 @@
 #include "ResourceLibrary.h"
 
 #include <QtCore/QEventLoop>
+#include <QtWidgets/QWidget>
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
@@ -105,6 +106,9 @@ BOOL CPropertySheet::BuildSheet(CWnd* parent, DWORD style)
     const int height = tabHeight + m_sizePage.cy + 3 * kMargin + kButtonHeight;
     if (!CreateEx(0, "#32770", m_strCaption.GetString(), style & ~WS_VISIBLE, CRect(0, 0, width, height), parent, 0))
         return FALSE;
+    // A dialog erases its background: a child sheet does not show what lies behind it.
+    if (QWidget* widget = GetWidget())
+        widget->setAutoFillBackground(true);
 
     auto* tabs = new CTabCtrl;
     tabs->Create(nullptr, "", WS_CHILD | (m_bWizard ? 0 : WS_VISIBLE), CRect(kMargin, 0, width - kMargin, tabHeight),

@@ -19,6 +19,7 @@
 #include "ListRowMouse.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RightClick.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
@@ -228,6 +229,15 @@ protected:
         return CString(rows.Value(0, column)).Trim();
     }
 
+    // A right click on the tree's item of that path, as a user opens its menu.
+    void RightClickTreeItem(const std::vector<QString>& path)
+    {
+        QTreeWidgetItem* item = Find(path);
+        ASSERT_NE(item, nullptr);
+        TreeWidget()->scrollToItem(item);
+        const QRect rect = TreeWidget()->visualItemRect(item);
+        RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
+    }
     // A right click on the list's row.
     void RightClickRow(int listRow) { ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow); }
     // The enabled commands from first to last of the row's menu, with their texts; the menu

@@ -439,6 +439,12 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
     {
         EXPECT_EQ(buckets.m_list.GetItemText(static_cast<int>(i), 0), expected.Value(i, "BUCKETNUM")) << i;
         EXPECT_EQ(buckets.m_list.GetItemText(static_cast<int>(i), 3), expected.Value(i, "ENUMID")) << i;
+        // Every wait type a bucket counts is named.
+        if (!expected.Value(i, "ENUMID").IsEmpty())
+        {
+            EXPECT_FALSE(buckets.m_list.GetItemText(static_cast<int>(i), 4).IsEmpty())
+                << "wait type " << expected.Value(i, "ENUMID").ToStdString();
+        }
     }
     CWnd* only = buckets.GetDlgItem(IDC_VK_BUCKETS_ONLY);
     ASSERT_NE(only, nullptr);
@@ -486,7 +492,7 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
     ASSERT_EQ(rowsOfBucket["5"].size(), 4u);
     EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][0], 1), buckets.m_list.GetItemText(rowsOfBucket["5"][3], 1));
     EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][3], 3), "13");
-    EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][3], 4), "");
+    EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][3], 4), "Page fault read, other");
     EXPECT_EQ(buckets.m_list.GetItemText(rowsOfBucket["5"][0], 4), "Page fault read");
 
     // The LPAR CPU page, chosen by a click on its tab: the interval file's record count and

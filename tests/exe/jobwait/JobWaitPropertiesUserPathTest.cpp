@@ -556,6 +556,44 @@ TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAn
     EXPECT_FALSE(CString(ended.Value(0, "ENDTOD")).Trim().IsEmpty());
 }
 
+// Properties from a collection's item in the tree opens the same sheet as from its row.
+TEST_F(JobWaitPropertiesUserPathTest, ACollectionsTreeItemMenuOpensItsPropertiesWithTheHostsRunInformation)
+{
+    QString root, library;
+    ASSERT_TRUE(OpenLibrary("VKDATA1", &root, &library));
+    CString name;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (auto* found = CFolder::IsValidFolder(shown) ? dynamic_cast<CFolderVorsk*>(shown) : nullptr)
+                    name = found->m_strCollectionName;
+            return !name.IsEmpty();
+        },
+        60000));
+    const std::vector<QString> path{root, "Libraries", library, name.GetString()};
+    ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 30000)) << name.ToStdString();
+    Open(path, false);
+    auto* folder = dynamic_cast<CFolderVorsk*>(m_tree->GetSelectedFolder());
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->m_strCollectionName, name);
+
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states, 6000);
+    RightClickTreeItem(path);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 60000));
+    EXPECT_TRUE(states.enabled[ID_FOLDER_PROPERTIES]);
+    CVorskCollectionSheet* sheet = nullptr;
+    std::map<CString, CString> shown = GeneralRows(*folder, sheet);
+    ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_FALSE(RunInfo(name, "SYSTNAME").IsEmpty());
+    EXPECT_EQ(shown["Collection system"], RunInfo(name, "SYSTNAME"));
+    EXPECT_EQ(shown["Collector status"], RunInfo(name, "COLLSTAT"));
+    CloseSheet(sheet);
+}
+
 TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSeenTaskWithTheHostsValues)
 {
     const CString name = OpenLibraryListing("VKDATA1", "Call stack");

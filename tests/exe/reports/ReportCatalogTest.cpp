@@ -409,6 +409,25 @@ TEST_F(ReportCatalogTest, EveryCatalogueGraphsFieldsHaveAColour)
     }
 }
 
+// A graph is found by its id within its report category and release: two graphs sharing
+// them open as one.
+TEST_F(ReportCatalogTest, NoTwoCatalogueGraphsOfOneCategoryAndReleaseShareAnId)
+{
+    for (const char* component : {"CS", "VK", "QX", "GV", "PC", "DB", "SQ"})
+    {
+        LookupRows shared;
+        ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
+            CString("LOCAL_VANTREL_") + component,
+            "SELECT SQRYCAT, GRAPHID, COUNT(*) AS GRAPHS FROM QAZKMGPH WHERE GRAPHID <> 0 "
+            "GROUP BY SQRYCAT, GRAPHID, MINVRM, MAXVRM, SQRYVER HAVING COUNT(*) > 1",
+            10000, shared))
+            << component;
+        for (size_t row = 0; row < shared.rows.size(); ++row)
+            ADD_FAILURE() << component << " " << shared.Value(row, "SQRYCAT").GetString() << " graph "
+                          << shared.Value(row, "GRAPHID").GetString() << " x" << shared.Value(row, "GRAPHS").GetString();
+    }
+}
+
 TEST_F(ReportCatalogTest, ColumnDescriptionsFallBackToTheSharedOnesAndUserOverridesComeFirst)
 {
     const CGraphField cpu = CColumnDescriptions::LookupColumnDescription("JBCPU", "CS");

@@ -592,6 +592,12 @@ TEST_F(ReportPreparationTest, ClauseHelpers)
     EXPECT_EQ(d->GetOrderByClause(), "ORDER BY A ");
     auto inner = Definition("SELECT * FROM (SELECT A FROM T ORDER BY B) GUI_FILTER WHERE A = 1");
     EXPECT_EQ(inner->GetOrderByClause(), "");
+    // The statements of the sub-query blocks after the report's own do not sort it.
+    auto blocks = Definition("SELECT A, B FROM T ORDER BY A\r\n--00--HEADERDetails\r\n"
+                             "--00--SELECT C FROM U ORDER BY C, D\r\n--00--END");
+    EXPECT_EQ(blocks->GetOrderByClause(), "ORDER BY A");
+    auto unsortedBlocks = Definition("SELECT A FROM T\r\n--00--HEADERDetails\r\n--00--SELECT C FROM U ORDER BY C\r\n--00--END");
+    EXPECT_EQ(unsortedBlocks->GetOrderByClause(), "");
 }
 
 TEST_F(ReportPreparationTest, AnalysisFindsClausesAndRecoversCriteria)

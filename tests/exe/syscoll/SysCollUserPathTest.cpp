@@ -838,6 +838,56 @@ TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterva
 // The graph's bookmark command, as the frame routes it to the graph, while the focus is in
 // the frame's first pane (the Alternate Views pane, shown from the View menu): the pane's
 // bookmark is taken, and it has none to give; with the focus on the graph, the graph's own.
+// Each graph chosen by its menu text opens its own definition and draws the host's rows:
+// two graphs of one report category once shared an id, and the menu opened the other one.
+TEST_F(SysCollUserPathTest, EachGraphOfTheMenuOpensItsOwnDefinitionWithTheHostsRows)
+{
+    struct Case
+    {
+        const char* menuText;
+        const char* xField;
+        const char* y1Field;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"Database reads by interval", "DTETIM", "SYDBR", "LINE"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.menuText);
+        CVantrelGraphWnd* window = nullptr;
+        CVantrelSRGraphView* view = nullptr;
+        CFolderCollection* collection = nullptr;
+        if (!m_tree)
+            OpenCpuGraph(window, view, collection, c.menuText);
+        else
+        {
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && found->IsActive())
+                    collection = found;
+            ASSERT_NE(collection, nullptr);
+            OpenRowGraph(collection, c.menuText, true, window, view);
+        }
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(view, nullptr);
+        CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(graph->m_strXFieldName, c.xField);
+        ASSERT_FALSE(graph->m_vecY1Fields.empty());
+        EXPECT_EQ(graph->m_vecY1Fields.front().m_strName, c.y1Field);
+        EXPECT_EQ(graph->m_strGraphType, c.type);
+        EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+        EXPECT_GT(view->GetDataManager()->GetRecordCount(), 0);
+        // The next graph's window is the only one open.
+        const HWND handle = window->GetSafeHwnd();
+        window->SendMessage(WM_CLOSE, 0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+        m_frame->MDIActivate();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SysCollUserPathTest, TheGraphsBookmarkCommandTakesTheFocusedFirstPanesBookmark)
 {
     CVantrelGraphWnd* window = nullptr;

@@ -136,14 +136,6 @@ protected:
             ADD_FAILURE() << "the welcome page shows";
         return sheet;
     }
-    void RightClickTreeItem(const std::vector<QString>& path)
-    {
-        QTreeWidgetItem* item = Find(path);
-        ASSERT_NE(item, nullptr);
-        TreeWidget()->scrollToItem(item);
-        const QRect rect = TreeWidget()->visualItemRect(item);
-        RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
-    }
 };
 
 // The selection pages' tests: a hosted wizard left open is closed after each test, and

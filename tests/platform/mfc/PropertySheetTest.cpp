@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtGui/QImage>
 #include <QtWidgets/QTabBar>
 
 #include <gmock/gmock.h>
@@ -169,4 +170,32 @@ TEST_F(PropertySheetTest, NormalSheetShowsTabsAndSwitchesPagesByTab)
     EXPECT_EQ(sheet.GetButton(ID_WIZNEXT), nullptr);
     sheet.DestroyWindow();
     EXPECT_EQ(first.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(PropertySheetTest, AChildSheetPaintsItsOwnBackgroundOverItsParent)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 700), nullptr, 0));
+    QWidget* hostWidget = host.GetWidget();
+    // A red window below the sheet, as another frame lies below a sheet's frame.
+    auto* below = new QWidget(hostWidget);
+    QPalette palette = below->palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    below->setPalette(palette);
+    below->setAutoFillBackground(true);
+    below->setGeometry(hostWidget->rect());
+    CPropertySheet sheet("Options");
+    sheet.AddPage(&first);
+    ASSERT_TRUE(sheet.Create(&host, WS_CHILD | WS_VISIBLE));
+    host.ShowWindow(SW_SHOW);
+    CRect area;
+    sheet.GetClientRect(&area);
+    // Below the buttons' row, at the sheet's right edge: no control covers it.
+    const QImage image = hostWidget->grab().toImage();
+    const QPoint blank(area.right - 2, area.bottom - 2);
+    ASSERT_TRUE(image.rect().contains(blank));
+    EXPECT_NE(image.pixelColor(blank), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(blank), sheet.GetWidget()->palette().color(QPalette::Window));
+    sheet.DestroyWindow();
+    host.DestroyWindow();
 }
