@@ -2,6 +2,7 @@
 #include "DemoUserCatalogues.h"
 
 #include "CollectionLayouts.h"
+#include "DemoJobWaitSummary.h"
 #include "DemoRows.h"
 #include "DemoRunTables.h"
 #include "DemoSituations.h"
@@ -48,7 +49,7 @@ const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
     {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKPROC", "QAPYVKSQL", "QAPYVKPRC",
-     "QAPYVKSYS"},
+     "QAPYVKSYS", "QAPYVKBKT"},
     &DemoSituations::PlantJobWait};
 const CollectionKind kDisk{
     "QX",
@@ -193,8 +194,12 @@ std::string Flags(sqlite3* db, const std::string& library, const CollectionKind&
     if (&kind == &kDisk)
         return DiskCollectionFlags::Compute(db, library, collection.name);
     if (&kind == &kJobWait)
+    {
         for (size_t position = 9; position <= 14; ++position)
             set(position);
+        if (collection.summarised)
+            flags = DemoJobWaitSummary::SummarisedFlags(flags);
+    }
     else if (&kind == &kDisk)
     {
         const char* const files[] = {"QAPYQXSTAT", "QAPYQXTRC",  "QAPYQXHDWR", "QAPYQXOBJR",
@@ -278,7 +283,9 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
                  error))
             return false;
     }
-    if (collection.summarised && !AddSummaryTables(db, library.name, collection.name, error))
+    if (collection.summarised &&
+        !(&kind == &kJobWait ? DemoJobWaitSummary::Add(db, library.name, collection.name, error)
+                             : AddSummaryTables(db, library.name, collection.name, error)))
         return false;
     if (!library.cached)
         return true;
@@ -574,8 +581,10 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.lacksCritical = std::string(library.name) == "CSHIST" && i == count - 1;
                 collection.lacksOptional = std::string(library.name) == "MIXEDLIB" && kind == &kSystem && i == 0;
                 collection.diskType = i % 2 == 0 ? "*STATS" : "*ALL";
-                // The default library's second system collection has been summarised.
-                collection.summarised = kind == &kSystem && std::string(library.name) == "QPFRDATA" && i == 1;
+                // The default library's second system collection has been summarised, and so
+                // has the newest job-wait collection of the month-end library.
+                collection.summarised = (kind == &kSystem && std::string(library.name) == "QPFRDATA" && i == 1) ||
+                                        (kind == &kJobWait && std::string(library.name) == "MIXEDLIB" && i == 0);
                 if (kind == &kDisk && count == 1 && i == 0)
                     collection.diskType = "*STATS";
                 if (!AddCollection(db, library, *kind, collection, options, error))
