@@ -523,6 +523,27 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
     return true;
 }
 
+// An ended job-wait collection of a day's intervals, older than the library's others, with
+// its summary tables.
+bool AddSummarisedJobWait(sqlite3* db, const DemoLibrary& library, const DemoDataOptions& options, int ageDays,
+                          std::string& error)
+{
+    DemoCollection summarised;
+    summarised.seed = options.seed;
+    summarised.ordinal = 1000; // apart from the counted collections, whose noise follows their place
+    summarised.systemName = options.systemName;
+    summarised.intervalSeconds = 900;
+    summarised.intervals = 96;
+    summarised.end = options.now - static_cast<int64_t>(ageDays) * 86400;
+    summarised.start = summarised.end - int64_t{96} * 900;
+    summarised.release = options.release;
+    summarised.description = "Month end";
+    summarised.name = std::string("VK") + library.name[0] + "SUM1";
+    summarised.library = library.name;
+    summarised.summarised = true;
+    return AddCollection(db, library, kJobWait, summarised, options, error);
+}
+
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, options.release, error) || !DemoUserCatalogues::Add(db, error))
@@ -581,10 +602,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.lacksCritical = std::string(library.name) == "CSHIST" && i == count - 1;
                 collection.lacksOptional = std::string(library.name) == "MIXEDLIB" && kind == &kSystem && i == 0;
                 collection.diskType = i % 2 == 0 ? "*STATS" : "*ALL";
-                // The default library's second system collection has been summarised, and so
-                // has the newest job-wait collection of the month-end library.
-                collection.summarised = (kind == &kSystem && std::string(library.name) == "QPFRDATA" && i == 1) ||
-                                        (kind == &kJobWait && std::string(library.name) == "MIXEDLIB" && i == 0);
+                // The default library's second system collection has been summarised.
+                collection.summarised = kind == &kSystem && std::string(library.name) == "QPFRDATA" && i == 1;
                 if (kind == &kDisk && count == 1 && i == 0)
                     collection.diskType = "*STATS";
                 if (!AddCollection(db, library, *kind, collection, options, error))
@@ -600,6 +619,10 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     systemCollections.push_back(collection.name);
                 ageDays += 1 + static_cast<int>(random() % 10);
             }
+            // The job-wait library with situations keeps an older collection that has been
+            // summarised. It takes nothing of the seed's sequence, so the others stay as they are.
+            if (kind == &kJobWait && library.situations && !AddSummarisedJobWait(db, library, options, ageDays, error))
+                return false;
             // A disk library keeps one collection of each type.
             if (kind == &kDisk && count == 1)
             {

@@ -194,16 +194,16 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYQXSTAT|1728",
         "QAPYQXTDER|10",
         "QAPYQXTRC|192",
-        "QAPYVKBKT|64",
-        "QAPYVKINTI|220",
-        "QAPYVKPRC|1320",
-        "QAPYVKPROC|24",
-        "QAPYVKRUNI|2",
-        "QAPYVKSQL|10",
-        "QAPYVKSTK|94",
-        "QAPYVKSTS|2190",
-        "QAPYVKSYS|220",
-        "QAPYVKTDE|2190",
+        "QAPYVKBKT|96",
+        "QAPYVKINTI|316",
+        "QAPYVKPRC|1896",
+        "QAPYVKPROC|36",
+        "QAPYVKRUNI|3",
+        "QAPYVKSQL|15",
+        "QAPYVKSTK|141",
+        "QAPYVKSTS|3145",
+        "QAPYVKSYS|316",
+        "QAPYVKTDE|3145",
         "QAYPEBASE|775",
         "QAYPECFGI|4",
         "QAYPEDASD|975",
@@ -261,16 +261,16 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYQXSTAT|1920",
         "QAPYQXTDER|10",
         "QAPYQXTRC|240",
-        "QAPYVKBKT|128",
-        "QAPYVKINTI|480",
-        "QAPYVKPRC|2880",
-        "QAPYVKPROC|48",
-        "QAPYVKRUNI|4",
-        "QAPYVKSQL|20",
-        "QAPYVKSTK|188",
-        "QAPYVKSTS|4780",
-        "QAPYVKSYS|480",
-        "QAPYVKTDE|4780",
+        "QAPYVKBKT|160",
+        "QAPYVKINTI|576",
+        "QAPYVKPRC|3456",
+        "QAPYVKPROC|60",
+        "QAPYVKRUNI|5",
+        "QAPYVKSQL|25",
+        "QAPYVKSTK|235",
+        "QAPYVKSTS|5735",
+        "QAPYVKSYS|576",
+        "QAPYVKTDE|5735",
         "QAYPEBASE|775",
         "QAYPECFGI|4",
         "QAYPEDASD|975",
@@ -537,10 +537,10 @@ TEST(DemoData, TheSummarisedJobWaitCollectionsTablesAgreeWithItsDetailRows)
     const std::string flags = summarised[0].substr(name.size() + 1);
     ASSERT_GE(flags.size(), 45u);
     EXPECT_EQ(std::string() + flags[41] + flags[44] + flags.substr(9, 6), "11111111") << flags;
-    const Libraries::Member collection{"MIXEDLIB", name, ""};
+    const Libraries::Member collection{"VKDATA1", name, ""};
     auto analysis = [&](const std::string& table)
     {
-        return libraries.Value("SELECT '\"' || sqlite_table || '\"' FROM hostsim_objects WHERE library = 'MIXEDLIB' "
+        return libraries.Value("SELECT '\"' || sqlite_table || '\"' FROM hostsim_objects WHERE library = 'VKDATA1' "
                                "AND name = '" + table + name + "'");
     };
     const std::string tde = libraries.TableOf(collection, "QAPYVKTDE");
