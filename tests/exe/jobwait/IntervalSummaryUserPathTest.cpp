@@ -160,8 +160,8 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     rowsOf(sheet->m_pageHolder, "HTASKCNT > 0");
 }
 
-// The summarised collection: its "Interval summaries" come from its summary; a row's
-// Properties opens the interval's summary with the totals pages, whose bucket and disk
+// The summarised collection: a row of its "Interval summaries" opens the interval's summary
+// with the totals pages, read from the collection's summary tables; their bucket and disk
 // totals equal what the host's detail rows of that interval add up to.
 TEST_F(IntervalSummaryUserPathTest, ASummarisedCollectionsIntervalShowsTheTotalsOfItsDetailRows)
 {
