@@ -160,6 +160,7 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
     ('ACTIVE', 'Active threads and tasks', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('CPUTOTAL', 'Processor time (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('TASKS', 'Threads and tasks sampled', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('WAITOBJECT', 'Object waited on', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('HOLDER', 'Holder', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QQI4', 'Run time (ms)', '0,0,255', '', '1', '0', '1', '0', '0', 'NONE', ''),

@@ -422,6 +422,11 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"ASELTDECNT", "INTEGER", "active threads and tasks"},
         {"SYSTDECNT", "INTEGER", "threads and tasks of the system"},
     }},
+    {"QAPYVKBKT", "VK", {
+        {"BUCKETNUM", "SMALLINT", "wait bucket"},
+        {"ENUM", "SMALLINT", "wait enumeration of the bucket"},
+        {"BUCKETDESC", "VARCHAR(50)", "wait bucket description"},
+    }},
     {"QAPYQXRUNI", "QX", Join({
         kRunKeys,
         Columns{
@@ -813,6 +818,7 @@ std::string FileText(const std::string& file)
         {"QAPYVKSQL", "Job-wait collection SQL statements"},
         {"QAPYVKPRC", "Job-wait collection processor data"},
         {"QAPYVKSYS", "Job-wait collection system data"},
+        {"QAPYVKBKT", "Job-wait collection wait bucket information"},
         {"QAPYQXRUNI", "Disk collection run information"},
         {"QAPYQXINTI", "Disk collection interval information"},
         {"QAPYQXSTAT", "Disk collection statistics"},

@@ -2,6 +2,7 @@
 #include "DemoUserCatalogues.h"
 
 #include "CollectionLayouts.h"
+#include "DemoJobWaitSummary.h"
 #include "DemoRows.h"
 #include "DemoRunTables.h"
 #include "DemoSituations.h"
@@ -48,7 +49,7 @@ const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
     {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKPROC", "QAPYVKSQL", "QAPYVKPRC",
-     "QAPYVKSYS"},
+     "QAPYVKSYS", "QAPYVKBKT"},
     &DemoSituations::PlantJobWait};
 const CollectionKind kDisk{
     "QX",
@@ -193,8 +194,12 @@ std::string Flags(sqlite3* db, const std::string& library, const CollectionKind&
     if (&kind == &kDisk)
         return DiskCollectionFlags::Compute(db, library, collection.name);
     if (&kind == &kJobWait)
+    {
         for (size_t position = 9; position <= 14; ++position)
             set(position);
+        if (collection.summarised)
+            flags = DemoJobWaitSummary::SummarisedFlags(flags);
+    }
     else if (&kind == &kDisk)
     {
         const char* const files[] = {"QAPYQXSTAT", "QAPYQXTRC",  "QAPYQXHDWR", "QAPYQXOBJR",
@@ -278,7 +283,9 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
                  error))
             return false;
     }
-    if (collection.summarised && !AddSummaryTables(db, library.name, collection.name, error))
+    if (collection.summarised &&
+        !(&kind == &kJobWait ? DemoJobWaitSummary::Add(db, library.name, collection.name, error)
+                             : AddSummaryTables(db, library.name, collection.name, error)))
         return false;
     if (!library.cached)
         return true;
@@ -516,6 +523,27 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
     return true;
 }
 
+// An ended job-wait collection of a day's intervals, older than the library's others, with
+// its summary tables.
+bool AddSummarisedJobWait(sqlite3* db, const DemoLibrary& library, const DemoDataOptions& options, int ageDays,
+                          std::string& error)
+{
+    DemoCollection summarised;
+    summarised.seed = options.seed;
+    summarised.ordinal = 1000; // apart from the counted collections, whose noise follows their place
+    summarised.systemName = options.systemName;
+    summarised.intervalSeconds = 900;
+    summarised.intervals = 96;
+    summarised.end = options.now - static_cast<int64_t>(ageDays) * 86400;
+    summarised.start = summarised.end - int64_t{96} * 900;
+    summarised.release = options.release;
+    summarised.description = "Month end";
+    summarised.name = std::string("VK") + library.name[0] + "SUM1";
+    summarised.library = library.name;
+    summarised.summarised = true;
+    return AddCollection(db, library, kJobWait, summarised, options, error);
+}
+
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, options.release, error) || !DemoUserCatalogues::Add(db, error))
@@ -591,6 +619,10 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     systemCollections.push_back(collection.name);
                 ageDays += 1 + static_cast<int>(random() % 10);
             }
+            // The job-wait library with situations keeps an older collection that has been
+            // summarised. It takes nothing of the seed's sequence, so the others stay as they are.
+            if (kind == &kJobWait && library.situations && !AddSummarisedJobWait(db, library, options, ageDays, error))
+                return false;
             // A disk library keeps one collection of each type.
             if (kind == &kDisk && count == 1)
             {

@@ -175,6 +175,13 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                 return false;
         return true;
     }
+    if (file == "QAPYVKBKT")
+    {
+        for (int b = 1; b <= kBuckets; ++b)
+            if (!out.Write({{"BUCKETNUM", int64_t{b}}, {"ENUM", int64_t{300 + b}}, {"BUCKETDESC", WaitBucketText(b)}}))
+                return false;
+        return true;
+    }
     for (int interval = 1; interval <= collection.intervals; ++interval)
     {
         const int64_t start = collection.start + static_cast<int64_t>(interval - 1) * collection.intervalSeconds;

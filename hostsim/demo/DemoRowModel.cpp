@@ -182,6 +182,21 @@ std::string Element(size_t index)
     return bytes;
 }
 
+std::string WaitBucketText(int bucket)
+{
+    const char* const names[] = {"Dispatched CPU",
+                                 "CPU queuing",
+                                 "Reserved",
+                                 "Other waits",
+                                 "Disk page faults",
+                                 "Disk non fault reads",
+                                 "Disk space usage contention",
+                                 "Disk op-start contention",
+                                 "Disk writes",
+                                 "Disk other"};
+    return bucket >= 1 && bucket <= 10 ? names[bucket - 1] : "Bucket " + std::to_string(bucket);
+}
+
 Row IntervalColumns(const DemoCollection& collection, int interval)
 {
     // Rows of one interval follow each other: its texts are made once.

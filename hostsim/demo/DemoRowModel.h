@@ -135,6 +135,9 @@ constexpr size_t kSecondThreads = 1 << 16;
 
 std::string Element(size_t index);
 
+// The description of a wait bucket, from 1; its enumeration is 300 + the bucket.
+std::string WaitBucketText(int bucket);
+
 // Rows into one member through one prepared statement; columns a row does not name are null.
 class RowWriter
 {

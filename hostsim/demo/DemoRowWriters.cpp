@@ -148,19 +148,9 @@ const std::map<std::string, Writer>& Writers()
         {"QAPMJOBWTD",
          [](RowWriter& out, const DemoCollection&)
          {
-             const char* const names[] = {"Dispatched CPU",
-                                          "CPU queuing",
-                                          "Reserved",
-                                          "Other waits",
-                                          "Disk page faults",
-                                          "Disk non fault reads",
-                                          "Disk space usage contention",
-                                          "Disk op-start contention",
-                                          "Disk writes",
-                                          "Disk other"};
              for (int b = 1; b <= kBuckets; ++b)
              {
-                 const std::string description = b <= 10 ? names[b - 1] : "Bucket " + std::to_string(b);
+                 const std::string description = WaitBucketText(b);
                  if (!out.Write({{"JWSNBR", int64_t{b}},
                                  {"JWDSEQ", int64_t{1}},
                                  {"JWENUM", int64_t{300 + b}},

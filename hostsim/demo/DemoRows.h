@@ -26,7 +26,7 @@ struct DemoCollection
     bool running = false;
     bool lacksCritical = false;
     bool lacksOptional = false;
-    bool summarised = false; // a system collection whose summary tables exist
+    bool summarised = false; // a collection whose summary tables exist
     std::string diskType = "*STATS"; // of a disk collection
 };
 

@@ -194,15 +194,16 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYQXSTAT|1728",
         "QAPYQXTDER|10",
         "QAPYQXTRC|192",
-        "QAPYVKINTI|220",
-        "QAPYVKPRC|1320",
-        "QAPYVKPROC|24",
-        "QAPYVKRUNI|2",
-        "QAPYVKSQL|10",
-        "QAPYVKSTK|94",
-        "QAPYVKSTS|2190",
-        "QAPYVKSYS|220",
-        "QAPYVKTDE|2190",
+        "QAPYVKBKT|96",
+        "QAPYVKINTI|316",
+        "QAPYVKPRC|1896",
+        "QAPYVKPROC|36",
+        "QAPYVKRUNI|3",
+        "QAPYVKSQL|15",
+        "QAPYVKSTK|141",
+        "QAPYVKSTS|3145",
+        "QAPYVKSYS|316",
+        "QAPYVKTDE|3145",
         "QAYPEBASE|775",
         "QAYPECFGI|4",
         "QAYPEDASD|975",
@@ -260,15 +261,16 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYQXSTAT|1920",
         "QAPYQXTDER|10",
         "QAPYQXTRC|240",
-        "QAPYVKINTI|480",
-        "QAPYVKPRC|2880",
-        "QAPYVKPROC|48",
-        "QAPYVKRUNI|4",
-        "QAPYVKSQL|20",
-        "QAPYVKSTK|188",
-        "QAPYVKSTS|4780",
-        "QAPYVKSYS|480",
-        "QAPYVKTDE|4780",
+        "QAPYVKBKT|160",
+        "QAPYVKINTI|576",
+        "QAPYVKPRC|3456",
+        "QAPYVKPROC|60",
+        "QAPYVKRUNI|5",
+        "QAPYVKSQL|25",
+        "QAPYVKSTK|235",
+        "QAPYVKSTS|5735",
+        "QAPYVKSYS|576",
+        "QAPYVKTDE|5735",
         "QAYPEBASE|775",
         "QAYPECFGI|4",
         "QAYPEDASD|975",
@@ -521,5 +523,75 @@ TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
                                  f.file + "' AND member = '" + sized[0] + "'"),
                   std::vector<std::string>{std::to_string(f.rows)})
             << f.file;
+}
+// The summarised job-wait collection: its flags say so and its summary tables hold what its
+// own detail rows sum to, interval by interval and task by task.
+TEST(DemoData, TheSummarisedJobWaitCollectionsTablesAgreeWithItsDetailRows)
+{
+    QTemporaryDir folder;
+    const Libraries libraries(Create(folder, "summary", 1));
+    const std::vector<std::string> summarised = libraries.Rows(
+        "SELECT COLNAME, FLAGS FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = 'VK' AND substr(FLAGS, 1, 4) = '1111'");
+    ASSERT_EQ(summarised.size(), 1u);
+    const std::string name = summarised[0].substr(0, summarised[0].find('|'));
+    const std::string flags = summarised[0].substr(name.size() + 1);
+    ASSERT_GE(flags.size(), 45u);
+    EXPECT_EQ(std::string() + flags[41] + flags[44] + flags.substr(9, 6), "11111111") << flags;
+    const Libraries::Member collection{"VKDATA1", name, ""};
+    auto analysis = [&](const std::string& table)
+    {
+        return libraries.Value("SELECT '\"' || sqlite_table || '\"' FROM hostsim_objects WHERE library = 'VKDATA1' "
+                               "AND name = '" + table + name + "'");
+    };
+    const std::string tde = libraries.TableOf(collection, "QAPYVKTDE");
+    const std::string sts = libraries.TableOf(collection, "QAPYVKSTS");
+    const std::string sys = libraries.TableOf(collection, "QAPYVKSYS");
+    const std::string sum = analysis("QAZKMVKSUM_");
+    const std::string gap = analysis("QAZKMVKGAP_");
+    const std::string tl = analysis("QAZKMVKTL_");
+    const std::string intsum = analysis("QAZKMVKINTSUM_");
+    ASSERT_FALSE(tde.empty() || sts.empty() || sum.empty() || gap.empty() || tl.empty() || intsum.empty());
+    ASSERT_FALSE(analysis("QAZKMVKANL_DTL_").empty());
+    const std::string intervals = libraries.Value("SELECT count(DISTINCT INTERVAL) FROM " + tde);
+    ASSERT_GT(std::stoi(intervals), 1);
+    // One summary row per interval; each a row per count of its tables, none that differs.
+    const struct
+    {
+        const char* what;
+        std::string rows;
+        std::string differing;
+    } checks[] = {
+        {"sum rows", libraries.Value("SELECT count(*) FROM " + sum), intervals},
+        {"interval-summary rows", libraries.Value("SELECT count(*) FROM " + intsum), intervals},
+        {"gap rows", libraries.Value("SELECT count(*) FROM " + gap), libraries.Value("SELECT count(*) FROM " + tde)},
+        {"tasks", libraries.Value("SELECT count(*) FROM " + tl),
+         libraries.Value("SELECT count(DISTINCT TASKCOUNT) FROM " + tde)},
+        {"bucket times, counts and jobs",
+         libraries.Value("SELECT count(*) FROM " + sum + " X WHERE X.QTIME05 <> (SELECT sum(QTIME05) FROM " + sts +
+                         " S WHERE S.INTERVAL = X.INTERVAL) OR X.QCOUNT01 <> (SELECT sum(QCOUNT01) FROM " + sts +
+                         " S WHERE S.INTERVAL = X.INTERVAL) OR X.WBCJ02 <> (SELECT count(*) FROM " + sts +
+                         " S WHERE S.INTERVAL = X.INTERVAL AND S.QCOUNT02 > 0)"),
+         "0"},
+        {"disk counters and interval length",
+         libraries.Value("SELECT count(*) FROM " + sum + " X WHERE X.SYNDBRD <> (SELECT sum(SYNDBRD) FROM " + tde +
+                         " T WHERE T.INTERVAL = X.INTERVAL) OR X.LDIORD <> (SELECT sum(LDBREAD) FROM " + tde +
+                         " T WHERE T.INTERVAL = X.INTERVAL) OR X.DELTATIME <> (SELECT INTUSECS / 1000000 FROM " + sys +
+                         " Y WHERE Y.INTERVAL = X.INTERVAL)"),
+         "0"},
+        {"task waits", libraries.Value("SELECT count(*) FROM " + gap + " G JOIN " + tde +
+                                       " T ON T.INTERVAL = G.INTERVAL AND T.TASKCOUNT = G.TASKCOUNT WHERE "
+                                       "G.CURRWTDUR = T.CURRWTDUR AND G.BLOCKBCKT = T.BLOCKBCKT AND G.TDEINT = T.INTERVAL"),
+         libraries.Value("SELECT count(*) FROM " + tde)},
+        {"general figures",
+         libraries.Value("SELECT count(*) FROM " + intsum + " X JOIN " + sys +
+                         " Y ON Y.INTERVAL = X.INTERVAL WHERE X.TOTACT = Y.ASELTDECNT AND X.INTTOTCPU = Y.JSTOTAL * "
+                         "1000 AND X.WAITJOBS = (SELECT count(*) FROM " + tde +
+                         " T WHERE T.INTERVAL = X.INTERVAL AND T.WOOBJTYP <> '0000' AND T.WOSEGTYP <> '0000')"),
+         intervals},
+    };
+    for (const auto& check : checks)
+        EXPECT_EQ(check.rows, check.differing) << check.what;
+    // Threads wait in the collection, so the sums are no zeros.
+    EXPECT_NE(libraries.Value("SELECT sum(QTIME05) FROM " + sum), "0");
 }
 } // namespace

@@ -5,6 +5,7 @@
 // details show its SQL statement and counters on their SQL page.
 #include "JobWaitReportUserPath.h"
 
+#include "CodeLookups.h"
 #include "FolderVantrelReport.h"
 #include "ListCtrlView.h"
 #include "ListRowMouse.h"
@@ -157,6 +158,98 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     rowsOf(sheet->m_pageWaitObj, "TRIM(WOOBJNAM) <> ''");
     clickTab("Holders");
     rowsOf(sheet->m_pageHolder, "HTASKCNT > 0");
+}
+
+// The summarised collection: a row of its "Interval summaries" opens the interval's summary
+// with the totals pages, read from the collection's summary tables; their bucket and disk
+// totals equal what the host's detail rows of that interval add up to.
+TEST_F(IntervalSummaryUserPathTest, ASummarisedCollectionsIntervalShowsTheTotalsOfItsDetailRows)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "AND SUBSTR(FLAGS, 1, 4) = '1111'",
+                                 "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    CVantrelSQLChildWnd* window = OpenReport(member, "Interval summaries");
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    // The collection's own detail files, apart from the client's aliases.
+    const CString tde = "QGPL/H80F" + member.Right(4) + "T";
+    const CString sts = "QGPL/H80F" + member.Right(4) + "S";
+    for (const auto& [alias, file] : {std::pair{tde, CString("QAPYVKTDE")}, std::pair{sts, CString("QAPYVKSTS")}})
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + file + "(" + member + ")",
+                                              nullptr));
+    }
+    const CString intervals = First("SELECT COUNT(DISTINCT INTERVAL) AS N FROM " + tde, "N");
+    ASSERT_TRUE(PumpUntil([&] { return table->model()->rowCount() == TextToInt(intervals); }, 30000))
+        << table->model()->rowCount() << " of " << intervals.ToStdString();
+    auto* sheet = OpenQuickView<CSWIntervalSumReportPropSheet>(*table, 0, [](CSWIntervalSumReportPropSheet&) { return true; });
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet->m_pDefinition, nullptr);
+    EXPECT_TRUE(sheet->m_pDefinition->m_bSummarized);
+    EXPECT_EQ(sheet->m_strInterval, CString("1"));
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i).remove('&');
+    EXPECT_EQ(tabs.join('|').toStdString(),
+              "Record Quick View|Waits|Wait bucket totals|Objects waited on|Holders|SQL statistics|Bad current waits|"
+              "Situations|Physical disk I/Os|Logical DB|IFS|Other statistics|Report SQL|ODBC");
+    auto loaded = [&](const QString& tab, CSWIntervalSumReportPage& page, int rows)
+    {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == tab)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return page.m_bPageLoaded && page.m_pListDM && !page.m_pListDM->IsBusy() &&
+                       page.m_list.GetItemCount() == rows;
+            },
+            30000))
+            << tab.toStdString() << ": " << page.m_strLastMessage.ToStdString() << " " << page.m_list.GetItemCount()
+            << " of " << rows;
+    };
+    auto number = [](CString text)
+    {
+        text.Remove(',');
+        return text.Trim();
+    };
+    // Bucket totals: a row per bucket but 3 that had waits in the interval, each with the
+    // interval's count of waits and of threads that waited there.
+    std::map<CString, std::pair<CString, CString>> buckets;
+    for (int b = 1; b <= 32; ++b)
+    {
+        const CString nn = PadLeftZeros(IntToString(b), 2);
+        const CString count = First("SELECT SUM(QCOUNT" + nn + ") AS N FROM " + sts + " WHERE INTERVAL = 1", "N");
+        if (b != 3 && TextToInt(count) > 0)
+            buckets[IntToString(b)] = {
+                count, First("SELECT COUNT(*) AS N FROM " + sts + " WHERE INTERVAL = 1 AND QCOUNT" + nn + " > 0", "N")};
+    }
+    ASSERT_GT(buckets.size(), 3u);
+    CSWIntervalSumReportPageTotals& bucketTotals = sheet->m_pageTotalsBuckets;
+    loaded("Wait bucket totals", bucketTotals, static_cast<int>(buckets.size()));
+    for (int row = 0; row < bucketTotals.m_list.GetItemCount(); ++row)
+    {
+        const CString bucket = CString::Formatted("%d", TextToInt(number(bucketTotals.m_list.GetItemText(row, 0))));
+        ASSERT_EQ(buckets.count(bucket), 1u) << bucket.ToStdString();
+        EXPECT_EQ(number(bucketTotals.m_list.GetItemText(row, 3)), buckets[bucket].first) << bucket.ToStdString();
+        EXPECT_EQ(number(bucketTotals.m_list.GetItemText(row, 5)), buckets[bucket].second) << bucket.ToStdString();
+    }
+    // Physical disk I/Os: the fifteen counters, the reads the sum of the threads' reads.
+    CSWIntervalSumReportPageTotals& disk = sheet->m_pageTotalsDisk;
+    loaded("Physical disk I/Os", disk, 15);
+    std::map<CString, CString> counters;
+    for (int row = 0; row < disk.m_list.GetItemCount(); ++row)
+        counters[disk.m_list.GetItemText(row, 0).Trim()] = number(disk.m_list.GetItemText(row, 1));
+    EXPECT_EQ(counters["Synchronous DB reads"], First("SELECT SUM(SYNDBRD) AS N FROM " + tde + " WHERE INTERVAL = 1", "N"));
+    EXPECT_EQ(counters["Synchronous Non-DB writes"],
+              First("SELECT SUM(SYNNDBWRT) AS N FROM " + tde + " WHERE INTERVAL = 1", "N"));
+    for (const CString& alias : {tde, sts})
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 }
 
 TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)

@@ -10,6 +10,7 @@
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "FolderVorsk.h"
+#include "FolderVorskFlags.h"
 #include "FolderVorskLib.h"
 #include "HostNames.h"
 #include "FolderVorsker.h"
@@ -34,6 +35,7 @@
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 
+#include <algorithm>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
@@ -149,10 +151,15 @@ protected:
 
     // The catalogue statement of a job-wait graph over the test's own aliases of the collection's
     // members (QGPL/H80S…, H80E…, H80I…), the selection filled in.
-    CString JobWaitGraphStatement(const char* category, const char* graph, const CString& name, const CString& selection)
+    // The catalogue statement of the graph for the collection, over aliases of its files; a
+    // summarised collection's graphs are those of its flags' report versions.
+    CString JobWaitGraphStatement(const char* category, const char* graph, const CString& name, const CString& selection,
+                                  const CString& versions = CString())
     {
         CVorskDataDefinition definition(kSystem, "VKDATA1", CString(), name);
         CReportCatalogFilter filter = definition.GetReportCatalogFilter();
+        if (!versions.IsEmpty())
+            filter.m_strVersionCondition = versions;
         filter.m_strCategory = category;
         filter.m_strSubType.Empty();
         filter.m_strGraphID = graph;
@@ -176,7 +183,15 @@ protected:
             sql.Replace("QTEMP/" + CString(file) + "_<<LIBNAME>>_<<MBRNAME>>", alias);
         }
         sql.Replace("<<OBJSELECTION>>", selection);
+        sql.Replace("<<LIBNAME>>", "VKDATA1");
+        sql.Replace("<<MBRNAME>>", name);
         return sql;
+    }
+
+    static CString SummaryVersions(CFolderVorsk& collection)
+    {
+        return collection.IsSummarized() && collection.GetFlags() ? collection.GetFlags()->GetReportVersions()
+                                                                   : CString();
     }
 
     void DropJobWaitGraphAliases(const CString& name)
@@ -755,37 +770,77 @@ TEST_F(JobWaitActionsHostTest, TheThreadSignatureGraphGivesTheTasksBucketTimesOf
     DropJobWaitGraphAliases(name);
 }
 
-// A job's waits by interval (SUM graph 1870): the selected task's wait count and seconds of
-// every bucket together, interval by interval, with the interval's times for a selection.
+// A job's waits by interval (SUM graph 1870, 1885 of a summarised collection): the selected
+// task's wait count and seconds of every bucket together, interval by interval, with the
+// interval's times for a selection.
 TEST_F(JobWaitActionsHostTest, AJobsWaitsGraphSumsItsTasksBucketsInEveryInterval)
 {
     std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
-    ASSERT_FALSE(collections.empty());
-    const CString name = collections.front()->m_strCollectionName;
-    const CString sql = JobWaitGraphStatement("SUM", "1870", name, "GAP.TASKCOUNT IN (1001)");
+    ASSERT_GE(collections.size(), 2u);
+    for (const bool summarised : {false, true})
+    {
+        const auto found = std::find_if(collections.begin(), collections.end(), [&](CFolderVorsk* c)
+                                        { return c->IsSummarized() == summarised; });
+        ASSERT_NE(found, collections.end()) << summarised;
+        const CString name = (*found)->m_strCollectionName;
+        SCOPED_TRACE(name.ToStdString());
+        const CString sql = JobWaitGraphStatement("SUM", summarised ? "1885" : "1870", name, "GAP.TASKCOUNT IN (1001)",
+                                                  SummaryVersions(**found));
+        ASSERT_FALSE(sql.IsEmpty());
+        EXPECT_EQ(sql.Find("QAZKMVKGAP") >= 0, summarised);
+        const LookupRows waits = Query(sql);
+        CString times;
+        CString counts;
+        for (int bucket = 1; bucket <= 32; ++bucket)
+        {
+            times += CString::Formatted("%sS.QTIME%02d", bucket > 1 ? " + " : "", bucket);
+            counts += CString::Formatted("%sS.QCOUNT%02d", bucket > 1 ? " + " : "", bucket);
+        }
+        const LookupRows status = Query("SELECT S.INTERVAL, " + times + " AS W, " + counts +
+                                        " AS C, CHAR(I.INTSTART) AS B FROM QGPL/H80S" + name.Right(5) +
+                                        " S JOIN QGPL/H80I" + name.Right(5) +
+                                        " I ON I.INTERVAL = S.INTERVAL WHERE S.TASKCOUNT = 1001 ORDER BY S.INTERVAL");
+        ASSERT_FALSE(status.rows.empty());
+        ASSERT_EQ(waits.rows.size(), status.rows.size());
+        for (size_t i = 0; i < status.rows.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(CString(waits.Value(i, "INTERVAL")).Trim(), CString(status.Value(i, "INTERVAL")).Trim());
+            EXPECT_EQ(CString(waits.Value(i, "TASKCOUNT")).Trim(), "1001");
+            EXPECT_EQ(CString(waits.Value(i, "WAITCOUNT")).Trim(), CString(status.Value(i, "C")).Trim());
+            EXPECT_NEAR(std::atof(waits.Value(i, "WAITSECS").GetString()),
+                        std::atof(status.Value(i, "W").GetString()) / 1000000.0, 1e-6);
+            EXPECT_EQ(CString(waits.Value(i, "MINDTETIM")).Left(19), CString(status.Value(i, "B")).Left(19));
+        }
+        DropJobWaitGraphAliases(name);
+    }
+}
+
+// Every thread's waits by interval of a summarised collection (SUM graph 500): the summary's
+// totals equal every task's waits of the interval together.
+TEST_F(JobWaitActionsHostTest, ASummarisedCollectionsWaitsGraphIsEveryTasksWaitsOfTheInterval)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    const auto found =
+        std::find_if(collections.begin(), collections.end(), [](CFolderVorsk* c) { return c->IsSummarized(); });
+    ASSERT_NE(found, collections.end());
+    const CString name = (*found)->m_strCollectionName;
+    const CString sql = JobWaitGraphStatement("SUM", "500", name, CString(), SummaryVersions(**found));
     ASSERT_FALSE(sql.IsEmpty());
     const LookupRows waits = Query(sql);
     CString times;
-    CString counts;
     for (int bucket = 1; bucket <= 32; ++bucket)
-    {
         times += CString::Formatted("%sS.QTIME%02d", bucket > 1 ? " + " : "", bucket);
-        counts += CString::Formatted("%sS.QCOUNT%02d", bucket > 1 ? " + " : "", bucket);
-    }
-    const LookupRows status = Query("SELECT S.INTERVAL, " + times + " AS W, " + counts + " AS C, CHAR(I.INTSTART) AS B FROM QGPL/H80S" +
-                                    name.Right(5) + " S JOIN QGPL/H80I" + name.Right(5) +
-                                    " I ON I.INTERVAL = S.INTERVAL WHERE S.TASKCOUNT = 1001 ORDER BY S.INTERVAL");
-    ASSERT_FALSE(status.rows.empty());
+    const LookupRows status = Query("SELECT S.INTERVAL, SUM(" + times + ") AS W, COUNT(*) AS N FROM QGPL/H80S" +
+                                    name.Right(5) + " S GROUP BY S.INTERVAL ORDER BY S.INTERVAL");
+    ASSERT_GT(status.rows.size(), 1u);
     ASSERT_EQ(waits.rows.size(), status.rows.size());
     for (size_t i = 0; i < status.rows.size(); ++i)
     {
         SCOPED_TRACE(i);
         EXPECT_EQ(CString(waits.Value(i, "INTERVAL")).Trim(), CString(status.Value(i, "INTERVAL")).Trim());
-        EXPECT_EQ(CString(waits.Value(i, "TASKCOUNT")).Trim(), "1001");
-        EXPECT_EQ(CString(waits.Value(i, "WAITCOUNT")).Trim(), CString(status.Value(i, "C")).Trim());
-        EXPECT_NEAR(std::atof(waits.Value(i, "WAITSECS").GetString()),
-                    std::atof(status.Value(i, "W").GetString()) / 1000000.0, 1e-6);
-        EXPECT_EQ(CString(waits.Value(i, "MINDTETIM")).Left(19), CString(status.Value(i, "B")).Left(19));
+        EXPECT_EQ(CString(waits.Value(i, "WAITTIME")).Trim(), CString(status.Value(i, "W")).Trim());
+        EXPECT_EQ(CString(waits.Value(i, "TASKS")).Trim(), CString(status.Value(i, "N")).Trim());
     }
     DropJobWaitGraphAliases(name);
 }
@@ -895,4 +950,26 @@ TEST_F(JobWaitActionsHostTest, EachBrowseKindListsTheCollectionsValuesAndOKRetur
     }
     for (const CString& alias : {tasks, jobs})
         RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+}
+
+// A summarised collection's job commands open its summary's graphs.
+TEST_F(JobWaitActionsHostTest, ASummarisedCollectionsJobGraphsAreItsSummarysGraphs)
+{
+    std::vector<CFolderVorsk*> collections = Collections("VKDATA1");
+    const auto found =
+        std::find_if(collections.begin(), collections.end(), [](CFolderVorsk* c) { return c->IsSummarized(); });
+    ASSERT_NE(found, collections.end());
+    const CJobPairLinks saved = JobPairLinks();
+    std::vector<std::pair<CString, CString>> opened;
+    JobPairLinks().runDialog = [&](CFolderCollection*, const std::vector<CString>*, IVantrelWindow*,
+                                   const CString& category, const CString& graph) -> BOOL
+    {
+        opened.emplace_back(category, graph);
+        return TRUE;
+    };
+    (*found)->GraphAllJobs();
+    (*found)->GraphJobSummary(CString());
+    JobPairLinks() = saved;
+    const std::vector<std::pair<CString, CString>> expected = {{"SUM", "500"}, {"SUM", "1885"}};
+    EXPECT_EQ(opened, expected);
 }

@@ -196,11 +196,13 @@ TEST_F(JobWaitFoldersHostTest, TheMemberFilterAndTheLimitNarrowTheList)
     library->Populate();
     ASSERT_FALSE(Collections(*library).empty());
     const CString name = Collections(*library).front()->m_strCollectionName;
+    const size_t all = Collections(*library).size();
+    ASSERT_GE(all, 2u);
     const struct
     {
         CString filter;
         size_t listed;
-    } cases[] = {{name, 1}, {name.Left(2) + "*", 1}, {"*X", 1}, {"A" + name, 0}, {"ZZ*", 0}};
+    } cases[] = {{name, 1}, {name.Left(4) + "*", 1}, {"*X", all}, {"A" + name, 0}, {"ZZ*", 0}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.filter.GetString());

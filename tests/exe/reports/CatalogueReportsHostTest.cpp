@@ -100,6 +100,16 @@ protected:
         const std::vector<CString> members = Members(kind);
         return members.empty() ? CString() : members.front();
     }
+    // The library's summarised job-wait collection, which the summary's reports (version 1) read.
+    CString SummarisedMember(const CollectionKind& kind)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(CString("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = '") + kind.library +
+                 "' AND SUBSTR(FLAGS, 1, 4) = '1111'");
+        LookupRows rows;
+        CString log;
+        return Run(d, rows, log) && !rows.rows.empty() ? CString(rows.Value(0, "COLNAME")).Trim() : CString();
+    }
 
     // The definition a report of the kind runs under: a system collection's own, with the
     // collection's assigned cores and its busiest task, as its folder and job list give them.
@@ -194,7 +204,10 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
             for (const auto& entry : *list)
             {
                 const CString name = CString(kind.code) + " report " + entry->m_strReportID + " at " + release;
-                const std::unique_ptr<CVantrelQueryDefinition> owned = MakeDefinition(kind.code, kind.library, member);
+                const bool summary = CString(kind.code) == "VK" && CString(entry->m_strReportVersion).Trim() == "1";
+                const CString runOn = summary ? SummarisedMember(kind) : member;
+                ASSERT_FALSE(runOn.IsEmpty()) << name.ToStdString();
+                const std::unique_ptr<CVantrelQueryDefinition> owned = MakeDefinition(kind.code, kind.library, runOn);
                 CVantrelQueryDefinition& d = *owned;
                 d.SetReportRecord(entry.get());
                 d.SetSQL(entry->m_strSQL);
