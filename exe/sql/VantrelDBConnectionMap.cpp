@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "Globals.h"
 #include "MessageCore.h"
 #include "MessageRouting.h"
