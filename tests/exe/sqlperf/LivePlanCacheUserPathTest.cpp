@@ -58,6 +58,13 @@ TEST_F(LivePlanCacheUserPathTest, TheLivePlanCachesReportShowsTheStatementsTheHo
     // The jobs of the plan cache's statements, this test's own among them.
     EXPECT_GT(Model(*view)->rowCount(), 0) << Logged().right(3000).toStdString();
     EXPECT_NE(window->GetIcon(FALSE), nullptr) << "the data viewer window has its own icon";
+    // The statement columns are headed by their captions, not by the plan cache's field names.
+    QStringList headings;
+    for (int column = 0; column < Model(*view)->columnCount(); ++column)
+        headings << Model(*view)->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+    for (const char* field : {"QQJOB", "QQUSER", "QQJNUM", "QQUCNT", "RUNS", "SQLSTMT"})
+        EXPECT_FALSE(headings.contains(field)) << field << " in " << headings.join('|').toStdString();
+    EXPECT_TRUE(headings.contains("Job name (QQJOB)")) << headings.join('|').toStdString();
     window->DestroyWindow();
 }
 
