@@ -8,6 +8,8 @@
 #include "MessageCore.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace
 {
@@ -19,6 +21,12 @@ bool IsQuestion(UINT type)
 {
     return (type & MB_TYPEMASK) == MB_YESNO;
 }
+
+// Records sent and not yet taken by a handler, each with the send that made it: a window
+// without a message bar leaves its record to the sender.
+std::mutex g_sentMutex;
+std::unordered_map<const CMessageBarText*, unsigned long long> g_sentRecords;
+unsigned long long g_sendCount = 0;
 
 void DeleteMessageBarText(LPARAM lParam)
 {
@@ -61,6 +69,10 @@ unsigned long long LastMessageBarSequence()
 
 std::unique_ptr<CMessageBarText> TakeMessageBarText(LPARAM lParam)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_sentMutex);
+        g_sentRecords.erase(reinterpret_cast<const CMessageBarText*>(lParam));
+    }
     return std::unique_ptr<CMessageBarText>(reinterpret_cast<CMessageBarText*>(lParam));
 }
 
@@ -90,11 +102,29 @@ void ReplaceMessageBarText(const CString& shown, const CString& text, HWND targe
     if (!target)
         return;
     auto* record = new CMessageBarText{text, kind, shown};
-    SetLastError(0);
+    unsigned long long send = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_sentMutex);
+        send = ++g_sendCount;
+        g_sentRecords[record] = send;
+    }
     SendMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0, reinterpret_cast<LPARAM>(record));
-    // The window went before the message could be queued: nobody else saw the record.
-    if (GetLastError() == ERROR_INVALID_WINDOW_HANDLE)
-        delete record;
+    // Still ours when the window went before it saw the message or has no message bar.
+    bool untaken = false;
+    {
+        std::lock_guard<std::mutex> lock(g_sentMutex);
+        const auto it = g_sentRecords.find(record);
+        untaken = it != g_sentRecords.end() && it->second == send;
+        if (untaken)
+            g_sentRecords.erase(it);
+    }
+    if (!untaken)
+        return;
+    delete record;
+    // A live window without a message bar: the main window's bar shows the text.
+    const HWND appWnd = GetAppWndHwnd();
+    if (IsWindow(target) && target != appWnd)
+        ReplaceMessageBarText(shown, text, appWnd, kind);
 }
 
 void MsgBoxHWnd(HWND, const CString& text, UINT type, const CString&, int, int, BOOL)

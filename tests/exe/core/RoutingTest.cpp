@@ -160,6 +160,19 @@ TEST_F(RoutingTest, RecordsAreFreedOnEveryPath)
     EXPECT_EQ(notReady.OnMessageBarText(0), -1);
 }
 
+// A window without a message bar leaves the sent text to the main window's bar; the
+// record is freed once (the address sanitizer sees a leak or a second delete).
+TEST_F(RoutingTest, ATextSentToAWindowWithoutAMessageBarReachesTheMainWindow)
+{
+    TestAppWnd appWnd;
+    TestWindow plain;
+    SendMessageBarText("The table has been rebuilt.", plain.Handle(), 1);
+    EXPECT_EQ(plain.Count(WM_VANTREL_MESSAGE_BAR_TEXT), 1);
+    ASSERT_EQ(appWnd.ShownTexts().size(), 1u);
+    EXPECT_EQ(appWnd.ShownTexts()[0].text, "The table has been rebuilt.");
+    EXPECT_EQ(appWnd.ShownTexts()[0].kind, 1);
+}
+
 TEST_F(RoutingTest, ErrorLinesOfTheLogReachTheMessageBar)
 {
     TestAppWnd appWnd;
