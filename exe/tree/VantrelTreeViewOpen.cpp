@@ -260,11 +260,6 @@ void CVantrelTreeView::OnRefreshCommand()
         RefreshSelected();
 }
 
-void CVantrelTreeView::OnFolderDelete()
-{
-    // The folder commands that delete come with the command table.
-}
-
 void CVantrelTreeView::OnFolderProperties()
 {
     if (!BeginCommand("CVantrelTreeView::OnFolderProperties"))
