@@ -21,7 +21,7 @@ public:
     void OnExtract() { RunSnapshotDialog(CaretFolder(), 33099, this); }
     void OnLink() { RunSnapshotDialog(CaretFolder(), 37373, this); }
     void OnSearch() { RunSnapshotDialog(CaretFolder(), 33100, this); }
-    void OnFolderProperties();
+    void OnFolderProperties() override;
     // Import and verify of the caret sub-root, run by the list view that owns it.
     void OnImport();
     void OnVerify();

@@ -121,7 +121,7 @@ public:
     virtual void RefreshSelection();
     virtual void OnFolderDelete();
     // The selected folder's properties, with the tree as parent (also for a member).
-    void OnFolderProperties();
+    virtual void OnFolderProperties();
     virtual void NotifyFolderAdded(CFolder* folder);
 
     // Command families (Tree*Commands.cpp).
@@ -184,6 +184,8 @@ public:
     static std::vector<CString> BuildServerCacheDeletes(CFolder& folder, BOOL allTypesOnRoot, CString& completion);
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // Whether a subclass's own message map has an entry for the command.
+    bool SubclassMapHandles(UINT id, int code) const;
     // Command handlers of the table.
     void OnAutoResizeColumns();
     void CancelListSQL();

@@ -205,8 +205,23 @@ const EnableRow kEnableRows[] = {
 };
 } // namespace
 
+bool CVantrelTreeView::SubclassMapHandles(UINT id, int code) const
+{
+    const AFX_MSGMAP* own = GetThisMessageMap();
+    for (const AFX_MSGMAP* map = GetMessageMap(); map && map != own;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry && entry->pfn; ++entry)
+            if (entry->nMessage == WM_COMMAND && entry->nCode == static_cast<UINT>(code) && id >= entry->nID &&
+                id <= entry->nLastID)
+                return true;
+    return false;
+}
+
 BOOL CVantrelTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    // A component's tree handles its own commands before the tables of every tree.
+    if ((code == CN_COMMAND || code == CN_UPDATE_COMMAND_UI) && SubclassMapHandles(id, code))
+        return CTreeView::OnCmdMsg(id, code, extra, handlerInfo);
     if (code == CN_COMMAND)
     {
         const auto row = std::find_if(std::begin(kCommandRows), std::end(kCommandRows),

@@ -191,6 +191,9 @@ void CVantrelTreeView::OpenFolder(CFolder* folder, BOOL resetList, BOOL notifyLi
             view->OnUpdate(this, 0, folder);
     if (treeHadFocus)
         GetTreeCtrl().SetFocus();
+    // The opened folder is the one last looked up: a click's selection change found it
+    // in the map, not through the lookup that keeps the title.
+    m_strLastFolderTitle = folder->GetListTitle();
     if (CMainFrameLink* frame = AppWnd())
         frame->SetStatusBarText(m_strLastFolderTitle, 0, TRUE);
     if (CVantrelAppWndLink* app = AppWnd())
@@ -258,11 +261,6 @@ void CVantrelTreeView::OnRefreshCommand()
 {
     if (IsValid() && !IsNotReady())
         RefreshSelected();
-}
-
-void CVantrelTreeView::OnFolderDelete()
-{
-    // The folder commands that delete come with the command table.
 }
 
 void CVantrelTreeView::OnFolderProperties()
@@ -377,6 +375,7 @@ void CVantrelTreeView::OnSelChanged(NMHDR* header, LRESULT* result)
                                                                                                 : nullptr;
     if (!folder)
         return;
+    m_strLastFolderTitle = folder->GetListTitle();
     CacheFlags(folder, FALSE);
     if (m_bIsTreeFolder && m_bInLeftClick)
     {

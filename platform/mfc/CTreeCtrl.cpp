@@ -5,7 +5,10 @@
 #include "FramelessWindow.h"
 #include "QtColors.h"
 
+#include <algorithm>
+
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QProxyStyle>
@@ -99,6 +102,18 @@ public:
     }
 
 protected:
+    // As on Windows, the widest item sets the horizontal extent: the one column is as wide
+    // as its items and never narrower than the viewport, so long names scroll, not cut.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTreeWidget::resizeEvent(event);
+        FitColumnToViewport();
+    }
+    void updateGeometries() override
+    {
+        FitColumnToViewport();
+        QTreeWidget::updateGeometries();
+    }
     void paintEvent(QPaintEvent* event) override
     {
         auto* control = dynamic_cast<CTreeCtrl*>(CWnd::FromWidget(this));
@@ -117,6 +132,14 @@ protected:
             control->m_lPrePaintAnswer = control->NotifyCustomDraw(draw);
         }
         QTreeWidget::paintEvent(event);
+    }
+
+private:
+    void FitColumnToViewport()
+    {
+        const int width = std::max(1, viewport()->width());
+        if (header()->minimumSectionSize() != width)
+            header()->setMinimumSectionSize(width);
     }
 };
 
@@ -170,6 +193,9 @@ QWidget* CTreeCtrl::CreateWidget(QWidget* parent)
     tree->setStyle(style);
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setTextElideMode(Qt::ElideNone);
     tree->setRootIsDecorated((m_dwStyle & TVS_LINESATROOT) != 0);
     tree->setUniformRowHeights(true);
     tree->setItemDelegate(new TreeItemDelegate(tree));

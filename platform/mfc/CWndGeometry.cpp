@@ -22,6 +22,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <cstring>
 
 void CWnd::GetClientRect(LPRECT rect) const
@@ -183,6 +184,13 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
             parent->ScreenToClient(&p);
         x = p.x;
         y = p.y;
+    }
+    else
+    {
+        // As on Windows, a window centred on an owner near the edge stays on the work area.
+        const RECT work = platform::Screen().WorkArea();
+        x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - rect.Width()));
+        y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - rect.Height()));
     }
     MoveWindow(x, y, rect.Width(), rect.Height());
 }

@@ -172,11 +172,12 @@ protected:
                 if (!item)
                     return false;
                 tree->scrollToItem(item);
-                if (!tree->viewport()->rect().contains(tree->visualItemRect(item).center()))
+                // The part of the item in sight: a long name runs past the viewport.
+                const QRect shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
+                if (shown.isEmpty())
                     return false;
                 if (tree->currentItem() != item)
-                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                      tree->visualItemRect(item).center(), 50);
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
                 return tree->currentItem() == item;
             },
             30000))
@@ -235,7 +236,7 @@ protected:
         QTreeWidgetItem* item = Find(path);
         ASSERT_NE(item, nullptr);
         TreeWidget()->scrollToItem(item);
-        const QRect rect = TreeWidget()->visualItemRect(item);
+        const QRect rect = TreeWidget()->visualItemRect(item).intersected(TreeWidget()->viewport()->rect());
         RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
     }
     // A right click on the list's row.

@@ -7,6 +7,7 @@
 #include "BookmarksManagerIds.h"
 #include "BookmarksTreeView.h"
 #include "CoreTestSupport.h"
+#include "DeleteObjectDlg.h"
 #include "DockingPaneClasses.h"
 #include "SystemPane.h"
 #include "VantrelPane.h"
@@ -15,7 +16,11 @@
 #include "VantrelInputDlg.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
@@ -357,4 +362,40 @@ TEST_F(BookmarksManagerUserPathTest, AClickOrAnArrowKeyOnABookmarkRowFillsTheFil
     Select({0});
     QCoreApplication::processEvents();
     EXPECT_EQ(g_pPane->m_strName, "Jobs - QSYS1 C");
+}
+
+TEST_F(BookmarksManagerUserPathTest, TheTreesDeleteOnTheRootRemovesTheBookmarkFilesWithoutTouchingTheHost)
+{
+    OpenManager();
+    if (HasFatalFailure())
+        return;
+    int managers = 0;
+    SetStoredProcedureMgrFactory(
+        [&](const StoredProcedureMgrRequest&) -> std::unique_ptr<IStoredProcedureMgr>
+        {
+            ++managers;
+            return nullptr;
+        });
+    const int remote = CRemoteCommand::GetCommandCount();
+    const int sql = CRemoteDBCommand::GetCommandCount();
+    QTreeWidget* tree = TreeWidget();
+    ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    tree->setFocus();
+
+    // The Delete key asks first; Cancel keeps every file.
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg&) {},
+                                                    [&] { QTest::keyClick(tree, Qt::Key_Delete); }));
+    EXPECT_EQ(QDir(m_folder.Q()).entryList({"Bookmark_*.*"}, QDir::Files).size(), 5);
+
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { QTest::keyClick(tree, Qt::Key_Delete); }));
+    EXPECT_TRUE(QDir(m_folder.Q()).entryList({"Bookmark_*.*"}, QDir::Files).isEmpty());
+    // The root is listed afresh at once: only its group is left.
+    EXPECT_TRUE(PumpUntil([&] { return RowNames().join(",") == "By window name"; }, 15000))
+        << RowNames().join(",").toStdString();
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    EXPECT_EQ(managers, 0);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), remote);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), sql);
+    SetStoredProcedureMgrFactory(nullptr);
 }

@@ -79,3 +79,37 @@ TEST_F(StatusBarUserPathTest, TheFirstPaneShowsTheActivatedWindowsTextAndNoOther
     ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == m_frame; }, 10000));
     EXPECT_TRUE(PumpUntil([&] { return ShownPaneText() == title; }, 10000)) << ShownPaneText().toStdString();
 }
+
+TEST_F(StatusBarUserPathTest, AClickOnAnotherTreeItemNamesThatFolderAtOnce)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Libraries"});
+    if (HasFatalFailure())
+        return;
+    QTreeWidgetItem* libraries = Find({root, "Libraries"});
+    ASSERT_NE(libraries, nullptr);
+    ASSERT_GE(libraries->childCount(), 2);
+    const QString names[] = {libraries->child(0)->text(0), libraries->child(1)->text(0),
+                             libraries->child(0)->text(0)};
+    QString before = ShownPaneText();
+    for (const QString& name : names)
+    {
+        QTreeWidgetItem* item = Find({root, "Libraries", name});
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        TreeWidget()->scrollToItem(item);
+        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy() && !m_tree->IsListBusy(); }, 30000));
+        QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          TreeWidget()->visualItemRect(item).center());
+        ASSERT_EQ(TreeWidget()->currentItem(), Find({root, "Libraries", name})) << name.toStdString();
+        CFolder* folder = m_tree->GetSelectedFolder();
+        ASSERT_NE(folder, nullptr);
+        const std::string title = folder->GetListTitle().ToStdString();
+        EXPECT_EQ(ShownPaneText().toStdString(), title) << "after the click on " << name.toStdString();
+        EXPECT_NE(ShownPaneText().toStdString(), before.toStdString()) << name.toStdString();
+        before = ShownPaneText();
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "CodeLookups.h"
 #include "CopyCollectionIds.h"
+#include "DeleteObjectDlg.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
 #include "FoldersResourceIds.h"
@@ -18,6 +19,7 @@
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
+#include "TreeCommandIds.h"
 #include "TextHelpers.h"
 #include "VantrelCopyCollectionDlg.h"
 #include "VantrelPreferences.h"
@@ -277,4 +279,76 @@ TEST_F(SysCollCopyUserPathTest, CopyFromTheTreeWithTheRefreshOptionRebuildsTheHo
     EXPECT_EQ(commands[0].Left(16), "ROVADEZ/CPYCSCOL");
     EXPECT_EQ(commands[1], "CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ");
     EXPECT_EQ(commands[2], "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') ");
+}
+
+TEST_F(SysCollCopyUserPathTest, DeleteFromACollectionsTreeMenuRemovesItFromTheHostAndThenFromTheTree)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    const std::vector<int> rows = EndedCollectionRows();
+    ASSERT_FALSE(rows.empty());
+    const CString name =
+        dynamic_cast<CFolderZYVCol*>(m_list->GetFolderArray()[static_cast<size_t>(rows.back())])->m_strCollectionName;
+    ASSERT_GT(MemberRows("QPFRDATA", "QAPMCONF", name), 0);
+    QueueInstall queue;
+
+    QTreeWidget* tree = TreeWidget();
+    const auto itemOf = [&]() -> QTreeWidgetItem*
+    {
+        QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
+        for (int i = 0; library && i < library->childCount(); ++i)
+            if (library->child(i)->text(0).startsWith(name.GetString(), Qt::CaseInsensitive))
+                return library->child(i);
+        return nullptr;
+    };
+    QTreeWidgetItem* item = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (item = itemOf()) != nullptr; }, 30000));
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(PumpUntil([&] { return tree->currentItem() == item && !m_list->IsListBusy(); }, 30000));
+
+    // The menu's Delete asks first; Cancel queues nothing, OK the collection's delete.
+    const auto chooseDelete = [&](bool ok, PopupItemStates& states)
+    {
+        return AnswerModalDuring<CDeleteObjectDlg>(
+            [ok](CDeleteObjectDlg& dialog)
+            {
+                if (ok)
+                    ClickDialogControl(dialog, IDOK);
+            },
+            [&]
+            {
+                ChooseFromPopupWhenShown(ID_TREE_FOLDER_DELETE, &states);
+                QWidget* viewport = tree->viewport();
+                QCursor::setPos(viewport->mapToGlobal(at));
+                QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                  viewport->mapTo(viewport->window(), at));
+                PumpUntil([&] { return states.enabled.count(ID_TREE_FOLDER_DELETE) > 0; }, 15000);
+            });
+    };
+    PopupItemStates cancelled;
+    ASSERT_TRUE(chooseDelete(false, cancelled));
+    EXPECT_TRUE(cancelled.enabled[ID_TREE_FOLDER_DELETE]);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    PopupItemStates confirmed;
+    ASSERT_TRUE(chooseDelete(true, confirmed));
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "ROVADEZ/DLTCSCOL COL(" + name + ") LIB(QPFRDATA) ");
+
+    // The started worker deletes its members on the host; the tree then lists the library
+    // again without it.
+    ASSERT_TRUE(PumpUntil([&] { return MemberRows("QPFRDATA", "QAPMCONF", name) == -1; }, 120000))
+        << Logged().right(3000).toStdString();
+    ASSERT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000));
+    EXPECT_TRUE(CRemoteCommand::GetCommandInfoAt(0).m_bSucceeded)
+        << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText.ToStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Libraries", "Qpfrdata"}) && !itemOf(); }, 60000))
+        << "the tree no longer lists " << name.ToStdString();
 }

@@ -54,13 +54,21 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// A component's tree that records the deletes its Delete key asks for.
+// A component's tree that records the deletes its Delete key asks for, the properties it
+// is asked to show, and the collection stops its own message map takes.
 class RecordingTree : public CVantrelTreeView
 {
     DECLARE_DYNCREATE(RecordingTree)
 public:
     void OnFolderDelete() override { m_deleted.push_back(GetTreeCtrl().GetSelectedItem()); }
+    void OnFolderProperties() override { m_properties.push_back(GetTreeCtrl().GetSelectedItem()); }
+    void OnOwnStop() { ++m_iOwnStops; }
     std::vector<HTREEITEM> m_deleted;
+    std::vector<HTREEITEM> m_properties;
+    int m_iOwnStops = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 class TreeHostSuite : public AppHostSuite

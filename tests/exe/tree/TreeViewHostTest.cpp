@@ -325,3 +325,30 @@ TEST_F(TreeViewHostTest, ANewComponentWindowsTreeTakesItsShareOfTheClientArea)
     EXPECT_NEAR(width, area.Width() / 5, 2) << "client " << area.Width();
     frame->DestroyWindow();
 }
+
+TEST_F(TreeViewHostTest, AComponentTreesOwnPropertiesAndOwnMapEntriesWinOverTheSharedTable)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM library = Child(Libraries(), "Newcols");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    auto* tree = dynamic_cast<RecordingTree*>(m_tree);
+    ASSERT_NE(tree, nullptr);
+    struct Case
+    {
+        UINT id;
+        size_t properties;
+        int stops;
+    };
+    // Folder and member properties reach the override; the stop the tree's own map holds
+    // goes there and not to the shared stop handler.
+    const Case cases[] = {{ID_TREE_FOLDER_PROPERTIES, 1, 0}, {ID_TREE_MEMBER_PROPERTIES, 2, 0},
+                          {ID_COLLECTION_STOP, 2, 1}};
+    for (const Case& c : cases)
+    {
+        m_tree->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(tree->m_properties.size(), c.properties) << c.id;
+        EXPECT_EQ(tree->m_iOwnStops, c.stops) << c.id;
+    }
+    EXPECT_EQ(tree->m_properties.back(), library);
+}

@@ -1,6 +1,7 @@
 // Windows as objects around widgets: creation in two phases, handles, hierarchy,
 // geometry, state and style bits, and messages reaching their handlers.
 #include "CWnd.h"
+#include "Screen.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -430,3 +431,28 @@ TEST(CWndTest, SubclassingKeepsTheGivenObjectWhileItMayBeInUse)
     EXPECT_TRUE(deletedWithWindow) << "the object that took it frees it";
 }
 } // namespace
+
+TEST(CWndTest, AWindowCentredOnANarrowOwnerAtTheEdgeStaysOnTheWorkArea)
+{
+    const RECT work = platform::Screen().WorkArea();
+    RecordingWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "Owner", WS_OVERLAPPEDWINDOW,
+                             CRect(work.left, work.top + 40, work.left + 500, work.top + 440), nullptr, 0));
+    RecordingWnd pane;
+    ASSERT_TRUE(pane.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 300), &top, 5));
+    RecordingWnd popup;
+    ASSERT_TRUE(popup.CreateEx(0, nullptr, "Popup", WS_POPUP | WS_CAPTION, CRect(0, 0, 400, 200), &top, 0));
+
+    popup.CenterWindow(&pane);
+    CRect placed;
+    popup.GetWindowRect(placed);
+    EXPECT_EQ(placed.left, work.left) << "centred on the pane it would start left of the screen";
+    EXPECT_EQ(placed.Width(), 400);
+
+    // Centred on the owner itself it needs no clamping.
+    popup.CenterWindow(&top);
+    CRect owner;
+    top.GetWindowRect(owner);
+    popup.GetWindowRect(placed);
+    EXPECT_EQ(placed.left, owner.left + (owner.Width() - 400) / 2);
+}

@@ -5,9 +5,11 @@
 #include "CImageList.h"
 #include "CTreeView.h"
 #include "MessageMap.h"
+#include "PumpUntil.h"
 
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -241,4 +243,38 @@ TEST_F(TreeViewTest, InputReachesTheViewFirstAndTheControlCanHandleAClickAtOnce)
     EXPECT_EQ(tree().GetSelectedItem(), root) << "keys the view leaves to the control move the selection";
     QTest::keyClick(widget(), Qt::Key_Return);
     EXPECT_EQ(view.m_notes.back(), std::make_pair(UINT(WM_KEYDOWN), HTREEITEM(nullptr)));
+}
+
+TEST_F(TreeViewTest, ANameWiderThanTheControlScrollsIntoSightWholeInsteadOfBeingCut)
+{
+    tree().Expand(root, TVE_EXPAND);
+    QTreeWidget* control = widget();
+    QTest::qWait(0);
+    EXPECT_EQ(control->horizontalScrollBar()->maximum(), 0) << "short names need no scrolling";
+    CRect shortLine;
+    ASSERT_TRUE(tree().GetItemRect(child, shortLine, FALSE));
+    EXPECT_GE(shortLine.right, control->viewport()->width()) << "the line still spans the control";
+
+    const CString longName = "Collections of the month-end interval summary for every partition of the system";
+    const HTREEITEM wide = tree().InsertItem(longName.GetString(), 1, 1, child);
+    tree().Expand(child, TVE_EXPAND);
+    QTreeWidgetItem* item = reinterpret_cast<QTreeWidgetItem*>(wide);
+    const int textWidth = control->fontMetrics().horizontalAdvance(longName.Q());
+    EXPECT_GT(textWidth, control->viewport()->width());
+    ASSERT_TRUE(PumpUntil([&] { return control->horizontalScrollBar()->maximum() > 0; }));
+    EXPECT_GE(control->columnWidth(0), textWidth) << "the column holds the whole name";
+    EXPECT_GT(control->horizontalScrollBar()->maximum(), 0) << "the extent scrolls";
+
+    // Scrolled to the right end, the end of the name is inside the viewport.
+    control->horizontalScrollBar()->setValue(control->horizontalScrollBar()->maximum());
+    QTest::qWait(0);
+    const QRect shown = control->visualItemRect(item);
+    EXPECT_LE(shown.right(), control->viewport()->width() + 2);
+    EXPECT_GT(shown.right(), control->viewport()->width() - 40);
+
+    // A wider control needs no scrolling again.
+    parent.MoveWindow(0, 0, 1400, 400);
+    view.MoveWindow(0, 0, 1300, 290);
+    EXPECT_TRUE(PumpUntil([&] { return control->horizontalScrollBar()->maximum() == 0; }));
+    EXPECT_GE(control->columnWidth(0), control->viewport()->width());
 }
