@@ -7,8 +7,7 @@
 IMPLEMENT_DYNAMIC(CFolderJVM, CFolderRoot)
 IMPLEMENT_DYNAMIC(CFolderJVMSubRoot, CFolderSubRoot)
 
-CFolderJVM::CFolderJVM(CFolder* parent, const CString& name)
-    : CFolderRoot(parent, name, MinorIds::kJvmComponentType)
+CFolderJVM::CFolderJVM(CFolder* parent, const CString& name) : CFolderRoot(parent, name, MinorIds::kJvmComponentType)
 {
     SetFolderType(MinorIds::kJvmRootFolderType);
 }

@@ -5,8 +5,8 @@
 
 IMPLEMENT_DYNAMIC(CFolderJVMCol, CFolderCollection)
 
-CFolderJVMCol::CFolderJVMCol(CFolder* parent, const CString& collection, const CString& library,
-                             const CString& table, const CString& created)
+CFolderJVMCol::CFolderJVMCol(CFolder* parent, const CString& collection, const CString& library, const CString& table,
+                             const CString& created)
     : CFolderCollection(parent, library, collection), m_strCreated(created), m_strTable(table)
 {
     SetFolderType(MinorIds::kJvmCollectionFolderType);

@@ -2,8 +2,7 @@
 
 IMPLEMENT_DYNAMIC(CFolderMinorSection, CFolderSection)
 
-CFolderMinorSection::CFolderMinorSection(CFolder* parent, int folderType, int sectionKind,
-                                         const CString& tableFilter)
+CFolderMinorSection::CFolderMinorSection(CFolder* parent, int folderType, int sectionKind, const CString& tableFilter)
     : CFolderSection(parent, folderType, sectionKind), m_strTableFilter(tableFilter)
 {
     InitFieldDefinitions();

@@ -21,8 +21,7 @@ bool AddTable(sqlite3* db, const std::string& library, const std::string& name, 
     HostCatalog::MarkSqlTable(db, library, name);
     HostCatalog::SetText(db, library, name, "", text);
     const std::string when = std::to_string(changed);
-    return RunDemoStatement(db,
-                            "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
+    return RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
                             {when, when, library, name}, error);
 }
 
@@ -94,10 +93,10 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
     {
         const int64_t created = now - c.age;
         const std::string name = c.name;
-        if (!RunDemoStatement(db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTGRUNI") + " VALUES(?, ?, ?, ?, ?)",
-                              {name, HostTimestamp(created), std::to_string(c.intervals), std::to_string(c.seconds),
-                               c.user},
-                              error) ||
+        if (!RunDemoStatement(
+                db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTGRUNI") + " VALUES(?, ?, ?, ?, ?)",
+                {name, HostTimestamp(created), std::to_string(c.intervals), std::to_string(c.seconds), c.user},
+                error) ||
             !AddTable(db, library, "QAZKMSYSTMPSTG_" + name,
                       "INTNUM INTEGER, INTERVALTIME TIMESTAMP, JOBNAME CHAR(28), TMPSTGMB DECIMAL(15, 3)",
                       "Temporary storage by job", created + c.intervals * c.seconds, error) ||
@@ -110,16 +109,15 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
         {
             const std::string time = HostTimestamp(created + interval * c.seconds);
             for (int job = 0; job < 3; ++job)
-                if (!RunDemoStatement(db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTG_" + name) +
-                                              " VALUES(?, ?, ?, ?)",
-                                      {std::to_string(interval), time, jobs[job],
-                                       std::to_string(20 + job * 35 + interval % 7) + ".500"},
-                                      error))
+                if (!RunDemoStatement(
+                        db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTG_" + name) + " VALUES(?, ?, ?, ?)",
+                        {std::to_string(interval), time, jobs[job],
+                         std::to_string(20 + job * 35 + interval % 7) + ".500"},
+                        error))
                     return false;
-            if (!RunDemoStatement(db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTGSNAP_" + name) +
-                                          " VALUES(?, ?, ?)",
-                                  {std::to_string(interval), time, std::to_string(4096 + interval * 12) + ".000"},
-                                  error))
+            if (!RunDemoStatement(
+                    db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTGSNAP_" + name) + " VALUES(?, ?, ?)",
+                    {std::to_string(interval), time, std::to_string(4096 + interval * 12) + ".000"}, error))
                 return false;
         }
     }
