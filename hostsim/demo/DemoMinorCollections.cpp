@@ -9,9 +9,9 @@
 
 namespace
 {
-// A table of the library made by the product's programs, changed at that time.
+// A table of the library made by the product's programs.
 bool AddTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& columns,
-              const std::string& text, int64_t changed, std::string& error)
+              const std::string& text, std::string& error)
 {
     const std::string sqliteTable = HostCatalog::TableNameFor(library, name);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
@@ -20,6 +20,13 @@ bool AddTable(sqlite3* db, const std::string& library, const std::string& name, 
         return false;
     HostCatalog::MarkSqlTable(db, library, name);
     HostCatalog::SetText(db, library, name, "", text);
+    return true;
+}
+
+// The table was made and last changed at that time; its rows are written before, as their
+// inserts change it too.
+bool SetChanged(sqlite3* db, const std::string& library, const std::string& name, int64_t changed, std::string& error)
+{
     const std::string when = std::to_string(changed);
     return RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
                             {when, when, library, name}, error);
@@ -53,7 +60,7 @@ bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
     for (const Jvm& jvm : jvms)
     {
         const int64_t changed = now - jvm.age;
-        if (!AddTable(db, library, jvm.table, columns, "Garbage collection cycles", changed, error))
+        if (!AddTable(db, library, jvm.table, columns, "Garbage collection cycles", error))
             return false;
         for (int cycle = 1; cycle <= jvm.cycles; ++cycle)
         {
@@ -65,10 +72,13 @@ bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
                                   error))
                 return false;
         }
+        if (!SetChanged(db, library, jvm.table, changed, error))
+            return false;
     }
     // The raw cycles of the first JVM: an input of the analysis, not a collection.
-    return AddTable(db, library, "QAZKMJVMGCRAW_WEBSRV01_QEJBSVR_481516", columns, "Raw garbage collection data",
-                    now - 3 * 86400 - 60, error);
+    const std::string raw = "QAZKMJVMGCRAW_WEBSRV01_QEJBSVR_481516";
+    return AddTable(db, library, raw, columns, "Raw garbage collection data", error) &&
+           SetChanged(db, library, raw, now - 3 * 86400 - 60, error);
 }
 
 bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
@@ -78,7 +88,7 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
         !AddTable(db, library, "QAZKMSYSTMPSTGRUNI",
                   "COLNAME CHAR(10), CRTTIME TIMESTAMP, INTERVALS INTEGER, INTERVALDURATION INTEGER, "
                   "CREATEDBY CHAR(10)",
-                  "Temporary storage collections", now - 3600, error))
+                  "Temporary storage collections", error))
         return false;
     struct Collection
     {
@@ -99,10 +109,10 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
                 error) ||
             !AddTable(db, library, "QAZKMSYSTMPSTG_" + name,
                       "INTNUM INTEGER, INTERVALTIME TIMESTAMP, JOBNAME CHAR(28), TMPSTGMB DECIMAL(15, 3)",
-                      "Temporary storage by job", created + c.intervals * c.seconds, error) ||
+                      "Temporary storage by job", error) ||
             !AddTable(db, library, "QAZKMSYSTMPSTGSNAP_" + name,
                       "INTNUM INTEGER, INTERVALTIME TIMESTAMP, SYSTMPSTGMB DECIMAL(15, 3)",
-                      "Temporary storage of the system", created + c.intervals * c.seconds, error))
+                      "Temporary storage of the system", error))
             return false;
         const char* const jobs[] = {"123456/QUSER/QZDASOINIT", "234567/APPUSER/ORDAPI", "345678/QSYS/QDBSRV01"};
         for (int interval = 1; interval <= c.intervals; ++interval)
@@ -120,8 +130,12 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
                     {std::to_string(interval), time, std::to_string(4096 + interval * 12) + ".000"}, error))
                 return false;
         }
+        const int64_t ended = created + c.intervals * c.seconds;
+        if (!SetChanged(db, library, "QAZKMSYSTMPSTG_" + name, ended, error) ||
+            !SetChanged(db, library, "QAZKMSYSTMPSTGSNAP_" + name, ended, error))
+            return false;
     }
-    return true;
+    return SetChanged(db, library, "QAZKMSYSTMPSTGRUNI", now - 3600, error);
 }
 } // namespace
 

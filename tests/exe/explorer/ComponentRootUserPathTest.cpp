@@ -118,6 +118,13 @@ TEST_P(MinorComponentUserPathTest, TheLibrariesListTheHostsCollections)
         ASSERT_NE(collection, nullptr) << ListedNames().join(" | ").toStdString();
         EXPECT_EQ(collection->GetValueByName(c.column), c.value) << c.column;
     }
+    // Newest first: each collection's time is its table's last change on the host.
+    const QString newest = jvm ? "ORDAPI_APPUSER_234500" : "TS0102";
+    const QString oldest = jvm ? "WEBSRV01_QEJBSVR_481516" : "TS0101";
+    const char* time = jvm ? "GENTIME" : "CRTTIME";
+    EXPECT_EQ(ListedNames().front(), newest);
+    ASSERT_TRUE(ListedFolder(newest) && ListedFolder(oldest));
+    EXPECT_GT(ListedFolder(newest)->GetValueByName(time), ListedFolder(oldest)->GetValueByName(time));
     // The raw cycles table of a JVM is no collection.
     EXPECT_FALSE(ListedNames().contains("RAW_WEBSRV01_QEJBSVR_481516"));
 }
