@@ -34,6 +34,7 @@
 #include "JobWait.h"
 #include "SysColl.h"
 #include "Disk.h"
+#include "Minor.h"
 #include "SqlPerf.h"
 #include "Trace.h"
 #include "VantrelDBConnectionMap.h"
@@ -123,6 +124,7 @@ int main(int argc, char* argv[])
     InstallTrace();
     InstallSysColl();
     InstallDisk();
+    InstallMinor();
     InstallSqlPerf();
     InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);

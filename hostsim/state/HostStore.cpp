@@ -14,6 +14,7 @@
 #include "DemoMonitors.h"
 #include "DemoStoragePools.h"
 #include "DemoDiskCollectionJob.h"
+#include "DemoMinorCollections.h"
 #include "DemoTableStats.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
@@ -261,6 +262,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, options.demoSnapshotTables,
                                   options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed &&
+        !DemoMinorCollections::Generate(libraries.db,
+                                        options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoIlePrograms::Generate(state.db, libraries.db,
                                                        options.demoNow ? options.demoNow

@@ -8,6 +8,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QProxyStyle>
 #include <mutex>
 #include <unordered_set>
 
@@ -15,6 +16,20 @@ namespace
 {
 // The popup TrackPopupMenu is showing; popups open on the user-interface thread only.
 QPointer<QMenu> g_activePopup;
+
+// As on Windows, a popup taller than the screen scrolls in one column instead of breaking
+// its items into further columns.
+class ScrollingMenuStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == QStyle::SH_Menu_Scrollable)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 void AddTemplateItems(CMenu& menu, const std::vector<resources::MenuItemTemplate>& items)
 {
@@ -320,6 +335,9 @@ void CMenu::UpdateCommandUI(CWnd* owner, BOOL disableIfNoHandler)
 QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
 {
     auto* menu = new QMenu(parent);
+    auto* style = new ScrollingMenuStyle;
+    style->setParent(menu);
+    menu->setStyle(style);
     for (size_t i = 0; i < m_items.size(); ++i)
     {
         const Item& item = m_items[i];

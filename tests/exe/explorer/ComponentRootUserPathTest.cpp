@@ -3,6 +3,7 @@
 // it holds, even when the root has no rows yet.
 #include "ComponentWindowUserPath.h"
 
+#include "Minor.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 
@@ -20,6 +21,30 @@ class ComponentRootUserPathTest : public ComponentWindowUserPath<CVantrelTreeVie
 protected:
     ComponentRootUserPathTest() : ComponentWindowUserPath(GetParam().type) {}
     static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallMinor();
+    }
+
+    // The first texts of the list's rows; none while it loads.
+    QStringList ListedNames()
+    {
+        QStringList names;
+        if (m_list->IsBusy())
+            return names;
+        for (CFolder* folder : m_list->GetFolderArray())
+            names << folder->GetValue(0).Q();
+        return names;
+    }
+    // The list's row whose first text is the name; null when none.
+    CFolder* ListedFolder(const QString& name)
+    {
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (folder->GetValue(0).Q() == name)
+                return folder;
+        return nullptr;
+    }
 };
 
 TEST_P(ComponentRootUserPathTest, TheRootsListEndsItsLoadAndSaysWhatItHolds)
@@ -44,7 +69,66 @@ TEST_P(ComponentRootUserPathTest, TheRootsListEndsItsLoadAndSaysWhatItHolds)
     }
 }
 
-// Roots of their own with no rows on the demo host.
-INSTANTIATE_TEST_SUITE_P(EmptyRoots, ComponentRootUserPathTest,
+INSTANTIATE_TEST_SUITE_P(Roots, ComponentRootUserPathTest,
+                         ::testing::Values(Component{16, "Tamrisk"}, Component{15, "JVM Analysis"},
+                                           Component{11, "Halvos Explorer"}));
+
+// The JVM and temporary-storage components open on their libraries, and a library opened
+// by clicks lists the collections the demo host holds, with their row values.
+using MinorComponentUserPathTest = ComponentRootUserPathTest;
+
+TEST_P(MinorComponentUserPathTest, TheLibrariesListTheHostsCollections)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = GetParam().name;
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Libraries"); }, 30000))
+        << "the root lists: " << ListedNames().join(" | ").toStdString();
+    Open({root});
+    Open({root, "Libraries"});
+    const bool jvm = GetParam().type == 15;
+    const QString library = jvm ? "Jvmdata" : "Tmpstgdata";
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains(library); }, 30000))
+        << "the libraries: " << ListedNames().join(" | ").toStdString();
+    // Each component lists only the libraries of its own tables.
+    EXPECT_FALSE(ListedNames().contains(jvm ? "Tmpstgdata" : "Jvmdata"));
+    Open({root, "Libraries", library});
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 2; }, 30000))
+        << "the collections: " << ListedNames().join(" | ").toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    const struct
+    {
+        const char* collection;
+        const char* column;
+        const char* value;
+    } cases[] = {{"ORDAPI_APPUSER_234500", "JOBNAME", "ORDAPI"},
+                 {"ORDAPI_APPUSER_234500", "JOBUSER", "APPUSER"},
+                 {"WEBSRV01_QEJBSVR_481516", "JOBNBR", "481516"},
+                 {"TS0101", "INTERVALS", "48"},
+                 {"TS0101", "INTERVALDURATION", "5"},
+                 {"TS0102", "INTERVALDURATION", "1.50"},
+                 {"TS0102", "CREATEDBY", "VANTDEMO"}};
+    for (const auto& c : cases)
+    {
+        if (QString(c.collection).startsWith("TS") == jvm)
+            continue;
+        SCOPED_TRACE(c.collection);
+        CFolder* collection = ListedFolder(c.collection);
+        ASSERT_NE(collection, nullptr) << ListedNames().join(" | ").toStdString();
+        EXPECT_EQ(collection->GetValueByName(c.column), c.value) << c.column;
+    }
+    // Newest first: each collection's time is its table's last change on the host.
+    const QString newest = jvm ? "ORDAPI_APPUSER_234500" : "TS0102";
+    const QString oldest = jvm ? "WEBSRV01_QEJBSVR_481516" : "TS0101";
+    const char* time = jvm ? "GENTIME" : "CRTTIME";
+    EXPECT_EQ(ListedNames().front(), newest);
+    ASSERT_TRUE(ListedFolder(newest) && ListedFolder(oldest));
+    EXPECT_GT(ListedFolder(newest)->GetValueByName(time), ListedFolder(oldest)->GetValueByName(time));
+    // The raw cycles table of a JVM is no collection.
+    EXPECT_FALSE(ListedNames().contains("RAW_WEBSRV01_QEJBSVR_481516"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MinorComponents, MinorComponentUserPathTest,
                          ::testing::Values(Component{16, "Tamrisk"}, Component{15, "JVM Analysis"}));
 } // namespace

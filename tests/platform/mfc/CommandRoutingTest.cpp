@@ -11,6 +11,14 @@
 #include "ResourceLibrary.h"
 #include "SampleResourceIds.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <memory>
+#include <set>
+
 #include <gmock/gmock.h>
 
 namespace
@@ -173,7 +181,8 @@ TEST_F(CommandRoutingTest, UpdateAllViewsSkipsTheSender)
 TEST(MenuTest, ResourceMenusKeepTheirItemsAndStates)
 {
     QString error;
-    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+    ASSERT_TRUE(
+        resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
     CMenu bar;
     ASSERT_TRUE(bar.LoadMenu(IDR_SAMPLE_MENU));
     EXPECT_EQ(bar.GetMenuItemCount(), 2);
@@ -226,6 +235,39 @@ TEST(MenuTest, DefaultItemsSurviveTheMoveIntoAnotherMenuAndMayBeSubmenus)
     EXPECT_EQ(menu.GetMenuDefaultItem(MF_BYPOSITION), static_cast<UINT>(-1)) << "a deleted submenu is no default";
 }
 
+TEST(MenuTest, APopupTallerThanTheScreenKeepsOneColumn)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (UINT id = 1; id <= 200; ++id)
+        menu.AppendMenu(MF_STRING, id, CString::Formatted("item %u", id).GetString());
+    menu.AppendMenu(MF_STRING, 201, "&Refresh\tF5");
+    CFrameWnd frame;
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    // While the popup runs its own loop: the place of each item, then the popup closed.
+    int columns = 0;
+    bool taller = false;
+    QTimer::singleShot(200,
+                       [&]
+                       {
+                           auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           if (!shown)
+                               return;
+                           std::set<int> lefts;
+                           for (QAction* action : shown->actions())
+                               lefts.insert(shown->actionGeometry(action).left());
+                           columns = static_cast<int>(lefts.size());
+                           taller = shown->actionGeometry(shown->actions().back()).bottom() >
+                                    shown->screen()->geometry().height();
+                           shown->close();
+                       });
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 0, 0, &frame);
+    EXPECT_TRUE(taller) << "the items are more than the screen holds";
+    EXPECT_EQ(columns, 1) << "every item stands in the first column";
+    frame.DestroyWindow();
+}
+
 namespace
 {
 class CSampleFormView : public CFormView
@@ -244,7 +286,8 @@ IMPLEMENT_DYNCREATE(CSampleFormView, CFormView)
 TEST(FormViewTest, FormViewsShowTheirTemplateAndExchangeDataAtTheInitialUpdate)
 {
     QString error;
-    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+    ASSERT_TRUE(
+        resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
     CMultiDocTemplate forms(IDR_SAMPLE_MENU, RUNTIME_CLASS(CRoutedDoc), RUNTIME_CLASS(CRoutedFrame),
                             RUNTIME_CLASS(CSampleFormView));
     CDocument* document = forms.OpenDocumentFile(nullptr);

@@ -1,0 +1,93 @@
+#include "FolderJVMCol.h"
+
+#include "FolderMinorSection.h"
+#include "MinorIds.h"
+
+IMPLEMENT_DYNAMIC(CFolderJVMCol, CFolderCollection)
+
+CFolderJVMCol::CFolderJVMCol(CFolder* parent, const CString& collection, const CString& library, const CString& table,
+                             const CString& created)
+    : CFolderCollection(parent, library, collection), m_strCreated(created), m_strTable(table)
+{
+    SetFolderType(MinorIds::kJvmCollectionFolderType);
+    SplitTableName(table, m_strJobName, m_strJobUser, m_strJobNumber);
+    SetRowValues(nullptr);
+}
+
+void CFolderJVMCol::SplitTableName(const CString& table, CString& job, CString& user, CString& number)
+{
+    job.Empty();
+    user.Empty();
+    number.Empty();
+    const CString prefix = MinorIds::kJvmTablePrefix;
+    if (table.Left(prefix.GetLength()) != prefix)
+        return;
+    const int start = prefix.GetLength();
+    // A job name has at least one character, so its end is looked for from two on.
+    const int jobEnd = table.Find('_', start + 2);
+    if (jobEnd < 0)
+    {
+        job = table.Mid(start);
+        return;
+    }
+    job = table.Mid(start, jobEnd - start);
+    const int userEnd = table.Find('_', jobEnd + 1);
+    if (userEnd < 0)
+    {
+        user = table.Mid(jobEnd + 1);
+        return;
+    }
+    user = table.Mid(jobEnd + 1, userEnd - jobEnd - 1);
+    number = table.Mid(userEnd + 1);
+}
+
+void CFolderJVMCol::SetRowValues(CODBCDataManager* /*rows*/)
+{
+    SetValue(0, m_strCollectionName);
+    SetValueByName("GENTIME", m_strCreated);
+    SetValueByName("JOBNAME", m_strJobName);
+    SetValueByName("JOBUSER", m_strJobUser);
+    SetValueByName("JOBNBR", m_strJobNumber);
+}
+
+int CFolderJVMCol::DisplayProperties(IVantrelWindow* window)
+{
+    return m_bSQLTable || m_bSQLIndex ? CFolderCollection::DisplayProperties(window) : 0;
+}
+
+int CFolderJVMCol::Delete()
+{
+    // The collection's own delete program is not on the host yet: nothing is done.
+    return m_bSQLTable || m_bSQLIndex ? CFolderCollection::Delete() : 0;
+}
+
+BOOL CFolderJVMCol::BuildList()
+{
+    std::vector<CFolder*> sections;
+    BuildReportCatalogList(this, &sections, m_strCategory);
+    for (CFolder* section : sections)
+        AddChild(section, -1);
+    AddOutputFilesSection();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    return TRUE;
+}
+
+CString CFolderJVMCol::GetReportVersionFilter()
+{
+    if (m_strVersionFilter.IsEmpty())
+        m_strVersionFilter = MinorIds::kReportVersionFilter;
+    return m_strVersionFilter;
+}
+
+CFolder* CFolderJVMCol::CreateSectionFolder(CFolder* parent)
+{
+    return new CFolderMinorSection(parent, MinorIds::kSectionFolderType, CFolderSection::kReportKind, CString());
+}
+
+void CFolderJVMCol::AddSection(int folderType, int sectionKind)
+{
+    auto* section = new CFolderMinorSection(this, folderType, sectionKind,
+                                            "TABLE_NAME LIKE 'QAZKMJVM%" + m_strCollectionName + "'");
+    section->SetSectionKind(sectionKind);
+    AddChild(section, -1);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// One JVM collection: a QAZKMJVMGC_<job>_<user>_<number> table of a library, its job
+// parts in the list row, the component's reports, its output tables and user reports.
+#include "FolderCollection.h"
+
+class CFolderJVMCol : public CFolderCollection
+{
+    DECLARE_DYNAMIC(CFolderJVMCol)
+public:
+    CFolderJVMCol(CFolder* parent, const CString& collection, const CString& library, const CString& table,
+                  const CString& created);
+
+    bool HasProperties() override { return false; }
+    int DisplayProperties(IVantrelWindow* window) override;
+    int Delete() override;
+    BOOL BuildList() override;
+    CString GetReportVersionFilter() override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
+    void AddSection(int folderType, int sectionKind) override;
+    void SetRowValues(CODBCDataManager* rows) override;
+
+    // The job name, user and number of a QAZKMJVMGC_ table name; the parts not found stay empty.
+    static void SplitTableName(const CString& table, CString& job, CString& user, CString& number);
+
+    CString m_strCreated;
+    CString m_strTable;
+    CString m_strJobName;
+    CString m_strJobUser;
+    CString m_strJobNumber;
+    CString m_strVersionFilter;
+};

@@ -1,0 +1,71 @@
+#include "FolderJVMLib.h"
+
+#include "CachedRowReader.h"
+#include "FolderJVMCol.h"
+#include "MinorCollectionList.h"
+#include "MinorIds.h"
+#include "SystemCache.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFolderJVMLib, CFolderLib)
+
+namespace
+{
+const std::shared_ptr<FolderFieldList>& JvmCollectionFields()
+{
+    static const std::shared_ptr<FolderFieldList> fields =
+        CFolderLib::MakeCollectionFields({{"GENTIME", "Creation time", false},
+                                          {"JOBNAME", "Job name", false},
+                                          {"JOBUSER", "Job user", false},
+                                          {"JOBNBR", "Job number", false}});
+    return fields;
+}
+} // namespace
+
+CFolderJVMLib::CFolderJVMLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
+{
+    m_pFieldDefs = JvmCollectionFields();
+}
+
+FolderFieldList* CFolderJVMLib::GetFieldDefinitions()
+{
+    return JvmCollectionFields().get();
+}
+
+int CFolderJVMLib::Delete()
+{
+    CSystemCache::RemoveLibVRM(MinorIds::kJvmComponentType, m_strSystem, m_strLibName);
+    return CFolderLib::Delete();
+}
+
+BOOL CFolderJVMLib::BuildList()
+{
+    CFolderLib::BuildList();
+    return BuildCollections();
+}
+
+CString CFolderJVMLib::CollectionsStatement(const CString& library)
+{
+    CString literal = library;
+    literal.Replace("'", "''");
+    return "select TABLE_SCHEMA AS LIBNAME, SUBSTR(TABLE_NAME, 12) AS COLNAME, LAST_ALTERED_TIMESTAMP AS GENTIME, "
+           "TABLE_NAME from QSYS2/SYSTABLES WHERE TABLE_NAME LIKE 'QAZKMJVMGC_%' AND TABLE_NAME NOT LIKE "
+           "'QAZKMJVMGCRAW_%' AND TABLE_SCHEMA = '" +
+           literal + "' order by 3 DESC";
+}
+
+BOOL CFolderJVMLib::BuildCollections()
+{
+    return BuildMinorCollections(*this, CollectionsStatement(m_strLibName),
+                                 [this](const CCachedRowReader& field) -> CFolder*
+                                 {
+                                     const CString name = field("COLNAME");
+                                     if (name.IsEmpty())
+                                         return nullptr;
+                                     auto* collection = new CFolderJVMCol(this, name, field("LIBNAME"),
+                                                                          field("TABLE_NAME"), field("GENTIME"));
+                                     collection->SetReleaseLevels(MinorIds::kJvmRelease, MinorIds::kJvmRelease);
+                                     return collection;
+                                 });
+}

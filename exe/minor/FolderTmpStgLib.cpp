@@ -1,0 +1,58 @@
+#include "FolderTmpStgLib.h"
+
+#include "CachedRowReader.h"
+#include "FolderTmpStgCol.h"
+#include "MinorCollectionList.h"
+#include "MinorIds.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFolderTmpStgLib, CFolderLib)
+
+namespace
+{
+const std::shared_ptr<FolderFieldList>& TmpStgCollectionFields()
+{
+    // "Intevals" is the caption as the product spells it.
+    static const std::shared_ptr<FolderFieldList> fields =
+        CFolderLib::MakeCollectionFields({{"CRTTIME", "Creation time", false},
+                                          {"INTERVALS", "Intevals", true},
+                                          {"INTERVALDURATION", "Interval duration (minutes)", true},
+                                          {"CREATEDBY", "Created by", false}});
+    return fields;
+}
+} // namespace
+
+CFolderTmpStgLib::CFolderTmpStgLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
+{
+    m_pFieldDefs = TmpStgCollectionFields();
+}
+
+FolderFieldList* CFolderTmpStgLib::GetFieldDefinitions()
+{
+    return TmpStgCollectionFields().get();
+}
+
+BOOL CFolderTmpStgLib::BuildList()
+{
+    return BuildCollections();
+}
+
+CString CFolderTmpStgLib::CollectionsStatement(const CString& library, const CString& separator)
+{
+    return "SELECT * FROM " + library + separator + MinorIds::kTmpStgRunFile + " ORDER BY CRTTIME DESC";
+}
+
+BOOL CFolderTmpStgLib::BuildCollections()
+{
+    return BuildMinorCollections(*this, CollectionsStatement(m_strLibName, m_strQualifier),
+                                 [this](const CCachedRowReader& field) -> CFolder*
+                                 {
+                                     const CString name = field("COLNAME");
+                                     if (name.IsEmpty())
+                                         return nullptr;
+                                     return new CFolderTmpStgCol(this, name, m_strLibName, field("CRTTIME"),
+                                                                 field("INTERVALS"), field("INTERVALDURATION"),
+                                                                 field("CREATEDBY"));
+                                 });
+}

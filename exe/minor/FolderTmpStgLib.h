@@ -1,0 +1,19 @@
+#pragma once
+// A library of temporary-storage collections: the rows of its run-information file,
+// newest first.
+#include "FolderLib.h"
+
+class CFolderTmpStgLib : public CFolderLib
+{
+    DECLARE_DYNAMIC(CFolderTmpStgLib)
+public:
+    CFolderTmpStgLib(CFolder* parent, const LibraryListEntry& row);
+
+    bool IsVirtualList() const override { return false; }
+    CString GetColumnSetVersion() const override { return "TmpStgLib_24_10_10"; }
+    FolderFieldList* GetFieldDefinitions() override;
+    BOOL BuildList() override;
+    BOOL BuildCollections() override;
+
+    static CString CollectionsStatement(const CString& library, const CString& separator);
+};

@@ -1,0 +1,148 @@
+#include "DemoMinorCollections.h"
+
+#include "DemoSituations.h"
+#include "HostCatalog.h"
+
+#include <QtCore/QDateTime>
+
+#include <vector>
+
+namespace
+{
+// A table of the library made by the product's programs.
+bool AddTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& columns,
+              const std::string& text, std::string& error)
+{
+    const std::string sqliteTable = HostCatalog::TableNameFor(library, name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
+    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) ||
+        !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, sqliteTable}, error))
+        return false;
+    HostCatalog::MarkSqlTable(db, library, name);
+    HostCatalog::SetText(db, library, name, "", text);
+    return true;
+}
+
+// The table was made and last changed at that time; its rows are written before, as their
+// inserts change it too.
+bool SetChanged(sqlite3* db, const std::string& library, const std::string& name, int64_t changed, std::string& error)
+{
+    const std::string when = std::to_string(changed);
+    return RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
+                            {when, when, library, name}, error);
+}
+
+std::string Reference(const std::string& library, const std::string& name)
+{
+    return "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(library, name));
+}
+
+std::string HostTimestamp(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
+}
+
+bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
+{
+    const std::string library = "JVMDATA";
+    if (!HostCatalog::AddLibrary(db, library, "*PROD", "JVM garbage collection data", error))
+        return false;
+    const std::string columns = "GCCYCLE INTEGER, GCSTART TIMESTAMP, GCDURMS DECIMAL(11, 3), HEAPBEFORE BIGINT, "
+                                "HEAPAFTER BIGINT";
+    struct Jvm
+    {
+        const char* table;
+        int64_t age;
+        int cycles;
+    };
+    const Jvm jvms[] = {{"QAZKMJVMGC_WEBSRV01_QEJBSVR_481516", 3 * 86400, 24},
+                        {"QAZKMJVMGC_ORDAPI_APPUSER_234500", 3600, 12}};
+    for (const Jvm& jvm : jvms)
+    {
+        const int64_t changed = now - jvm.age;
+        if (!AddTable(db, library, jvm.table, columns, "Garbage collection cycles", error))
+            return false;
+        for (int cycle = 1; cycle <= jvm.cycles; ++cycle)
+        {
+            const int64_t heap = 512LL * 1024 * 1024 + cycle * 7340032LL;
+            if (!RunDemoStatement(db, "INSERT INTO " + Reference(library, jvm.table) + " VALUES(?, ?, ?, ?, ?)",
+                                  {std::to_string(cycle), HostTimestamp(changed - (jvm.cycles - cycle) * 300),
+                                   std::to_string(40 + cycle * 3) + ".250", std::to_string(heap),
+                                   std::to_string(heap / 3)},
+                                  error))
+                return false;
+        }
+        if (!SetChanged(db, library, jvm.table, changed, error))
+            return false;
+    }
+    // The raw cycles of the first JVM: an input of the analysis, not a collection.
+    const std::string raw = "QAZKMJVMGCRAW_WEBSRV01_QEJBSVR_481516";
+    return AddTable(db, library, raw, columns, "Raw garbage collection data", error) &&
+           SetChanged(db, library, raw, now - 3 * 86400 - 60, error);
+}
+
+bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
+{
+    const std::string library = "TMPSTGDATA";
+    if (!HostCatalog::AddLibrary(db, library, "*PROD", "Temporary storage collections", error) ||
+        !AddTable(db, library, "QAZKMSYSTMPSTGRUNI",
+                  "COLNAME CHAR(10), CRTTIME TIMESTAMP, INTERVALS INTEGER, INTERVALDURATION INTEGER, "
+                  "CREATEDBY CHAR(10)",
+                  "Temporary storage collections", error))
+        return false;
+    struct Collection
+    {
+        const char* name;
+        int64_t age;
+        int intervals;
+        int seconds;
+        const char* user;
+    };
+    const Collection collections[] = {{"TS0101", 2 * 86400, 48, 300, "QSECOFR"}, {"TS0102", 7200, 12, 90, "VANTDEMO"}};
+    for (const Collection& c : collections)
+    {
+        const int64_t created = now - c.age;
+        const std::string name = c.name;
+        if (!RunDemoStatement(
+                db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTGRUNI") + " VALUES(?, ?, ?, ?, ?)",
+                {name, HostTimestamp(created), std::to_string(c.intervals), std::to_string(c.seconds), c.user},
+                error) ||
+            !AddTable(db, library, "QAZKMSYSTMPSTG_" + name,
+                      "INTNUM INTEGER, INTERVALTIME TIMESTAMP, JOBNAME CHAR(28), TMPSTGMB DECIMAL(15, 3)",
+                      "Temporary storage by job", error) ||
+            !AddTable(db, library, "QAZKMSYSTMPSTGSNAP_" + name,
+                      "INTNUM INTEGER, INTERVALTIME TIMESTAMP, SYSTMPSTGMB DECIMAL(15, 3)",
+                      "Temporary storage of the system", error))
+            return false;
+        const char* const jobs[] = {"123456/QUSER/QZDASOINIT", "234567/APPUSER/ORDAPI", "345678/QSYS/QDBSRV01"};
+        for (int interval = 1; interval <= c.intervals; ++interval)
+        {
+            const std::string time = HostTimestamp(created + interval * c.seconds);
+            for (int job = 0; job < 3; ++job)
+                if (!RunDemoStatement(
+                        db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTG_" + name) + " VALUES(?, ?, ?, ?)",
+                        {std::to_string(interval), time, jobs[job],
+                         std::to_string(20 + job * 35 + interval % 7) + ".500"},
+                        error))
+                    return false;
+            if (!RunDemoStatement(
+                    db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTGSNAP_" + name) + " VALUES(?, ?, ?)",
+                    {std::to_string(interval), time, std::to_string(4096 + interval * 12) + ".000"}, error))
+                return false;
+        }
+        const int64_t ended = created + c.intervals * c.seconds;
+        if (!SetChanged(db, library, "QAZKMSYSTMPSTG_" + name, ended, error) ||
+            !SetChanged(db, library, "QAZKMSYSTMPSTGSNAP_" + name, ended, error))
+            return false;
+    }
+    return SetChanged(db, library, "QAZKMSYSTMPSTGRUNI", now - 3600, error);
+}
+} // namespace
+
+namespace DemoMinorCollections
+{
+bool Generate(sqlite3* db, int64_t now, std::string& error)
+{
+    return AddJvmCollections(db, now, error) && AddTmpStgCollections(db, now, error);
+}
+} // namespace DemoMinorCollections
