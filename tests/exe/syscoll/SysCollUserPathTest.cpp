@@ -931,6 +931,8 @@ TEST_F(SysCollUserPathTest, EachGraphOfTheMenuOpensItsOwnDefinitionWithTheHostsR
         {"Database reads by interval", "DTETIM", "SYDBR", "LINE"},
         // Its id once fell among the jobs graph's alternates, which the menu opened instead.
         {"Work by job type", "JBTYPE", "JBCPU", "PIE"},
+        // Offered by its own sub-folder of the disk reports; its two faults stand as strata.
+        {"Pool faults", "DTETIM", "PODBF", "STRATAVBAR"},
     };
     for (const Case& c : cases)
     {
@@ -1132,6 +1134,7 @@ TEST_F(SysCollUserPathTest, EveryGraphOfACollectionsSectionsShowsItsTitlesResolv
         {{"System reports"}, {"CPU by interval", "Database reads by interval", "CPU share of the interval"}},
         {{"Job reports"}, {"Work by job type", "Job ranking by CPU"}},
         {{"Disk reports"}, {"Disk response time", "Disk operations by interval", "Disk reads and writes"}},
+        {{"Disk reports", "Memory pool graphs"}, {"Pool faults", "Database faults stacked by pool"}},
     };
     std::vector<CVantrelSRGraphView*> opened;
     for (const Case& c : cases)
@@ -1139,6 +1142,8 @@ TEST_F(SysCollUserPathTest, EveryGraphOfACollectionsSectionsShowsItsTitlesResolv
         std::vector<QString> path = collection;
         path.insert(path.end(), c.section.begin(), c.section.end());
         SCOPED_TRACE(c.section.back().toStdString());
+        if (c.section.size() > 1)
+            Open(std::vector<QString>(path.begin(), path.end() - 1));
         Open(path, false);
         std::vector<CString> graphs;
         ASSERT_TRUE(PumpUntil(
