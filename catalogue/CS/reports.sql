@@ -8,6 +8,10 @@ INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC,
     ('CS', 'SUM', 'STACKJOB', 0, 'Job ranking', 'The busiest jobs', 5, NULL, '0', 4, 710, 0, '01');
 -- A sub-folder is listed in report menus (SGRAPH 0) or graph menus (1).
 UPDATE QAZKMCATS SET SGRAPH = '0' WHERE SPARENTID IS NOT NULL;
+-- The pools' graphs have a sub-folder of their own, before the reports'.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID, SGRAPH) VALUES
+    ('CS', 'SUM', 'POOL', 0, 'Memory pool graphs', 'Page faults by pool, graphed', 7, 3, '0', 0, 710, 0, '01', '1');
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
@@ -159,7 +163,8 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('CS', 5, 'Job ranking by CPU', 'Job ranking by CPU', 'The busiest job names, longest bar first.', 'SUM',
      'JOBS', 41, '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, NULL, 'Job name',
      'Milliseconds', 'JBNAME', 'JBCPU', 'MINDTETIM,MAXDTETIM', 'HBAR'),
-    ('CS', 11, 'Work by job type', 'Work by job type', 'Each job type''s share of the processor time.', 'SUM', 'JOBS',
+    -- Clear of the jobs graph's alternates (its id plus 1 to 13).
+    ('CS', 27, 'Work by job type', 'Work by job type', 'Each job type''s share of the processor time.', 'SUM', 'JOBS',
      4, '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Job type', 'Milliseconds',
      'JBTYPE', 'JBCPU', 'JOBROWS', 'PIE'),
     ('CS', 9, 'Disk reads and writes', 'Disk reads and writes', 'Reads as bars with the writes as a line.', 'SUM',

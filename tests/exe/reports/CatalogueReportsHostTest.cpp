@@ -1,6 +1,7 @@
 // Every report of the product catalogues runs on a demo host over a collection of its
 // kind and returns rows whose columns all have captions; every graph's fields are
 // columns of its report.
+#include "CatalogMenuIds.h"
 #include "ComponentTypes.h"
 #include "DiskResponseMapping.h"
 #include "HostTestSupport.h"
@@ -527,6 +528,39 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
     EXPECT_GE(statementsOf["GV"], 4);
     EXPECT_GE(runs, 300);
     EXPECT_LT(withoutTheirFiles, runs / 10);
+}
+
+// A collection's graph menu gives each graph and each alternate the command id graph id plus
+// alternate id, and the command opens the first graph of the catalogue with that id: a graph
+// whose id fell among another's alternates opened that other graph from the menu.
+TEST_F(CatalogueReportsHostTest, EveryGraphOfACollectionsMenuTakesACommandOfItsOwn)
+{
+    for (const CollectionKind& kind : kKinds)
+        for (const char* release : {"710", "740", "750"})
+        {
+            CReportCatalogFilter filter;
+            filter.m_strComponentCode = kind.code;
+            filter.m_strCategory = "SUM";
+            filter.m_strRelease = release;
+            std::map<int, std::string> owners;
+            const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
+            for (const auto& entry : *graphs)
+            {
+                const int id = CatalogMenuCommandId(CatalogMenuKind::CatalogGraph, *entry, "CatalogueReportsHostTest");
+                const std::string name = entry->m_strGraphID.ToStdString() + "." + entry->m_strAltID.ToStdString() +
+                                         " " + entry->m_strTitle.ToStdString();
+                ASSERT_GE(id, 0) << name;
+                const auto [known, added] = owners.emplace(id, name);
+                EXPECT_TRUE(added) << kind.code << " at " << release << ": command " << id << " of " << name
+                                   << " is already " << known->second;
+                const int base = id - 40000;
+                EXPECT_EQ(CReportCatalog::FindReportCatalogEntryByGraph(CString::Formatted("%d", base), graphs.get(),
+                                                                        CString()),
+                          entry.get())
+                    << kind.code << " at " << release << ": command " << id << " opens another graph than " << name;
+            }
+            EXPECT_FALSE(owners.empty()) << kind.code;
+        }
 }
 
 // The graphs' alternates regroup one statement: by threads and by jobs, by unit, ASP and type.

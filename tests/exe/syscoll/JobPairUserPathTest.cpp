@@ -12,6 +12,7 @@
 #include "GraphViews.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelSRGraphView.h"
@@ -215,6 +216,7 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
     CString search1;
     bool stillShown = false;
     std::vector<CString> graphs;
+    std::vector<CString> titles;
     const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
         [&](CVantrelJobPairDlg& dialog)
         {
@@ -237,6 +239,7 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
                 [&]
                 {
                     graphs.clear();
+                    titles.clear();
                     for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
                     {
                         std::vector<CVantrelMDIChildWndEx*> children;
@@ -245,8 +248,17 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
                             if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
                                 if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
                                     view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+                                {
                                     graphs.push_back(view->GetReportDefinition()->GetGroupValue() + "=" +
                                                      IntToString(view->GetDataManager()->GetRecordCount()));
+                                    CString caption;
+                                    window->GetWindowText(caption);
+                                    titles.push_back(caption);
+                                    if (CVantrelGraphDefinition* graph = view->GetGraphDefinition())
+                                        for (const CString& text : {graph->m_strTitle, graph->m_strXTitle,
+                                                                    graph->m_strY1Title, graph->m_strY2Title})
+                                            titles.push_back(text);
+                                }
                     }
                     return graphs.size() == 2;
                 },
@@ -280,6 +292,10 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
     std::sort(expected.begin(), expected.end());
     std::sort(graphs.begin(), graphs.end());
     EXPECT_EQ(graphs, expected) << Logged().right(3000).toStdString();
+    // Their window, graph and axis titles name the selection: no substitution is left.
+    EXPECT_FALSE(titles.empty());
+    for (const CString& title : titles)
+        EXPECT_EQ(title.Find("<<"), -1) << title.ToStdString();
     // Tile puts them in a data viewer of their own.
     EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewersBefore + 1);
 }

@@ -33,6 +33,7 @@
 #include "GraphViews.h"
 #include "SysCollResourceIds.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelJobPairDlg.h"
 #include "VantrelMDIChildWndEx.h"
@@ -63,6 +64,24 @@
 
 namespace
 {
+// The graph's window caption and its definition's titles keep no "<<...>>" substitution.
+void ExpectGraphTitlesResolved(CVantrelSRGraphView* view)
+{
+    std::vector<CString> titles;
+    if (CWnd* frame = view->GetParentFrame())
+    {
+        CString caption;
+        frame->GetWindowText(caption);
+        titles.push_back(caption);
+    }
+    if (CVantrelGraphDefinition* graph = view->GetGraphDefinition())
+        titles.insert(titles.end(), {graph->m_strTitle, graph->m_strXTitle, graph->m_strY1Title, graph->m_strY2Title});
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_FALSE(titles[1].IsEmpty()) << "the graph has a title";
+    for (const CString& title : titles)
+        EXPECT_EQ(title.Find("<<"), -1) << title.ToStdString();
+}
+
 class SysCollSheetUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
@@ -228,6 +247,7 @@ TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDraw
     ASSERT_EQ(intervals.rows.size(), 1u);
     ASSERT_NE(view->GetDataManager(), nullptr);
     EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(intervals.Value(0, "N")).Trim()));
+    ExpectGraphTitlesResolved(view);
 }
 
 TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWhoseNamesHoldTheTypedValue)
@@ -512,6 +532,7 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
     ASSERT_NE(view->GetDataManager(), nullptr);
     EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(jobs.Value(0, "N")).Trim()))
         << "one point for every interval the job ran in";
+    ExpectGraphTitlesResolved(view);
 }
 TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClickOpensItsPageWithTheHostsFigures)
 {

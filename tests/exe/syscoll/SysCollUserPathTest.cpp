@@ -25,6 +25,7 @@
 #include "FolderZYVCol.h"
 #include "FolderZYVHstCol.h"
 #include "FolderZYVLib.h"
+#include "FolderZYVSection.h"
 #include "FolderVantrelReport.h"
 #include "GraphBarPoint.h"
 #include "GraphDefSheet.h"
@@ -92,6 +93,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
+
+#include <set>
 
 namespace
 {
@@ -183,6 +186,28 @@ void ExpectMaximisedInSight(CWnd* window, CVantrelSRGraphView* view)
     ExpectPlotUncoveredAndTitlesClear(view, true);
 }
 
+// No title of the graph's window, definition or drawn axes keeps a "<<...>>" substitution.
+void ExpectTitlesResolved(CWnd* window, CVantrelSRGraphView* view)
+{
+    CString caption;
+    window->GetWindowText(caption);
+    std::vector<std::pair<const char*, CString>> titles = {{"window", caption}};
+    if (CVantrelGraphDefinition* graph = view->GetGraphDefinition())
+    {
+        titles.emplace_back("graph", graph->m_strTitle);
+        titles.emplace_back("X", graph->m_strXTitle);
+        titles.emplace_back("Y1", graph->m_strY1Title);
+        titles.emplace_back("Y2", graph->m_strY2Title);
+    }
+    if (auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay()))
+        for (auto [name, axis] : {std::pair<const char*, SRGAxisManager*>{"drawn X", compound->GetXAxisA()},
+                                  {"drawn Y", compound->GetYAxisA()}, {"drawn Y2", compound->GetYAxisB()}})
+            if (SRGraphLabel* title = axis->GetTitle())
+                titles.emplace_back(name, title->GetAnnotation());
+    for (const auto& [name, text] : titles)
+        EXPECT_EQ(text.Find("<<"), -1) << name << " title: " << text.ToStdString();
+}
+
 class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
@@ -224,6 +249,59 @@ protected:
             },
             60000));
         OpenRowGraph(collection, wanted, exact, window, view);
+    }
+
+    // The list's graph row of that name, opened by a click and a double click; its view once
+    // its rows are in (and, with drawn, its first bar placed), not one of those opened before.
+    CVantrelSRGraphView* OpenListedGraph(const CString& graphName, std::vector<CVantrelSRGraphView*>& opened,
+                                         bool drawn)
+    {
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0) == graphName)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000));
+        if (row < 0)
+            return nullptr;
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+        CVantrelSRGraphView* view = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                view = nullptr;
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                            if (auto* shown = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                                shown && std::find(opened.begin(), opened.end(), shown) == opened.end())
+                                view = shown;
+                }
+                if (view)
+                    view->GetWidget()->repaint();
+                return view && view->m_bResultReady && !view->IsSQLRunning() && !view->IsBusy() &&
+                       (!drawn || GraphBarPoint(*view, 0).x >= 0);
+            },
+            60000))
+            << graphName.GetString() << "\n"
+            << Logged().right(3000).toStdString();
+        if (view)
+            opened.push_back(view);
+        return view;
     }
 };
 } // namespace
@@ -851,6 +929,10 @@ TEST_F(SysCollUserPathTest, EachGraphOfTheMenuOpensItsOwnDefinitionWithTheHostsR
     };
     const Case cases[] = {
         {"Database reads by interval", "DTETIM", "SYDBR", "LINE"},
+        // Its id once fell among the jobs graph's alternates, which the menu opened instead.
+        {"Work by job type", "JBTYPE", "JBCPU", "PIE"},
+        // Offered by its own sub-folder of the disk reports; its two faults stand as strata.
+        {"Pool faults", "DTETIM", "PODBF", "STRATAVBAR"},
     };
     for (const Case& c : cases)
     {
@@ -879,6 +961,7 @@ TEST_F(SysCollUserPathTest, EachGraphOfTheMenuOpensItsOwnDefinitionWithTheHostsR
         EXPECT_EQ(graph->m_strGraphType, c.type);
         EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
         EXPECT_GT(view->GetDataManager()->GetRecordCount(), 0);
+        ExpectTitlesResolved(window, view);
         // The next graph's window is the only one open.
         const HWND handle = window->GetSafeHwnd();
         window->SendMessage(WM_CLOSE, 0, 0);
@@ -983,57 +1066,7 @@ TEST_F(SysCollUserPathTest, AGraphOfAFewRowsOpenedFromItsSectionSpreadsItsBarsOv
         60000));
     Open({"Zyvanth", "Libraries", "Qpfrdata", name});
     Open({"Zyvanth", "Libraries", "Qpfrdata", name, "Disk reports"}, false);
-    // The section's graph of that name by a double click; its view once drawn.
     std::vector<CVantrelSRGraphView*> opened;
-    const auto openGraph = [&](const CString& graphName) -> CVantrelSRGraphView*
-    {
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                row = -1;
-                if (m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                    if (CFolder::IsValidFolder(shown[i]) && shown[i]->GetValue(0) == graphName)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            30000));
-        if (row < 0)
-            return nullptr;
-        CListCtrl& list = m_list->GetListCtrl();
-        ListRowMouse::ClickRow(list, row);
-        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(list, row));
-        CVantrelSRGraphView* view = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                view = nullptr;
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                {
-                    std::vector<CVantrelMDIChildWndEx*> children;
-                    viewer->GetChildWnds(&children);
-                    for (CVantrelMDIChildWndEx* child : children)
-                        if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                            if (auto* shown = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                                shown && std::find(opened.begin(), opened.end(), shown) == opened.end())
-                                view = shown;
-                }
-                if (view)
-                    view->GetWidget()->repaint();
-                return view && view->m_bResultReady && !view->IsSQLRunning() && !view->IsBusy() &&
-                       GraphBarPoint(*view, 0).x >= 0;
-            },
-            60000))
-            << graphName.GetString() << "\n"
-            << Logged().right(3000).toStdString();
-        if (view)
-            opened.push_back(view);
-        return view;
-    };
     // The section lists each graph with its description.
     for (CFolder* shown : m_list->GetFolderArray())
     {
@@ -1045,7 +1078,7 @@ TEST_F(SysCollUserPathTest, AGraphOfAFewRowsOpenedFromItsSectionSpreadsItsBarsOv
     for (const CString& graphName : {CString("Disk response time"), CString("Disk operations by disk unit")})
     {
         SCOPED_TRACE(graphName.GetString());
-        CVantrelSRGraphView* view = openGraph(graphName);
+        CVantrelSRGraphView* view = OpenListedGraph(graphName, opened, true);
         ASSERT_NE(view, nullptr);
         CVantrelGraphNewDataManager* manager = view->GetDataManager();
         // The host's disk units that did any work: the statement's rows.
@@ -1061,6 +1094,92 @@ TEST_F(SysCollUserPathTest, AGraphOfAFewRowsOpenedFromItsSectionSpreadsItsBarsOv
         EXPECT_EQ(display->IndexAt(plot.right - 1), rows - 1) << "the last row's slot ends the plot";
         EXPECT_GT(GraphBarPoint(*view, static_cast<int>(rows) - 1).x, plot.CenterPoint().x);
         EXPECT_EQ(view->GetGraphDefinition()->m_strXTitle, "Disk unit");
+    }
+}
+
+// Every graph row of a collection's sections, opened by a double click, names and shows its
+// titles with their substitutions made: none keeps a "<<...>>" in its row, window, graph or
+// axes.
+TEST_F(SysCollUserPathTest, EveryGraphOfACollectionsSectionsShowsItsTitlesResolved)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    QString name;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* found = dynamic_cast<CFolderCollection*>(folder); found && !found->IsActive())
+                    name = found->GetValue(0).GetString();
+            return !name.isEmpty();
+        },
+        60000));
+    const std::vector<QString> collection = {"Zyvanth", "Libraries", "Qpfrdata", name};
+    Open(collection);
+    struct Case
+    {
+        std::vector<QString> section;
+        std::vector<const char*> graphs; // among the section's graph rows
+    };
+    const Case cases[] = {
+        {{"System reports"}, {"CPU by interval", "Database reads by interval", "CPU share of the interval"}},
+        {{"Job reports"}, {"Work by job type", "Job ranking by CPU"}},
+        {{"Disk reports"}, {"Disk response time", "Disk operations by interval", "Disk reads and writes"}},
+        {{"Disk reports", "Memory pool graphs"}, {"Pool faults", "Database faults stacked by pool"}},
+    };
+    std::vector<CVantrelSRGraphView*> opened;
+    for (const Case& c : cases)
+    {
+        std::vector<QString> path = collection;
+        path.insert(path.end(), c.section.begin(), c.section.end());
+        SCOPED_TRACE(c.section.back().toStdString());
+        if (c.section.size() > 1)
+            Open(std::vector<QString>(path.begin(), path.end() - 1));
+        Open(path, false);
+        std::vector<CString> graphs;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                graphs.clear();
+                auto* section = dynamic_cast<CFolderZYVSection*>(m_list->GetCurrentFolder());
+                if (!section || section->GetValue(0) != CString(c.section.back().toStdString().c_str()) ||
+                    m_list->IsListBusy())
+                    return false;
+                for (CFolder* shown : m_list->GetFolderArray())
+                    if (auto* report = dynamic_cast<CFolderVantrelReport*>(shown); report && report->m_bIsGraph)
+                        graphs.push_back(report->GetValue(0));
+                return !graphs.empty();
+            },
+            30000))
+            << "list folder "
+            << (m_list->GetCurrentFolder() ? m_list->GetCurrentFolder()->GetValue(0).ToStdString() : "none") << ", rows "
+            << m_list->GetFolderArray().size();
+        for (const char* wanted : c.graphs)
+            EXPECT_NE(std::find(graphs.begin(), graphs.end(), CString(wanted)), graphs.end()) << wanted;
+        for (const CString& graphName : graphs)
+        {
+            SCOPED_TRACE(graphName.GetString());
+            EXPECT_EQ(graphName.Find("<<"), -1);
+            CVantrelSRGraphView* view = OpenListedGraph(graphName, opened, false);
+            ASSERT_NE(view, nullptr);
+            CWnd* window = view->GetParentFrame();
+            ASSERT_NE(window, nullptr);
+            ExpectTitlesResolved(window, view);
+            const HWND handle = window->GetSafeHwnd();
+            window->SendMessage(WM_CLOSE, 0, 0);
+            EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+            m_frame->MDIActivate();
+            QCoreApplication::processEvents();
+        }
     }
 }
 
