@@ -228,6 +228,7 @@ CString CFolderVorsk::GetStatusText(const CString& flags, const CString&, int, c
         m_strFlagsText = flags;
     const CString text = m_strFlagsText;
     RefreshFlags(text);
+    m_strReportVersionFilter.Empty();
     CString progress;
     CString trimmed = text;
     trimmed.TrimRight();
@@ -245,6 +246,19 @@ CString CFolderVorsk::GetStatusText(const CString& flags, const CString&, int, c
     SetValueByName("IDLESINCOL", summarized);
     SetValueByName("ANALYSES", record->GetAnalysesRun());
     return out;
+}
+
+CString CFolderVorsk::GetReportVersionFilter()
+{
+    if (!m_strReportVersionFilter.IsEmpty())
+        return m_strReportVersionFilter;
+    CFolderCollectionFlags* flags = CFolderCollectionFlags::IsValidFlags(GetFlags()) ? GetFlags() : nullptr;
+    if (!flags)
+        return CFolderCollection::GetReportVersionFilter();
+    if (!m_strReportVersions.IsEmpty() && flags->m_strExtraReportVersions.IsEmpty())
+        flags->m_strExtraReportVersions = m_strReportVersions;
+    m_strReportVersionFilter = flags->GetReportVersions();
+    return m_strReportVersionFilter;
 }
 
 bool CFolderVorsk::UpdateFlags(const CString&)

@@ -31,6 +31,9 @@ public:
     CString GetStatusText(const CString& flags, const CString& release, int updateTable,
                           const CString& versions) override;
     bool UpdateFlags(const CString& flags) override;
+    // The flags record's SQRYVER clause (the summary's versions for a summarised collection),
+    // kept until the flags are read again.
+    CString GetReportVersionFilter() override;
 
     // ---- Actions on the host ----
     // Queues the copy (mode 0) or move of the collection's members; a move with flag 1 moves
@@ -106,6 +109,7 @@ public:
     CString m_strMatchedInterval;
 
 private:
+    CString m_strReportVersionFilter;
     // The found tasks (none when not found) as the job-pair dialog's preset filter and job keys.
     void HandFoundTasksToGraph(bool found);
     struct JobLookup;

@@ -213,6 +213,13 @@ void CVorskDataDefinition::PrepareJobIdentity(CString jobText, CString threadID)
     }
 }
 
+CString CVorskDataDefinition::GetReportVersionFilter() const
+{
+    if (!m_strCategoryVersionSQL.IsEmpty())
+        return m_strCategoryVersionSQL;
+    return m_bSummarized ? " AND (SQRYVER IS NULL OR SQRYVER IN(1, 3))" : " AND (SQRYVER IS NULL OR SQRYVER IN(0, 3))";
+}
+
 CString CVorskDataDefinition::GetSelectedJobKey() const
 {
     return m_strGroupValue.IsEmpty() ? m_strTaskCount : m_strGroupValue;

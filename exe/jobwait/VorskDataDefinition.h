@@ -44,6 +44,10 @@ public:
     void SetHolderTaskCount(const CString& text) { m_strHolderTaskCount = text; }
     void SetProcName(const CString& text) { m_strProcName = text; }
 
+    // The collection's clause; without one the rows of either kind of collection and those of
+    // a summarised or a detail one.
+    CString GetReportVersionFilter() const override;
+
     // Optional data of the collection, by the report versions it supports.
     bool HasIntervalSummary() const { return m_strCategoryVersionSQL.Find(", 47") >= 0; }
     bool HasSQLStatements() const

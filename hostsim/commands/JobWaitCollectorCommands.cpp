@@ -9,6 +9,7 @@
 #include "HostClock.h"
 #include "HostMembers.h"
 #include "HostSql.h"
+#include "JobWaitCollectionFlags.h"
 #include "HostStore.h"
 #include "HostWriteUnit.h"
 #include "HostJobTable.h"
@@ -318,5 +319,12 @@ CommandOutcome CommandInterpreter::Strvk(const ClCommand& command)
     HostSql(m_job.db, ("UPDATE " + runInfo->SqliteName() + " SET COLLSTAT = 'E', ENDTOD = ?").c_str())
         .Bind(1, endText)
         .Run();
+    // The collector leaves the flags of the files it wrote.
+    if (const std::string flags = JobWaitCollectionFlags::Compute(m_job.db, library, name); !flags.empty())
+        HostSql(m_job.db, "UPDATE \"QUSRSYS/QAZKMCOLS\" SET FLAGS = ? WHERE COLTYPE = 'VK' AND LIBNAME = ? AND COLNAME = ?")
+            .Bind(1, flags)
+            .Bind(2, library)
+            .Bind(3, name)
+            .Run();
     return Completed("CPC0A4A", {name, library});
 }

@@ -15,6 +15,7 @@
 #include "SystemCollectionFlags.h"
 #include "TraceCollectionFlags.h"
 #include "DiskCollectionFlags.h"
+#include "JobWaitCollectionFlags.h"
 
 #include <QtCore/QDateTime>
 
@@ -185,8 +186,6 @@ bool DiskFilePresent(const DemoCollection& collection, const std::string& file)
 std::string Flags(sqlite3* db, const std::string& library, const CollectionKind& kind,
                   const DemoCollection& collection)
 {
-    std::string flags(kind.code == kSystem.code ? 69 : 22, '0');
-    auto set = [&](size_t position, char value = '1') { flags[position] = value; };
     if (&kind == &kSystem)
         return SystemCollectionFlags::Compute(db, library, collection.name);
     if (&kind == &kTrace)
@@ -194,21 +193,8 @@ std::string Flags(sqlite3* db, const std::string& library, const CollectionKind&
     if (&kind == &kDisk)
         return DiskCollectionFlags::Compute(db, library, collection.name);
     if (&kind == &kJobWait)
-    {
-        for (size_t position = 9; position <= 14; ++position)
-            set(position);
-        if (collection.summarised)
-            flags = DemoJobWaitSummary::SummarisedFlags(flags);
-    }
-    else if (&kind == &kDisk)
-    {
-        const char* const files[] = {"QAPYQXSTAT", "QAPYQXTRC",  "QAPYQXHDWR", "QAPYQXOBJR",
-                                     "QAPYQXPGMR", "QAPYQXTDER", "QAPYQXINTI"};
-        for (size_t i = 0; i < 7; ++i)
-            if (DiskFilePresent(collection, files[i]))
-                set(3 + i);
-    }
-    return flags;
+        return JobWaitCollectionFlags::Compute(db, library, collection.name);
+    return std::string(22, '0');
 }
 
 // The summary's rows from the collection's own files: the interval file's sums as they

@@ -78,15 +78,6 @@ bool AddTable(sqlite3* db, const std::string& library, const std::string& name, 
 
 namespace DemoJobWaitSummary
 {
-std::string SummarisedFlags(std::string flags)
-{
-    if (flags.size() < 45)
-        flags.resize(45, '0');
-    for (size_t position : {0, 1, 2, 3, 41, 44})
-        flags[position] = '1';
-    return flags;
-}
-
 bool Add(sqlite3* db, const std::string& library, const std::string& collection, std::string& error)
 {
     auto member = [&](const char* file)

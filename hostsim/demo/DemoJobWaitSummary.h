@@ -9,7 +9,5 @@ struct sqlite3;
 
 namespace DemoJobWaitSummary
 {
-// The summary's flag positions: the analyses done and the interval summary table.
-std::string SummarisedFlags(std::string flags);
 bool Add(sqlite3* db, const std::string& library, const std::string& collection, std::string& error);
 } // namespace DemoJobWaitSummary

@@ -327,6 +327,7 @@ const Rule kRules[] = {
     {{"QZKMCNCSF4"}, nullptr, "CHAR(100)", Nulls::Always},
     {{"QZKMCNGVF2"}, nullptr, "CHAR(139)", Nulls::Always},
     {{"QZKMCNQXF"}, nullptr, "CHAR(22)", Nulls::Always},
+    {{"QZKMCNVKF4"}, nullptr, "CHAR(100)", Nulls::Always},
     {{"GET_CLOB_FROM_FILE"}, nullptr, "CLOB(2147483647)", Nulls::Always},
     {{"COALESCE", "VALUE", "IFNULL"}, Common, nullptr, Nulls::AllArguments},
     {{"MAX", "MIN"}, MaxMin, nullptr, Nulls::Aggregate},

@@ -116,7 +116,7 @@ const QSet<QString>& SharedFunctionNames()
         "LAG",     "LEAD",  "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE",  "LN",           "LOG10",     "EXP",
         "SIN",     "COS",   "TAN",         "ASIN",       "ACOS",       "ATAN",         "ATAN2",     "DEGREES",
         "RADIANS", "PI",    "GETLIBDESC",  "GETLIBASP",  "HEXTOBINT",  "GETRECCNT",  "GETCHGDATE",   "GETMBRL2",
-        "QZKMCNCSF4", "QZKMCNGVF2", "QZKMCNQXF"};
+        "QZKMCNCSF4", "QZKMCNGVF2", "QZKMCNQXF", "QZKMCNVKF4"};
     return names;
 }
 

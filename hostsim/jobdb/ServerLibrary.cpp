@@ -2,6 +2,7 @@
 #include "SystemCollectionFlags.h"
 #include "TraceCollectionFlags.h"
 #include "DiskCollectionFlags.h"
+#include "JobWaitCollectionFlags.h"
 
 #include "AsciiText.h"
 #include "HostCatalog.h"
@@ -299,6 +300,7 @@ bool RegisterFunctions(sqlite3* db)
            sqlite3_create_function_v2(db, "HEXTOBINT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HexToBigint,
                                       nullptr, nullptr, nullptr) == SQLITE_OK &&
            MemberFunctions::Register(db) && SystemCollectionFlags::Register(db) &&
-           TraceCollectionFlags::Register(db) && DiskCollectionFlags::Register(db);
+           TraceCollectionFlags::Register(db) && DiskCollectionFlags::Register(db) &&
+           JobWaitCollectionFlags::Register(db);
 }
 } // namespace ServerLibrary

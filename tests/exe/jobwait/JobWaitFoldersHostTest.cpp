@@ -189,6 +189,67 @@ TEST_F(JobWaitFoldersHostTest, ALibraryListsItsCollectionsNewestFirstWithTheHost
     }
 }
 
+// A collection's status names the collector files its members hold no rows in: the demo's
+// collections miss none; once one collection's SQL statements are gone, its flags update
+// (QZKMCNVKF4 on the host) and the refreshed list says so.
+TEST_F(JobWaitFoldersHostTest, ACollectionsStatusNamesTheCollectorFilesWithoutRows)
+{
+    CString emptied;
+    for (const char* name : {"MIXEDLIB", "VKDATA1"})
+    {
+        CFolderVorskLib* shown = Library(name);
+        ASSERT_NE(shown, nullptr);
+        shown->Populate();
+        for (CFolderVorsk* collection : Collections(*shown))
+        {
+            const CString status = collection->GetValueByName("STATUS");
+            SCOPED_TRACE(collection->m_strCollectionName.GetString());
+            EXPECT_NE(status.Find("Ready"), -1) << status.GetString();
+            EXPECT_EQ(status.Find("Missing"), -1) << status.GetString();
+            if (CString(name) == "MIXEDLIB" && !collection->IsActive() && !collection->IsSummarized() &&
+                emptied.IsEmpty())
+                emptied = collection->m_strCollectionName;
+        }
+    }
+    ASSERT_FALSE(emptied.IsEmpty());
+    CFolderVorskLib* library = Library("MIXEDLIB");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    const CString alias = "QGPL/VKQ" + emptied.Right(6);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR MIXEDLIB/QAPYVKSQL(" + emptied + ")",
+                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM " + alias, nullptr));
+    CFolderVorsk* collection = nullptr;
+    for (CFolderVorsk* shown : Collections(*library))
+        if (shown->m_strCollectionName == emptied)
+            collection = shown;
+    ASSERT_NE(collection, nullptr);
+    ASSERT_TRUE(collection->UpdateFlags(CString()));
+    const CString flagsQuery = "SELECT FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'MIXEDLIB' AND "
+                               "COLNAME = '" + emptied + "'";
+    CString flags;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            LookupRows rows;
+            flags = RunLookupQueryOnDataManager(kSystem, flagsQuery, {}, 1, nullptr, rows) && !rows.rows.empty()
+                        ? CString(rows.Value(0, "FLAGS"))
+                        : CString();
+            return flags.Mid(26, 1) == "0";
+        },
+        60000))
+        << flags.GetString();
+    EXPECT_EQ(flags.Mid(9, 6) + flags.Mid(35, 1) + flags.Mid(37, 1), "11111111") << flags.GetString();
+    Refresh(*library);
+    CString status;
+    for (CFolderVorsk* shown : Collections(*library))
+        if (shown->m_strCollectionName == emptied)
+            status = shown->GetValueByName("STATUS");
+    EXPECT_EQ(status, "Ready - Missing: SQL");
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+}
+
 TEST_F(JobWaitFoldersHostTest, TheMemberFilterAndTheLimitNarrowTheList)
 {
     CFolderVorskLib* library = Library("VKDATA1");

@@ -1062,3 +1062,94 @@ TEST_F(JobWaitPropertiesUserPathTest, AThreadWaitsGanttBarIsSelectedByAClickAndS
     // The click's selection stays after the cancelled split.
     EXPECT_TRUE(view->m_bPointSelected);
 }
+
+// A summarised collection's "Graph job pairs" offers its summary's thread signature alone, not
+// the detail collections'; a browsed thread's signature draws the bucket times of that task's
+// summary samples, interval by interval, as the host holds them.
+TEST_F(JobWaitPropertiesUserPathTest, ASummarisedCollectionsJobPairDialogDrawsItsSummarysSignature)
+{
+    InstallGraphWindows();
+    ASSERT_TRUE(OpenLibrary("VKDATA1"));
+    CString name;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CFolder* current = m_list->GetCurrentFolder();
+            if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorskLib*>(current))
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (auto* found = CFolder::IsValidFolder(shown) ? dynamic_cast<CFolderVorsk*>(shown) : nullptr;
+                    found && found->IsSummarized())
+                    name = found->m_strCollectionName;
+            return !name.IsEmpty();
+        },
+        60000));
+    CFolderVorsk* folder = nullptr;
+    const int row = RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+    const CString job = Trimmed(First("SELECT MAX(SUBSTR(TDEJOBNAME, 1, 16)) AS J FROM " +
+                                          Alias("VKDATA1", "QAPYVKTDE", name) + " WHERE TDETYPE <> 'T'",
+                                      "J"));
+    ASSERT_GE(job.GetLength(), 3);
+
+    BrowseRowPick pick;
+    std::vector<CString> graphs;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            for (int i = 0; i < dialog.m_cbGraph1.GetCount(); ++i)
+            {
+                CString text;
+                dialog.m_cbGraph1.GetLBText(i, text);
+                graphs.push_back(text);
+            }
+            QWidget* search = dialog.GetDlgItem(kSearch1)->GetWidget();
+            search->setFocus();
+            QTest::keyClicks(search, job.Mid(1, 2).GetString());
+            pick = PickBrowseRowDuring<CVKJobSearchBrowseDlg>([](int rows) { return rows - 1; },
+                                                              [&] { ClickDialogControl(dialog, kBrowse1); });
+            const int signature = FirstStartingWith(graphs, "Thread wait time signature");
+            ASSERT_GE(signature, 0);
+            QWidget* graph = dialog.GetDlgItem(kGraph1)->GetWidget();
+            graph->setFocus();
+            for (int i = 0; i < signature; ++i)
+                QTest::keyClick(graph, Qt::Key_Down);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { Choose(row, kGraphJobPairs); });
+    ASSERT_TRUE(shown) << Logged().right(2500).toStdString();
+    EXPECT_EQ(std::count_if(graphs.begin(), graphs.end(),
+                            [](const CString& text) { return text.Left(26) == "Thread wait time signature"; }),
+              1)
+        << "one signature graph: the summary's";
+    ASSERT_TRUE(pick.shown);
+    ASSERT_EQ(pick.cells.size(), 3u);
+
+    CVantrelVKGraphView* view = DrawnSignatureGraph();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    EXPECT_NE(view->GetVorskDefinition()->m_strSQL.Find("QAZKMVKGAP_" + name), -1)
+        << view->GetVorskDefinition()->m_strSQL.ToStdString();
+    // The task's summary samples and the wait rows they point at, read apart from the graph.
+    LookupRows expected;
+    const CString sql = "SELECT GAP.INTERVAL, SUM(S.QTIME01) AS T1, SUM(S.QTIME05) AS T5 FROM VKDATA1/QAZKMVKGAP_" +
+                        name + " GAP JOIN " + Alias("VKDATA1", "QAPYVKSTS", name) +
+                        " S ON S.INTERVAL = GAP.TDEINT AND S.TASKCOUNT = GAP.TASKCOUNT WHERE GAP.TASKCOUNT = " +
+                        pick.cells[0] + " GROUP BY GAP.INTERVAL ORDER BY 1";
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, nullptr, expected)) << sql.ToStdString();
+    ASSERT_FALSE(expected.rows.empty());
+    const std::vector<CString> intervals = GraphColumn(*view, "INTERVAL");
+    const std::vector<CString> cpu = GraphColumn(*view, "TIME01");
+    const std::vector<CString> faults = GraphColumn(*view, "TIME05");
+    ASSERT_EQ(intervals.size(), expected.rows.size());
+    ASSERT_EQ(cpu.size(), expected.rows.size());
+    ASSERT_EQ(faults.size(), expected.rows.size());
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(intervals[i], CString(expected.Value(i, "INTERVAL")).Trim());
+        EXPECT_NEAR(std::atof(cpu[i].GetString()), std::atof(expected.Value(i, "T1").GetString()) / 1000000.0, 1e-6);
+        EXPECT_NEAR(std::atof(faults[i].GetString()), std::atof(expected.Value(i, "T5").GetString()) / 1000000.0,
+                    1e-6);
+    }
+}
