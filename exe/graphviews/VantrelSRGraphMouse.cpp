@@ -5,8 +5,8 @@
 #include "BusyGuard.h"
 #include "CDC.h"
 #include "FilterCriteria.h"
-#include "KeyState.h"
 #include "GraphViewRules.h"
+#include "KeyState.h"
 #include "MainFrm.h"
 #include "NumberText.h"
 #include "SRGDisplayBase.h"
@@ -35,6 +35,22 @@ int BarIndexAt(const SRGraphPosition& position, CPoint point)
         return position.index;
     auto* display = dynamic_cast<SRGDisplayBase*>(position.component);
     return display ? display->IndexAt(point.x) : -1;
+}
+
+// A time graph holds one contiguous selection: two single bars become the range between
+// them, and a bar outside a range of several drops the range.
+void KeepOneTimeRange(CVantrelGraphNewDataManager& manager, int bar)
+{
+    std::vector<int> bars;
+    manager.GetSelectedRows(bars);
+    std::sort(bars.begin(), bars.end());
+    if (bars.size() <= 2)
+        manager.ClearSelection(true);
+    if (bars.size() == 2)
+        manager.SelectRange(bars[0], bars[1]);
+    std::vector<int> range;
+    if (manager.GetSelectedRange(range) && !manager.IsSelected(bar, -1) && range[0] != range[1])
+        manager.ClearSelection(true);
 }
 } // namespace
 
@@ -127,8 +143,7 @@ BOOL CVantrelSRGraphView::SelectPoint(int group, int index, double, BOOL)
     {
         // The first and last selected rows bound the range; a descending time order swaps them.
         const bool descending = definition->m_strSQL.Find("ORDER BY INTENDSTR DESC") >= 0;
-        manager->GetFieldValue(descending ? "MAXDTETIM" : "MINDTETIM", descending ? maxTime : minTime,
-                               rows.front());
+        manager->GetFieldValue(descending ? "MAXDTETIM" : "MINDTETIM", descending ? maxTime : minTime, rows.front());
         manager->GetFieldValue(descending ? "MINDTETIM" : "MAXDTETIM", descending ? minTime : maxTime, rows.back());
     }
     else
@@ -243,18 +258,7 @@ void CVantrelSRGraphView::OnLButtonDown(UINT flags, CPoint point)
         else if (flags & MK_CONTROL)
         {
             if (graph->m_strXFieldName == "INTENDSTR")
-            {
-                std::vector<int> bars;
-                manager->GetSelectedRows(bars);
-                std::sort(bars.begin(), bars.end());
-                if (bars.size() <= 2)
-                    manager->ClearSelection(true);
-                if (bars.size() == 2)
-                    manager->SelectRange(bars[0], bars[1]);
-                std::vector<int> range;
-                if (manager->GetSelectedRange(range) && !manager->IsSelected(b, -1) && range[0] != range[1])
-                    manager->ClearSelection(true);
-            }
+                KeepOneTimeRange(*manager, b);
             if (!manager->IsSelected(b, -1))
                 manager->Select(b, -1);
         }
@@ -289,8 +293,14 @@ void CVantrelSRGraphView::OnRButtonDown(UINT flags, CPoint point)
             const int b = GetSelectedRowOffset();
             if ((flags & MK_SHIFT) && manager->m_iLastSelectedRow >= 0)
                 manager->SelectRange(manager->m_iLastSelectedRow, b);
-            else if (!manager->IsSelected(b, -1))
-                manager->Select(b, -1);
+            else
+            {
+                const CVantrelGraphDefinition* graph = GetGraphDefinition();
+                if (graph && graph->m_strXFieldName == "INTENDSTR")
+                    KeepOneTimeRange(*manager, b);
+                if (!manager->IsSelected(b, -1))
+                    manager->Select(b, -1);
+            }
         }
         CloseTooltip();
         SetStatusTexts();
@@ -376,8 +386,7 @@ void CVantrelSRGraphView::ZoomToSelection(CPoint from, CPoint to)
         CFilterCriteria filter;
         filter.m_strAndOr = "AND";
         filter.m_strFieldName = "INTENDSTR";
-        filter.m_strCondition =
-            graphview::RangeFilterText(first, last, (m_nUpFlags & MK_CONTROL) ? TRUE : FALSE);
+        filter.m_strCondition = graphview::RangeFilterText(first, last, (m_nUpFlags & MK_CONTROL) ? TRUE : FALSE);
         manager->m_pDefinition->AddFilter(filter);
         manager->m_pDefinition->WrapPagingSQL(0);
         ReloadGraph();

@@ -12,6 +12,8 @@ namespace
 {
 // Hit distance of line points and registered points, in pixels.
 constexpr double kPointReach = 3.0;
+// The item a display registers for its plot area.
+constexpr int kPlotAreaItem = 999;
 } // namespace
 
 SRGraph::SRGraph() = default;
@@ -418,9 +420,20 @@ bool SRGraph::HitLine(const HitRegion& region, CPoint point, SRGraphPosition& po
 
 bool SRGraph::HitTest(CPoint point, SRGraphPosition& position)
 {
+    // A display's plot area (item 999, 999) answers only where no item lies: a display
+    // drawn over another, as a second axis' lines over bars, registers its plot after the
+    // bars below it.
+    const HitRegion* plotArea = nullptr;
     for (auto it = m_regions.rbegin(); it != m_regions.rend(); ++it)
     {
         const HitRegion& region = *it;
+        if (region.shape == HitRegion::Shape::Rect && region.group == kPlotAreaItem && region.index == kPlotAreaItem)
+        {
+            if (!plotArea && point.x >= region.rect.left && point.x <= region.rect.right &&
+                point.y >= region.rect.top && point.y <= region.rect.bottom)
+                plotArea = &region;
+            continue;
+        }
         bool hit = false;
         switch (region.shape)
         {
@@ -457,7 +470,15 @@ bool SRGraph::HitTest(CPoint point, SRGraphPosition& position)
             return true;
         }
     }
-    return false;
+    if (!plotArea)
+        return false;
+    position.hit = true;
+    position.group = plotArea->group;
+    position.index = plotArea->index;
+    position.kind = plotArea->kind;
+    position.component = plotArea->component;
+    position.value = GetValue(plotArea->index, plotArea->group);
+    return true;
 }
 
 SRGraphPosition* SRGraph::GetPosition(CPoint point)

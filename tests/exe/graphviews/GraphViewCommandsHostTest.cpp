@@ -778,3 +778,45 @@ TEST_F(GraphViewCommandsHostTest, ASystemCollectionGraphWhoseStatementHoldsAPara
     EXPECT_EQ(askedFor, view->GetReportDefinition());
     EXPECT_FALSE(view->IsSQLRunning()) << "a cancelled question runs nothing";
 }
+
+// On a time graph a right click keeps one contiguous selection, as a Ctrl click does.
+TEST_F(GraphViewCommandsHostTest, ARightClickOnATimeGraphKeepsOneRangeOfBars)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    // The whole view inside its window, where the right clicks land.
+    QWidget* window = view->GetWidget()->window();
+    window->resize(window->size().expandedTo(view->GetWidget()->size() + QSize(400, 300)));
+    QApplication::processEvents();
+    Grab(*view);
+    // Just under a bar's top: the right clicks stay in the upper part of the window.
+    auto top = [view](int index)
+    {
+        const CPoint foot = BarPoint(*view, index);
+        for (int y = Plot(*view).top; foot.x >= 0 && y < foot.y; ++y)
+            if (std::unique_ptr<SRGraphPosition> p(view->GetGraph()->GetPosition(CPoint(foot.x, y)));
+                p->hit && p->group == 0 && p->index == index)
+                return CPoint(foot.x, y + 3);
+        return CPoint(-1, -1);
+    };
+    const CPoint bar14 = top(13);
+    const CPoint bar16 = top(15);
+    const CPoint bar18 = top(17);
+    const CPoint bar20 = top(19);
+    ASSERT_GE(bar14.x, 0);
+    ASSERT_GE(bar20.x, 0);
+    // A right click on the bar, then Copy, which only says it is not available.
+    auto rightClick = [this, view](CPoint at) { Choose(*view, ID_GRAPH_COPY, at); };
+    Click(*view, bar14);
+    rightClick(bar18);
+    EXPECT_EQ(view->m_strSelectionText.Left(9), "Sel: 18  ") << "the right-clicked bar alone";
+    Click(*view, bar14);
+    Click(*view, bar18, Qt::ShiftModifier);
+    rightClick(bar16);
+    EXPECT_EQ(view->m_strSelectionText.Left(19), "Sel: 14-18 Cnt: 5  ") << "a bar inside the range keeps it";
+    rightClick(bar20);
+    EXPECT_EQ(view->m_strSelectionText.Left(9), "Sel: 20  ") << "a bar outside the range drops it";
+    std::vector<int> rows;
+    view->GetDataManager()->GetSelectedRows(rows);
+    EXPECT_EQ(rows.size(), 1u);
+}

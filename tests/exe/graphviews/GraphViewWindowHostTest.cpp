@@ -494,3 +494,40 @@ TEST_F(GraphViewWindowHostTest, ResortingByTwoColumnsRerunsTheWrappedStatement)
     ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
     EXPECT_EQ(view->GetDataManager()->GetXLabel(1).Trim(), "T1001");
 }
+
+TEST_F(GraphViewWindowHostTest, AClickOnABarUnderTheY2LinesPlotSelectsThatBar)
+{
+    Make350();
+    CVantrelDataViewerFrm* frame =
+        HandOver("2", 0,
+                 [this](CVantrelQueryDefinition& d)
+                 {
+                     MakeGraph(d, "1", m_window.get());
+                     d.SetSQL("SELECT N, INTENDSTR, V, 400 - V AS W FROM QGPL/G350 ORDER BY N");
+                     d.SetParameterizedSQL(d.m_strSQL);
+                     CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                     g.m_strGraphType = "VBAR";
+                     g.m_iGraphType = 1;
+                     g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                     g.m_strXFieldName = "INTENDSTR";
+                     g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                     g.m_vecY2Fields = {CVantrelGraphDefinition::MakeGraphField("W", "Other")};
+                     g.m_vecFlyoverFields.clear();
+                     g.m_iBarsPerPage = 20;
+                 });
+    CVantrelSRGraphView* view = frame ? DrawnView(*frame) : nullptr;
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetSecondaryDisplay(), nullptr) << "the Y2 field is drawn by a display of its own";
+    Grab(*view);
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const CRect plot = display->GetPlotRect();
+    // Near the foot of each bar, well away from the falling Y2 line.
+    for (int bar : {4, 9, 15})
+    {
+        const CPoint foot(plot.left + (2 * bar + 1) * plot.Width() / 40, plot.bottom - 3);
+        Click(*view, foot);
+        EXPECT_EQ(view->m_strSelectionText.Left(8), "Sel: " + IntToString(bar + 1) + (bar < 9 ? "  " : " "))
+            << view->m_strSelectionText.ToStdString();
+    }
+}

@@ -110,6 +110,33 @@ TEST(GraphStore, HitTestGivesTheLastRegisteredRegion)
     EXPECT_EQ(position.group, 0);
 }
 
+// A plot area (999, 999) registered after the items of a display below it, as a second
+// display's, answers only where none of those items lies.
+TEST(GraphStore, APlotAreaRegisteredLaterLeavesTheItemsBelowItHittable)
+{
+    SRGraph graph;
+    graph.RegisterRect(999, 999, CRect(0, 0, 200, 200), nullptr);
+    graph.RegisterRect(0, 4, CRect(20, 100, 40, 200), nullptr);
+    graph.RegisterRect(999, 999, CRect(0, 0, 200, 200), nullptr);
+    graph.RegisterRect(1, 7, CRect(30, 140, 34, 144), nullptr);
+    struct Case
+    {
+        CPoint at;
+        int group;
+        int index;
+    };
+    const Case cases[] = {{{25, 150}, 0, 4}, {{32, 142}, 1, 7}, {{100, 50}, 999, 999}, {{39, 101}, 0, 4}};
+    for (const Case& c : cases)
+    {
+        SRGraphPosition position;
+        EXPECT_TRUE(graph.HitTest(c.at, position)) << c.at.x;
+        EXPECT_EQ(position.group, c.group) << c.at.x;
+        EXPECT_EQ(position.index, c.index) << c.at.x;
+    }
+    SRGraphPosition outside;
+    EXPECT_FALSE(graph.HitTest(CPoint(250, 50), outside));
+}
+
 TEST(GraphStore, DisplaysAreOwnedAndTheirGdiObjectsFreed)
 {
     const size_t before = platform::GdiObjectCount();
