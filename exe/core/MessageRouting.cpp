@@ -102,6 +102,17 @@ void ReplaceMessageBarText(const CString& shown, const CString& text, HWND targe
     if (!target)
         return;
     auto* record = new CMessageBarText{text, kind, shown};
+    if (!platform::IsMainThread())
+    {
+        // Queued to the window's thread, which frees the record once it is seen or dropped.
+        SetLastError(0);
+        SendMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0, reinterpret_cast<LPARAM>(record));
+        // The window went before the message could be queued: nobody else saw the record.
+        if (GetLastError() == ERROR_INVALID_WINDOW_HANDLE)
+            delete record;
+        return;
+    }
+    // Handled at once on this thread: a record no handler took is still the sender's.
     unsigned long long send = 0;
     {
         std::lock_guard<std::mutex> lock(g_sentMutex);
@@ -109,7 +120,6 @@ void ReplaceMessageBarText(const CString& shown, const CString& text, HWND targe
         g_sentRecords[record] = send;
     }
     SendMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0, reinterpret_cast<LPARAM>(record));
-    // Still ours when the window went before it saw the message or has no message bar.
     bool untaken = false;
     {
         std::lock_guard<std::mutex> lock(g_sentMutex);
