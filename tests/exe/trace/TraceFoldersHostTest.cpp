@@ -2,6 +2,7 @@
 // running sessions from QYPERPEX, the stored definitions and filters from QUSLMBR with
 // their removes, and the filter's properties.
 #include "CWnd.h"
+#include "ExplorerDoubleClick.h"
 #include "FolderGavrex.h"
 #include "FolderPexDefinitions.h"
 #include "FolderPexDfn.h"
@@ -88,6 +89,8 @@ TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOn
     std::map<CString, CFolderPexDfn*> listed = Children<CFolderPexDfn>(definitions);
     for (const char* name : {"PGMSTATS", "TASKSWITCH", "OLDBIN"})
         ASSERT_EQ(listed.count(name), 1u) << name;
+    // A member row is no folder to explore: a double click opens its properties.
+    EXPECT_EQ(ChooseDoubleClickAction(DoubleClickTraitsOf(*listed["PGMSTATS"], true)), DoubleClickAction::Properties);
     EXPECT_EQ(listed["PGMSTATS"]->GetValue(2).GetLength(), 26) << listed["PGMSTATS"]->GetValue(2).ToStdString();
     EXPECT_EQ(listed["PGMSTATS"]->GetValueByName("CREATEDON"), listed["PGMSTATS"]->GetValue(2));
 
@@ -102,7 +105,8 @@ TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOn
     ASSERT_TRUE(filters.BuildList());
     std::map<CString, CFolderPexFtr*> stored = Children<CFolderPexFtr>(filters);
     for (const char* name : {"PGMFLT", "IPFLT", "MIXFLT"})
-        EXPECT_EQ(stored.count(name), 1u) << name;
+        ASSERT_EQ(stored.count(name), 1u) << name;
+    EXPECT_EQ(ChooseDoubleClickAction(DoubleClickTraitsOf(*stored["PGMFLT"], true)), DoubleClickAction::Properties);
 
     // A filter the host does not have: the refused remove keeps the node and shows why.
     CFolderPexFtr missing(&filters, "NOFLT");
