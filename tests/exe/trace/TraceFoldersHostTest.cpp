@@ -10,6 +10,8 @@
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "HostApiWrappers.h"
+#include "JobHelpers.h"
+#include "PumpUntil.h"
 #include "ODBCDataManager.h"
 #include "PexCollection.h"
 #include "PexDfnSheet.h"
@@ -20,6 +22,7 @@
 #include "Util.h"
 #include "VantrelRPC.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
@@ -369,4 +372,29 @@ TEST_F(TraceFoldersHostTest, AnEndedSessionsObjectIsListedFirstAmongThePexObject
     EXPECT_EQ(newest->GetValue(1), "PEXLAB");
     EXPECT_EQ(newest->GetValue(6), "Night's run");
     EXPECT_EQ(objects.GetChild(1)->GetValue(0), "MGTPEX2");
+}
+
+// The General page's job check of a collection whose job is gone: the answer is FALSE and
+// nothing reaches the message bar, while a failing job retrieve of its own still shows why.
+TEST_F(TraceFoldersHostTest, AGoneCollectionJobIsCheckedWithoutAnError)
+{
+    std::unique_ptr<CPexCollection> trace = ListedFolder("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const CString job = trace->GetColData().m_strCollectionJob;
+    ASSERT_EQ(job.GetLength(), 26) << job.ToStdString();
+    CVantrelRPC* session = trace->GetRPCConnection();
+    ASSERT_NE(session, nullptr);
+    session->m_hOwner = m_window->GetSafeHwnd();
+    const auto shownText = [this](const char* text)
+    {
+        QCoreApplication::processEvents();
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find(text) >= 0)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(JobExists(session, job));
+    EXPECT_FALSE(shownText("RetrieveJobInformation"));
+    EXPECT_FALSE(RetrieveJobInformation_QUSRJOBI(session, job, "JOBI0100", 1000, nullptr, nullptr));
+    EXPECT_TRUE(PumpUntil([&] { return shownText("RetrieveJobInformation API (JOBI0100) failed"); }, 10000));
 }

@@ -657,6 +657,10 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     ASSERT_GE(captions.size(), expected.size());
     EXPECT_TRUE(std::search(captions.begin(), captions.end(), expected.begin(), expected.end()) != captions.end());
     EXPECT_EQ(std::count(captions.begin(), captions.end(), CString("Library information")), 0);
+    // The collection's job is gone: its check hides the job-log button and reports nothing.
+    QCoreApplication::processEvents();
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_EQ(text.Find("RetrieveJobInformation"), -1) << text.GetString();
 
     std::map<CString, CString> rows;
     CPexColPageGen& general = sheet->m_pageGen;
