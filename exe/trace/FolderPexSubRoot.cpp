@@ -5,6 +5,7 @@
 #include "CachedRowReader.h"
 #include "FolderPexLib.h"
 #include "FolderPexMembers.h"
+#include "HostFileHelpers.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -21,6 +22,8 @@
 #include "VirtualList.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CFolderPexSubRoot, CFolderSubRoot)
 
@@ -366,6 +369,7 @@ BOOL CFolderPexSubRoot::BuildActiveSessionList()
     const std::vector<CPexSessionInfo> sessions =
         RetrievePexInformation_QYPERPEX(m_strSystem, owner ? owner->GetWindowHandle() : nullptr, "PEXI0200", "*ALL");
     const CString release = GetServerVRM();
+    std::vector<std::pair<CPexCollection*, const CPexSessionInfo*>> listed;
     for (const CPexSessionInfo& info : sessions)
     {
         if (info.m_strSessionId.IsEmpty())
@@ -396,6 +400,16 @@ BOOL CFolderPexSubRoot::BuildActiveSessionList()
         collection->SetValueByName("INTERVAL", IntToString(info.m_iPMCOInterval));
         collection->SetValueByName("RESUMETIME", CString());
         AddChild(collection, -1);
+        listed.emplace_back(collection, &info);
+    }
+    // The host turns the sessions' system timestamps into its local times.
+    CVantrelRPC* session = GetRPCConnection();
+    for (const auto& [collection, info] : listed)
+    {
+        const CString start = ConvertDTSToTimestamp(session, info->m_startStamp.data());
+        collection->SetValueByName("STARTTIME", start);
+        collection->SetValueByName("RESUMETIME", ConvertDTSToTimestamp(session, info->m_resumeStamp.data()));
+        collection->m_strRecordedStart = start;
     }
     return TRUE;
 }

@@ -83,6 +83,16 @@ TEST_F(TraceFoldersHostTest, TheActiveSessionsAreTheHostsWithTheirStatusTexts)
     EXPECT_EQ(host->GetValueByName("DFN"), "HOSTDFN");
     EXPECT_EQ(host->GetValueByName("JOB"), "000007/QSECOFR/QPADEV0001");
     EXPECT_EQ(host->GetValueByName("INTERVAL"), "20");
+
+    // Start times are the host's conversions of the sessions' system timestamps: LIVE1's is
+    // the start its product row records, HOSTSSN's two hours before; neither was resumed.
+    const CString recorded = Query("SELECT PACSTRT FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'").Value(0, "PACSTRT");
+    ASSERT_GE(recorded.GetLength(), 19) << recorded.ToStdString();
+    EXPECT_EQ(live->GetValueByName("STARTTIME").Left(19), recorded.Left(19));
+    EXPECT_EQ(live->m_strRecordedStart, live->GetValueByName("STARTTIME"));
+    EXPECT_EQ(host->GetValueByName("STARTTIME").GetLength(), 26) << host->GetValueByName("STARTTIME").ToStdString();
+    EXPECT_LT(host->GetValueByName("STARTTIME").Compare(live->GetValueByName("STARTTIME")), 0);
+    EXPECT_TRUE(live->GetValueByName("RESUMETIME").IsEmpty());
 }
 
 TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOnTheHost)

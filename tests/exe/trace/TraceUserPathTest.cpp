@@ -522,6 +522,10 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
     ASSERT_NE(suspended, nullptr);
     ASSERT_EQ(suspended->GetValueByName("STATUS"), "Suspended (Wrapped)");
     const int listRow = ListRowOf(suspended);
+    // Its row shows the start time the host converted.
+    const CString start = m_list->GetListCtrl().GetItemText(listRow, 6);
+    EXPECT_EQ(start.GetLength(), 26) << start.GetString();
+    EXPECT_EQ(start, suspended->GetValueByName("STARTTIME"));
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_RESUME, &states);
