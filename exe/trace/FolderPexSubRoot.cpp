@@ -1,11 +1,14 @@
 #include "FolderPexSubRoot.h"
 
+#include "ApiFormats.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CachedRowReader.h"
 #include "FolderPexLib.h"
 #include "FolderPexMembers.h"
+#include "HostApiWrappers.h"
 #include "HostFileHelpers.h"
+#include "HostReceivers.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -410,6 +413,18 @@ BOOL CFolderPexSubRoot::BuildActiveSessionList()
         collection->SetValueByName("STARTTIME", start);
         collection->SetValueByName("RESUMETIME", ConvertDTSToTimestamp(session, info->m_resumeStamp.data()));
         collection->m_strRecordedStart = start;
+        // A session the product's collector started keeps its description in the text of
+        // the user space named after it, after "- ".
+        if (info->m_strJobName.Left(9) != "QZKMGVCOL" || !session)
+            continue;
+        BYTE* text = nullptr;
+        if (!RetrieveObjectDescription_QUSROBJD(session, PadOrTruncate(collection->GetCollectionName(), 10) + "QUSRSYS",
+                                                "*USRSPC", "OBJD0200", &text, nullptr, TRUE) ||
+            !text)
+            continue;
+        const CString spaceText = ReadText(text, hostfmt::OBJD0200::Text);
+        if (const int dash = spaceText.Find("- "); dash >= 0)
+            collection->m_strDescription = spaceText.Mid(dash + 2).TrimRight();
     }
     return TRUE;
 }

@@ -93,6 +93,11 @@ TEST_F(TraceFoldersHostTest, TheActiveSessionsAreTheHostsWithTheirStatusTexts)
     EXPECT_EQ(host->GetValueByName("STARTTIME").GetLength(), 26) << host->GetValueByName("STARTTIME").ToStdString();
     EXPECT_LT(host->GetValueByName("STARTTIME").Compare(live->GetValueByName("STARTTIME")), 0);
     EXPECT_TRUE(live->GetValueByName("RESUMETIME").IsEmpty());
+
+    // The collector's session takes its description from its user space's text; the
+    // host's own session has none.
+    EXPECT_EQ(live->m_strDescription, "Order entry, live");
+    EXPECT_TRUE(host->m_strDescription.IsEmpty()) << host->m_strDescription.ToStdString();
 }
 
 TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOnTheHost)

@@ -542,6 +542,39 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
         << Logged().right(3000).toStdString();
 }
 
+// The collector's running session opened from the active collections list: its General page
+// shows the description its user space's text holds.
+TEST_F(TraceUserPathTest, ARunningSessionsPropertiesShowItsUserSpacesDescription)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Active collections"}, false);
+    CPexCollection* live = ActiveSession("LIVE1");
+    ASSERT_NE(live, nullptr);
+    const int listRow = ListRowOf(live);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(listRow);
+    CPexCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *live->GetOpenSheets())
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CPexCollectionSheet*>(open);
+            return sheet && sheet->m_pageGen.m_bInitDone;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    m_sheets.push_back(sheet->GetSafeHwnd());
+    CString shown;
+    sheet->m_pageGen.GetDlgItemText(IDC_PEX_COL_DESCRIPTION, shown);
+    EXPECT_EQ(shown, "Order entry, live");
+}
+
 // The collector's running collection stopped from its row menu in its library: the
 // collector suspends it on the host and the list, refreshed as a user does, shows it
 // suspended; Resume from the same menu runs it again.
