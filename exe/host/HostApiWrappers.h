@@ -33,8 +33,9 @@ BOOL RetrieveDataArea_QWCRDTAA(CVantrelRPC* session, const CString& qualifiedDat
                                const CString& expectedType, BYTE** text, BYTE** raw);
 BOOL RetrieveFileInformation_QDBRTVFD(CVantrelRPC* session, const CString& qualifiedFile, const CString& format,
                                       const CString& overrideProcessing, BYTE** text, BYTE** raw, BOOL quiet = FALSE);
+// quiet: a failure (the job not found) is only the result, not shown.
 BOOL RetrieveJobInformation_QUSRJOBI(CVantrelRPC* session, const CString& qualifiedJob, const CString& format,
-                                     int receiverLength, BYTE** text, BYTE** raw);
+                                     int receiverLength, BYTE** text, BYTE** raw, BOOL quiet = FALSE);
 BOOL RetrieveJobDescription_QWDRJOBD(CVantrelRPC* session, const CString& qualifiedJobDescription, BYTE** text,
                                      BYTE** raw);
 BOOL RetrieveJobQueueInformation_QSPRJOBQ(CVantrelRPC* session, const CString& qualifiedJobQueue, const CString& format,

@@ -194,7 +194,8 @@ BOOL JobExists(CVantrelRPC* session, const CString& qualifiedJob)
 {
     if (!CVantrelRPC::IsValid(session) || qualifiedJob.GetLength() != 26)
         return FALSE;
-    if (RetrieveJobInformation_QUSRJOBI(session, qualifiedJob, "JOBI0100", 1000, nullptr, nullptr))
+    // A job that is gone is an answer, not an error to show.
+    if (RetrieveJobInformation_QUSRJOBI(session, qualifiedJob, "JOBI0100", 1000, nullptr, nullptr, TRUE))
         return TRUE;
     UserSpaceList list;
     const BOOL listed =

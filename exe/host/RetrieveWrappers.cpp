@@ -147,11 +147,11 @@ BOOL RetrieveFileInformation_QDBRTVFD(CVantrelRPC* session, const CString& quali
 }
 
 BOOL RetrieveJobInformation_QUSRJOBI(CVantrelRPC* session, const CString& qualifiedJob, const CString& format,
-                                     int receiverLength, BYTE** text, BYTE** raw)
+                                     int receiverLength, BYTE** text, BYTE** raw, BOOL quiet)
 {
     return RetrieveInto(session, "QUSRJOBI", receiverLength,
                         {In::Text(format, 8), In::Text(qualifiedJob, 26), In::Text(CString(), 16)},
-                        "RetrieveJobInformation API (" + format + ") failed ", FALSE, text, raw);
+                        "RetrieveJobInformation API (" + format + ") failed ", quiet, text, raw);
 }
 
 BOOL RetrieveJobDescription_QWDRJOBD(CVantrelRPC* session, const CString& qualifiedJobDescription, BYTE** text,

@@ -13,6 +13,8 @@ public:
     int Delete() override;
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }
+    // A double click and the menu's default open the properties.
+    bool IsPropertiesDefault() override { return true; }
     bool IsExplorable() override { return false; }
     UINT GetMenuId() override;
     BOOL BuildList() override { return TRUE; }

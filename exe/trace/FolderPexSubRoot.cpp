@@ -1,10 +1,14 @@
 #include "FolderPexSubRoot.h"
 
+#include "ApiFormats.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CachedRowReader.h"
 #include "FolderPexLib.h"
 #include "FolderPexMembers.h"
+#include "HostApiWrappers.h"
+#include "HostFileHelpers.h"
+#include "HostReceivers.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -21,6 +25,8 @@
 #include "VirtualList.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CFolderPexSubRoot, CFolderSubRoot)
 
@@ -366,6 +372,7 @@ BOOL CFolderPexSubRoot::BuildActiveSessionList()
     const std::vector<CPexSessionInfo> sessions =
         RetrievePexInformation_QYPERPEX(m_strSystem, owner ? owner->GetWindowHandle() : nullptr, "PEXI0200", "*ALL");
     const CString release = GetServerVRM();
+    std::vector<std::pair<CPexCollection*, const CPexSessionInfo*>> listed;
     for (const CPexSessionInfo& info : sessions)
     {
         if (info.m_strSessionId.IsEmpty())
@@ -396,6 +403,28 @@ BOOL CFolderPexSubRoot::BuildActiveSessionList()
         collection->SetValueByName("INTERVAL", IntToString(info.m_iPMCOInterval));
         collection->SetValueByName("RESUMETIME", CString());
         AddChild(collection, -1);
+        listed.emplace_back(collection, &info);
+    }
+    // The host turns the sessions' system timestamps into its local times.
+    CVantrelRPC* session = GetRPCConnection();
+    for (const auto& [collection, info] : listed)
+    {
+        const CString start = ConvertDTSToTimestamp(session, info->m_startStamp.data());
+        collection->SetValueByName("STARTTIME", start);
+        collection->SetValueByName("RESUMETIME", ConvertDTSToTimestamp(session, info->m_resumeStamp.data()));
+        collection->m_strRecordedStart = start;
+        // A session the product's collector started keeps its description in the text of
+        // the user space named after it, after "- ".
+        if (info->m_strJobName.Left(9) != "QZKMGVCOL" || !session)
+            continue;
+        BYTE* text = nullptr;
+        if (!RetrieveObjectDescription_QUSROBJD(session, PadOrTruncate(collection->GetCollectionName(), 10) + "QUSRSYS",
+                                                "*USRSPC", "OBJD0200", &text, nullptr, TRUE) ||
+            !text)
+            continue;
+        const CString spaceText = ReadText(text, hostfmt::OBJD0200::Text);
+        if (const int dash = spaceText.Find("- "); dash >= 0)
+            collection->m_strDescription = spaceText.Mid(dash + 2).TrimRight();
     }
     return TRUE;
 }

@@ -107,7 +107,8 @@ void CPexCollection::CheckCollectionJob()
         return;
     BYTE* text = nullptr;
     bool running = false;
-    if (RetrieveJobInformation_QUSRJOBI(session, m_strJob, "JOBI0200", kJobReceiver, &text, nullptr) && text)
+    // A job the host no longer knows has ended: that is the answer, not an error to show.
+    if (RetrieveJobInformation_QUSRJOBI(session, m_strJob, "JOBI0200", kJobReceiver, &text, nullptr, TRUE) && text)
     {
         m_bJobInfoRetrieved = TRUE;
         const CString status = ReadFixedText(text, 50, 10);

@@ -25,8 +25,8 @@ CPexSessionInfo::CPexSessionInfo(const CString& format, const BYTE* raw, const B
     m_iReason = Int(20);
     m_iValue24 = Int(24);
     m_iValue28 = Int(28);
-    m_strTimestamp1 = Text(32, 8);
-    m_strTimestamp2 = Text(40, 8);
+    m_startStamp = RawBytes(32, 9);
+    m_resumeStamp = RawBytes(40, 9);
     m_iStorage = Int(48);
     m_strJobName = Text(52, 10);
     m_strJobUser = Text(62, 10);
@@ -37,6 +37,15 @@ CPexSessionInfo::CPexSessionInfo(const CString& format, const BYTE* raw, const B
         m_strSecondName = Text(88, 10);
         m_iPMCOInterval = Int(100);
     }
+}
+
+std::vector<BYTE> CPexSessionInfo::RawBytes(int offset, int length) const
+{
+    std::vector<BYTE> bytes(static_cast<size_t>(length), 0);
+    const long long at = static_cast<long long>(EntryOffset()) + offset;
+    for (int i = 0; i < length && at + i < static_cast<long long>(m_raw.size()); ++i)
+        bytes[static_cast<size_t>(i)] = m_raw[static_cast<size_t>(at + i)];
+    return bytes;
 }
 
 std::vector<CPexSessionInfo> RetrievePexInformation_QYPERPEX(const CString& system, HWND owner, const CString& format,

@@ -21,8 +21,10 @@ public:
     int m_iReason = 0;
     int m_iValue24 = 0;
     int m_iValue28 = 0;
-    CString m_strTimestamp1;
-    CString m_strTimestamp2;
+    // The start and resume times: 8-byte system timestamps and the byte after each, as
+    // the host's date conversion takes them; all 0 when the receiver does not hold them.
+    std::vector<BYTE> m_startStamp;
+    std::vector<BYTE> m_resumeStamp;
     int m_iStorage = 0;
     CString m_strJobName;
     CString m_strJobUser;
@@ -30,6 +32,9 @@ public:
     CString m_strDefinitionName;
     CString m_strSecondName;
     int m_iPMCOInterval = 0;
+
+private:
+    std::vector<BYTE> RawBytes(int offset, int length) const;
 };
 
 // The sessions of the system; "*ALL" for every one. Every failure gives an empty vector;

@@ -419,9 +419,11 @@ bool AddTraceHostState(sqlite3* state, int64_t now, std::string& error)
                             error) &&
            RunDemoStatement(state,
                             "INSERT OR REPLACE INTO pex_sessions(name, type, status, reason, events, rate, started, "
-                            "job_name, job_user, job_number, definition, second_name, pmco, storage) VALUES "
-                            "('LIVE1', 1, 1, 0, 1200, 50, ?, ?, ?, ?, 'DFNLIVE1', '', 10, 2048), "
-                            "('HOSTSSN', 1, 2, 2, 5400, 0, ?, 'QPADEV0001', 'QSECOFR', '000007', 'HOSTDFN', '', 20, 4096)",
+                            "job_name, job_user, job_number, definition, second_name, pmco, storage, object_text) "
+                            "VALUES ('LIVE1', 1, 1, 0, 1200, 50, ?, ?, ?, ?, 'DFNLIVE1', '', 10, 2048, "
+                            "'PEX SESSION OBJECT - Order entry, live'), "
+                            "('HOSTSSN', 1, 2, 2, 5400, 0, ?, 'QPADEV0001', 'QSECOFR', '000007', 'HOSTDFN', '', 20, 4096, "
+                            "'')",
                             {std::to_string(now - 600), DemoTraceLab::kLiveJobName, DemoTraceLab::kLiveJobUser,
                              DemoTraceLab::kLiveJobNumber, std::to_string(now - 7200)},
                             error);

@@ -51,6 +51,9 @@ CommandOutcome RetrievePexInformation(ProgramCall& call)
                 HostBytes::PutInt32(entry, 16, static_cast<int32_t>(status));
                 HostBytes::PutInt32(entry, 20, static_cast<int32_t>(rows.Int(3)));
                 HostBytes::PutInt32(entry, 24, static_cast<int32_t>(std::min<int64_t>(events, INT32_MAX)));
+                // The start as a system timestamp; the resume time stays 0 (none).
+                if (rows.Int(6) > 0)
+                    entry.replace(32, 8, HostClock::ToSystemTimestamp(rows.Int(6)));
                 HostBytes::PutInt32(entry, 48, static_cast<int32_t>(rows.Int(13)));
                 HostBytes::PutText(entry, 52, 10, rows.Text(7), codePage);
                 HostBytes::PutText(entry, 62, 10, rows.Text(8), codePage);

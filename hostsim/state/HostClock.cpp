@@ -5,6 +5,7 @@
 #include <QtCore/QTimeZone>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -56,5 +57,16 @@ std::optional<QDateTime> FromSystemTimestamp(const std::string& bytes)
         value = value << 8 | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
     const auto microseconds = static_cast<std::int64_t>(value >> kSubMicrosecondBits) + kEpochMicroseconds;
     return SystemTimestampEpoch().addMSecs(microseconds / 1000);
+}
+
+std::string ToSystemTimestamp(std::int64_t seconds)
+{
+    const std::int64_t sinceEpoch =
+        (seconds * 1000 - SystemTimestampEpoch().toMSecsSinceEpoch()) * 1000 - kEpochMicroseconds;
+    auto value = static_cast<std::uint64_t>(std::max<std::int64_t>(0, sinceEpoch)) << kSubMicrosecondBits;
+    std::string bytes(8, '\0');
+    for (int i = 7; i >= 0; --i, value >>= 8)
+        bytes[static_cast<size_t>(i)] = static_cast<char>(value & 0xFF);
+    return bytes;
 }
 } // namespace HostClock

@@ -19,4 +19,6 @@ std::string DateTimeText(HostStore& store, std::int64_t seconds, bool dateOnly =
 // A system timestamp (*DTS): microseconds since 1928-08-23 12:03:06.314752 UTC in its
 // upper 52 bits; read to the millisecond. Nothing for fewer than 8 bytes.
 std::optional<QDateTime> FromSystemTimestamp(const std::string& bytes);
+// The 8 bytes of the *DTS value of seconds since 1970.
+std::string ToSystemTimestamp(std::int64_t seconds);
 } // namespace HostClock

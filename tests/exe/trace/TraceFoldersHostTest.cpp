@@ -2,6 +2,7 @@
 // running sessions from QYPERPEX, the stored definitions and filters from QUSLMBR with
 // their removes, and the filter's properties.
 #include "CWnd.h"
+#include "ExplorerDoubleClick.h"
 #include "FolderGavrex.h"
 #include "FolderPexDefinitions.h"
 #include "FolderPexDfn.h"
@@ -9,6 +10,8 @@
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "HostApiWrappers.h"
+#include "JobHelpers.h"
+#include "PumpUntil.h"
 #include "ODBCDataManager.h"
 #include "PexCollection.h"
 #include "PexDfnSheet.h"
@@ -19,6 +22,7 @@
 #include "Util.h"
 #include "VantrelRPC.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
@@ -79,6 +83,21 @@ TEST_F(TraceFoldersHostTest, TheActiveSessionsAreTheHostsWithTheirStatusTexts)
     EXPECT_EQ(host->GetValueByName("DFN"), "HOSTDFN");
     EXPECT_EQ(host->GetValueByName("JOB"), "000007/QSECOFR/QPADEV0001");
     EXPECT_EQ(host->GetValueByName("INTERVAL"), "20");
+
+    // Start times are the host's conversions of the sessions' system timestamps: LIVE1's is
+    // the start its product row records, HOSTSSN's two hours before; neither was resumed.
+    const CString recorded = Query("SELECT PACSTRT FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'").Value(0, "PACSTRT");
+    ASSERT_GE(recorded.GetLength(), 19) << recorded.ToStdString();
+    EXPECT_EQ(live->GetValueByName("STARTTIME").Left(19), recorded.Left(19));
+    EXPECT_EQ(live->m_strRecordedStart, live->GetValueByName("STARTTIME"));
+    EXPECT_EQ(host->GetValueByName("STARTTIME").GetLength(), 26) << host->GetValueByName("STARTTIME").ToStdString();
+    EXPECT_LT(host->GetValueByName("STARTTIME").Compare(live->GetValueByName("STARTTIME")), 0);
+    EXPECT_TRUE(live->GetValueByName("RESUMETIME").IsEmpty());
+
+    // The collector's session takes its description from its user space's text; the
+    // host's own session has none.
+    EXPECT_EQ(live->m_strDescription, "Order entry, live");
+    EXPECT_TRUE(host->m_strDescription.IsEmpty()) << host->m_strDescription.ToStdString();
 }
 
 TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOnTheHost)
@@ -88,6 +107,8 @@ TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOn
     std::map<CString, CFolderPexDfn*> listed = Children<CFolderPexDfn>(definitions);
     for (const char* name : {"PGMSTATS", "TASKSWITCH", "OLDBIN"})
         ASSERT_EQ(listed.count(name), 1u) << name;
+    // A member row is no folder to explore: a double click opens its properties.
+    EXPECT_EQ(ChooseDoubleClickAction(DoubleClickTraitsOf(*listed["PGMSTATS"], true)), DoubleClickAction::Properties);
     EXPECT_EQ(listed["PGMSTATS"]->GetValue(2).GetLength(), 26) << listed["PGMSTATS"]->GetValue(2).ToStdString();
     EXPECT_EQ(listed["PGMSTATS"]->GetValueByName("CREATEDON"), listed["PGMSTATS"]->GetValue(2));
 
@@ -102,7 +123,8 @@ TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOn
     ASSERT_TRUE(filters.BuildList());
     std::map<CString, CFolderPexFtr*> stored = Children<CFolderPexFtr>(filters);
     for (const char* name : {"PGMFLT", "IPFLT", "MIXFLT"})
-        EXPECT_EQ(stored.count(name), 1u) << name;
+        ASSERT_EQ(stored.count(name), 1u) << name;
+    EXPECT_EQ(ChooseDoubleClickAction(DoubleClickTraitsOf(*stored["PGMFLT"], true)), DoubleClickAction::Properties);
 
     // A filter the host does not have: the refused remove keeps the node and shows why.
     CFolderPexFtr missing(&filters, "NOFLT");
@@ -365,4 +387,29 @@ TEST_F(TraceFoldersHostTest, AnEndedSessionsObjectIsListedFirstAmongThePexObject
     EXPECT_EQ(newest->GetValue(1), "PEXLAB");
     EXPECT_EQ(newest->GetValue(6), "Night's run");
     EXPECT_EQ(objects.GetChild(1)->GetValue(0), "MGTPEX2");
+}
+
+// The General page's job check of a collection whose job is gone: the answer is FALSE and
+// nothing reaches the message bar, while a failing job retrieve of its own still shows why.
+TEST_F(TraceFoldersHostTest, AGoneCollectionJobIsCheckedWithoutAnError)
+{
+    std::unique_ptr<CPexCollection> trace = ListedFolder("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const CString job = trace->GetColData().m_strCollectionJob;
+    ASSERT_EQ(job.GetLength(), 26) << job.ToStdString();
+    CVantrelRPC* session = trace->GetRPCConnection();
+    ASSERT_NE(session, nullptr);
+    session->m_hOwner = m_window->GetSafeHwnd();
+    const auto shownText = [this](const char* text)
+    {
+        QCoreApplication::processEvents();
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find(text) >= 0)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(JobExists(session, job));
+    EXPECT_FALSE(shownText("RetrieveJobInformation"));
+    EXPECT_FALSE(RetrieveJobInformation_QUSRJOBI(session, job, "JOBI0100", 1000, nullptr, nullptr));
+    EXPECT_TRUE(PumpUntil([&] { return shownText("RetrieveJobInformation API (JOBI0100) failed"); }, 10000));
 }

@@ -13,6 +13,8 @@
 #include "TextHelpers.h"
 #include "TraceResourceIds.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -274,6 +276,17 @@ TEST_F(TraceJobEndHostTest, WhenTheCollectionJobEndsItsRowIsCompletedAndTheFolde
     EXPECT_FALSE(live->IsActive());
     EXPECT_NE(live->GetFolderType(), CPexCollection::kActive);
     EXPECT_EQ(CString(Query("SELECT PACSTS FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'LIVE1'").Value(0, "PACSTS")).Trim(), "C");
+
+    // A job the host no longer knows has ended too, and that is no error for the message bar.
+    auto gone = SessionFolder("LIVE1", FALSE);
+    ASSERT_TRUE(gone);
+    gone->m_strJob = "QZKMGVCOL ANALYST   999998";
+    gone->m_strStatusCode.Empty();
+    gone->CheckCollectionJob();
+    EXPECT_FALSE(gone->IsActive());
+    QCoreApplication::processEvents();
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_EQ(text.Find("RetrieveJobInformation"), -1) << text.GetString();
 
     // A row in error keeps its code and says why.
     auto failed = SessionFolder("ERRCOL", TRUE);

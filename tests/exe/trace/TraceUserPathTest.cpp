@@ -36,6 +36,7 @@
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
 #include "PexEndPEXDlg.h"
+#include "PexFtrData.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexReportPropSheet.h"
@@ -413,56 +414,101 @@ TEST_F(TraceUserPathTest, EveryCatalogueSectionOfATraceListsItsEntries)
     }
 }
 
-TEST_F(TraceUserPathTest, AStoredDefinitionsPropertiesOpenFromItsRow)
+// A stored definition's and a stored filter's properties open from their row, by the row
+// menu's Properties (its default item) and by a double click; the sheet shows the host's
+// member and its OK closes it.
+TEST_F(TraceUserPathTest, AStoredDefinitionsAndFiltersPropertiesOpenFromTheirRow)
 {
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
     Open({"Gavrex"});
-    Open({"Gavrex", "Definitions"}, false);
-    const std::vector<CFolderPexDfn*> definitions =
-        ListedOnce<CFolderPexDfn, CFolder>("the definitions folder lists the stored definitions");
-    CFolderPexDfn* stats = nullptr;
-    for (CFolderPexDfn* definition : definitions)
-        if (definition->m_strDefinitionName == "PGMSTATS")
-            stats = definition;
-    ASSERT_NE(stats, nullptr);
-    EXPECT_FALSE(stats->GetValue(2).IsEmpty()) << "its creation time";
+    CPexDfnData definition(nullptr, CString());
+    ASSERT_TRUE(definition.ReadDefinition(kSystem, "PGMSTATS"));
+    CPexFtrData filter;
+    filter.m_strFilterName = "PGMFLT";
+    ASSERT_TRUE(filter.ReadFilter(kSystem, "PGMFLT", nullptr));
+    const struct
+    {
+        const char* folder;
+        const char* member;
+        bool byDoubleClick;
+        CString shows;
+        const char* caption;
+    } cases[] = {
+        {"Definitions", "PGMSTATS", false, definition.GetSummary(), ": PEX Definition PGMSTATS Properties"},
+        {"Definitions", "PGMSTATS", true, definition.GetSummary(), ": PEX Definition PGMSTATS Properties"},
+        {"Filters", "PGMFLT", false, filter.GetDescription(), ": PEX Filter PGMFLT Properties"},
+        {"Filters", "PGMFLT", true, filter.GetDescription(), ": PEX Filter PGMFLT Properties"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.member) + (c.byDoubleClick ? " by a double click" : " by its menu"));
+        Open({"Gavrex", c.folder}, false);
+        int listRow = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                listRow = -1;
+                if (m_list->IsListBusy() || m_list->GetCurrentFolder() == nullptr ||
+                    m_list->GetCurrentFolder()->GetValue(0) != c.folder)
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (shown[i]->GetValue(0) == c.member)
+                        listRow = static_cast<int>(i);
+                return listRow >= 0;
+            },
+            60000))
+            << c.member << " is listed\n"
+            << Logged().right(3000).toStdString();
+        EXPECT_FALSE(m_list->GetFolderArray()[listRow]->GetValue(2).IsEmpty()) << "its creation time";
 
-    // Properties from the row's menu: the sheet is modal over the main window.
-    CString shown;
-    CString caption;
-    bool clicked = false;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* sheet = dynamic_cast<CPexDfnSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
-                         if (clicked || !sheet || !sheet->m_pageGeneral.m_bInitDone)
-                             return;
-                         sheet->m_pageGeneral.GetDlgItemText(IDC_PEX_DFN_INFO, shown);
-                         caption = sheet->GetCaptionText();
-                         CButton* ok = sheet->m_pageGeneral.m_pOKButton;
-                         if (!ok || !ok->GetSafeHwnd() || !ok->IsWindowVisible())
-                             return;
-                         clicked = true;
-                         QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
-                     });
-    timer.start();
-    const int listRow = ListRowOf(stats);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return clicked && !QApplication::activeModalWidget(); }, 30000))
-        << Logged().right(3000).toStdString();
-    timer.stop();
-    CPexDfnData stored(nullptr, CString());
-    ASSERT_TRUE(stored.ReadDefinition(kSystem, "PGMSTATS"));
-    EXPECT_EQ(shown, stored.GetSummary());
-    EXPECT_EQ(caption.CompareNoCase(CString(kSystem) + ": PEX Definition PGMSTATS Properties"), 0)
-        << caption.GetString();
+        // The sheet is modal over the main window.
+        CString shown;
+        CString caption;
+        bool clicked = false;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* sheet =
+                                 dynamic_cast<CPexDfnSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                             if (clicked || !sheet || !sheet->m_pageGeneral.m_bInitDone)
+                                 return;
+                             sheet->m_pageGeneral.GetDlgItemText(IDC_PEX_DFN_INFO, shown);
+                             caption = sheet->GetCaptionText();
+                             CButton* ok = sheet->m_pageGeneral.m_pOKButton;
+                             if (!ok || !ok->GetSafeHwnd() || !ok->IsWindowVisible())
+                                 return;
+                             clicked = true;
+                             QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
+                         });
+        timer.start();
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, listRow);
+        PopupItemStates states;
+        if (c.byDoubleClick)
+        {
+            QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               ListRowMouse::RowCenter(list, listRow));
+        }
+        else
+        {
+            ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+            RightClickRow(listRow);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return clicked && !QApplication::activeModalWidget(); }, 30000))
+            << Logged().right(3000).toStdString();
+        timer.stop();
+        if (!c.byDoubleClick)
+        {
+            EXPECT_EQ(states.defaultItem, ID_FOLDER_PROPERTIES) << "Properties is the menu's default";
+        }
+        EXPECT_EQ(shown, c.shows);
+        EXPECT_EQ(caption.CompareNoCase(CString(kSystem) + c.caption), 0) << caption.GetString();
+    }
 }
 
 TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsTheHostsStatus)
@@ -476,6 +522,10 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
     ASSERT_NE(suspended, nullptr);
     ASSERT_EQ(suspended->GetValueByName("STATUS"), "Suspended (Wrapped)");
     const int listRow = ListRowOf(suspended);
+    // Its row shows the start time the host converted.
+    const CString start = m_list->GetListCtrl().GetItemText(listRow, 6);
+    EXPECT_EQ(start.GetLength(), 26) << start.GetString();
+    EXPECT_EQ(start, suspended->GetValueByName("STARTTIME"));
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_RESUME, &states);
@@ -490,6 +540,39 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
         },
         30000))
         << Logged().right(3000).toStdString();
+}
+
+// The collector's running session opened from the active collections list: its General page
+// shows the description its user space's text holds.
+TEST_F(TraceUserPathTest, ARunningSessionsPropertiesShowItsUserSpacesDescription)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Active collections"}, false);
+    CPexCollection* live = ActiveSession("LIVE1");
+    ASSERT_NE(live, nullptr);
+    const int listRow = ListRowOf(live);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(listRow);
+    CPexCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *live->GetOpenSheets())
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CPexCollectionSheet*>(open);
+            return sheet && sheet->m_pageGen.m_bInitDone;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    m_sheets.push_back(sheet->GetSafeHwnd());
+    CString shown;
+    sheet->m_pageGen.GetDlgItemText(IDC_PEX_COL_DESCRIPTION, shown);
+    EXPECT_EQ(shown, "Order entry, live");
 }
 
 // The collector's running collection stopped from its row menu in its library: the
@@ -611,6 +694,10 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     ASSERT_GE(captions.size(), expected.size());
     EXPECT_TRUE(std::search(captions.begin(), captions.end(), expected.begin(), expected.end()) != captions.end());
     EXPECT_EQ(std::count(captions.begin(), captions.end(), CString("Library information")), 0);
+    // The collection's job is gone: its check hides the job-log button and reports nothing.
+    QCoreApplication::processEvents();
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_EQ(text.Find("RetrieveJobInformation"), -1) << text.GetString();
 
     std::map<CString, CString> rows;
     CPexColPageGen& general = sheet->m_pageGen;
