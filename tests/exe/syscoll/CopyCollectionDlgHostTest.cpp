@@ -8,6 +8,7 @@
 #include "CopyCollectionIds.h"
 #include "CoreMessages.h"
 #include "ModalDialogRun.h"
+#include "PumpUntil.h"
 #include "VantrelCopyCollectionDlg.h"
 #include "VantrelPreferences.h"
 
@@ -224,6 +225,8 @@ TEST_F(CopyCollectionDlgHostTest, EnterInTheLibraryFieldFiltersTheHostsLibraries
                                                     auto* combo = qobject_cast<QComboBox*>(
                                                         d.GetDlgItem(IDC_CC_LIBRARY)->GetWidget());
                                                     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+                                                    // The filter reaches the host once the key's command is handled.
+                                                    PumpUntil([&] { return d.m_libraries.GetLoadCount() > 0; });
                                                     open = d.GetSafeHwnd() && d.IsWindowVisible();
                                                     loads = d.m_libraries.GetLoadCount();
                                                     hostLists = ProgramCalls("QUSLOBJ") - before;
