@@ -581,12 +581,14 @@ void CVantrelLegendView::OnDraw(CDC* dc)
     {
         // The bars cannot change inside the paint: the sizes follow right after it.
         const SIZE total{m_cxMax, y}, page{m_cxClient, m_cyClient}, line{m_cxClient / 2, m_cyRow};
+        // The widget can outlive its view: the handle says whether this view still stands.
         QPointer<QWidget> widget = GetWidget();
+        const HWND hwnd = GetSafeHwnd();
         QMetaObject::invokeMethod(
             widget,
-            [this, widget, total, page, line]()
+            [this, widget, hwnd, total, page, line]()
             {
-                if (widget)
+                if (widget && CWnd::FromHandle(hwnd) == this)
                     SetScrollSizes(MM_TEXT, total, page, line);
             },
             Qt::QueuedConnection);

@@ -122,15 +122,9 @@ protected:
                                     int rows = 30)
     {
         m_pViewer = HandOver("2");
-        // The report handed over opens first, so that the graph stays the window in front.
-        if (!m_pViewer || !PumpUntil(
-                              [&]
-                              {
-                                  std::vector<CVantrelMDIChildWndEx*> children;
-                                  m_pViewer->GetChildWnds(&children);
-                                  return !children.empty();
-                              },
-                              30000))
+        // The report handed over opens and loads first, so that the graph stays the window
+        // in front and the report's own texts are in the message bar before the graph's.
+        if (!m_pViewer || !LoadedWindow(*m_pViewer))
             return nullptr;
         document = MakeDocument(rows);
         graph.reset(document->m_pGraphDefinition);
