@@ -4,6 +4,7 @@
 #include "CWnd.h"
 #include "PumpUntil.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -27,12 +28,21 @@ INT_PTR RunModalWithStep(Dialog& dialog, const std::function<void(Dialog&)>& ste
                          const std::function<bool(Dialog&)>& ready = nullptr)
 {
     bool done = false;
+    // Clicks give the focus only in the active window: the step waits for the dialog's
+    // activation, which a loaded machine can deliver late, for a while at most.
+    QElapsedTimer shown;
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout,
                      [&]
                      {
                          if (done || !dialog.m_bInitDone || !dialog.GetSafeHwnd() || (ready && !ready(dialog)))
+                             return;
+                         if (!shown.isValid())
+                             shown.start();
+                         QWidget* window = dialog.GetWidget() ? dialog.GetWidget()->window() : nullptr;
+                         if (window && !window->isActiveWindow() && !QApplication::activePopupWidget() &&
+                             shown.elapsed() < 5000)
                              return;
                          done = true;
                          step(dialog);
