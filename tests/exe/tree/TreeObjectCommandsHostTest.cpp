@@ -72,6 +72,16 @@ protected:
         QTest::keyClicks(combo->lineEdit(), library);
         ClickDialogControl(dialog, IDOK);
     }
+    static void Retype(CWnd* control, const QString& text)
+    {
+        QWidget* widget = control->GetWidget();
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            widget = combo->lineEdit();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
     int TableCount(const CString& library, const CString& table)
     {
         return Count("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '" + library +
@@ -236,4 +246,73 @@ TEST_F(TreeObjectCommandsHostTest, TheFolderCopyReplacesTheClipboardInCopyMode)
     EXPECT_TRUE(clipboard.records.empty());
     EXPECT_EQ(clipboard.mode, FolderClipboard::kCopy);
     clipboard = FolderClipboard();
+}
+
+TEST_F(TreeObjectCommandsHostTest, TheObjectDialogsTakeOnlyValidNamesAndUpperCaseThem)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(OBJTGT3)"), 0);
+    struct Case
+    {
+        const char* what;
+        bool move;
+        size_t count;
+        const char* library;
+        const char* name; // nullptr: left as the dialog starts it
+        const char* refusal; // nullptr: OK closes
+        const char* newName;
+    };
+    const Case cases[] = {
+        {"one copy, names upper-cased", false, 1, " objtgt3 ", "newone", nullptr, "NEWONE"},
+        {"one copy keeps the object's name", false, 1, "OBJTGT3", nullptr, nullptr, "ONE"},
+        {"empty new name", false, 1, "OBJTGT3", "", "The object name specified is not valid.", nullptr},
+        {"new name beginning with a digit", false, 1, "OBJTGT3", "1ONE", "The object name specified is not valid.",
+         nullptr},
+        {"copy library not a name", false, 1, "1BAD", nullptr, "The copy to library is invalid", nullptr},
+        {"two copies: no new name", false, 2, "OBJTGT3", nullptr, nullptr, ""},
+        {"move library not a name", true, 1, "A'B", nullptr, "The move to library is invalid", nullptr},
+        {"move", true, 1, "objtgt3", nullptr, nullptr, ""},
+    };
+    CFolder* root = m_tree->GetRootFolder();
+    CFolderBaseObject first(root, "USERLIB", "ONE", "*FILE", "PF", "", "ONE", "1", "0");
+    CFolderBaseObject second(root, "USERLIB", "TWO", "*PGM", "CLLE", "", "TWO", "", "");
+    first.SetValue(0, "ONE");
+    second.SetValue(0, "TWO");
+    for (const Case& c : cases)
+    {
+        std::vector<IFolderListItem*> objects{&first};
+        if (c.count == 2)
+            objects.push_back(&second);
+        std::unique_ptr<CVantrelCopyObjectsDlg> dialog;
+        if (c.move)
+            dialog = std::make_unique<CVantrelMoveObjectsDlg>(kSystem, objects, nullptr, m_tree);
+        else
+            dialog = std::make_unique<CVantrelCopyObjectsDlg>(kSystem, objects, nullptr, m_tree);
+        CString refusal;
+        bool open = false;
+        bool nameShown = false;
+        const INT_PTR result = RunModalWithStep<CVantrelCopyObjectsDlg>(
+            *dialog,
+            [&](CVantrelCopyObjectsDlg& d)
+            {
+                CWnd* name = d.GetDlgItem(static_cast<int>(IDC_OBJ_NAME));
+                nameShown = name && name->IsWindowVisible();
+                Retype(d.GetDlgItem(static_cast<int>(IDC_OBJ_LIBRARY)), c.library);
+                if (c.name)
+                    Retype(name, c.name);
+                ClickDialogControl(d, IDOK);
+                open = d.GetSafeHwnd() && d.IsWindowVisible();
+                refusal = open ? d.m_strLastError : CString();
+            });
+        EXPECT_EQ(nameShown, !c.move && c.count == 1) << c.what;
+        if (c.refusal)
+        {
+            EXPECT_TRUE(open) << c.what;
+            EXPECT_EQ(refusal, c.refusal) << c.what;
+            EXPECT_NE(result, IDOK) << c.what;
+            continue;
+        }
+        EXPECT_EQ(result, IDOK) << c.what << ": " << refusal.ToStdString();
+        EXPECT_EQ(dialog->m_strTargetLibrary, "OBJTGT3") << c.what;
+        EXPECT_EQ(dialog->m_strNewName, c.newName) << c.what;
+    }
 }
