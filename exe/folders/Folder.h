@@ -183,7 +183,8 @@ public:
     virtual CString GetViewInfo(CString& title);
     virtual void CopyLinkToClipboard();
     virtual void ReservedHook() {}
-    virtual void CopyFolder() {}
+    // Adds the folder's records to the folder clipboard (FolderClipboard.h); none by default.
+    virtual void CopyToFolderClipboard() {}
     virtual bool GetExtraPredicate() { return false; }
     virtual int Rename(const CString& name)
     {

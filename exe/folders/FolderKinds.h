@@ -99,6 +99,11 @@ public:
     // its MOVOBJ; TRUE when queued.
     virtual BOOL CopyObject(const CString& library, const CString& newName) = 0;
     virtual BOOL MoveObject(const CString& library) = 0;
+    // Asks for a member and adds it to the physical file on the host at once; TRUE when
+    // the host added it.
+    virtual BOOL AddMember() = 0;
+    // A graph over the file's data, edited before it opens.
+    virtual void CreateGraph() = 0;
 };
 
 // A user profile of the host.

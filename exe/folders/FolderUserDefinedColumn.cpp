@@ -2,6 +2,8 @@
 #include "FolderUserDefinedReport.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
+#include "FolderCollection.h"
 #include "CodeLookups.h"
 #include "FolderMakers.h"
 #include "FolderReportIds.h"

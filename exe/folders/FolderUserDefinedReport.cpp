@@ -7,6 +7,7 @@
 #include "Cursor.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
+#include "FolderListView.h"
 #include "FolderReportIds.h"
 #include "FolderVantrelReport.h"
 #include "HostApiWrappers.h"

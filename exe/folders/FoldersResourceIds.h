@@ -10,6 +10,10 @@ constexpr unsigned int IDR_FOLDER_PARTITION_OBJECTS_MENU = 5071;
 constexpr unsigned int IDR_FOLDER_SQL_TABLES_MENU = 1316;
 constexpr unsigned int IDR_FOLDER_DATA_MENU = 5176;
 constexpr unsigned int IDR_FOLDER_MESSAGE_MENU = 5320;
+// Host objects: physical files, logical files and every other kind.
+constexpr unsigned int IDR_OBJECT_PF_MENU = 4886;
+constexpr unsigned int IDR_OBJECT_LF_MENU = 6502;
+constexpr unsigned int IDR_OBJECT_MENU = 4892;
 
 // The commands the folders enable and grey.
 constexpr unsigned int ID_FOLDER_PROPERTIES = 32778;
@@ -25,6 +29,8 @@ constexpr unsigned int ID_FOLDER_OPEN_FILE = 33713;
 constexpr unsigned int ID_FOLDER_MEMBER_PROPERTIES = 37178;
 constexpr unsigned int ID_FOLDER_DELETE = 37713;
 constexpr unsigned int ID_FOLDER_MOVE_OBJECTS = 38218;
+constexpr unsigned int ID_FOLDER_ADD_MEMBER = 37525;
+constexpr unsigned int ID_FOLDER_CREATE_GRAPH = 33089;
 constexpr unsigned int ID_FOLDER_COPY_ONE_PER_LIBRARY = 38227;
 
 // Column captions of the collection-type lists.

@@ -120,8 +120,17 @@ public:
     virtual void OnRefreshCommand();
     virtual void RefreshSelection();
     virtual void OnFolderDelete();
-    // The selected folder's properties, with the tree as parent (also for a member).
+    // The selected folder's properties, with the tree as parent; a member's the same way.
     virtual void OnFolderProperties();
+    virtual void OnMemberProperties();
+    // Host objects (TreeObjectCommands.cpp): a new member of a physical file, copies and
+    // moves to the library the dialog names, a graph over a file's data.
+    virtual void OnAddMember();
+    virtual void OnCopyObjects();
+    virtual void OnMoveObjects();
+    virtual void OnCreateGraph();
+    // The selected folder onto the folder clipboard, replacing what it held.
+    virtual void OnFolderCopy();
     virtual void NotifyFolderAdded(CFolder* folder);
 
     // Command families (Tree*Commands.cpp).
@@ -334,6 +343,8 @@ private:
     // Selects, expands and rebuilds the folder's item; FALSE without one.
     BOOL OpenFolderItem(CFolder* folder);
     void SendCommandTo(CWnd* target, UINT command);
+    // The copy (or move) dialog over the selected object, then its copy or move.
+    void RunObjectTargetDialog(BOOL move);
 
     HTREEITEM m_hRootItem = nullptr;
     std::unique_ptr<CImageList> m_pImageList;

@@ -1,6 +1,7 @@
 #include "LibraryDropDown.h"
 
 #include "CComboBox.h"
+#include "CDataExchange.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
@@ -21,6 +22,22 @@ CString CLibraryDropDown::ProgressText(const CString& filter)
     if (!filter.IsEmpty())
         text += " (" + filter + "*)";
     return text + " this may take a moment...";
+}
+
+void CLibraryDropDown::ExchangeText(CDataExchange* dx, CComboBox& combo, CString& text)
+{
+    if (dx->m_bSaveAndValidate)
+        combo.GetWindowText(text);
+    else if (const int index = combo.FindStringExact(-1, text.GetString()); index >= 0)
+        combo.SetCurSel(index);
+    else
+        combo.SetWindowText(text);
+}
+
+bool CLibraryDropDown::HasFocus(const CComboBox& combo)
+{
+    CWnd* focus = CWnd::GetFocus();
+    return focus && (focus == &combo || focus == combo.GetDlgItem(static_cast<int>(kComboEditId)));
 }
 
 void CLibraryDropDown::Load(CVantrelDlg& dialog, CComboBox& combo)

@@ -5,6 +5,7 @@
 #include "CString.h"
 
 class CComboBox;
+class CDataExchange;
 class CVantrelDlg;
 
 class CLibraryDropDown
@@ -14,6 +15,11 @@ public:
     static CString ProgressText(const CString& filter);
     // Loads the combo box for the dialog's host; progress and failures in its error line.
     void Load(CVantrelDlg& dialog, CComboBox& combo);
+    // The box's text to or from the text, exactly: an entry is selected only when it is
+    // the whole text.
+    static void ExchangeText(CDataExchange* dx, CComboBox& combo, CString& text);
+    // The keyboard focus is on the box or its edit field.
+    static bool HasFocus(const CComboBox& combo);
     // How many times the host list was asked for.
     int GetLoadCount() const { return m_nLoads; }
 

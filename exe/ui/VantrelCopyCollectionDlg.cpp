@@ -57,13 +57,7 @@ void CVantrelCopyCollectionDlg::DoDataExchange(CDataExchange* dx)
     CVantrelDlg::DoDataExchange(dx);
     DDX_Control(dx, static_cast<int>(IDC_CC_LIST), m_listCtrl);
     DDX_Control(dx, static_cast<int>(IDC_CC_LIBRARY), m_cbLibrary);
-    // Exactly: an entry only selected when it is the whole text.
-    if (dx->m_bSaveAndValidate)
-        m_cbLibrary.GetWindowText(m_strTargetLibrary);
-    else if (const int index = m_cbLibrary.FindStringExact(-1, m_strTargetLibrary.GetString()); index >= 0)
-        m_cbLibrary.SetCurSel(index);
-    else
-        m_cbLibrary.SetWindowText(m_strTargetLibrary);
+    CLibraryDropDown::ExchangeText(dx, m_cbLibrary, m_strTargetLibrary);
     DDX_Text(dx, static_cast<int>(IDC_CC_NAME), m_strNewName);
     if (m_bMove)
         DDX_Check(dx, static_cast<int>(IDC_CC_MOVE_OPTION), m_iMoveOption);
@@ -148,12 +142,6 @@ void CVantrelCopyCollectionDlg::OnDropDownLibrary()
     m_libraries.Load(*this, m_cbLibrary);
 }
 
-bool CVantrelCopyCollectionDlg::FocusInLibraryBox() const
-{
-    CWnd* focus = CWnd::GetFocus();
-    return focus && (focus == &m_cbLibrary || focus == m_cbLibrary.GetDlgItem(static_cast<int>(kComboEditId)));
-}
-
 void CVantrelCopyCollectionDlg::OnOK()
 {
     static const char* const kFunction = "CVantrelCopyCollectionDlg::OnOK";
@@ -170,7 +158,7 @@ void CVantrelCopyCollectionDlg::OnOK()
         UpdateData(TRUE);
         CVantrelPreferences::SetInt(kRefreshCCAKey, m_iRefresh, TRUE);
         // Enter in the library field filters the list by the typed generic name.
-        if (FocusInLibraryBox())
+        if (CLibraryDropDown::HasFocus(m_cbLibrary))
         {
             m_cbLibrary.ShowDropDown(TRUE);
             return;

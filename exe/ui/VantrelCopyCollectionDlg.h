@@ -57,7 +57,6 @@ protected:
 private:
     // FALSE when the server library lacks the move command of the first collection's kind.
     BOOL MoveCommandExists(const CString& component);
-    bool FocusInLibraryBox() const;
 
     std::vector<Selected> m_folders;
     CImageList* m_pImageList;

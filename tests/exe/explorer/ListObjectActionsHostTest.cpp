@@ -47,6 +47,9 @@ public:
                                    "Object moved");
         return TRUE;
     }
+    // The list's object actions never add members or graphs.
+    BOOL AddMember() override { return FALSE; }
+    void CreateGraph() override {}
     CString m_strLib, m_strName;
 };
 

@@ -1,0 +1,168 @@
+#include "FolderBaseObject.h"
+
+#include "AppLog.h"
+#include "CMenu.h"
+#include "FoldersResourceIds.h"
+#include "RemoteCommand.h"
+#include "VantrelInputDlg.h"
+#include "VantrelRPC.h"
+#include "WindowRouting.h"
+
+IMPLEMENT_DYNAMIC(CFolderBaseObject, CFolder)
+
+namespace
+{
+constexpr int kMemberNameLength = 10;
+
+struct TypeRow
+{
+    const char* type;
+    int folderType;
+};
+const TypeRow kTypeRows[] = {
+    {"*DTAARA", 756}, {"*DTAQ", 757},  {"*USRSPC", 758}, {"*USRIDX", 759}, {"*JOBQ", 762},   {"*OUTQ", 763},
+    {"*PGM", 768},    {"*SRVPGM", 769}, {"*CMD", 770},   {"*MSGF", 771},   {"*MSGQ", 772},   {"*MODULE", 773},
+    {"*CLS", 774},    {"*DEVD", 775},  {"*JRN", 776},    {"*JRNRCV", 777}, {"*MENU", 778},   {"*MGTCOL", 779},
+    {"*PNLGRP", 780}, {"*SQLPKG", 781},
+};
+} // namespace
+
+platform::Hook<ObjectGraphEditor>& ObjectGraphEditorLink()
+{
+    static platform::Hook<ObjectGraphEditor> link;
+    return link;
+}
+
+CFolderBaseObject::CFolderBaseObject(CFolder* parent, const CString& library, const CString& object,
+                                     const CString& type, const CString& attribute, const CString& description,
+                                     const CString& sqlName, const CString& members, const CString& rows)
+    : CFolder(parent, CString()), m_strObjectName(object), m_strSQLName(sqlName), m_strObjectType(type),
+      m_strAttribute(attribute), m_strDescription(description), m_strMemberCount(members), m_strRowCount(rows),
+      m_bSQLProcedure(attribute == "SQLPROC"), m_bSQLFunction(attribute == "SQLFUNC")
+{
+    m_strLibrary = library;
+    m_iFolderType = FolderTypeOf(type, attribute);
+    // Message queues bring their own fields.
+    if (type != "*MSGQ")
+        InitFieldDefinitions();
+}
+
+int CFolderBaseObject::FolderTypeOf(const CString& type, const CString& attribute)
+{
+    for (const TypeRow& row : kTypeRows)
+        if (type == row.type)
+            return row.folderType;
+    if (attribute == "PF" || attribute == "TABLE" || attribute == "Physical file" || attribute.Left(5) == "ALIAS")
+        return kPhysicalFileType;
+    if (attribute == "LF" || attribute == "VIEW" || attribute == "Logical file" || attribute == "INDEX")
+        return kLogicalFileType;
+    if (attribute == "SAVF" || attribute == "Save file")
+        return kSaveFileType;
+    return kOtherType;
+}
+
+CString CFolderBaseObject::CopyCommand(const CString& library, const CString& object, const CString& type,
+                                       const CString& target, const CString& newName, CString& completion)
+{
+    CString command = "QSYS/CRTDUPOBJ OBJ(" + object + ") FROMLIB(" + library + ") OBJTYPE(" + type + ") TOLIB(" +
+                      target + ") ";
+    command += newName.IsEmpty() ? CString("NEWOBJ(*OBJ) ") : "NEWOBJ(" + newName + ") ";
+    if (type == "*FILE")
+        command += "DATA(*YES) ";
+    completion = "Created duplicate object " + (newName.IsEmpty() ? object : newName) + " in library " + target;
+    return command;
+}
+
+CString CFolderBaseObject::MoveCommand(const CString& library, const CString& object, const CString& type,
+                                       const CString& target, CString& completion)
+{
+    completion = "Moved object " + object + " to " + target;
+    return "QSYS/MOVOBJ OBJ(" + library + "/" + object + ") OBJTYPE(" + type + ") TOLIB(" + target + ") ";
+}
+
+CString CFolderBaseObject::AddMemberCommand(const CString& library, const CString& file, const CString& member,
+                                            const CString& text)
+{
+    CString plain = text;
+    plain.Remove('\'');
+    return "QSYS/ADDPFM FILE(" + library + "/" + file + ") MBR(" + member + ") TEXT('" + plain + "')";
+}
+
+bool CFolderBaseObject::CanCopyMove()
+{
+    return m_strAttribute != "VIEW" && m_strAttribute != "TABLE" && m_strAttribute.Find("ALIAS") < 0;
+}
+
+BOOL CFolderBaseObject::CopyObject(const CString& library, const CString& newName)
+{
+    if (!CanCopyMove())
+    {
+        SetMessage("Copy option is not available for " + KindText(), 0);
+        return FALSE;
+    }
+    CString completion;
+    const CString command = CopyCommand(m_strLibrary, m_strObjectName, m_strObjectType, library, newName, completion);
+    CRemoteCommand::AddCommand(m_strSystem, command, completion);
+    return TRUE;
+}
+
+BOOL CFolderBaseObject::MoveObject(const CString& library)
+{
+    CString completion;
+    const CString command = MoveCommand(m_strLibrary, m_strObjectName, m_strObjectType, library, completion);
+    CRemoteCommand::AddCommand(m_strSystem, command, completion);
+    return TRUE;
+}
+
+BOOL CFolderBaseObject::AddMember()
+{
+    static const char* const kFunction = "CFolderBaseObject::AddMember";
+    if (m_strAttribute != "PF")
+    {
+        SetMessage("Add Member option is not available for " + KindText(), 0);
+        return FALSE;
+    }
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, kFunction);
+    CVantrelInputDlg dialog("Add Member", "Member name:", CString(), CString(), dynamic_cast<CWnd*>(GetOwnerWindow()),
+                            0, TRUE, TRUE, kMemberNameLength);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    CString member = dialog.m_strValue;
+    member.Trim();
+    member.MakeUpper();
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return FALSE;
+    if (session->RunCommand(m_strSystem, AddMemberCommand(m_strLibrary, m_strObjectName, member, CString())) != 0)
+    {
+        session->DisplayHostError("Unable to add new member", FALSE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CFolderBaseObject::CreateGraph()
+{
+    if (const auto editor = ObjectGraphEditorLink().Get())
+        editor(*this);
+}
+
+UINT CFolderBaseObject::GetMenuId()
+{
+    if (m_iFolderType == kPhysicalFileType)
+        return IDR_OBJECT_PF_MENU;
+    if (m_iFolderType == kLogicalFileType)
+        return IDR_OBJECT_LF_MENU;
+    return IDR_OBJECT_MENU;
+}
+
+int CFolderBaseObject::EnableMenuItems(CMenu* menu, BOOL fromTree)
+{
+    const int result = CFolder::EnableMenuItems(menu, fromTree);
+    if (menu)
+        // A native physical file only: an SQL table's members are the database's.
+        EnableContextMenuItem(menu, ID_FOLDER_ADD_MEMBER,
+                              m_strObjectType == "*FILE" && m_strAttribute == "PF" &&
+                                  GetValueByName("SQL_OBJECT_TYPE").IsEmpty());
+    return result;
+}

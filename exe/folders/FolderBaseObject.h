@@ -1,0 +1,68 @@
+#pragma once
+// One object of a host library as the explorer shows it (library, name, type, attribute):
+// its folder type and menu by kind, and the commands on it that the views run after their
+// own dialogs: copy and move queued, a new member of a physical file added at once.
+#include "Folder.h"
+#include "FolderKinds.h"
+#include "Hook.h"
+
+class CFolderBaseObject : public CFolder, public IHostObjectFolder
+{
+    DECLARE_DYNAMIC(CFolderBaseObject)
+public:
+    static constexpr int kPhysicalFileType = 753;
+    static constexpr int kLogicalFileType = 754;
+    static constexpr int kSaveFileType = 760;
+    static constexpr int kOtherType = 761;
+
+    CFolderBaseObject(CFolder* parent, const CString& library, const CString& object, const CString& type,
+                      const CString& attribute, const CString& description, const CString& sqlName,
+                      const CString& members, const CString& rows);
+
+    // The folder type of an object type and attribute.
+    static int FolderTypeOf(const CString& type, const CString& attribute);
+    // The queued commands: CRTDUPOBJ into the library (NEWOBJ(*OBJ) without a new name,
+    // DATA(*YES) for files) and MOVOBJ, each with its completion text.
+    static CString CopyCommand(const CString& library, const CString& object, const CString& type,
+                               const CString& target, const CString& newName, CString& completion);
+    static CString MoveCommand(const CString& library, const CString& object, const CString& type,
+                               const CString& target, CString& completion);
+    static CString AddMemberCommand(const CString& library, const CString& file, const CString& member,
+                                    const CString& text);
+
+    // IHostObjectFolder
+    CString GetObjectLibrary() override { return m_strLibrary; }
+    CString GetObjectName() override { return m_strObjectName; }
+    CString GetObjectType() override { return m_strObjectType; }
+    BOOL CopyObject(const CString& library, const CString& newName) override;
+    BOOL MoveObject(const CString& library) override;
+    BOOL AddMember() override;
+    void CreateGraph() override;
+
+    BOOL BuildList() override { return TRUE; }
+    bool CanCopyMove() override;
+    bool CanDelete() override { return true; }
+    bool HasProperties() override { return true; }
+    bool CanEditFields() override { return true; }
+    UINT GetMenuId() override;
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+
+    CString m_strObjectName;
+    CString m_strSQLName;
+    CString m_strObjectType;
+    CString m_strAttribute;
+    CString m_strDescription;
+    CString m_strMemberCount;
+    CString m_strRowCount;
+    BOOL m_bSQLProcedure = FALSE;
+    BOOL m_bSQLFunction = FALSE;
+
+private:
+    // "<type> <attribute>", as the not-available messages name the object's kind.
+    CString KindText() const { return m_strObjectType + " " + m_strAttribute; }
+};
+
+// The graph editor over an object's file, set by the graph subsystem when it installs;
+// unset, the create-graph command opens nothing.
+using ObjectGraphEditor = void(CFolderBaseObject& object);
+platform::Hook<ObjectGraphEditor>& ObjectGraphEditorLink();

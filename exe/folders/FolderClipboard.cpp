@@ -1,0 +1,7 @@
+#include "FolderClipboard.h"
+
+FolderClipboard& GetFolderClipboard()
+{
+    static FolderClipboard clipboard;
+    return clipboard;
+}
