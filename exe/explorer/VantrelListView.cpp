@@ -193,6 +193,8 @@ void CVantrelListView::ShowFolder(CFolder* folder, BOOL resetDataManager)
     }
     SetFilling(FALSE);
     RefreshCommandState();
+    // The rows are in: the range text counts them, not what the list held before.
+    UpdateRowRangeText();
     list.Invalidate();
 }
 

@@ -53,8 +53,11 @@ BOOL CVirtualList::IsBusy() const
 
 BOOL CVirtualList::IsListBusy() const
 {
-    if (m_bConnecting || m_bSortingNow || m_bLoading)
-        return TRUE;
+    return m_bConnecting || m_bSortingNow || m_bLoading || IsStatementBusy();
+}
+
+BOOL CVirtualList::IsStatementBusy() const
+{
     if (m_pDataManager && (m_pDataManager->IsRunning() || m_pDataManager->IsCanceling()))
         return TRUE;
     return !m_bNoUtility && (CUtil::IsSQLRunning(m_pUtil.get()) || CUtil::IsSQLCanceling(m_pUtil.get()));

@@ -52,6 +52,8 @@ public:
     BOOL IsBusy() const override;
     // Connecting, sorting or loading, or the bound data manager runs or cancels.
     virtual BOOL IsListBusy() const;
+    // A statement runs or is being cancelled, on the bound manager or the utility object.
+    BOOL IsStatementBusy() const;
     BOOL IsLoading() const { return m_bLoading; }
     // With bCloseWhenLoaded the list's frame is asked to close (WM_CLOSE) once the load ends.
     void SetLoading(BOOL bLoading, BOOL bCloseWhenLoaded = FALSE);

@@ -220,7 +220,8 @@ CVirtualList::StatusStates CVirtualList::GatherStatusStates()
     states.nListWidth = m_nListWidth;
     states.bMovingReport = m_bMovingReport;
     states.bConnecting = m_bConnecting || IsListConnecting();
-    states.bBusy = IsBusy();
+    // Only a statement counts: a command's own busy mark (a dialog it holds open) is no query.
+    states.bBusy = IsStatementBusy();
     states.bCanceled = IsCanceled();
     states.bCanceling = IsCanceling();
     states.bResizing = (header && header->IsFormatting()) || !m_bColumnsSized;
@@ -341,7 +342,10 @@ void CVirtualList::PaintStatusMessage(CDC* pDC)
                           states.bReconnecting || states.bReconnected || states.bFetching || states.bLoadingCache ||
                           states.bCalculatingBars || states.bResizing || states.bMovingReport;
     if (!states.bBusy && !states.bCanceling && !states.bCanceled && !states.bEmpty && !anyState)
+    {
+        m_strLastStatusMessage.Empty();
         return;
+    }
     BOOL errorGroup = FALSE;
     const CString text = GetStatusMessageText(states, &errorGroup);
     m_strLastStatusMessage = text;

@@ -198,8 +198,9 @@ protected:
             << path.back().toStdString() << " opens";
     }
 
-    // The component window, launched from the components dialog of the connection list's row.
-    void LaunchComponentWindow()
+    // The component window, launched from the components dialog of the connection list's row;
+    // opened runs once its tree and list stand, before the test lays the window out.
+    void LaunchComponentWindow(const std::function<void()>& opened = nullptr)
     {
         int row = -1;
         CListCtrl* rows = SystemRow(row);
@@ -215,6 +216,8 @@ protected:
         m_list = dynamic_cast<ListView*>(m_frame->GetRightPane());
         ASSERT_NE(m_tree, nullptr);
         ASSERT_NE(m_list, nullptr) << "the component's own list stands beside its tree";
+        if (opened)
+            opened();
         m_frame->MoveWindow(0, 0, 1200, 800);
         m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
         m_frame->m_wndSplitter.RecalcLayout();

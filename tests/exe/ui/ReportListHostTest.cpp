@@ -29,6 +29,7 @@
 #include "RightClick.h"
 #include "SheetIds.h"
 #include "SheetViewIds.h"
+#include "UiIds.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelDBCommandView.h"
@@ -51,6 +52,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -301,6 +303,50 @@ TEST_F(ReportListHostTest, EditFieldsFromTheRowMenuRunsTheReportWithoutTheUntick
     EXPECT_EQ(view->GetListCtrl().GetItemCount(), rows);
     EXPECT_GE(view->GetManager()->FindColumn("JBCPU"), 0);
     EXPECT_THAT(view->GetDefinition()->m_strHiddenFieldList.ToStdString(), ::testing::HasSubstr("JBDBR"));
+}
+
+TEST_F(ReportListHostTest, TheQuerySheetHeldOpenOverTheRowsLeavesThemAndTheirCountInSight)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Idle(*view));
+    const int rows = view->GetListCtrl().GetItemCount();
+    ASSERT_GT(rows, 0);
+    // "1 - n of rows", n the last row in sight (the window's height decides it).
+    const auto countsRows = [&](const std::string& text)
+    {
+        const std::string tail = " of " + std::to_string(rows);
+        return text.rfind("1 - ", 0) == 0 && text.size() > tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const auto range = [&] { return view->GetPaneText(ID_INDICATOR_LINE_POS).ToStdString(); };
+    ASSERT_TRUE(countsRows(range())) << range();
+    // What the list paints over its rows when it paints now; "" when only rows.
+    const auto painted = [&]
+    {
+        Table(*view)->viewport()->repaint();
+        return view->GetLastStatusMessage().ToStdString();
+    };
+    ASSERT_EQ(painted(), "");
+
+    std::string during, rangeDuring;
+    bool busyDuring = false;
+    OnNextQuerySheet(
+        [&](CQueryDefSheet& sheet)
+        {
+            busyDuring = view->IsBusy() != FALSE;
+            during = painted();
+            rangeDuring = range();
+            ClickButton(sheet, IDCANCEL);
+        });
+    ChooseFromRowMenu(*view, ID_LIST_EDIT_FIELDS);
+    ASSERT_TRUE(busyDuring) << "the sheet was held open by the command";
+    EXPECT_EQ(during, "") << "over " << rows << " rows";
+    EXPECT_TRUE(countsRows(rangeDuring)) << rangeDuring;
+
+    ASSERT_TRUE(Idle(*view, rows));
+    EXPECT_EQ(painted(), "");
+    EXPECT_TRUE(countsRows(range())) << range();
 }
 
 TEST_F(ReportListHostTest, ARefreshAfterTheHostEndedTheListsServerJobReconnectsAndShowsTheRows)
