@@ -10,6 +10,7 @@
 #include "CodeLookups.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "FolderSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
@@ -48,6 +49,9 @@
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
+
+#include <algorithm>
+#include <memory>
 
 
 namespace
@@ -1152,4 +1156,107 @@ TEST_F(JobWaitPropertiesUserPathTest, ASummarisedCollectionsJobPairDialogDrawsIt
         EXPECT_NEAR(std::atof(faults[i].GetString()), std::atof(expected.Value(i, "T5").GetString()) / 1000000.0,
                     1e-6);
     }
+}
+
+// A collection opened from the tree lists its analysis tables under "SQL tables", as the
+// library does, and that folder keeps to the collection's own tables.
+TEST_F(JobWaitPropertiesUserPathTest, ACollectionsSQLTablesRowIsNamedSoAndKeepsToTheCollection)
+{
+    const CString member = HostValue("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "AND ENDTOD IS NOT NULL ORDER BY COLNAME",
+                                 "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    QString root;
+    QString library;
+    ASSERT_TRUE(OpenLibrary("VKDATA1", &root, &library));
+    CFolderVorsk* folder = nullptr;
+    RowOf(member, folder);
+    ASSERT_NE(folder, nullptr);
+    QString item;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* parent = Find({root, "Libraries", library});
+            for (int i = 0; parent && i < parent->childCount(); ++i)
+                if (parent->child(i)->text(0).toUpper() == member.Q())
+                    item = parent->child(i)->text(0);
+            return !item.isEmpty();
+        },
+        30000));
+    Open({root, "Libraries", library, item});
+    if (HasFatalFailure())
+        return;
+    CFolderSubRoot* tables = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CFolder* current = m_list->GetCurrentFolder();
+            if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorsk*>(current) ||
+                m_list->GetFolderArray().empty())
+                return false;
+            CFolder* first = m_list->GetFolderArray().front();
+            tables = CFolder::IsValidFolder(first) ? dynamic_cast<CFolderSubRoot*>(first) : nullptr;
+            return tables != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(tables->GetFolderType(), CFolderSubRoot::kSQLTables);
+    EXPECT_EQ(tables->GetValue(0), "SQL tables");
+    EXPECT_EQ(tables->m_strCollection, member) << "its list keeps to the collection's tables";
+    EXPECT_NE(Find({root, "Libraries", library, item, "SQL tables"}), nullptr) << "the tree names it so too";
+}
+
+// A thread graph's bars stand on zero: the bar of the smallest value is drawn with the
+// height its value gives, not flat on a scale that starts at that value.
+TEST_F(JobWaitPropertiesUserPathTest, TheSmallestBarOfAThreadGraphIsDrawnWithItsHeight)
+{
+    InstallGraphWindows();
+    const CString member = HostValue("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "AND ENDTOD IS NOT NULL ORDER BY COLNAME",
+                                 "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    ASSERT_TRUE(OpenLibrary("VKDATA1"));
+    CFolderVorsk* folder = nullptr;
+    RowOf(member, folder);
+    ASSERT_NE(folder, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelVKGraphView* view = nullptr;
+    OpenRowGraph(folder, "Current users", true, window, view);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return GraphBarPoint(*view, 0).x >= 0; }));
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    SRGraph* chart = view->GetGraph();
+    const int bars = display->GetIndexCount();
+    ASSERT_GT(bars, 1);
+    int smallest = -1;
+    double low = 0;
+    double high = 0;
+    for (int i = 0; i < bars; ++i)
+    {
+        bool isNull = false;
+        const double value = chart->GetValue(i, 0, &isNull);
+        if (isNull || value <= 0)
+            continue;
+        if (smallest < 0 || value < low)
+            smallest = i, low = value;
+        high = std::max(high, value);
+    }
+    ASSERT_GE(smallest, 0);
+    ASSERT_LT(low, high) << "the users' wait times differ";
+    EXPECT_LE(display->ValueScale().GetMin(), 0.0);
+
+    // The rows of the plot where the kit finds the bar, in its middle column.
+    const CPoint at = GraphBarPoint(*view, smallest);
+    ASSERT_GE(at.x, 0);
+    const CRect plot = display->GetPlotRect();
+    int height = 0;
+    for (int y = plot.bottom; y > plot.top; --y)
+    {
+        std::unique_ptr<SRGraphPosition> position(chart->GetPosition(CPoint(at.x, y)));
+        height += position->hit && position->index == smallest && position->group == 0;
+    }
+    const double expected = low / display->ValueScale().GetMax() * plot.Height();
+    EXPECT_GE(height, 3);
+    EXPECT_GE(height, expected * 0.8) << "value " << low << " of " << high;
 }
