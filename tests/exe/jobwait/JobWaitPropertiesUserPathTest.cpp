@@ -29,6 +29,7 @@
 #include "RemoteCommandQueue.h"
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
+#include "SqlPerf.h"
 #include "TextHelpers.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -1158,52 +1159,100 @@ TEST_F(JobWaitPropertiesUserPathTest, ASummarisedCollectionsJobPairDialogDrawsIt
     }
 }
 
+class JobWaitCollectionUserPathTest : public JobWaitPropertiesUserPathTest
+{
+protected:
+    // The plan-cache folders the linked snapshot is made of, as the program's start installs them.
+    void SetUp() override
+    {
+        JobWaitPropertiesUserPathTest::SetUp();
+        InstallSqlPerf();
+    }
+    // The collection of VKDATA1 opened from the tree by clicks; the list's rows once they
+    // are the collection's (empty when the way failed), and the tree's path to it.
+    std::vector<CFolder*> OpenCollection(const CString& member, std::vector<QString>& path)
+    {
+        QString root;
+        QString library;
+        if (!OpenLibrary("VKDATA1", &root, &library))
+            return {};
+        CFolderVorsk* folder = nullptr;
+        RowOf(member, folder);
+        if (!folder)
+            return {};
+        QString item;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* parent = Find({root, "Libraries", library});
+                for (int i = 0; parent && i < parent->childCount(); ++i)
+                    if (parent->child(i)->text(0).toUpper() == member.Q())
+                        item = parent->child(i)->text(0);
+                return !item.isEmpty();
+            },
+            30000));
+        path = {root, "Libraries", library, item};
+        Open(path);
+        if (HasFatalFailure())
+            return {};
+        std::vector<CFolder*> rows;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* current = m_list->GetCurrentFolder();
+                if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorsk*>(current))
+                    return false;
+                rows = m_list->GetFolderArray();
+                return !rows.empty() && std::all_of(rows.begin(), rows.end(), CFolder::IsValidFolder);
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return rows;
+    }
+};
+
 // A collection opened from the tree lists its analysis tables under "SQL tables", as the
 // library does, and that folder keeps to the collection's own tables.
-TEST_F(JobWaitPropertiesUserPathTest, ACollectionsSQLTablesRowIsNamedSoAndKeepsToTheCollection)
+TEST_F(JobWaitCollectionUserPathTest, ACollectionsSQLTablesRowIsNamedSoAndKeepsToTheCollection)
 {
     const CString member = HostValue("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
-                                 "AND ENDTOD IS NOT NULL ORDER BY COLNAME",
-                                 "COLNAME");
+                                     "AND ENDTOD IS NOT NULL ORDER BY COLNAME",
+                                     "COLNAME");
     ASSERT_FALSE(member.IsEmpty());
-    QString root;
-    QString library;
-    ASSERT_TRUE(OpenLibrary("VKDATA1", &root, &library));
-    CFolderVorsk* folder = nullptr;
-    RowOf(member, folder);
-    ASSERT_NE(folder, nullptr);
-    QString item;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            QTreeWidgetItem* parent = Find({root, "Libraries", library});
-            for (int i = 0; parent && i < parent->childCount(); ++i)
-                if (parent->child(i)->text(0).toUpper() == member.Q())
-                    item = parent->child(i)->text(0);
-            return !item.isEmpty();
-        },
-        30000));
-    Open({root, "Libraries", library, item});
-    if (HasFatalFailure())
-        return;
-    CFolderSubRoot* tables = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            CFolder* current = m_list->GetCurrentFolder();
-            if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorsk*>(current) ||
-                m_list->GetFolderArray().empty())
-                return false;
-            CFolder* first = m_list->GetFolderArray().front();
-            tables = CFolder::IsValidFolder(first) ? dynamic_cast<CFolderSubRoot*>(first) : nullptr;
-            return tables != nullptr;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
+    std::vector<QString> path;
+    const std::vector<CFolder*> rows = OpenCollection(member, path);
+    ASSERT_FALSE(rows.empty());
+    auto* tables = dynamic_cast<CFolderSubRoot*>(rows.front());
+    ASSERT_NE(tables, nullptr);
     EXPECT_EQ(tables->GetFolderType(), CFolderSubRoot::kSQLTables);
     EXPECT_EQ(tables->GetValue(0), "SQL tables");
     EXPECT_EQ(tables->m_strCollection, member) << "its list keeps to the collection's tables";
-    EXPECT_NE(Find({root, "Libraries", library, item, "SQL tables"}), nullptr) << "the tree names it so too";
+    path.push_back("SQL tables");
+    EXPECT_NE(Find(path), nullptr) << "the tree names it so too";
+}
+
+// The collection linked to a plan-cache snapshot lists the snapshot after its report
+// sections, named by its table with the host's snapshot name.
+TEST_F(JobWaitCollectionUserPathTest, ALinkedCollectionListsItsPlanCacheSnapshot)
+{
+    const CString link = HostValue("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                                   "TABLE_NAME LIKE 'QAZKMVKPC_%' ORDER BY TABLE_NAME",
+                                   "TABLE_NAME");
+    ASSERT_TRUE(link.Left(10) == "QAZKMVKPC_") << "the demo host links a collection: " << link.ToStdString();
+    const CString member = link.Mid(10);
+    const CString table = HostValue("SELECT TBL FROM VKDATA1/" + link, "TBL");
+    const CString snapshot = HostValue("SELECT SNAPSHOT FROM VKDATA1/" + link, "SNAPSHOT");
+    ASSERT_FALSE(table.IsEmpty());
+    std::vector<QString> path;
+    const std::vector<CFolder*> rows = OpenCollection(member, path);
+    ASSERT_GE(rows.size(), 3u);
+    int linked = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]->GetValue(0) == table)
+            linked = static_cast<int>(i);
+    ASSERT_GE(linked, 0) << "the snapshot " << table.ToStdString() << " is listed";
+    EXPECT_EQ(rows[static_cast<size_t>(linked)]->GetValue(1), "Linked Plan Cache snapshot " + snapshot);
+    EXPECT_EQ(rows[static_cast<size_t>(linked) + 1]->GetValue(0), "Server side output files");
 }
 
 // A thread graph's bars stand on zero: the bar of the smallest value is drawn with the
