@@ -131,6 +131,7 @@ BOOL CFolderVorsk::AddPlanCacheLink()
         CFolder* snapshot = CFolderMakers::Make(FolderRole::CollectionFolder, "PC", args);
         if (!snapshot)
             return FALSE;
+        snapshot->SetComponentType(kPlanCacheComponent, CString());
         if (auto* collection = dynamic_cast<CFolderCollection*>(snapshot))
             collection->SetReleaseLevels(GetServerVRM(), CString());
         AddChild(snapshot, -1);

@@ -1252,6 +1252,8 @@ TEST_F(JobWaitCollectionUserPathTest, ALinkedCollectionListsItsPlanCacheSnapshot
             linked = static_cast<int>(i);
     ASSERT_GE(linked, 0) << "the snapshot " << table.ToStdString() << " is listed";
     EXPECT_EQ(rows[static_cast<size_t>(linked)]->GetValue(1), "Linked Plan Cache snapshot " + snapshot);
+    EXPECT_EQ(static_cast<int>(rows[static_cast<size_t>(linked)]->GetDocument().m_iComponentType), 9)
+        << "its reports are the plan cache's";
     EXPECT_EQ(rows[static_cast<size_t>(linked) + 1]->GetValue(0), "Server side output files");
 }
 
