@@ -50,7 +50,8 @@ BOOL CFolderCollection::BuildReportCatalogList(CFolder* parent, std::vector<CFol
 BOOL CFolderCollection::BuildCollectionContents()
 {
     auto* tables = new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, m_strCollectionLib);
-    tables->SetValue(0, m_strCollectionName);
+    // Named "SQL tables"; it lists only this collection's tables.
+    tables->m_strCollection = m_strCollectionName;
     AddChild(tables, -1);
     std::vector<CFolder*> sections;
     BuildReportCatalogList(this, &sections, "SUM");

@@ -42,6 +42,8 @@ struct FolderMakeArgs
     int folderType = -1;
     CString library;
     CString collection;
+    // The snapshot name of a plan-cache table linked from a job-wait collection.
+    CString snapshot;
     const LibraryListEntry* row = nullptr;
     CReportCatalogEntry* entry = nullptr;
     bool active = false;

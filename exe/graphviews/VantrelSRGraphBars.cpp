@@ -532,7 +532,21 @@ void CVantrelSRGraphDisplay::PrepareDisplay()
     SRGraphDisplay::PrepareDisplay();
     const int subtype = GetChartSubtype();
     if (subtype == 11 || subtype == 12)
+    {
         PrepareStackedScale();
+        return;
+    }
+    // Bars, strata and areas grow from zero: a scale of the data alone would draw the
+    // smallest value with no height.
+    const bool fromZero = subtype == 2 || subtype == 3 || subtype == 14 || subtype == 37 || subtype == 38;
+    // A range given to the display fixes or bounds the scale itself.
+    const bool ranged = HasStyle(SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE) && GetMaxRangeY() > GetMinRangeY();
+    if (fromZero && !ranged && !HasStyle(SRG_DS_LOG) && !GetScaleY().IsEmpty())
+    {
+        CScale scale = GetScaleY();
+        scale.Range(0.0);
+        SetScaleY(scale);
+    }
 }
 
 void CVantrelSRGraphDisplay::PrepareStackedScale()
@@ -559,6 +573,9 @@ void CVantrelSRGraphDisplay::PrepareStackedScale()
     if (!scale.IsEmpty() && scale.GetMax() < 0)
         scale.SetMax(-scale.GetMax());
     const bool ranged = GetMaxRangeY() > GetMinRangeY();
+    // The stacks stand on zero.
+    if (!scale.IsEmpty() && !(HasStyle(SRG_DS_FIXED_RANGE) && ranged))
+        scale.Range(0.0);
     if (HasStyle(SRG_DS_EXTEND_RANGE) && ranged)
     {
         if (HasStyle(SRG_DS_FIXED_RANGE))

@@ -4,6 +4,8 @@
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderVorskFlags.h"
+#include "CodeLookups.h"
+#include "HostApiWrappers.h"
 #include "JobWaitResourceIds.h"
 #include "ModuleTexts.h"
 #include "NumberText.h"
@@ -83,7 +85,70 @@ bool CFolderVorsk::CanSummarize()
 
 BOOL CFolderVorsk::BuildList()
 {
-    return BuildCollectionContents();
+    auto* tables = new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, m_strCollectionLib);
+    tables->m_strCollection = m_strCollectionName;
+    AddChild(tables, -1);
+    std::vector<CFolder*> sections;
+    BuildReportCatalogList(this, &sections, "SUM");
+    for (CFolder* section : sections)
+        AddChild(section, -1);
+    AddPlanCacheLink();
+    AddOutputFilesSection();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    return TRUE;
+}
+
+BOOL CFolderVorsk::AddPlanCacheLink()
+{
+    auto* flags = dynamic_cast<CFolderVorskFlags*>(GetFlags());
+    if (!flags || !flags->IsFlagSet(kPlanCacheLinkFlag))
+        return FALSE;
+    LookupRows rows;
+    if (!RunLookupQueryOnDataManager(m_strSystem,
+                                     "SELECT * FROM " + m_strCollectionLib + "/QAZKMVKPC_" + m_strCollectionName, {}, 1,
+                                     GetOwnerWindow(), rows) ||
+        rows.rows.empty())
+        return FALSE;
+    const CString table = CString(rows.Value(0, "TBL")).Trim();
+    const int slash = table.Find('/');
+    if (slash < 0)
+        return FALSE;
+    const CString library = table.Left(slash);
+    const CString file = table.Mid(slash + 1);
+    // Without a host session nothing is known of the table, and the link stays.
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return FALSE;
+    if (FileExists(session, library, file))
+    {
+        FolderMakeArgs args;
+        args.parent = this;
+        args.system = m_strSystem;
+        args.componentType = kPlanCacheComponent;
+        args.library = library;
+        args.collection = file;
+        args.snapshot = CString(rows.Value(0, "SNAPSHOT")).Trim();
+        CFolder* snapshot = CFolderMakers::Make(FolderRole::CollectionFolder, "PC", args);
+        if (!snapshot)
+            return FALSE;
+        snapshot->SetComponentType(kPlanCacheComponent, CString());
+        if (auto* collection = dynamic_cast<CFolderCollection*>(snapshot))
+            collection->SetReleaseLevels(GetServerVRM(), CString());
+        AddChild(snapshot, -1);
+        return TRUE;
+    }
+    // The snapshot is gone: the link and the library's cached collection rows go too.
+    CRemoteDBCommand::AddCommand(m_strSystem, "DROP TABLE " + m_strCollectionLib + "/QAZKMVKPC_" + m_strCollectionName,
+                                 "Plan cache link no longer valid; table deleted", CRemoteDBCommand::kQueueConnection,
+                                 FALSE);
+    for (const char* cache : {"QAZKMCOLS", "QAZKMLIBS"})
+        CRemoteDBCommand::AddCommand(m_strSystem,
+                                     "DELETE FROM QUSRSYS/" + CString(cache) + " WHERE LIBNAME = '" +
+                                         m_strCollectionLib + "' AND COLTYPE = 'VK'",
+                                     "Collections cache cleared for current library",
+                                     CRemoteDBCommand::kQueueConnection, FALSE);
+    CRemoteDBCommand::StartThread();
+    return FALSE;
 }
 
 CFolder* CFolderVorsk::CreateSectionFolder(CFolder* parent)

@@ -109,6 +109,11 @@ public:
     CString m_strMatchedInterval;
 
 private:
+    static constexpr int kPlanCacheLinkFlag = 38;
+    static constexpr int kPlanCacheComponent = 9;
+    // The plan-cache snapshot the collection is linked to, as a child when its table is on
+    // the host; a link to a dropped table is removed. TRUE when added.
+    BOOL AddPlanCacheLink();
     CString m_strReportVersionFilter;
     // The found tasks (none when not found) as the job-pair dialog's preset filter and job keys.
     void HandFoundTasksToGraph(bool found);

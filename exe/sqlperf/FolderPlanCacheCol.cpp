@@ -136,7 +136,8 @@ BOOL CFolderPlanCacheCol::BuildList()
     if (!IsSnapshot() && !IsLive())
     {
         auto* tables = new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, m_strCollectionLib);
-        tables->SetValue(0, m_strCollectionName);
+        // Named "SQL tables"; it lists only this collection's tables.
+        tables->m_strCollection = m_strCollectionName;
         AddChild(tables, -1);
     }
     // A snapshot holds its statements themselves: the catalogue's sections apply without a summary.

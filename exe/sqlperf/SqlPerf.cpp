@@ -62,7 +62,8 @@ void InstallFolders()
     CFolderMakers::Register(FolderRole::CollectionFolder, SqlPerfIds::kPlanCacheCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             {
-                                return new CFolderPlanCacheCol(args.parent, args.library, args.collection,
+                                const CString snapshot = args.snapshot.IsEmpty() ? args.collection : args.snapshot;
+                                return new CFolderPlanCacheCol(args.parent, args.library, snapshot,
                                                                args.collection, CString(), CString(), CString(),
                                                                CString(), CString(), CString());
                             });

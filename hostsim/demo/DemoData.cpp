@@ -498,6 +498,23 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
     recorded.extraSnapshots = options.recordedSnapshots;
     if (!DemoPlanCache::AddRecorded(db, options.systemName, options.seed, first, last, recorded, error))
         return false;
+    // The linked collection's link table names the snapshot, and its flags say so.
+    if (const size_t slash = linked.find('/'); slash != std::string::npos)
+    {
+        const std::string library = linked.substr(0, slash);
+        const std::string member = linked.substr(slash + 1);
+        const std::string link = "QAZKMVKPC_" + member;
+        const std::string reference =
+            "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(library, link));
+        if (!AddTable(db, library, link, "TBL CHAR(30), SNAPSHOT CHAR(30), QROHASH VARCHAR(2500)", error) ||
+            !RunDemoStatement(db, "INSERT INTO " + reference + "(TBL, SNAPSHOT, QROHASH) VALUES(?, ?, '')",
+                              {"SQLPERF/PCSNAP2", "Nightly plan cache 2"}, error) ||
+            !RunDemoStatement(db,
+                              "UPDATE \"QUSRSYS/QAZKMCOLS\" SET FLAGS = ? WHERE LIBNAME = ? AND COLNAME = ? AND "
+                              "COLTYPE = 'VK'",
+                              {JobWaitCollectionFlags::Compute(db, library, member), library, member}, error))
+            return false;
+    }
     for (const char* file : {"PCSNAP1", "DBMON1"})
         if (!RunDemoStatement(db,
                               "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(SAVED00001, SAVE_00001, NAME_00001, FREE_00001) "

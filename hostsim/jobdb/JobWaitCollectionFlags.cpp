@@ -18,14 +18,14 @@ const std::pair<const char*, size_t> kFilePositions[] = {
 
 // The tables the collection summary leaves, as prefixes of the collection's name, and the
 // positions each sets: the summary (0, 1, 2), its situations (3), the interval summary and
-// its join (41, 44).
+// its join (41, 44); the link to a plan-cache snapshot (38).
 constexpr struct
 {
     const char* prefix;
     size_t positions[2];
     size_t count;
 } kSummaryTables[] = {{"QAZKMVKSUM_", {0}, 1},     {"QAZKMVKGAP_", {1}, 1},         {"QAZKMVKTL_", {2}, 1},
-                      {"QAZKMVKANL_DTL_", {3}, 1}, {"QAZKMVKINTSUM_", {41, 44}, 2}};
+                      {"QAZKMVKANL_DTL_", {3}, 1}, {"QAZKMVKINTSUM_", {41, 44}, 2}, {"QAZKMVKPC_", {38}, 1}};
 
 std::string TrimmedUpper(std::string value)
 {

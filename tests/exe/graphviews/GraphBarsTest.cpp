@@ -278,7 +278,8 @@ TEST_F(Bars, StackedScalesHoldThePartialSums)
         double minimum, maximum;
     };
     const Case cases[] = {
-        {{{10, 20}, {30, 40}, {5, 5}}, false, 10, 65},
+        // The lowest stack of 10 shows: the scale starts at zero.
+        {{{10, 20}, {30, 40}, {5, 5}}, false, 0, 65},
         {{{10, -20}, {30, -40}}, false, -60, 40},
         {{{10, 20}, {30, 40}}, true, 0, 100},
     };
@@ -293,5 +294,26 @@ TEST_F(Bars, StackedScalesHoldThePartialSums)
         chart.Draw();
         EXPECT_EQ(display->GetScaleY().GetMin(), c.minimum);
         EXPECT_EQ(display->GetScaleY().GetMax(), c.maximum);
+    }
+}
+
+TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesKeepTheirData)
+{
+    struct Case
+    {
+        int subtype;
+        double minimum;
+    };
+    // Vertical and horizontal bars, area, strata; a line keeps the data's own range.
+    for (const Case c : {Case{3, 0}, Case{2, 0}, Case{14, 0}, Case{37, 0}, Case{1, 40}})
+    {
+        SCOPED_TRACE(c.subtype);
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        DisplayChart chart(display);
+        display->SetChartType(1, c.subtype);
+        chart.Fill({{40, 90, 60}});
+        chart.Draw();
+        EXPECT_EQ(display->GetScaleY().GetMin(), c.minimum);
+        EXPECT_EQ(display->GetScaleY().GetMax(), 90);
     }
 }

@@ -284,18 +284,27 @@ TEST_F(GraphViewCommandsHostTest, TypeAndPageChangesShowInTheDrawnBars)
     // Y1 scale halved: the maximum is half the page's, a bar not cut off twice as tall.
     Choose(*view, ID_GRAPH_BARS_20);
     plot = Plot(*view);
-    const CPoint bar = BarPoint(*view, 4);
+    // A bar below half the plot, so that the halved scale does not cut it off.
+    CPoint bar(-1, -1);
+    int before = 0;
+    const QImage full = Grab(*view);
+    for (int index = 0; index < 20 && bar.x < 0; ++index)
+    {
+        const CPoint point = BarPoint(*view, index);
+        const int height = point.x < 0 ? 0 : ColumnHeight(full, plot, kBarColour, point.x);
+        if (height > 10 && height < plot.Height() / 2 - 5)
+            bar = point, before = height;
+    }
     ASSERT_GE(bar.x, 0);
-    const int before = ColumnHeight(Grab(*view), plot, kBarColour, bar.x);
     const CString pageMax = view->GetGraphDefinition()->m_strY1CurrentPageMax;
     Choose(*view, ID_GRAPH_Y1_SCALE_0_5);
     const CString half = FormatDouble(TextToDouble(pageMax) * 0.5, 3);
     EXPECT_EQ(view->GetGraphDefinition()->m_strY1ScaleMax, half);
     EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Y1 scale set to " + half));
     const int after = ColumnHeight(Grab(*view), Plot(*view), kBarColour, bar.x);
-    // The scale starts at the data's minimum, so the bar grows at least twofold.
+    // Both scales start at zero: the bar is twice as tall.
     EXPECT_GE(after, 2 * before - 3) << before;
-    EXPECT_LT(after, 3 * before) << before;
+    EXPECT_LE(after, 2 * before + 3) << before;
     Choose(*view, ID_GRAPH_Y1_SCALE_RESET);
     EXPECT_TRUE(view->GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
     EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Y1 scale reset"));

@@ -10,6 +10,7 @@
 #include "CodeLookups.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "FolderSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
@@ -28,6 +29,7 @@
 #include "RemoteCommandQueue.h"
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
+#include "SqlPerf.h"
 #include "TextHelpers.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -48,6 +50,9 @@
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
+
+#include <algorithm>
+#include <memory>
 
 
 namespace
@@ -1152,4 +1157,157 @@ TEST_F(JobWaitPropertiesUserPathTest, ASummarisedCollectionsJobPairDialogDrawsIt
         EXPECT_NEAR(std::atof(faults[i].GetString()), std::atof(expected.Value(i, "T5").GetString()) / 1000000.0,
                     1e-6);
     }
+}
+
+class JobWaitCollectionUserPathTest : public JobWaitPropertiesUserPathTest
+{
+protected:
+    // The plan-cache folders the linked snapshot is made of, as the program's start installs them.
+    void SetUp() override
+    {
+        JobWaitPropertiesUserPathTest::SetUp();
+        InstallSqlPerf();
+    }
+    // The collection of VKDATA1 opened from the tree by clicks; the list's rows once they
+    // are the collection's (empty when the way failed), and the tree's path to it.
+    std::vector<CFolder*> OpenCollection(const CString& member, std::vector<QString>& path)
+    {
+        QString root;
+        QString library;
+        if (!OpenLibrary("VKDATA1", &root, &library))
+            return {};
+        CFolderVorsk* folder = nullptr;
+        RowOf(member, folder);
+        if (!folder)
+            return {};
+        QString item;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* parent = Find({root, "Libraries", library});
+                for (int i = 0; parent && i < parent->childCount(); ++i)
+                    if (parent->child(i)->text(0).toUpper() == member.Q())
+                        item = parent->child(i)->text(0);
+                return !item.isEmpty();
+            },
+            30000));
+        path = {root, "Libraries", library, item};
+        Open(path);
+        if (HasFatalFailure())
+            return {};
+        std::vector<CFolder*> rows;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* current = m_list->GetCurrentFolder();
+                if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorsk*>(current))
+                    return false;
+                rows = m_list->GetFolderArray();
+                return !rows.empty() && std::all_of(rows.begin(), rows.end(), CFolder::IsValidFolder);
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return rows;
+    }
+};
+
+// A collection opened from the tree lists its analysis tables under "SQL tables", as the
+// library does, and that folder keeps to the collection's own tables.
+TEST_F(JobWaitCollectionUserPathTest, ACollectionsSQLTablesRowIsNamedSoAndKeepsToTheCollection)
+{
+    const CString member = HostValue("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                     "AND ENDTOD IS NOT NULL ORDER BY COLNAME",
+                                     "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    std::vector<QString> path;
+    const std::vector<CFolder*> rows = OpenCollection(member, path);
+    ASSERT_FALSE(rows.empty());
+    auto* tables = dynamic_cast<CFolderSubRoot*>(rows.front());
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(tables->GetFolderType(), CFolderSubRoot::kSQLTables);
+    EXPECT_EQ(tables->GetValue(0), "SQL tables");
+    EXPECT_EQ(tables->m_strCollection, member) << "its list keeps to the collection's tables";
+    path.push_back("SQL tables");
+    EXPECT_NE(Find(path), nullptr) << "the tree names it so too";
+}
+
+// The collection linked to a plan-cache snapshot lists the snapshot after its report
+// sections, named by its table with the host's snapshot name.
+TEST_F(JobWaitCollectionUserPathTest, ALinkedCollectionListsItsPlanCacheSnapshot)
+{
+    const CString link = HostValue("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                                   "TABLE_NAME LIKE 'QAZKMVKPC_%' ORDER BY TABLE_NAME",
+                                   "TABLE_NAME");
+    ASSERT_TRUE(link.Left(10) == "QAZKMVKPC_") << "the demo host links a collection: " << link.ToStdString();
+    const CString member = link.Mid(10);
+    const CString table = HostValue("SELECT TBL FROM VKDATA1/" + link, "TBL");
+    const CString snapshot = HostValue("SELECT SNAPSHOT FROM VKDATA1/" + link, "SNAPSHOT");
+    ASSERT_FALSE(table.IsEmpty());
+    std::vector<QString> path;
+    const std::vector<CFolder*> rows = OpenCollection(member, path);
+    ASSERT_GE(rows.size(), 3u);
+    int linked = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]->GetValue(0) == table)
+            linked = static_cast<int>(i);
+    ASSERT_GE(linked, 0) << "the snapshot " << table.ToStdString() << " is listed";
+    EXPECT_EQ(rows[static_cast<size_t>(linked)]->GetValue(1), "Linked Plan Cache snapshot " + snapshot);
+    EXPECT_EQ(static_cast<int>(rows[static_cast<size_t>(linked)]->GetDocument().m_iComponentType), 9)
+        << "its reports are the plan cache's";
+    EXPECT_EQ(rows[static_cast<size_t>(linked) + 1]->GetValue(0), "Server side output files");
+}
+
+// A thread graph's bars stand on zero: the bar of the smallest value is drawn with the
+// height its value gives, not flat on a scale that starts at that value.
+TEST_F(JobWaitPropertiesUserPathTest, TheSmallestBarOfAThreadGraphIsDrawnWithItsHeight)
+{
+    InstallGraphWindows();
+    const CString member = HostValue("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                 "AND ENDTOD IS NOT NULL ORDER BY COLNAME",
+                                 "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    ASSERT_TRUE(OpenLibrary("VKDATA1"));
+    CFolderVorsk* folder = nullptr;
+    RowOf(member, folder);
+    ASSERT_NE(folder, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelVKGraphView* view = nullptr;
+    OpenRowGraph(folder, "Current users", true, window, view);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return GraphBarPoint(*view, 0).x >= 0; }));
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    SRGraph* chart = view->GetGraph();
+    const int bars = display->GetIndexCount();
+    ASSERT_GT(bars, 1);
+    int smallest = -1;
+    double low = 0;
+    double high = 0;
+    for (int i = 0; i < bars; ++i)
+    {
+        bool isNull = false;
+        const double value = chart->GetValue(i, 0, &isNull);
+        if (isNull || value <= 0)
+            continue;
+        if (smallest < 0 || value < low)
+            smallest = i, low = value;
+        high = std::max(high, value);
+    }
+    ASSERT_GE(smallest, 0);
+    ASSERT_LT(low, high) << "the users' wait times differ";
+    EXPECT_LE(display->ValueScale().GetMin(), 0.0);
+
+    // The rows of the plot where the kit finds the bar, in its middle column.
+    const CPoint at = GraphBarPoint(*view, smallest);
+    ASSERT_GE(at.x, 0);
+    const CRect plot = display->GetPlotRect();
+    int height = 0;
+    for (int y = plot.bottom; y > plot.top; --y)
+    {
+        std::unique_ptr<SRGraphPosition> position(chart->GetPosition(CPoint(at.x, y)));
+        height += position->hit && position->index == smallest && position->group == 0;
+    }
+    const double expected = low / display->ValueScale().GetMax() * plot.Height();
+    EXPECT_GE(height, 3);
+    EXPECT_GE(height, expected * 0.8) << "value " << low << " of " << high;
 }

@@ -319,7 +319,8 @@ TEST_F(SysCollHostTest, ChildrenComeInBuildListOrder)
     ASSERT_GE(folder->GetChildCount(), 3);
     ASSERT_NE(folder->GetChild(0), nullptr);
     EXPECT_EQ(folder->GetChild(0)->GetFolderType(), CFolderSubRoot::kSQLTables);
-    EXPECT_EQ(folder->GetChild(0)->GetValue(0), folder->m_strCollectionName);
+    EXPECT_EQ(folder->GetChild(0)->GetValue(0), "SQL tables");
+    EXPECT_EQ(folder->GetChild(0)->m_strCollection, folder->m_strCollectionName);
     const int count = folder->GetChildCount();
     auto* output = dynamic_cast<CFolderZYVSection*>(folder->GetChild(count - 2));
     auto* user = dynamic_cast<CFolderZYVSection*>(folder->GetChild(count - 1));

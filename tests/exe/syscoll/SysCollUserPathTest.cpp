@@ -700,19 +700,13 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
 
     // A right click in the graph opens its menu; "Vertical bars" there draws the line's
     // intervals as filled bars.
-    const auto fillRuns = [](const QImage& drawn, const CRect& area, QRgb fill)
+    const auto fillPixels = [](const QImage& drawn, const CRect& area, QRgb fill)
     {
-        int runs = 0;
+        int pixels = 0;
         for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left, length = 0; x <= area.right; ++x)
-                if (x < area.right && drawn.pixel(x, y) == fill)
-                    ++length;
-                else
-                {
-                    runs += length >= 6;
-                    length = 0;
-                }
-        return runs;
+            for (int x = area.left; x < area.right; ++x)
+                pixels += drawn.pixel(x, y) == fill;
+        return pixels;
     };
     PopupItemStates menu;
     ChooseFromPopupWhenShown(ID_GRAPH_TYPE_VBAR, &menu);
@@ -729,18 +723,19 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     ASSERT_NE(bars, nullptr);
     const CRect barPlot = bars->GetPlotRect();
     const QImage redrawn = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // The fill of the bars: the commonest colour along the plot's lowest rows.
+    // The fill of the bars: the commonest colour of the plot.
     std::map<QRgb, int> lowColours;
-    for (int x = barPlot.left; x < barPlot.right; ++x)
-        ++lowColours[redrawn.pixel(x, barPlot.bottom - 2)];
+    for (int y = barPlot.top; y < barPlot.bottom; ++y)
+        for (int x = barPlot.left; x < barPlot.right; ++x)
+            ++lowColours[redrawn.pixel(x, y)];
     const QRgb background = redrawn.pixel(barPlot.left + 1, barPlot.top + 1);
     QRgb fill = background;
     int most = 0;
     for (const auto& [colour, count] : lowColours)
         if (colour != background && count > most)
             fill = colour, most = count;
-    EXPECT_GT(fillRuns(redrawn, barPlot, fill), 50) << "the bars are filled";
-    EXPECT_GT(fillRuns(redrawn, barPlot, fill), 2 * fillRuns(image, plot, fill));
+    EXPECT_GT(fillPixels(redrawn, barPlot, fill), barPlot.Width() * barPlot.Height() / 10) << "the bars are filled";
+    EXPECT_GT(fillPixels(redrawn, barPlot, fill), 2 * fillPixels(image, plot, fill));
 
     // From the same menu: the frozen legend freed and hidden, then frozen at 25 % of the
     // window's width.
