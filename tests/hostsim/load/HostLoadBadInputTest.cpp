@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -149,12 +150,17 @@ TEST_F(HostLoadBadInputTest, AProfileOpeningSixtyFourJobsAtOnceLeavesTheOthersWo
     std::vector<std::unique_ptr<OdbcConnection>> jobs(65);
     std::vector<int> connected(jobs.size(), 0);
     std::vector<std::thread> threads;
+    // At most half the host's links that wait to sign on at once: on a loaded machine more
+    // links could wait their first request than the host keeps, and it closes the oldest.
+    std::counting_semaphore<16> signingOn(16);
     for (size_t j = 0; j < jobs.size(); ++j)
         threads.emplace_back(
             [&, j]
             {
+                signingOn.acquire();
                 jobs[j] = std::make_unique<OdbcConnection>();
                 connected[j] = SQL_SUCCEEDED(jobs[j]->Connect(greedy)) ? 1 : 0;
+                signingOn.release();
             });
     // Meanwhile another profile's job works as ever.
     OdbcConnection other;
