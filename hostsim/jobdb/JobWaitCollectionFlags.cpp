@@ -1,9 +1,7 @@
 #include "JobWaitCollectionFlags.h"
 
-#include "AsciiText.h"
+#include "CollectionFlagsFunction.h"
 #include "HostCatalog.h"
-#include "HostMembers.h"
-#include "HostSql.h"
 
 #include <sqlite3.h>
 
@@ -27,40 +25,9 @@ constexpr struct
 } kSummaryTables[] = {{"QAZKMVKSUM_", {0}, 1},     {"QAZKMVKGAP_", {1}, 1},         {"QAZKMVKTL_", {2}, 1},
                       {"QAZKMVKANL_DTL_", {3}, 1}, {"QAZKMVKINTSUM_", {41, 44}, 2}, {"QAZKMVKPC_", {38}, 1}};
 
-std::string TrimmedUpper(std::string value)
-{
-    while (!value.empty() && value.back() == ' ')
-        value.pop_back();
-    while (!value.empty() && value.front() == ' ')
-        value.erase(0, 1);
-    return AsciiUpper(value);
-}
-
-bool MemberHasRows(sqlite3* db, const std::string& library, const char* file, const std::string& collection)
-{
-    if (!HostCatalog::FindFile(db, library, file))
-        return false;
-    const auto member = HostMembers::Find(db, library, file, collection);
-    if (!member)
-        return false;
-    HostSql any(db, ("SELECT 1 FROM " + member->SqliteName() + " LIMIT 1").c_str());
-    return any.Step();
-}
-
 void FlagsFunction(sqlite3_context* context, int, sqlite3_value** arguments)
 {
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL)
-        return sqlite3_result_null(context);
-    auto text = [](sqlite3_value* value)
-    {
-        const unsigned char* bytes = sqlite3_value_text(value);
-        return TrimmedUpper(bytes ? reinterpret_cast<const char*>(bytes) : std::string());
-    };
-    const std::string flags =
-        JobWaitCollectionFlags::Compute(sqlite3_context_db_handle(context), text(arguments[0]), text(arguments[1]));
-    if (flags.empty())
-        return sqlite3_result_null(context);
-    sqlite3_result_text(context, flags.c_str(), static_cast<int>(flags.size()), SQLITE_TRANSIENT);
+    CollectionFlagsFunction::Answer(context, arguments, JobWaitCollectionFlags::Compute);
 }
 } // namespace
 
@@ -68,11 +35,11 @@ namespace JobWaitCollectionFlags
 {
 std::string Compute(sqlite3* db, const std::string& library, const std::string& collection)
 {
-    if (!MemberHasRows(db, library, "QAPYVKRUNI", collection))
+    if (!CollectionFlagsFunction::MemberHasRows(db, library, "QAPYVKRUNI", collection))
         return std::string();
     std::string flags(kLength, '0');
     for (const auto& [file, position] : kFilePositions)
-        if (MemberHasRows(db, library, file, collection))
+        if (CollectionFlagsFunction::MemberHasRows(db, library, file, collection))
             flags[position] = '1';
     for (const auto& table : kSummaryTables)
         if (HostCatalog::Find(db, library, table.prefix + collection, ""))
