@@ -1,13 +1,12 @@
 #include "FolderJVMCol.h"
 
-#include "FolderMinorSection.h"
 #include "MinorIds.h"
 
-IMPLEMENT_DYNAMIC(CFolderJVMCol, CFolderCollection)
+IMPLEMENT_DYNAMIC(CFolderJVMCol, CFolderMinorCol)
 
 CFolderJVMCol::CFolderJVMCol(CFolder* parent, const CString& collection, const CString& library, const CString& table,
                              const CString& created)
-    : CFolderCollection(parent, library, collection), m_strCreated(created), m_strTable(table)
+    : CFolderMinorCol(parent, library, collection), m_strCreated(created), m_strTable(table)
 {
     SetFolderType(MinorIds::kJvmCollectionFolderType);
     SplitTableName(table, m_strJobName, m_strJobUser, m_strJobNumber);
@@ -55,39 +54,7 @@ int CFolderJVMCol::DisplayProperties(IVantrelWindow* window)
     return m_bSQLTable || m_bSQLIndex ? CFolderCollection::DisplayProperties(window) : 0;
 }
 
-int CFolderJVMCol::Delete()
+CString CFolderJVMCol::OwnTablesCondition() const
 {
-    // The collection's own delete program is not on the host yet: nothing is done.
-    return m_bSQLTable || m_bSQLIndex ? CFolderCollection::Delete() : 0;
-}
-
-BOOL CFolderJVMCol::BuildList()
-{
-    std::vector<CFolder*> sections;
-    BuildReportCatalogList(this, &sections, m_strCategory);
-    for (CFolder* section : sections)
-        AddChild(section, -1);
-    AddOutputFilesSection();
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
-    return TRUE;
-}
-
-CString CFolderJVMCol::GetReportVersionFilter()
-{
-    if (m_strVersionFilter.IsEmpty())
-        m_strVersionFilter = MinorIds::kReportVersionFilter;
-    return m_strVersionFilter;
-}
-
-CFolder* CFolderJVMCol::CreateSectionFolder(CFolder* parent)
-{
-    return new CFolderMinorSection(parent, MinorIds::kSectionFolderType, CFolderSection::kReportKind, CString());
-}
-
-void CFolderJVMCol::AddSection(int folderType, int sectionKind)
-{
-    auto* section = new CFolderMinorSection(this, folderType, sectionKind,
-                                            "TABLE_NAME LIKE 'QAZKMJVM%" + m_strCollectionName + "'");
-    section->SetSectionKind(sectionKind);
-    AddChild(section, -1);
+    return "TABLE_NAME LIKE 'QAZKMJVM%" + m_strCollectionName + "'";
 }

@@ -1,9 +1,9 @@
 #pragma once
 // One JVM collection: a QAZKMJVMGC_<job>_<user>_<number> table of a library, its job
 // parts in the list row, the component's reports, its output tables and user reports.
-#include "FolderCollection.h"
+#include "FolderMinorCol.h"
 
-class CFolderJVMCol : public CFolderCollection
+class CFolderJVMCol : public CFolderMinorCol
 {
     DECLARE_DYNAMIC(CFolderJVMCol)
 public:
@@ -12,11 +12,6 @@ public:
 
     bool HasProperties() override { return false; }
     int DisplayProperties(IVantrelWindow* window) override;
-    int Delete() override;
-    BOOL BuildList() override;
-    CString GetReportVersionFilter() override;
-    CFolder* CreateSectionFolder(CFolder* parent) override;
-    void AddSection(int folderType, int sectionKind) override;
     void SetRowValues(CODBCDataManager* rows) override;
 
     // The job name, user and number of a QAZKMJVMGC_ table name; the parts not found stay empty.
@@ -27,5 +22,7 @@ public:
     CString m_strJobName;
     CString m_strJobUser;
     CString m_strJobNumber;
-    CString m_strVersionFilter;
+
+protected:
+    CString OwnTablesCondition() const override;
 };

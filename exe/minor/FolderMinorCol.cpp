@@ -1,0 +1,49 @@
+#include "FolderMinorCol.h"
+
+#include "FolderMinorSection.h"
+#include "MinorIds.h"
+
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CFolderMinorCol, CFolderCollection)
+
+CFolderMinorCol::CFolderMinorCol(CFolder* parent, const CString& library, const CString& collection)
+    : CFolderCollection(parent, library, collection)
+{
+}
+
+int CFolderMinorCol::Delete()
+{
+    // The collection's own delete program is not on the host yet: nothing is done.
+    return m_bSQLTable || m_bSQLIndex ? CFolderCollection::Delete() : 0;
+}
+
+BOOL CFolderMinorCol::BuildList()
+{
+    std::vector<CFolder*> sections;
+    BuildReportCatalogList(this, &sections, m_strCategory);
+    for (CFolder* section : sections)
+        AddChild(section, -1);
+    AddOutputFilesSection();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    return TRUE;
+}
+
+CString CFolderMinorCol::GetReportVersionFilter()
+{
+    if (m_strVersionFilter.IsEmpty())
+        m_strVersionFilter = MinorIds::kReportVersionFilter;
+    return m_strVersionFilter;
+}
+
+CFolder* CFolderMinorCol::CreateSectionFolder(CFolder* parent)
+{
+    return new CFolderMinorSection(parent, MinorIds::kSectionFolderType, CFolderSection::kReportKind, CString());
+}
+
+void CFolderMinorCol::AddSection(int folderType, int sectionKind)
+{
+    auto* section = new CFolderMinorSection(this, folderType, sectionKind, OwnTablesCondition());
+    section->SetSectionKind(sectionKind);
+    AddChild(section, -1);
+}
