@@ -43,7 +43,7 @@ int Usage()
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N]\n"
                          "                  [--demo-trace-events N]\n"
-                         "                  [--time-zone ZONE] [--server-libraries base|all]\n"
+                         "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
@@ -107,6 +107,13 @@ int main(int argc, char** argv)
             if (options["--password-hashing"] != "light" && options["--password-hashing"] != "standard")
                 return Usage();
             create.lightHashing = options["--password-hashing"] == "light";
+        }
+        if (options.count("--user-collects"))
+        {
+            // The user may use the collector functions, as ADDZKMUSR grants.
+            if (options["--user-collects"] != "yes" && options["--user-collects"] != "no")
+                return Usage();
+            create.userCollects = options["--user-collects"] == "yes";
         }
         if (options.count("--demo-seed"))
         {

@@ -170,8 +170,6 @@ CommandOutcome CommandInterpreter::TcpServer(const ClCommand& command, bool star
 // them takes security administrator authority, as changing a profile does.
 CommandOutcome CommandInterpreter::Addzkmusr(const ClCommand& command)
 {
-    static const char* const kProductFunctions[] = {"QKVD_SERVICE_VORSKER", "QKVD_SERVICE_TRACE",
-                                                    "QKVD_SERVICE_QUEXIL"};
     for (const auto& [keyword, value] : command.keywords)
         if (keyword != "USERNAME")
             return ParameterError("CPD0043", {keyword});
@@ -182,7 +180,7 @@ CommandOutcome CommandInterpreter::Addzkmusr(const ClCommand& command)
         return EscapeOutcome("CPF2204", {profile});
     if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), "*SECADM"))
         return EscapeOutcome("CPF2217", {profile});
-    for (const char* function : kProductFunctions)
+    for (const char* function : HostProfiles::kCollectorFunctions)
         if (!HostProfiles::SetFunctionUsage(*m_job.store, function, profile, true))
             return EscapeOutcome("CPF2204", {profile});
     return Completed("CPC2207", {profile});

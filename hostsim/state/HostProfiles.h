@@ -23,4 +23,7 @@ bool SetSpecialAuthorities(HostStore& store, const std::string& user, const std:
 int FunctionUsage(HostStore& store, const std::string& function, const std::string& user);
 // Gives the profile its own usage; false for an unknown profile or function.
 bool SetFunctionUsage(HostStore& store, const std::string& function, const std::string& user, bool allowed);
+// The product's collector functions, which ADDZKMUSR lets a profile use.
+inline constexpr const char* kCollectorFunctions[] = {"QKVD_SERVICE_VORSKER", "QKVD_SERVICE_TRACE",
+                                                      "QKVD_SERVICE_QUEXIL"};
 } // namespace HostProfiles

@@ -30,6 +30,7 @@
 #include "DemoIlePrograms.h"
 #include "HostIlePrograms.h"
 
+#include "HostProfiles.h"
 #include "HostSql.h"
 #include <sodium.h>
 
@@ -194,8 +195,15 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                        nullptr);
     sqlite3_bind_text(statement, 1, AsciiUpper(options.user).c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
-    const bool stored = sqlite3_step(statement) == SQLITE_DONE;
+    bool stored = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
+    if (options.userCollects)
+        for (const char* function : HostProfiles::kCollectorFunctions)
+            stored = stored && HostSql(state.db, "INSERT OR REPLACE INTO function_usage(function, user, usage) "
+                                                 "VALUES(?, ?, '*ALLOWED')")
+                                   .Bind(1, function)
+                                   .Bind(2, AsciiUpper(options.user))
+                                   .Run();
     if (!stored || !PutSystemValue(state.db, "SYSNAME", AsciiUpper(options.systemName)) ||
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
         !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||

@@ -5,6 +5,7 @@
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostObjectTable.h"
+#include "HostProfiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -180,4 +181,27 @@ TEST_F(CollectorCommandsTest, EndingASubsystemEndsItAndItsJobs)
             active = subsystem.active;
     EXPECT_FALSE(active);
     EXPECT_EQ(Run("ENDSBS SBS(QZKMSBS) OPTION(*IMMED)").messageId, "CPF1054");
+}
+
+// A host made for a collecting user lets its user use the collector functions, as
+// ADDZKMUSR would; any other host leaves them at the functions' default, denied.
+TEST(HostCreateUserTest, TheCreatedUserMayUseTheCollectorFunctionsOnlyWhenTheHostIsMadeSo)
+{
+    for (const bool collects : {true, false})
+    {
+        SCOPED_TRACE(collects ? "collects" : "does not collect");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::string directory = folder.path().toStdString() + "/host";
+        HostCreateOptions create{directory, "COLSYS", "tuser", "tpassword"};
+        create.lightHashing = true;
+        create.userCollects = collects;
+        std::string error;
+        ASSERT_TRUE(HostStore::Create(create, error)) << error;
+        HostStore store;
+        ASSERT_TRUE(store.Open(directory, error)) << error;
+        for (const char* function : HostProfiles::kCollectorFunctions)
+            EXPECT_EQ(HostProfiles::FunctionUsage(store, function, "TUSER"), collects ? 1 : 0) << function;
+        EXPECT_EQ(HostProfiles::FunctionUsage(store, "QIBM_SERVICE_TRACE", "TUSER"), 0);
+    }
 }
