@@ -21,6 +21,7 @@ struct StartResult
 {
     int exitCode = -1;
     QString out;
+    QString err;
     QString log;
 };
 
@@ -73,6 +74,7 @@ protected:
         }
         result.exitCode = process.exitCode();
         result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
         const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("log file (\\S+)")).match(result.out);
         QFile log(match.captured(1));
         if (match.hasMatch() && log.open(QIODevice::ReadOnly))
@@ -222,7 +224,7 @@ TEST_F(CmdLineStart, AResourceLibraryOfAnotherVersionShowsTheMismatchAndWritesNo
 TEST_F(CmdLineStart, WithoutTheClientAccessProductTheStartEndsAfterItsCheck)
 {
     const StartResult result = StartWorkbench({});
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.contains(QStringLiteral("FRK Windows application package not installed")));
     EXPECT_TRUE(HasLine(result.log, QStringLiteral("FATAL"), QStringLiteral("FRK NOT installed")));
     EXPECT_TRUE(ProductValue("ExePath").isEmpty());

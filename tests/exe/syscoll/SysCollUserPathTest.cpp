@@ -252,8 +252,9 @@ protected:
     }
 
     // The list's graph row of that name, opened by a click and a double click; its view once
-    // its rows are in (and, with drawn, its first bar placed), not one of those opened before.
-    CVantrelSRGraphView* OpenListedGraph(const CString& graphName, std::vector<CVantrelSRGraphView*>& opened,
+    // its rows are in (and, with drawn, its first bar placed), not one of those opened before:
+    // those are known by their handles, as a closed view's address can come back for the next.
+    CVantrelSRGraphView* OpenListedGraph(const CString& graphName, std::vector<HWND>& opened,
                                          bool drawn)
     {
         int row = -1;
@@ -288,7 +289,7 @@ protected:
                     for (CVantrelMDIChildWndEx* child : children)
                         if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
                             if (auto* shown = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                                shown && std::find(opened.begin(), opened.end(), shown) == opened.end())
+                                shown && std::find(opened.begin(), opened.end(), shown->GetSafeHwnd()) == opened.end())
                                 view = shown;
                 }
                 if (view)
@@ -300,7 +301,7 @@ protected:
             << graphName.GetString() << "\n"
             << Logged().right(3000).toStdString();
         if (view)
-            opened.push_back(view);
+            opened.push_back(view->GetSafeHwnd());
         return view;
     }
 };
@@ -1061,7 +1062,7 @@ TEST_F(SysCollUserPathTest, AGraphOfAFewRowsOpenedFromItsSectionSpreadsItsBarsOv
         60000));
     Open({"Zyvanth", "Libraries", "Qpfrdata", name});
     Open({"Zyvanth", "Libraries", "Qpfrdata", name, "Disk reports"}, false);
-    std::vector<CVantrelSRGraphView*> opened;
+    std::vector<HWND> opened;
     // The section lists each graph with its description.
     for (CFolder* shown : m_list->GetFolderArray())
     {
@@ -1131,7 +1132,7 @@ TEST_F(SysCollUserPathTest, EveryGraphOfACollectionsSectionsShowsItsTitlesResolv
         {{"Disk reports"}, {"Disk response time", "Disk operations by interval", "Disk reads and writes"}},
         {{"Disk reports", "Memory pool graphs"}, {"Pool faults", "Database faults stacked by pool"}},
     };
-    std::vector<CVantrelSRGraphView*> opened;
+    std::vector<HWND> opened;
     for (const Case& c : cases)
     {
         std::vector<QString> path = collection;
