@@ -55,3 +55,17 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
      '', 'DROP PROCEDURE QZKMGUI/QZKMGVEVTS', 40, 'Events by type in a time range',
      'The trace''s events by type and subtype between two times', '', '', '0',
      'Events of <<LIBNAME>>/<<MBRNAME>> in the time range counted', '0', '');
+
+-- Made when the component opens; each binds the server library's program of the same name.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMGVDALL', 9, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVDALL (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVDALL''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVDALL', NULL, '', 'Deletes the members and analyses of a trace collection',
+     '', '', '0', '', '0', ''),
+    ('QZKMCRTFM', 9, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCRTFM (IN LIBNAME CHAR(10), IN FILENAME CHAR(10), IN MBRNAME CHAR(10)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCRTFM''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMCRTFM', NULL, '', 'Adds a member to a file of a collection library',
+     '', '', '0', '', '0', '');

@@ -3,8 +3,10 @@
 #include "FolderPexUserReport.h"
 #include "FolderPexVantrelReport.h"
 #include "FolderReportIds.h"
+#include "FoldersResourceIds.h"
 #include "PexCollection.h"
 #include "TraceResourceIds.h"
+#include "VirtualList.h"
 
 IMPLEMENT_DYNAMIC(CFolderPexAnalysisSection, CFolderSection)
 
@@ -14,7 +16,12 @@ CFolderPexAnalysisSection::CFolderPexAnalysisSection(CFolder* parent, int folder
     if (auto* collection = dynamic_cast<CPexCollection*>(parent))
         m_strRelease = collection->GetRelease();
     InitFieldDefinitions();
-    switch (folderType)
+    SetKindTexts();
+}
+
+void CFolderPexAnalysisSection::SetKindTexts()
+{
+    switch (m_iFolderType)
     {
     case kOutputFiles:
         SetValue(0, "Server side output files");
@@ -29,6 +36,31 @@ CFolderPexAnalysisSection::CFolderPexAnalysisSection(CFolder* parent, int folder
         SetValue(1, "Contains the new SQL-based reports generated for the current collection.");
         break;
     default:
+        break;
+    }
+}
+
+void CFolderPexAnalysisSection::SetupListColumns(CVirtualList* list)
+{
+    if (!list)
+        return;
+    switch (m_iFolderType)
+    {
+    case kReportSection:
+        list->AddColumn("Report", LVCFMT_LEFT);
+        list->AddColumn("Description", LVCFMT_LEFT);
+        list->AddColumn("Tree table", LVCFMT_LEFT);
+        break;
+    case kAnalysisNames:
+        list->AddColumn("Analysis Name", LVCFMT_LEFT);
+        InsertFieldColumns(list);
+        break;
+    case kSqlAnalyses:
+        list->AddColumn("Analysis Name", LVCFMT_LEFT);
+        list->AddColumnById(IDS_FOLDER_COLLECTION_TYPE, LVCFMT_LEFT);
+        break;
+    default:
+        CFolderSection::SetupListColumns(list);
         break;
     }
 }

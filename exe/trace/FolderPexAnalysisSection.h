@@ -11,7 +11,10 @@ public:
     static constexpr int kAnalysisNames = 212;
 
     CFolderPexAnalysisSection(CFolder* parent, int folderType, int sectionKind = kReportKind);
+    // The trace names and descriptions of the section's type, over the shared ones.
+    void SetKindTexts();
 
+    void SetupListColumns(CVirtualList* list) override;
     bool IsLeafInTree() override;
     bool CanEditFields() override { return m_iFolderType != kSqlAnalyses; }
     UINT GetMenuId() override;

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "CMenu.h"
 #include "FolderPexAnalysisSection.h"
+#include "FolderPexSubRoot.h"
 #include "FolderSection.h"
 #include "HostReceivers.h"
 #include "HostTimestamps.h"
@@ -10,6 +11,7 @@
 #include "PexDataDefinition.h"
 #include "TextHelpers.h"
 #include "TraceHelpers.h"
+#include "TraceIds.h"
 #include "TraceResourceIds.h"
 #include "TraceSheetMakers.h"
 #include "VirtualDataManager.h"
@@ -126,10 +128,15 @@ BOOL CPexCollection::BuildList()
     const int type = GetFolderType();
     if (type == kActive || type == kDumpedTwice)
         return TRUE;
+    // The library's analyses of this collection alone.
+    auto* analyses = new CFolderPexSubRoot(this, TraceIds::kAnalysesKind, m_strLib);
+    analyses->m_strCollection = m_strName;
+    AddChild(analyses, -1);
     std::vector<CFolder*> sections;
     BuildReportCatalogList(this, &sections, "SUM");
     for (CFolder* section : sections)
         AddChild(section, -1);
+    AddOutputFilesSection();
     AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
 }
@@ -144,6 +151,7 @@ void CPexCollection::AddSection(int folderType, int sectionKind)
     // The user reports and output files take their names and types from their kind.
     auto* section = new CFolderPexAnalysisSection(this, folderType, sectionKind);
     section->SetSectionKind(sectionKind);
+    section->SetKindTexts();
     AddChild(section, -1);
 }
 

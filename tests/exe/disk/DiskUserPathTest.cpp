@@ -212,6 +212,9 @@ TEST_F(DiskUserPathTest, ACatalogueReportOfTheRunningDiskCollectionOpensWithTheH
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
+    // Every routine the component needs was made as it opened.
+    EXPECT_FALSE(Logged().contains(QStringLiteral("could not be created"))) << Logged().right(3000).toStdString();
+    EXPECT_FALSE(Logged().contains(QStringLiteral("is neither on the host"))) << Logged().right(3000).toStdString();
 
     // Quexil, its libraries and definitions, the collector's library.
     ASSERT_NE(Find({"Quexil"}), nullptr);

@@ -65,6 +65,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace
@@ -412,6 +413,68 @@ TEST_F(TraceUserPathTest, EveryCatalogueSectionOfATraceListsItsEntries)
             20000));
         EXPECT_GT(entries, 0u);
     }
+}
+
+// The component opens without a routine left unmade, and a trace lists, around its catalogue
+// sections, the library's analyses of it, its server-side output files (the host's trace
+// files of its member) and the user's reports.
+TEST_F(TraceUserPathTest, ATraceListsItsAnalysesAndOutputFilesBesideItsSections)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(Logged().contains(QStringLiteral("could not be created"))) << Logged().right(3000).toStdString();
+    EXPECT_FALSE(Logged().contains(QStringLiteral("is neither on the host"))) << Logged().right(3000).toStdString();
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "PEX objects"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries"});
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    Open({"Gavrex", "Libraries", "Pexlab", "Trace1"});
+    ListedOnce<CFolder, CPexCollection>("the trace lists its children");
+    const auto& children = m_list->GetFolderArray();
+    ASSERT_GE(children.size(), 4u);
+    auto* analyses = dynamic_cast<CFolderPexSubRoot*>(children.front());
+    ASSERT_NE(analyses, nullptr) << children.front()->GetValue(0).ToStdString();
+    EXPECT_EQ(analyses->GetValue(0), "PEXLAB");
+    EXPECT_EQ(analyses->GetCollection(), "TRACE1");
+    EXPECT_EQ(children.back()->GetValue(0), "User defined reports");
+    CFolder* output = children[children.size() - 2];
+    ASSERT_EQ(output->GetValue(0), "Server side output files");
+    EXPECT_EQ(output->GetValue(1), "PEX collection and Gavrex supplemental files containing data");
+
+    Open({"Gavrex", "Libraries", "Pexlab", "Trace1", "Server side output files"}, false);
+    std::set<CString> files;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<CFolderSection*>(m_list->GetCurrentFolder());
+            if (!shown || shown->GetValue(0) != "Server side output files" || m_list->IsListBusy())
+                return false;
+            files.clear();
+            for (CFolder* file : m_list->GetFolderArray())
+                if (file)
+                    files.insert(file->GetValue(0));
+            return !files.empty();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    std::string names;
+    for (const CString& file : files)
+        names += file.ToStdString() + " ";
+    EXPECT_TRUE(files.count("Qayperuni") && files.count("Qaypeevent")) << names;
+
+    // A catalogue section's list names its reports.
+    Open({"Gavrex", "Libraries", "Pexlab", "Trace1", "Collection reports"}, false);
+    ListedOnce<CFolder, CFolderSection>("the section lists its reports");
+    std::vector<CString> headings;
+    for (int column = 0; column < m_list->GetListCtrl().GetColumnCount(); ++column)
+    {
+        // The header wraps long captions.
+        CString heading = m_list->GetListCtrl().GetColumnHeading(column);
+        heading.Replace("\n", " ");
+        headings.push_back(heading);
+    }
+    EXPECT_EQ(headings, (std::vector<CString>{"Report", "Description", "Tree table"}));
 }
 
 // A stored definition's and a stored filter's properties open from their row, by the row
