@@ -986,3 +986,24 @@ TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitColl
         60000))
         << children.join("; ").toStdString();
 }
+
+// The snapshot's "Advice reports" section, opened in the tree, lists its report, and the
+// report opens with the host's advised indexes.
+TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithTheHostsAdvice)
+{
+    ASSERT_NE(OpenNightlySnapshot(), nullptr);
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
+    if (HasFatalFailure())
+        return;
+    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->m_strFileName, "PCSNAP2");
+    ASSERT_GT(TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 3020", "N")), 0);
+    EXPECT_GT(Model(*view)->rowCount(), 0);
+    window->DestroyWindow();
+}
