@@ -3,9 +3,12 @@
 INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
     SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
     ('PC', 'SUM', 'STMTS', 1, 'Statement graphs', 'The statements of the snapshot, their runs and plans', 1, NULL,
-     '0', 1, 710, 0, '01'),
-    ('PC', 'SUM', 'ADVICE', 1, 'Advice reports', 'The indexes and statistics the optimizer advised', 2, NULL, '0', 2,
-     710, 0, '01');
+     '0', 1, 710, 0, '01');
+-- The advice is listed as reports (SGRAPH 0): it has no graphs.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SGRAPH, SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('PC', 'SUM', 'ADVICE', 1, 'Advice reports', 'The indexes and statistics the optimizer advised', 2, NULL, '0',
+     '0', 2, 710, 0, '01');
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
