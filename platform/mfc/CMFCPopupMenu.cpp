@@ -18,7 +18,6 @@ IMPLEMENT_DYNAMIC(CMFCPopupMenu, CWnd)
 
 BEGIN_MESSAGE_MAP(CMFCPopupMenu, CWnd)
 ON_WM_CLOSE()
-ON_WM_SYSCOMMAND()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
@@ -247,17 +246,6 @@ void CMFCPopupMenu::OnClose()
     // tracked menu's loop and the submenus too.
     if (root)
         root->hide();
-}
-
-void CMFCPopupMenu::OnSysCommand(UINT nID, LPARAM)
-{
-    if ((nID & 0xFFF0) != SC_CLOSE)
-    {
-        Default();
-        return;
-    }
-    if (m_pMenu)
-        m_pMenu->hide();
 }
 
 CMFCPopupMenu* CMFCPopupMenu::GetParentPopupMenu() const

@@ -60,9 +60,6 @@ public:
 
 protected:
     void OnClose();
-    // The menu's own close of this pop-up (a submenu the mouse left for another item)
-    // hides only this one.
-    void OnSysCommand(UINT nID, LPARAM lParam);
     // While a menu bar's pop-up is open, the mouse over another of its items opens that
     // one, and a press on the item that opened it only closes it.
     void OnMouseMove(UINT flags, CPoint point);

@@ -47,11 +47,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenu>
 
 #include <algorithm>
 #include <functional>
@@ -1009,86 +1006,4 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithT
     ASSERT_GT(TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 3020", "N")), 0);
     EXPECT_GT(Model(*view)->rowCount(), 0);
     window->DestroyWindow();
-}
-
-// The snapshot's row menu with the mouse on "Statement graphs" opens its graphs; moved on to
-// "Advice reports", the menu stays open and shows that submenu instead.
-TEST_F(SqlPerfUserPathTest, TheSnapshotsMenuStaysOpenAsTheMouseMovesFromOneSubmenuToTheNext)
-{
-    CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
-    ASSERT_NE(nightly, nullptr);
-    const int row = RowOf(nightly);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-
-    QPointer<QMenu> root;
-    QPointer<QMenu> graphs;
-    QPointer<QMenu> advice;
-    int step = 0;
-    bool graphsShown = false;
-    bool rootStayed = false;
-    bool adviceShown = false;
-    const auto actionOf = [](QMenu* menu, const QString& text) -> QAction*
-    {
-        for (QAction* action : menu->actions())
-            if (QString(action->text()).remove(QChar('&')) == text)
-                return action;
-        return nullptr;
-    };
-    const auto hover = [](QMenu* menu, QAction* action)
-    { QTest::mouseMove(menu, menu->actionGeometry(action).center()); };
-    QElapsedTimer waited;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout,
-                     [&]
-                     {
-                         if (step == 0)
-                         {
-                             root = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             QAction* graphsItem = root ? actionOf(root, "Statement graphs") : nullptr;
-                             QAction* adviceItem = root ? actionOf(root, "Advice reports") : nullptr;
-                             if (!graphsItem || !adviceItem)
-                                 return;
-                             graphs = graphsItem->menu();
-                             advice = adviceItem->menu();
-                             hover(root, graphsItem);
-                             waited.start();
-                             step = 1;
-                         }
-                         else if (step == 1)
-                         {
-                             if (graphs && graphs->isVisible())
-                             {
-                                 graphsShown = true;
-                                 hover(root, actionOf(root, "Advice reports"));
-                                 waited.start();
-                                 step = 2;
-                             }
-                             else if (waited.elapsed() > 5000)
-                                 step = 3;
-                         }
-                         else if (step == 2)
-                         {
-                             adviceShown = advice && advice->isVisible();
-                             if (adviceShown || !root || !root->isVisible() || waited.elapsed() > 5000)
-                             {
-                                 rootStayed = root && root->isVisible();
-                                 step = 3;
-                             }
-                         }
-                         else if (step == 3)
-                         {
-                             if (root && root->isVisible())
-                                 QTest::keyClick(root, Qt::Key_Escape);
-                             if (!root || !root->isVisible())
-                                 step = 4;
-                         }
-                     });
-    timer.start();
-    RightClickRow(row);
-    EXPECT_TRUE(PumpUntil([&] { return step == 4; }, 30000));
-    timer.stop();
-    EXPECT_TRUE(graphsShown) << "the mouse on Statement graphs opens its submenu";
-    EXPECT_TRUE(rootStayed) << "the menu stays open as the mouse moves on";
-    EXPECT_TRUE(adviceShown) << "the mouse on Advice reports opens its submenu";
 }
