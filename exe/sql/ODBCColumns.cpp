@@ -288,9 +288,7 @@ void CODBCDataManager::RewriteFieldDefinitions()
             }
         }
     }
-    m_pQueryDefinition->ClearFieldDefs();
-    for (const CFieldDefCriteria& field : fields)
-        m_pQueryDefinition->AddFieldDef(field);
+    m_pQueryDefinition->ReplaceFieldDefs(std::move(fields));
 }
 
 int CODBCDataManager::FindColumn(CString name) const

@@ -52,6 +52,7 @@ IVantrelWindow* CVirtualDataDefinition::GetValidOwnerWnd() const
 
 CFieldDefCriteria CVirtualDataDefinition::GetFieldDef(int index) const
 {
+    std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
     if (index < 0 || index >= GetFieldDefCount())
         return {};
     return m_vecFieldDefs[static_cast<size_t>(index)];
@@ -59,6 +60,7 @@ CFieldDefCriteria CVirtualDataDefinition::GetFieldDef(int index) const
 
 CString CVirtualDataDefinition::GetFieldName(int index) const
 {
+    std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
     if (index < 0 || index >= GetFieldDefCount())
         return CString();
     return m_vecFieldDefs[static_cast<size_t>(index)].m_strFieldName;
@@ -66,6 +68,7 @@ CString CVirtualDataDefinition::GetFieldName(int index) const
 
 CFieldDefCriteria CVirtualDataDefinition::FindFieldDef(const CString& name, int* index) const
 {
+    std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
     CFieldDefCriteria result;
     const CString delimited = "\"" + name + "\"";
     for (size_t i = 0; i < m_vecFieldDefs.size(); ++i)
@@ -94,12 +97,14 @@ CFieldDefCriteria CVirtualDataDefinition::FindFieldDef(const CString& name, int*
 
 void CVirtualDataDefinition::SetFieldDef(int index, const CFieldDefCriteria& definition)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
     if (index >= 0 && index < GetFieldDefCount())
         m_vecFieldDefs[static_cast<size_t>(index)] = definition;
 }
 
 void CVirtualDataDefinition::ReplaceFieldDef(const CString& name, const CFieldDefCriteria& definition)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
     for (CFieldDefCriteria& existing : m_vecFieldDefs)
     {
         if (existing.m_strFieldName == name)

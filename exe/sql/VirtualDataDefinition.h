@@ -9,6 +9,7 @@
 #include "TableRef.h"
 
 #include <map>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -40,7 +41,19 @@ public:
     IVantrelWindow* GetValidOwnerWnd() const;
 
     // Field definitions (indexes are positions in the list).
-    void AddFieldDef(const CFieldDefCriteria& definition) { m_vecFieldDefs.push_back(definition); }
+    // A statement's worker replaces the list while the window's views read it: the list's
+    // own members take its lock (references from GetFieldDefs do not).
+    void AddFieldDef(const CFieldDefCriteria& definition)
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
+        m_vecFieldDefs.push_back(definition);
+    }
+    // The whole list at once.
+    void ReplaceFieldDefs(std::vector<CFieldDefCriteria> definitions)
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
+        m_vecFieldDefs.swap(definitions);
+    }
     // A default record when out of range.
     CFieldDefCriteria GetFieldDef(int index) const;
     // Null outside the range; for callers that read a definition in place.
@@ -51,14 +64,22 @@ public:
     CString GetFieldName(int index) const;
     // The first definition named so, or named so in double quotes; index -1 when none.
     CFieldDefCriteria FindFieldDef(const CString& name, int* index) const;
-    int GetFieldDefCount() const { return static_cast<int>(m_vecFieldDefs.size()); }
+    int GetFieldDefCount() const
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
+        return static_cast<int>(m_vecFieldDefs.size());
+    }
     std::vector<CFieldDefCriteria>& GetFieldDefs() { return m_vecFieldDefs; }
     const std::vector<CFieldDefCriteria>& GetFieldDefs() const { return m_vecFieldDefs; }
     void SetFieldDef(int index, const CFieldDefCriteria& definition);
     void ReplaceFieldDef(const CString& name, const CFieldDefCriteria& definition);
     int IsFieldNumeric(int index) const;
     int IsFieldTimestamp(int index) const;
-    void ClearFieldDefs() { m_vecFieldDefs.clear(); }
+    void ClearFieldDefs()
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
+        m_vecFieldDefs.clear();
+    }
 
     // Filters: an equal condition already present drops the new one.
     void AddFilter(CFilterCriteria filter);
@@ -141,6 +162,7 @@ public:
     std::vector<CTableRef> m_vecTableRefs;
     std::vector<CSortCriteria> m_vecSorts;
     std::vector<CFieldDefCriteria> m_vecFieldDefs;
+    mutable std::recursive_mutex m_fieldDefsLock;
     std::vector<CFilterCriteria> m_vecFilters;
     int m_bIsRunning = 0;
     CString m_strMainFile;

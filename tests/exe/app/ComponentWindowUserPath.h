@@ -295,7 +295,7 @@ protected:
                             window = found;
                 }
                 view = window ? dynamic_cast<GraphView*>(window->GetGraphView(0)) : nullptr;
-                return view && view->m_bResultReady && !view->IsSQLRunning();
+                return view && view->m_bResultReady && !view->IsSQLRunning() && view->m_strStateText.IsEmpty();
             },
             60000))
             << Logged().right(3000).toStdString();
