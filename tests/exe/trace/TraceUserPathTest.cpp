@@ -1768,3 +1768,52 @@ TEST_F(TraceUserPathTest, TraceSummariesChosenFromTheRowsAnalysesCountTheHostsEv
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVS_TRACE1", nullptr);
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVX", nullptr);
 }
+
+// A trace's "Events by type" graph from its row menu draws a bar of each event type and
+// subtype the host holds, as high as the host's count of them.
+TEST_F(TraceUserPathTest, ATracesEventsByTypeGraphDrawsTheHostsCountOfEachTypeAndSubtype)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenRowGraph(trace, "Events by type", true, window, view);
+    if (HasFatalFailure())
+        return;
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsSQLRunning(); }, 30000));
+
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TYPES", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85TYPES FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    LookupRows expected;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QTITY, QTISTY, COUNT(*) AS N FROM QGPL/H85TYPES GROUP BY QTITY, "
+                                            "QTISTY ORDER BY QTITY, QTISTY",
+                                            {}, 0, nullptr, expected));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TYPES", nullptr);
+    ASSERT_GT(expected.rows.size(), 1u);
+    std::map<std::pair<int, int>, int> hosts;
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+        hosts[{TextToInt(expected.Value(i, "QTITY")), TextToInt(expected.Value(i, "QTISTY"))}] =
+            TextToInt(expected.Value(i, "N"));
+    ASSERT_EQ(manager->GetPageBarCount(), static_cast<int>(hosts.size()));
+    std::map<std::pair<int, int>, int> drawn;
+    for (int bar = 0; bar < manager->GetPageBarCount(); ++bar)
+    {
+        CString type, subtype, events;
+        const long record = manager->BarToRecord(bar + 1);
+        manager->GetFieldValue("QTITY", type, record);
+        manager->GetFieldValue("QTISTY", subtype, record);
+        manager->GetFieldValue("EVENTS", events, record);
+        drawn[{TextToInt(type), TextToInt(subtype)}] = TextToInt(events);
+    }
+    EXPECT_EQ(drawn, hosts);
+    window->DestroyWindow();
+}
