@@ -20,17 +20,23 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
      '', 'DROP PROCEDURE QZKMGUI/QZKMSEARCH', NULL, '', 'Search collections', '', '', '0',
      'Table created successfully.', '0', '');
 
--- Analyses whose output tables the SQL tables folder counts by FILTER; the routines
--- themselves are the server library's.
+-- Analyses whose output tables the SQL tables folder counts by FILTER: the trace's events
+-- by job and program into QAZKMGVS_<collection>, the system's traces into QAZKMGVX.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
     TABLENAME, SQRYVER2) VALUES
-    ('QZKMSUMGV', 1, 0, 1, 710, 0, '', '', '', 30, 'Trace summary (by program)', 'Trace summaries by program and job', '', '', '0',
+    ('QZKMSUMGV', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMSUMGV (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSUMGV''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMSUMGV', 30, 'Trace summary (by program)', 'Trace summaries by program and job', '', '', '0',
      'Trace summary of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMGVS%''', '', '0', 'QAZKMGVS', '1');
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
     TABLENAME, SQRYVER2) VALUES
-    ('QZKMSYSGV', 1, 0, 1, 710, 0, '', '', '', 31, 'System trace index', 'Trace collections of the whole system', '', '', '0',
+    ('QZKMSYSGV', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMSYSGV (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSYSGV''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMSYSGV', 31, 'System trace index', 'Trace collections of the whole system', '', '', '0',
      'System trace index made', '1', 'TABLE_NAME LIKE ''QAZKMGVX%''', 'System trace index', '0', 'QAZKMGVX', '1');
 
 -- The split of a trace collection: the events between two timestamps become a new

@@ -90,7 +90,7 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     -- The trace reports.
     ('FIRSTTIME', 'First event', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('LASTTIME', 'Last event', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('EVENTS', 'Events', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('EVENTS', 'Events', '0,0,255', 'Blues', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QTITY', 'Event type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QTISTY', 'Event subtype', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QDDASP', 'ASP', '', '', '1', '0', '1', '0', '0', 'NONE', ''),

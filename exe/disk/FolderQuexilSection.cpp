@@ -14,12 +14,7 @@ CFolderQuexilSection::CFolderQuexilSection(CFolder* parent, int folderType, int 
 BOOL CFolderQuexilSection::BuildList()
 {
     CFolderSection::BuildList();
-    for (int i = 0; i < GetChildCount(); ++i)
-        if (CFolder* child = GetChild(i))
-        {
-            CQuexilDataDefinition definition;
-            child->SetValue(0, definition.FormatTitle(child->GetValue(0), nullptr));
-        }
+    FormatChildTitles<CQuexilDataDefinition>();
     return TRUE;
 }
 

@@ -118,6 +118,19 @@ public:
     bool m_bSingleTable = false;
 
 protected:
+    // Each child's name (list value 0) through the title formatting of a fresh definition of
+    // the component. Reads the children themselves: BuildList runs before they count as loaded.
+    template <class Definition> void FormatChildTitles()
+    {
+        if (!m_pChildren)
+            return;
+        for (CFolder* child : *m_pChildren)
+            if (IsValidFolder(child))
+            {
+                Definition titles;
+                child->SetValue(0, titles.FormatTitle(child->GetValue(0), nullptr));
+            }
+    }
     int ComponentType() const { return static_cast<int>(m_doc.m_iComponentType); }
     CString ComponentCode() const { return m_doc.m_strComponentCode; }
     // The folders of the entries of a user catalogue that belong to the section's collection.

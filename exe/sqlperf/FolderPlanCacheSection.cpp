@@ -1,13 +1,14 @@
 #include "FolderPlanCacheSection.h"
 
-#include "PlanCacheDataDefinition.h"
 #include "FolderPlanCacheCol.h"
 #include "FolderPlanCacheUserReport.h"
 #include "FolderPlanCacheVantrelReport.h"
+#include "PlanCacheDataDefinition.h"
 
 IMPLEMENT_DYNAMIC(CFolderPlanCacheSection, CFolderSection)
 
-CFolderPlanCacheSection::CFolderPlanCacheSection(CFolder* parent, int folderType) : CFolderSection(parent, folderType, 0)
+CFolderPlanCacheSection::CFolderPlanCacheSection(CFolder* parent, int folderType)
+    : CFolderSection(parent, folderType, 0)
 {
     InitFieldDefinitions();
 }
@@ -15,12 +16,7 @@ CFolderPlanCacheSection::CFolderPlanCacheSection(CFolder* parent, int folderType
 BOOL CFolderPlanCacheSection::BuildList()
 {
     CFolderSection::BuildList();
-    for (int i = 0; i < GetChildCount(); ++i)
-        if (CFolder* child = GetChild(i))
-        {
-            CPlanCacheDataDefinition definition;
-            child->SetValue(0, definition.FormatTitle(child->GetValue(0), nullptr));
-        }
+    FormatChildTitles<CPlanCacheDataDefinition>();
     return TRUE;
 }
 

@@ -15,12 +15,7 @@ CFolderRAZOVSection::CFolderRAZOVSection(CFolder* parent, int folderType) : CFol
 BOOL CFolderRAZOVSection::BuildList()
 {
     CFolderSection::BuildList();
-    for (int i = 0; i < GetChildCount(); ++i)
-        if (CFolder* child = GetChild(i))
-        {
-            CDBMONDataDefinition definition;
-            child->SetValue(0, definition.FormatTitle(child->GetValue(0), nullptr));
-        }
+    FormatChildTitles<CDBMONDataDefinition>();
     return TRUE;
 }
 

@@ -15,12 +15,7 @@ CFolderZYVSection::CFolderZYVSection(CFolder* parent, int folderType, bool graph
 BOOL CFolderZYVSection::BuildList()
 {
     CFolderSection::BuildList();
-    for (int i = 0; i < GetChildCount(); ++i)
-        if (CFolder* child = GetChild(i))
-        {
-            CZYVDataDefinition titles;
-            child->SetValue(0, titles.FormatTitle(child->GetValue(0), nullptr));
-        }
+    FormatChildTitles<CZYVDataDefinition>();
     return TRUE;
 }
 

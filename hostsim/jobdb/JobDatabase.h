@@ -151,6 +151,11 @@ private:
     bool SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
+    // QZKMSUMGV and QZKMSYSGV: a trace's events by job and program into
+    // <lib>/QAZKMGVS_<collection>, the system's traces into <lib>/QAZKMGVX (TraceSummaryRoutines.cpp).
+    bool SummariseTraceCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
     // The transfer definitions of QUSRSYS/QAZKMXDFN in the sort given (MonitorRoutines.cpp).
     bool ListTransferDefinitions(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,

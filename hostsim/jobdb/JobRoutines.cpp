@@ -119,6 +119,9 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVSPT", 8, "GV", &JobDatabase::SplitTraceCollection},
         // A trace analysis over a time range.
         {"QZKMGVEVTS", 5, nullptr, &JobDatabase::SummariseTraceEventRange},
+        // The trace summaries of the analyses chooser.
+        {"QZKMSUMGV", 2, nullptr, &JobDatabase::SummariseTraceCollection},
+        {"QZKMSYSGV", 2, nullptr, &JobDatabase::SummariseTraceCollection},
     };
     return routines;
 }

@@ -10,6 +10,7 @@
 #include "DeleteObjectDlg.h"
 #include "FoldersResourceIds.h"
 #include "FolderPlanCacheCol.h"
+#include "FolderPlanCacheSection.h"
 #include "FolderPlanCacheSubRoot.h"
 #include "FolderRAZOVCol.h"
 #include "DBMONDataDefinition.h"
@@ -1004,6 +1005,48 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithT
     ASSERT_NE(definition, nullptr);
     EXPECT_EQ(definition->m_strFileName, "PCSNAP2");
     ASSERT_GT(TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 3020", "N")), 0);
+    EXPECT_GT(Model(*view)->rowCount(), 0);
+    window->DestroyWindow();
+}
+
+// A snapshot's "Statement reports" section lists its catalogue reports by their titles with
+// no token of the plan filter, and the report so named opens with the snapshot's statements.
+TEST_F(SqlPerfUserPathTest, ASnapshotsStatementReportsAreListedWithoutTheirTitleTokens)
+{
+    ASSERT_NE(OpenNightlySnapshot(), nullptr);
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Statement reports"}, false);
+    if (HasFatalFailure())
+        return;
+    QStringList names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            names.clear();
+            if (!dynamic_cast<CFolderPlanCacheSection*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (CFolder::IsValidFolder(folder))
+                    names << folder->GetValue(0).Q();
+            return !names.isEmpty();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    QString byElapsedTime;
+    for (const QString& name : names)
+    {
+        EXPECT_FALSE(name.contains("<<")) << name.toStdString();
+        if (name.trimmed() == "Statements by elapsed time")
+            byElapsedTime = name;
+    }
+    ASSERT_FALSE(byElapsedTime.isEmpty()) << names.join(" | ").toStdString();
+    CVantrelSQLChildWnd* window = OpenListedReport(CString(byElapsedTime));
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->m_strFileName, "PCSNAP2");
     EXPECT_GT(Model(*view)->rowCount(), 0);
     window->DestroyWindow();
 }

@@ -44,6 +44,7 @@
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "SummaryPrompterSteps.h"
 #include "TextHelpers.h"
 #include "Trace.h"
 #include "TraceResourceIds.h"
@@ -65,6 +66,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -1700,4 +1702,118 @@ TEST_F(TraceUserPathTest, ARowsTimeFilteredAnalysisCountsTheHostsEventsOfThePick
     EXPECT_GT(inRange, 0);
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85RANGE", nullptr);
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVEVT", nullptr);
+}
+
+// The analyses chooser of a collection's row menu runs the trace summary ticked in it: the
+// host's table of the trace's events by job and program holds every event of the trace, and
+// its system index the trace with the same count.
+TEST_F(TraceUserPathTest, TraceSummariesChosenFromTheRowsAnalysesCountTheHostsEventsByJobAndProgram)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVS_TRACE1", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVX", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    constexpr UINT kAnalyzeCollection = 33831;
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMSUMGV", "QZKMSYSGV"}, false, true, answer);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kAnalyzeCollection, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 30000))
+        << "the menu offered Analyze Collection: " << states.enabled.count(kAnalyzeCollection) << "\n"
+        << Logged().right(1500).toStdString();
+
+    LookupRows summary;
+    LookupRows index;
+    const auto made = [&]
+    {
+        return RunLookupQueryOnDataManager(kSystem,
+                                           "SELECT JOBNAME, PGMNAME, EVENTS FROM PEXLAB/QAZKMGVS_TRACE1 "
+                                           "ORDER BY EVENTS DESC",
+                                           {}, 0, nullptr, summary) &&
+               !summary.rows.empty() &&
+               RunLookupQueryOnDataManager(kSystem,
+                                           "SELECT EVENTS FROM PEXLAB/QAZKMGVX WHERE LIBNAME = 'PEXLAB' AND "
+                                           "COLNAME = 'TRACE1'",
+                                           {}, 0, nullptr, index) &&
+               !index.rows.empty();
+    };
+    ASSERT_TRUE(PumpUntil(made, 60000)) << Logged().right(3000).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85SUMIDX", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85SUMIDX FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    const int events = TextToInt(HostValue("SELECT COUNT(*) AS N FROM QGPL/H85SUMIDX", "N"));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85SUMIDX", nullptr);
+    ASSERT_GT(events, 0);
+    int summed = 0;
+    int withProgram = 0;
+    for (size_t i = 0; i < summary.rows.size(); ++i)
+    {
+        EXPECT_EQ(CString(summary.Value(i, "JOBNAME")).Trim(), "ORDENTRY") << i;
+        summed += TextToInt(summary.Value(i, "EVENTS"));
+        if (!CString(summary.Value(i, "PGMNAME")).Trim().IsEmpty())
+            withProgram += TextToInt(summary.Value(i, "EVENTS"));
+    }
+    EXPECT_EQ(summed, events);
+    EXPECT_GT(withProgram, 0) << "the events with call stacks are counted by their program";
+    EXPECT_LT(withProgram, events);
+    EXPECT_EQ(TextToInt(index.Value(0, "EVENTS")), events);
+    QCoreApplication::processEvents();
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_EQ(text.Find("holds no text"), -1) << text.GetString();
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVS_TRACE1", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVX", nullptr);
+}
+
+// A trace's "Events by type" graph from its row menu draws a bar of each event type and
+// subtype the host holds, as high as the host's count of them.
+TEST_F(TraceUserPathTest, ATracesEventsByTypeGraphDrawsTheHostsCountOfEachTypeAndSubtype)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenRowGraph(trace, "Events by type", true, window, view);
+    if (HasFatalFailure())
+        return;
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsSQLRunning(); }, 30000));
+
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TYPES", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85TYPES FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    LookupRows expected;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QTITY, QTISTY, COUNT(*) AS N FROM QGPL/H85TYPES GROUP BY QTITY, "
+                                            "QTISTY ORDER BY QTITY, QTISTY",
+                                            {}, 0, nullptr, expected));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TYPES", nullptr);
+    ASSERT_GT(expected.rows.size(), 1u);
+    std::map<std::pair<int, int>, int> hosts;
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+        hosts[{TextToInt(expected.Value(i, "QTITY")), TextToInt(expected.Value(i, "QTISTY"))}] =
+            TextToInt(expected.Value(i, "N"));
+    ASSERT_EQ(manager->GetPageBarCount(), static_cast<int>(hosts.size()));
+    std::map<std::pair<int, int>, int> drawn;
+    for (int bar = 0; bar < manager->GetPageBarCount(); ++bar)
+    {
+        CString type, subtype, events;
+        const long record = manager->BarToRecord(bar + 1);
+        manager->GetFieldValue("QTITY", type, record);
+        manager->GetFieldValue("QTISTY", subtype, record);
+        manager->GetFieldValue("EVENTS", events, record);
+        drawn[{TextToInt(type), TextToInt(subtype)}] = TextToInt(events);
+    }
+    EXPECT_EQ(drawn, hosts);
+    window->DestroyWindow();
 }
