@@ -7,6 +7,7 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CodeLookups.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
 #include "FolderLinks.h"
@@ -236,8 +237,19 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     ASSERT_NE(start, nullptr);
     auto* combo = dynamic_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo));
     ASSERT_NE(combo, nullptr);
+    LookupRows stored;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT VKDFNNAME FROM QUSRSYS/QAPYVKDFN ORDER BY VKDFNNAME", {},
+                                            1000, nullptr, stored));
+    ASSERT_EQ(combo->GetCount(), static_cast<int>(stored.rows.size()));
+    for (int i = 0; i < combo->GetCount(); ++i)
+    {
+        CString item;
+        combo->GetLBText(i, item);
+        EXPECT_EQ(item, CString(stored.Value(static_cast<size_t>(i), "VKDFNNAME")).Trim())
+            << "the host's definitions are listed by name";
+    }
     const int wanted = combo->FindStringExact(-1, "PATHDEF");
-    ASSERT_EQ(wanted, 1) << "the host's definitions are listed by name";
+    ASSERT_GE(wanted, 0);
     QWidget* comboWidget = combo->GetWidget();
     comboWidget->setFocus();
     QTest::keyClick(comboWidget, Qt::Key_Home);
