@@ -7,6 +7,7 @@
 
 #include "AppPropertyPage.h"
 #include "BrowseRowPick.h"
+#include "CatalogueCodeTexts.h"
 #include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
 #include "FolderVorsk.h"
@@ -76,6 +77,8 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
+        // As the program's start installs them: the texts of the catalogues' codes.
+        CCatalogueCodeTexts::Install();
         CVantrelJobPairDlg::Install();
         CRemoteCommandQueue::Install().Clear();
         CFolderCollection::FreeMenuCache();
@@ -85,6 +88,7 @@ protected:
         SetStoredProcedureMgrFactory(nullptr);
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
         CRemoteCommandQueue::Install().Clear();
+        SetCodeTextLookups(nullptr);
         ComponentWindowUserPath::TearDown();
     }
 
@@ -844,6 +848,24 @@ TEST_F(JobWaitPropertiesUserPathTest, ALongestWaitsBarOpensTheIntervalDetailsOfI
     EXPECT_EQ(sheet->m_strTaskCount, value(0, "TASKCOUNT"));
     EXPECT_EQ(sheet->m_strInterval, value(0, "INTERVAL"));
     EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageCallStack) << "the sheet opens at its call stack";
+    // The thread's wait is one its bucket counts on the host, shown with its description.
+    ASSERT_GT(sheet->m_iWaitEnum, 0) << sheet->m_strCurrentWait.ToStdString();
+    EXPECT_FALSE(sheet->m_strWaitEnumDesc.IsEmpty()) << sheet->m_strCurrentWait.ToStdString();
+    EXPECT_EQ(sheet->m_strCurrentWait.Right(sheet->m_strWaitEnumDesc.GetLength() + 2), ") " + sheet->m_strWaitEnumDesc);
+    const CString member = view->GetVorskDefinition()->GetMemberName();
+    const CString alias = "QGPL/H80B" + member.Right(6);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE ALIAS " + alias + " FOR " + view->GetVorskDefinition()->GetLibraryName() + "/QAPYVKBKT(" +
+                     member + ")",
+        nullptr));
+    LookupRows counted;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem,
+        CString::Formatted("SELECT COUNT(*) AS N FROM %s WHERE BUCKETNUM = %d AND ENUM = %d", alias.GetString(),
+                           sheet->m_iBucketNumber, sheet->m_iWaitEnum),
+        {}, 1, nullptr, counted));
+    EXPECT_EQ(CString(counted.Value(0, "N")).Trim(), "1") << "bucket " << sheet->m_iBucketNumber;
     CloseSheet(sheet);
 
     // A bar of a wait nobody held: the holder's command stays grey.
