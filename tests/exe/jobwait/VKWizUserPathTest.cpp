@@ -8,6 +8,7 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CodeLookups.h"
+#include "CoreMessages.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
 #include "FolderLinks.h"
@@ -24,6 +25,7 @@
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
+#include "UiIds.h"
 #include "VKWizAddValueDlg.h"
 #include "VKWizAdvOptionsConditionsPage.h"
 #include "VKWizAdvOptionsIds.h"
@@ -210,6 +212,11 @@ protected:
 class VKWizConditionsUserPathTest : public VKWizAddUserPathTest
 {
 };
+
+// The start page's library question on a host of its own, for the same reason.
+class VKWizLibraryUserPathTest : public VKWizUserPathTest
+{
+};
 } // namespace
 
 TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListShows)
@@ -356,6 +363,45 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
                        "COLNAME = 'PATHCOL'",
                        "ENDTOD")
                      .IsEmpty());
+}
+
+// A library the host lacks, typed on the start page: its Next asks in the page's own line
+// whether to make it, with Yes and No there; a real click on Yes makes the library on the
+// host and the wizard goes on to its next page.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageAsksInItsLineForALibraryTheHostLacksAndMakesItAfterYes)
+{
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    // The fix check's question goes to the main window's bar.
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    CVKWizSheet* sheet = OpenStartWizardFromRoot();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(Run("QSYS/CHKOBJ OBJ(QSYS/NEWVKLIB) OBJTYPE(*LIB)"), 0) << "the host has no such library yet";
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "NEWVKLIB");
+
+    CString asked;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         CWnd* yes = start->GetDlgItem(ID_MESSAGE_BAR_YES);
+                         if (!yes || !yes->IsWindowVisible() || !asked.IsEmpty())
+                             return;
+                         if (CWnd* line = start->GetDlgItem(ID_MESSAGE_BAR))
+                             line->GetWindowText(asked);
+                         QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                     });
+    answer.start();
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*sheet);
+    answer.stop();
+    EXPECT_EQ(asked, "Library NEWVKLIB does not exist on the host.  Create it now?");
+    EXPECT_NE(term, nullptr) << "the wizard went on after Yes";
+    EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QSYS/NEWVKLIB) OBJTYPE(*LIB)"), 0) << "the host has the library";
 }
 
 TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetReachTheCollectionItStarts)
