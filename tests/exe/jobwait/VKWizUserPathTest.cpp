@@ -213,9 +213,47 @@ class VKWizConditionsUserPathTest : public VKWizAddUserPathTest
 {
 };
 
-// The start page's library question on a host of its own, for the same reason.
+// The start page's questions on a host of its own, for the same reason.
 class VKWizLibraryUserPathTest : public VKWizUserPathTest
 {
+protected:
+    // The start page of the wizard the root's menu opens; null when a step fails.
+    CVKWizStartOptions* OpenStartPage()
+    {
+        if (Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed") != "ok")
+            return nullptr;
+        // The fix check's question goes to the main window's bar.
+        m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+        m_sheet = OpenStartWizardFromRoot();
+        if (!m_sheet || !ShowingPage<CVKWizWelcome>(*m_sheet))
+            return nullptr;
+        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CVKWizStartOptions>(*m_sheet);
+    }
+    // Next on the page, with a real click on the Yes of the question its line asks; the
+    // question, and the termination page once the wizard has gone on (null when not).
+    CVKWizTermOptions* NextAnsweringYes(CWnd& page, CString& asked)
+    {
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout,
+                         [&]
+                         {
+                             CWnd* yes = page.GetDlgItem(ID_MESSAGE_BAR_YES);
+                             if (!yes || !yes->IsWindowVisible() || !asked.IsEmpty())
+                                 return;
+                             if (CWnd* line = page.GetDlgItem(ID_MESSAGE_BAR))
+                                 line->GetWindowText(asked);
+                             QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                         });
+        answer.start();
+        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*m_sheet);
+        answer.stop();
+        return term;
+    }
+
+    CVKWizSheet* m_sheet = nullptr;
 };
 } // namespace
 
@@ -370,38 +408,29 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
 // host and the wizard goes on to its next page.
 TEST_F(VKWizLibraryUserPathTest, TheStartPageAsksInItsLineForALibraryTheHostLacksAndMakesItAfterYes)
 {
-    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
-    // The fix check's question goes to the main window's bar.
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    CVKWizSheet* sheet = OpenStartWizardFromRoot();
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    CVKWizStartOptions* start = OpenStartPage();
     ASSERT_NE(start, nullptr);
     ASSERT_NE(Run("QSYS/CHKOBJ OBJ(QSYS/NEWVKLIB) OBJTYPE(*LIB)"), 0) << "the host has no such library yet";
     TypeText(start->GetDlgItem(VKWizIds::kLibrary), "NEWVKLIB");
-
     CString asked;
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout,
-                     [&]
-                     {
-                         CWnd* yes = start->GetDlgItem(ID_MESSAGE_BAR_YES);
-                         if (!yes || !yes->IsWindowVisible() || !asked.IsEmpty())
-                             return;
-                         if (CWnd* line = start->GetDlgItem(ID_MESSAGE_BAR))
-                             line->GetWindowText(asked);
-                         QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
-                     });
-    answer.start();
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*sheet);
-    answer.stop();
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "the wizard went on after Yes";
     EXPECT_EQ(asked, "Library NEWVKLIB does not exist on the host.  Create it now?");
-    EXPECT_NE(term, nullptr) << "the wizard went on after Yes";
     EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QSYS/NEWVKLIB) OBJTYPE(*LIB)"), 0) << "the host has the library";
+}
+
+// A collection name the library already holds: Next asks in the page's line whether to
+// overwrite it, waits for the answer, and goes on after Yes.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageWaitsForYesToOverwriteACollectionTheLibraryHolds)
+{
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "VKVSUM1");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    CString asked;
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "the wizard went on after Yes";
+    EXPECT_EQ(asked.Find("Collection VKVSUM1 already exists."), 0) << asked.ToStdString();
+    EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "VKVSUM1");
 }
 
 TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetReachTheCollectionItStarts)
