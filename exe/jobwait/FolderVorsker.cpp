@@ -2,6 +2,7 @@
 
 #include "ComponentTypes.h"
 #include "FolderVorskLib.h"
+#include "FolderVorskerDefinitions.h"
 #include "JobWaitResourceIds.h"
 #include "VorskDataDefinition.h"
 
@@ -23,6 +24,7 @@ CString CFolderVorsker::GetViewInfo(CString& title)
 BOOL CFolderVorsker::BuildList()
 {
     AddChild(new CFolderVorskerSubRoot(this, CFolderSubRoot::kLibraries, CString()), -1);
+    AddChild(new CFolderVorskerDefinitions(this), -1);
     return AddStandardChildren();
 }
 
@@ -35,7 +37,6 @@ CFolder* CFolderVorskerSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
 {
     return new CFolderVorskLib(this, row);
 }
-
 
 UINT CFolderVorsker::GetMenuId()
 {

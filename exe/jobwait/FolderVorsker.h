@@ -1,6 +1,6 @@
 #pragma once
 // The root of the job-wait component in one host's explorer tree: the collection
-// libraries, then the children every component root has.
+// libraries, the collector's definitions, then the children every component root has.
 #include "FolderRoot.h"
 #include "FolderSubRoot.h"
 

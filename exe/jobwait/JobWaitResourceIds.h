@@ -11,6 +11,10 @@ constexpr unsigned int IDR_MENU_VK_COLLECTION = 4924;
 // The job-wait component root's menu in the explorer tree.
 constexpr unsigned int IDR_VK_ROOT_MENU = 6390;
 
+// The menus of the collector's definitions folder and of one definition's row.
+constexpr unsigned int IDR_MENU_VK_DEFINITIONS = 6391;
+constexpr unsigned int IDR_MENU_VK_DEFINITION = 32778;
+
 // The job-wait collection properties sheet: its General and LPAR CPU pages and the
 // sheet's icons for an active and an ended collection.
 constexpr unsigned int IDD_VK_PAGE_GENERAL = 3252;

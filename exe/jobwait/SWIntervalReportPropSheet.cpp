@@ -483,9 +483,14 @@ void CSWIntervalReportPropSheet::ReadRow(CWnd* pPage)
     const CString waitEnum = Field("ENUM");
     if (!waitEnum.IsEmpty() && std::atoi(waitEnum.GetString()) != m_iWaitEnum)
     {
+        // The sheet's window, or its parent's while the sheet has none yet (the first
+        // reading runs as the sheet is built, before it is shown).
+        IVantrelWindow* owner = GetSafeHwnd() || pPage ? static_cast<IVantrelWindow*>(this) : nullptr;
+        if (!owner && m_pParentWnd && IsWindow(m_pParentWnd->GetSafeHwnd()))
+            owner = dynamic_cast<IVantrelWindow*>(m_pParentWnd);
         CString description;
-        if (GetSafeHwnd() || pPage)
-            description = GetCodeTextLookups().LookupWaitEnumText(waitEnum, this);
+        if (owner)
+            description = GetCodeTextLookups().LookupWaitEnumText(waitEnum, owner);
         if (const int dash = description.Find('-'); dash >= 0)
             description = description.Left(dash);
         description.Trim();

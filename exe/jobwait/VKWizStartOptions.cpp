@@ -6,6 +6,7 @@
 #include "CEdit.h"
 #include "CDataExchange.h"
 #include "CMenu.h"
+#include "CoreMessages.h"
 #include "Cursor.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
@@ -43,6 +44,12 @@ namespace
 {
 constexpr const char* kStartSource = "VKWizStartOptions";
 constexpr int kStartComponent = 1;
+
+// Yes from a message box or from the page's own line.
+bool AnsweredYes(int answer)
+{
+    return answer == IDYES || answer == ID_MESSAGE_BAR_YES;
+}
 } // namespace
 
 bool CVKWizStartOptions::IsValidInterval(const CString& text)
@@ -398,10 +405,10 @@ LRESULT CVKWizStartOptions::OnWizardNext()
         if (data->m_bScheduled && data->m_strScheduleText.Find("hour") >= 0 &&
             data->m_strCollectionName.GetLength() > 8)
         {
-            if (ShowMessageBox(GetSafeHwnd(),
-                               "The collection name when scheduling hourly collections must be 8 characters or less.  "
-                               "Truncate it?",
-                               MB_YESNO | MB_ICONQUESTION, CVantrelWizData::kCaption, 0, 0, FALSE) != IDYES)
+            if (!AnsweredYes(ShowMessageBox(GetSafeHwnd(),
+                                            "The collection name when scheduling hourly collections must be 8 "
+                                            "characters or less.  Truncate it?",
+                                            MB_YESNO | MB_ICONQUESTION, CVantrelWizData::kCaption, 0, 0, TRUE)))
                 return -1;
             data->m_strCollectionName = data->m_strCollectionName.Left(8);
             UpdateControls(FALSE);
@@ -422,12 +429,13 @@ LRESULT CVKWizStartOptions::OnWizardNext()
     if (data->m_iCollectionNameKind == 1 && MemberExists(session, library, "QAPYVKTDE", data->m_strCollectionName))
     {
         const CString& name = data->m_strCollectionName;
-        if (ShowMessageBox(GetSafeHwnd(),
-                           "Collection " + name +
-                               " already exists.  If you create a new collection with the same name the existing one "
-                               "will be overwritten.  Are you sure you wish to overwrite collection " +
-                               name + "?",
-                           MB_YESNO | MB_ICONQUESTION, "Overwrite collection?", 0, 0, FALSE) != IDYES)
+        if (!AnsweredYes(ShowMessageBox(GetSafeHwnd(),
+                                        "Collection " + name +
+                                            " already exists.  If you create a new collection with the same name the "
+                                            "existing one will be overwritten.  Are you sure you wish to overwrite "
+                                            "collection " +
+                                            name + "?",
+                                        MB_YESNO | MB_ICONQUESTION, "Overwrite collection?", 0, 0, TRUE)))
             return -1;
     }
     const CString hostRelease = CSystemCache::GetOSVRM(session);

@@ -114,9 +114,14 @@ int CVantrelWizPage::SetError(const CString& text, int kind, int value, UINT typ
                               "CVantrelWizPage::SetError");
         return 0;
     }
+    // A question asks by its buttons, whatever icon comes with them, and asks again when
+    // it is put once more.
+    const bool question = (type & MB_TYPEMASK) == MB_YESNO;
+    if (question)
+        type = MB_YESNO;
     if (text.IsEmpty())
         m_bErrorShown = FALSE;
-    else if (text == m_strLastError)
+    else if (text == m_strLastError && !question)
         return 0;
     if (m_bSuppressErrors)
         return 0;

@@ -520,7 +520,11 @@ BOOL CVantrelWizSheet::PreTranslateMessage(MSG* pMsg)
 
 int CVantrelWizSheet::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
-    if (text == m_strLastError)
+    // A question asks by its buttons, whatever icon comes with them, and asks again.
+    const bool question = (type & MB_TYPEMASK) == MB_YESNO;
+    if (question)
+        type = MB_YESNO;
+    if (text == m_strLastError && !question)
         return 0;
     if (m_bSuppressErrors)
         return 0;

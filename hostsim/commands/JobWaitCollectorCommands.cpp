@@ -2,6 +2,7 @@
 // QUSRSYS/QAPYVKDFN, and STRVK, run by a submitted job, makes a collection from one in a
 // library and stays active until ENDVK or its end condition.
 #include "CommandInterpreter.h"
+#include "JobWaitDefinitionFile.h"
 
 #include "DemoData.h"
 #include "DemoRows.h"
@@ -71,7 +72,22 @@ std::string Timestamp(const QDateTime& time)
     return time.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
 }
 
-bool EnsureDefinitionsFile(sqlite3* db, std::string& error)
+bool DefinitionExists(sqlite3* db, const std::string& name, std::string* command = nullptr)
+{
+    if (!HostCatalog::Find(db, "QUSRSYS", "QAPYVKDFN", ""))
+        return false;
+    HostSql found(db, (std::string("SELECT VKDFNCMD FROM ") + kDefinitions + " WHERE VKDFNNAME = ?").c_str());
+    if (!found.Bind(1, name).Step())
+        return false;
+    if (command)
+        *command = found.Text(0);
+    return true;
+}
+} // namespace
+
+namespace JobWaitDefinitionFile
+{
+bool Ensure(sqlite3* db, std::string& error)
 {
     if (HostCatalog::Find(db, "QUSRSYS", "QAPYVKDFN", ""))
         return true;
@@ -89,18 +105,26 @@ bool EnsureDefinitionsFile(sqlite3* db, std::string& error)
     return true;
 }
 
-bool DefinitionExists(sqlite3* db, const std::string& name, std::string* command = nullptr)
+bool Add(sqlite3* db, const std::string& name, const std::string& text, int version, const std::string& command,
+         std::string& error)
 {
-    if (!HostCatalog::Find(db, "QUSRSYS", "QAPYVKDFN", ""))
+    if (!Ensure(db, error))
         return false;
-    HostSql found(db, (std::string("SELECT VKDFNCMD FROM ") + kDefinitions + " WHERE VKDFNNAME = ?").c_str());
-    if (!found.Bind(1, name).Step())
+    if (!HostSql(db, (std::string("INSERT INTO ") + kDefinitions +
+                      "(VKDFNNAME, VKDFNDESCR, VKDFNVERS, VKDFNCMD) VALUES(?, ?, ?, ?)")
+                         .c_str())
+             .Bind(1, name)
+             .Bind(2, text)
+             .Bind(3, int64_t{version})
+             .Bind(4, command)
+             .Run())
+    {
+        error = "definition " + name + " not added";
         return false;
-    if (command)
-        *command = found.Text(0);
+    }
     return true;
 }
-} // namespace
+} // namespace JobWaitDefinitionFile
 
 CommandOutcome CommandInterpreter::Addvkdfn(const ClCommand& command)
 {
@@ -144,21 +168,15 @@ CommandOutcome CommandInterpreter::Addvkdfn(const ClCommand& command)
             return EscapeOutcome("CPF9811", {qualified.name, qualified.library});
     }
     std::string error;
-    if (!EnsureDefinitionsFile(m_job.db, error))
+    if (!JobWaitDefinitionFile::Ensure(m_job.db, error))
     {
         HOSTSIM_LOG(Error, "QAPYVKDFN: " + error, "CommandInterpreter::Addvkdfn");
         return EscapeOutcome("CPF9898", {"Definition " + name + " not added"});
     }
     if (DefinitionExists(m_job.db, name))
         return EscapeOutcome("CPF9898", {"Definition " + name + " already exists"});
-    if (!HostSql(m_job.db, (std::string("INSERT INTO ") + kDefinitions +
-                            "(VKDFNNAME, VKDFNDESCR, VKDFNVERS, VKDFNCMD) VALUES(?, ?, ?, ?)")
-                               .c_str())
-             .Bind(1, name)
-             .Bind(2, command.Value("TEXT"))
-             .Bind(3, int64_t{kDefinitionVersion})
-             .Bind(4, CommandText(command))
-             .Run())
+    if (!JobWaitDefinitionFile::Add(m_job.db, name, command.Value("TEXT"), kDefinitionVersion, CommandText(command),
+                                    error))
         return EscapeOutcome("CPF9898", {"Definition " + name + " not added"});
     return Completed("CPC9801", {"Definition " + name + " added"});
 }

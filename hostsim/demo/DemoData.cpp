@@ -7,6 +7,7 @@
 #include "DemoRunTables.h"
 #include "DemoSituations.h"
 #include "DemoTraceDefinitions.h"
+#include "JobWaitDefinitionFile.h"
 #include "DemoPlanCache.h"
 #include "DemoSourceFiles.h"
 #include "HostCatalog.h"
@@ -304,7 +305,33 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
     return HostMembers::ResumeCounting(db, *entry, error);
 }
 
-// The wizards' saved definitions of the disk-wait and trace collections.
+// The job-wait collector's supplied definitions (their names begin with Q) and two of the
+// analyst's, one without text; the demo collections were started from Q10SEC.
+bool AddJobWaitDefinitions(sqlite3* db, std::string& error)
+{
+    const std::string data = " ADDDTACGY((*CALLSTACK *ALWAYS) (*SQLSTMT *ALWAYS)) WAITSTK((*CONFLICT 10000) "
+                             "(*ABNWAIT 10000)) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)";
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* options;
+    } definitions[] = {
+        {"Q10SEC", "Job-wait collection every 10 seconds", " COLITV(10)"},
+        {"Q60SEC", "Job-wait collection every minute", " COLITV(60)"},
+        {"NIGHTJOBS", "Nightly batch jobs", " COLITV(30)"},
+        {"UNTITLED", "*BLANK", " COLITV(15)"},
+    };
+    for (const auto& definition : definitions)
+        if (!JobWaitDefinitionFile::Add(db, definition.name, definition.text, 730,
+                                        std::string("QSYS/ADDVKDFN DFN(") + definition.name + ") TEXT('" +
+                                            definition.text + "')" + definition.options + data,
+                                        error))
+            return false;
+    return true;
+}
+
+// The wizards' saved definitions of the disk-wait, trace and job-wait collections.
 bool AddDefinitions(sqlite3* db, const std::string& release, std::string& error)
 {
     // One definition without text, one whose command is longer than the list shows.
@@ -328,7 +355,7 @@ bool AddDefinitions(sqlite3* db, const std::string& release, std::string& error)
                                  "DSKUNIT(*ALL) POOLID(*ALL) FRCRCD(*ITVEND) TOASPTHLD(*SYSTEM) SYSASPTHLD(*SYSTEM) "},
                                 {"WIDEUNITS", "Every unit by number", "1", longCommand}},
                                error) &&
-           DemoTraceDefinitions::Add(db, release, error);
+           DemoTraceDefinitions::Add(db, release, error) && AddJobWaitDefinitions(db, error);
 }
 
 // The job summary tables and index the analysis routines leave for a system collection,

@@ -7,6 +7,7 @@
 #include "DemoRowModel.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace DemoRowModel;
 
@@ -89,6 +90,18 @@ std::vector<int> Repeat(std::vector<int> levels, int procedure, int times, std::
     levels.insert(levels.end(), static_cast<size_t>(times), procedure);
     levels.insert(levels.end(), tail.begin(), tail.end());
     return levels;
+}
+
+// The collector's wait enumeration a demo thread waiting in a bucket blocks on: the first
+// one the bucket counts; 0 (not set) for the buckets that count none.
+int64_t WaitEnumOf(int bucket)
+{
+    static const std::map<int, int64_t> enums = {
+        {1, 1},   {2, 2},   {4, 97},  {5, 10},  {6, 20},  {9, 25},   {11, 30},  {12, 40},  {13, 41},
+        {14, 45}, {15, 50}, {16, 55}, {17, 56}, {18, 60}, {19, 61},  {21, 70},  {22, 71},  {23, 72},
+        {24, 80}, {25, 81}, {26, 85}, {27, 90}, {28, 96}, {29, 100}, {30, 110}, {31, 121}, {32, 125}};
+    const auto found = enums.find(bucket);
+    return found == enums.end() ? 0 : found->second;
 }
 
 std::vector<DemoJobWaitThread> BusyThreads()
@@ -178,7 +191,7 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
     if (file == "QAPYVKBKT")
     {
         for (int b = 1; b <= kBuckets; ++b)
-            if (!out.Write({{"BUCKETNUM", int64_t{b}}, {"ENUM", int64_t{300 + b}}, {"BUCKETDESC", WaitBucketText(b)}}))
+            if (!out.Write({{"BUCKETNUM", int64_t{b}}, {"ENUM", WaitEnumOf(b)}, {"BUCKETDESC", WaitBucketText(b)}}))
                 return false;
         return true;
     }
@@ -249,7 +262,7 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"LICWO", std::string(thread.object.name.empty() ? "0000000000000000" : "C0032A1F0090400" +
                                              std::to_string(t % 10))},
                        {"BLOCKBCKT", int64_t{thread.waitBucket}},
-                       {"BLOCKENUM", int64_t{300 + thread.waitBucket}},
+                       {"BLOCKENUM", WaitEnumOf(thread.waitBucket)},
                        {"CURRWTDUR", thread.waitBucket == 1 ? int64_t{0} : waited},
                        {"THRDSTATUS", std::string(thread.waitBucket == 1 ? "A" : "W")},
                        {"HTASKCNT", held ? thread.holder : int64_t{0}},

@@ -29,8 +29,12 @@ const ReferenceTable kReferenceTables[] = {
      "('41G-9009', 'EP5M', 'maximum', 'P9', 'Frestel S924', '3.900', '3.800', '4.100', '4', '131000'), "
      "('42A-9009', 'EP5M', 'nominal', 'P9', 'Frestel S922', '3.400', '2.900', '3.800', '4', '102000')"},
     {"QAZKMVKENM", "Job-wait enumeration names", "ENUM INTEGER, ENUMDESC VARCHAR(100)",
-     "(1, 'Dispatched CPU'), (2, 'CPU queueing'), (5, 'Disk page faults'), (6, 'Disk non fault reads'), "
-     "(10, 'Journaling'), (11, 'Semaphore contention')"},
+     "(1, 'Dispatched to a processor'), (2, 'Waiting for a processor'), (10, 'Page fault read'), "
+     "(20, 'Synchronous read'), (25, 'Synchronous write'), (30, 'Journal bundle write'), (40, 'Semaphore wait'), "
+     "(41, 'Mutex wait'), (50, 'Seize conflict'), (55, 'Database record lock'), (56, 'Object lock'), "
+     "(60, 'Ineligible wait'), (61, 'Main storage pool wait'), (70, 'Socket send'), (71, 'Socket receive'), "
+     "(90, 'Data queue receive'), (96, 'Time wait'), (97, 'Event wait'), (110, 'Abnormal contention'), "
+     "(121, 'Java wait')"},
     {"QAZKMOT", "Object type descriptions", "HEXSOBJYP CHAR(4), OBJDESC VARCHAR(100)",
      "('0201', 'Program (*PGM)'), ('0401', 'Library (*LIB)'), ('0801', 'User profile (*USRPRF)'), "
      "('1901', 'Physical file (*FILE)'), ('1934', 'User space (*USRSPC)')"},

@@ -7,9 +7,12 @@
 
 #include "AppPropertyPage.h"
 #include "BrowseRowPick.h"
+#include "CatalogueCodeTexts.h"
 #include "CodeLookups.h"
+#include "DeleteObjectDlg.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "FolderVorskerDefinitions.h"
 #include "FolderSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "GraphBarPoint.h"
@@ -20,6 +23,7 @@
 #include "JobHelpers.h"
 #include "JobWait.h"
 #include "JobWaitIds.h"
+#include "JobWaitLinks.h"
 #include "JobWaitResourceIds.h"
 #include "VKJobSearchBrowseDlg.h"
 #include "ModalDialogRun.h"
@@ -73,6 +77,8 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
+        // As the program's start installs them: the texts of the catalogues' codes.
+        CCatalogueCodeTexts::Install();
         CVantrelJobPairDlg::Install();
         CRemoteCommandQueue::Install().Clear();
         CFolderCollection::FreeMenuCache();
@@ -82,6 +88,7 @@ protected:
         SetStoredProcedureMgrFactory(nullptr);
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
         CRemoteCommandQueue::Install().Clear();
+        SetCodeTextLookups(nullptr);
         ComponentWindowUserPath::TearDown();
     }
 
@@ -841,6 +848,24 @@ TEST_F(JobWaitPropertiesUserPathTest, ALongestWaitsBarOpensTheIntervalDetailsOfI
     EXPECT_EQ(sheet->m_strTaskCount, value(0, "TASKCOUNT"));
     EXPECT_EQ(sheet->m_strInterval, value(0, "INTERVAL"));
     EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageCallStack) << "the sheet opens at its call stack";
+    // The thread's wait is one its bucket counts on the host, shown with its description.
+    ASSERT_GT(sheet->m_iWaitEnum, 0) << sheet->m_strCurrentWait.ToStdString();
+    EXPECT_FALSE(sheet->m_strWaitEnumDesc.IsEmpty()) << sheet->m_strCurrentWait.ToStdString();
+    EXPECT_EQ(sheet->m_strCurrentWait.Right(sheet->m_strWaitEnumDesc.GetLength() + 2), ") " + sheet->m_strWaitEnumDesc);
+    const CString member = view->GetVorskDefinition()->GetMemberName();
+    const CString alias = "QGPL/H80B" + member.Right(6);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE ALIAS " + alias + " FOR " + view->GetVorskDefinition()->GetLibraryName() + "/QAPYVKBKT(" +
+                     member + ")",
+        nullptr));
+    LookupRows counted;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem,
+        CString::Formatted("SELECT COUNT(*) AS N FROM %s WHERE BUCKETNUM = %d AND ENUM = %d", alias.GetString(),
+                           sheet->m_iBucketNumber, sheet->m_iWaitEnum),
+        {}, 1, nullptr, counted));
+    EXPECT_EQ(CString(counted.Value(0, "N")).Trim(), "1") << "bucket " << sheet->m_iBucketNumber;
     CloseSheet(sheet);
 
     // A bar of a wait nobody held: the holder's command stays grey.
@@ -1310,4 +1335,110 @@ TEST_F(JobWaitPropertiesUserPathTest, TheSmallestBarOfAThreadGraphIsDrawnWithIts
     const double expected = low / display->ValueScale().GetMax() * plot.Height();
     EXPECT_GE(height, 3);
     EXPECT_GE(height, expected * 0.8) << "value " << low << " of " << high;
+}
+
+// The root's Definitions folder by clicks: its list shows the host's definitions of
+// QUSRSYS/QAPYVKDFN in name order, "*BLANK" as no description; a row's Properties reaches
+// the definition sheet with its name, and its Remove, after the question, takes the
+// definition off the host and out of the refreshed list.
+TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitionsAndRemovesOneFromItsRowMenu)
+{
+    struct Opened
+    {
+        CString system;
+        int kind = 0;
+        CString name;
+    } opened;
+    int sheets = 0;
+    SetDefinitionSheetOpener(
+        [&](CWnd*, const CString& system, int kind, const CString& name)
+        {
+            ++sheets;
+            opened = {system, kind, name};
+            return TRUE;
+        });
+    struct Unregister
+    {
+        ~Unregister() { SetDefinitionSheetOpener(nullptr); }
+    } unregister;
+
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Vorsker"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Vorsker", "Definitions"}) != nullptr; }, 30000));
+    Open({"Vorsker", "Definitions"}, false);
+    auto listed = [&]
+    {
+        std::vector<CFolderVorskerDfn*> rows;
+        if (!dynamic_cast<CFolderVorskerDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+            return rows;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorskerDfn*>(folder) : nullptr)
+                rows.push_back(definition);
+        return rows;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !listed().empty(); }, 60000)) << Logged().right(2000).toStdString();
+
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT VKDFNNAME, VKDFNDESCR FROM QUSRSYS/QAPYVKDFN ORDER BY VKDFNNAME", {}, 1000, nullptr, host));
+    const std::vector<CFolderVorskerDfn*> rows = listed();
+    ASSERT_EQ(rows.size(), host.rows.size());
+    int blank = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const CString description = CString(host.Value(i, "VKDFNDESCR")).Trim();
+        EXPECT_EQ(rows[i]->m_strDefinitionName, CString(host.Value(i, "VKDFNNAME")).Trim());
+        EXPECT_EQ(rows[i]->GetValueByName("VKDFNDESCR"), description == "*BLANK" ? CString() : description);
+        EXPECT_EQ(rows[i]->GetValueByName("VKDFNCMD").Find("ADDVKDFN DFN(" + rows[i]->m_strDefinitionName + ")"), 5);
+        if (description == "*BLANK")
+            blank = static_cast<int>(i);
+    }
+    ASSERT_GE(blank, 0) << "the demo keeps a definition without text";
+    const CString removed = rows[static_cast<size_t>(blank)]->m_strDefinitionName;
+
+    // Properties of the first row.
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+    PopupItemStates properties;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &properties);
+    RightClickRow(0);
+    ASSERT_TRUE(PumpUntil([&] { return sheets == 1; }, 15000));
+    EXPECT_TRUE(properties.enabled[ID_FOLDER_PROPERTIES]);
+    EXPECT_EQ(opened.system.MakeUpper(), CString(kSystem).MakeUpper());
+    EXPECT_EQ(opened.kind, kJobWaitType);
+    EXPECT_EQ(opened.name, rows[0]->m_strDefinitionName);
+
+    // Remove of the definition without text, answered Delete.
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), blank);
+    PopupItemStates remove;
+    bool answered = false;
+    ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &remove);
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>(
+        [&](CDeleteObjectDlg& dialog)
+        {
+            answered = true;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            RightClickRow(blank);
+            PumpUntil([&] { return answered; }, 15000);
+        }));
+    EXPECT_TRUE(remove.enabled[ID_FOLDER_DELETE]);
+    LookupRows left;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + removed + "'", {}, 1, nullptr,
+        left));
+    EXPECT_EQ(CString(left.Value(0, "N")).Trim(), "0") << "the host no longer keeps " << removed.ToStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CFolderVorskerDfn*> now = listed();
+            return now.size() + 1 == rows.size() &&
+                   std::none_of(now.begin(), now.end(),
+                                [&](CFolderVorskerDfn* row) { return row->m_strDefinitionName == removed; });
+        },
+        30000))
+        << "the refreshed list no longer shows " << removed.ToStdString();
 }

@@ -104,8 +104,9 @@ protected:
 
 TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOneItWouldReplace)
 {
-    // The demo host has no definitions table: the first add makes it, and the add runs again
-    // after a removal.
+    // A host without the definitions table (the demo host keeps one, gone first): the first
+    // add makes it, and the add runs again after a removal.
+    ASSERT_EQ(Run("QSYS/DLTF FILE(QUSRSYS/QAPYVKDFN)"), 0) << Session()->GetHostMessages().GetString();
     ASSERT_EQ(Control("counter reset"), "ok");
     CVKWizSheet* sheet = AddWizardAtFinish("mydef");
     ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();

@@ -7,6 +7,8 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CodeLookups.h"
+#include "CoreMessages.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
 #include "FolderLinks.h"
@@ -23,6 +25,7 @@
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
+#include "UiIds.h"
 #include "VKWizAddValueDlg.h"
 #include "VKWizAdvOptionsConditionsPage.h"
 #include "VKWizAdvOptionsIds.h"
@@ -209,6 +212,49 @@ protected:
 class VKWizConditionsUserPathTest : public VKWizAddUserPathTest
 {
 };
+
+// The start page's questions on a host of its own, for the same reason.
+class VKWizLibraryUserPathTest : public VKWizUserPathTest
+{
+protected:
+    // The start page of the wizard the root's menu opens; null when a step fails.
+    CVKWizStartOptions* OpenStartPage()
+    {
+        if (Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed") != "ok")
+            return nullptr;
+        // The fix check's question goes to the main window's bar.
+        m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+        m_sheet = OpenStartWizardFromRoot();
+        if (!m_sheet || !ShowingPage<CVKWizWelcome>(*m_sheet))
+            return nullptr;
+        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CVKWizStartOptions>(*m_sheet);
+    }
+    // Next on the page, with a real click on the Yes of the question its line asks; the
+    // question, and the termination page once the wizard has gone on (null when not).
+    CVKWizTermOptions* NextAnsweringYes(CWnd& page, CString& asked)
+    {
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout,
+                         [&]
+                         {
+                             CWnd* yes = page.GetDlgItem(ID_MESSAGE_BAR_YES);
+                             if (!yes || !yes->IsWindowVisible() || !asked.IsEmpty())
+                                 return;
+                             if (CWnd* line = page.GetDlgItem(ID_MESSAGE_BAR))
+                                 line->GetWindowText(asked);
+                             QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                         });
+        answer.start();
+        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*m_sheet);
+        answer.stop();
+        return term;
+    }
+
+    CVKWizSheet* m_sheet = nullptr;
+};
 } // namespace
 
 TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListShows)
@@ -236,8 +282,19 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     ASSERT_NE(start, nullptr);
     auto* combo = dynamic_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo));
     ASSERT_NE(combo, nullptr);
+    LookupRows stored;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT VKDFNNAME FROM QUSRSYS/QAPYVKDFN ORDER BY VKDFNNAME", {},
+                                            1000, nullptr, stored));
+    ASSERT_EQ(combo->GetCount(), static_cast<int>(stored.rows.size()));
+    for (int i = 0; i < combo->GetCount(); ++i)
+    {
+        CString item;
+        combo->GetLBText(i, item);
+        EXPECT_EQ(item, CString(stored.Value(static_cast<size_t>(i), "VKDFNNAME")).Trim())
+            << "the host's definitions are listed by name";
+    }
     const int wanted = combo->FindStringExact(-1, "PATHDEF");
-    ASSERT_EQ(wanted, 1) << "the host's definitions are listed by name";
+    ASSERT_GE(wanted, 0);
     QWidget* comboWidget = combo->GetWidget();
     comboWidget->setFocus();
     QTest::keyClick(comboWidget, Qt::Key_Home);
@@ -344,6 +401,36 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
                        "COLNAME = 'PATHCOL'",
                        "ENDTOD")
                      .IsEmpty());
+}
+
+// A library the host lacks, typed on the start page: its Next asks in the page's own line
+// whether to make it, with Yes and No there; a real click on Yes makes the library on the
+// host and the wizard goes on to its next page.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageAsksInItsLineForALibraryTheHostLacksAndMakesItAfterYes)
+{
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(Run("QSYS/CHKOBJ OBJ(QSYS/NEWVKLIB) OBJTYPE(*LIB)"), 0) << "the host has no such library yet";
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "NEWVKLIB");
+    CString asked;
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "the wizard went on after Yes";
+    EXPECT_EQ(asked, "Library NEWVKLIB does not exist on the host.  Create it now?");
+    EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QSYS/NEWVKLIB) OBJTYPE(*LIB)"), 0) << "the host has the library";
+}
+
+// A collection name the library already holds: Next asks in the page's line whether to
+// overwrite it, waits for the answer, and goes on after Yes.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageWaitsForYesToOverwriteACollectionTheLibraryHolds)
+{
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "VKVSUM1");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    CString asked;
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "the wizard went on after Yes";
+    EXPECT_EQ(asked.Find("Collection VKVSUM1 already exists."), 0) << asked.ToStdString();
+    EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "VKVSUM1");
 }
 
 TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetReachTheCollectionItStarts)

@@ -239,8 +239,8 @@ protected:
 TEST_F(WizardDefinitionsHostTest, EachComponentListsItsSavedDefinitionsFromTheHost)
 {
     using NameList = std::vector<std::string>;
-    // The demo host keeps no job-wait definitions: the file stays away.
-    EXPECT_TRUE(Names("VK").empty());
+    // The job-wait collector's supplied definitions and two of the analyst's.
+    EXPECT_EQ(Names("VK"), (NameList{"NIGHTJOBS", "Q10SEC", "Q60SEC", "UNTITLED"}));
     EXPECT_EQ(Names("QX"), (NameList{"DISKRESP", "NIGHTLY", "UNTITLED", "WIDEUNITS"}));
     // The trace definitions are the members of their file.
     const NameList traces = Names("GV");

@@ -1,0 +1,201 @@
+#include "FolderVorskerDefinitions.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "CWnd.h"
+#include "Clock.h"
+#include "FolderListView.h"
+#include "HostApiWrappers.h"
+#include "JobWaitLinks.h"
+#include "JobWaitResourceIds.h"
+#include "ODBCDataManager.h"
+#include "Quoting.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelRPC.h"
+#include "VorskDataDefinition.h"
+
+#include <algorithm>
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFolderVorskerDefinitions, CFolderVorskerSubRoot)
+IMPLEMENT_DYNAMIC(CFolderVorskerDfn, CFolder)
+
+namespace
+{
+constexpr const char* kDefinitionLibrary = "QUSRSYS";
+constexpr const char* kDefinitionFile = "QAPYVKDFN";
+
+const std::shared_ptr<FolderFieldList>& VorskerDefinitionFields()
+{
+    static const std::shared_ptr<FolderFieldList> fields = []
+    {
+        auto list = std::make_shared<FolderFieldList>();
+        list->emplace_back("VKDFNDESCR", "Description", FALSE, CString(), TRUE);
+        list->emplace_back("VKDFNCMD", "Command", FALSE, CString(), TRUE);
+        list->emplace_back("VKDFNVERS", "Version", TRUE, CString(), FALSE);
+        return list;
+    }();
+    return fields;
+}
+
+const std::shared_ptr<FolderFieldIndex>& VorskerDefinitionFieldIndex()
+{
+    static const std::shared_ptr<FolderFieldIndex> index = []
+    {
+        auto places = std::make_shared<FolderFieldIndex>();
+        const FolderFieldList& fields = *VorskerDefinitionFields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
+        return places;
+    }();
+    return index;
+}
+} // namespace
+
+CFolderVorskerDefinitions::CFolderVorskerDefinitions(CFolder* root)
+    : CFolderVorskerSubRoot(root, CFolderSubRoot::kDefinitions, CString())
+{
+    m_pFieldDefs = VorskerDefinitionFields();
+    m_pFieldIndex = VorskerDefinitionFieldIndex();
+}
+
+UINT CFolderVorskerDefinitions::GetMenuId()
+{
+    return IDR_MENU_VK_DEFINITIONS;
+}
+
+CString CFolderVorskerDefinitions::GetColumnSetVersion() const
+{
+    return CFolderVorskerSubRoot::GetColumnSetVersion() + "_07272022b";
+}
+
+FolderFieldList* CFolderVorskerDefinitions::GetFieldDefinitions()
+{
+    return VorskerDefinitionFields().get();
+}
+
+int CFolderVorskerDefinitions::CommandBytes()
+{
+    const int bytes = TextToInt(CVantrelPreferences::GetString("SQLMaxFieldBytes3", "265"));
+    return std::min(bytes > 0 ? bytes : kDefaultCommandBytes, kMostCommandBytes);
+}
+
+CString CFolderVorskerDefinitions::BuildListStatement(int commandBytes, const CString& orderBy)
+{
+    return "SELECT VKDFNNAME, CASE WHEN TRIM(VKDFNDESCR) = '*BLANK' THEN '' ELSE TRIM(VKDFNDESCR) END AS "
+           "VKDFNDESCR, VKDFNVERS, TRIM(LEFT( VKDFNCMD, " +
+           CString::Formatted("%d", commandBytes) + ")) AS VKDFNCMD FROM " + kDefinitionLibrary + "/" +
+           kDefinitionFile + " ORDER BY " + orderBy;
+}
+
+BOOL CFolderVorskerDefinitions::BuildList()
+{
+    CODBCDataManager* manager = GetDataManager();
+    if (!GetQueryDefinition() || !manager || manager->IsRunning() || !GetAppWnd() || GetValue(0).IsEmpty())
+        return FALSE;
+    m_tLoadStart = GetTickCount64();
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session || !FileExists(session, kDefinitionLibrary, kDefinitionFile))
+    {
+        manager->LogMsg(
+            CString::Formatted("Vorsker definition file %s does not exist in %s.", kDefinitionFile, kDefinitionLibrary),
+            0, 2);
+        return FALSE;
+    }
+    if (m_strSortColumn.IsEmpty())
+    {
+        m_bSortAscending = TRUE;
+        SetSortColumn("VKDFNNAME");
+    }
+    return RetrievePagedList(BuildListStatement(CommandBytes(), GetOrderBy()), kFirstBlock);
+}
+
+int CFolderVorskerDefinitions::LoadNewRows()
+{
+    int first = 0;
+    int count = 0;
+    if (!PrepareFetch(first, count, 0))
+        return CFolder::LoadNewRows();
+    CODBCDataManager* manager = GetDataManager();
+    IFolderListView* listView = GetListView();
+    const long records = manager ? manager->GetRecordCount() : 0;
+    for (int row = first; row < first + count && row < records; ++row)
+    {
+        if (manager->m_bStop)
+        {
+            manager->LogMsg("List " + GetValue(0) + ", canceled: " + manager->GetLastErrorText(), 0, 2);
+            return FALSE;
+        }
+        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
+            continue;
+        manager->m_lCurrentRow = row;
+        CString name;
+        manager->GetFieldValue("VKDFNNAME", name, row);
+        name.Trim();
+        if (name.IsEmpty())
+            continue;
+        auto* folder = new CFolderVorskerDfn(this, name);
+        folder->SetValue(0, name);
+        FillValuesFromDataManager(folder);
+        if (AddChild(folder, row))
+            continue;
+        // A row the list refused: restart from the nearest row it shows.
+        const int shown = NearestShownRowBefore(listView, row);
+        if (shown >= 0 && shown < first)
+        {
+            count = first - shown;
+            first = shown;
+            row = shown - 1;
+        }
+    }
+    return CFolder::LoadNewRows();
+}
+
+CFolderVorskerDfn::CFolderVorskerDfn(CFolder* parent, const CString& name)
+    : CFolder(parent, CString()), m_strDefinitionName(name)
+{
+    SetFolderType(kFolderType);
+    m_pFieldDefs = VorskerDefinitionFields();
+    m_pFieldIndex = VorskerDefinitionFieldIndex();
+}
+
+UINT CFolderVorskerDfn::GetMenuId()
+{
+    return IDR_MENU_VK_DEFINITION;
+}
+
+bool CFolderVorskerDfn::HasProperties()
+{
+    return static_cast<bool>(GetDefinitionSheetOpener());
+}
+
+int CFolderVorskerDfn::DisplayProperties(IVantrelWindow* window)
+{
+    (void)window;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderVorskerDfn::DisplayProperties");
+    if (const DefinitionSheetOpener opener = GetDefinitionSheetOpener())
+        opener(dynamic_cast<CWnd*>(GetOwnerWindow()), m_strSystem, CVorskDataDefinition::kComponentType,
+               m_strDefinitionName);
+    return 0;
+}
+
+CString CFolderVorskerDfn::GetViewInfo(CString& title)
+{
+    title = "Vorsker Definition - " + m_strSystem + " " + m_strDefinitionName;
+    return "type=CVantrelShowDfnSheet,comp=VK,sys=" + m_strSystem + ",dfn=" + m_strDefinitionName;
+}
+
+int CFolderVorskerDfn::Delete()
+{
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return FALSE;
+    if (session->RunCommand(m_strSystem, "QSYS/RMVVKDFN DFN(" + ClWord(m_strDefinitionName) + ") ") != 0)
+    {
+        session->DisplayHostError("Unable to remove the definition.", FALSE);
+        return FALSE;
+    }
+    return TRUE;
+}

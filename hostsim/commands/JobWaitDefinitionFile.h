@@ -1,0 +1,15 @@
+#pragma once
+// The job-wait collector's named definitions, QUSRSYS/QAPYVKDFN: ADDVKDFN makes the file on
+// its first use; the demo host starts with the supplied definitions and a few of its own.
+#include <string>
+
+struct sqlite3;
+
+namespace JobWaitDefinitionFile
+{
+// The file, made when it is not there yet.
+bool Ensure(sqlite3* db, std::string& error);
+// One definition row as ADDVKDFN keeps it: name, text, version and the whole command.
+bool Add(sqlite3* db, const std::string& name, const std::string& text, int version, const std::string& command,
+         std::string& error);
+} // namespace JobWaitDefinitionFile
