@@ -196,13 +196,12 @@ TEST_F(GraphTableUserPathTest, AHeadingClickInTheGraphsTableSortsTheTableAndTheG
         << "the graph's bars follow the sorted rows: first bar " << view->GetDataManager()->GetXLabel(1).GetString();
 }
 
-// The legend's menu of a field sorts the graph on that field: its Sort descending orders
-// the graph's bars by the waits, the largest first.
+// The legend's menu of a field sorts the graph on that field, the data table not shown:
+// its Sort descending orders the graph's bars by the waits, the largest first.
 TEST_F(GraphTableUserPathTest, TheLegendsSortDescendingOrdersTheGraphByItsField)
 {
     CVantrelSRGraphView* view = OpenWaitBuckets();
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(ShowDataTable(*view), nullptr);
     auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
     ASSERT_NE(legend, nullptr);
     legend->UpdateWindow();
