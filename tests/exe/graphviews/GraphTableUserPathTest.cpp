@@ -4,16 +4,21 @@
 // graph's data table, its headings and the legend's field menu used as a user does.
 #include "JobWaitReportUserPath.h"
 
+#include "ColumnDialogIds.h"
+#include "FilterCriteria.h"
+#include "FilterDialogClicks.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ListCommandIds.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphView.h"
 
 #include <QtCore/QTimer>
@@ -22,11 +27,13 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <set>
 
 namespace
 {
 constexpr UINT kLegendSortDescending = 33677;
+constexpr UINT kLegendFilter = 33409;
 
 // Whether the menu or one of its submenus holds the command.
 bool MenuHolds(const QMenu* menu, UINT command)
@@ -264,4 +271,55 @@ TEST_F(GraphTableUserPathTest, AHeadingRightClickInTheGraphsTableShowsOnlyTheCol
     QCoreApplication::processEvents();
     watcher.stop();
     EXPECT_FALSE(graphMenu) << "the graph's menu followed the column menu";
+}
+
+// The legend's Filter of a field opens the filter dialog on it; a filter added there and
+// applied runs the graph's report again with only the rows it lets through.
+TEST_F(GraphTableUserPathTest, AFilterAppliedFromTheLegendsDialogRunsTheGraphWithItsRowsOnly)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    const std::vector<long> before = Counts(*view);
+    ASSERT_TRUE(std::count(before.begin(), before.end(), 0L) > 0) << "some buckets had no waits";
+    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yFlyover > legend->m_cyRow; }, 15000)) << "the legend lays out";
+
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kLegendFilter, &states);
+    RightClickThroughWindow(legend->GetWidget(), QPoint(40, legend->m_yFlyover + legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the legend's menu shows";
+    ASSERT_TRUE(states.enabled.count(kLegendFilter)) << "the field's menu offers Filter";
+    CVantrelFilterDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = legend->m_pFilterDlg;
+            return dialog && dialog->m_bInitDone && dialog->IsWindowVisible();
+        },
+        15000))
+        << "the filter dialog shows";
+    CString field;
+    dialog->GetDlgItemText(static_cast<int>(IDC_FILTER_FIELD), field);
+    EXPECT_EQ(field.Left(9), "WAITCOUNT") << field.GetString();
+
+    // Waits > 0, added and applied.
+    ChooseOperator(*dialog, CFilterCriteria::OpGreater);
+    TypeValue(*dialog, "0");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(view->GetReportDefinition()->GetFilterCount(), 1);
+    ClickControl(*dialog, IDC_FILTER_APPLY);
+    const long busy = static_cast<long>(std::count_if(before.begin(), before.end(), [](long n) { return n > 0; }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<long> counts = Counts(*view);
+            return !view->IsSQLRunning() && static_cast<long>(counts.size()) == busy &&
+                   std::all_of(counts.begin(), counts.end(), [](long n) { return n > 0; });
+        },
+        30000))
+        << "the graph holds " << Counts(*view).size() << " rows of " << busy << " with waits\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return BarsFollowRecords(*view, 3); }, 15000)) << "the graph draws the rows it holds";
 }
