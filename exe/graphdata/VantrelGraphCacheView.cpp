@@ -293,6 +293,12 @@ void CVantrelGraphCacheView::OnTableRowShown(bool first)
 
 void CVantrelGraphCacheView::OnContextMenu(CWnd*, CPoint point)
 {
+    // A right click on the header has shown the column menu already.
+    if (m_bHeaderRightClicked || IsOnHeader(point))
+    {
+        m_bHeaderRightClicked = FALSE;
+        return;
+    }
     CVantrelGraphDataManager* manager = GetGraphDataManager();
     IGraphWindowView* graph = GraphViewAnswers();
     if (!manager || !graph || !manager->m_pDefinition || manager->m_pDefinition->GetFieldDefCount() == 0 ||
@@ -303,9 +309,8 @@ void CVantrelGraphCacheView::OnContextMenu(CWnd*, CPoint point)
     }
     std::vector<int> selected;
     GetSelectedRows(selected);
-    const CGraphBarClick click =
-        BarClickForRows(selected, manager->IsHorizontal() != FALSE, manager->m_iFirstRow, manager->m_iLastRow,
-                        manager->m_iBarOffset);
+    const CGraphBarClick click = BarClickForRows(selected, manager->IsHorizontal() != FALSE, manager->m_iFirstRow,
+                                                 manager->m_iLastRow, manager->m_iBarOffset);
     if (click.bRange)
     {
         manager->ClearSelection(true);

@@ -34,6 +34,7 @@ public:
         return CVirtualDataManager::GetFieldValue(column, value, row, flag);
     }
     BOOL IsGraphData() const override { return TRUE; }
+    BOOL IsFlattenedLayout() const override { return m_bGroupedRows; }
 
     // Runs the report's SQL for the graph; failures are logged.
     virtual void Initialize();

@@ -4,15 +4,14 @@
 
 #include "AppLog.h"
 #include "AppPropertySheet.h"
-#include "Clock.h"
-#include "WindowRouting.h"
 #include "BusyGuard.h"
 #include "CCreateContext.h"
+#include "CMenu.h"
+#include "Clock.h"
 #include "ComponentTypes.h"
 #include "GraphSituationCache.h"
 #include "GraphViewRules.h"
 #include "HostNames.h"
-#include "CMenu.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -24,6 +23,8 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VirtualListView.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QTime>
 
@@ -62,9 +63,9 @@ int CVantrelSRGraphView::OnCreate(LPCREATESTRUCT create)
     establishing.Format("%s (?) -  %s Establishing connection.  %s", definition->m_strSystemName.GetString(),
                         description.GetString(), m_strClientNote.GetString());
     SetError(establishing, 0);
-    CODBCConnection* connection = UseDataViewerConnections()
-                                      ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, this)
-                                      : nullptr;
+    CODBCConnection* connection =
+        UseDataViewerConnections() ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, this)
+                                   : nullptr;
     m_iGraphIndex = 1;
     m_pDataManager = std::make_unique<CVantrelGraphNewDataManager>(
         definition, this, definition->m_iDataSourceKind, CString(), TRUE, FALSE, nullptr, connection, FALSE, 0);
@@ -123,7 +124,8 @@ void CVantrelSRGraphView::LoadSituations()
     if (!definition || (definition->m_iComponentType != 1 && definition->m_iComponentType != 5) ||
         definition->m_strSQL.Find("SITID") < 0)
         return;
-    m_strSituationKey = m_strComponentCode + "_" + definition->m_strSystemName + "_" + definition->m_strMemberName + " ";
+    m_strSituationKey =
+        m_strComponentCode + "_" + definition->m_strSystemName + "_" + definition->m_strMemberName + " ";
     auto& counts = CGraphSituationCache::Counts();
     if (counts.count(m_strSituationKey + "0"))
         return;
@@ -149,9 +151,9 @@ void CVantrelSRGraphView::LoadSituations()
     copy->SetParameterizedSQL(sql);
     copy->SetSQL(sql);
     copy->ParameterizeSQL();
-    CODBCConnection* connection = UseDataViewerConnections() ? CVantrelDBConnectionMap::GetDataViewerConnection(
-                                                                   definition->m_strSystemName, this)
-                                                             : nullptr;
+    CODBCConnection* connection =
+        UseDataViewerConnections() ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, this)
+                                   : nullptr;
     CODBCDataManager situations(copy.get(), this, FALSE, 0, CString(), FALSE, TRUE, nullptr, connection, TRUE);
     situations.m_bPostFinished = FALSE;
     if (situations.RetrieveAllRecordsIntoCache(TRUE, 10000, FALSE, FALSE, FALSE, -1))
@@ -392,9 +394,13 @@ void CVantrelSRGraphView::ResortGraph(const CString& columns, BOOL ascending)
     }
     if (columns.Find(',') < 0)
     {
-        // One column sorts the graph-data list only.
-        if (CWnd* table = GetGraphCacheView())
-            table->SendMessage(WM_COMMAND, 0, 0), (void)ascending;
+        // One column sorts the graph-data list, which re-runs the report and tells the graph.
+        CWnd* pane = GetGraphCacheView() ? GetGraphCacheView() : GetGraphDataView();
+        auto* table = dynamic_cast<CVirtualListView*>(pane);
+        CString name = columns;
+        const int column = manager->FindColumn(name.Trim());
+        if (table && table->GetSafeHwnd() && column >= 0)
+            table->SortByColumn(column, ascending);
         return;
     }
     CString sql;

@@ -58,6 +58,7 @@ class CVantrelSRGraphView : public SRGraphView,
                             public IVantrelWindow,
                             public IChildFrameView,
                             public ILinkedGraphView,
+                            public IRerunnableGraphView,
                             public IGraphLabelHost,
                             public IGraphViewHost,
                             public IGraphWindowView,
@@ -167,6 +168,8 @@ public:
 
     // ILinkedGraphView
     void OnListRowsHinted(long first, long last, bool backward) override;
+    // IRerunnableGraphView: the filter dialog's Apply.
+    void RerunGraphReport() override { RefreshGraph(); }
 
     // IGraphLabelHost
     BOOL IsWindowReady() const override { return GetSafeHwnd() != nullptr; }

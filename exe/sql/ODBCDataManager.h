@@ -79,6 +79,8 @@ public:
     virtual BOOL Requery();
     virtual BOOL IsCursorOpen() const { return m_bCursorOpen; }
     virtual BOOL IsGraphData() const { return FALSE; }
+    // A flattened graph's rows: several consecutive rows make one bar, so no re-sort.
+    virtual BOOL IsFlattenedLayout() const { return FALSE; }
 
     BOOL MoveFirst();
     BOOL MoveNext();

@@ -11,6 +11,15 @@ public:
     virtual void OnListRowsHinted(long first, long last, bool backward) = 0;
 };
 
+// The graph view a dialog's filters were set for: it runs its report again with the
+// definition's statement.
+class IRerunnableGraphView
+{
+public:
+    virtual ~IRerunnableGraphView() = default;
+    virtual void RerunGraphReport() = 0;
+};
+
 class CWnd;
 
 // A pane of the main frame that follows the active report window: the graph view and its

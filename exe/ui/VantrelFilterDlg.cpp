@@ -1,10 +1,12 @@
 #include "VantrelFilterDlg.h"
 
+#include "GraphViewLinks.h"
+
 #include "CDataExchange.h"
+#include "ColumnDialogIds.h"
 #include "CriteriaLists.h"
 #include "FilterCriteria.h"
 #include "FilterDialogRules.h"
-#include "ColumnDialogIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
@@ -67,8 +69,8 @@ bool AreContiguous(const std::vector<int>& rows)
 CVantrelFilterDlg::CVantrelFilterDlg(CWnd* pParent, CVantrelQueryDefinition* pDefinition, CVirtualList* pList,
                                      const CString& strField)
     : CVantrelDlg(IDD_FILTER, pDefinition ? pDefinition->m_strSystemName : CString(), pParent, FALSE),
-      m_pDefinition(pDefinition), m_pList(pList), m_strField(strField),
-      m_iCaseSensitive(CVantrelPreferences::GetInt(kCaseSensitiveKey, 1)),
+      m_pDefinition(pDefinition), m_pList(pList), m_hOpenedFor(pParent ? pParent->GetSafeHwnd() : nullptr),
+      m_strField(strField), m_iCaseSensitive(CVantrelPreferences::GetInt(kCaseSensitiveKey, 1)),
       m_iAdvanced(CVantrelPreferences::GetInt(kFilterAdvancedKey, 0)),
       m_iRadioType(CVantrelPreferences::GetInt(kRadioTypeKey, 0))
 {
@@ -124,8 +126,10 @@ BOOL CVantrelFilterDlg::DoInit()
     {
         const CFieldDefCriteria& field = fields[i];
         const CString& description = field.m_strDescription;
-        const bool described = !description.IsEmpty() && description.Find("<<") < 0 && description != field.m_strFieldName;
-        const int item = m_wndField.AddString((field.m_strFieldName + (described ? " - " + description : " ")).GetString());
+        const bool described =
+            !description.IsEmpty() && description.Find("<<") < 0 && description != field.m_strFieldName;
+        const int item =
+            m_wndField.AddString((field.m_strFieldName + (described ? " - " + description : " ")).GetString());
         if (item >= 0)
             m_wndField.SetItemData(item, static_cast<DWORD_PTR>(i));
     }
@@ -473,7 +477,12 @@ void CVantrelFilterDlg::Apply()
         if (m_pList)
             m_pList->RunWithFilters(*m_pDefinition);
         else
+        {
             FilterDialogRules::StoreFilteredSQL(*m_pDefinition);
+            CWnd* openedFor = m_hOpenedFor && IsWindow(m_hOpenedFor) ? CWnd::FromHandle(m_hOpenedFor) : nullptr;
+            if (auto* graph = dynamic_cast<IRerunnableGraphView*>(openedFor))
+                graph->RerunGraphReport();
+        }
     }
     ClearLoadingMessage();
 }

@@ -15,7 +15,8 @@ class CVantrelFilterDlg : public CVantrelDlg
 {
     DECLARE_DYNAMIC(CVantrelFilterDlg)
 public:
-    static constexpr const char* kNoData = "The data behind this interface is no longer available.  Reopen and try again.";
+    static constexpr const char* kNoData =
+        "The data behind this interface is no longer available.  Reopen and try again.";
     static constexpr const char* kUpdateNeedsOneRow =
         "The update option is only valid if a single selection is made in the list.";
 
@@ -35,6 +36,8 @@ public:
 
     CVantrelQueryDefinition* m_pDefinition;
     CVirtualList* m_pList;
+    // The window the dialog was opened for; a graph view runs its report after Apply.
+    HWND m_hOpenedFor = nullptr;
     CString m_strField;
     CVirtualListCtrl m_wndList;
     int m_iCaseSensitive;

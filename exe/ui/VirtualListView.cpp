@@ -478,7 +478,7 @@ BOOL CVirtualListView::SortByColumn(int nColumn, BOOL bAscending)
     if (CODBCDataManager* manager = GetOwnerManager())
     {
         CString refusal;
-        if (manager->IsGraphData() && manager->m_bLayoutOption)
+        if (manager->IsGraphData() && manager->IsFlattenedLayout())
             refusal = "Resorting is not supported for flattened style graphs";
         else if (manager->IsCanceled() && !manager->GetLastErrorText().IsEmpty())
             refusal = "Resorting failed - query failed";
@@ -492,7 +492,7 @@ BOOL CVirtualListView::SortByColumn(int nColumn, BOOL bAscending)
     }
     const BOOL sorted = ListColumnClick(nColumn, bAscending);
     if (CODBCDataManager* manager = GetOwnerManager(); sorted && manager && GetDocument())
-        GetDocument()->UpdateAllViews(this, 0, nullptr);
+        GetDocument()->UpdateAllViews(this, 0, manager->m_pQueryDefinition);
     EnableWindow(TRUE);
     Invalidate();
     return sorted;
@@ -670,7 +670,8 @@ void CVirtualListView::ListVScroll(UINT nCode)
     CListCtrl& list = GetListCtrl();
     // The rows' height as the list draws them.
     CRect row;
-    const int height = list.GetItemRect(list.GetTopIndex(), &row, 0) && row.Height() > 0 ? row.Height() : GetRowHeight();
+    const int height =
+        list.GetItemRect(list.GetTopIndex(), &row, 0) && row.Height() > 0 ? row.Height() : GetRowHeight();
     const int page = std::max(1, list.GetCountPerPage()) * height;
     const std::optional<int> step = ScrollCodeStep(nCode, height, page);
     if (!step)

@@ -1,0 +1,325 @@
+// A graph's table and legend on the real main window and the demo host, by real events: the
+// job-wait component is launched from the connection list, its tree opened down to a
+// collection's wait reports, "Wait buckets" opened from the list by a double click, and the
+// graph's data table, its headings and the legend's field menu used as a user does.
+#include "JobWaitReportUserPath.h"
+
+#include "ColumnDialogIds.h"
+#include "FilterCriteria.h"
+#include "FilterDialogClicks.h"
+#include "GraphCommandIds.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "ListCommandIds.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
+#include "VantrelFilterDlg.h"
+#include "VantrelGraphCacheView.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelLegendView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSRGraphView.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QCursor>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+constexpr UINT kLegendSortDescending = 33677;
+constexpr UINT kLegendFilter = 33409;
+
+// Whether the menu or one of its submenus holds the command.
+bool MenuHolds(const QMenu* menu, UINT command)
+{
+    for (QAction* action : menu->actions())
+        if ((action->menu() && MenuHolds(action->menu(), command)) ||
+            (action->data().isValid() && action->data().toUInt() == command))
+            return true;
+    return false;
+}
+} // namespace
+
+class GraphTableUserPathTest : public JobWaitReportUserPath
+{
+protected:
+    // By clicks: the "Wait buckets" graph of the first VKDATA1 collection, drawn in its graph
+    // window (null when the way failed).
+    CVantrelSRGraphView* OpenWaitBuckets()
+    {
+        // As the program's start installs the graph windows.
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        LaunchComponentWindow();
+        if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+            return nullptr;
+        std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
+        Open(path);
+        path.push_back("Libraries");
+        Open(path);
+        for (const CString& name : {CString("VKDATA1"), FirstMember(), CString("WAIT REPORTS")})
+        {
+            const QString child = Child(path, name);
+            if (child.isEmpty())
+                return nullptr;
+            path.push_back(child);
+            Open(path, name != "WAIT REPORTS");
+        }
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* report =
+                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
+                        report && report->GetEntry().m_strTitle == "Wait buckets")
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000))
+            << "the wait reports list Wait buckets";
+        if (row < 0)
+            return nullptr;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+        CVantrelSRGraphView* view = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                view = nullptr;
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                            m_window2 = window, view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                }
+                return view && view->m_bResultReady && !view->IsSQLRunning() && view->m_strStateText.IsEmpty();
+            },
+            60000))
+            << Logged().right(3000).toStdString();
+        return view;
+    }
+    // The graph's menu by a real right click in its plot, its Data table chosen; the table
+    // once it shows the graph's rows.
+    CVantrelGraphCacheView* ShowDataTable(CVantrelSRGraphView& view)
+    {
+        auto* table = dynamic_cast<CVantrelGraphCacheView*>(m_window2->GetDataView());
+        EXPECT_NE(table, nullptr);
+        if (!table)
+            return nullptr;
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_GRAPH_DATA_TABLE, &states);
+        QWidget* widget = view.GetWidget();
+        RightClickThroughWindow(widget, widget->rect().center());
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_GRAPH_DATA_TABLE) > 0; }, 15000));
+        const long records = view.GetDataManager()->GetRecordCount();
+        EXPECT_TRUE(PumpUntil(
+            [&] { return table->IsTablePaneVisible() && table->GetListCtrl().GetItemCount() == records; }, 15000))
+            << "rows in the table: " << table->GetListCtrl().GetItemCount() << " of " << records;
+        return table;
+    }
+    static QHeaderView* Header(CVantrelGraphCacheView& table)
+    {
+        auto* view = dynamic_cast<ListCtrlView*>(table.GetListCtrl().GetWidget());
+        return view ? view->horizontalHeader() : nullptr;
+    }
+    static QPoint HeadingPoint(QHeaderView& header, int column)
+    {
+        return QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+    }
+    // The column of every record of the graph, in order.
+    static std::vector<long> Counts(CVantrelSRGraphView& view)
+    {
+        std::vector<long> counts;
+        CVantrelGraphNewDataManager* manager = view.GetDataManager();
+        for (long record = 0; manager && record < manager->GetRecordCount(); ++record)
+        {
+            CString value;
+            manager->GetFieldValue("WAITCOUNT", value, record);
+            value.Remove(',');
+            counts.push_back(value.Trim().IsEmpty() ? -1 : std::stol(value.ToStdString()));
+        }
+        return counts;
+    }
+    // The graph draws its bars in the order of its records: each bar's label is its record's bucket.
+    static bool BarsFollowRecords(CVantrelSRGraphView& view, int bars)
+    {
+        CVantrelGraphNewDataManager* manager = view.GetDataManager();
+        for (int bar = 1; bar <= bars; ++bar)
+        {
+            CString bucket;
+            manager->GetFieldValue("BUCKET", bucket, bar - 1);
+            if (CString(manager->GetXLabel(bar)).Trim() != bucket.Trim())
+                return false;
+        }
+        return true;
+    }
+
+    CVantrelGraphWnd* m_window2 = nullptr;
+};
+
+// A click on the Waits heading of the graph's table sorts the report by the waits: the
+// table's rows and the graph's bars in that order.
+TEST_F(GraphTableUserPathTest, AHeadingClickInTheGraphsTableSortsTheTableAndTheGraph)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    ASSERT_FALSE(std::is_sorted(Counts(*view).begin(), Counts(*view).end())) << "the buckets come in bucket order";
+    const int column = view->GetDataManager()->FindColumn("WAITCOUNT");
+    ASSERT_GE(column, 0);
+    QHeaderView* header = Header(*table);
+    ASSERT_NE(header, nullptr);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, HeadingPoint(*header, column));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<long> counts = Counts(*view);
+            return !view->IsSQLRunning() && counts.size() > 2 && std::is_sorted(counts.begin(), counts.end());
+        },
+        30000))
+        << "the waits ascend\n"
+        << Logged().right(2000).toStdString();
+    CString first;
+    view->GetDataManager()->GetFieldValue("WAITCOUNT", first, 0);
+    EXPECT_EQ(CString(table->GetListCtrl().GetItemText(0, column)).Trim(), first.Trim()) << "the table's first row";
+    EXPECT_TRUE(PumpUntil([&] { return BarsFollowRecords(*view, 5); }, 15000))
+        << "the graph's bars follow the sorted rows: first bar " << view->GetDataManager()->GetXLabel(1).GetString();
+}
+
+// The legend's menu of a field sorts the graph on that field, the data table not shown:
+// its Sort descending orders the graph's bars by the waits, the largest first.
+TEST_F(GraphTableUserPathTest, TheLegendsSortDescendingOrdersTheGraphByItsField)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yFlyover > legend->m_cyRow; }, 15000)) << "the legend lays out";
+
+    // The flyover section's only field, Waits (WAITCOUNT), right-clicked.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kLegendSortDescending, &states);
+    RightClickThroughWindow(legend->GetWidget(), QPoint(40, legend->m_yFlyover + legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the legend's menu shows";
+    ASSERT_TRUE(states.enabled.count(kLegendSortDescending)) << "the field's menu offers Sort descending";
+    EXPECT_TRUE(states.enabled[kLegendSortDescending]);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<long> counts = Counts(*view);
+            return !view->IsSQLRunning() && counts.size() > 2 && std::is_sorted(counts.rbegin(), counts.rend());
+        },
+        30000))
+        << "the waits descend\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return BarsFollowRecords(*view, 5); }, 15000))
+        << "the graph's bars follow the sorted rows";
+}
+
+// A right click on a heading of the graph's table shows the column menu alone: the graph's
+// own menu does not follow once the column menu has closed.
+TEST_F(GraphTableUserPathTest, AHeadingRightClickInTheGraphsTableShowsOnlyTheColumnMenu)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = Header(*table);
+    ASSERT_NE(header, nullptr);
+
+    // Every menu that shows is noted by what it offers and closed again.
+    bool columnMenu = false, graphMenu = false;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!menu)
+                             return;
+                         columnMenu = columnMenu || MenuHolds(menu, ID_LIST_SORT_ASCENDING);
+                         graphMenu = graphMenu || MenuHolds(menu, ID_GRAPH_DATA_TABLE);
+                         menu->close();
+                     });
+    watcher.start();
+    // The button as the window system gives it: the heading's click, then the context menu
+    // request of the same click where the mouse is.
+    const QPoint at = HeadingPoint(*header, 1);
+    QCursor::setPos(header->viewport()->mapToGlobal(at));
+    QTest::mouseClick(header->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(PumpUntil([&] { return columnMenu; }, 15000)) << "the column menu shows";
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &request);
+    QCoreApplication::processEvents();
+    watcher.stop();
+    EXPECT_FALSE(graphMenu) << "the graph's menu followed the column menu";
+}
+
+// The legend's Filter of a field opens the filter dialog on it; a filter added there and
+// applied runs the graph's report again with only the rows it lets through.
+TEST_F(GraphTableUserPathTest, AFilterAppliedFromTheLegendsDialogRunsTheGraphWithItsRowsOnly)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    const std::vector<long> before = Counts(*view);
+    ASSERT_TRUE(std::count(before.begin(), before.end(), 0L) > 0) << "some buckets had no waits";
+    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yFlyover > legend->m_cyRow; }, 15000)) << "the legend lays out";
+
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kLegendFilter, &states);
+    RightClickThroughWindow(legend->GetWidget(), QPoint(40, legend->m_yFlyover + legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the legend's menu shows";
+    ASSERT_TRUE(states.enabled.count(kLegendFilter)) << "the field's menu offers Filter";
+    CVantrelFilterDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = legend->m_pFilterDlg;
+            return dialog && dialog->m_bInitDone && dialog->IsWindowVisible();
+        },
+        15000))
+        << "the filter dialog shows";
+    CString field;
+    dialog->GetDlgItemText(static_cast<int>(IDC_FILTER_FIELD), field);
+    EXPECT_EQ(field.Left(9), "WAITCOUNT") << field.GetString();
+
+    // Waits > 0, added and applied.
+    ChooseOperator(*dialog, CFilterCriteria::OpGreater);
+    TypeValue(*dialog, "0");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(view->GetReportDefinition()->GetFilterCount(), 1);
+    ClickControl(*dialog, IDC_FILTER_APPLY);
+    const long busy = static_cast<long>(std::count_if(before.begin(), before.end(), [](long n) { return n > 0; }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<long> counts = Counts(*view);
+            return !view->IsSQLRunning() && static_cast<long>(counts.size()) == busy &&
+                   std::all_of(counts.begin(), counts.end(), [](long n) { return n > 0; });
+        },
+        30000))
+        << "the graph holds " << Counts(*view).size() << " rows of " << busy << " with waits\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return BarsFollowRecords(*view, 3); }, 15000)) << "the graph draws the rows it holds";
+}
