@@ -180,7 +180,9 @@ TEST_F(CollectionLibsHostTest, PaneFiltersAndTheCallersListRestrictTheLibraries)
     WriteFilterFile("0*ALL\n1VK*,MIXE_*\n");
     EXPECT_EQ(Names(ByLibrary(Statement("VK", "QAPYVKRUNI", ""))), (std::set<CString>{"VKDATA1"}));
     WriteFilterFile("1*ALL\n");
-    EXPECT_EQ(Names(ByLibrary(Statement("VK", "QAPYVK*", ""))), (std::set<CString>{"MIXEDLIB", "VKDATA1"}));
+    // QUSRSYS holds the collector's definitions file QAPYVKDFN, which the generic name reaches.
+    EXPECT_EQ(Names(ByLibrary(Statement("VK", "QAPYVK*", ""))),
+              (std::set<CString>{"MIXEDLIB", "QUSRSYS", "VKDATA1"}));
     CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strDesc", "Month", TRUE);
     EXPECT_EQ(Names(ByLibrary(Statement("VK", "QAPYVK*", ""))), (std::set<CString>{"MIXEDLIB"}));
     CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strDesc", "*ALL", TRUE);
