@@ -12,41 +12,41 @@
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "BrowseRowPick.h"
-#include "VantrelAppWnd.h"
-#include "CodeLookups.h"
-#include "DocumentOpener.h"
+#include "CComboBox.h"
 #include "CSSearchBrowseDlg.h"
 #include "CSSearchCollectionDlg.h"
-#include "ModalDialogRun.h"
-#include "NextModalDialog.h"
-#include "VantrelDataView.h"
-#include "VantrelSQLChildWnd.h"
-#include "CComboBox.h"
-#include "NumberText.h"
-#include "TextHelpers.h"
-#include "VantrelGraphNewDataManager.h"
+#include "CodeLookups.h"
+#include "DocumentOpener.h"
 #include "FolderCollection.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
 #include "FoldersResourceIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "ListRowMouse.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
+#include "NumberText.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "SysColl.h"
 #include "SysCollResourceIds.h"
+#include "SysCollTestSupport.h"
+#include "TextHelpers.h"
+#include "VantrelAppWnd.h"
+#include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelJobPairDlg.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
-#include "ListRowMouse.h"
-#include "PopupChooser.h"
-#include "PumpUntil.h"
-#include "SysColl.h"
-#include "SysCollTestSupport.h"
-#include "ZYVCollectionSheet.h"
 #include "ZYVColInfo.h"
+#include "ZYVCollectionSheet.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
@@ -125,6 +125,25 @@ protected:
             60000));
         return collection;
     }
+    // The sheet that Properties from a row's menu opens, once its General page is filled.
+    CZYVCollectionSheet* OpenPropertiesOfRow(int listRow)
+    {
+        ChooseFromRowMenu(listRow, ID_FOLDER_PROPERTIES);
+        if (HasFatalFailure())
+            return nullptr;
+        CZYVCollectionSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CZYVCollectionSheet*>(open))
+                        sheet = found;
+                return sheet && sheet->m_pageGeneral.m_bInitDone;
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return sheet;
+    }
     // The command chosen from the row's menu, which offers it enabled.
     void ChooseFromRowMenu(int listRow, UINT command)
     {
@@ -149,21 +168,8 @@ TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHost
     CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
     ASSERT_NE(collection, nullptr);
     const CString name = collection->m_strCollectionName;
-    ChooseFromRowMenu(listRow, ID_FOLDER_PROPERTIES);
-    if (HasFatalFailure())
-        return;
-
-    CZYVCollectionSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CZYVCollectionSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageGeneral.m_bInitDone;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
+    CZYVCollectionSheet* sheet = OpenPropertiesOfRow(listRow);
+    ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->m_pZYVDefinition->GetMemberName(), name);
     EXPECT_NE(sheet->GetCaptionText().Find("/" + name + " Properties"), -1);
 
@@ -199,6 +205,35 @@ TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHost
     EXPECT_EQ(buckets.GetItemText(0, 0), "1");
     EXPECT_EQ(buckets.GetItemText(0, 1), "Dispatched CPU");
     EXPECT_FALSE(buckets.GetItemText(0, 3).IsEmpty());
+}
+
+TEST_F(SysCollSheetUserPathTest, TheRunningCollectionsGeneralPageShowsTheTextOfItsMembers)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CFolderZYVCol* running = nullptr;
+    const auto& shown = m_list->GetFolderArray();
+    for (size_t i = 0; i < shown.size() && !running; ++i)
+        if ((running = dynamic_cast<CFolderZYVCol*>(shown[i])) && running->IsActive())
+            listRow = static_cast<int>(i);
+        else
+            running = nullptr;
+    ASSERT_NE(running, nullptr) << "the collector's library holds the running collection";
+    const CString name = running->m_strCollectionName;
+    LookupRows text;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' "
+                                "AND TABLE_NAME = 'QAPMCONF' AND TABLE_PARTITION = '" +
+                                    name + "'",
+                                {}, 10, nullptr, text);
+    ASSERT_EQ(text.rows.size(), 1u);
+    const CString description = CString(text.Value(0, "PARTITION_TEXT")).TrimRight();
+    ASSERT_FALSE(description.IsEmpty());
+
+    CZYVCollectionSheet* sheet = OpenPropertiesOfRow(listRow);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_pZYVDefinition->GetMemberName(), name);
+    EXPECT_EQ(ControlText(sheet->m_pageGeneral, IDC_ZYV_GEN_DESCRIPTION), description);
 }
 
 TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDrawsItsJobsInAGraphWindow)
@@ -276,7 +311,8 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
             shownTime = dialog.m_strStartTime;
             QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
             auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
-            QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+            QWidget* edit =
+                combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
             QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClicks(edit, "*" + typed.Q() + "*");
             QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
@@ -284,7 +320,8 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
             // A dialog that refused the value would hold the test: it is cancelled, and the
             // report's wait below fails.
             const HWND handle = dialog.GetSafeHwnd();
-            QTimer::singleShot(20000, [handle]
+            QTimer::singleShot(20000,
+                               [handle]
                                {
                                    if (IsWindow(handle))
                                        if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
@@ -322,10 +359,9 @@ TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatV
     CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
     ASSERT_NE(collection, nullptr);
     LookupRows names;
-    RunLookupQueryOnDataManager(kSystem,
-                                "SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + collection->m_strCollectionName +
-                                    ")",
-                                {}, 1, nullptr, names);
+    RunLookupQueryOnDataManager(
+        kSystem, "SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + collection->m_strCollectionName + ")", {}, 1,
+        nullptr, names);
     ASSERT_FALSE(names.rows.empty());
     const QString typed = CString(names.Value(0, "JBNAME")).Trim().Left(3).Q();
     CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
@@ -353,8 +389,8 @@ TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatV
                 answered = true;
                 QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
                 auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
-                QWidget* edit =
-                    combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+                QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit())
+                                                           : dialog.m_cbSearch.GetWidget();
                 QTest::mouseClick(edit, Qt::LeftButton);
                 QTest::keyClicks(edit, typed);
                 auto* targets = qobject_cast<QComboBox*>(dialog.m_cbDataViewer.GetWidget());
@@ -370,7 +406,8 @@ TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatV
                 QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
                 QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
                 const HWND handle = dialog.GetSafeHwnd();
-                QTimer::singleShot(20000, [handle]
+                QTimer::singleShot(20000,
+                                   [handle]
                                    {
                                        if (IsWindow(handle))
                                            if (auto* open =
@@ -419,7 +456,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
     LookupRows threads;
     RunLookupQueryOnDataManager(kSystem,
                                 "SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR, JBTHID, JBTDE FROM "
-                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE = 'V' OR JBTDE = JBPTDE) X",
+                                "QPFRDATA/QAPMJOBMI (" +
+                                    name + ") WHERE JBTYPE = 'V' OR JBTDE = JBPTDE) X",
                                 {}, 10, nullptr, threads);
     ASSERT_EQ(threads.rows.size(), 1u);
 
@@ -445,7 +483,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
             QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
             const HWND handle = dialog.GetSafeHwnd();
-            QTimer::singleShot(20000, [handle]
+            QTimer::singleShot(20000,
+                               [handle]
                                {
                                    if (IsWindow(handle))
                                        if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
@@ -489,11 +528,14 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
     ASSERT_NE(collection, nullptr);
     const CString name = collection->m_strCollectionName;
     LookupRows jobs;
-    RunLookupQueryOnDataManager(kSystem,
-                                "SELECT JBNAME, JBUSER, JBNBR, CHAR(HEX(JBTDE)) AS TDE, COUNT(DISTINCT INTNUM) AS N FROM "
-                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE "
-                                "GROUP BY JBNAME, JBUSER, JBNBR, JBTDE ORDER BY 5 DESC",
-                                {}, 10, nullptr, jobs);
+    RunLookupQueryOnDataManager(
+        kSystem,
+        "SELECT JBNAME, JBUSER, JBNBR, CHAR(HEX(JBTDE)) AS TDE, COUNT(DISTINCT INTNUM) AS N FROM "
+        "QPFRDATA/QAPMJOBMI (" +
+            name +
+            ") WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE "
+            "GROUP BY JBNAME, JBUSER, JBNBR, JBTDE ORDER BY 5 DESC",
+        {}, 10, nullptr, jobs);
     ASSERT_FALSE(jobs.rows.empty());
     auto padded = [](CString text, int width)
     {
@@ -537,11 +579,12 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
 TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClickOpensItsPageWithTheHostsFigures)
 {
     std::vector<CString> opened;
-    SetDocumentOpener([&](const CString& target)
-                      {
-                          opened.push_back(target);
-                          return DWORD{0};
-                      });
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
     int listRow = -1;
     CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
     ASSERT_NE(collection, nullptr);
@@ -558,7 +601,8 @@ TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClic
     LookupRows groups;
     RunLookupQueryOnDataManager(kSystem,
                                 "SELECT COUNT(*) AS N FROM (SELECT DISTINCT DMFLAG, DSRDT, DSPS, DSTYPE FROM "
-                                "QPFRDATA/QAPMDISK (" + name + ")) X",
+                                "QPFRDATA/QAPMDISK (" +
+                                    name + ")) X",
                                 {}, 10, nullptr, groups);
     ASSERT_EQ(groups.rows.size(), 1u);
     EXPECT_EQ(page.count("&lt;DiskConfig name=&quot;Group "), TextToInt(CString(groups.Value(0, "N")).Trim()));
