@@ -52,6 +52,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -144,6 +145,19 @@ protected:
             << Logged().right(2000).toStdString();
         return sheet;
     }
+    // A click on the sheet's tab of that caption.
+    static void ClickTab(CZYVCollectionSheet* sheet, const CString& caption)
+    {
+        auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == caption.Q())
+            {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return;
+            }
+        FAIL() << "no tab " << caption.ToStdString();
+    }
     // The command chosen from the row's menu, which offers it enabled.
     void ChooseFromRowMenu(int listRow, UINT command)
     {
@@ -234,6 +248,41 @@ TEST_F(SysCollSheetUserPathTest, TheRunningCollectionsGeneralPageShowsTheTextOfI
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->m_pZYVDefinition->GetMemberName(), name);
     EXPECT_EQ(ControlText(sheet->m_pageGeneral, IDC_ZYV_GEN_DESCRIPTION), description);
+}
+
+// The rows in view fit their columns.
+TEST_F(SysCollSheetUserPathTest, TheSystemPagesColumnsAreWideEnoughForTheirTexts)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CZYVCollectionSheet* sheet = OpenPropertiesOfRow(listRow);
+    ASSERT_NE(sheet, nullptr);
+    ClickTab(sheet, "System");
+    if (HasFatalFailure())
+        return;
+    CVirtualListCtrl& list = sheet->m_pageSystem.m_list;
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 10 && list.IsWindowVisible(); }, 30000));
+    QCoreApplication::processEvents();
+
+    const QFontMetrics metrics(list.GetWidget()->font());
+    ASSERT_EQ(list.CListCtrl::GetColumnCount(), 3);
+    for (int column = 0; column < 3; ++column)
+    {
+        CString widest;
+        int widestPixels = 0;
+        const int top = list.CListCtrl::GetTopIndex();
+        for (int row = top; row < std::min(list.GetItemCount(), top + list.GetCountPerPage()); ++row)
+        {
+            const CString cell = list.GetItemText(row, column);
+            if (const int pixels = metrics.horizontalAdvance(cell.Q()); pixels > widestPixels)
+            {
+                widest = cell;
+                widestPixels = pixels;
+            }
+        }
+        EXPECT_GE(list.GetColumnWidth(column), widestPixels)
+            << "column " << column << " cuts off \"" << widest.ToStdString() << "\"";
+    }
 }
 
 TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDrawsItsJobsInAGraphWindow)
