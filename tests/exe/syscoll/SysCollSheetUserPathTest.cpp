@@ -33,12 +33,14 @@
 #include "SysCollResourceIds.h"
 #include "SysCollTestSupport.h"
 #include "TextHelpers.h"
+#include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelInputDlg.h"
 #include "VantrelJobPairDlg.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
@@ -283,6 +285,56 @@ TEST_F(SysCollSheetUserPathTest, TheSystemPagesColumnsAreWideEnoughForTheirTexts
         EXPECT_GE(list.GetColumnWidth(column), widestPixels)
             << "column " << column << " cuts off \"" << widest.ToStdString() << "\"";
     }
+}
+
+// A collection's menu in the tree offers the commands of one collection: a new description
+// chosen there reaches the host's member.
+TEST_F(SysCollSheetUserPathTest, ChangeDescriptionFromACollectionsMenuInTheTreeGivesTheHostItsNewText)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CFolderZYVCol* ended = nullptr;
+    for (CFolder* shown : m_list->GetFolderArray())
+        if (auto* collection = dynamic_cast<CFolderZYVCol*>(shown); collection && !collection->IsActive())
+            ended = collection;
+    ASSERT_NE(ended, nullptr);
+    const CString name = ended->m_strCollectionName;
+    const CString textSql = "SELECT PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                            "TABLE_NAME = 'QAPMCONF' AND TABLE_PARTITION = '" +
+                            name + "'";
+    ASSERT_NE(HostValue(textSql, "PARTITION_TEXT"), "Tree description");
+
+    // The description dialog is answered from its own loop: a timer types the text and clicks OK.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                             if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                 dialog && widget->isVisible() && dialog->m_bInitDone)
+                             {
+                                 answer.stop();
+                                 QWidget* edit = dialog->GetDlgItem(IDC_VALUE)->GetWidget();
+                                 QTest::mouseClick(edit, Qt::LeftButton);
+                                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                                 QTest::keyClick(edit, Qt::Key_Delete);
+                                 QTest::keyClicks(edit, "Tree description");
+                                 QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+                                 QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                                 return;
+                             }
+                     });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_COLLECTION_CHANGE_DESCRIPTION, &states);
+    answer.start();
+    RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata", name.Q()});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_CHANGE_DESCRIPTION) > 0; }, 15000));
+    ASSERT_TRUE(states.enabled[ID_COLLECTION_CHANGE_DESCRIPTION]);
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(textSql, "PARTITION_TEXT") == "Tree description"; }, 30000))
+        << Logged().right(2000).toStdString();
 }
 
 TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDrawsItsJobsInAGraphWindow)
