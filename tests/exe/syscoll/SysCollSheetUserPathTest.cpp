@@ -160,6 +160,23 @@ protected:
             }
         FAIL() << "no tab " << caption.ToStdString();
     }
+    // The split of a demo collection of QPFRDATA, which keeps no *MGTCOL of its name: the
+    // message bar says so.
+    void ExpectSplitRefused()
+    {
+        const CString expected = "Split function requires a *MGTCOL which could not be found in library QPFRDATA";
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                auto* app = dynamic_cast<CVantrelAppWnd*>(GetAppWnd());
+                const std::vector<CString> texts = app ? app->GetMessageBarTexts() : std::vector<CString>();
+                // A later text (the status pulse's) may already have followed it.
+                return std::any_of(texts.begin(), texts.end(),
+                                   [&](const CString& text) { return text.Find(expected) >= 0; });
+            },
+            60000))
+            << Logged().right(2000).toStdString();
+    }
     // The command chosen from the row's menu, which offers it enabled.
     void ChooseFromRowMenu(int listRow, UINT command)
     {
@@ -725,17 +742,25 @@ TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsRightClickAsksTheHostForIt
     // The demo's database collections of QPFRDATA keep no *MGTCOL of their name: the split
     // says so and queues nothing.
     ChooseFromRowMenu(listRow, ID_COLLECTION_SPLIT);
-    const CString expected = "Split function requires a *MGTCOL which could not be found in library QPFRDATA";
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            auto* app = dynamic_cast<CVantrelAppWnd*>(GetAppWnd());
-            const std::vector<CString> texts = app ? app->GetMessageBarTexts() : std::vector<CString>();
-            // A later text (the status pulse's) may already have followed it.
-            return std::any_of(texts.begin(), texts.end(),
-                               [&](const CString& text) { return text.Find(expected) >= 0; });
-        },
-        60000))
-        << Logged().right(2000).toStdString();
+    ExpectSplitRefused();
+}
+
+TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsMenuInTheTreeAsksTheHostForItsManagementCollection)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CFolderZYVCol* ended = nullptr;
+    for (CFolder* shown : m_list->GetFolderArray())
+        if (auto* collection = dynamic_cast<CFolderZYVCol*>(shown); collection && !collection->IsActive())
+            ended = collection;
+    ASSERT_NE(ended, nullptr);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_COLLECTION_SPLIT, &states);
+    RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata", ended->m_strCollectionName.Q()});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_SPLIT) > 0; }, 15000));
+    ASSERT_TRUE(states.enabled[ID_COLLECTION_SPLIT]);
+    ExpectSplitRefused();
 }
 } // namespace
