@@ -471,6 +471,66 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     EXPECT_NE(view->GetDefinition()->m_strSQL.Find("UPPER('%" + value + "%')"), -1)
         << view->GetDefinition()->m_strSQL.ToStdString();
 }
+// The collection's interval numbers and times in the search dialog stand each behind a caption
+// on their row.
+TEST_F(SysCollSheetUserPathTest, TheSearchDialogCaptionsTheCollectionsIntervalsAndTimes)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    struct Row
+    {
+        UINT value;
+        QString caption;
+        QRect valueRect;
+        QRect captionRect;
+        bool captionShown = false;
+    };
+    std::vector<Row> rows{{IDC_CSS_INTERVALS, {}, {}, {}}, {IDC_CSS_START_TIME, {}, {}, {}}};
+    bool answered = false;
+    CString intervals;
+    OnNextModal<CCSSearchCollectionDlg>(
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
+        [&](CCSSearchCollectionDlg& dialog)
+        {
+            answered = true;
+            intervals = ControlText(dialog, IDC_CSS_INTERVALS);
+            QWidget* window = dialog.GetWidget();
+            for (Row& row : rows)
+            {
+                QWidget* value = dialog.GetDlgItem(static_cast<int>(row.value))->GetWidget();
+                row.valueRect = QRect(value->mapTo(window, QPoint(0, 0)), value->size());
+                // The static control whose box lies on the value's row, to its left.
+                for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+                {
+                    QWidget* widget = child->GetWidget();
+                    const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+                    const int middle = rect.center().y();
+                    if (widget->isVisible() && rect.right() < row.valueRect.left() && middle >= row.valueRect.top() &&
+                        middle <= row.valueRect.bottom())
+                    {
+                        CString text;
+                        child->GetWindowText(text);
+                        row.caption = text.Q();
+                        row.captionRect = rect;
+                        row.captionShown = true;
+                    }
+                }
+            }
+            QWidget* cancel = dialog.GetDlgItem(IDCANCEL)->GetWidget();
+            QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+        });
+    ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+    EXPECT_FALSE(intervals.IsEmpty()) << "the collection's intervals are shown";
+    for (const Row& row : rows)
+    {
+        EXPECT_TRUE(row.captionShown) << "value " << row.value << " has no caption on its row";
+        EXPECT_FALSE(row.caption.trimmed().isEmpty()) << row.value;
+    }
+}
+
 TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatViewerOrANewOne)
 {
     int listRow = -1;
