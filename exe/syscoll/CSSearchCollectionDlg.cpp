@@ -2,11 +2,11 @@
 
 #include "CSSearchBrowseDlg.h"
 
+#include "AppLog.h"
+#include "AppWndLink.h"
 #include "CDataExchange.h"
 #include "CodeLookups.h"
-#include "AppWndLink.h"
 #include "MainFrm.h"
-#include "AppLog.h"
 #include "MessageMap.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -244,8 +244,8 @@ void CCSSearchCollectionDlg::LoadHistory()
         return;
     m_cbSearch.ResetContent();
     const int limit = TextToInt(CVantrelPreferences::GetString("DropDownListItems", "30"));
-    for (const CString& entry : ParseHistory(CVantrelPreferences::GetString(HistoryKey(m_iShownKind), CString()),
-                                             limit))
+    for (const CString& entry :
+         ParseHistory(CVantrelPreferences::GetString(HistoryKey(m_iShownKind), CString()), limit))
         m_cbSearch.AddString(entry.GetString());
 }
 
@@ -406,8 +406,10 @@ void CCSSearchCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     const double rows = m_grid.m_dRows;
     const double columns = m_grid.m_dColumns;
     auto place = [&](UINT id, double left, double right, double row)
-    { PlaceControl(static_cast<int>(id), left / columns, (r + row) / rows, right / columns, (r + row + 1) / rows,
-                   bFirstPass, r + row); };
+    {
+        PlaceControl(static_cast<int>(id), left / columns, (r + row) / rows, right / columns, (r + row + 1) / rows,
+                     bFirstPass, r + row);
+    };
     place(IDC_CSS_COLLECTIONS, 0, 8, 0);
     for (UINT id = IDC_CSS_KIND_FIRST; id <= IDC_CSS_KIND_LAST; ++id)
         place(id, 0, 2, 1 + (id - IDC_CSS_KIND_FIRST));
@@ -418,9 +420,11 @@ void CCSSearchCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     place(IDC_CSS_CASE_SENSITIVE, 5, 8, 2);
     place(IDC_CSS_INCLUDE_TASKS, 2, 5, 3);
     place(IDC_CSS_INCLUDE_SECONDARIES, 5, 8, 3);
+    place(IDC_CSS_INTERVALS_LABEL, 0, 2, 8);
     place(IDC_CSS_INTERVALS, 2, 4, 8);
     place(IDC_CSS_FIRST_INTERVAL, 4, 6, 8);
     place(IDC_CSS_LAST_INTERVAL, 6, 8, 8);
+    place(IDC_CSS_TIMES_LABEL, 0, 2, 9);
     place(IDC_CSS_START_TIME, 2, 5, 9);
     place(IDC_CSS_END_TIME, 5, 8, 9);
     place(IDC_CSS_FROM_LABEL, 0, 2, 10);

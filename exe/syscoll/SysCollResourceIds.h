@@ -79,6 +79,9 @@ constexpr unsigned int IDC_CSS_FIRST_INTERVAL = 6893;
 constexpr unsigned int IDC_CSS_LAST_INTERVAL = 6894;
 constexpr unsigned int IDC_CSS_START_TIME = 6895;
 constexpr unsigned int IDC_CSS_END_TIME = 6896;
+// The captions of the interval numbers and of the collection's times.
+constexpr unsigned int IDC_CSS_INTERVALS_LABEL = 6904;
+constexpr unsigned int IDC_CSS_TIMES_LABEL = 6905;
 constexpr unsigned int IDC_CSS_FROM_LABEL = 6897;
 constexpr unsigned int IDC_CSS_FROM_TIME = 6898;
 constexpr unsigned int IDC_CSS_TO_LABEL = 6899;

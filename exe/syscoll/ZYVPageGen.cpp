@@ -76,7 +76,10 @@ void CZYVPageGen::DoDataExchange(CDataExchange* pDX)
 
 CString CZYVPageGen::ReadTextDescription(CVantrelRPC* connection) const
 {
-    if (m_bMgtCol && !m_bRMember)
+    // A running collection is a database collection to this sheet: its text is its members'.
+    const auto* zyv = dynamic_cast<const CZYVDataDefinition*>(m_pCollectionDefinition);
+    const bool running = zyv && zyv->IsRealTime();
+    if (m_bMgtCol && !m_bRMember && !running)
     {
         BYTE* text = nullptr;
         BYTE* raw = nullptr;

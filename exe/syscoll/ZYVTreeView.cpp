@@ -8,6 +8,7 @@
 #include "RemoteCommand.h"
 #include "SysCollIds.h"
 #include "SysCollResourceIds.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CZYVTreeView, CVantrelTreeView)
 
@@ -18,6 +19,7 @@ ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
 ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
 ON_COMMAND(ID_ZYV_LAUNCH_SIZING, OnLaunchSizing)
+ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 END_MESSAGE_MAP()
 
 void CZYVTreeView::OnInitialUpdate()
@@ -70,6 +72,19 @@ void CZYVTreeView::OnSearchCollection()
     auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
     if (collection && collection->GetFolderType() != CFolderZYVCol::kMgtCol)
         collection->SearchCollection(CString(), 0, CString());
+}
+
+void CZYVTreeView::OnSplitCollection()
+{
+    auto* collection = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
+    if (!collection || collection->GetFolderType() == CFolderZYVCol::kMgtCol)
+    {
+        MsgBox(this, "Split only available for collections", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    RegisterActiveViews();
+    collection->SplitCollection();
+    CRemoteCommand::StartThread();
 }
 
 void CZYVTreeView::OnLaunchSizing()

@@ -28,5 +28,7 @@ protected:
     void OnLaunchSizing();
     // The search dialog over the selected collections.
     void OnSearchCollection();
+    // The selected database collection split by its management collection.
+    void OnSplitCollection();
     DECLARE_MESSAGE_MAP()
 };

@@ -14,6 +14,7 @@ constexpr UINT ID_TREE_COPY_OBJECTS = 32961;
 constexpr UINT ID_TREE_MOVE_OBJECTS = 38218;
 constexpr UINT ID_TREE_CREATE_GRAPH = 33089;
 constexpr UINT ID_TREE_ADD_MEMBER = 37525;
+constexpr UINT ID_TREE_CHANGE_COLLECTION_DESCRIPTION = 37368;
 constexpr UINT ID_TREE_RENAME = 32953;
 constexpr UINT ID_TREE_CLEAR = 33037;
 constexpr UINT ID_TREE_EDIT_FIELDS = 32992;
@@ -30,8 +31,8 @@ constexpr UINT ID_TREE_ALWAYS_ON = 57637;
 // Commands passed on to the explorer list beside the tree.
 constexpr UINT ID_TREE_EDIT_COPY = 57634;
 constexpr UINT ID_TREE_EDIT_SELECT_ALL = 57642;
-constexpr UINT kTreeListCommands[] = {ID_TREE_EDIT_COPY, 38130, 38131, 38135, 38133, ID_TREE_EDIT_SELECT_ALL,
-                                      37749, 32852, 32849, 32875};
+constexpr UINT kTreeListCommands[] = {ID_TREE_EDIT_COPY,       38130, 38131, 38135, 38133,
+                                      ID_TREE_EDIT_SELECT_ALL, 37749, 32852, 32849, 32875};
 // Whose menu state only the list knows.
 constexpr UINT ID_TREE_COPY_WINDOW = 37839;
 constexpr UINT ID_TREE_COPY_SCREEN = 38127;

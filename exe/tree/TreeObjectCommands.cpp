@@ -1,10 +1,12 @@
 // The tree's commands on a selected host object: a member added to a physical file, copies
-// and moves through their dialogs, a graph over a file; and the folder clipboard's copy.
+// and moves through their dialogs, a graph over a file, a collection's new description; and
+// the folder clipboard's copy.
 #include "VantrelTreeView.h"
 
 #include "BusyGuard.h"
 #include "Folder.h"
 #include "FolderClipboard.h"
+#include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
@@ -23,6 +25,16 @@ void CVantrelTreeView::OnAddMember()
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     if (auto* object = dynamic_cast<IHostObjectFolder*>(GetSelectedFolder()); object && object->AddMember())
+        RefreshSelected();
+}
+
+void CVantrelTreeView::OnChgCollectionDesc()
+{
+    if (!BeginCommand("CVantrelTreeView::OnChgCollectionDesc"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (auto* collection = dynamic_cast<CFolderCollection*>(GetSelectedFolder());
+        collection && collection->ChangeDescription())
         RefreshSelected();
 }
 

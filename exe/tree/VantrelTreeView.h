@@ -237,6 +237,9 @@ public:
     // transfer dialog; the remote command worker starts after its OK.
     virtual void OnSaveCollection();
     virtual void OnFTPCollection();
+    // A new description for the selected collection; the folder is listed afresh once the
+    // host has it.
+    virtual void OnChgCollectionDesc();
     void RunTransferDialog(CFolder& folder, int mode, int kind);
 
     // Catalogue report or graph number command id - base id for the selected collection,

@@ -11,8 +11,8 @@
 #include "MessageMap.h"
 #include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
-#include "VantrelClipboard.h"
 #include "Util.h"
+#include "VantrelClipboard.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VirtualListView.h"
 
@@ -88,8 +88,7 @@ const CommandRow kCommandRows[] = {
     {32875, 32875, ForwardToList},
     {ID_TREE_REFRESH, ID_TREE_REFRESH, [](CVantrelTreeView& tree, UINT) { tree.RefreshSelection(); }},
     {ID_TREE_REFRESH_COMMAND, ID_TREE_REFRESH_COMMAND, [](CVantrelTreeView& tree, UINT) { tree.OnRefreshCommand(); }},
-    {ID_TREE_REFRESH_COMMAND2, ID_TREE_REFRESH_COMMAND2,
-     [](CVantrelTreeView& tree, UINT) { tree.OnRefreshCommand(); }},
+    {ID_TREE_REFRESH_COMMAND2, ID_TREE_REFRESH_COMMAND2, [](CVantrelTreeView& tree, UINT) { tree.OnRefreshCommand(); }},
     {ID_TREE_FOLDER_DELETE, ID_TREE_FOLDER_DELETE, [](CVantrelTreeView& tree, UINT) { tree.OnFolderDelete(); }},
     {ID_TREE_FOLDER_PROPERTIES, ID_TREE_FOLDER_PROPERTIES,
      [](CVantrelTreeView& tree, UINT) { tree.OnFolderProperties(); }},
@@ -99,6 +98,8 @@ const CommandRow kCommandRows[] = {
     {ID_TREE_MOVE_OBJECTS, ID_TREE_MOVE_OBJECTS, [](CVantrelTreeView& tree, UINT) { tree.OnMoveObjects(); }},
     {ID_TREE_CREATE_GRAPH, ID_TREE_CREATE_GRAPH, [](CVantrelTreeView& tree, UINT) { tree.OnCreateGraph(); }},
     {ID_TREE_ADD_MEMBER, ID_TREE_ADD_MEMBER, [](CVantrelTreeView& tree, UINT) { tree.OnAddMember(); }},
+    {ID_TREE_CHANGE_COLLECTION_DESCRIPTION, ID_TREE_CHANGE_COLLECTION_DESCRIPTION,
+     [](CVantrelTreeView& tree, UINT) { tree.OnChgCollectionDesc(); }},
     {ID_TREE_AUTO_RESIZE_COLUMNS, ID_TREE_AUTO_RESIZE_COLUMNS,
      [](CVantrelTreeView& tree, UINT) { tree.OnAutoResizeColumns(); }},
     {ID_TREE_CANCEL_SQL, ID_TREE_CANCEL_SQL, [](CVantrelTreeView& tree, UINT) { tree.CancelListSQL(); }},
@@ -127,7 +128,8 @@ const CommandRow kCommandRows[] = {
     {ID_TREE_RECONNECT, ID_TREE_RECONNECT, [](CVantrelTreeView& tree, UINT) { tree.OnReconnect(); }},
     {ID_TREE_NEW_DATA_VIEWER, ID_TREE_NEW_DATA_VIEWER, [](CVantrelTreeView& tree, UINT) { tree.OnNewDataViewer(); }},
     {ID_TREE_COPY_SCREEN, ID_TREE_COPY_SCREEN, [](CVantrelTreeView& tree, UINT) { tree.OnCopyTreeScreen(); }},
-    {ID_TREE_COPY_COLLECTION, ID_TREE_COPY_COLLECTION, [](CVantrelTreeView& tree, UINT) { tree.CopyMoveHelper(FALSE); }},
+    {ID_TREE_COPY_COLLECTION, ID_TREE_COPY_COLLECTION,
+     [](CVantrelTreeView& tree, UINT) { tree.CopyMoveHelper(FALSE); }},
     {ID_TREE_MOVE_COLLECTION, ID_TREE_MOVE_COLLECTION, [](CVantrelTreeView& tree, UINT) { tree.CopyMoveHelper(TRUE); }},
     {37008, 37008, [](CVantrelTreeView& tree, UINT) { tree.TransferData(0); }},
     {37007, 37007, [](CVantrelTreeView& tree, UINT) { tree.TransferData(1); }},

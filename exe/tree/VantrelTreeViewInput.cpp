@@ -77,7 +77,11 @@ void CVantrelTreeView::OnRightClick(NMHDR*, LRESULT* result)
     // The chosen command runs inside the menu's call: the tree is no longer busy by then,
     // else every command of the menu would be refused as the interface in use.
     if (CFolder::IsValidFolder(folder))
+    {
+        // A tree item's menu is one folder's, whatever the list had selected of it before.
+        folder->m_iSelectedCount = 1;
         folder->BuildPopupMenu(this, TRUE, ID_TREE_REFRESH);
+    }
 }
 
 void CVantrelTreeView::OnCustomDraw(NMHDR* header, LRESULT* result)

@@ -13,6 +13,7 @@
 #include "MainFrameLink.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
+#include "RedrawLock.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
@@ -29,6 +30,7 @@ IMPLEMENT_DYNAMIC(CVirtualListCtrl, COwnerDataListCtrl)
 
 BEGIN_MESSAGE_MAP(CVirtualListCtrl, COwnerDataListCtrl)
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
+ON_MESSAGE(CRedrawLock::kRedrawEndedMessage, OnRedrawEnded)
 ON_WM_KEYDOWN()
 ON_WM_KEYUP()
 ON_WM_MOUSEWHEEL()
@@ -320,6 +322,14 @@ BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         }
     }
     return COwnerDataListCtrl::OnChildNotify(message, wParam, lParam, result);
+}
+
+LRESULT CVirtualListCtrl::OnRedrawEnded(WPARAM, LPARAM)
+{
+    if (!IsValid())
+        return -1;
+    EndFill(TRUE);
+    return 0;
 }
 
 LRESULT CVirtualListCtrl::OnRunSQLThreadFinished(WPARAM, LPARAM)

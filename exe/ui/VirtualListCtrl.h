@@ -57,16 +57,18 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT pItem) override { CVirtualList::DrawItem(pItem); }
     void MeasureItem(LPMEASUREITEMSTRUCT pMeasure) override { MeasureRow(pMeasure); }
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
+    // The end of a redraw-off scope ends the fill: the columns are sized to their texts.
+    LRESULT OnRedrawEnded(WPARAM wParam, LPARAM lParam);
     BOOL DestroyWindow() override;
     void OnDestroy();
 
     // IOwnerDataList: the shared list logic's, the find result through the control.
-    using CVirtualOwnerList::SelectAll;
-    using CVirtualOwnerList::GetSelectedCount;
-    using CVirtualOwnerList::ShowFindResult;
+    using CListCtrl::GetColumnHeading;
     using COwnerDataListCtrl::ShowFindResult;
     using CVirtualList::GetHeaderCtrl;
-    using CListCtrl::GetColumnHeading;
+    using CVirtualOwnerList::GetSelectedCount;
+    using CVirtualOwnerList::SelectAll;
+    using CVirtualOwnerList::ShowFindResult;
 
     // ICopyableList: every row of the manager's result, else the own rows.
     CString CopyRows(const CCopyOptions& options, bool withHeadings) override;

@@ -12,46 +12,49 @@
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "BrowseRowPick.h"
-#include "VantrelAppWnd.h"
-#include "CodeLookups.h"
-#include "DocumentOpener.h"
+#include "CComboBox.h"
 #include "CSSearchBrowseDlg.h"
 #include "CSSearchCollectionDlg.h"
-#include "ModalDialogRun.h"
-#include "NextModalDialog.h"
-#include "VantrelDataView.h"
-#include "VantrelSQLChildWnd.h"
-#include "CComboBox.h"
-#include "NumberText.h"
-#include "TextHelpers.h"
-#include "VantrelGraphNewDataManager.h"
+#include "CodeLookups.h"
+#include "DocumentOpener.h"
 #include "FolderCollection.h"
 #include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
 #include "FoldersResourceIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
-#include "SysCollResourceIds.h"
-#include "VantrelDataViewerFrm.h"
-#include "VantrelGraphDefinition.h"
-#include "VantrelGraphWnd.h"
-#include "VantrelJobPairDlg.h"
-#include "VantrelMDIChildWndEx.h"
-#include "VantrelPreferences.h"
-#include "VantrelSRGraphView.h"
-#include "VantrelSplitterChildWnd.h"
 #include "ListRowMouse.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
+#include "NumberText.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "SysColl.h"
+#include "SysCollResourceIds.h"
 #include "SysCollTestSupport.h"
-#include "ZYVCollectionSheet.h"
+#include "TextHelpers.h"
+#include "UiResourceIds.h"
+#include "VantrelAppWnd.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelInputDlg.h"
+#include "VantrelJobPairDlg.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSRGraphView.h"
+#include "VantrelSplitterChildWnd.h"
 #include "ZYVColInfo.h"
+#include "ZYVCollectionSheet.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -125,6 +128,55 @@ protected:
             60000));
         return collection;
     }
+    // The sheet that Properties from a row's menu opens, once its General page is filled.
+    CZYVCollectionSheet* OpenPropertiesOfRow(int listRow)
+    {
+        ChooseFromRowMenu(listRow, ID_FOLDER_PROPERTIES);
+        if (HasFatalFailure())
+            return nullptr;
+        CZYVCollectionSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CZYVCollectionSheet*>(open))
+                        sheet = found;
+                return sheet && sheet->m_pageGeneral.m_bInitDone;
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return sheet;
+    }
+    // A click on the sheet's tab of that caption.
+    static void ClickTab(CZYVCollectionSheet* sheet, const CString& caption)
+    {
+        auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == caption.Q())
+            {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return;
+            }
+        FAIL() << "no tab " << caption.ToStdString();
+    }
+    // The split of a demo collection of QPFRDATA, which keeps no *MGTCOL of its name: the
+    // message bar says so.
+    void ExpectSplitRefused()
+    {
+        const CString expected = "Split function requires a *MGTCOL which could not be found in library QPFRDATA";
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                auto* app = dynamic_cast<CVantrelAppWnd*>(GetAppWnd());
+                const std::vector<CString> texts = app ? app->GetMessageBarTexts() : std::vector<CString>();
+                // A later text (the status pulse's) may already have followed it.
+                return std::any_of(texts.begin(), texts.end(),
+                                   [&](const CString& text) { return text.Find(expected) >= 0; });
+            },
+            60000))
+            << Logged().right(2000).toStdString();
+    }
     // The command chosen from the row's menu, which offers it enabled.
     void ChooseFromRowMenu(int listRow, UINT command)
     {
@@ -149,21 +201,8 @@ TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHost
     CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
     ASSERT_NE(collection, nullptr);
     const CString name = collection->m_strCollectionName;
-    ChooseFromRowMenu(listRow, ID_FOLDER_PROPERTIES);
-    if (HasFatalFailure())
-        return;
-
-    CZYVCollectionSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CZYVCollectionSheet*>(open))
-                    sheet = found;
-            return sheet && sheet->m_pageGeneral.m_bInitDone;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
+    CZYVCollectionSheet* sheet = OpenPropertiesOfRow(listRow);
+    ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->m_pZYVDefinition->GetMemberName(), name);
     EXPECT_NE(sheet->GetCaptionText().Find("/" + name + " Properties"), -1);
 
@@ -199,6 +238,120 @@ TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHost
     EXPECT_EQ(buckets.GetItemText(0, 0), "1");
     EXPECT_EQ(buckets.GetItemText(0, 1), "Dispatched CPU");
     EXPECT_FALSE(buckets.GetItemText(0, 3).IsEmpty());
+}
+
+TEST_F(SysCollSheetUserPathTest, TheRunningCollectionsGeneralPageShowsTheTextOfItsMembers)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CFolderZYVCol* running = nullptr;
+    const auto& shown = m_list->GetFolderArray();
+    for (size_t i = 0; i < shown.size() && !running; ++i)
+        if ((running = dynamic_cast<CFolderZYVCol*>(shown[i])) && running->IsActive())
+            listRow = static_cast<int>(i);
+        else
+            running = nullptr;
+    ASSERT_NE(running, nullptr) << "the collector's library holds the running collection";
+    const CString name = running->m_strCollectionName;
+    LookupRows text;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' "
+                                "AND TABLE_NAME = 'QAPMCONF' AND TABLE_PARTITION = '" +
+                                    name + "'",
+                                {}, 10, nullptr, text);
+    ASSERT_EQ(text.rows.size(), 1u);
+    const CString description = CString(text.Value(0, "PARTITION_TEXT")).TrimRight();
+    ASSERT_FALSE(description.IsEmpty());
+
+    CZYVCollectionSheet* sheet = OpenPropertiesOfRow(listRow);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_pZYVDefinition->GetMemberName(), name);
+    EXPECT_EQ(ControlText(sheet->m_pageGeneral, IDC_ZYV_GEN_DESCRIPTION), description);
+}
+
+// The rows in view fit their columns.
+TEST_F(SysCollSheetUserPathTest, TheSystemPagesColumnsAreWideEnoughForTheirTexts)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CZYVCollectionSheet* sheet = OpenPropertiesOfRow(listRow);
+    ASSERT_NE(sheet, nullptr);
+    ClickTab(sheet, "System");
+    if (HasFatalFailure())
+        return;
+    CVirtualListCtrl& list = sheet->m_pageSystem.m_list;
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 10 && list.IsWindowVisible(); }, 30000));
+    QCoreApplication::processEvents();
+
+    const QFontMetrics metrics(list.GetWidget()->font());
+    ASSERT_EQ(list.CListCtrl::GetColumnCount(), 3);
+    for (int column = 0; column < 3; ++column)
+    {
+        CString widest;
+        int widestPixels = 0;
+        const int top = list.CListCtrl::GetTopIndex();
+        for (int row = top; row < std::min(list.GetItemCount(), top + list.GetCountPerPage()); ++row)
+        {
+            const CString cell = list.GetItemText(row, column);
+            if (const int pixels = metrics.horizontalAdvance(cell.Q()); pixels > widestPixels)
+            {
+                widest = cell;
+                widestPixels = pixels;
+            }
+        }
+        EXPECT_GE(list.GetColumnWidth(column), widestPixels)
+            << "column " << column << " cuts off \"" << widest.ToStdString() << "\"";
+    }
+}
+
+// A collection's menu in the tree offers the commands of one collection: a new description
+// chosen there reaches the host's member.
+TEST_F(SysCollSheetUserPathTest, ChangeDescriptionFromACollectionsMenuInTheTreeGivesTheHostItsNewText)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CFolderZYVCol* ended = nullptr;
+    for (CFolder* shown : m_list->GetFolderArray())
+        if (auto* collection = dynamic_cast<CFolderZYVCol*>(shown); collection && !collection->IsActive())
+            ended = collection;
+    ASSERT_NE(ended, nullptr);
+    const CString name = ended->m_strCollectionName;
+    const CString textSql = "SELECT PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                            "TABLE_NAME = 'QAPMCONF' AND TABLE_PARTITION = '" +
+                            name + "'";
+    ASSERT_NE(HostValue(textSql, "PARTITION_TEXT"), "Tree description");
+
+    // The description dialog is answered from its own loop: a timer types the text and clicks OK.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                             if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                 dialog && widget->isVisible() && dialog->m_bInitDone)
+                             {
+                                 answer.stop();
+                                 QWidget* edit = dialog->GetDlgItem(IDC_VALUE)->GetWidget();
+                                 QTest::mouseClick(edit, Qt::LeftButton);
+                                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                                 QTest::keyClick(edit, Qt::Key_Delete);
+                                 QTest::keyClicks(edit, "Tree description");
+                                 QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+                                 QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                                 return;
+                             }
+                     });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_COLLECTION_CHANGE_DESCRIPTION, &states);
+    answer.start();
+    RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata", name.Q()});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_CHANGE_DESCRIPTION) > 0; }, 15000));
+    ASSERT_TRUE(states.enabled[ID_COLLECTION_CHANGE_DESCRIPTION]);
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(textSql, "PARTITION_TEXT") == "Tree description"; }, 30000))
+        << Logged().right(2000).toStdString();
 }
 
 TEST_F(SysCollSheetUserPathTest, GraphJobIntervalsFromACollectionsRightClickDrawsItsJobsInAGraphWindow)
@@ -276,7 +429,8 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
             shownTime = dialog.m_strStartTime;
             QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
             auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
-            QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+            QWidget* edit =
+                combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
             QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClicks(edit, "*" + typed.Q() + "*");
             QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
@@ -284,7 +438,8 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
             // A dialog that refused the value would hold the test: it is cancelled, and the
             // report's wait below fails.
             const HWND handle = dialog.GetSafeHwnd();
-            QTimer::singleShot(20000, [handle]
+            QTimer::singleShot(20000,
+                               [handle]
                                {
                                    if (IsWindow(handle))
                                        if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
@@ -316,16 +471,75 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     EXPECT_NE(view->GetDefinition()->m_strSQL.Find("UPPER('%" + value + "%')"), -1)
         << view->GetDefinition()->m_strSQL.ToStdString();
 }
+// The collection's interval numbers and times in the search dialog stand each behind a caption
+// on their row.
+TEST_F(SysCollSheetUserPathTest, TheSearchDialogCaptionsTheCollectionsIntervalsAndTimes)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    struct Row
+    {
+        UINT value;
+        QString caption;
+        QRect valueRect;
+        QRect captionRect;
+        bool captionShown = false;
+    };
+    std::vector<Row> rows{{IDC_CSS_INTERVALS, {}, {}, {}}, {IDC_CSS_START_TIME, {}, {}, {}}};
+    bool answered = false;
+    CString intervals;
+    OnNextModal<CCSSearchCollectionDlg>(
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
+        [&](CCSSearchCollectionDlg& dialog)
+        {
+            answered = true;
+            intervals = ControlText(dialog, IDC_CSS_INTERVALS);
+            QWidget* window = dialog.GetWidget();
+            for (Row& row : rows)
+            {
+                QWidget* value = dialog.GetDlgItem(static_cast<int>(row.value))->GetWidget();
+                row.valueRect = QRect(value->mapTo(window, QPoint(0, 0)), value->size());
+                // The static control whose box lies on the value's row, to its left.
+                for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+                {
+                    QWidget* widget = child->GetWidget();
+                    const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+                    const int middle = rect.center().y();
+                    if (widget->isVisible() && rect.right() < row.valueRect.left() && middle >= row.valueRect.top() &&
+                        middle <= row.valueRect.bottom())
+                    {
+                        CString text;
+                        child->GetWindowText(text);
+                        row.caption = text.Q();
+                        row.captionRect = rect;
+                        row.captionShown = true;
+                    }
+                }
+            }
+            QWidget* cancel = dialog.GetDlgItem(IDCANCEL)->GetWidget();
+            QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+        });
+    ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+    EXPECT_FALSE(intervals.IsEmpty()) << "the collection's intervals are shown";
+    for (const Row& row : rows)
+    {
+        EXPECT_TRUE(row.captionShown) << "value " << row.value << " has no caption on its row";
+        EXPECT_FALSE(row.caption.trimmed().isEmpty()) << row.value;
+    }
+}
+
 TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatViewerOrANewOne)
 {
     int listRow = -1;
     CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
     ASSERT_NE(collection, nullptr);
     LookupRows names;
-    RunLookupQueryOnDataManager(kSystem,
-                                "SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + collection->m_strCollectionName +
-                                    ")",
-                                {}, 1, nullptr, names);
+    RunLookupQueryOnDataManager(
+        kSystem, "SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + collection->m_strCollectionName + ")", {}, 1,
+        nullptr, names);
     ASSERT_FALSE(names.rows.empty());
     const QString typed = CString(names.Value(0, "JBNAME")).Trim().Left(3).Q();
     CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
@@ -353,8 +567,8 @@ TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatV
                 answered = true;
                 QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST)->GetWidget(), Qt::LeftButton);
                 auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
-                QWidget* edit =
-                    combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+                QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit())
+                                                           : dialog.m_cbSearch.GetWidget();
                 QTest::mouseClick(edit, Qt::LeftButton);
                 QTest::keyClicks(edit, typed);
                 auto* targets = qobject_cast<QComboBox*>(dialog.m_cbDataViewer.GetWidget());
@@ -370,7 +584,8 @@ TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatV
                 QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
                 QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
                 const HWND handle = dialog.GetSafeHwnd();
-                QTimer::singleShot(20000, [handle]
+                QTimer::singleShot(20000,
+                                   [handle]
                                    {
                                        if (IsWindow(handle))
                                            if (auto* open =
@@ -419,7 +634,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
     LookupRows threads;
     RunLookupQueryOnDataManager(kSystem,
                                 "SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR, JBTHID, JBTDE FROM "
-                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE = 'V' OR JBTDE = JBPTDE) X",
+                                "QPFRDATA/QAPMJOBMI (" +
+                                    name + ") WHERE JBTYPE = 'V' OR JBTDE = JBPTDE) X",
                                 {}, 10, nullptr, threads);
     ASSERT_EQ(threads.rows.size(), 1u);
 
@@ -445,7 +661,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
             QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
             const HWND handle = dialog.GetSafeHwnd();
-            QTimer::singleShot(20000, [handle]
+            QTimer::singleShot(20000,
+                               [handle]
                                {
                                    if (IsWindow(handle))
                                        if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
@@ -489,11 +706,14 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
     ASSERT_NE(collection, nullptr);
     const CString name = collection->m_strCollectionName;
     LookupRows jobs;
-    RunLookupQueryOnDataManager(kSystem,
-                                "SELECT JBNAME, JBUSER, JBNBR, CHAR(HEX(JBTDE)) AS TDE, COUNT(DISTINCT INTNUM) AS N FROM "
-                                "QPFRDATA/QAPMJOBMI (" + name + ") WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE "
-                                "GROUP BY JBNAME, JBUSER, JBNBR, JBTDE ORDER BY 5 DESC",
-                                {}, 10, nullptr, jobs);
+    RunLookupQueryOnDataManager(
+        kSystem,
+        "SELECT JBNAME, JBUSER, JBNBR, CHAR(HEX(JBTDE)) AS TDE, COUNT(DISTINCT INTNUM) AS N FROM "
+        "QPFRDATA/QAPMJOBMI (" +
+            name +
+            ") WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE "
+            "GROUP BY JBNAME, JBUSER, JBNBR, JBTDE ORDER BY 5 DESC",
+        {}, 10, nullptr, jobs);
     ASSERT_FALSE(jobs.rows.empty());
     auto padded = [](CString text, int width)
     {
@@ -537,11 +757,12 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
 TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClickOpensItsPageWithTheHostsFigures)
 {
     std::vector<CString> opened;
-    SetDocumentOpener([&](const CString& target)
-                      {
-                          opened.push_back(target);
-                          return DWORD{0};
-                      });
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
     int listRow = -1;
     CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
     ASSERT_NE(collection, nullptr);
@@ -558,7 +779,8 @@ TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClic
     LookupRows groups;
     RunLookupQueryOnDataManager(kSystem,
                                 "SELECT COUNT(*) AS N FROM (SELECT DISTINCT DMFLAG, DSRDT, DSPS, DSTYPE FROM "
-                                "QPFRDATA/QAPMDISK (" + name + ")) X",
+                                "QPFRDATA/QAPMDISK (" +
+                                    name + ")) X",
                                 {}, 10, nullptr, groups);
     ASSERT_EQ(groups.rows.size(), 1u);
     EXPECT_EQ(page.count("&lt;DiskConfig name=&quot;Group "), TextToInt(CString(groups.Value(0, "N")).Trim()));
@@ -580,17 +802,25 @@ TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsRightClickAsksTheHostForIt
     // The demo's database collections of QPFRDATA keep no *MGTCOL of their name: the split
     // says so and queues nothing.
     ChooseFromRowMenu(listRow, ID_COLLECTION_SPLIT);
-    const CString expected = "Split function requires a *MGTCOL which could not be found in library QPFRDATA";
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            auto* app = dynamic_cast<CVantrelAppWnd*>(GetAppWnd());
-            const std::vector<CString> texts = app ? app->GetMessageBarTexts() : std::vector<CString>();
-            // A later text (the status pulse's) may already have followed it.
-            return std::any_of(texts.begin(), texts.end(),
-                               [&](const CString& text) { return text.Find(expected) >= 0; });
-        },
-        60000))
-        << Logged().right(2000).toStdString();
+    ExpectSplitRefused();
+}
+
+TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsMenuInTheTreeAsksTheHostForItsManagementCollection)
+{
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    CFolderZYVCol* ended = nullptr;
+    for (CFolder* shown : m_list->GetFolderArray())
+        if (auto* collection = dynamic_cast<CFolderZYVCol*>(shown); collection && !collection->IsActive())
+            ended = collection;
+    ASSERT_NE(ended, nullptr);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_COLLECTION_SPLIT, &states);
+    RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata", ended->m_strCollectionName.Q()});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_SPLIT) > 0; }, 15000));
+    ASSERT_TRUE(states.enabled[ID_COLLECTION_SPLIT]);
+    ExpectSplitRefused();
 }
 } // namespace
