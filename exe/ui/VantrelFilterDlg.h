@@ -66,6 +66,7 @@ protected:
     void OnFieldChanged();
     void OnOperatorChanged();
     void OnListItemChanged(NMHDR* pHeader, LRESULT* pResult);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
 
 private:
     bool IsDefinitionValid() const;
@@ -87,6 +88,8 @@ private:
     BOOL BuildFilter(CFilterCriteria& filter, bool withRowParentheses, const CString* pValue);
     bool IsDuplicate(const CFilterCriteria& filter) const;
     std::vector<int> SelectedRows() const;
+    // The window's height in simple mode: down to just below the top of the example row.
+    int SimpleModeHeight() const;
 
     BOOL m_bSuppress = FALSE;
     CRect m_rectFull;
