@@ -186,7 +186,7 @@ void CVantrelFilterDlg::InitResizeLayout(BOOL bFirstPass)
     PlaceControl(static_cast<int>(IDC_FILTER_LIST), 0, 0, 1, 1, bFirstPass, r + 6, nullptr, 1);
 }
 
-int CVantrelFilterDlg::SimpleModeHeight() const
+int CVantrelFilterDlg::ModeHeight(bool advanced) const
 {
     CWnd* example = GetDlgItem(static_cast<int>(IDC_FILTER_EXAMPLE_LABEL));
     if (!example)
@@ -195,16 +195,16 @@ int CVantrelFilterDlg::SimpleModeHeight() const
     GetWindowRect(&window);
     CRect label;
     example->GetWindowRect(&label);
-    return label.top + 5 - window.top;
+    return advanced ? 4 * (label.top - window.top) : label.top + 5 - window.top;
 }
 
 void CVantrelFilterDlg::OnGetMinMaxInfo(MINMAXINFO* info)
 {
     CVantrelDlg::OnGetMinMaxInfo(info);
-    // Simple mode is shorter than the template.
-    if (!m_iAdvanced)
-        if (const int height = SimpleModeHeight(); height > 0)
-            info->ptMinTrackSize.y = std::min<LONG>(info->ptMinTrackSize.y, height);
+    // No taller than the mode's own height; while the mode changes, the simple one, so the
+    // minimum does not grow the window ahead of the move.
+    if (const int height = ModeHeight(m_iAdvanced && !m_bModeMove); height > 0)
+        info->ptMinTrackSize.y = std::min<LONG>(info->ptMinTrackSize.y, height);
 }
 
 int CVantrelFilterDlg::SelectedFieldIndex() const
@@ -523,7 +523,12 @@ void CVantrelFilterDlg::OnAdvanced()
         example->GetWindowRect(&label);
     const int bottom = m_iAdvanced ? window.top + 4 * (label.top - window.top) : label.top + 5;
     if (bottom > window.top)
+    {
+        m_bModeMove = TRUE;
         MoveWindow(window.left, window.top, window.Width(), bottom - window.top, TRUE);
+        m_bModeMove = FALSE;
+        UpdateTrackSizes();
+    }
     // The rows below the value row lie beyond the window in simple mode: hidden there, so
     // that neither they nor the keyboard's tab order reach past its edge.
     for (const UINT id : {IDC_FILTER_EXAMPLE_LABEL, IDC_FILTER_EXAMPLE, IDC_FILTER_CONNECTOR_LABEL, IDC_FILTER_AND,

@@ -363,6 +363,8 @@ TEST_F(GraphTableUserPathTest, TheFilterDialogShowsItsControlsApartInSimpleAndAd
         SCOPED_TRACE(advanced ? "advanced mode" : "simple mode");
         ASSERT_TRUE(PumpUntil([&] { return (dialog->m_iAdvanced != 0) == advanced; }, 5000));
         QCoreApplication::processEvents();
+        // The program's own move is no user's drag, which would show a picture over the controls.
+        EXPECT_FALSE(dialog->IsSizing()) << "the mode's move reads as a drag of the window";
         CRect client;
         dialog->GetClientRect(&client);
         std::map<UINT, CRect> shown;
