@@ -28,6 +28,7 @@ ON_CBN_SELCHANGE(IDC_FILTER_FIELD, OnFieldChanged)
 ON_CBN_SELCHANGE(IDC_FILTER_OPERATOR, OnOperatorChanged)
 ON_CBN_DROPDOWN(IDC_FILTER_OPERATOR, OnFieldChanged)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILTER_LIST, OnListItemChanged)
+ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
 namespace
@@ -157,28 +158,53 @@ void CVantrelFilterDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    PlaceInCells(IDC_FILTER_FIELD_LABEL, 0, 1, r, bFirstPass);
-    PlaceInCells(IDC_FILTER_FIELD, 2, 12, r, bFirstPass);
-    PlaceInCells(IDC_FILTER_ADD, 13, 15, r, bFirstPass);
-    PlaceInCells(IDC_FILTER_OPERATOR_LABEL, 0, 1, r + 1, bFirstPass);
-    PlaceInCells(IDC_FILTER_OPERATOR, 2, 6, r + 1, bFirstPass);
-    PlaceInCells(IDC_FILTER_OPERATOR_TEXT, 7, 12, r + 1, bFirstPass);
-    PlaceInCells(IDC_FILTER_APPLY, 13, 15, r + 1, bFirstPass);
-    PlaceInCells(IDC_FILTER_VALUE_LABEL, 0, 1, r + 2, bFirstPass);
-    PlaceInCells(IDC_FILTER_VALUE, 2, 9, r + 2, bFirstPass);
-    PlaceInCells(IDC_FILTER_MATCH_CASE, 10, 12, r + 2, bFirstPass);
-    PlaceInCells(IDC_FILTER_ADVANCED, 13, 15, r + 2, bFirstPass);
-    PlaceInCells(IDC_FILTER_EXAMPLE_LABEL, 0, 1, r + 3, bFirstPass);
-    PlaceInCells(IDC_FILTER_EXAMPLE, 2, 15, r + 3, bFirstPass);
-    PlaceInCells(IDC_FILTER_CONNECTOR_LABEL, 0, 1, r + 4, bFirstPass);
-    PlaceInCells(IDC_FILTER_AND, 2, 3, r + 4, bFirstPass);
-    PlaceInCells(IDC_FILTER_OR, 4, 5, r + 4, bFirstPass);
-    PlaceInCells(IDC_FILTER_LIST_LABEL, 0, 1, r + 5, bFirstPass);
-    PlaceInCells(IDC_FILTER_PARENTHESES, 4, 6, r + 5, bFirstPass);
-    PlaceInCells(IDC_FILTER_CLEAR_ALL, 7, 9, r + 5, bFirstPass);
-    PlaceInCells(IDC_FILTER_UPDATE, 10, 12, r + 5, bFirstPass);
-    PlaceInCells(IDC_FILTER_REMOVE, 13, 15, r + 5, bFirstPass);
-    PlaceControl(static_cast<int>(IDC_FILTER_LIST), 0, (r + 6) / rows, 1, 1, bFirstPass, r + 6, nullptr, 1);
+    // The rows keep their places as the dialog grows or shrinks between its two modes, and
+    // widen with it; only the filter list below them takes the height.
+    const auto place = [&](UINT id, int first, int last, double row)
+    { PlaceControl(static_cast<int>(id), first / columns, 0, (last + 1) / columns, 0, bFirstPass, row, nullptr, 0); };
+    place(IDC_FILTER_FIELD_LABEL, 0, 1, r);
+    place(IDC_FILTER_FIELD, 2, 12, r);
+    place(IDC_FILTER_ADD, 13, 15, r);
+    place(IDC_FILTER_OPERATOR_LABEL, 0, 1, r + 1);
+    place(IDC_FILTER_OPERATOR, 2, 6, r + 1);
+    place(IDC_FILTER_OPERATOR_TEXT, 7, 12, r + 1);
+    place(IDC_FILTER_APPLY, 13, 15, r + 1);
+    place(IDC_FILTER_VALUE_LABEL, 0, 1, r + 2);
+    place(IDC_FILTER_VALUE, 2, 9, r + 2);
+    place(IDC_FILTER_MATCH_CASE, 10, 12, r + 2);
+    place(IDC_FILTER_ADVANCED, 13, 15, r + 2);
+    place(IDC_FILTER_EXAMPLE_LABEL, 0, 1, r + 3);
+    place(IDC_FILTER_EXAMPLE, 2, 15, r + 3);
+    place(IDC_FILTER_CONNECTOR_LABEL, 0, 1, r + 4);
+    place(IDC_FILTER_AND, 2, 3, r + 4);
+    place(IDC_FILTER_OR, 4, 5, r + 4);
+    place(IDC_FILTER_LIST_LABEL, 0, 1, r + 5);
+    place(IDC_FILTER_PARENTHESES, 4, 6, r + 5);
+    place(IDC_FILTER_CLEAR_ALL, 7, 9, r + 5);
+    place(IDC_FILTER_UPDATE, 10, 12, r + 5);
+    place(IDC_FILTER_REMOVE, 13, 15, r + 5);
+    PlaceControl(static_cast<int>(IDC_FILTER_LIST), 0, 0, 1, 1, bFirstPass, r + 6, nullptr, 1);
+}
+
+int CVantrelFilterDlg::ModeHeight(bool advanced) const
+{
+    CWnd* example = GetDlgItem(static_cast<int>(IDC_FILTER_EXAMPLE_LABEL));
+    if (!example)
+        return 0;
+    CRect window;
+    GetWindowRect(&window);
+    CRect label;
+    example->GetWindowRect(&label);
+    return advanced ? 4 * (label.top - window.top) : label.top + 5 - window.top;
+}
+
+void CVantrelFilterDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    CVantrelDlg::OnGetMinMaxInfo(info);
+    // No taller than the mode's own height; while the mode changes, the simple one, so the
+    // minimum does not grow the window ahead of the move.
+    if (const int height = ModeHeight(m_iAdvanced && !m_bModeMove); height > 0)
+        info->ptMinTrackSize.y = std::min<LONG>(info->ptMinTrackSize.y, height);
 }
 
 int CVantrelFilterDlg::SelectedFieldIndex() const
@@ -497,7 +523,20 @@ void CVantrelFilterDlg::OnAdvanced()
         example->GetWindowRect(&label);
     const int bottom = m_iAdvanced ? window.top + 4 * (label.top - window.top) : label.top + 5;
     if (bottom > window.top)
+    {
+        m_bModeMove = TRUE;
         MoveWindow(window.left, window.top, window.Width(), bottom - window.top, TRUE);
+        m_bModeMove = FALSE;
+        UpdateTrackSizes();
+    }
+    // The rows below the value row lie beyond the window in simple mode: hidden there, so
+    // that neither they nor the keyboard's tab order reach past its edge.
+    for (const UINT id : {IDC_FILTER_EXAMPLE_LABEL, IDC_FILTER_EXAMPLE, IDC_FILTER_CONNECTOR_LABEL, IDC_FILTER_AND,
+                          IDC_FILTER_OR, IDC_FILTER_LIST_LABEL, IDC_FILTER_PARENTHESES, IDC_FILTER_CLEAR_ALL,
+                          IDC_FILTER_UPDATE, IDC_FILTER_REMOVE, IDC_FILTER_LIST})
+        if (CWnd* control = GetDlgItem(static_cast<int>(id)))
+            control->ShowWindow(m_iAdvanced ? SW_SHOW : SW_HIDE);
+    RepositionControls(TRUE);
     if (CListCtrl* list = m_wndList.GetListWindow())
         list->Invalidate(TRUE);
 }

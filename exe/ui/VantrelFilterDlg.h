@@ -66,6 +66,7 @@ protected:
     void OnFieldChanged();
     void OnOperatorChanged();
     void OnListItemChanged(NMHDR* pHeader, LRESULT* pResult);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
 
 private:
     bool IsDefinitionValid() const;
@@ -87,7 +88,12 @@ private:
     BOOL BuildFilter(CFilterCriteria& filter, bool withRowParentheses, const CString* pValue);
     bool IsDuplicate(const CFilterCriteria& filter) const;
     std::vector<int> SelectedRows() const;
+    // The window's height in a mode: in simple mode down to just below the top of the
+    // example row, in advanced mode four times the example row's offset.
+    int ModeHeight(bool advanced) const;
 
     BOOL m_bSuppress = FALSE;
+    // Raised while the advanced check box moves the window's bottom edge.
+    BOOL m_bModeMove = FALSE;
     CRect m_rectFull;
 };

@@ -28,6 +28,7 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace
@@ -112,6 +113,27 @@ protected:
             60000))
             << Logged().right(3000).toStdString();
         return view;
+    }
+    // The legend's Filter... of its first field, by a real right click; the dialog once it shows.
+    CVantrelFilterDlg* OpenFilterDialog(CVantrelLegendView& legend)
+    {
+        legend.UpdateWindow();
+        EXPECT_TRUE(PumpUntil([&] { return legend.m_yFlyover > legend.m_cyRow; }, 15000)) << "the legend lays out";
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(kLegendFilter, &states);
+        RightClickThroughWindow(legend.GetWidget(), QPoint(40, legend.m_yFlyover + legend.m_cyRow / 2));
+        EXPECT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the legend's menu shows";
+        EXPECT_TRUE(states.enabled.count(kLegendFilter)) << "the field's menu offers Filter";
+        CVantrelFilterDlg* dialog = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                dialog = legend.m_pFilterDlg;
+                return dialog && dialog->m_bInitDone && dialog->IsWindowVisible();
+            },
+            15000))
+            << "the filter dialog shows";
+        return dialog && dialog->m_bInitDone ? dialog : nullptr;
     }
     // The graph's menu by a real right click in its plot, its Data table chosen; the table
     // once it shows the graph's rows.
@@ -283,23 +305,8 @@ TEST_F(GraphTableUserPathTest, AFilterAppliedFromTheLegendsDialogRunsTheGraphWit
     ASSERT_TRUE(std::count(before.begin(), before.end(), 0L) > 0) << "some buckets had no waits";
     auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
     ASSERT_NE(legend, nullptr);
-    legend->UpdateWindow();
-    ASSERT_TRUE(PumpUntil([&] { return legend->m_yFlyover > legend->m_cyRow; }, 15000)) << "the legend lays out";
-
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(kLegendFilter, &states);
-    RightClickThroughWindow(legend->GetWidget(), QPoint(40, legend->m_yFlyover + legend->m_cyRow / 2));
-    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the legend's menu shows";
-    ASSERT_TRUE(states.enabled.count(kLegendFilter)) << "the field's menu offers Filter";
-    CVantrelFilterDlg* dialog = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            dialog = legend->m_pFilterDlg;
-            return dialog && dialog->m_bInitDone && dialog->IsWindowVisible();
-        },
-        15000))
-        << "the filter dialog shows";
+    CVantrelFilterDlg* dialog = OpenFilterDialog(*legend);
+    ASSERT_NE(dialog, nullptr);
     CString field;
     dialog->GetDlgItemText(static_cast<int>(IDC_FILTER_FIELD), field);
     EXPECT_EQ(field.Left(9), "WAITCOUNT") << field.GetString();
@@ -322,4 +329,82 @@ TEST_F(GraphTableUserPathTest, AFilterAppliedFromTheLegendsDialogRunsTheGraphWit
         << "the graph holds " << Counts(*view).size() << " rows of " << busy << " with waits\n"
         << Logged().right(2000).toStdString();
     EXPECT_TRUE(PumpUntil([&] { return BarsFollowRecords(*view, 3); }, 15000)) << "the graph draws the rows it holds";
+}
+
+// The filter dialog from the legend, in simple and in advanced mode as its check box switches
+// them: every control in sight lies inside the client area and over no other; simple mode
+// ends just below the value row, advanced mode shows the list and its buttons too.
+TEST_F(GraphTableUserPathTest, TheFilterDialogShowsItsControlsApartInSimpleAndAdvancedMode)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    CVantrelFilterDlg* dialog = OpenFilterDialog(*legend);
+    ASSERT_NE(dialog, nullptr);
+
+    const std::vector<UINT> ids{IDC_FILTER_FIELD_LABEL, IDC_FILTER_FIELD,
+                                IDC_FILTER_ADD,         IDC_FILTER_OPERATOR_LABEL,
+                                IDC_FILTER_OPERATOR,    IDC_FILTER_OPERATOR_TEXT,
+                                IDC_FILTER_APPLY,       IDC_FILTER_VALUE_LABEL,
+                                IDC_FILTER_VALUE,       IDC_FILTER_MATCH_CASE,
+                                IDC_FILTER_ADVANCED,    IDC_FILTER_EXAMPLE_LABEL,
+                                IDC_FILTER_EXAMPLE,     IDC_FILTER_CONNECTOR_LABEL,
+                                IDC_FILTER_AND,         IDC_FILTER_OR,
+                                IDC_FILTER_LIST_LABEL,  IDC_FILTER_PARENTHESES,
+                                IDC_FILTER_CLEAR_ALL,   IDC_FILTER_UPDATE,
+                                IDC_FILTER_REMOVE,      IDC_FILTER_LIST};
+    // The controls a mode must show (match case only for character fields).
+    const std::set<UINT> simple{IDC_FILTER_FIELD_LABEL,    IDC_FILTER_FIELD,    IDC_FILTER_ADD,
+                                IDC_FILTER_OPERATOR_LABEL, IDC_FILTER_OPERATOR, IDC_FILTER_APPLY,
+                                IDC_FILTER_VALUE_LABEL,    IDC_FILTER_VALUE,    IDC_FILTER_ADVANCED};
+    const auto check = [&](bool advanced)
+    {
+        SCOPED_TRACE(advanced ? "advanced mode" : "simple mode");
+        ASSERT_TRUE(PumpUntil([&] { return (dialog->m_iAdvanced != 0) == advanced; }, 5000));
+        QCoreApplication::processEvents();
+        // The program's own move is no user's drag, which would show a picture over the controls.
+        EXPECT_FALSE(dialog->IsSizing()) << "the mode's move reads as a drag of the window";
+        CRect client;
+        dialog->GetClientRect(&client);
+        std::map<UINT, CRect> shown;
+        for (const UINT id : ids)
+        {
+            CWnd* control = dialog->GetDlgItem(static_cast<int>(id));
+            ASSERT_NE(control, nullptr) << id;
+            const bool needed = advanced ? id != IDC_FILTER_MATCH_CASE : simple.count(id) > 0;
+            if (!control->GetWidget()->isVisible())
+            {
+                EXPECT_FALSE(needed) << "control " << id << " is hidden";
+                continue;
+            }
+            CRect rect;
+            control->GetWindowRect(&rect);
+            dialog->ScreenToClient(&rect);
+            EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
+                        rect.bottom <= client.bottom && rect.Width() > 0 && rect.Height() > 0)
+                << "control " << id << " at " << rect.left << "," << rect.top << "-" << rect.right << "," << rect.bottom
+                << " in a client of " << client.Width() << "x" << client.Height();
+            for (const auto& [other, at] : shown)
+            {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(rect, at)) << "controls " << id << " and " << other << " overlap";
+            }
+            shown[id] = rect;
+        }
+        CRect window;
+        CRect example;
+        dialog->GetWindowRect(&window);
+        dialog->GetDlgItem(static_cast<int>(IDC_FILTER_EXAMPLE_LABEL))->GetWindowRect(&example);
+        if (advanced)
+            EXPECT_EQ(window.bottom, window.top + 4 * (example.top - window.top));
+        else
+            EXPECT_EQ(window.bottom, example.top + 5) << "simple mode ends just below the value row";
+    };
+    const bool startedAdvanced = dialog->m_iAdvanced != 0;
+    check(startedAdvanced);
+    ClickControl(*dialog, IDC_FILTER_ADVANCED);
+    check(!startedAdvanced);
+    ClickControl(*dialog, IDC_FILTER_ADVANCED);
+    check(startedAdvanced);
 }
