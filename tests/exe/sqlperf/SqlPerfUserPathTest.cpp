@@ -1015,9 +1015,18 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithT
 }
 
 // Once the advised-indexes report has loaded in its data viewer, the viewer's connection pane
-// no longer says "Busy" and the report window's title is one line.
+// no longer says "Busy" and the report window's title is one line, also from a title format
+// that breaks its line.
 TEST_F(SqlPerfUserPathTest, ALoadedReportLeavesNoBusyPaneAndHasAOneLineTitle)
 {
+    const CString format = CVantrelPreferences::GetString("JobTitleFormat2", "");
+    CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> \n[<collection system>]/<report name>",
+                                   TRUE);
+    struct Restore
+    {
+        CString format;
+        ~Restore() { CVantrelPreferences::SetString("JobTitleFormat2", format, TRUE); }
+    } restore{format};
     ASSERT_NE(OpenNightlySnapshot(), nullptr);
     Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
     Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
@@ -1041,6 +1050,10 @@ TEST_F(SqlPerfUserPathTest, ALoadedReportLeavesNoBusyPaneAndHasAOneLineTitle)
     window->GetWindowText(title);
     EXPECT_FALSE(title.IsEmpty());
     EXPECT_EQ(title.FindOneOf("\r\n"), -1) << title.GetString();
+    EXPECT_NE(title.Find("2 /Advised indexes"), -1) << "the break became one blank: " << title.GetString();
+    CString viewerTitle;
+    viewer->GetWindowText(viewerTitle);
+    EXPECT_EQ(viewerTitle.FindOneOf("\r\n"), -1) << viewerTitle.GetString();
     window->DestroyWindow();
 }
 
