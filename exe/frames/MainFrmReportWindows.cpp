@@ -91,8 +91,9 @@ struct ReportChildLoad
 };
 ReportChildLoad LoadReportChild(CMainFrame& frame, CVantrelMDIChildWndEx* child, const CReportWindowClass& windowClass,
                                 const CReportWindowRequest& request, CDocument* document, UINT resource,
-                                const CString& title, UINT icon, bool graph, const CString& identity)
+                                const CString& formatted, UINT icon, bool graph, const CString& identity)
 {
+    const CString title = OneLineTitle(formatted);
     CCreateContext context;
     context.m_pNewViewClass = windowClass.pViewClass;
     context.m_pCurrentDoc = document;
@@ -203,10 +204,9 @@ CMDIChildWnd* CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition
     if (!child)
         return refuse("Unable to create " + identity + ": LoadFrame() failed.");
     child->m_bDeleteWithWindow = FALSE;
-    const ReportChildLoad load =
-        LoadReportChild(*this, child, *windowClass, request, definition,
-                        m_iFrameKind == 1 ? kReportAppChildResource : kReportViewerChildResource, title, icon, graph,
-                        identity);
+    const ReportChildLoad load = LoadReportChild(
+        *this, child, *windowClass, request, definition,
+        m_iFrameKind == 1 ? kReportAppChildResource : kReportViewerChildResource, title, icon, graph, identity);
     if (!load.loaded)
         return refuse("Unable to create " + identity + ": LoadFrame() failed.");
     if (!load.child)
@@ -312,11 +312,12 @@ CVantrelMDIChildWndEx* CMainFrame::CreateSQLView()
         }
         CString user = info->m_strUserID;
         CString password = info->m_strPassword;
-        if (!app->CheckConnectionForWindow(static_cast<CMainFrameLink*>(this), system, user, password, FALSE, FALSE, -1))
+        if (!app->CheckConnectionForWindow(static_cast<CMainFrameLink*>(this), system, user, password, FALSE, FALSE,
+                                           -1))
             return nullptr;
     }
-    const CString windowText =
-        CVantrelPreferences::GetInt("ExcludeSystemNames", 0) != 0 ? CString("SQL Query View") : system + ": SQL Query View";
+    const CString windowText = CVantrelPreferences::GetInt("ExcludeSystemNames", 0) != 0 ? CString("SQL Query View")
+                                                                                         : system + ": SQL Query View";
     const CString title = NextWindowNumber() + " " + windowText;
     auto* definition = new CVantrelQueryDefinition(static_cast<CMainFrameLink*>(this));
     definition->m_strSystemName = system;
@@ -372,7 +373,8 @@ CVantrelMDIChildWndEx* CMainFrame::CreateWizSheetView(CWnd* pSheet)
     const CReportWindowClass* windowClass = FindReportWindowClass(kWizSheetWndClass);
     if (!windowClass || !pSheet)
         return nullptr;
-    const CString title = NextWindowNumber() + " " + (windowClass->sheetTitle ? windowClass->sheetTitle(pSheet) : CString());
+    const CString title =
+        NextWindowNumber() + " " + (windowClass->sheetTitle ? windowClass->sheetTitle(pSheet) : CString());
     CReportWindowRequest request;
     request.pSheet = pSheet;
     const int sequence = NextWindowSequenceNumber();
@@ -384,7 +386,8 @@ CVantrelMDIChildWndEx* CMainFrame::CreateWizSheetView(CWnd* pSheet)
     CCreateContext context;
     context.m_pNewViewClass = windowClass->pViewClass;
     context.m_pCurrentFrame = this;
-    if (!child->LoadFrame(kReportAppChildResource, kReportChildStyle, this, &context, title, static_cast<int>(kReportWizSheetIcon)))
+    if (!child->LoadFrame(kReportAppChildResource, kReportChildStyle, this, &context, title,
+                          static_cast<int>(kReportWizSheetIcon)))
     {
         DiscardUnloadedReportChild(child);
         return nullptr;

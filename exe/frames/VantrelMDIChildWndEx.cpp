@@ -84,7 +84,7 @@ CVantrelMDIChildWndEx::~CVantrelMDIChildWndEx()
 CMainFrame* CVantrelMDIChildWndEx::GetMainFrame() const
 {
     return m_pMainFrame && IsWindow(m_hMainFrame) && CWnd::FromHandle(m_hMainFrame) == m_pMainFrame ? m_pMainFrame
-                                                                                                   : nullptr;
+                                                                                                    : nullptr;
 }
 
 CWnd* CVantrelMDIChildWndEx::GetChildMainFrame()
@@ -120,11 +120,30 @@ IChildFrameView* CVantrelMDIChildWndEx::GetActiveFrameView()
     return view && IsWindow(view->GetSafeHwnd()) ? dynamic_cast<IChildFrameView*>(view) : nullptr;
 }
 
+CString OneLineTitle(const CString& title)
+{
+    CString rest = title;
+    rest.Replace("\r\n", "\n");
+    rest.Replace("\r", "\n");
+    CString line;
+    for (int brk = rest.Find('\n'); brk >= 0; brk = rest.Find('\n'))
+    {
+        line += rest.Left(brk);
+        line.TrimRight(' ');
+        rest = rest.Mid(brk + 1);
+        rest.TrimLeft(' ');
+        if (!line.IsEmpty() && !rest.IsEmpty() && rest.Find('\n') != 0)
+            line += " ";
+    }
+    return line + rest;
+}
+
 void CVantrelMDIChildWndEx::SetWindowTitle(const char* title)
 {
-    SetWindowText(title);
+    const CString line = OneLineTitle(title);
+    SetWindowText(line);
     if (m_wndCaptionBar.GetSafeHwnd())
-        m_wndCaptionBar.SetText(title);
+        m_wndCaptionBar.SetText(line);
 }
 
 void CVantrelMDIChildWndEx::SetTreeIndent(int)

@@ -14,6 +14,10 @@
 #include "WindowPlacement.h"
 
 class CAppPropertySheet;
+
+// A window title is one line: each line break of a title format, with the blanks around
+// it, becomes one blank.
+CString OneLineTitle(const CString& title);
 class CMainFrame;
 class CView;
 class CVantrelView;

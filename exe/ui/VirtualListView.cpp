@@ -396,14 +396,26 @@ void CVirtualListView::OnTimer(UINT_PTR nId)
     if (nId == kTimerListConnection)
     {
         Default();
-        if (IsBusy())
-            SetPaneText(ID_INDICATOR_CONNECTION, "Busy");
-        else if (CODBCDataManager* manager = GetOwnerManager())
-            SetPaneText(ID_INDICATOR_CONNECTION, manager->GetConnectionStatusText());
+        UpdateConnectionPaneText();
         SetTimer(kTimerListConnection, kViewConnectionElapse, nullptr);
         return;
     }
     Default();
+}
+
+void CVirtualListView::UpdateConnectionPaneText()
+{
+    if (IsBusy())
+        SetPaneText(ID_INDICATOR_CONNECTION, "Busy");
+    else if (CODBCDataManager* manager = GetOwnerManager())
+        SetPaneText(ID_INDICATOR_CONNECTION, manager->GetConnectionStatusText());
+}
+
+void CVirtualListView::SetBusy(BOOL bBusy, BOOL bLog)
+{
+    CVirtualOwnerList::SetBusy(bBusy, bLog);
+    if (!bBusy && platform::IsMainThread() && IsValid() && GetPaneText(ID_INDICATOR_CONNECTION) == "Busy")
+        UpdateConnectionPaneText();
 }
 
 LRESULT CVirtualListView::OnRunSQLThreadFinished(WPARAM, LPARAM)
@@ -437,6 +449,9 @@ LRESULT CVirtualListView::OnRunSQLThreadFinished(WPARAM, LPARAM)
     }
     manager->m_bRunning.exchange(false);
     manager->m_bResorting = FALSE;
+    // A "Busy" the pane took during the run ends with it, not at the pane's next tick.
+    if (GetPaneText(ID_INDICATOR_CONNECTION) == "Busy")
+        UpdateConnectionPaneText();
     if (manager->IsCanceled())
         Invalidate(TRUE);
     const ULONGLONG start = GetFillStartTick();

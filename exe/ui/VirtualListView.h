@@ -162,6 +162,11 @@ public:
     void ShowMessage(const CString& strText, int nKind) override;
     // The row range goes to pane 235 and the frame's status bar (pane text 3).
     void UpdateRowRangeText() override;
+    // The connection pane: "Busy" while the list is busy, else the data manager's connection
+    // text (unchanged without a manager).
+    void UpdateConnectionPaneText();
+    // The end of a busy state also ends a "Busy" the connection pane still shows.
+    void SetBusy(BOOL bBusy, BOOL bLog) override;
     // The view's needed column widths go to the columns after a paint.
     void ApplyNeededWidths();
 

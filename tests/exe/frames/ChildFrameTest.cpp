@@ -184,6 +184,21 @@ TEST_F(ChildFrameInTabStripTest, HideAndRestoreChangeTheStateText)
     EXPECT_EQ(child->GetStateText(), "Ready") << "hide in tab groups only logs";
 }
 
+TEST(OneLineTitleTest, EachLineBreakAndItsBlanksBecomeOneBlank)
+{
+    const struct
+    {
+        const char* title;
+        const char* line;
+    } cases[] = {
+        {"Waits", "Waits"},     {"A/B/C \n[S: 1 to 2]\nWaits", "A/B/C [S: 1 to 2] Waits"},
+        {"A\r\nB\rC", "A B C"}, {"A \n\n B", "A B"},
+        {"\nA\n", "A"},         {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OneLineTitle(c.title), c.line) << c.title;
+}
+
 TEST_F(ChildFrameInTabStripTest, TheTitleHeadingTypeAndCaptionMenuReachTheWindowsParts)
 {
     child->SetWindowTitle("3 Waits");
@@ -192,6 +207,10 @@ TEST_F(ChildFrameInTabStripTest, TheTitleHeadingTypeAndCaptionMenuReachTheWindow
     EXPECT_EQ(text, "3 Waits");
     ASSERT_NE(child->m_wndCaptionBar.GetSafeHwnd(), nullptr);
     EXPECT_EQ(child->m_wndCaptionBar.GetText(), "3 Waits");
+    child->SetWindowTitle("3 SYS/LIB/C1 \n[SYS]/Waits");
+    child->GetWindowText(text);
+    EXPECT_EQ(text, "3 SYS/LIB/C1 [SYS]/Waits") << "a window title is one line";
+    EXPECT_EQ(child->m_wndCaptionBar.GetText(), text);
 
     frame->SetHeadingType(3);
     EXPECT_EQ(child->GetTestView()->m_nHeadingType, 3) << "the frame passes it to every window's view";
@@ -275,7 +294,8 @@ TEST_F(ChildFrameTest, TheBorderFramesTheClientAreaInTheColoursOfItsActivation)
     ASSERT_TRUE(frame->GetWidget()->grab().save(file, "PNG"));
     const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
     const QPoint frameOrigin = frame->GetWidget()->mapToGlobal(QPoint(0, 0));
-    const auto colourAt = [&](int x, int y) {
+    const auto colourAt = [&](int x, int y)
+    {
         const QRgb pixel = picture.pixel(QPoint(x, y) - frameOrigin);
         return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
     };

@@ -7,40 +7,40 @@
 
 #include "CButton.h"
 #include "CodeLookups.h"
+#include "DBMONDataDefinition.h"
 #include "DeleteObjectDlg.h"
-#include "FoldersResourceIds.h"
 #include "FolderPlanCacheCol.h"
 #include "FolderPlanCacheSection.h"
 #include "FolderPlanCacheSubRoot.h"
 #include "FolderRAZOVCol.h"
-#include "DBMONDataDefinition.h"
+#include "FoldersResourceIds.h"
+#include "GraphBarPoint.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "LinkVorskerCollectionDlg.h"
+#include "ModalDialogRun.h"
 #include "PCColPropertiesSheet.h"
 #include "PCCreateSnapshotDlg.h"
 #include "PCSearchBrowseDlg.h"
 #include "PCSearchCollectionDlg.h"
-#include "VantrelImportPCSnapDlg.h"
-#include "VantrelLibFilterDlg.h"
-#include "LinkVorskerCollectionDlg.h"
-#include "VantrelPCExtractDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
-#include "GraphBarPoint.h"
-#include "GraphDefinitions.h"
-#include "GraphViews.h"
-#include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "QueueRuns.h"
 #include "RemoteDBCommand.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "SqlPerfResourceIds.h"
-#include "TextVariables.h"
 #include "TextHelpers.h"
+#include "TextVariables.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelImportPCSnapDlg.h"
+#include "VantrelLibFilterDlg.h"
+#include "VantrelPCExtractDlg.h"
 #include "VantrelPCGraphView.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
@@ -418,7 +418,8 @@ TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
                 return false;
             const auto& shown = m_list->GetFolderArray();
             for (size_t i = 0; i < shown.size(); ++i)
-                if (auto* subRoot = dynamic_cast<CFolderPlanCacheSubRoot*>(shown[i]); subRoot && !subRoot->IsMonitorList())
+                if (auto* subRoot = dynamic_cast<CFolderPlanCacheSubRoot*>(shown[i]);
+                    subRoot && !subRoot->IsMonitorList())
                     listRow = static_cast<int>(i);
             return listRow >= 0;
         },
@@ -498,8 +499,8 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     QObject::connect(&answer, &QTimer::timeout,
                      [&]
                      {
-                         auto* search = dynamic_cast<CPCSearchCollectionDlg*>(
-                             CWnd::FromWidget(QApplication::activeModalWidget()));
+                         auto* search =
+                             dynamic_cast<CPCSearchCollectionDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
                          if (!search || !search->m_bInitDone)
                              return;
                          lastError = search->m_strLastError;
@@ -585,8 +586,8 @@ TEST_F(SqlPerfUserPathTest, ASnapshotMadeFromTheListsMenuIsListedAndItsDeleteLea
     if (HasFatalFailure())
         return;
     Open({"Nesquor"});
-    const int snapshotsRow = ListedRow<CFolderPlanCacheSubRoot>(
-        [](CFolderPlanCacheSubRoot& list) { return !list.IsMonitorList(); });
+    const int snapshotsRow =
+        ListedRow<CFolderPlanCacheSubRoot>([](CFolderPlanCacheSubRoot& list) { return !list.IsMonitorList(); });
     ASSERT_GE(snapshotsRow, 0);
     const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'SQLPERF' AND "
                            "TABLE_NAME = 'PCUSER1'";
@@ -716,8 +717,8 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     RightClickGraph(*view, at);
     ASSERT_TRUE(PumpUntil([&] { return copy.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
     EXPECT_TRUE(copy.enabled[SqlPerfIds::kCopyStatement]);
-    const CString text = HostValue("SELECT QQ1000L FROM SQLPERF/PCSNAP2 WHERE QQRID = 1000 AND QQUCNT = " + run,
-                                   "QQ1000L");
+    const CString text =
+        HostValue("SELECT QQ1000L FROM SQLPERF/PCSNAP2 WHERE QQRID = 1000 AND QQUCNT = " + run, "QQ1000L");
     ASSERT_FALSE(text.IsEmpty());
     EXPECT_TRUE(PumpUntil([&] { return QGuiApplication::clipboard()->text() == text.GetString(); }, 15000))
         << QGuiApplication::clipboard()->text().toStdString() << " is not run " << run.GetString() << "'s "
@@ -745,7 +746,8 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     // The drill-down of the same menu: the statement report restricted to that plan.
     const int runs = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A INNER JOIN SQLPERF/PCSNAP2 B ON "
                                          "B.QQRID = 3014 AND B.QQUCNT = A.QQUCNT AND B.QQJNUM = A.QQJNUM WHERE "
-                                         "A.QQRID = 1000 AND TRIM(CHAR(B.QQC83)) = '" + hash + "'",
+                                         "A.QQRID = 1000 AND TRIM(CHAR(B.QQC83)) = '" +
+                                             hash + "'",
                                          "N"));
     ASSERT_GT(runs, 0);
     const int all = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 1000", "N"));
@@ -839,7 +841,8 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsGraphOpensInThePlanCacheGraphView)
     Open({"Nesquor", "DBMONs"});
     if (HasFatalFailure())
         return;
-    const int row = ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON1"; });
+    const int row =
+        ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON1"; });
     ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
     CVantrelGraphWnd* window = nullptr;
     CVantrelSRGraphView* shown = nullptr;
@@ -886,7 +889,8 @@ TEST_F(SqlPerfUserPathTest, ASnapshotExtractedFromItsRowMenuHoldsOnlyItsPlansRun
               "1");
     const CString matching = HostValue(
         "SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A WHERE A.QQRID = 3018 OR EXISTS (SELECT 1 FROM SQLPERF/PCSNAP2 C "
-        "WHERE C.QQUCNT = A.QQUCNT AND C.QQJNUM = A.QQJNUM AND C.QQRID = 3014 AND TRIM(CHAR(C.QQC83)) = '" + hash + "')",
+        "WHERE C.QQUCNT = A.QQUCNT AND C.QQJNUM = A.QQJNUM AND C.QQRID = 3014 AND TRIM(CHAR(C.QQC83)) = '" +
+            hash + "')",
         "N");
     ASSERT_GT(TextToInt(matching), 1);
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCUSER2", "N"), matching);
@@ -959,7 +963,8 @@ TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitColl
         [&]
         {
             again = ListedRow<CFolderPlanCacheCol>(
-                [&](CFolderPlanCacheCol& snapshot) { return isDemo(snapshot) && snapshot.m_strLinkCollection == collection; });
+                [&](CFolderPlanCacheCol& snapshot)
+                { return isDemo(snapshot) && snapshot.m_strLinkCollection == collection; });
             return again >= 0;
         },
         60000));
@@ -1006,6 +1011,49 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithT
     EXPECT_EQ(definition->m_strFileName, "PCSNAP2");
     ASSERT_GT(TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 3020", "N")), 0);
     EXPECT_GT(Model(*view)->rowCount(), 0);
+    window->DestroyWindow();
+}
+
+// Once the advised-indexes report has loaded in its data viewer, the viewer's connection pane
+// no longer says "Busy" and the report window's title is one line, also from a title format
+// that breaks its line.
+TEST_F(SqlPerfUserPathTest, ALoadedReportLeavesNoBusyPaneAndHasAOneLineTitle)
+{
+    const CString format = CVantrelPreferences::GetString("JobTitleFormat2", "");
+    CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> \n[<collection system>]/<report name>",
+                                   TRUE);
+    struct Restore
+    {
+        CString format;
+        ~Restore() { CVantrelPreferences::SetString("JobTitleFormat2", format, TRUE); }
+    } restore{format};
+    ASSERT_NE(OpenNightlySnapshot(), nullptr);
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
+    if (HasFatalFailure())
+        return;
+    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    CMainFrame* viewer = nullptr;
+    for (const auto& [handle, frame] : ProgramTestApp().GetDataViewers())
+        for (CVantrelSQLChildWnd* shown : SQLWindows(*frame))
+            if (shown == window)
+                viewer = frame;
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy(); }, 30000));
+    const auto pane = [viewer] { return viewer->GetStatusBar().GetPaneText(1); };
+    EXPECT_TRUE(PumpUntil([&] { return !pane().IsEmpty() && pane() != "Busy"; }, 10000))
+        << "the pane says \"" << pane().GetString() << "\"";
+    CString title;
+    window->GetWindowText(title);
+    EXPECT_FALSE(title.IsEmpty());
+    EXPECT_EQ(title.FindOneOf("\r\n"), -1) << title.GetString();
+    EXPECT_NE(title.Find("2 /Advised indexes"), -1) << "the break became one blank: " << title.GetString();
+    CString viewerTitle;
+    viewer->GetWindowText(viewerTitle);
+    EXPECT_EQ(viewerTitle.FindOneOf("\r\n"), -1) << viewerTitle.GetString();
     window->DestroyWindow();
 }
 
