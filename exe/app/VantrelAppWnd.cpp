@@ -28,13 +28,13 @@
 #include "SystemCache.h"
 #include "ThreadHelpers.h"
 #include "TimedTryLock.h"
+#include "UiIds.h"
 #include "UiResourceIds.h"
 #include "VantrelApp.h"
 #include "VantrelChildWnd.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
-#include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
 #include "Workstation.h"
@@ -337,7 +337,7 @@ int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, 
 int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
     // A question under a modal dialog goes to that dialog's bar: the main window's cannot be answered.
-    if (type == MB_YESNO)
+    if (IsYesNoQuestion(type))
         if (CVantrelDlg* dialog = ModalQuestionDialog(this))
         {
             ShowText(text);

@@ -17,11 +17,6 @@ constexpr DWORD kQuotaMet = 65535;
 std::atomic<DWORD> g_dwGDIProcessHandleQuota{kQuotaMet};
 std::atomic<void (*)(CVantrelQueryDefinition*)> g_definitionDisposer{nullptr};
 
-bool IsQuestion(UINT type)
-{
-    return (type & MB_TYPEMASK) == MB_YESNO;
-}
-
 // Records sent and not yet taken by a handler, each with the send that made it: a window
 // without a message bar leaves its record to the sender.
 std::mutex g_sentMutex;
@@ -137,9 +132,14 @@ void ReplaceMessageBarText(const CString& shown, const CString& text, HWND targe
         ReplaceMessageBarText(shown, text, appWnd, kind);
 }
 
+bool IsYesNoQuestion(UINT type)
+{
+    return (type & MB_TYPEMASK) == MB_YESNO;
+}
+
 void MsgBoxHWnd(HWND, const CString& text, UINT type, const CString&, int, int, BOOL)
 {
-    if (text.IsEmpty() || IsQuestion(type))
+    if (text.IsEmpty() || IsYesNoQuestion(type))
         return;
     if (CVantrelAppWndLink* appWnd = GetAppWnd())
         appWnd->AddMsg("Message Bar", text, CString(), 2);

@@ -38,6 +38,9 @@ struct COpenReportRequest
 std::unique_ptr<CMessageBarText> TakeMessageBarText(LPARAM lParam);
 std::unique_ptr<COpenReportRequest> TakeOpenReportRequest(LPARAM lParam);
 
+// A message-box type asks Yes or No by its button part, whatever icon it names.
+bool IsYesNoQuestion(UINT type);
+
 // Nothing without a main window; the target null means the main window.
 void PostMessageBarText(const CString& text, HWND target, int kind);
 // The same, waiting until the receiver has shown the text.

@@ -27,11 +27,6 @@ std::atomic<bool> g_bRemoteTransferRunning{false};
 
 namespace
 {
-bool IsQuestion(UINT type)
-{
-    return (type & MB_TYPEMASK) == MB_YESNO;
-}
-
 bool IsLive(IVantrelWindow* window)
 {
     return window && IsWindow(window->GetWindowHandle());
@@ -76,7 +71,7 @@ int ShowOnUserInterfaceThread(HWND window, const CString& text, UINT type, const
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return 1;
-    const bool question = IsQuestion(type);
+    const bool question = IsYesNoQuestion(type);
     auto pending = std::make_shared<PendingAnswer>();
     QMetaObject::invokeMethod(
         application,
@@ -212,7 +207,7 @@ int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString
     CVantrelAppWndLink* appWnd = GetAppWnd();
     if (!appWnd || !IsLive(window))
         return 1;
-    if (!IsQuestion(type))
+    if (!IsYesNoQuestion(type))
         appWnd->AddMsg("Message Bar", text, CString(), 2);
     if (!platform::IsMainThread())
         return ShowOnUserInterfaceThread(window->GetWindowHandle(), text, type, caption, kind, value, flag);
@@ -285,8 +280,7 @@ UINT TrackContextMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCo
 BOOL TrackContextMenu(CMenu* menu, CWnd* owner, int x, int y, BOOL, BOOL rightAlign)
 {
     constexpr UINT kHideCommand = 33414;
-    if (!menu || !CMenu::FromHandle(menu->GetSafeHmenu()) || !owner || !owner->GetSafeHwnd() ||
-        g_bTrackingContextMenu)
+    if (!menu || !CMenu::FromHandle(menu->GetSafeHmenu()) || !owner || !owner->GetSafeHwnd() || g_bTrackingContextMenu)
         return FALSE;
     menu->ModifyMenu(kHideCommand, MF_BYCOMMAND | MF_STRING, kHideCommand, "&Hide\tAlt+Click");
     TrackContextMenuCommand(menu, owner, x, y, TRUE, rightAlign);

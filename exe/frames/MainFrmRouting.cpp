@@ -24,8 +24,8 @@
 #include "CMenu.h"
 #include "CView.h"
 #include "Cursor.h"
-#include "NonClientMessages.h"
 #include "MessageCore.h"
+#include "NonClientMessages.h"
 
 #include <memory>
 #include <mutex>
@@ -104,8 +104,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr const char* kConnectingText = "Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
-                                        "minute to reestablish connection.";
+constexpr const char* kConnectingText =
+    "Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
+    "minute to reestablish connection.";
 
 // Menu captions come with their mnemonic marks: the bar shows them as a label would.
 CString BarShownText(const CString& text)
@@ -139,7 +140,7 @@ LRESULT CMainFrame::OnPostedMsgBox(WPARAM, LPARAM lParam)
     if (!record || !IsValidFrame())
         return -1;
     SetError(record->m_strText, record->m_nKind, record->m_nValue, record->m_nType,
-             record->m_nType == MB_YESNO && record->m_bFlag, TRUE);
+             IsYesNoQuestion(record->m_nType) && record->m_bFlag, TRUE);
     return 0;
 }
 
@@ -238,14 +239,15 @@ LRESULT CMainFrame::OnEndBatchedRedraw(WPARAM, LPARAM)
 
 int CMainFrame::ShowMessageBox(HWND, const CString& text, UINT type, const CString&, int kind, int value, BOOL flag)
 {
-    return SetError(text, kind, value, type, type == MB_YESNO ? TRUE : flag, TRUE);
+    return SetError(text, kind, value, type, IsYesNoQuestion(type) ? TRUE : flag, TRUE);
 }
 
 int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
     if (m_iFrameKind == 1 && !m_bMessagesEnabled)
         return 0;
-    if (m_bSuppressErrors || (text == m_strLastError && m_wndMsgBar.GetSafeHwnd() && text == m_wndMsgBar.GetMessageText()))
+    if (m_bSuppressErrors ||
+        (text == m_strLastError && m_wndMsgBar.GetSafeHwnd() && text == m_wndMsgBar.GetMessageText()))
         return 0;
     if (!platform::IsMainThread())
     {
@@ -276,7 +278,7 @@ int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BO
         VANTREL_LOG(text, LOG_DEBUG, "CMainFrame::SetError");
     if (!text.IsEmpty())
         m_wndMsgBar.ShowWindow(SW_SHOW);
-    if (type != MB_YESNO)
+    if (!IsYesNoQuestion(type))
     {
         ClearYesNoButtons();
         return 0;
@@ -341,8 +343,8 @@ BOOL CMainFrame::IsWaitingForAnswer() const
 {
     if (m_bWaitingForAnswer)
         return TRUE;
-    return const_cast<CMainFrame*>(this)->AnyChild(
-        [](CVantrelMDIChildWndEx& child) { return child.IsWaitingForAnswer(); });
+    return const_cast<CMainFrame*>(this)->AnyChild([](CVantrelMDIChildWndEx& child)
+                                                   { return child.IsWaitingForAnswer(); });
 }
 
 bool CMainFrame::ShowsMessageBarText(const CString& text) const

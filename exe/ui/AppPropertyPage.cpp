@@ -730,7 +730,7 @@ int CAppPropertyPage::SetError(const CString& text, int kind, int value, UINT ty
         return 0;
     }
     const int answer = CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
-    if (type == MB_YESNO && wait && answer == ID_MESSAGE_BAR_NO)
+    if (IsYesNoQuestion(type) && wait && answer == ID_MESSAGE_BAR_NO)
     {
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
         return 0;
@@ -766,7 +766,7 @@ int CAppPropertyPage::SetError(const CString& text, int kind, int value, UINT ty
         Highlight(value);
     else if (m_nHighlightID != 0)
         Highlight(0);
-    if (type != MB_YESNO)
+    if (!IsYesNoQuestion(type))
     {
         own->Invalidate(TRUE);
         return 0;

@@ -350,7 +350,7 @@ int CVantrelDlg::SetError(const CString& text, int kind, int value, UINT type, B
     CVantrelCStatic* bar = dynamic_cast<CVantrelCStatic*>(GetMessageBar());
     // The same text again leaves the line, and the frame's history, as they are.
     const bool repeated = bar && !shown.IsEmpty() && bar->IsWindowVisible() && bar->GetText() == shown &&
-                          kind == m_nErrorKind && value == m_nErrorCode && (type & MB_TYPEMASK) != MB_YESNO;
+                          kind == m_nErrorKind && value == m_nErrorCode && !IsYesNoQuestion(type);
     if (repeated)
         return 0;
     CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
@@ -371,7 +371,7 @@ int CVantrelDlg::SetError(const CString& text, int kind, int value, UINT type, B
     else if (m_nHighlightID != 0)
         Highlight(0);
     // A question keeps its buttons whatever icon it names.
-    if ((type & MB_TYPEMASK) == MB_YESNO)
+    if (IsYesNoQuestion(type))
         return CreateYesNoButtons(this, wait);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "CMFCVisualManager.h"
 #include "CMenu.h"
 #include "DrawingObjects.h"
+#include "MessageRouting.h"
 #include "ResourceIds.h"
 #include "Screen.h"
 #include "VantrelClipboard.h"
@@ -99,7 +100,7 @@ CFont* CVantrelMsgBar::KindFont() const
 
 COLORREF CVantrelMsgBar::KindBackground(int nKind, int nStyle)
 {
-    if (nStyle == MB_YESNO)
+    if (IsYesNoQuestion(static_cast<UINT>(nStyle)))
         return g_crHighlight;
     switch (nKind)
     {
@@ -451,7 +452,7 @@ void CVantrelMsgBar::OnLButtonUp(UINT, CPoint point)
         InvalidateRect(&m_rectImage);
     // A release outside the pressed button answers nothing; a press on Yes without a
     // question must not leave an answer for the next question to take.
-    const bool question = m_nStyle == MB_YESNO;
+    const bool question = IsYesNoQuestion(static_cast<UINT>(m_nStyle));
     if (m_element2.m_bPressed)
     {
         m_element2.m_bPressed = FALSE;

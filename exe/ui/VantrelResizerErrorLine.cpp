@@ -4,6 +4,7 @@
 #include "CButton.h"
 #include "Cursor.h"
 #include "MainFrameLink.h"
+#include "MessageRouting.h"
 #include "UiIds.h"
 #include "VantrelButton.h"
 #include "VantrelFont.h"
@@ -48,7 +49,7 @@ int CVantrelResizer::SetError(const CString& text, int kind, int value, UINT typ
     // Kind 2 is work in progress.
     SetCursor(LoadCursor(nullptr, kind == kErrorKindProgress ? IDC_WAIT : IDC_ARROW));
     CWnd* owner = FindOwner();
-    if (!owner || !owner->GetSafeHwnd() || type == MB_YESNO)
+    if (!owner || !owner->GetSafeHwnd() || IsYesNoQuestion(type))
         return 0;
     auto* window = dynamic_cast<IVantrelWindow*>(owner);
     CMainFrameLink* frame = window ? GetOwningMainFrame(window) : nullptr;

@@ -116,7 +116,7 @@ int CVantrelWizPage::SetError(const CString& text, int kind, int value, UINT typ
     }
     // A question asks by its buttons, whatever icon comes with them, and asks again when
     // it is put once more.
-    const bool question = (type & MB_TYPEMASK) == MB_YESNO;
+    const bool question = IsYesNoQuestion(type);
     if (question)
         type = MB_YESNO;
     if (text.IsEmpty())
@@ -285,10 +285,10 @@ BOOL CVantrelWizPage::PreTranslateMessage(MSG* pMsg)
             ClearFindMarks(TRUE);
             CWnd* clicked = id > 0 ? GetDlgItem(id) : nullptr;
             const CString cls = clicked ? clicked->GetWindowClassName() : CString();
-            const int kind = cls.CompareNoCase("Edit") == 0       ? static_cast<int>(kViewWizEdit)
+            const int kind = cls.CompareNoCase("Edit") == 0               ? static_cast<int>(kViewWizEdit)
                              : cls.Left(8).CompareNoCase("RichEdit") == 0 ? static_cast<int>(kViewWizRichEdit)
-                             : cls == "SysListView32"             ? static_cast<int>(kViewWizList)
-                                                                  : 0;
+                             : cls == "SysListView32"                     ? static_cast<int>(kViewWizList)
+                                                                          : 0;
             if (kind != 0)
             {
                 m_nViewKind = kind;

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "HostNames.h"
 #include "MainFrameLink.h"
+#include "MessageRouting.h"
 #include "ODBCDataManager.h"
 #include "SystemCache.h"
 #include "VantrelCStatic.h"
@@ -85,8 +86,8 @@ CVantrelWizPage* CStack::RemoveHead()
     return page;
 }
 
-CVantrelWizSheet::CVantrelWizSheet(UINT nCaptionID, CWnd* pParent, const CString& strSystem,
-                                   const CString& strTitle, const void* pModal)
+CVantrelWizSheet::CVantrelWizSheet(UINT nCaptionID, CWnd* pParent, const CString& strSystem, const CString& strTitle,
+                                   const void* pModal)
     : CPropertySheet(WizSheetCaption(nCaptionID).GetString(), pParent), CVantrelResizer(this, 0),
       m_strSystemName(strSystem), m_bModal(pModal != nullptr), m_pParentWndOfWizard(pParent)
 {
@@ -521,7 +522,7 @@ BOOL CVantrelWizSheet::PreTranslateMessage(MSG* pMsg)
 int CVantrelWizSheet::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
     // A question asks by its buttons, whatever icon comes with them, and asks again.
-    const bool question = (type & MB_TYPEMASK) == MB_YESNO;
+    const bool question = IsYesNoQuestion(type);
     if (question)
         type = MB_YESNO;
     if (text == m_strLastError && !question)

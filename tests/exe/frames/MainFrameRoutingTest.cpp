@@ -1,5 +1,6 @@
 // The main frame's private messages, its message bar with the inline question, the
 // status panes and the counted wait cursor.
+#include "DrawingObjects.h"
 #include "FrameTestSupport.h"
 #include "FramesIds.h"
 #include "MessageRouting.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace
@@ -58,10 +60,12 @@ TEST_F(MainFrameRoutingTest, ReportsPostedWhileOneIsBuiltOpenInOrderAQuarterSeco
         if (order.size() == 1)
         {
             // Two more arrive from a worker while the first window is being built.
-            std::thread worker([&] {
-                PostOpenReportWindow(hFrame, hFrame, second);
-                PostOpenReportWindow(hFrame, hFrame, third);
-            });
+            std::thread worker(
+                [&]
+                {
+                    PostOpenReportWindow(hFrame, hFrame, second);
+                    PostOpenReportWindow(hFrame, hFrame, third);
+                });
             worker.join();
         }
         delete definition;
@@ -91,7 +95,8 @@ TEST_F(MainFrameRoutingTest, PrivateMessagesWithoutTheirRecordAnswerMinusOne)
     EXPECT_EQ(reinterpret_cast<HWND>(frame->SendMessage(WM_VANTREL_GET_OWNING_FRAME_HWND, 0, 0)), frame->GetSafeHwnd());
 
     // Records still queued when the frame goes are freed with their messages.
-    frame->PostMessage(WM_VANTREL_POSTED_MSGBOX, 0, reinterpret_cast<LPARAM>(new CPostedMsgBox{"late", 0, "", 1, 0, 0}));
+    frame->PostMessage(WM_VANTREL_POSTED_MSGBOX, 0,
+                       reinterpret_cast<LPARAM>(new CPostedMsgBox{"late", 0, "", 1, 0, 0}));
     PostMessageBarText("late too", frame->GetSafeHwnd(), 1);
     ASSERT_TRUE(PostOpenReportWindow(frame->GetSafeHwnd(), frame->GetSafeHwnd(), new CVantrelQueryDefinition));
     frame->DestroyWindow();
@@ -125,6 +130,63 @@ TEST_F(MainFrameRoutingTest, PostedTextsReachTheBarOnceAndAReplacingTextAnswersN
     EXPECT_EQ(frame->SetError("Keep the file?", 0, 0, MB_YESNO, TRUE, TRUE), ID_MESSAGE_BAR_YES);
     EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "");
     EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_strLabel, "History...");
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameRoutingTest, EveryYesNoTypeAsksWithItsButtonsWhateverIconItNamesAndOtherTypesDoNot)
+{
+    auto frame = MakeFrame(0);
+    ASSERT_TRUE(frame);
+    struct Row
+    {
+        UINT type;
+        bool asks;
+    };
+    const Row rows[] = {{MB_YESNO, true},
+                        {MB_YESNO | MB_ICONQUESTION, true},
+                        {MB_YESNO | MB_ICONWARNING, true},
+                        {MB_YESNO | MB_ICONERROR, true},
+                        {MB_OK, false},
+                        {MB_OK | MB_ICONERROR, false},
+                        {MB_OKCANCEL, false},
+                        {MB_YESNOCANCEL | MB_ICONQUESTION, false},
+                        {MB_ICONINFORMATION, false}};
+    CVantrelMsgBar& bar = frame->GetMsgBar();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        const CString text = CString("Go on? ") + CString(std::to_string(row.type).c_str());
+        bool sawButtons = false;
+        COLORREF askingBackground = 0;
+        if (row.asks)
+            QTimer::singleShot(50,
+                               [&]
+                               {
+                                   sawButtons =
+                                       bar.GetElement(0).m_strLabel == "Yes" && bar.GetElement(1).m_strLabel == "No";
+                                   askingBackground = CVantrelMsgBar::KindBackground(0, bar.GetStyle());
+                                   const CRect yes = bar.GetElement(0).m_rect;
+                                   QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                                     QPoint(yes.CenterPoint().x, yes.CenterPoint().y));
+                               });
+        const int answer = frame->ShowMessageBox(nullptr, text, row.type, CString(), 0, 0, FALSE);
+        if (row.asks)
+        {
+            EXPECT_EQ(answer, ID_MESSAGE_BAR_YES);
+            EXPECT_TRUE(sawButtons);
+            EXPECT_EQ(askingBackground, g_crHighlight) << "a question has the question's colour";
+            EXPECT_EQ(bar.GetMessageText(), "") << "an answered question leaves the bar";
+        }
+        else
+        {
+            EXPECT_EQ(answer, 0);
+            EXPECT_EQ(bar.GetMessageText(), text);
+            EXPECT_NE(bar.GetElement(0).m_strLabel, "Yes");
+            EXPECT_NE(bar.GetElement(1).m_strLabel, "No");
+            EXPECT_EQ(CVantrelMsgBar::KindBackground(0, bar.GetStyle()), g_crHighlight2);
+        }
+        EXPECT_FALSE(frame->m_bWaitingForAnswer);
+    }
     frame->DestroyWindow();
 }
 

@@ -17,6 +17,7 @@
 #include <QtWidgets/QWidget>
 
 #include <map>
+#include <string>
 
 namespace
 {
@@ -160,6 +161,57 @@ TEST_F(PropertyPageTest, RepeatedMessageShowsOnceAndAnEmptyOneAlwaysGoesThrough)
     EXPECT_TRUE(page->m_bHasMessage);
     page->SetError("Done", 1, 0, 0, FALSE, FALSE);
     EXPECT_FALSE(page->m_bHasMessage);
+    CAppPropertySheet::CleanupMap(&map);
+}
+
+TEST_F(PropertyPageTest, AYesNoQuestionWithAnIconAsksWithYesAndNoAndOtherTypesOnlyShowTheirText)
+{
+    auto* sheet = new TestSheet(&m_sheetFrame);
+    CountingPage* page = sheet->Add();
+    SheetMap map;
+    ASSERT_TRUE(OpenModeless(*sheet, map));
+    struct Row
+    {
+        UINT type;
+        bool asks;
+    };
+    const Row rows[] = {{MB_YESNO, true},
+                        {MB_YESNO | MB_ICONQUESTION, true},
+                        {MB_YESNO | MB_ICONWARNING, true},
+                        {MB_OK | MB_ICONERROR, false},
+                        {MB_OKCANCEL, false}};
+    int asked = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        const CString text = "Replace the member? " + CString(std::to_string(++asked).c_str());
+        bool sawButtons = false;
+        CString askedText;
+        if (row.asks)
+            QTimer::singleShot(50,
+                               [&]
+                               {
+                                   CWnd* yes = page->GetDlgItem(ID_MESSAGE_BAR_YES);
+                                   sawButtons = yes && yes->IsWindowVisible() && page->GetDlgItem(ID_MESSAGE_BAR_NO);
+                                   askedText = PageBarText(*page);
+                                   if (yes)
+                                       QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                               });
+        const int answer = page->SetError(text, 0, 0, row.type, TRUE, FALSE);
+        if (row.asks)
+        {
+            EXPECT_TRUE(sawButtons);
+            EXPECT_EQ(askedText, text);
+            EXPECT_EQ(answer, ID_MESSAGE_BAR_YES);
+        }
+        else
+        {
+            EXPECT_EQ(answer, 0);
+            EXPECT_EQ(PageBarText(*page), text);
+            CWnd* yes = page->GetDlgItem(ID_MESSAGE_BAR_YES);
+            EXPECT_TRUE(!yes || !yes->IsWindowVisible()) << "no Yes button for a plain type";
+        }
+    }
     CAppPropertySheet::CleanupMap(&map);
 }
 

@@ -9,6 +9,7 @@
 #include <QtCore/QTimer>
 
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -81,9 +82,16 @@ TEST_F(ResizerErrorLineTest, TextsReachTheLineAndTheFrameButQuestionsStayLocal)
     EXPECT_TRUE(m_dialog.m_bShowingLoadingText);
     EXPECT_EQ(m_dialog.m_nErrorCode, 7);
 
-    EXPECT_EQ(m_dialog.SetError("Delete it?", 1, 0, MB_YESNO, FALSE, TRUE), 0);
-    EXPECT_FALSE(FrameShowed("Delete it?"));
-    EXPECT_EQ(m_dialog.m_strLastError, "Delete it?");
+    // A question stays in the window whatever icon it names.
+    for (const UINT type : {MB_YESNO, MB_YESNO | MB_ICONQUESTION, MB_YESNO | MB_ICONWARNING})
+    {
+        const CString text = "Delete it? " + CString(std::to_string(type).c_str());
+        EXPECT_EQ(m_dialog.SetError(text, 1, 0, type, FALSE, TRUE), 0);
+        EXPECT_FALSE(FrameShowed(text)) << type;
+        EXPECT_EQ(m_dialog.m_strLastError, text);
+    }
+    EXPECT_EQ(MsgBox(&m_dialog, "Disk full", MB_OK | MB_ICONERROR, CString(), 0), 0);
+    EXPECT_TRUE(FrameShowed("Disk full"));
 
     m_dialog.ResetMessageBar();
     EXPECT_EQ(m_dialog.m_nErrorKind, -1);
