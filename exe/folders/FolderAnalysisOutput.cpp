@@ -4,21 +4,85 @@
 #include "AppWndLink.h"
 #include "Clock.h"
 #include "CodeLookups.h"
+#include "FolderCollection.h"
+#include "FolderMakers.h"
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 #include "HostApiWrappers.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
+#include "ReportCatalogEntry.h"
+#include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CFolderAnalysisOutput, CFolder)
 
 namespace
 {
 constexpr int kAnalysisRows = 100;
+constexpr int kFirstTableBlock = 100;
+constexpr int kListFieldBytes = 1000;
+constexpr char kHierarchyPrefix[] = "PEXSTATSHIER_";
+
+bool IsShortNumber(const CString& text)
+{
+    if (text.IsEmpty() || text.GetLength() >= 10)
+        return false;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return TextToInt(text) > 0;
+}
+
+CString LastPart(const CString& text, CString* before = nullptr)
+{
+    const int underscore = text.ReverseFind('_');
+    if (before)
+        *before = underscore < 0 ? CString() : text.Left(underscore);
+    return underscore < 0 ? text : text.Mid(underscore + 1);
+}
+
+// What the long comment of an output table says of its collections.
+struct TableComment
+{
+    CString collections;
+    CString name;
+    CString code;
+    CString remaining;
+};
+
+TableComment ParseComment(const CString& comment)
+{
+    TableComment parsed;
+    CString rest;
+    if (comment.Left(12) == "Collections:")
+    {
+        const CString text = comment.Mid(13);
+        const int colon = text.Find(':');
+        parsed.collections = colon < 0 ? text : text.Left(colon);
+        parsed.collections.Trim();
+        parsed.collections.MakeUpper();
+        rest = colon < 0 ? CString() : text.Mid(colon + 1);
+        rest.TrimLeft();
+        const int blank = parsed.collections.Find(' ');
+        parsed.name = blank < 0 ? parsed.collections : parsed.collections.Left(blank);
+        if (const int open = parsed.name.Find('('); open >= 0)
+        {
+            parsed.code = parsed.name.Mid(open + 1, 3);
+            parsed.name = parsed.name.Left(open);
+        }
+    }
+    else if (const int at = comment.Find("Collection:"); at >= 0)
+        rest = comment.Mid(comment.Find(':', at) + 1);
+    parsed.remaining = rest.GetLength() > 900 ? rest.Mid(900) : CString();
+    return parsed;
+}
 } // namespace
 
 CFolderAnalysisOutput::CFolderAnalysisOutput(CFolder* parent, const CString& name, const CString& description,
@@ -28,6 +92,241 @@ CFolderAnalysisOutput::CFolderAnalysisOutput(CFolder* parent, const CString& nam
     SetFolderType(kFolderType);
     SetValue(0, name);
     SetValue(1, description);
+}
+
+CFolderAnalysisOutput::~CFolderAnalysisOutput() = default;
+
+UINT CFolderAnalysisOutput::GetMenuId()
+{
+    return IDR_FOLDER_SQL_TABLES_MENU;
+}
+
+CString CFolderAnalysisOutput::GetListTitle()
+{
+    CString title = GetParent() ? GetParent()->GetListTitle() : CString();
+    return title + "\\" + GetValue(0);
+}
+
+CString CFolderAnalysisOutput::ListStatement(const CString& libraryFilter) const
+{
+    const CString code = m_doc.m_strComponentCode;
+    CString filter = libraryFilter;
+    filter.Replace("<<LIBNAME>>", "SYSTEM_TABLE_SCHEMA");
+    const CString library = m_strLibrary.IsEmpty() ? filter : " AND SYSTEM_TABLE_SCHEMA = " + SqlLiteral(m_strLibrary);
+    if (m_bShowParameters && !m_bIndexes)
+        return "SELECT DBXLIB, DBXLFI, DBXFIL, DBXTXT, DBXREM, LAST_ALTERED_TIMESTAMP, ID, LIB, COL, COLDESC, "
+               "SYSOSVRM, FLAGS FROM (\tSELECT A.*, LEFT(VAL, POSITION(VAL, '/') - 1) AS LIB, SUBSTR(VAL, "
+               "POSITION(VAL, '/') + 1) AS COL FROM (\tSELECT Y.*, ID, TRIM(SUBSTR(VAL, 1, LENGTH(VAL) - 5)) AS VAL "
+               "FROM ( select X.*, TRIM(SUBSTR(DBXREM, 15, COLLISTEND - 16)) as COLS from (\tSELECT "
+               "SYSTEM_TABLE_SCHEMA AS DBXLIB, TABLE_NAME AS DBXLFI, SYSTEM_TABLE_NAME AS DBXFIL, TABLE_TEXT AS "
+               "DBXTXT,    LAST_ALTERED_TIMESTAMP, LONG_COMMENT AS DBXREM, \t  POSITION(SUBSTR(LONG_COMMENT, 15), "
+               "':') + 15 as collistend FROM QSYS2/SYSTABLES  WHERE (" +
+               m_strFilter + ")" + library +
+               " and LONG_COMMENT LIKE 'Collections%' ) X) Y INNER JOIN TABLE(QZKMSPLIT(COLS, ' ')) Z ON 1 = 1) A) B "
+               "LEFT OUTER JOIN QUSRSYS/QAZKMCOLS ON LIBNAME = LIB AND COLNAME = COL AND COLTYPE = " +
+               SqlLiteral(code) + " ORDER BY LAST_ALTERED_TIMESTAMP Desc";
+    CString owned = library;
+    owned.Replace("<<OWNER>>", m_bIndexes ? "INDEX_OWNER" : "TABLE_OWNER");
+    CString sql = "SELECT X.*, DBXLIB AS LIB, FLAGS, COLDESC, SYSOSVRM FROM (";
+    sql += m_bIndexes ? "SELECT SYSTEM_INDEX_SCHEMA AS DBXLIB, INDEX_NAME AS DBXLFI, SYSTEM_INDEX_NAME AS DBXFIL, "
+                        "INDEX_TEXT AS DBXTXT, CREATE_TIMESTAMP AS LAST_ALTERED_TIMESTAMP, '' AS DBXREM, UNIQUE, "
+                        "ACCPTH_TYPE , TABLE_NAME, TABLE_SCHEMA, INDEX_VALID, COLUMN_NAMES, "
+                      : "SELECT SYSTEM_TABLE_SCHEMA AS DBXLIB, TABLE_NAME AS DBXLFI, SYSTEM_TABLE_NAME AS DBXFIL, "
+                        "TABLE_TEXT AS DBXTXT, LAST_ALTERED_TIMESTAMP, LONG_COMMENT AS DBXREM, ";
+    sql += "case when TABLE_NAME LIKE 'QAZKMVKANL%' THEN SUBSTR(TABLE_NAME, POSITION(TABLE_NAME, '_DTL_') + 5) ELSE "
+           "SUBSTR(TABLE_NAME, POSITION(TABLE_NAME, '_') + 1) END AS COL ";
+    sql += CString(" FROM QSYS2/") + (m_bIndexes ? "SYSINDEXSTAT" : "SYSTABLES");
+    sql += " WHERE (" + m_strFilter + ")" + owned;
+    return sql + ") X LEFT OUTER JOIN QUSRSYS/QAZKMCOLS ON LIBNAME = DBXLIB AND COLNAME = COL AND COLTYPE = " +
+           SqlLiteral(code) + "  ORDER BY LAST_ALTERED_TIMESTAMP Desc";
+}
+
+BOOL CFolderAnalysisOutput::BuildList()
+{
+    if (m_strFilter.IsEmpty())
+        return TRUE;
+    CODBCDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = GetQueryDefinition();
+    if (!manager || !definition || manager->IsRunning() || !GetAppWnd())
+        return FALSE;
+    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+    definition->SetSQL(ListStatement(util.BuildLibraryFilterSQL(FALSE)));
+    definition->SetReportDesc(GetListTitle());
+    // Long comments carry the collection list; the list reads them whole.
+    const CString fieldBytes = manager->m_strMaxFieldBytes;
+    if (TextToInt(fieldBytes) < kListFieldBytes)
+        manager->m_strMaxFieldBytes = CString::Formatted("%d", kListFieldBytes);
+    const BOOL ran = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, kFirstTableBlock);
+    if (!manager->HasConnection())
+        return FALSE;
+    manager->m_strMaxFieldBytes = fieldBytes;
+    if (!ran || manager->m_bStop)
+    {
+        manager->LogMsg(
+            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
+            0, 2);
+        manager->CloseCursor();
+        return FALSE;
+    }
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
+    return LoadNewRows();
+}
+
+CString CFolderAnalysisOutput::MemberOfTable(const CString& table, CString& hierarchy) const
+{
+    CString member;
+    if (!m_strCollection.IsEmpty())
+    {
+        const CString prefix = kHierarchyPrefix + m_strCollection + "_";
+        const CString suffix = "_" + m_strCollection;
+        if (table.Left(prefix.GetLength()) == prefix)
+        {
+            member = m_strCollection;
+            hierarchy = table.Mid(prefix.GetLength());
+        }
+        else if (table.Right(suffix.GetLength()) == suffix)
+            member = m_strCollection;
+    }
+    else if (const int placeholder = m_strTableName.Find('<'); placeholder >= 0)
+    {
+        const CString head = m_strTableName.Left(placeholder);
+        if (table.Left(head.GetLength()) == head)
+            member = table.Mid(head.GetLength());
+    }
+    else
+    {
+        CString before;
+        member = LastPart(table, &before);
+        if (IsShortNumber(member) && !before.IsEmpty())
+            member = LastPart(before);
+    }
+    if (member.GetLength() > 10)
+    {
+        const int end = table.Right(member.GetLength()) == member ? table.GetLength() - member.GetLength() - 1 : 0;
+        member = end > 0 ? LastPart(table.Left(end)) : CString();
+        if (member.GetLength() > 10)
+            member.Empty();
+    }
+    return member;
+}
+
+int CFolderAnalysisOutput::LoadNewRows()
+{
+    int first = 0;
+    int count = 0;
+    if (!PrepareFetch(first, count, 0))
+        return 0;
+    CODBCDataManager* manager = GetDataManager();
+    if (!manager)
+        return 0;
+    const CString code = m_doc.m_strComponentCode;
+    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const long records = manager->GetRecordCount();
+    for (int row = first; row < first + count && row < records; ++row)
+    {
+        if (manager->m_bStop)
+        {
+            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
+                                               manager->GetLastErrorText().GetString()),
+                            0, 2);
+            return 0;
+        }
+        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
+            continue;
+        manager->m_lCurrentRow = row;
+        auto value = [manager, row](const char* column)
+        {
+            CString text;
+            manager->GetFieldValue(column, text, row);
+            return text.Trim();
+        };
+        const CString library = value("DBXLIB");
+        if (library.IsEmpty())
+            break;
+        const CString table = value("DBXLFI");
+        CString release = value("SYSOSVRM");
+        release.Remove('V');
+        release.Remove('R');
+        release.Remove('M');
+        if (release.IsEmpty())
+            release = GetServerVRM();
+        CString comment;
+        manager->GetFieldValue("DBXREM", comment, row);
+        const TableComment parsed = ParseComment(comment);
+        CString hierarchy;
+        const CString member = MemberOfTable(table, hierarchy);
+        if (!m_strCollection.IsEmpty() && member != m_strCollection)
+            continue;
+        const CString collection = parsed.name.IsEmpty() ? member : parsed.name;
+        CString flags = value("FLAGS");
+        if (flags.IsEmpty())
+            flags = "-1";
+
+        FolderMakeArgs args;
+        args.parent = this;
+        args.system = m_strSystem;
+        args.componentType = type;
+        args.library = library;
+        args.collection = collection;
+        auto* child = dynamic_cast<CFolderCollection*>(CFolderMakers::Make(FolderRole::CollectionFolder, code, args));
+        if (!child)
+            return 0;
+        child->m_strSQLObjectName = table;
+        child->m_bSQLTable = !m_bIndexes;
+        child->m_bSQLIndex = m_bIndexes;
+        child->SetReleaseLevels(release, release);
+        child->SetFolderType(54);
+        if (type == 0 || type == 1 || type == 7)
+            child->RefreshFlags(flags);
+        child->m_strSQLTableComment = comment;
+        child->m_strSQLTableCollections = parsed.collections;
+        child->m_strReportVersions = m_strReportVersion;
+
+        auto record = std::make_unique<CReportCatalogEntry>();
+        record->m_strReportCategory = "SUM";
+        record->m_strComponent = code;
+        record->m_strFile = table;
+        record->m_strObjectName = value("DBXFIL");
+        record->m_strObjectRemarks = parsed.remaining;
+        record->m_strFileLibrary = library;
+        record->m_strMember = collection;
+        record->m_strTitle = record->m_strStoredTitle = value("DBXTXT");
+        record->m_strReportOSVRM = release;
+        CString statement = "SELECT * FROM " + library + "/" + table;
+        statement.MakeUpper();
+        record->m_strSQL = statement;
+        record->m_vecObjectList = parsed.collections.IsEmpty() ? std::vector<CString>{collection}
+                                                               : SplitDelimitedString(parsed.collections, ' ');
+        child->SetCatalogEntry(record.get());
+        m_vecRecords.push_back(std::move(record));
+
+        CString text = value("DBXTXT");
+        child->SetValue(0, text.IsEmpty() ? table : text);
+        AddChild(child, row);
+    }
+    return CFolder::LoadNewRows();
+}
+
+int CFolderAnalysisOutput::Delete()
+{
+    IVantrelWindow* owner = GetOwnerWindow();
+    StoredProcedureMgrRequest request;
+    request.owner = owner;
+    request.ownerHandle = owner ? owner->GetWindowHandle() : nullptr;
+    request.system = m_strSystem;
+    request.release = GetServerVRM();
+    request.componentType = static_cast<int>(m_doc.m_iComponentType);
+    request.namingSeparator = m_strQualifier;
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    if (!manager)
+        return 1;
+    manager->SetBatchMode(FALSE, FALSE);
+    const CString condition = CFolderSubRoot::AnalysisObjectFilter(m_strFilter, m_strCollection);
+    manager->RunAnalysis("QZKMDRPTBL", SqlLiteral(m_strLibrary) + ", '" + condition + "'", m_strLibrary,
+                         "SQL objects deleted successfully");
+    return 1;
 }
 
 namespace AnalysisOutputList

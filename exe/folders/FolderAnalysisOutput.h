@@ -4,6 +4,11 @@
 // each counted by one SUM column of a single statement over the host's table catalogue.
 #include "Folder.h"
 
+#include <memory>
+#include <vector>
+
+struct CReportCatalogEntry;
+
 class CFolderAnalysisOutput : public CFolder
 {
     DECLARE_DYNAMIC(CFolderAnalysisOutput)
@@ -12,9 +17,28 @@ public:
 
     CFolderAnalysisOutput(CFolder* parent, const CString& name, const CString& description, const CString& filter,
                           bool showParameters, bool indexes);
+    ~CFolderAnalysisOutput() override;
 
     bool IsExplorable() override { return true; }
-    BOOL BuildList() override { return TRUE; }
+    bool IsLeafInTree() override { return true; }
+    bool CanDelete() override { return true; }
+    UINT GetMenuId() override;
+    CString GetNameColumnCaption() const override { return "Description"; }
+    CString GetKeyColumn() const override { return "DESC"; }
+    CString GetListTitle() override;
+    // Lists the analysis's output tables (or indexes) from the host's catalogue; 1 also
+    // when there is nothing to list, 0 on failure.
+    BOOL BuildList() override;
+    // One collection folder of the component's kind per output table, opening as a report.
+    int LoadNewRows() override;
+    // Drops every output object of the analysis through the host routine; 1.
+    int Delete() override;
+
+    // The listing statement over the host's catalogue (library filter already placed).
+    CString ListStatement(const CString& libraryFilter) const;
+    // The member name a table of the analysis belongs to; the hierarchy part of a
+    // PEXSTATSHIER_ table of the folder's collection.
+    CString MemberOfTable(const CString& table, CString& hierarchy) const;
 
     CString m_strFilter;
     bool m_bShowParameters = false;
@@ -22,6 +46,9 @@ public:
     CString m_strTableName;
     CString m_strProgram;
     CString m_strReportVersion;
+
+private:
+    std::vector<std::unique_ptr<CReportCatalogEntry>> m_vecRecords;
 };
 
 // What the list needs of its folder besides the folder itself.

@@ -1,7 +1,7 @@
 // The server library's member functions, read from the member store: GETRECCNT(library,
 // file, member) the member's row count, GETCHGDATE(qualified file) the file's last change,
 // GETMBRL2(file, library, member) the file's members that the member name matches, comma
-// separated, and the table function QZKMSPLIT(text, delimiter), one row VAL per piece.
+// separated, and the table function QZKMSPLIT(text, delimiter), one row ID, VAL per piece.
 #include "MemberFunctions.h"
 
 #include "AsciiText.h"
@@ -122,10 +122,10 @@ bool Split(HostJob& job, const HostTableFunctionCall& call, const std::string& t
         return false;
     }
     const std::string create = "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
-                               "(ORDINAL_POSITION INTEGER, VAL VARCHAR(1000))";
+                               "(ID INTEGER, ORDINAL_POSITION INTEGER, VAL VARCHAR(1000))";
     if (!HostSqlExec(db, create.c_str(), failure))
         return false;
-    const std::string insert = "INSERT INTO " + tempTable + " VALUES(?, ?)";
+    const std::string insert = "INSERT INTO " + tempTable + " VALUES(?, ?, ?)";
     int64_t position = 0;
     size_t start = 0;
     while (true)
@@ -133,7 +133,8 @@ bool Split(HostJob& job, const HostTableFunctionCall& call, const std::string& t
         const size_t at = text.find(delimiter, start);
         const std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
         HostSql row(db, insert.c_str());
-        if (!row.Bind(1, ++position).Bind(2, piece).Run())
+        ++position;
+        if (!row.Bind(1, position).Bind(2, position).Bind(3, piece).Run())
         {
             failure = sqlite3_errmsg(db);
             return false;

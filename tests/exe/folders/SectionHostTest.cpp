@@ -156,11 +156,11 @@ TEST_F(SectionHostTest, MemberFunctionsAnswerFromTheMembersState)
                                      "'QPFRDATA' AND TABLE_NAME = 'QAPMSYSTEM'");
     EXPECT_EQ(counted.Value(0, "CHANGED"), altered.Value(0, "LAST_ALTERED_TIMESTAMP"));
 
-    const LookupRows pieces = Query("SELECT VAL FROM TABLE(QZKMSPLIT('A,B,,C', ',')) X");
+    const LookupRows pieces = Query("SELECT ID, VAL FROM TABLE(QZKMSPLIT('A,B,,C', ',')) X");
     std::vector<CString> values;
     for (size_t row = 0; row < pieces.rows.size(); ++row)
-        values.push_back(pieces.Value(row, "VAL"));
-    EXPECT_EQ(values, (std::vector<CString>{"A", "B", "", "C"}));
+        values.push_back(pieces.Value(row, "ID").Trim() + ":" + pieces.Value(row, "VAL"));
+    EXPECT_EQ(values, (std::vector<CString>{"1:A", "2:B", "3:", "4:C"}));
     EXPECT_EQ(Query("SELECT COUNT(*) AS N FROM QZKMGUI/QAZKMOT").Value(0, "N").Trim(), "5")
         << "the server library's reference tables hold rows";
 }

@@ -3,6 +3,7 @@
 #include "CMenu.h"
 #include "CoreTestSupport.h"
 #include "FieldRegistry.h"
+#include "FolderAnalysisOutput.h"
 #include "FolderCollectionFlags.h"
 #include "FolderMakers.h"
 #include "FolderRoot.h"
@@ -403,4 +404,80 @@ TEST_F(SubRootTest, RootUpdatesSubmenuRunsTheChosenRoutine)
     ASSERT_TRUE(localPopup);
     EXPECT_EQ(localPopup->GetSubMenu(1), nullptr);
     SetStoredProcedureMgrFactory(nullptr);
+}
+
+// An analysis's folder lists its tables from the host's catalogue, joined to the
+// collections cache, and keeps to its library and collection.
+TEST_F(SubRootTest, AnalysisOutputListsItsTablesAndDropsThemThroughTheHostRoutine)
+{
+    auto root = MakeComponentRoot();
+    root->GetDocument().m_strSystemType = "Local";
+    root->SetComponentType(0, CString());
+    root->GetDocument().m_strComponentCode = "GV";
+    CFolderSubRoot tables(root.get(), CFolderSubRoot::kSQLTables, FALSE, CString());
+    CFolderAnalysisOutput output(&tables, "Trace summary", "Trace summaries", "TABLE_NAME LIKE 'QAZKMGVS%'", false,
+                                 false);
+    EXPECT_EQ(output.GetFolderType(), 213);
+    EXPECT_TRUE(output.IsExplorable());
+    EXPECT_TRUE(output.CanDelete());
+    EXPECT_EQ(output.GetMenuId(), IDR_FOLDER_SQL_TABLES_MENU);
+
+    output.m_strLibrary = "PEXLAB";
+    CString sql = output.ListStatement(" AND <<LIBNAME>> IN('X')");
+    EXPECT_NE(sql.Find(" FROM QSYS2/SYSTABLES WHERE (TABLE_NAME LIKE 'QAZKMGVS%') AND SYSTEM_TABLE_SCHEMA = 'PEXLAB'"),
+              -1)
+        << sql.GetString();
+    EXPECT_EQ(sql.Find("IN('X')"), -1) << "a library set takes no library filter";
+    EXPECT_NE(sql.Find("LEFT OUTER JOIN QUSRSYS/QAZKMCOLS ON LIBNAME = DBXLIB AND COLNAME = COL AND COLTYPE = 'GV'"),
+              -1);
+    output.m_strLibrary.Empty();
+    sql = output.ListStatement(" AND <<LIBNAME>> IN('X')");
+    EXPECT_NE(sql.Find("WHERE (TABLE_NAME LIKE 'QAZKMGVS%') AND SYSTEM_TABLE_SCHEMA IN('X')"), -1) << sql.GetString();
+    output.m_strLibrary = "O'LIB";
+    EXPECT_NE(output.ListStatement("").Find("SYSTEM_TABLE_SCHEMA = 'O''LIB'"), -1) << "the library stays a literal";
+
+    CFolderAnalysisOutput indexes(&tables, "Indexes", "", "INDEX_NAME LIKE 'QAZKMX%'", false, true);
+    EXPECT_NE(indexes.ListStatement(" AND <<OWNER>> = 'ME'")
+                  .Find("FROM QSYS2/SYSINDEXSTAT WHERE (INDEX_NAME LIKE "
+                        "'QAZKMX%') AND INDEX_OWNER = 'ME'"),
+              -1);
+
+    struct Case
+    {
+        const char* collection;
+        const char* pattern;
+        const char* table;
+        const char* member;
+        const char* hierarchy;
+    };
+    const Case cases[] = {
+        {"ABC", "", "PEXSTATSHIER_ABC_CALLS", "ABC", "CALLS"},
+        {"ABC", "", "XYZ_ABC", "ABC", ""},
+        {"ABC", "", "XYZ_ABD", "", ""},
+        {"", "", "XYZ_ABC_12", "ABC", ""},
+        {"", "", "QAZKMGVS_TRACE1", "TRACE1", ""},
+        {"", "QAZKMGVS<<MBRNAME>>", "QAZKMGVSTRACE1", "TRACE1", ""},
+        {"", "", "XYZ_ABCDEFGHIJKL", "XYZ", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.table);
+        output.m_strCollection = c.collection;
+        output.m_strTableName = c.pattern;
+        CString hierarchy;
+        EXPECT_EQ(output.MemberOfTable(c.table, hierarchy), c.member);
+        EXPECT_EQ(hierarchy, c.hierarchy);
+    }
+
+    RecordedCalls record;
+    SetStoredProcedureMgrFactory([&record](const StoredProcedureMgrRequest&)
+                                 { return std::make_unique<RecordingProcedureMgr>(record); });
+    output.m_strLibrary = "PEXLAB";
+    output.m_strCollection = "ABC";
+    EXPECT_EQ(output.Delete(), 1);
+    SetStoredProcedureMgrFactory(nullptr);
+    EXPECT_EQ(record.calls,
+              (std::vector<CString>{"run QZKMDRPTBL ('PEXLAB', 'TABLE_NAME LIKE ''QAZKMGVS%'' AND (TABLE_NAME LIKE "
+                                    "''%+_ABC+_%'' ESCAPE ''+'' OR TABLE_NAME LIKE ''%+_ABC'' ESCAPE ''+'') ') SQL "
+                                    "objects deleted successfully"}));
 }

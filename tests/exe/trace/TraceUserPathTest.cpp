@@ -11,6 +11,7 @@
 #include "CTabCtrl.h"
 #include "CodeLookups.h"
 #include "FolderPexDfn.h"
+#include "FolderAnalysisOutput.h"
 #include "FolderSection.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
@@ -1815,5 +1816,70 @@ TEST_F(TraceUserPathTest, ATracesEventsByTypeGraphDrawsTheHostsCountOfEachTypeAn
         drawn[{TextToInt(type), TextToInt(subtype)}] = TextToInt(events);
     }
     EXPECT_EQ(drawn, hosts);
+    window->DestroyWindow();
+}
+
+// A library's SQL tables list each analysis's output tables as the host's catalogue holds
+// them: the trace summary of a collection is a row of "Trace summary", and its double click
+// opens the table's rows in a data viewer.
+TEST_F(TraceUserPathTest, ALibrarysTraceSummaryListsTheHostsTableAndItsRowOpensTheTable)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    if (HostValue("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXLAB' AND TABLE_NAME = "
+                  "'QAZKMGVS_TRACE1'",
+                  "TABLE_NAME")
+            .IsEmpty())
+    {
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMSUMGV('PEXLAB', 'TRACE1')", nullptr));
+    }
+    const CString text = HostValue("SELECT TABLE_TEXT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXLAB' AND "
+                                   "TABLE_NAME = 'QAZKMGVS_TRACE1'",
+                                   "TABLE_TEXT");
+    const int rows = TextToInt(HostValue("SELECT COUNT(*) AS N FROM PEXLAB/QAZKMGVS_TRACE1", "N"));
+    ASSERT_GT(rows, 0);
+    const CString name = text.IsEmpty() ? CString("QAZKMGVS_TRACE1") : CString(text).TrimLeft();
+
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    // The library's first row is its SQL tables, named by the library.
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB"});
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Trace summary"});
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Trace summary"}, false);
+    std::vector<CPexCollection*> tables;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            tables.clear();
+            if (!dynamic_cast<CFolderAnalysisOutput*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* table = dynamic_cast<CPexCollection*>(folder))
+                    tables.push_back(table);
+            return !tables.empty();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables.front()->GetValue(0), name);
+    EXPECT_TRUE(tables.front()->m_bSQLTable);
+    EXPECT_EQ(tables.front()->m_strSQLObjectName, "QAZKMGVS_TRACE1");
+
+    CVantrelSQLChildWnd* window = OpenListedReport(name);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("PEXLAB/QAZKMGVS_TRACE1"), -1)
+        << view->GetDefinition()->m_strSQL.GetString();
+    EXPECT_EQ(Model(*view)->rowCount(), rows);
     window->DestroyWindow();
 }
