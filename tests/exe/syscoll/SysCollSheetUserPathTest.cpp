@@ -619,7 +619,20 @@ TEST_F(SysCollSheetUserPathTest, TheSearchsDataViewerChoiceSendsItsReportToThatV
     search(own, nullptr);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(PumpUntil([&] { return reports() == 3; }, 60000)) << Logged().right(3000).toStdString();
+    // Every report has ended its run: the windows close with the test, and a statement still
+    // running would lose its handle under its worker.
+    auto settled = []
+    {
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+            {
+                CVantrelDataView* view = window->GetDataView();
+                if (!view || !view->GetManager() || view->GetManager()->IsRunning() || view->IsListBusy())
+                    return false;
+            }
+        return true;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return reports() == 3 && settled(); }, 60000)) << Logged().right(3000).toStdString();
     EXPECT_EQ(viewers(), 2);
     for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
         EXPECT_EQ(SQLWindows(*viewer).size(), viewer->m_nFrameNumber == number ? 2u : 1u) << viewer->m_nFrameNumber;
