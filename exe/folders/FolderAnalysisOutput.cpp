@@ -150,28 +150,13 @@ BOOL CFolderAnalysisOutput::BuildList()
     if (!manager || !definition || manager->IsRunning() || !GetAppWnd())
         return FALSE;
     CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
-    definition->SetSQL(ListStatement(util.BuildLibraryFilterSQL(FALSE)));
-    definition->SetReportDesc(GetListTitle());
     // Long comments carry the collection list; the list reads them whole.
     const CString fieldBytes = manager->m_strMaxFieldBytes;
     if (TextToInt(fieldBytes) < kListFieldBytes)
         manager->m_strMaxFieldBytes = CString::Formatted("%d", kListFieldBytes);
-    const BOOL ran = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, kFirstTableBlock);
-    if (!manager->HasConnection())
-        return FALSE;
+    const BOOL listed = RetrievePagedList(ListStatement(util.BuildLibraryFilterSQL(FALSE)), kFirstTableBlock);
     manager->m_strMaxFieldBytes = fieldBytes;
-    if (!ran || manager->m_bStop)
-    {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
-        manager->CloseCursor();
-        return FALSE;
-    }
-    if (!m_pChildren)
-        m_pChildren = new std::vector<CFolder*>();
-    m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
-    return LoadNewRows();
+    return listed;
 }
 
 CString CFolderAnalysisOutput::MemberOfTable(const CString& table, CString& hierarchy) const
