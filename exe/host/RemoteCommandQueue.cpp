@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
+#include "HostApi.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
 #include "MessageCore.h"
@@ -301,6 +302,8 @@ int CRemoteCommandQueue::RunHostCommand(const CString& system, const CString& co
     const int rc = session->RunCommand(system, command);
     if (rc == 0)
     {
+        // The command may have made or removed objects: the checks made before it no longer hold.
+        ClearObjectCheckCache(TRUE);
         info.m_strErrorText = info.m_strExpectedResult;
         return 0;
     }

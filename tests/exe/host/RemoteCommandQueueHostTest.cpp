@@ -6,6 +6,7 @@
 #include "AppLog.h"
 #include "DocumentOpener.h"
 #include "Globals.h"
+#include "HostApi.h"
 #include "HostNames.h"
 #include "PumpUntil.h"
 #include "QueueMessages.h"
@@ -165,6 +166,24 @@ TEST_F(RemoteCommandQueueTest, CommandsOfOneSystemRunInOrderOnOneHostJob)
     CRemoteCommand::AddCommand(kSystem, "DLTLIB LIB(QUEUEA)", "");
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_ullID, 3u);
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(5).m_ullID, 0u);
+}
+
+// The object checks' cache answers a check made before a queued command made or removed the
+// object: the save dialog checks its save file, then queues its creation.
+TEST_F(RemoteCommandQueueTest, ObjectChecksMadeBeforeAQueuedCommandAreAskedAgainAfterIt)
+{
+    CVantrelRPC* session = Session(0);
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(CheckObject_CHKOBJ(session, "QGPL", "QCHKSAVF", "*FILE", CString(), TRUE));
+    CRemoteCommand::AddCommand(kSystem, "QSYS/CRTSAVF FILE(QGPL/QCHKSAVF)", "Save file ready");
+    RunQueue();
+    ASSERT_TRUE(Records().at(0).m_bSucceeded) << Records().at(0).m_strStatus.GetString();
+    EXPECT_TRUE(CheckObject_CHKOBJ(session, "QGPL", "QCHKSAVF", "*FILE", CString(), FALSE));
+
+    CRemoteCommand::AddCommand(kSystem, "QSYS/DLTF FILE(QGPL/QCHKSAVF)", "Deleted");
+    RunQueue();
+    ASSERT_TRUE(Records().at(1).m_bSucceeded) << Records().at(1).m_strStatus.GetString();
+    EXPECT_FALSE(CheckObject_CHKOBJ(session, "QGPL", "QCHKSAVF", "*FILE", CString(), FALSE));
 }
 
 TEST_F(RemoteCommandQueueTest, NoRefreshStartEndsWithWParamOneAndNotesOnlyShowTheirText)
