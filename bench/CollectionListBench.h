@@ -24,10 +24,12 @@ inline int BenchCollectionCount(const char* variable)
 }
 
 // Lists the library's collections and prints the figures under the benchmark's name;
-// madeCount tells how many collection folders the library made, noun what they are.
+// madeCount tells how many collection folders the library made, noun what they are;
+// leftOut is how many of the statement's rows the library leaves out by its own rule.
 template <class Library>
 void RunCollectionListBench(const char* name, Library& library, int collections, const std::string& connection,
-                            const std::function<int()>& madeCount, const char* noun = "collections")
+                            const std::function<int()>& madeCount, const char* noun = "collections",
+                            int leftOut = 0)
 {
     const auto secondsSince = [](std::chrono::steady_clock::time_point start)
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
@@ -50,7 +52,7 @@ void RunCollectionListBench(const char* name, Library& library, int collections,
     for (int run = 0; run < kRuns; ++run)
     {
         double seconds = 0;
-        ASSERT_EQ(BenchPlainFetch(connection, sql, seconds), collections) << sql.ToStdString();
+        ASSERT_EQ(BenchPlainFetch(connection, sql, seconds), collections + leftOut) << sql.ToStdString();
         plainSeconds = std::min(plainSeconds, seconds);
     }
     std::printf("%s: %d %s, folder %.3f s, plain fetch %.3f s\n", name, made, noun, folderSeconds, plainSeconds);

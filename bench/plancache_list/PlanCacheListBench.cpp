@@ -21,6 +21,10 @@
 namespace
 {
 constexpr int kLimit = 5000;
+// The demo's own snapshots: three listed and one in a library whose name holds QSYS, the
+// oldest, which the statement returns when it is within the limit and the list leaves out.
+constexpr int kDemoListed = 3;
+constexpr int kDemoSystemLibrary = 1;
 
 int Snapshots()
 {
@@ -54,8 +58,10 @@ TEST_F(PlanCacheListBench, TheSnapshotListListsEveryRecordedSnapshot)
     CFolderPlanCacheSubRoot list(&root, 0, CString());
     list.SetListView(&view);
 
+    const int fetched = std::min(kLimit, Snapshots() + kDemoListed + kDemoSystemLibrary);
+    const int listed = std::min(kLimit, Snapshots() + kDemoListed);
     RunCollectionListBench(
-        "plancache_list", list, std::min(kLimit, Snapshots() + 3), s_host->DefaultConnectionString(),
-        [&list] { return list.GetChildCount(); }, "snapshots");
+        "plancache_list", list, listed, s_host->DefaultConnectionString(), [&list] { return list.GetChildCount(); },
+        "snapshots", fetched - listed);
     view.m_pUtil = nullptr;
 }
