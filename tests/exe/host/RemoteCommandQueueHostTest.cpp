@@ -168,8 +168,9 @@ TEST_F(RemoteCommandQueueTest, CommandsOfOneSystemRunInOrderOnOneHostJob)
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(5).m_ullID, 0u);
 }
 
-// The object checks' cache answers a check made before a queued command made or removed the
-// object: the save dialog checks its save file, then queues its creation.
+// An object checked before a queued command made or removed it is asked about again after the
+// command, not answered from the checks' cache: the save dialog checks its save file, then
+// queues its creation.
 TEST_F(RemoteCommandQueueTest, ObjectChecksMadeBeforeAQueuedCommandAreAskedAgainAfterIt)
 {
     CVantrelRPC* session = Session(0);
