@@ -14,6 +14,7 @@
 #include "WindowRouting.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -174,13 +175,54 @@ BOOL CVirtualDataManager::GetCellText(int column, CString& text, long row, int)
     return GetCachedText(column, text, row < 0 ? m_lCurrentRow : row);
 }
 
+namespace
+{
+// The row a thread's last GetCachedText found: while its manager has freed no rows and the
+// cache's size stays, the entry is still that row's, and the next row lies beside it.
+struct CachedTextHint
+{
+    const CVirtualDataManager* manager = nullptr;
+    unsigned long long serial = 0;
+    unsigned long freed = 0;
+    size_t cached = 0;
+    long row = 0;
+    std::map<long, CCachedRow>::const_iterator entry;
+};
+thread_local CachedTextHint t_cachedTextHint;
+std::atomic<unsigned long long> g_nextManagerSerial{1};
+} // namespace
+
+unsigned long long CVirtualDataManager::NextSerial()
+{
+    return g_nextManagerSerial.fetch_add(1, std::memory_order_relaxed);
+}
+
 BOOL CVirtualDataManager::GetCachedText(int column, CString& text, long row)
 {
-    text.Empty();
-    auto found = m_mapRowCache.find(row);
-    if (found == m_mapRowCache.end() || column < 0 || static_cast<size_t>(column) >= found->second.size())
+    CachedTextHint& hint = t_cachedTextHint;
+    const unsigned long freed = m_nCacheRowsFreed.load(std::memory_order_relaxed);
+    const bool same = hint.manager == this && hint.serial == m_nSerial && hint.freed == freed &&
+                      hint.cached == m_mapRowCache.size();
+    auto found = m_mapRowCache.cend();
+    if (same && hint.row == row)
+        found = hint.entry;
+    else if (same && hint.row + 1 == row && std::next(hint.entry) != m_mapRowCache.cend() &&
+             std::next(hint.entry)->first == row)
+        found = std::next(hint.entry);
+    else
+        found = m_mapRowCache.find(row);
+    if (found == m_mapRowCache.cend())
+    {
+        text.Empty();
         return FALSE;
-    text = found->second[static_cast<size_t>(column)];
+    }
+    hint = CachedTextHint{this, m_nSerial, freed, m_mapRowCache.size(), row, found};
+    if (column < 0 || static_cast<size_t>(column) >= found->second.size())
+    {
+        text.Empty();
+        return FALSE;
+    }
+    text.SetText(found->second.View(static_cast<size_t>(column)));
     return TRUE;
 }
 

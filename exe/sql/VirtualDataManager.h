@@ -204,9 +204,12 @@ public:
     // Counts the times FreeCacheRows took rows out of the cache: while it and the cache's
     // size stay, a row found there before is still the same entry.
     std::atomic<unsigned long> m_nCacheRowsFreed{0};
+    // Tells this manager from one made later at the same address.
+    const unsigned long long m_nSerial = NextSerial();
     std::vector<CString> m_vecColumnNames;
     std::vector<bool> m_vecColumnMarks;
 
 private:
+    static unsigned long long NextSerial();
     IOwnerDataList* GetCopyList() const;
 };

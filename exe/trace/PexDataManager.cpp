@@ -22,10 +22,6 @@ bool g_bEventTableRead = false;
 constexpr int kEventTableRowLimit = 1000000;
 std::atomic<int> g_iEventTableReads{0};
 
-CString ColumnKey(const CString& name, const CString& value)
-{
-    return PadOrTruncate(name, 30) + value;
-}
 } // namespace
 
 CPexDataManager::CPexDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs,
@@ -53,9 +49,9 @@ void CPexDataManager::ForgetEventNames()
     g_bEventTableRead = false;
 }
 
-const CPexDataManager::ColumnTip& CPexDataManager::TipOf(int column)
+CPexDataManager::ColumnTip& CPexDataManager::TipOf(int column)
 {
-    static const ColumnTip kNone;
+    static ColumnTip kNone;
     const std::vector<ColumnInfo>& columns = GetColumns();
     if (column < 0 || column >= static_cast<int>(columns.size()))
         return kNone;
@@ -66,6 +62,7 @@ const CPexDataManager::ColumnTip& CPexDataManager::TipOf(int column)
     if (tip.resultName != resultName || tip.name.IsEmpty())
     {
         tip.resultName = resultName;
+        tip.texts.clear();
         tip.name = resultName;
         tip.name.Trim();
         tip.name.MakeUpper();
@@ -77,41 +74,37 @@ const CPexDataManager::ColumnTip& CPexDataManager::TipOf(int column)
 
 CString CPexDataManager::FormatValue(int column, const CString& value, long row)
 {
-    const ColumnTip& tip = TipOf(column);
+    ColumnTip& tip = TipOf(column);
     if (tip.nanoseconds)
         return CString::Formatted("%.3f", static_cast<double>(TextToInt64(value)) * 0.000001) + " milliseconds";
+    if (auto found = tip.texts.find(value); found != tip.texts.end())
+        return found->second;
     const CString& name = tip.name;
-    const CString key = ColumnKey(name, value);
     CString text;
-    if (auto found = m_mapFormatCache.find(key); found != m_mapFormatCache.end())
-        text = found->second;
-    else
+    if (name == "PGMNAM" || name == "QRYPROGRAM" || name == "PGM")
+        text = LookupProgramDescription(CString(value).Trim(), GetValidWnd(m_pOwnerWnd, m_hOwnerWnd, TRUE));
+    else if (name == "MICPXNM")
+        text = GetMIComplexInstructionName(value);
+    else if (name == "OPRLCLRMT")
     {
-        if (name == "PGMNAM" || name == "QRYPROGRAM" || name == "PGM")
-            text = LookupProgramDescription(CString(value).Trim(), GetValidWnd(m_pOwnerWnd, m_hOwnerWnd, TRUE));
-        else if (name == "MICPXNM")
-            text = GetMIComplexInstructionName(value);
-        else if (name == "OPRLCLRMT")
-        {
-            const CString code = CString(value).Trim();
-            if (code == "RDAL" || code == "DQRL")
-                text = "Receive Local";
-            else if (code == "CDAL")
-                text = "Change Local";
-            else if (code == "DQSL")
-                text = "Send Local";
-        }
-        else if (name == "EVENT")
-        {
-            const CString event = GetEventName(value);
-            if (!event.IsEmpty())
-                text = value + "/" + event;
-        }
-        else
-            return CODBCDataManager::FormatValue(column, value, row);
-        m_mapFormatCache[key] = text;
+        const CString code = CString(value).Trim();
+        if (code == "RDAL" || code == "DQRL")
+            text = "Receive Local";
+        else if (code == "CDAL")
+            text = "Change Local";
+        else if (code == "DQSL")
+            text = "Send Local";
     }
-    return text.Trim();
+    else if (name == "EVENT")
+    {
+        const CString event = GetEventName(value);
+        if (!event.IsEmpty())
+            text = value + "/" + event;
+    }
+    else
+        // Columns without a tip of their own (a column out of range among them) keep nothing.
+        return CODBCDataManager::FormatValue(column, value, row);
+    return tip.texts[value] = text.Trim();
 }
 
 CString CPexDataManager::GetMIComplexInstructionName(const CString& given)

@@ -29,9 +29,10 @@ private:
         CString resultName;
         CString name; // upper case, trimmed
         bool nanoseconds = false;
+        // The tips found for the column's values, trimmed.
+        std::unordered_map<CString, CString> texts;
     };
-    const ColumnTip& TipOf(int column);
+    ColumnTip& TipOf(int column);
 
-    std::unordered_map<CString, CString> m_mapFormatCache;
     std::vector<ColumnTip> m_vecColumnTips;
 };

@@ -72,6 +72,22 @@ void CString::Empty()
     Changed();
 }
 
+void CString::SetText(QStringView text)
+{
+    const QChar* own = m_text.constData();
+    const bool inside = text.data() >= own && text.data() < own + m_text.size();
+    // A shared or small buffer gets a new one of the text's own size.
+    if (inside || !m_text.isDetached() || m_text.capacity() < text.size())
+        m_text = text.toString();
+    else
+    {
+        m_text.resize(text.size());
+        if (!text.isEmpty())
+            std::memcpy(m_text.data(), text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    }
+    Changed();
+}
+
 void CString::SetAt(int index, QChar ch)
 {
     if (index >= 0 && index < GetLength())

@@ -140,6 +140,9 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.isEmpty(); }
     void Empty();
+    // The text becomes a copy of these characters, in its own buffer where that has room
+    // and is not shared.
+    void SetText(QStringView text);
     QChar GetAt(int index) const { return index >= 0 && index < GetLength() ? m_text.at(index) : QChar(); }
     QChar operator[](int index) const { return GetAt(index); }
     void SetAt(int index, QChar ch);

@@ -118,29 +118,34 @@ bool ToReal(const wire::Value& value, double& number)
 // Date and time parts of "YYYY-MM-DD-HH.MM.SS.ffffff" and the ISO forms.
 bool ParseDateTime(const std::string& text, int parts[7], bool timeOnly)
 {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     int count = 0;
-    size_t i = 0;
     const int wanted = timeOnly ? 3 : 7;
     std::fill(parts, parts + 7, 0);
     int* target = timeOnly ? parts + 3 : parts;
-    while (i < text.size() && count < wanted)
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end && count < wanted)
     {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+        if (!digit(*at))
         {
-            ++i;
+            ++at;
             continue;
         }
-        size_t j = i;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
-            ++j;
-        std::string digits = text.substr(i, j - i);
-        if (count == 6 && !timeOnly)
-        {
-            digits.resize(9, '0');  // fraction in nanoseconds
-            digits.resize(9);
-        }
-        target[count++] = std::atoi(digits.substr(0, 9).c_str());
-        i = j;
+        // A part is its first nine digits; the fraction is in nanoseconds, so it is
+        // filled out to nine digits.
+        const bool fraction = count == 6 && !timeOnly;
+        int number = 0;
+        int digits = 0;
+        for (; at < end && digit(*at); ++at)
+            if (digits < 9)
+            {
+                number = number * 10 + (*at - '0');
+                ++digits;
+            }
+        for (; fraction && digits < 9; ++digits)
+            number *= 10;
+        target[count++] = number;
     }
     return timeOnly ? count >= 2 : count >= 3;
 }

@@ -165,6 +165,50 @@ TEST_F(RowCacheHostTest, ScrollingKeepsTheCacheWithinItsBoundAndReadsTrimmedRows
     }
 }
 
+// Cells read row after row, again after the rows were freed and fetched anew, and from two
+// managers in turn: each is its own manager's row as the cache holds it now.
+TEST_F(RowCacheHostTest, CellTextsFollowTheCacheThroughTrimsRefillsAndOtherManagers)
+{
+    SqlOwnerWindow owner;
+    auto bigDefinition = Definition(kBig);
+    auto big = Inline(bigDefinition.get(), owner);
+    auto wordsDefinition = Definition("SELECT W, ID FROM QGPL/WORDS ORDER BY ID");
+    auto words = Inline(wordsDefinition.get(), owner);
+    ASSERT_TRUE(big->RunSQL()) << big->GetMessageLog().ToStdString();
+    ASSERT_TRUE(words->RunSQL()) << words->GetMessageLog().ToStdString();
+    big->PrepareCache(0, 40);
+    words->PrepareCache(0, 5);
+    for (long row = 0; row < 40; ++row)
+        ASSERT_EQ(Cell(*big, 1, row), IntToString(static_cast<int>(2 * row))) << row;
+    long past = 40;
+    while (big->IsRowInCache(past))
+        ++past;
+    EXPECT_EQ(Cell(*big, 0, past - 1), IntToString(static_cast<int>(past - 1)));
+    EXPECT_EQ(Cell(*big, 0, past), "") << "the row after the last cached one";
+
+    const char* const texts[] = {"abc", "xabc", "ABCD", "zzz", "abc"};
+    for (long row = 0; row < 5; ++row)
+    {
+        EXPECT_EQ(Cell(*big, 0, row + 10), IntToString(static_cast<int>(row + 10)));
+        EXPECT_EQ(Cell(*words, 0, row), texts[row]);
+    }
+
+    // Rows freed, then as many rows again from further on.
+    const int cached = big->GetCachedRowCount();
+    EXPECT_EQ(Cell(*big, 0, 20), "20");
+    big->FreeCacheRows(-1, -1);
+    big->PrepareCache(30000, 30040);
+    ASSERT_EQ(big->GetCachedRowCount(), cached);
+    CString text = "left over";
+    EXPECT_FALSE(big->GetCachedText(0, text, 20));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(big->GetCachedText(0, text, 21));
+    for (long row = 30000; row < 30040; ++row)
+        ASSERT_EQ(Cell(*big, 0, row), IntToString(static_cast<int>(row))) << row;
+    EXPECT_EQ(Cell(*words, 1, 4), "4");
+    EXPECT_FALSE(big->GetCachedText(5, text, 30000)) << "a column the result lacks";
+}
+
 TEST_F(RowCacheHostTest, BulkFetchKeepsEveryRowAndStopsAtItsCancel)
 {
     SqlOwnerWindow owner;

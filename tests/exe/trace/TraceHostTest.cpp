@@ -236,6 +236,12 @@ TEST_F(TraceHostTest, TheDataManagerExplainsEventsInstructionsAndLocalOperations
         codes.GetFieldValue("OPRLCLRMT", code, row);
         EXPECT_EQ(codes.FormatValue(column, code, row), expected[row]) << code.ToStdString();
     }
+    // Another statement on the manager: its first column's tips are that column's own.
+    local.SetSQL("SELECT 'RDAL' AS EVENT FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT '6-1' FROM SYSKVD/SYSDUMMY1");
+    ASSERT_TRUE(codes.RetrieveAllRecordsIntoCache(FALSE, 0, FALSE, FALSE, FALSE, -1));
+    ASSERT_EQ(codes.FindColumn("EVENT"), column);
+    EXPECT_EQ(codes.FormatValue(column, "RDAL", 0), "") << "no event has that name";
+    EXPECT_EQ(codes.FormatValue(column, "6-1", 1), "6-1/DASD Disk events - READ");
 }
 
 TEST_F(TraceHostTest, TheStatusFlagsAreComputedAndStoredInTheCollectionsTable)

@@ -872,6 +872,33 @@ TEST_F(FerrolinkOdbcTest, TimestampsBindAsOdbcTwoAndThreeStructures)
     EXPECT_EQ(odbc2.year, odbc3.year);
     EXPECT_EQ(odbc2.day, odbc3.day);
 }
+
+// Every part of a timestamp, date and time reaches its structure; the fraction in nanoseconds.
+TEST_F(FerrolinkOdbcTest, DateAndTimePartsReachTheirStructures)
+{
+    OdbcStatement statement(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT TIMESTAMP('2026-12-01-10.20.30.123456'), "
+                                             "TIMESTAMP('1999-01-09-00.00.09.000001'), DATE('2026-02-28'), "
+                                             "TIME('23.59.58') FROM SYSKVD/SYSDUMMY1")))
+        << statement.Diag().text;
+    SQL_TIMESTAMP_STRUCT first = {}, second = {};
+    SQL_DATE_STRUCT date = {};
+    SQL_TIME_STRUCT time = {};
+    SQLLEN lengths[4] = {};
+    SQLBindCol(statement.stmt, 1, SQL_C_TYPE_TIMESTAMP, &first, sizeof first, &lengths[0]);
+    SQLBindCol(statement.stmt, 2, SQL_C_TYPE_TIMESTAMP, &second, sizeof second, &lengths[1]);
+    SQLBindCol(statement.stmt, 3, SQL_C_TYPE_DATE, &date, sizeof date, &lengths[2]);
+    SQLBindCol(statement.stmt, 4, SQL_C_TYPE_TIME, &time, sizeof time, &lengths[3]);
+    ASSERT_EQ(SQLFetch(statement.stmt), SQL_SUCCESS) << statement.Diag().text;
+    const auto parts = [](const SQL_TIMESTAMP_STRUCT& t)
+    {
+        return std::vector<long>{t.year, t.month, t.day, t.hour, t.minute, t.second, static_cast<long>(t.fraction)};
+    };
+    EXPECT_EQ(parts(first), (std::vector<long>{2026, 12, 1, 10, 20, 30, 123456000}));
+    EXPECT_EQ(parts(second), (std::vector<long>{1999, 1, 9, 0, 0, 9, 1000}));
+    EXPECT_EQ((std::vector<int>{date.year, date.month, date.day}), (std::vector<int>{2026, 2, 28}));
+    EXPECT_EQ((std::vector<int>{time.hour, time.minute, time.second}), (std::vector<int>{23, 59, 58}));
+}
 } // namespace
 
 namespace

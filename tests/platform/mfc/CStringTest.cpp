@@ -132,3 +132,32 @@ TEST(CString, BufferRoundTrip)
     text.ReleaseBuffer(1);
     EXPECT_EQ(text, "z");
 }
+
+// SetText copies the characters it is given: into a buffer of its own when the string's is
+// shared or too small, and from a view of the string itself too; its UTF-8 form follows.
+TEST(CString, SetTextCopiesAViewWhateverItsBuffer)
+{
+    CString text = "a longer text";
+    EXPECT_STREQ(text.GetString(), "a longer text");
+    const QString other = QStringLiteral("ab");
+    text.SetText(other);
+    EXPECT_EQ(text, "ab");
+    EXPECT_STREQ(text.GetString(), "ab");
+
+    const CString kept = text;
+    text.SetText(QStringView(u"xyz"));
+    EXPECT_EQ(kept, "ab") << "a copy keeps its text";
+    EXPECT_EQ(text, "xyz");
+
+    CString self = "prefix-rest";
+    self.SetText(QStringView(self.Q()).mid(7));
+    EXPECT_EQ(self, "rest");
+    self.SetText(QStringView(self.Q()).left(2));
+    EXPECT_EQ(self, "re");
+
+    CString empty;
+    empty.SetText(QStringView(u"\u00e9t\u00e9"));
+    EXPECT_EQ(empty, CString(QString::fromUtf8("\xc3\xa9t\xc3\xa9")));
+    empty.SetText(QStringView());
+    EXPECT_TRUE(empty.IsEmpty());
+}
