@@ -7,14 +7,14 @@ CCachedRowReader::CCachedRowReader(CODBCDataManager* manager) : m_pManager(manag
     for (size_t i = 0; i < manager->m_vecColumnNames.size(); ++i)
     {
         CString name = manager->m_vecColumnNames[i];
-        m_mapColumns.emplace(name.MakeUpper(), static_cast<int>(i));
+        m_mapColumns.emplace(name.MakeUpper().ToStdString(), static_cast<int>(i));
     }
 }
 
 CString CCachedRowReader::operator()(const char* column) const
 {
     CString value;
-    const auto found = m_mapColumns.find(column);
+    const auto found = m_mapColumns.find(std::string_view(column));
     if (found != m_mapColumns.end())
         m_pManager->GetCachedText(found->second, value, m_pManager->m_lCurrentRow);
     value.TrimRight();

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a cached result's columns by name at the data manager's current row.
 #include <map>
+#include <string>
 
 #include "CString.h"
 
@@ -16,7 +17,8 @@ public:
 
 private:
     CODBCDataManager* m_pManager;
-    std::map<CString, int> m_mapColumns;
+    // Upper-case UTF-8 names, found by the callers' names without a string made for them.
+    std::map<std::string, int, std::less<>> m_mapColumns;
 };
 
 // Logs "List <name>, <what>: <the manager's last error>" as a folder list's failure or cancel.

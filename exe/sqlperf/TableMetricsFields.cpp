@@ -71,12 +71,43 @@ std::vector<int> RowPlaces(const FolderFieldList& fields, const std::vector<cons
     return places;
 }
 
+// The folder's column of each field. A parent's field index stays what it is while the
+// parent holds it, so the columns found for one child serve its siblings.
+const std::vector<int>& FieldColumns(const CFolder& folder, const FolderFieldList& fields)
+{
+    struct Found
+    {
+        const FolderFieldList* fields = nullptr;
+        std::shared_ptr<FolderFieldIndex> index;
+        std::vector<int> columns;
+    };
+    thread_local Found found;
+    const CFolder* parent = folder.GetParent();
+    if (parent && parent->m_pFieldIndex && found.index == parent->m_pFieldIndex && found.fields == &fields)
+        return found.columns;
+    found.columns.clear();
+    for (const CFolderField& field : fields)
+        found.columns.push_back(folder.GetColumnIndex(field.m_strColumn));
+    found.fields = parent && parent->m_pFieldIndex ? &fields : nullptr;
+    found.index = parent ? parent->m_pFieldIndex : nullptr;
+    return found.columns;
+}
+
 void SetValues(CFolder& folder, const FolderFieldList& fields, const std::vector<int>& places,
                const std::vector<CString>& row)
 {
+    const std::vector<int>& columns = FieldColumns(folder, fields);
+    // The last column first, so that the folder's values grow once; the loop sets it again.
+    size_t last = fields.size();
     for (size_t i = 0; i < fields.size(); ++i)
-        if (places[i] >= 0 && static_cast<size_t>(places[i]) < row.size())
-            folder.SetValueByName(fields[i].m_strColumn, row[static_cast<size_t>(places[i])]);
+        if (columns[i] >= 0 && places[i] >= 0 && static_cast<size_t>(places[i]) < row.size() &&
+            (last == fields.size() || columns[i] > columns[last]))
+            last = i;
+    if (last < fields.size())
+        folder.SetValue(columns[last], row[static_cast<size_t>(places[last])]);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (columns[i] >= 0 && places[i] >= 0 && static_cast<size_t>(places[i]) < row.size())
+            folder.SetValue(columns[i], row[static_cast<size_t>(places[i])]);
 }
 } // namespace
 
