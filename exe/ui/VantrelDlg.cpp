@@ -2,6 +2,7 @@
 
 #include "DialogScroller.h"
 #include "DocumentOpener.h"
+#include "FramelessWindow.h"
 #include "Screen.h"
 #include "ThreadHelpers.h"
 
@@ -160,6 +161,8 @@ BOOL CVantrelDlg::CancelRunningSQL()
 BOOL CVantrelDlg::OnInitDialog()
 {
     ModifyStyle(WS_CAPTION, 0);
+    // The caption bar is the dialog's caption: the frameless window draws none beside it.
+    platform::SetFramelessMetrics(this, platform::kFramelessBorder, 0);
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     CDialogEx::OnInitDialog();
     SetOwnWnd(this);

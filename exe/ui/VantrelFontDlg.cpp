@@ -12,6 +12,7 @@
 #include "CDC.h"
 #include "CDataExchange.h"
 #include "FontConversion.h"
+#include "FramelessWindow.h"
 #include "MessageCore.h"
 #include "Cursor.h"
 #include "Screen.h"
@@ -170,6 +171,8 @@ UINT_PTR CVantrelFontDlg::HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
 void CVantrelFontDlg::OnHookInitDialog()
 {
     ModifyStyle(WS_CAPTION, 0);
+    // The caption bar is the dialog's caption: the frameless window draws none beside it.
+    platform::SetFramelessMetrics(this, platform::kFramelessBorder, 0);
     CreateCaptionBar();
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetWindowText(m_strTitle);

@@ -320,7 +320,7 @@ public:
 
     HWND m_hWnd;
     CWnd* m_pWindow;
-    int m_nBorder = 4;
+    int m_nBorder = kFramelessBorder;
     int m_nCaption = 23;
     bool m_bPressed = false;
     int m_nPressHit = HTNOWHERE;

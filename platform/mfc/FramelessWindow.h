@@ -53,7 +53,9 @@ bool NativeDecorations();
 // Turns a top-level window frameless or back, as its WS_CAPTION bit says.
 void ApplyFrameStyle(CWnd* window);
 // The border and caption a frameless window's default hit test uses (default: the
-// size frame, 4, and the caption height, 23).
+// size frame, kFramelessBorder, and the caption height, 23). A window that draws its
+// caption itself sets the height 0: the layer then draws no caption and no buttons.
+constexpr int kFramelessBorder = 4;
 void SetFramelessMetrics(CWnd* window, int border, int captionHeight);
 // A child window with a sizing frame (WS_CHILD | WS_THICKFRAME), as an MDI child frame,
 // gets WM_NCCALCSIZE on each resize and WM_NCPAINT before each paint; its answer to

@@ -85,10 +85,11 @@ protected:
         ASSERT_TRUE(ClickMenuBarCommand(*m_window, menu, command)) << "no enabled item " << command;
     }
 
-    // A click on the X of the dialog's caption bar once it is up.
+    // A click on the X of the dialog's caption bar once it is up, after a look beside the bar.
     static void ClickCaptionX(CVantrelDlg& dialog)
     {
         ASSERT_TRUE(PumpUntil([&] { return dialog.m_bInitDone == TRUE; }));
+        EXPECT_TRUE(NothingBesideTheCaptionBar(dialog, dialog.m_wndCaptionBar));
         ASSERT_TRUE(ClickCaptionClose(dialog));
     }
 

@@ -245,3 +245,29 @@ TEST_F(ClosePathTest, TheCaptionBarsCloseButtonClosesTheDialogOnAClick)
     clickClose(*modeless);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(handle); }));
 }
+
+// The caption bar is the dialog's whole caption: the window shows no button of its own
+// beside it, in the program's dialogs and in the font dialog.
+TEST_F(ClosePathTest, BesideTheCaptionBarIsNoSecondCloseButton)
+{
+    auto dialog = std::make_unique<CVantrelDlg>(IDD_INPUT_SINGLE_LINE);
+    ASSERT_TRUE(dialog->DoModeless());
+    ASSERT_TRUE(WaitFor([&] { return dialog->m_bInitDone == TRUE; }));
+    EXPECT_TRUE(NothingBesideTheCaptionBar(*dialog, dialog->m_wndCaptionBar));
+    dialog->DestroyWindow();
+
+    LOGFONT font{};
+    std::strcpy(font.lfFaceName, "DejaVu Sans");
+    font.lfHeight = -13;
+    CVantrelFontDlg fonts(&font, nullptr, FALSE);
+    bool clean = false;
+    Run(
+        fonts, [&] { return fonts.DoModal(); },
+        [&]
+        {
+            clean = NothingBesideTheCaptionBar(fonts, fonts.m_wndCaptionBar);
+            if (fonts.GetSafeHwnd())
+                fonts.EndDialog(IDCANCEL);
+        });
+    EXPECT_TRUE(clean);
+}
