@@ -235,6 +235,8 @@ TEST_F(ListObjectActionsHostTest, ALibraryRowsMenuClearsTheLibraryOnTheHost)
     PopupItemStates states;
     ChooseFromPopupWhenShown(33037, &states);
     RightClickThroughWindow(ListWidget()->viewport(), at);
+    // The menu may open after the click has been handled; its items are read once it has.
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(33037) > 0; }, 30000)) << "the row's menu opened";
     EXPECT_TRUE(states.enabled[33037]);
     // The chosen command reaches the list after its menu has closed.
     EXPECT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }, 30000));
