@@ -97,14 +97,6 @@ void SetValues(CFolder& folder, const FolderFieldList& fields, const std::vector
                const std::vector<CString>& row)
 {
     const std::vector<int>& columns = FieldColumns(folder, fields);
-    // The last column first, so that the folder's values grow once; the loop sets it again.
-    size_t last = fields.size();
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (columns[i] >= 0 && places[i] >= 0 && static_cast<size_t>(places[i]) < row.size() &&
-            (last == fields.size() || columns[i] > columns[last]))
-            last = i;
-    if (last < fields.size())
-        folder.SetValue(columns[last], row[static_cast<size_t>(places[last])]);
     for (size_t i = 0; i < fields.size(); ++i)
         if (columns[i] >= 0 && places[i] >= 0 && static_cast<size_t>(places[i]) < row.size())
             folder.SetValue(columns[i], row[static_cast<size_t>(places[i])]);
