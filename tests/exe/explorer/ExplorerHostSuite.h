@@ -42,6 +42,13 @@ protected:
         m_frame->m_wndSplitter.SetColumnInfo(0, 300, 10);
         m_frame->m_wndSplitter.RecalcLayout();
         ASSERT_TRUE(PumpUntil([&] { return ListWidget()->viewport()->width() > 300; }));
+        // The opening ends with the list showing the tree's root; a later test's own rows
+        // would be replaced by it when that arrives after them (so on a loaded machine).
+        ASSERT_TRUE(PumpUntil(
+            [&] { return m_tree->GetRootFolder() && m_list->GetCurrentFolder() == m_tree->GetRootFolder() &&
+                         !m_list->IsFilling(); },
+            60000))
+            << "the list shows the tree's root";
     }
     void TearDown() override
     {
