@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -151,3 +153,7 @@ private:
     size_t m_nRowStart = 0;
     size_t m_nChars = 0;
 };
+
+// The row cache: row number to its cells, its nodes taken from a pool of the cache's
+// owner (a fill adds and a trim drops thousands of them at a time).
+using CRowCacheMap = std::pmr::map<long, CCachedRow>;

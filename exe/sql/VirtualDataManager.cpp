@@ -105,6 +105,8 @@ void CVirtualDataManager::FreeCacheRows(long first, long last)
     if (first == -1 && last == -1)
     {
         m_mapRowCache.clear();
+        // The pool's memory goes back with the rows.
+        m_rowCachePool.release();
         return;
     }
     for (auto it = m_mapRowCache.begin(); it != m_mapRowCache.end();)
@@ -186,7 +188,7 @@ struct CachedTextHint
     unsigned long freed = 0;
     size_t cached = 0;
     long row = 0;
-    std::map<long, CCachedRow>::const_iterator entry;
+    CRowCacheMap::const_iterator entry;
 };
 thread_local CachedTextHint t_cachedTextHint;
 std::atomic<unsigned long long> g_nextManagerSerial{1};

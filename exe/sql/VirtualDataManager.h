@@ -200,7 +200,9 @@ public:
     BOOL m_bColumnLayoutChanged = FALSE;
 
     // Row cache: row number to its cell texts; the result's column names in order.
-    std::map<long, CCachedRow> m_mapRowCache;
+    // Used only through the cache, under the same rule as the cache itself.
+    std::pmr::unsynchronized_pool_resource m_rowCachePool;
+    CRowCacheMap m_mapRowCache{&m_rowCachePool};
     // Counts the times FreeCacheRows took rows out of the cache: while it and the cache's
     // size stay, a row found there before is still the same entry.
     std::atomic<unsigned long> m_nCacheRowsFreed{0};

@@ -533,7 +533,7 @@ protected:
         size_t cached = 0;
         const CCachedRow* values = nullptr;
         // The row's entry, while values is set.
-        std::map<long, CCachedRow>::iterator entry{};
+        CRowCacheMap::iterator entry{};
     };
     CellTextRow m_cellTextRow;
     // What a cache hint found once for the cells of its paint: the list may answer from
