@@ -157,3 +157,19 @@ private:
 // The row cache: row number to its cells, its nodes taken from a pool of the cache's
 // owner (a fill adds and a trim drops thousands of them at a time).
 using CRowCacheMap = std::pmr::map<long, CCachedRow>;
+
+class CVirtualDataManager;
+
+// The cache entry a reader found last. It stays that row's entry while its manager has
+// freed no rows and the cache's size is the same (CVirtualDataManager::HintHolds); the
+// next row then lies beside it.
+struct CRowCacheHint
+{
+    const CVirtualDataManager* manager = nullptr;
+    // Tells the manager from one made later at the same address.
+    unsigned long long serial = 0;
+    unsigned long freed = 0;
+    size_t cached = 0;
+    long row = -1;
+    CRowCacheMap::iterator entry{};
+};

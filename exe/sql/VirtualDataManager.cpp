@@ -179,18 +179,8 @@ BOOL CVirtualDataManager::GetCellText(int column, CString& text, long row, int)
 
 namespace
 {
-// The row a thread's last GetCachedText found: while its manager has freed no rows and the
-// cache's size stays, the entry is still that row's, and the next row lies beside it.
-struct CachedTextHint
-{
-    const CVirtualDataManager* manager = nullptr;
-    unsigned long long serial = 0;
-    unsigned long freed = 0;
-    size_t cached = 0;
-    long row = 0;
-    CRowCacheMap::const_iterator entry;
-};
-thread_local CachedTextHint t_cachedTextHint;
+// The row a thread's last GetCachedText found.
+thread_local CRowCacheHint t_cachedTextHint;
 std::atomic<unsigned long long> g_nextManagerSerial{1};
 } // namespace
 
@@ -199,26 +189,36 @@ unsigned long long CVirtualDataManager::NextSerial()
     return g_nextManagerSerial.fetch_add(1, std::memory_order_relaxed);
 }
 
+bool CVirtualDataManager::HintHolds(const CRowCacheHint& hint) const
+{
+    return hint.manager == this && hint.serial == m_nSerial &&
+           hint.freed == m_nCacheRowsFreed.load(std::memory_order_relaxed) && hint.cached == m_mapRowCache.size();
+}
+
+CRowCacheHint CVirtualDataManager::HintFor(long row, CRowCacheMap::iterator entry) const
+{
+    return CRowCacheHint{this, m_nSerial, m_nCacheRowsFreed.load(std::memory_order_relaxed), m_mapRowCache.size(),
+                         row, entry};
+}
+
 BOOL CVirtualDataManager::GetCachedText(int column, CString& text, long row)
 {
-    CachedTextHint& hint = t_cachedTextHint;
-    const unsigned long freed = m_nCacheRowsFreed.load(std::memory_order_relaxed);
-    const bool same = hint.manager == this && hint.serial == m_nSerial && hint.freed == freed &&
-                      hint.cached == m_mapRowCache.size();
-    auto found = m_mapRowCache.cend();
-    if (same && hint.row == row)
+    CRowCacheHint& hint = t_cachedTextHint;
+    const bool holds = HintHolds(hint);
+    auto found = m_mapRowCache.end();
+    if (holds && hint.row == row)
         found = hint.entry;
-    else if (same && hint.row + 1 == row && std::next(hint.entry) != m_mapRowCache.cend() &&
+    else if (holds && hint.row + 1 == row && std::next(hint.entry) != m_mapRowCache.end() &&
              std::next(hint.entry)->first == row)
         found = std::next(hint.entry);
     else
         found = m_mapRowCache.find(row);
-    if (found == m_mapRowCache.cend())
+    if (found == m_mapRowCache.end())
     {
         text.Empty();
         return FALSE;
     }
-    hint = CachedTextHint{this, m_nSerial, freed, m_mapRowCache.size(), row, found};
+    hint = HintFor(row, found);
     if (column < 0 || static_cast<size_t>(column) >= found->second.size())
     {
         text.Empty();

@@ -89,6 +89,10 @@ public:
     // rows keeps only that window. Every data manager trims by this one rule.
     void TrimCacheBeforeFetch(long first, long last);
     BOOL IsRowInCache(long row) const;
+    // Whether the hint, taken from this manager, still names its row's entry.
+    bool HintHolds(const CRowCacheHint& hint) const;
+    // The hint for the row's entry as the cache stands now.
+    CRowCacheHint HintFor(long row, CRowCacheMap::iterator entry) const;
     int GetCachedRowCount() const { return static_cast<int>(m_mapRowCache.size()); }
     // The record count, or the rows fetched when that is set and smaller.
     long GetRecordCount() const;

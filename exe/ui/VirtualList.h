@@ -524,18 +524,8 @@ protected:
     mutable const CListCtrl* m_pVisibleColumnsList = nullptr;
     mutable CListCtrl::ColumnLayout m_visibleColumnsLayout;
     mutable quint64 m_nVisibleColumnsGeneration = 0;
-    // The cached row the last cell text came from, with what tells it is still there.
-    struct CellTextRow
-    {
-        const CODBCDataManager* manager = nullptr;
-        long row = -1;
-        unsigned long freed = 0;
-        size_t cached = 0;
-        const CCachedRow* values = nullptr;
-        // The row's entry, while values is set.
-        CRowCacheMap::iterator entry{};
-    };
-    CellTextRow m_cellTextRow;
+    // The cached row the last cell text came from.
+    CRowCacheHint m_cellTextRow;
     // What a cache hint found once for the cells of its paint: the list may answer from
     // this manager's cache, for these columns and rows.
     struct CellsChecked

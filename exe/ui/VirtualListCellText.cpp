@@ -79,20 +79,18 @@ bool CVirtualList::ListCellView(int row, int column, QStringView& text)
     // As the notification does, a row asked for gets an entry. The cells of one row are
     // asked one after another: the row found for the last one serves while the cache has
     // lost no rows since.
-    const unsigned long freed = manager->m_nCacheRowsFreed.load(std::memory_order_relaxed);
-    CellTextRow& last = m_cellTextRow;
+    CRowCacheHint& last = m_cellTextRow;
     auto& cache = manager->m_mapRowCache;
-    if (last.manager != manager || last.row != row || last.freed != freed || last.cached != cache.size())
+    const bool holds = manager->HintHolds(last);
+    if (!holds || last.row != row)
     {
         // The row after the last one asked for, with no rows lost or added since, is looked
         // up from beside that one's entry, without a search.
-        const bool next = last.values && last.manager == manager && last.freed == freed &&
-                          last.cached == cache.size() && last.row + 1 == row;
-        const auto entry = next ? cache.try_emplace(std::next(last.entry), row) : cache.try_emplace(row).first;
-        last = CellTextRow{manager, row, freed, 0, &entry->second, entry};
+        const auto entry = holds && last.row + 1 == row ? cache.try_emplace(std::next(last.entry), row)
+                                                        : cache.try_emplace(row).first;
+        last = manager->HintFor(row, entry);
     }
-    last.cached = cache.size();
-    const CCachedRow& values = *last.values;
+    const CCachedRow& values = last.entry->second;
     if (column < 0 || static_cast<size_t>(column) >= values.size())
         return true;
     const QStringView cell = values.View(static_cast<size_t>(column));

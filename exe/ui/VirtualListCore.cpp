@@ -40,7 +40,7 @@ void CVirtualList::SetDataManager(IDataManagerLink* pManager)
 {
     m_pDataManager = pManager;
     m_pOwnerManager = dynamic_cast<CODBCDataManager*>(pManager);
-    m_cellTextRow = CellTextRow();
+    m_cellTextRow = CRowCacheHint();
     m_cellsChecked = CellsChecked();
 }
 
@@ -496,7 +496,7 @@ void CVirtualList::Cleanup()
     DetachListWindow();
     m_pDataManager = nullptr;
     m_pOwnerManager = nullptr;
-    m_cellTextRow = CellTextRow();
+    m_cellTextRow = CRowCacheHint();
     m_cellsChecked = CellsChecked();
     m_pLinkedGraphView = nullptr;
     m_pUtil.reset();
