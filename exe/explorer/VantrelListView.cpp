@@ -333,6 +333,9 @@ BOOL CVantrelListView::ShowTreeRoot()
     ShowFolder(root, TRUE);
     m_pCurrentFolder = root;
     tree->OpenFolder(root, FALSE, FALSE);
+    tree->OnUpdate(this, 0, root);
+    // The tree could not open the root while this list was busy showing it.
+    tree->AddChildItems(root);
     if (GetListCtrl().GetItemCount() > 0)
         GetListCtrl().EnsureVisible(0, FALSE);
     return TRUE;

@@ -106,6 +106,10 @@ public:
 
     // Opening and refreshing.
     void OpenFolder(CFolder* folder, BOOL resetList, BOOL notifyList);
+    // A folder the list showed while the tree could not open it (the root as the window
+    // opens): when its item has no child items yet, its loaded child folders get theirs,
+    // the item staying closed, so that it shows its expand button.
+    void AddChildItems(CFolder* folder);
     BOOL RefreshSelected();
     void SelectRootAndRefresh();
     CString SyncFrameToSelection();

@@ -135,6 +135,17 @@ void CVantrelTreeView::InsertChildFolders(CFolder* folder)
     }
 }
 
+void CVantrelTreeView::AddChildItems(CFolder* folder)
+{
+    if (!CFolder::IsValidFolder(folder) || folder->IsSQLRunning() || IsOpening(folder))
+        return;
+    const HTREEITEM item = folder->GetTreeItem();
+    if (!item || !m_mapItemToFolder.count(item) || HasMappedChildItem(item) || !folder->GetChildrenLoaded() ||
+        folder->GetChildCount() == 0)
+        return;
+    InsertChildFolders(folder);
+}
+
 void CVantrelTreeView::OpenFolder(CFolder* folder, BOOL resetList, BOOL notifyList)
 {
     if (!CFolder::IsValidFolder(folder) || folder->IsSQLRunning())

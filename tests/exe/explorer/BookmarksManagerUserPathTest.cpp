@@ -326,10 +326,12 @@ TEST_F(BookmarksManagerUserPathTest, TheRowsMenuGeneralisesCopiesLinksAndFilesAn
     QTreeWidgetItem* root = TreeWidget()->topLevelItem(0);
     ASSERT_NE(root, nullptr);
     QWidget* viewport = TreeWidget()->viewport();
-    // The pointer rests on the item as the button goes down and up.
-    QCursor::setPos(viewport->mapToGlobal(TreeWidget()->visualItemRect(root).center()));
+    // The pointer rests on the item's visible part (the pane is narrower than the item) as
+    // the button goes down and up.
+    const QPoint onRoot = TreeWidget()->visualItemRect(root).intersected(viewport->rect()).center();
+    QCursor::setPos(viewport->mapToGlobal(onRoot));
     QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                      viewport->mapTo(viewport->window(), TreeWidget()->visualItemRect(root).center()));
+                      viewport->mapTo(viewport->window(), onRoot));
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSetLocation) > 0; }, 15000));
     EXPECT_TRUE(states.enabled[kSetLocation]);
     ASSERT_TRUE(PumpUntil([&] { return GetBookmarksFolder() == other; })) << GetBookmarksFolder().GetString();

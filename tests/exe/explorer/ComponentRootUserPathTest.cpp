@@ -129,6 +129,69 @@ TEST_P(MinorComponentUserPathTest, TheLibrariesListTheHostsCollections)
     EXPECT_FALSE(ListedNames().contains("RAW_WEBSRV01_QEJBSVR_481516"));
 }
 
+// The window opens with its root's folders in the tree as well as in the list, behind the
+// root's expand button; a click on a folder's button opens it in the tree.
+TEST_P(MinorComponentUserPathTest, TheTreeHoldsTheRootsFoldersAndTheirButtonsExpandThem)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = GetParam().name;
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Libraries"); }, 30000))
+        << "the root lists: " << ListedNames().join(" | ").toStdString();
+    QTreeWidget* tree = TreeWidget();
+    const auto children = [&](QTreeWidgetItem* item)
+    {
+        QStringList names;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            names << item->child(i)->text(0);
+        return names;
+    };
+    // The tree's folders are the list's rows that open as folders, in the list's order.
+    QStringList folders;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (folder->IsExplorable())
+            folders << folder->GetValue(0).Q();
+    ASSERT_TRUE(folders.contains("Libraries"));
+    ASSERT_TRUE(PumpUntil([&] { return children(Find({root})) == folders; }, 30000))
+        << "the root's items: " << children(Find({root})).join(" | ").toStdString();
+
+    // A button sits in the indentation left of its item.
+    const auto clickButton = [&](const std::vector<QString>& path)
+    {
+        QTreeWidgetItem* item = Find(path);
+        ASSERT_NE(item, nullptr) << path.back().toStdString();
+        tree->scrollToItem(item);
+        const QRect rect = tree->visualItemRect(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+    };
+    QTreeWidgetItem* rootItem = Find({root});
+    if (!rootItem->isExpanded())
+        clickButton({root});
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find({root});
+            return item && item->isExpanded() && children(item).contains("Libraries");
+        },
+        30000))
+        << "the root opens";
+    // Its placeholder item gives Libraries its button until it is built.
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Libraries"}) && !m_list->IsBusy() && !m_tree->IsBusy(); }, 30000));
+    EXPECT_GT(Find({root, "Libraries"})->childCount(), 0) << "Libraries shows an expand button";
+    clickButton({root, "Libraries"});
+    const QString library = GetParam().type == 15 ? "Jvmdata" : "Tmpstgdata";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find({root, "Libraries"});
+            return item && item->isExpanded() && children(item).contains(library);
+        },
+        30000))
+        << "Libraries holds: " << children(Find({root, "Libraries"})).join(" | ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(MinorComponents, MinorComponentUserPathTest,
                          ::testing::Values(Component{16, "Tamrisk"}, Component{15, "JVM Analysis"}));
 } // namespace

@@ -75,6 +75,9 @@ protected:
         if (m_rows)
             m_list->ShowFolder(m_tree->GetRootFolder(), TRUE);
         m_rows = std::make_unique<TestRowsFolder>(kSystem, std::move(maker));
+        // The rows are no folder of the tree: the tree selects none, as it would select
+        // their folder, so that a refresh of its selection (when a queue has run) leaves them.
+        m_tree->GetTreeCtrl().SelectItem(nullptr);
         m_list->ShowFolder(m_rows.get(), TRUE);
         ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling(); }));
         ASSERT_EQ(m_list->GetFolderArray().size(), static_cast<size_t>(m_rows->GetChildCount()));
