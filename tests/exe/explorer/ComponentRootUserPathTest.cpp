@@ -37,6 +37,20 @@ protected:
             names << folder->GetValue(0).Q();
         return names;
     }
+    // The window launched from the components dialog, once its root lists "Libraries";
+    // the root's name, empty (the test failed) otherwise.
+    QString LaunchOnRootsList()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return {};
+        if (!PumpUntil([&] { return ListedNames().contains("Libraries"); }, 30000))
+        {
+            ADD_FAILURE() << "the root lists: " << ListedNames().join(" | ").toStdString();
+            return {};
+        }
+        return GetParam().name;
+    }
     // The list's row whose first text is the name; null when none.
     CFolder* ListedFolder(const QString& name)
     {
@@ -79,12 +93,9 @@ using MinorComponentUserPathTest = ComponentRootUserPathTest;
 
 TEST_P(MinorComponentUserPathTest, TheLibrariesListTheHostsCollections)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
+    const QString root = LaunchOnRootsList();
+    if (root.isEmpty())
         return;
-    const QString root = GetParam().name;
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Libraries"); }, 30000))
-        << "the root lists: " << ListedNames().join(" | ").toStdString();
     Open({root});
     Open({root, "Libraries"});
     const bool jvm = GetParam().type == 15;
@@ -133,12 +144,9 @@ TEST_P(MinorComponentUserPathTest, TheLibrariesListTheHostsCollections)
 // root's expand button; a click on a folder's button opens it in the tree.
 TEST_P(MinorComponentUserPathTest, TheTreeHoldsTheRootsFoldersAndTheirButtonsExpandThem)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
+    const QString root = LaunchOnRootsList();
+    if (root.isEmpty())
         return;
-    const QString root = GetParam().name;
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Libraries"); }, 30000))
-        << "the root lists: " << ListedNames().join(" | ").toStdString();
     QTreeWidget* tree = TreeWidget();
     const auto children = [&](QTreeWidgetItem* item)
     {
