@@ -191,6 +191,8 @@ public:
         if (!timer)
         {
             timer = new QTimer(this);
+            // A coarse timer may fire up to 5 % early; WM_TIMER never comes before its elapse.
+            timer->setTimerType(Qt::PreciseTimer);
             QObject::connect(timer, &QTimer::timeout, this, [hWnd, id] {
                 if (platform::IWindowTarget* target = LiveTargetOnThisThread(hWnd))
                     target->HandleWindowMessage(hWnd, WM_TIMER, id, 0);

@@ -154,6 +154,23 @@ TEST(MessageCore, TimersKeepTheirIdsPerWindowUntilKilled)
     EXPECT_EQ(first.Count(WM_TIMER), before);
 }
 
+// As on Windows, WM_TIMER never comes before its elapse, however the timers are batched.
+TEST(MessageCore, ATimersFirstTickNeverComesBeforeItsElapse)
+{
+    TestWindow window;
+    for (const UINT elapse : {60u, 140u, 220u, 400u})
+    {
+        const int before = window.Count(WM_TIMER);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(SetTimer(window.Handle(), 7, elapse, nullptr), 7u);
+        ASSERT_TRUE(PumpUntil([&] { return window.Count(WM_TIMER) > before; }, 10000)) << elapse;
+        const qint64 waited = clock.elapsed();
+        KillTimer(window.Handle(), 7);
+        EXPECT_GE(waited, static_cast<qint64>(elapse)) << elapse;
+    }
+}
+
 TEST(MessageCore, TimersOfADestroyedWindowStop)
 {
     auto window = std::make_unique<TestWindow>();
