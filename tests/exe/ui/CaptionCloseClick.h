@@ -1,6 +1,7 @@
 #pragma once
 // A user's click on the close button of a dialog's caption bar, through the dialog's window
 // as the platform delivers it, and the look of the strip beside the caption bar.
+#include "FramelessWindow.h"
 #include "VantrelDlg.h"
 
 #include <QtCore/QCoreApplication>
@@ -45,8 +46,9 @@ inline bool NothingBesideTheCaptionBar(CWnd& dialog, CWnd& captionBar)
         return false;
     const QRect barRect(bar->mapTo(top, QPoint(0, 0)), bar->size());
     EXPECT_LT(barRect.right() + 8, top->width()) << "the caption bar ends short of the window's edge";
-    const QRect strip(barRect.right() + 1, barRect.top() + 1, top->width() - barRect.right() - 1 - 4,
-                      barRect.height() - 2);
+    // Up to the window's sizing border.
+    const QRect strip(barRect.right() + 1, barRect.top() + 1,
+                      top->width() - barRect.right() - 1 - platform::kFramelessBorder, barRect.height() - 2);
     const QPoint at = strip.center();
     QTest::mouseMove(window, QPoint(at.x() - 60, at.y() + 40));
     QTest::mouseMove(window, at);
