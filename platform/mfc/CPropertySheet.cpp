@@ -286,18 +286,29 @@ void CPropertySheet::OnFinish()
         EndDialog(ID_WIZFINISH);
 }
 
+bool CPropertySheet::ForEachBuiltPage(const std::function<void(CPropertyPage&)>& step)
+{
+    // A page's step may close a modeless sheet, which deletes it and its pages' list: the
+    // sheet is looked at again only while its window is there.
+    const HWND self = m_hWnd;
+    for (size_t i = 0; IsWindow(self) && i < m_pages.size(); ++i)
+        if (m_pages[i]->GetSafeHwnd())
+            step(*m_pages[i]);
+    return IsWindow(self) != FALSE;
+}
+
 void CPropertySheet::OnOK()
 {
     CPropertyPage* page = GetActivePage();
     if (page && !page->OnKillActive())
         return;
-    for (CPropertyPage* each : m_pages)
-        if (each->GetSafeHwnd())
-        {
-            each->OnOK();
-            each->OnApply();
-        }
-    EndDialog(IDOK);
+    if (ForEachBuiltPage(
+            [](CPropertyPage& each)
+            {
+                each.OnOK();
+                each.OnApply();
+            }))
+        EndDialog(IDOK);
 }
 
 void CPropertySheet::OnApply()
@@ -305,21 +316,15 @@ void CPropertySheet::OnApply()
     CPropertyPage* page = GetActivePage();
     if (page && !page->OnKillActive())
         return;
-    for (CPropertyPage* each : m_pages)
-        if (each->GetSafeHwnd())
-            each->OnApply();
+    ForEachBuiltPage([](CPropertyPage& each) { each.OnApply(); });
 }
 
 void CPropertySheet::OnCancel()
 {
     CPropertyPage* page = GetActivePage();
-    const HWND self = m_hWnd;
     if (page && !page->OnQueryCancel())
         return;
-    for (CPropertyPage* each : m_pages)
-        if (each->GetSafeHwnd())
-            each->OnCancel();
-    if (IsWindow(self))
+    if (ForEachBuiltPage([](CPropertyPage& each) { each.OnCancel(); }))
         EndDialog(IDCANCEL);
 }
 

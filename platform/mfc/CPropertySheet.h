@@ -5,6 +5,7 @@
 // them (Finish takes Next's place when PSWIZB_FINISH is set).
 #include "CPropertyPage.h"
 
+#include <functional>
 #include <vector>
 
 class CTabCtrl;
@@ -92,6 +93,9 @@ protected:
     void OnOK();
     void OnCancel();
     void OnApply();
+    // The step on every page whose window is built, in order; false when the sheet's window
+    // went meanwhile (a step closed it).
+    bool ForEachBuiltPage(const std::function<void(CPropertyPage&)>& step);
     // The page an answer of a wizard handler names.
     int TargetIndex(LRESULT target, int following) const;
 

@@ -44,6 +44,42 @@ private:
     DWORD m_dwButtons;
 };
 
+// A page whose OK or Cancel closes its modeless sheet, as an application's pages do.
+class CClosingPage : public CSamplePage
+{
+public:
+    using CSamplePage::CSamplePage;
+    int m_iCancels = 0;
+    int m_iOKs = 0;
+    void OnCancel() override
+    {
+        ++m_iCancels;
+        GetSheet()->DestroyWindow();
+    }
+    void OnOK() override
+    {
+        ++m_iOKs;
+        GetSheet()->DestroyWindow();
+    }
+};
+
+// A modeless sheet that deletes itself when its window goes.
+class CSelfDeletingSheet : public CPropertySheet
+{
+public:
+    CSelfDeletingSheet(bool& deleted) : CPropertySheet("Modeless"), m_bDeleted(deleted) {}
+
+protected:
+    void PostNcDestroy() override
+    {
+        m_bDeleted = true;
+        delete this;
+    }
+
+private:
+    bool& m_bDeleted;
+};
+
 struct ButtonState
 {
     bool backShown, backEnabled, nextShown, nextEnabled, finishShown, finishEnabled;
@@ -198,4 +234,30 @@ TEST_F(PropertySheetTest, AChildSheetPaintsItsOwnBackgroundOverItsParent)
     EXPECT_EQ(image.pixelColor(blank), sheet.GetWidget()->palette().color(QPalette::Window));
     sheet.DestroyWindow();
     host.DestroyWindow();
+}
+
+// OK and Cancel go to every built page; a page that closes the sheet ends the round there,
+// and nothing of the deleted sheet is touched after it (the sanitizer stage sees any).
+TEST_F(PropertySheetTest, APageThatClosesItsModelessSheetOnOKOrCancelEndsTheRound)
+{
+    for (const UINT button : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(button == IDOK ? "OK" : "Cancel");
+        CClosingPage closing{IDD_SAMPLE_PAGE1, 0};
+        CSamplePage after{IDD_SAMPLE_PAGE2, 0};
+        bool deleted = false;
+        auto* sheet = new CSelfDeletingSheet(deleted);
+        sheet->AddPage(&closing);
+        sheet->AddPage(&after);
+        ASSERT_TRUE(sheet->Create());
+        // Both pages built: the second by its tab.
+        qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget())->setCurrentIndex(1);
+        ASSERT_NE(after.GetSafeHwnd(), nullptr);
+        qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget())->setCurrentIndex(0);
+        Click(*sheet, button);
+        EXPECT_TRUE(deleted);
+        EXPECT_EQ(button == IDOK ? closing.m_iOKs : closing.m_iCancels, 1);
+        EXPECT_EQ(closing.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(after.GetSafeHwnd(), nullptr);
+    }
 }
