@@ -6,7 +6,8 @@
 // "Search..." asks for a job name and opens the jobs found in a report window; its
 // "Browse..." lists the collection's jobs and the one picked is searched; a job the
 // collection finds is drawn in the job-pair dialog's graph; "Launch the sizing service..."
-// opens the collection's sizing page.
+// opens the collection's sizing page; its Situations tab counts the host's situations of the
+// collection and its editor saves an analyst's name.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
@@ -23,18 +24,21 @@
 #include "FoldersResourceIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "ListCtrlView.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "NumberText.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "SituationCatalog.h"
 #include "SysColl.h"
 #include "SysCollResourceIds.h"
 #include "SysCollTestSupport.h"
 #include "TextHelpers.h"
 #include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
@@ -45,6 +49,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSituationsEditorDlg.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
 #include "ZYVColInfo.h"
@@ -52,6 +57,7 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
@@ -837,3 +843,135 @@ TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsMenuInTheTreeAsksTheHostFo
     ExpectSplitRefused();
 }
 } // namespace
+
+// The sheet's Situations tab counts each situation the demo planted in the newest collection
+// as the host's analysis table holds it; Edit opens the situations editor, whose saved name
+// the tab shows as changed, and Properties opened again still shows it.
+TEST_F(SysCollSheetUserPathTest, TheSituationsTabCountsTheHostsSituationsAndItsEditorSavesAnAnalystsName)
+{
+    using Page = CVantrelPageSituations;
+    const CString folder = CString(QDir::tempPath()) + "/syscoll-situations-" +
+                           CString::Formatted("%lld", QCoreApplication::applicationPid()) + "/";
+    QDir(folder.Q()).removeRecursively();
+    QDir().mkpath(folder.Q());
+    const CString savedPath = CVantrelPreferences::GetString("SituationPath", "");
+    CVantrelPreferences::SetString("SituationPath", folder, TRUE);
+    CVantrelDBConnectionMap::DisconnectAll(kUserSituations);
+    ClearSituations();
+    struct Restore
+    {
+        CString path;
+        CString folder;
+        ~Restore()
+        {
+            CVantrelDBConnectionMap::DisconnectAll(kUserSituations);
+            ClearSituations();
+            CVantrelPreferences::SetString("SituationPath", path, TRUE);
+            QDir(folder.Q()).removeRecursively();
+        }
+    } restore{savedPath, folder};
+
+    // The collection the demo planted its situations in, and how often each occurs there.
+    LookupRows tables;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' "
+                                            "AND TABLE_NAME LIKE 'QAZKMCSANL_%'",
+                                            {}, 10, nullptr, tables));
+    ASSERT_EQ(tables.rows.size(), 1u) << "one planted collection in QPFRDATA";
+    const CString member = CString(tables.Value(0, "TABLE_NAME")).Trim().Mid(11);
+    LookupRows counts;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT ID, COUNT(*) AS N FROM QPFRDATA/QAZKMCSANL_" + member +
+                                                " GROUP BY ID",
+                                            {}, 100, nullptr, counts));
+    std::map<CString, CString> planted;
+    for (size_t i = 0; i < counts.rows.size(); ++i)
+        planted[CString(counts.Value(i, "ID")).Trim()] = CString(counts.Value(i, "N")).Trim();
+    ASSERT_FALSE(planted.empty());
+
+    int listRow = -1;
+    ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
+    auto rowOf = [&]
+    {
+        const auto& shown = m_list->GetFolderArray();
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (auto* collection = dynamic_cast<CFolderZYVCol*>(shown[i]);
+                collection && collection->m_strCollectionName == member)
+                return static_cast<int>(i);
+        return -1;
+    };
+    listRow = rowOf();
+    ASSERT_GE(listRow, 0) << member.ToStdString();
+    auto openTab = [&](CZYVCollectionSheet*& sheet) -> Page*
+    {
+        sheet = OpenPropertiesOfRow(listRow);
+        if (!sheet)
+            return nullptr;
+        ClickTab(sheet, "Situations");
+        Page* page = &sheet->m_pageSituations;
+        EXPECT_TRUE(PumpUntil([&] { return page->m_bInitDone && page->m_list.GetItemCount() > 0; }, 30000))
+            << Logged().right(2000).toStdString();
+        return page->m_list.GetItemCount() > 0 ? page : nullptr;
+    };
+    CZYVCollectionSheet* sheet = nullptr;
+    Page* page = openTab(sheet);
+    ASSERT_NE(page, nullptr);
+    CListCtrl& list = page->m_list;
+    // Every situation of the collection's release, each counted as often as the host's table
+    // holds it; one the release does not know is not listed, planted or not.
+    CSituationCatalog catalog(5, sheet->m_pZYVDefinition->GetReportVRM());
+    ASSERT_TRUE(catalog.Load(m_window.get()));
+    ASSERT_EQ(list.GetItemCount(), static_cast<int>(catalog.m_mapSituations.size()));
+    int counted = 0;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+    {
+        const CString id = list.GetItemText(row, Page::kID);
+        EXPECT_EQ(list.GetItemText(row, Page::kTotal), planted.count(id) ? planted[id] : CString("0"))
+            << id.ToStdString();
+        counted += planted.count(id) ? 1 : 0;
+    }
+    const auto known = std::count_if(planted.begin(), planted.end(), [&](const auto& entry)
+                                     { return catalog.m_mapSituations.count("CS" + entry.first) > 0; });
+    EXPECT_GT(known, 0);
+    EXPECT_EQ(counted, known) << "the planted situations of the release are listed";
+
+    // A click on the first row, then Edit: the editor's saved name is the row's, changed.
+    const CString id = list.GetItemText(0, Page::kID);
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    CWnd* edit = page->GetDlgItem(1092);
+    ASSERT_NE(edit, nullptr);
+    const bool answered = AnswerModalDuring<CVantrelSituationsEditorDlg>(
+        [](CVantrelSituationsEditorDlg& editor)
+        {
+            editor.GetDlgItem(4073)->SetWindowText("Analyst's name");
+            ClickDialogControl(editor, IDOK);
+        },
+        [&] { QTest::mouseClick(edit->GetWidget(), Qt::LeftButton, {}, edit->GetWidget()->rect().center()); });
+    ASSERT_TRUE(answered);
+    auto rowOfId = [](CListCtrl& shown, const CString& wanted)
+    {
+        for (int row = 0; row < shown.GetItemCount(); ++row)
+            if (shown.GetItemText(row, Page::kID) == wanted)
+                return row;
+        return -1;
+    };
+    int edited = rowOfId(list, id);
+    ASSERT_GE(edited, 0);
+    EXPECT_EQ(list.GetItemText(edited, Page::kName), "Analyst's name");
+    EXPECT_EQ(list.GetItemText(edited, Page::kChanged), "Yes");
+    EXPECT_TRUE(QFile::exists((folder + "Situations.mdb").Q())) << "the analyst's row went to the user database";
+
+    // The sheet closed by its Cancel button and opened again reads the saved row.
+    CWnd* cancel = sheet->GetDlgItem(IDCANCEL);
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel->GetWidget(), Qt::LeftButton, {}, cancel->GetWidget()->rect().center());
+    ASSERT_TRUE(PumpUntil([] { return CAppPropertySheet::GetModelessSheets().empty(); }, 15000));
+    page = openTab(sheet);
+    ASSERT_NE(page, nullptr);
+    edited = rowOfId(page->m_list, id);
+    ASSERT_GE(edited, 0);
+    EXPECT_EQ(page->m_list.GetItemText(edited, Page::kName), "Analyst's name");
+    EXPECT_EQ(page->m_list.GetItemText(edited, Page::kChanged), "Yes");
+}
