@@ -243,7 +243,8 @@ bool AddSummaryTables(sqlite3* db, const std::string& library, const std::string
             return false;
         HostCatalog::MarkSqlTable(db, library, name);
     }
-    return true;
+    // The summary ran the situation analysis too (its index says so); it found none here.
+    return DemoSituations::AddQuietSystemAnalysis(db, library, collection, error);
 }
 
 bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind& kind,

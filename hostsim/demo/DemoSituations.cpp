@@ -50,6 +50,9 @@ bool CreatePlantTable(sqlite3* db, const std::string& library, const std::string
         reference = member->SqliteName();
     return true;
 }
+// The situation analysis table of a system collection.
+constexpr const char* kSystemAnalysisColumns =
+    "ID INTEGER, INTERVAL INTEGER, OBJID CHAR(10), OBJIDTYPE CHAR(4), VALUE DECIMAL(15,2), TOTAL DECIMAL(15,0)";
 } // namespace
 
 bool RunDemoStatement(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
@@ -139,10 +142,7 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
     if (intervals.size() < 96)
         return true;
     std::string analysis;
-    if (!CreatePlantTable(db, library, "QAZKMCSANL_" + collection.name,
-                          "ID INTEGER, INTERVAL INTEGER, OBJID CHAR(10), OBJIDTYPE CHAR(4), VALUE DECIMAL(15,2), "
-                          "TOTAL DECIMAL(15,0)",
-                          analysis, error))
+    if (!CreatePlantTable(db, library, "QAZKMCSANL_" + collection.name, kSystemAnalysisColumns, analysis, error))
         return false;
     std::mt19937 random(collection.seed * 104729u + static_cast<uint32_t>(collection.ordinal));
     // Every situation gets intervals of its own; storage drops never in neighbouring ones.
@@ -218,5 +218,11 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
             !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 7, INTNUM, PONAME, 'POOL', PODBF + PONDBF, POSIZ FROM " + pool + " WHERE POOL = 1 AND INTNUM = ?", {std::to_string(i)}, error))
             return false;
     return true;
+}
+
+bool AddQuietSystemAnalysis(sqlite3* db, const std::string& library, const std::string& collection, std::string& error)
+{
+    std::string reference;
+    return CreatePlantTable(db, library, "QAZKMCSANL_" + collection, kSystemAnalysisColumns, reference, error);
 }
 } // namespace DemoSituations

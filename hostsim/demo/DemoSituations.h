@@ -20,4 +20,6 @@ bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection&
 // System collections: processor, disk, pool and storage values over each situation's
 // threshold in QAPMSYSTEM, QAPMDISK and QAPMPOOLB, listed in <library>/QAZKMCSANL_<member>.
 bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error);
+// The situation analysis of a system collection that found none: its table, empty.
+bool AddQuietSystemAnalysis(sqlite3* db, const std::string& library, const std::string& collection, std::string& error);
 } // namespace DemoSituations

@@ -191,13 +191,21 @@ TEST_F(SituationsPageHostTest, PageFromTheMainWindowCountsEditsDeletesResetsAndL
                                  "'QAZKMCSANL_%' ORDER BY TABLE_SCHEMA, TABLE_NAME",
                                  "TABLE_SCHEMA", "TABLE_NAME");
     ASSERT_FALSE(tables.empty()) << "the demo host plants system collection situations";
-    const CString library = tables[0].first;
-    const CString member = tables[0].second.Mid(11);
+    // The collection the situations were planted in; a summarised one's analysis found none.
+    CString library;
+    CString member;
     std::map<int, CString> expected;
-    for (const auto& [id, total] : HostRows("SELECT ID, COUNT(*) AS TOTAL FROM " + library + "/QAZKMCSANL_" + member +
-                                                " GROUP BY ID",
-                                            "ID", "TOTAL"))
-        expected[std::atoi(id.GetString())] = total;
+    for (const auto& [schema, table] : tables)
+    {
+        if (!expected.empty())
+            break;
+        library = schema;
+        member = table.Mid(11);
+        for (const auto& [id, total] : HostRows("SELECT ID, COUNT(*) AS TOTAL FROM " + library + "/QAZKMCSANL_" +
+                                                    member + " GROUP BY ID",
+                                                "ID", "TOTAL"))
+            expected[std::atoi(id.GetString())] = total;
+    }
     ASSERT_FALSE(expected.empty());
 
     Page* page = OpenPage(library, member);

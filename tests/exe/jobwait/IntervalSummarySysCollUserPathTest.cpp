@@ -407,15 +407,16 @@ TEST_F(IntervalSummarySysCollUserPathTest, ASummarisedCollectionsSheetReadsItsSu
     EXPECT_EQ(CString(buckets.m_list.GetItemText(0, 3)).Trim(),
               First("SELECT JWCT" + nn + " FROM QPFRDATA/QAPMISUM (" + m_member + ") WHERE INTNUM = 1", "JWCT" + nn));
 
+    // The summary's situation analysis found none in this collection: its table is there, empty.
     // An interval typed on the situations page lists the situations the analysis found in it,
     // in the order of the objects they name.
     const CString analysis = "QPFRDATA/QAZKMCSANL_" + m_member;
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem, "CREATE TABLE " + analysis + " (ID INTEGER, INTERVAL INTEGER, OBJID CHAR(10), VALUE DECIMAL(15, 2))",
-        nullptr));
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem, "INSERT INTO " + analysis + " VALUES(4, 3, 'DISK01', 12), (1, 3, 'CPU', 95.5), (2, 5, 'POOL2', 1)",
-        nullptr));
+    EXPECT_EQ(First("SELECT COUNT(*) AS N FROM " + analysis, "N"), CString("0"));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "INSERT INTO " + analysis +
+                                              " (ID, INTERVAL, OBJID, VALUE) VALUES(4, 3, 'DISK01', 12), "
+                                              "(1, 3, 'CPU', 95.5), (2, 5, 'POOL2', 1)",
+                                          nullptr));
     ClickTab(*bar, "Situations");
     CSWIntervalSumReportPageTotals& situations = sheet->m_pageTotalsSituations;
     ASSERT_TRUE(PumpUntil([&] { return sheet->GetActivePage() == &situations && situations.m_bPageLoaded; }, 30000));
@@ -425,7 +426,7 @@ TEST_F(IntervalSummarySysCollUserPathTest, ASummarisedCollectionsSheetReadsItsSu
     QTest::keyClicks(edit->GetWidget(), "3");
     QTest::keyClick(edit->GetWidget(), Qt::Key_Return);
     const bool listed = Listed(situations, "3", 2);
-    RunStatementOnDataManager(kSystem, "DROP TABLE " + analysis, nullptr);
+    RunStatementOnDataManager(kSystem, "DELETE FROM " + analysis, nullptr);
     ASSERT_TRUE(listed) << situations.m_strLastMessage.ToStdString() << " " << situations.m_list.GetItemCount();
     EXPECT_EQ(CString(situations.m_list.GetItemText(0, 0)).Trim(), CString("1"));
     EXPECT_EQ(CString(situations.m_list.GetItemText(1, 1)).Trim(), CString("DISK01"));

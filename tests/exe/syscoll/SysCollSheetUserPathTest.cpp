@@ -871,36 +871,48 @@ TEST_F(SysCollSheetUserPathTest, TheSituationsTabCountsTheHostsSituationsAndItsE
         }
     } restore{savedPath, folder};
 
-    // The collection the demo planted its situations in, and how often each occurs there.
+    // The collection the demo planted its situations in, and how often each occurs there; the
+    // summarised collection's analysis found none.
     LookupRows tables;
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
                                             "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' "
                                             "AND TABLE_NAME LIKE 'QAZKMCSANL_%'",
                                             {}, 10, nullptr, tables));
-    ASSERT_EQ(tables.rows.size(), 1u) << "one planted collection in QPFRDATA";
-    const CString member = CString(tables.Value(0, "TABLE_NAME")).Trim().Mid(11);
-    LookupRows counts;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT ID, COUNT(*) AS N FROM QPFRDATA/QAZKMCSANL_" + member +
-                                                " GROUP BY ID",
-                                            {}, 100, nullptr, counts));
+    CString member;
+    CString quiet;
     std::map<CString, CString> planted;
-    for (size_t i = 0; i < counts.rows.size(); ++i)
-        planted[CString(counts.Value(i, "ID")).Trim()] = CString(counts.Value(i, "N")).Trim();
+    for (size_t t = 0; t < tables.rows.size(); ++t)
+    {
+        const CString name = CString(tables.Value(t, "TABLE_NAME")).Trim().Mid(11);
+        LookupRows counts;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT ID, COUNT(*) AS N FROM QPFRDATA/QAZKMCSANL_" + name + " GROUP BY ID", {}, 100, nullptr,
+            counts));
+        if (counts.rows.empty())
+            quiet = name;
+        else
+        {
+            ASSERT_TRUE(member.IsEmpty()) << "one planted collection in QPFRDATA";
+            member = name;
+            for (size_t i = 0; i < counts.rows.size(); ++i)
+                planted[CString(counts.Value(i, "ID")).Trim()] = CString(counts.Value(i, "N")).Trim();
+        }
+    }
     ASSERT_FALSE(planted.empty());
+    ASSERT_FALSE(quiet.IsEmpty()) << "the summarised collection's analysis table";
 
     int listRow = -1;
     ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
-    auto rowOf = [&]
+    auto rowOf = [&](const CString& name)
     {
         const auto& shown = m_list->GetFolderArray();
         for (size_t i = 0; i < shown.size(); ++i)
             if (auto* collection = dynamic_cast<CFolderZYVCol*>(shown[i]);
-                collection && collection->m_strCollectionName == member)
+                collection && collection->m_strCollectionName == name)
                 return static_cast<int>(i);
         return -1;
     };
-    listRow = rowOf();
+    listRow = rowOf(member);
     ASSERT_GE(listRow, 0) << member.ToStdString();
     auto openTab = [&](CZYVCollectionSheet*& sheet) -> Page*
     {
@@ -963,15 +975,35 @@ TEST_F(SysCollSheetUserPathTest, TheSituationsTabCountsTheHostsSituationsAndItsE
     EXPECT_EQ(list.GetItemText(edited, Page::kChanged), "Yes");
     EXPECT_TRUE(QFile::exists((folder + "Situations.mdb").Q())) << "the analyst's row went to the user database";
 
-    // The sheet closed by its Cancel button and opened again reads the saved row.
-    CWnd* cancel = sheet->GetDlgItem(IDCANCEL);
-    ASSERT_NE(cancel, nullptr);
-    QTest::mouseClick(cancel->GetWidget(), Qt::LeftButton, {}, cancel->GetWidget()->rect().center());
-    ASSERT_TRUE(PumpUntil([] { return CAppPropertySheet::GetModelessSheets().empty(); }, 15000));
+    // The sheet closed by its button and opened again reads the saved row.
+    auto closeSheet = [&]
+    {
+        // The active page's own button, as the hosted sheet shows it.
+        CWnd* button = nullptr;
+        for (const UINT id : {IDCANCEL, IDOK})
+            if (CWnd* shown = sheet->GetActivePage()->GetDlgItem(id); shown && shown->IsWindowVisible())
+                button = shown;
+        ASSERT_NE(button, nullptr) << "the page shows its OK or Cancel";
+        QTest::mouseClick(button->GetWidget(), Qt::LeftButton, {}, button->GetWidget()->rect().center());
+        ASSERT_TRUE(PumpUntil([] { return CAppPropertySheet::GetModelessSheets().empty(); }, 15000));
+    };
+    closeSheet();
     page = openTab(sheet);
     ASSERT_NE(page, nullptr);
     edited = rowOfId(page->m_list, id);
     ASSERT_GE(edited, 0);
     EXPECT_EQ(page->m_list.GetItemText(edited, Page::kName), "Analyst's name");
     EXPECT_EQ(page->m_list.GetItemText(edited, Page::kChanged), "Yes");
+
+    // The summarised collection's tab counts none of them, and its count ran.
+    closeSheet();
+    listRow = rowOf(quiet);
+    ASSERT_GE(listRow, 0) << quiet.ToStdString();
+    page = openTab(sheet);
+    ASSERT_NE(page, nullptr);
+    for (int row = 0; row < page->m_list.GetItemCount(); ++row)
+        EXPECT_EQ(page->m_list.GetItemText(row, Page::kTotal), "0");
+    for (const QString& line : Logged().split('\n'))
+        EXPECT_FALSE(line.contains("QAZKMCSANL_" + quiet.Q()) && line.contains("fail", Qt::CaseInsensitive))
+            << line.toStdString();
 }
