@@ -34,6 +34,7 @@
 #include "JobWait.h"
 #include "SysColl.h"
 #include "Disk.h"
+#include "HostActions.h"
 #include "Minor.h"
 #include "SqlPerf.h"
 #include "Trace.h"
@@ -126,6 +127,7 @@ int main(int argc, char* argv[])
     InstallDisk();
     InstallMinor();
     InstallSqlPerf();
+    InstallHostActions();
     InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())

@@ -1,0 +1,8 @@
+#include "HostActions.h"
+
+#include "VantrelNewLibDlg.h"
+
+void InstallHostActions()
+{
+    CVantrelNewLibDlg::Install();
+}
