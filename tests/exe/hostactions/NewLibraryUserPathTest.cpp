@@ -166,6 +166,8 @@ TEST_F(NewLibraryUserPathTest, TheLibrariesFoldersNewLibraryInTheTreeQueuesNothi
     ASSERT_FALSE(HasFatalFailure());
     Open({"Zyvanth"});
     Open({"Zyvanth", "Libraries"});
+    // The folder's libraries are listed before its menu is asked for.
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Libraries", "Qpfrdata"}) && !m_list->IsListBusy(); }, 30000));
     const auto ran = OnNextDialog([](CVantrelNewLibDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); });
     PopupItemStates states;
     ChooseFromPopupWhenShown(kNewLibrary, &states);

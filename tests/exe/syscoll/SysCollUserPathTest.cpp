@@ -26,6 +26,7 @@
 #include "FolderZYVHstCol.h"
 #include "FolderZYVLib.h"
 #include "FolderZYVSection.h"
+#include "FoldersResourceIds.h"
 #include "FolderVantrelReport.h"
 #include "GraphBarPoint.h"
 #include "GraphDefSheet.h"
@@ -434,6 +435,34 @@ TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsCon
     for (int column = 0; column < model->columnCount(); ++column)
         shown = shown || model->index(0, column).data().toString().trimmed() == CString(host.Value(0, "GRES")).Trim().Q();
     EXPECT_TRUE(shown) << "the host's value is in the first row";
+}
+
+TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "CS objects"}) && !m_list->IsListBusy(); }, 30000));
+    struct Case
+    {
+        std::vector<QString> path;
+        UINT command;
+    };
+    constexpr UINT kStartCollectionServices = 33539;
+    constexpr UINT kNewLibrary = 32954;
+    for (const Case& c : {Case{{"Zyvanth"}, kStartCollectionServices}, Case{{"Zyvanth", "Libraries"}, kNewLibrary},
+                          Case{{"Zyvanth", "CS objects"}, ID_FOLDER_EDIT_FIELDS}})
+    {
+        // The menu is read and closed again without a command.
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(0, &states);
+        RightClickTreeItem(c.path);
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 15000))
+            << c.path.back().toStdString() << " has its menu";
+        EXPECT_TRUE(states.enabled.count(ID_FOLDER_EXPLORE)) << c.path.back().toStdString();
+        ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }, 15000));
+    }
 }
 
 TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpensTheDialogForIt)
