@@ -74,6 +74,11 @@ using ObjectTargetDialog = bool(CWnd* parent, const CString& system, const std::
 platform::Hook<ObjectTargetDialog>& CopyObjectsDialogLink();
 platform::Hook<ObjectTargetDialog>& MoveObjectsDialogLink();
 
+// The comment dialog of an SQL table, opened with the current comment: true on OK with the
+// new one.
+using TableCommentDialog = bool(CWnd* parent, CString& comment);
+platform::Hook<TableCommentDialog>& TableCommentDialogLink();
+
 // The disk and trace collectors' start wizards for the system, library and definition,
 // opened in the main window; the trace wizard also gets the jobs text ("job, job, ", or
 // empty). True when the wizard opened.

@@ -1,9 +1,12 @@
 // Graph, filter and field commands of the explorer list: graph catalogue ids renumbered,
-// the table a catalogue graph reads shown in the tables pane, and the list's fields chosen.
+// the table a catalogue graph reads shown in the tables pane, the list's fields chosen and
+// the selected SQL tables' comment.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
 #include "ConnectionListHost.h"
+#include "ExplorerLinks.h"
+#include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "ModuleTexts.h"
 #include "VantrelInputDlg.h"
@@ -96,11 +99,40 @@ void OnEditFields(CVantrelListView& list, UINT)
     list.ViewRefresh();
 }
 
+// One comment for every selected collection row. The rows are written first and the list
+// refreshed once: the refresh rebuilds the folders the later rows point at.
+void OnEditSQLTable(CVantrelListView& list, UINT)
+{
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    const auto dialog = TableCommentDialogLink().Get();
+    if (rows.empty() || !dialog)
+        return;
+    std::vector<CFolderCollection*> collections;
+    for (const int row : rows)
+        if (auto* collection = dynamic_cast<CFolderCollection*>(list.GetFolderAt(row)))
+            collections.push_back(collection);
+    CString comment;
+    if (auto* first = dynamic_cast<CFolderCollection*>(list.GetFolderAt(rows.front()));
+        first && first->m_bSQLTable && first->m_pCatalogEntry)
+        comment = first->m_pCatalogEntry->m_strObjectRemarks;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnEditSQLTable");
+    if (!dialog(&list, comment))
+        return;
+    bool written = false;
+    for (CFolderCollection* collection : collections)
+        if (CFolder::IsValidFolder(collection))
+            written = collection->SetTableComment(comment) || written;
+    if (written)
+        list.ViewRefresh();
+}
+
 const ListFamilyCommand kGraphRows[] = {
     {33047, 33047, "CVantrelListView::OnCreateFilter", OnCreateFilter},
     {37238, 37238, "CVantrelListView::OnEditGraphIDs", OnEditGraphIDs},
     {37627, 37627, "CVantrelListView::OnFindTable", OnFindTable},
     {32992, 32992, "CVantrelListView::OnEditFields", OnEditFields},
+    {33370, 33370, "CVantrelListView::OnEditSQLTable", OnEditSQLTable},
 };
 } // namespace
 

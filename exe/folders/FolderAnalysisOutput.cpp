@@ -112,7 +112,16 @@ CString CFolderAnalysisOutput::ListStatement(const CString& libraryFilter) const
     const CString code = m_doc.m_strComponentCode;
     CString filter = libraryFilter;
     filter.Replace("<<LIBNAME>>", "SYSTEM_TABLE_SCHEMA");
-    const CString library = m_strLibrary.IsEmpty() ? filter : " AND SYSTEM_TABLE_SCHEMA = " + SqlLiteral(m_strLibrary);
+    CString library = m_strLibrary.IsEmpty() ? filter : " AND SYSTEM_TABLE_SCHEMA = " + SqlLiteral(m_strLibrary);
+    // A collection's folder reads only that collection's tables: rows of other collections
+    // would leave gaps among the rows' places, and a list whose first place is empty shows none.
+    if (!m_strCollection.IsEmpty())
+    {
+        CString tables = CFolderSubRoot::CollectionTablesClause(m_strCollection);
+        if (m_bIndexes)
+            tables.Replace("TABLE_NAME", "INDEX_NAME");
+        library += tables;
+    }
     if (m_bShowParameters && !m_bIndexes)
         return "SELECT DBXLIB, DBXLFI, DBXFIL, DBXTXT, DBXREM, LAST_ALTERED_TIMESTAMP, ID, LIB, COL, COLDESC, "
                "SYSOSVRM, FLAGS FROM (\tSELECT A.*, LEFT(VAL, POSITION(VAL, '/') - 1) AS LIB, SUBSTR(VAL, "

@@ -1,8 +1,10 @@
 #include "HostActions.h"
 
+#include "VantrelEditSQLTableComment.h"
 #include "VantrelNewLibDlg.h"
 
 void InstallHostActions()
 {
     CVantrelNewLibDlg::Install();
+    CVantrelEditSQLTableComment::Install();
 }
