@@ -50,6 +50,7 @@ public:
     virtual int CheckHost();
     void ReloadJobQueue();
     CWnd* GetOwnerWnd() const { return m_owner.Get(); }
+    void SetOwnerWnd(CWnd* owner) { m_owner.Set(owner); }
 
     CString& Option(SubmitOption option) { return m_strSubmit[option]; }
     const CString& Option(SubmitOption option) const { return m_strSubmit[option]; }

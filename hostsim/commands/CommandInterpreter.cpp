@@ -118,6 +118,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return (library == "QSYS" && HandlerOf(name) != nullptr) || IsServerLibraryCommand(library, name);
     if (!m_job.store)
         return false;
+    if (type == "*USRPRF")
+        return library == "QSYS" && m_job.store->ProfileExists(name);
     // The collector's objects, and the trace data kept as objects (the directory's *PEX ones).
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value() ||
@@ -501,7 +503,8 @@ CommandOutcome CommandInterpreter::Chkobj(const ClCommand& command)
         return ParameterError("CPD0074", {"OBJ"});
     if (type.empty())
         return ParameterError("CPD0074", {"OBJTYPE"});
-    if (!IsKnownObjectType(type))
+    // User profiles are objects of QSYS too.
+    if (!IsKnownObjectType(type) && type != "*USRPRF")
         return ParameterError("CPD0071", {type, "OBJTYPE"});
     const ClQualifiedName name = ParseQualifiedName(object);
     const std::string found = FindObject(name, type);

@@ -14,6 +14,10 @@
 #include "FolderLinks.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "HostActions.h"
+#include "NextModalDialog.h"
+#include "SubmitOptionsIds.h"
+#include "WizSBMJOBOptionsDlg.h"
 #include "FolderVorsker.h"
 #include "JobHelpers.h"
 #include "JobWait.h"
@@ -85,6 +89,7 @@ protected:
         InstallFolderReportLinks();
         InstallJobWait();
         InstallWizSheetWindows();
+        InstallHostActions();
     }
     void TearDown() override
     {
@@ -317,6 +322,37 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
 
     CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
     ASSERT_NE(finish, nullptr);
+
+    // Submit options: a job queue the host lacks is refused in the dialog's line, and a user
+    // typed in lower case with a blank is checked on the host and reaches the command.
+    QString refused;
+    auto answered = std::make_shared<bool>(false);
+    OnNextModal<CWizSBMJOBOptionsDlg>(
+        [](CWizSBMJOBOptionsDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&refused, answered](CWizSBMJOBOptionsDlg& dialog)
+        {
+            CString queue;
+            dialog.GetDlgItem(static_cast<int>(IDC_SBMJOB_JOBQ))->GetWindowText(queue);
+            TypeText(dialog.GetDlgItem(static_cast<int>(IDC_SBMJOB_USER)), "testuser ");
+            TypeText(dialog.GetDlgItem(static_cast<int>(IDC_SBMJOB_JOBQ)), "noqueue");
+            ClickDialogControl(dialog, IDOK);
+            refused = dialog.m_strLastError.Q();
+            TypeText(dialog.GetDlgItem(static_cast<int>(IDC_SBMJOB_JOBQ)), queue.Q());
+            ClickDialogControl(dialog, IDOK);
+            *answered = true;
+            if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+            {
+                refused += " / then: " + dialog.m_strLastError.Q() + " (queue " + queue.Q() + ")";
+                ClickDialogControl(dialog, IDCANCEL);
+            }
+        });
+    ClickControl(finish->GetDlgItem(VKWizIds::kSubmitOptions));
+    ASSERT_TRUE(PumpUntil([&] { return *answered && QApplication::activeModalWidget() == nullptr; }, 30000))
+        << "the submit options dialog opened and closed";
+    EXPECT_TRUE(refused.startsWith("Job queue ") && refused.endsWith("/NOQUEUE does not exist")) << refused.toStdString();
+    EXPECT_EQ(data->Option(CVantrelWizData::kUser), "TESTUSER");
+    EXPECT_GE(finish->m_strSummary.Find(" USER(TESTUSER) "), 0) << "the summary shows the new options";
+
     const CString command = data->BuildCommand();
     EXPECT_GE(finish->m_strSummary.Find("Collection name:  PATHCOL"), 0);
     EXPECT_GE(finish->m_strSummary.Find(command), 0) << "the summary shows the command Finish runs";

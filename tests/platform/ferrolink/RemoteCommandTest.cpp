@@ -133,6 +133,10 @@ TEST_F(RemoteCommandTest, CommandsChangeTheHostAndFailWithHostMessages)
     EXPECT_EQ(fklRC_RunCmd(m_request, "DLTLIB LIB(RCLIB1)", m_messages), FKL_RC_OK);
     EXPECT_EQ(fklRC_RunCmd(m_request, "CHKOBJ OBJ(RCLIB1) OBJTYPE(*LIB)", m_messages), FKL_RC_COMMAND_FAILED);
     EXPECT_EQ(MessageTexts(m_messages).back(), "CPF9801 - Object RCLIB1 in library QSYS not found.");
+    // User profiles are objects of QSYS.
+    EXPECT_EQ(fklRC_RunCmd(m_request, "CHKOBJ OBJ(QSYS/TESTUSER) OBJTYPE(*USRPRF)", m_messages), FKL_RC_OK);
+    EXPECT_EQ(fklRC_RunCmd(m_request, "CHKOBJ OBJ(QSYS/NOBODY) OBJTYPE(*USRPRF)", m_messages), FKL_RC_COMMAND_FAILED);
+    EXPECT_EQ(MessageTexts(m_messages).back(), "CPF9801 - Object NOBODY in library QSYS not found.");
 
     // Diagnostics come before the escape message that ends the command.
     EXPECT_EQ(fklRC_RunCmd(m_request, "NOSUCH PARM(1)", m_messages), FKL_RC_COMMAND_FAILED);
