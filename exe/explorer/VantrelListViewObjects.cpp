@@ -1,6 +1,7 @@
 // Host object actions of the explorer list: the delete of the objects compiled from the
-// selected source members, the collections cache's files, clear, rename and a new
-// library. Each builds host commands for the remote-command queue and starts its worker.
+// selected source members, the collections cache's files, clear, rename, a library's copy
+// and a new library. Each builds host commands for the remote-command queue and starts its
+// worker.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
@@ -128,6 +129,16 @@ void OnRename(CVantrelListView& list, UINT)
         ListCommands::FollowResult(list, result);
 }
 
+// The library folder asks for the target itself and queues the copy.
+void OnCopyLibrary(CVantrelListView& list, UINT)
+{
+    auto* library = dynamic_cast<CFolderLib*>(list.GetFolderAt(-1));
+    if (!library)
+        return;
+    if (const int result = library->CopyLibrary())
+        ListCommands::FollowResult(list, result);
+}
+
 void OnNewLibrary(CVantrelListView& list, UINT)
 {
     list.GetFolderAt(-1);
@@ -203,6 +214,7 @@ const ListFamilyCommand kObjectRows[] = {
     {37703, 37705, "CVantrelListView::DeleteObjectHelper", OnDeleteObjects},
     {33037, 33037, "CVantrelListView::OnClear", OnClear},
     {32953, 32953, "CVantrelListView::OnRename", OnRename},
+    {33038, 33038, "CVantrelListView::OnCopyLibrary", OnCopyLibrary},
     {32954, 32954, "CVantrelListView::OnNewLibrary", OnNewLibrary},
 };
 } // namespace

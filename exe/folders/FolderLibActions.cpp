@@ -6,6 +6,7 @@
 #include "AppWndLink.h"
 #include "FolderLinks.h"
 #include "HostApiWrappers.h"
+#include "HostNames.h"
 #include "NumberText.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -51,6 +52,12 @@ CString Trimmed(CString text)
     return text;
 }
 
+// Only a host name goes into the library commands.
+bool IsLibraryName(const CString& name)
+{
+    return name.GetLength() <= 10 && IsValidObjectName(name, false);
+}
+
 CString AnalysisEntry(const CString& library, const CString& member, const CString& release)
 {
     CString entry = PadOrTruncate(library, 10) + PadOrTruncate(member, 10) + PadOrTruncate(release, 3);
@@ -83,6 +90,8 @@ int CFolderLib::CopyLibrary()
     if (!dialog || !dialog(m_strSystem, m_strLibName, target))
         return 0;
     TrimUpper(target);
+    if (!IsLibraryName(target))
+        return 0;
     const CString create = LibraryExists(GetRPCConnection(), target) ? "*NO" : "*YES";
     CRemoteCommand::AddCommand(m_strSystem,
                                "QSYS/CPYLIB FROMLIB(" + m_strLibName + ") TOLIB(" + target + ") CRTLIB(" + create + ") ",
@@ -101,6 +110,8 @@ int CFolderLib::Rename(const CString& /*name*/)
     if (!dialog || !dialog(m_strSystem, m_strLibName, "*LIB", newName))
         return 0;
     TrimUpper(newName);
+    if (!IsLibraryName(newName))
+        return 0;
     CRemoteCommand::AddCommand(m_strSystem,
                                "QSYS/RNMOBJ OBJ(QSYS/" + m_strLibName + ") OBJTYPE(*LIB) NEWOBJ(" + newName + ")",
                                "Renamed library '" + m_strLibName + "' to '" + newName + "'");

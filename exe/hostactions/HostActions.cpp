@@ -1,7 +1,9 @@
 #include "HostActions.h"
 
+#include "VantrelCopyLibDlg.h"
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelNewLibDlg.h"
+#include "VantrelRenameDlg.h"
 #include "WizSBMJOBOptionsDlg.h"
 
 void InstallHostActions()
@@ -9,4 +11,6 @@ void InstallHostActions()
     CVantrelNewLibDlg::Install();
     CVantrelEditSQLTableComment::Install();
     CWizSBMJOBOptionsDlg::Install();
+    CVantrelCopyLibDlg::Install();
+    CVantrelRenameDlg::Install();
 }

@@ -296,6 +296,50 @@ bool RelocateFile(HostJob& job, const HostObjectInfo& object, const std::string&
     return true;
 }
 
+// A library's SQL views and indexes, in the order they were made: they stand on the
+// library's tables, so a renamed library makes them again over its moved tables.
+struct SqlDefinition
+{
+    std::string name;
+    std::string kind;
+    std::string text;
+    std::string table;
+    std::string owner;
+};
+
+std::vector<SqlDefinition> ViewsAndIndexes(sqlite3* db, const std::string& library)
+{
+    std::vector<SqlDefinition> found;
+    HostSql rows(
+        db, "SELECT o.name, o.kind, m.sql, o.sqlite_table, o.owner FROM hostsim_objects AS o JOIN sqlite_master AS m "
+            "ON m.name = o.sqlite_table WHERE o.library = ? AND o.member = '' AND o.kind IN ('VIEW', 'INDEX') "
+            "AND m.sql IS NOT NULL ORDER BY m.rowid");
+    rows.Bind(1, library);
+    while (rows.Step())
+        found.push_back({rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4)});
+    return found;
+}
+
+// The definition made again in the new library: its names of the old library's objects
+// ("OLD/NAME", quoted) become the new library's.
+bool RemakeInLibrary(sqlite3* db, const SqlDefinition& definition, const std::string& library,
+                     const std::string& newLibrary, std::string& error)
+{
+    const std::string oldPrefix = "\"" + library + "/";
+    const std::string newPrefix = "\"" + newLibrary + "/";
+    std::string text = definition.text;
+    for (size_t at = text.find(oldPrefix); at != std::string::npos; at = text.find(oldPrefix, at + newPrefix.size()))
+        text.replace(at, oldPrefix.size(), newPrefix);
+    const std::string table = HostCatalog::TableNameFor(newLibrary, definition.name);
+    if (!Exec(db, text, error) || !HostCatalog::AddObject(db,
+                                                          {newLibrary, definition.name, "", definition.kind,
+                                                           "main." + HostCatalog::QuoteIdentifier(table), table},
+                                                          error))
+        return false;
+    HostCatalog::SetOwner(db, newLibrary, definition.name, definition.owner);
+    return true;
+}
+
 bool Relocate(HostJob& job, const HostObjectInfo& object, const std::string& toLibrary, const std::string& newName,
               std::string& error)
 {
@@ -474,9 +518,19 @@ CommandOutcome CommandInterpreter::RenameLibrary(const std::string& library, con
     HostObjectInfo renamed = *old;
     renamed.name = newName;
     HostObjectDirectory::SetOwner(m_job, renamed, old->owner);
+    const std::vector<SqlDefinition> definitions = ViewsAndIndexes(m_job.db, library);
+    std::set<std::string> definitionNames;
+    for (const SqlDefinition& definition : definitions)
+        definitionNames.insert(definition.name);
+    for (const SqlDefinition& definition : definitions)
+        if (!Exec(m_job.db,
+                  std::string(definition.kind == "VIEW" ? "DROP VIEW IF EXISTS " : "DROP INDEX IF EXISTS ") + "main." +
+                      HostCatalog::QuoteIdentifier(definition.table),
+                  error))
+            return EscapeOutcome("CPF2151", {library, "QSYS", "LIB"});
     for (const HostObjectInfo& object : HostObjectDirectory::List(m_job, library, "*ALL", "*ALL"))
     {
-        if (!IsMovable(object.type))
+        if (!IsMovable(object.type) || (object.type == "*FILE" && definitionNames.count(object.name)))
             continue;
         if (!Relocate(m_job, object, newName, object.name, error))
         {
@@ -484,6 +538,12 @@ CommandOutcome CommandInterpreter::RenameLibrary(const std::string& library, con
             return EscapeOutcome("CPF2151", {library, "QSYS", "LIB"});
         }
     }
+    for (const SqlDefinition& definition : definitions)
+        if (!RemakeInLibrary(m_job.db, definition, library, newName, error))
+        {
+            HOSTSIM_LOG(Error, "RNMOBJ " + library + ": " + error, "CommandInterpreter::RenameLibrary");
+            return EscapeOutcome("CPF2151", {library, "QSYS", "LIB"});
+        }
     // Every object has moved: what is left of the old library is its entry.
     for (const char* forget :
          {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",

@@ -125,6 +125,13 @@ TEST_F(LibraryActionsHostTest, TheActionsQueueTheirHostCommandsWithTheirCompleti
     EXPECT_EQ(library->CopyLibrary(), 0) << "cancelled";
     CopyLibraryDialogLink().Set(nullptr);
     EXPECT_EQ(library->CopyLibrary(), 0) << "no dialog";
+    // Only a host name reaches a command: a text that would change the command queues nothing.
+    CopyLibraryDialogLink().Set([](const CString&, const CString&, CString& target)
+                                { return target = "X) CRTLIB(*NO", true; });
+    EXPECT_EQ(library->CopyLibrary(), 0) << "not a library name";
+    RenameObjectDialogLink().Set([](const CString&, const CString&, const CString&, CString& name)
+                                 { return name = "NEW) OBJTYPE(*FILE", true; });
+    EXPECT_EQ(library->Rename(CString()), 0) << "not a library name";
     EXPECT_EQ(QueuedCommands().size(), expected.size());
 }
 

@@ -182,16 +182,28 @@ TEST_F(ObjectCommandHostTest, MovedAndRenamedObjectsShowInTheCatalogueAndTheObje
     ExpectFails("RNMOBJ OBJ(MOVETO/RENAMED) OBJTYPE(*FILE) NEWOBJ(TAKEN)", "CPF2112");
     ExpectFails("MOVOBJ OBJ(MOVETO/TAKEN) OBJTYPE(*FILE) TOLIB(NOSUCHLIB)", "CPF2110");
 
-    // A library renamed takes its objects and their rows with it.
+    // A library renamed takes its objects and their rows with it, its views and indexes too.
+    ASSERT_EQ(Exec(m_sql, "CREATE INDEX MOVETO/RENAMEDIX ON MOVETO/RENAMED (A)"), "");
+    ASSERT_EQ(Exec(m_sql, "CREATE VIEW MOVETO/RENAMEDV AS SELECT A FROM MOVETO/RENAMED WHERE A > 1"), "");
+    // Long-named files and a long-named index go with it under their own names.
+    ASSERT_EQ(Exec(m_sql, "CREATE TABLE MOVETO/LONGNAMED_FIRST_TABLE (B INTEGER)"), "");
+    ASSERT_EQ(Exec(m_sql, "CREATE INDEX MOVETO/LONGNAMED_FIRST_INDEX ON MOVETO/LONGNAMED_FIRST_TABLE (B)"), "");
+    ASSERT_EQ(Exec(m_sql, "CREATE TABLE MOVETO/LONGNAMED_SECOND_TABLE (C INTEGER)"), "");
+    ASSERT_EQ(Exec(m_sql, "INSERT INTO MOVETO/LONGNAMED_SECOND_TABLE VALUES(7)"), "");
     ASSERT_EQ(Command("RNMOBJ OBJ(MOVETO) OBJTYPE(*LIB) NEWOBJ(MOVEDLIB)"), "");
+    EXPECT_EQ(
+        Select(second, "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('MOVEDLIB', '*FILE')) X ORDER BY 1"),
+        (Rows{{"LONGN00001"}, {"LONGN00002"}, {"LONGN00003"}, {"RENAMED"}, {"RENAMEDIX"}, {"RENAMEDV"}, {"TAKEN"}}));
+    EXPECT_EQ(Select(second, "SELECT COUNT(*) FROM MOVEDLIB/RENAMEDV"), (Rows{{"2"}}));
+    EXPECT_EQ(Select(second, "SELECT C FROM MOVEDLIB/LONGNAMED_SECOND_TABLE"), (Rows{{"7"}}));
+    EXPECT_EQ(Select(second, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('MOVETO', '*ALL')) X"), (Rows{{"0"}}));
     EXPECT_EQ(Command("CHKOBJ OBJ(MOVEDLIB) OBJTYPE(*LIB)"), "");
     ExpectFails("CHKOBJ OBJ(MOVETO) OBJTYPE(*LIB)", "CPF9801");
     EXPECT_EQ(Select(second, "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'MOVEDLIB' ORDER BY 1"),
-              (Rows{{"RENAMED"}, {"TAKEN"}}));
+              (Rows{{"LONGNAMED_FIRST_TABLE"}, {"LONGNAMED_SECOND_TABLE"}, {"RENAMED"}, {"RENAMEDV"}, {"TAKEN"}}));
     EXPECT_EQ(Select(second, "SELECT COUNT(*) FROM MOVEDLIB/RENAMED"), (Rows{{"3"}}));
     ExpectFails("RNMOBJ OBJ(MOVEDLIB) OBJTYPE(*LIB) NEWOBJ(QGPL)", "CPF2182");
 }
-
 
 // A library created with public authority *EXCLUDE keeps other users out of its files,
 // not its owner, and not a user granted authority to the library.
