@@ -1,8 +1,10 @@
 #include "HostActions.h"
 
 #include "VantrelNewLibDlg.h"
+#include "VantrelSaveLibDlg.h"
 
 void InstallHostActions()
 {
     CVantrelNewLibDlg::Install();
+    CVantrelSaveLibDlg::Install();
 }
