@@ -5,7 +5,6 @@
 #include "CComboBox.h"
 #include "CDataExchange.h"
 #include "CoreMessages.h"
-#include "ExplorerLinks.h"
 #include "FieldTips.h"
 #include "GridPlacement.h"
 #include "HostApi.h"
@@ -14,6 +13,7 @@
 #include "Quoting.h"
 #include "SaveLibraryIds.h"
 #include "TextHelpers.h"
+#include "TreeLinks.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -158,8 +158,7 @@ void CVantrelSaveLibDlg::OnOK()
         UpdateData(FALSE);
         if (!IsSaveFileName(m_strSaveFileLibrary) || !IsSaveFileName(m_strSaveFile))
         {
-            SetError("The save file specified is not correct.", 0, static_cast<int>(IDC_SAVELIB_SAVF), 0, FALSE,
-                     FALSE);
+            SetError("The save file specified is not correct.", 0, static_cast<int>(IDC_SAVELIB_SAVF), 0, FALSE, FALSE);
             return;
         }
         CString error;

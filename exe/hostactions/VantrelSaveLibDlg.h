@@ -10,7 +10,7 @@ class CVantrelSaveLibDlg : public CVantrelDlg
 public:
     CVantrelSaveLibDlg(const CString& system, const CString& library, CWnd* parent);
 
-    // The explorer list's save-library command opens this dialog.
+    // The tree's and the explorer list's save-library commands open this dialog.
     static void Install();
 
     // The SAVLIB of the library into the save file, from the fields as OK left them.

@@ -378,3 +378,40 @@ TEST_F(SaveLibraryUserPathTest, AnExistingSaveFileIsClearedOnlyAfterYesAndOtherN
     EXPECT_EQ(CVantrelPreferences::GetString("SaveLib", CString()), "UPSAVES");
     EXPECT_EQ(CVantrelPreferences::GetString("SaveFile", CString()), "FULL");
 }
+
+TEST_F(SaveLibraryUserPathTest, ALibrarysSaveLibraryInTheTreeOpensTheSameDialogAndQueuesItsSave)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Libraries", "Qpfrdata"}) != nullptr; }, 60000));
+
+    auto ran = std::make_shared<bool>(false);
+    CString library;
+    OnNextModal<CVantrelSaveLibDlg>([](CVantrelSaveLibDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&, ran](CVantrelSaveLibDlg& dialog)
+                                    {
+                                        *ran = true;
+                                        library = Text(dialog, IDC_SAVELIB_LIBRARY);
+                                        TypeSaveFile(dialog, "QGPL", "UPTREE");
+                                        OkAnswering(dialog, ID_MESSAGE_BAR_NO);
+                                        if (IsUp(dialog))
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                    });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kSaveLibrary, &states);
+    RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSaveLibrary) > 0; }, 15000))
+        << "the library's menu opened";
+    EXPECT_TRUE(states.enabled[kSaveLibrary]);
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
+    ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+
+    EXPECT_EQ(library.CompareNoCase("QPFRDATA"), 0) << library.GetString();
+    const std::vector<CString> expected{"QSYS/SAVLIB LIB(" + library +
+                                        ") DEV(*SAVF) SAVF(QGPL/UPTREE) TGTRLS(*CURRENT) DTACPR(*LOW)"};
+    EXPECT_EQ(Queued(), expected);
+    EXPECT_EQ(Drained(), std::vector<bool>{true}) << Logged().right(2000).toStdString();
+    EXPECT_EQ(SavedBy("QGPL", "UPTREE"), "SAVLIB QPFRDATA");
+}
