@@ -2,114 +2,48 @@
 // library row's "Save library..." opens it with its defaults, tips and the host's target
 // releases; its OK makes the save file on the host and the queued SAVLIB fills it. An
 // existing save file is cleared only after Yes, and a file that is no save file is refused.
-#include "ComponentWindowUserPath.h"
+#include "HostActionsUserPath.h"
 
 #include "CComboBox.h"
 #include "CoreMessages.h"
-#include "FolderZYVLib.h"
-#include "HostActions.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "ModalDialogRun.h"
-#include "NextModalDialog.h"
-#include "PopupChooser.h"
-#include "PumpUntil.h"
-#include "RemoteCommand.h"
-#include "RemoteCommandQueue.h"
+#include "QueueRuns.h"
 #include "SaveLibraryIds.h"
-#include "SysColl.h"
-#include "SysCollTestSupport.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSaveLibDlg.h"
-#include "ZYVListView.h"
-#include "ZYVTreeView.h"
 
 #include <QtCore/QTimer>
-#include <QtTest/QTest>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr int kSysCollType = 5;
 constexpr UINT kSaveLibrary = 33035;
 
-class SaveLibraryUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+class SaveLibraryUserPathTest : public HostActionsUserPath
 {
 protected:
-    SaveLibraryUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallSysColl();
-        InstallHostActions();
-        ResetSysCollFilters(kSystem);
-        CRemoteCommandQueue::Install().Clear();
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
-        CRemoteCommandQueue::Install().Clear();
-        ComponentWindowUserPath::TearDown();
-    }
-
-    // The main window on the Libraries folder's list; the first library row and its name.
-    void OpenLibraries(int& listRow, CString& library)
-    {
-        LaunchComponentWindow();
-        ASSERT_FALSE(HasFatalFailure());
-        Open({"Zyvanth"});
-        Open({"Zyvanth", "Libraries"});
-        listRow = -1;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size() && listRow < 0; ++i)
-                    if (auto* row = dynamic_cast<CFolderZYVLib*>(shown[i]))
-                    {
-                        listRow = static_cast<int>(i);
-                        library = row->GetLibraryName();
-                    }
-                return listRow >= 0;
-            },
-            60000));
-    }
-    // "Save library..." chosen from the row's menu, which offers it enabled; the step runs on
-    // the dialog once it is up. Whether it ran.
+    // "Save library..." chosen from the row's menu; the step runs on the dialog once it is
+    // up, and a dialog the step left up is cancelled, not waited on.
     void SaveFromRowMenu(int listRow, const std::function<void(CVantrelSaveLibDlg&)>& step)
     {
-        auto ran = std::make_shared<bool>(false);
-        OnNextModal<CVantrelSaveLibDlg>([](CVantrelSaveLibDlg& dialog) { return dialog.m_bInitDone != FALSE; },
-                                        [ran, step](CVantrelSaveLibDlg& dialog)
-                                        {
-                                            *ran = true;
-                                            step(dialog);
-                                            // A dialog the step left up is cancelled, not waited on.
-                                            if (IsUp(dialog))
-                                                ClickDialogControl(dialog, IDCANCEL);
-                                        });
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(kSaveLibrary, &states);
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSaveLibrary) > 0; }, 15000));
-        EXPECT_TRUE(states.enabled[kSaveLibrary]);
+        const auto ran = OnNextDialog<CVantrelSaveLibDlg>(
+            [step](CVantrelSaveLibDlg& dialog)
+            {
+                step(dialog);
+                if (IsUp(dialog))
+                    ClickDialogControl(dialog, IDCANCEL);
+            });
+        ChooseFromRowMenu(listRow, kSaveLibrary);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
         ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     }
 
-    static CString Text(CWnd& dialog, UINT id)
-    {
-        CString text;
-        dialog.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
-        return text;
-    }
     static CString MessageLine(CVantrelSaveLibDlg& dialog)
     {
         CString text;
@@ -124,15 +58,6 @@ protected:
         for (size_t i = 0; i < items.size(); ++i)
             combo->GetLBText(static_cast<int>(i), items[i]);
         return items;
-    }
-    // The edit emptied and typed into as a user does.
-    static void Type(CWnd& dialog, UINT id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
     }
     static void TypeSaveFile(CWnd& dialog, const QString& library, const QString& file)
     {
@@ -184,33 +109,6 @@ protected:
         const BOOL read = GetSaveFileInfo(session, listed.m_strSpace, listed.m_iStart, listed.m_iSize, entry);
         DeleteUserSpace_DLTUSRSPC(session, listed.m_strSpace);
         return read ? entry.m_strTexts[1].Trim() + " " + entry.m_strTexts[0].Trim() : CString("<unread>");
-    }
-    // Every queued command has run; whether each succeeded.
-    static std::vector<bool> Drained()
-    {
-        PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
-        std::vector<bool> succeeded;
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-            succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
-        return succeeded;
-    }
-    static std::vector<CString> Queued()
-    {
-        std::vector<CString> commands;
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-            commands.push_back(CRemoteCommand::GetCommandInfoAt(i).m_strCommand);
-        return commands;
     }
     bool ShownInMainWindow(const CString& text) const
     {
@@ -283,7 +181,7 @@ TEST_F(SaveLibraryUserPathTest, ALibraryRowsSaveLibraryMakesTheSaveFileAndTheQue
     const std::vector<CString> expected{"QSYS/SAVLIB LIB(" + library +
                                         ") DEV(*SAVF) SAVF(QGPL/UPSAVE1) TGTRLS(*CURRENT) DTACPR(*LOW)"};
     EXPECT_EQ(Queued(), expected);
-    EXPECT_EQ(Drained(), std::vector<bool>{true}) << Logged().right(2000).toStdString();
+    ExpectQueueRan<CRemoteCommand>();
     CString saved = library;
     saved.MakeUpper();
     EXPECT_EQ(SavedBy("QGPL", "UPSAVE1"), "SAVLIB " + saved);
@@ -371,7 +269,7 @@ TEST_F(SaveLibraryUserPathTest, AnExistingSaveFileIsClearedOnlyAfterYesAndOtherN
     const std::vector<CString> expected{"QSYS/SAVLIB LIB(" + library +
                                         ") DEV(*SAVF) SAVF(UPSAVES/FULL) TGTRLS(*CURRENT) DTACPR(*LOW)"};
     EXPECT_EQ(Queued(), expected);
-    EXPECT_EQ(Drained(), std::vector<bool>{true}) << Logged().right(2000).toStdString();
+    ExpectQueueRan<CRemoteCommand>();
     CString saved = library;
     saved.MakeUpper();
     EXPECT_EQ(SavedBy("UPSAVES", "FULL"), "SAVLIB " + saved);
@@ -387,18 +285,16 @@ TEST_F(SaveLibraryUserPathTest, ALibrarysSaveLibraryInTheTreeOpensTheSameDialogA
     Open({"Zyvanth", "Libraries"});
     ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Libraries", "Qpfrdata"}) != nullptr; }, 60000));
 
-    auto ran = std::make_shared<bool>(false);
     CString library;
-    OnNextModal<CVantrelSaveLibDlg>([](CVantrelSaveLibDlg& dialog) { return dialog.m_bInitDone != FALSE; },
-                                    [&, ran](CVantrelSaveLibDlg& dialog)
-                                    {
-                                        *ran = true;
-                                        library = Text(dialog, IDC_SAVELIB_LIBRARY);
-                                        TypeSaveFile(dialog, "QGPL", "UPTREE");
-                                        OkAnswering(dialog, ID_MESSAGE_BAR_NO);
-                                        if (IsUp(dialog))
-                                            ClickDialogControl(dialog, IDCANCEL);
-                                    });
+    const auto ran = OnNextDialog<CVantrelSaveLibDlg>(
+        [&](CVantrelSaveLibDlg& dialog)
+        {
+            library = Text(dialog, IDC_SAVELIB_LIBRARY);
+            TypeSaveFile(dialog, "QGPL", "UPTREE");
+            OkAnswering(dialog, ID_MESSAGE_BAR_NO);
+            if (IsUp(dialog))
+                ClickDialogControl(dialog, IDCANCEL);
+        });
     PopupItemStates states;
     ChooseFromPopupWhenShown(kSaveLibrary, &states);
     RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
@@ -412,6 +308,6 @@ TEST_F(SaveLibraryUserPathTest, ALibrarysSaveLibraryInTheTreeOpensTheSameDialogA
     const std::vector<CString> expected{"QSYS/SAVLIB LIB(" + library +
                                         ") DEV(*SAVF) SAVF(QGPL/UPTREE) TGTRLS(*CURRENT) DTACPR(*LOW)"};
     EXPECT_EQ(Queued(), expected);
-    EXPECT_EQ(Drained(), std::vector<bool>{true}) << Logged().right(2000).toStdString();
+    ExpectQueueRan<CRemoteCommand>();
     EXPECT_EQ(SavedBy("QGPL", "UPTREE"), "SAVLIB QPFRDATA");
 }
