@@ -7,7 +7,6 @@
         return hook;                                                                                                   \
     }
 
-EXPLORER_LINK(SaveLibraryDialogLink, SaveDialog)
 EXPLORER_LINK(SaveObjectsDialogLink, SaveDialog)
 EXPLORER_LINK(SaveMembersDialogLink, SaveDialog)
 EXPLORER_LINK(RestoreLibraryDialogLink, RestoreDialog)

@@ -4,31 +4,15 @@
 // command opens nothing and queues nothing.
 #include "CString.h"
 #include "Hook.h"
+#include "TreeLinks.h"
 
 #include <vector>
 
 class CFolder;
 class CWnd;
 
-// A save dialog's request (system, library, names and types or members) and, on OK, the
-// complete command and its save file.
-struct SaveRequest
-{
-    CString system;
-    CString library;
-    CString file;
-    // Blank-separated names, first letter upper case; the object types likewise.
-    CString names;
-    CString types;
-};
-struct SaveChoice
-{
-    CString command;
-    CString saveFileLibrary;
-    CString saveFile;
-};
-using SaveDialog = bool(CWnd* parent, const SaveRequest& request, SaveChoice& choice);
-platform::Hook<SaveDialog>& SaveLibraryDialogLink();
+// The save dialogs of objects and members. The library's, which the tree opens too, and
+// the request and choice of all three are the tree's (TreeLinks.h).
 platform::Hook<SaveDialog>& SaveObjectsDialogLink();
 platform::Hook<SaveDialog>& SaveMembersDialogLink();
 

@@ -4,6 +4,7 @@
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelNewLibDlg.h"
 #include "VantrelRenameDlg.h"
+#include "VantrelSaveLibDlg.h"
 #include "WizSBMJOBOptionsDlg.h"
 
 void InstallHostActions()
@@ -13,4 +14,5 @@ void InstallHostActions()
     CWizSBMJOBOptionsDlg::Install();
     CVantrelCopyLibDlg::Install();
     CVantrelRenameDlg::Install();
+    CVantrelSaveLibDlg::Install();
 }

@@ -1,6 +1,7 @@
 #include "VantrelNewLibDlg.h"
 
 #include "CDataExchange.h"
+#include "FieldTips.h"
 #include "GridPlacement.h"
 #include "ObjectInputIds.h"
 #include "TreeLinks.h"
@@ -9,13 +10,7 @@ IMPLEMENT_DYNAMIC(CVantrelNewLibDlg, CVantrelDlg)
 
 namespace
 {
-struct FieldTip
-{
-    UINT field;
-    UINT label;
-    const char* text;
-};
-const FieldTip kTips[] = {
+const FieldTip kNewLibTips[] = {
     {IDC_NEWLIB_NAME, IDC_NEWLIB_NAME_LABEL, "The name of the new library to create.  It must not exist."},
     {IDC_NEWLIB_DESCRIPTION, IDC_NEWLIB_DESCRIPTION_LABEL, "An optional description to give the library."},
     {IDC_NEWLIB_ASP, IDC_NEWLIB_ASP_LABEL,
@@ -56,9 +51,7 @@ BOOL CVantrelNewLibDlg::OnInitDialog()
 {
     CVantrelDlg::OnInitDialog();
     UpdateData(FALSE);
-    for (const FieldTip& tip : kTips)
-        for (const UINT id : {tip.field, tip.label})
-            AddToolTip(static_cast<int>(id), tip.text, 0);
+    AddFieldTips(*this, kNewLibTips);
     ClearLoadingMessage();
     return TRUE;
 }

@@ -1,10 +1,12 @@
-// Library commands of the tree: a new library from its dialog, and clearing the selected
-// library or object through its folder, only after the user's explicit Yes.
+// Library commands of the tree: a new library from its dialog, the save of the selected
+// library into the save file its dialog prepared, and clearing the selected library or
+// object through its folder, only after the user's explicit Yes.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "FolderLib.h"
+#include "FoldersResourceIds.h"
 #include "HostNames.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -16,10 +18,30 @@
 
 namespace
 {
+// The save itself is queued: it runs in the background once the dialog has closed.
+void SaveSelectedLibrary(CVantrelTreeView& tree, UINT)
+{
+    if (!tree.BeginCommand("CVantrelTreeView::OnSaveLibrary"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(&tree, FALSE);
+    auto* library = dynamic_cast<CFolderLib*>(tree.GetSelectedFolder());
+    const auto dialog = SaveLibraryDialogLink().Get();
+    if (!library || !dialog)
+        return;
+    const CString name = library->GetLibraryName();
+    SaveChoice choice;
+    if (!dialog(&tree, {tree.m_strSystemName, name, CString(), CString(), CString()}, choice))
+        return;
+    CRemoteCommand::AddCommand(tree.m_strSystemName, choice.command,
+                               "Saved library '" + name + "' to save file " + choice.saveFileLibrary + "/" +
+                                   choice.saveFile);
+    TreeCommands::StartRemoteCommands(tree);
+}
 
 const TreeFamilyCommand kLibraryRows[] = {
     {ID_TREE_CLEAR, ID_TREE_CLEAR, [](CVantrelTreeView& tree, UINT) { tree.OnClear(); }},
     {32954, 32954, [](CVantrelTreeView& tree, UINT) { tree.OnNewLibrary(); }},
+    {ID_FOLDER_SAVE_LIBRARY, ID_FOLDER_SAVE_LIBRARY, SaveSelectedLibrary},
 };
 } // namespace
 

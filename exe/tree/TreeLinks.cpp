@@ -6,6 +6,12 @@ platform::Hook<NewLibraryDialog>& NewLibraryDialogLink()
     return link;
 }
 
+platform::Hook<SaveDialog>& SaveLibraryDialogLink()
+{
+    static platform::Hook<SaveDialog> link;
+    return link;
+}
+
 platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink()
 {
     static platform::Hook<EndSubsystemDialog> link;

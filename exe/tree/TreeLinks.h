@@ -25,6 +25,27 @@ struct NewLibraryValues
 using NewLibraryDialog = bool(CWnd* parent, const CString& system, NewLibraryValues& values);
 platform::Hook<NewLibraryDialog>& NewLibraryDialogLink();
 
+// A save dialog's request (system, library, names and types or members) and, on OK, the
+// complete command and its save file.
+struct SaveRequest
+{
+    CString system;
+    CString library;
+    CString file;
+    // Blank-separated names, first letter upper case; the object types likewise.
+    CString names;
+    CString types;
+};
+struct SaveChoice
+{
+    CString command;
+    CString saveFileLibrary;
+    CString saveFile;
+};
+using SaveDialog = bool(CWnd* parent, const SaveRequest& request, SaveChoice& choice);
+// The save-library dialog, opened by the tree's and the explorer list's commands.
+platform::Hook<SaveDialog>& SaveLibraryDialogLink();
+
 // The end-subsystem dialog for the subsystem: true on OK with its ENDSBS command, the
 // subsystem written "<<NAME>>" wherever it goes.
 using EndSubsystemDialog = bool(CWnd* parent, const CString& system, const CString& subsystem, CString& command);

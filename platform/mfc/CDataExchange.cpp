@@ -128,6 +128,19 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value)
         combo->SetWindowText(value);
 }
 
+void DDX_CBStringExact(CDataExchange* dx, int id, CString& value)
+{
+    auto* combo = dynamic_cast<CComboBox*>(dx->PrepareCtrl(id));
+    if (!combo)
+        return;
+    if (dx->m_bSaveAndValidate)
+        combo->GetWindowText(value);
+    else if (const int index = combo->FindStringExact(-1, value.GetString()); index != CB_ERR)
+        combo->SetCurSel(index);
+    else if ((combo->GetStyle() & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST)
+        combo->SetWindowText(value);
+}
+
 void DDX_LBIndex(CDataExchange* dx, int id, int& value)
 {
     auto* list = dynamic_cast<CListBox*>(dx->PrepareCtrl(id));

@@ -34,6 +34,9 @@ void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_Radio(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& value);
 void DDX_CBString(CDataExchange* dx, int id, CString& value);
+// To the control only the item equal to the value is selected; a drop-down list without one
+// keeps its selection, an editable combo box takes the text.
+void DDX_CBStringExact(CDataExchange* dx, int id, CString& value);
 void DDX_LBIndex(CDataExchange* dx, int id, int& value);
 // Makes the member the window object of the template's control.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);

@@ -2,90 +2,24 @@
 // library row's "New library..." in the list and the Libraries folder's in the tree open it
 // with its defaults and tips; OK queues the library's creation, which the host then holds
 // with the typed description, and Cancel queues nothing.
-#include "ComponentWindowUserPath.h"
+#include "HostActionsUserPath.h"
 
-#include "FolderZYVLib.h"
-#include "HostActions.h"
 #include "ModalDialogRun.h"
-#include "NextModalDialog.h"
 #include "ObjectInputIds.h"
-#include "PopupChooser.h"
-#include "PumpUntil.h"
-#include "RemoteCommand.h"
-#include "RemoteCommandQueue.h"
-#include "SysColl.h"
-#include "SysCollTestSupport.h"
 #include "VantrelNewLibDlg.h"
-#include "ZYVListView.h"
-#include "ZYVTreeView.h"
-
-#include <QtTest/QTest>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr int kSysCollType = 5;
 constexpr UINT kNewLibrary = 32954;
 
-class NewLibraryUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+class NewLibraryUserPathTest : public HostActionsUserPath
 {
 protected:
-    NewLibraryUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallSysColl();
-        InstallHostActions();
-        ResetSysCollFilters(kSystem);
-        CRemoteCommandQueue::Install().Clear();
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
-        CRemoteCommandQueue::Install().Clear();
-        ComponentWindowUserPath::TearDown();
-    }
-    // The command chosen from the row's menu, which offers it enabled.
-    void ChooseFromRowMenu(int listRow, UINT command)
-    {
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(command, &states);
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
-        EXPECT_TRUE(states.enabled[command]);
-    }
-    static QString Text(CWnd& dialog, UINT id)
-    {
-        CString text;
-        dialog.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
-        return text.Q();
-    }
-    // The edit emptied and typed into as a user does.
-    static void Type(CWnd& dialog, UINT id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
-            edit = combo->lineEdit();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    // The step run on the next new-library dialog once it is up; whether it ran.
     static std::shared_ptr<bool> OnNextDialog(std::function<void(CVantrelNewLibDlg&)> step)
     {
-        auto ran = std::make_shared<bool>(false);
-        OnNextModal<CVantrelNewLibDlg>([](CVantrelNewLibDlg& dialog) { return dialog.m_bInitDone != FALSE; },
-                                       [ran, step](CVantrelNewLibDlg& dialog)
-                                       {
-                                           *ran = true;
-                                           step(dialog);
-                                       });
-        return ran;
+        return HostActionsUserPath::OnNextDialog<CVantrelNewLibDlg>(std::move(step));
     }
     CString SchemaText(const CString& library)
     {
@@ -103,26 +37,13 @@ protected:
 
 TEST_F(NewLibraryUserPathTest, ALibraryRowsNewLibraryMakesTheTypedLibraryOnTheHost)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
     int listRow = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size() && listRow < 0; ++i)
-                if (dynamic_cast<CFolderZYVLib*>(shown[i]))
-                    listRow = static_cast<int>(i);
-            return listRow >= 0;
-        },
-        60000));
+    CString library;
+    OpenLibraries(listRow, library);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(SchemaCount("UPATHLIB"), 0);
 
-    QString defaults[4];
+    CString defaults[4];
     QString nameTip;
     QString labelTip;
     const auto ran = OnNextDialog(

@@ -1,0 +1,118 @@
+#pragma once
+// The host object actions' dialogs on the real main window and the demo host: the Zyvanth
+// component's window with the remote command queue emptied around each test, the Libraries
+// folder's list, and a dialog's fields read and typed into as a user does.
+#include "ComponentWindowUserPath.h"
+
+#include "FolderZYVLib.h"
+#include "HostActions.h"
+#include "NextModalDialog.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "SysColl.h"
+#include "SysCollTestSupport.h"
+#include "ZYVListView.h"
+#include "ZYVTreeView.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class HostActionsUserPath : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+{
+protected:
+    static constexpr int kSysCollType = 5;
+    HostActionsUserPath() : ComponentWindowUserPath(kSysCollType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallSysColl();
+        InstallHostActions();
+        ResetSysCollFilters(kSystem);
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        ComponentWindowUserPath::TearDown();
+    }
+
+    // The main window on the Libraries folder's list; the first library row and its name.
+    void OpenLibraries(int& listRow, CString& library)
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        listRow = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && listRow < 0; ++i)
+                    if (auto* row = dynamic_cast<CFolderZYVLib*>(shown[i]))
+                    {
+                        listRow = static_cast<int>(i);
+                        library = row->GetLibraryName();
+                    }
+                return listRow >= 0;
+            },
+            60000));
+    }
+    // The command chosen from the row's menu, which offers it enabled.
+    void ChooseFromRowMenu(int listRow, UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[command]);
+    }
+    // The step run on the next dialog of the class once it is up; whether it ran.
+    template <class Dialog> static std::shared_ptr<bool> OnNextDialog(std::function<void(Dialog&)> step)
+    {
+        auto ran = std::make_shared<bool>(false);
+        OnNextModal<Dialog>([](Dialog& dialog) { return dialog.m_bInitDone != FALSE; },
+                            [ran, step](Dialog& dialog)
+                            {
+                                *ran = true;
+                                step(dialog);
+                            });
+        return ran;
+    }
+
+    static CString Text(CWnd& dialog, UINT id)
+    {
+        CString text;
+        dialog.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
+        return text;
+    }
+    // The edit emptied and typed into as a user does.
+    static void Type(CWnd& dialog, UINT id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
+        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
+            edit = combo->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static std::vector<CString> Queued()
+    {
+        std::vector<CString> commands;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            commands.push_back(CRemoteCommand::GetCommandInfoAt(i).m_strCommand);
+        return commands;
+    }
+};
