@@ -159,6 +159,24 @@ protected:
                 return nullptr;
         return item;
     }
+    // The text of the tree's child of the path that begins with the name, in any case; empty
+    // when none shows.
+    QString ChildNamed(const std::vector<QString>& path, const CString& name)
+    {
+        QString found;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* parent = Find(path);
+                for (int i = 0; parent && i < parent->childCount(); ++i)
+                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
+                        found = parent->child(i)->text(0);
+                return !found.isEmpty();
+            },
+            30000))
+            << name.ToStdString();
+        return found;
+    }
     // A click on the item once it shows (again while a busy tree refuses it), Enter, and
     // the right arrow where it stays closed, as a user opens a folder. A folder whose rows
     // are only the list's has no branch to open.

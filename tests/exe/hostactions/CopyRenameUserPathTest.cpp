@@ -1,7 +1,7 @@
 // The copy-library and rename dialogs from the real main window on the demo host, by real
 // events: a library row's "Copy library..." copies the library with its objects into the
 // typed library, and its "Rename" refuses a bad and a taken name before the host renames it.
-#include "ComponentWindowUserPath.h"
+#include "HostActionsUserPath.h"
 
 #include "CopyRenameIds.h"
 #include "FolderZYVLib.h"
@@ -28,27 +28,9 @@
 
 namespace
 {
-constexpr int kSysCollType = 5;
-
-class CopyRenameUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+class CopyRenameUserPathTest : public HostActionsUserPath
 {
 protected:
-    CopyRenameUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallSysColl();
-        InstallHostActions();
-        ResetSysCollFilters(kSystem);
-        CRemoteCommandQueue::Install().Clear();
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
-        CRemoteCommandQueue::Install().Clear();
-        ComponentWindowUserPath::TearDown();
-    }
     // The Libraries folder's library rows, once the list is idle.
     std::vector<int> LibraryRows()
     {
@@ -75,38 +57,6 @@ protected:
     {
         CString name = dynamic_cast<CFolderZYVLib*>(m_list->GetFolderArray()[row])->GetLibraryName();
         return name.Trim();
-    }
-    // The command chosen from the row's menu, which offers it enabled.
-    void ChooseFromRowMenu(int listRow, UINT command)
-    {
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(command, &states);
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
-        EXPECT_TRUE(states.enabled[command]);
-    }
-    // The field emptied and typed into as a user does.
-    static void Type(CWnd& dialog, UINT id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
-            edit = combo->lineEdit();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    // The step run on the next dialog of the class once it is up; whether it ran.
-    template <class Dialog> static std::shared_ptr<bool> OnNextDialog(std::function<void(Dialog&)> step)
-    {
-        auto ran = std::make_shared<bool>(false);
-        OnNextModal<Dialog>([](Dialog& dialog) { return dialog.m_bInitDone != FALSE; },
-                            [ran, step](Dialog& dialog)
-                            {
-                                *ran = true;
-                                step(dialog);
-                            });
-        return ran;
     }
     // Every queued command has run; whether each succeeded.
     static std::vector<bool> Drained()

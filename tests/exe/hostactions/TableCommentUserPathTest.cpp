@@ -4,7 +4,7 @@
 // apostrophes and trailing blanks, to the host's table, which the refreshed list still lists.
 // A comment given to two selected tables reaches both. The collection's analysis folder lists
 // its own tables also where the host lists another collection's first.
-#include "ComponentWindowUserPath.h"
+#include "HostActionsUserPath.h"
 
 #include "CodeLookups.h"
 #include "FolderCollection.h"
@@ -32,37 +32,13 @@
 
 namespace
 {
-constexpr int kSystemCollections = 5;
-
-class TableCommentUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+class TableCommentUserPathTest : public HostActionsUserPath
 {
 protected:
-    TableCommentUserPathTest() : ComponentWindowUserPath(kSystemCollections) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
     void SetUp() override
     {
-        ComponentWindowUserPath::SetUp();
-        InstallSysColl();
-        InstallHostActions();
-        ResetSysCollFilters(kSystem);
+        HostActionsUserPath::SetUp();
         CFolderCollection::FreeMenuCache();
-    }
-    // The tree's child of the path whose text begins with the name, in any case.
-    QString ChildNamed(const std::vector<QString>& path, const CString& name)
-    {
-        QString found;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* parent = Find(path);
-                for (int i = 0; parent && i < parent->childCount(); ++i)
-                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
-                        found = parent->child(i)->text(0);
-                return !found.isEmpty();
-            },
-            30000))
-            << name.ToStdString();
-        return found;
     }
     // The list's row of the SQL table, once the list has ended its fill: the owner-data
     // list's rows are its folder's children.
@@ -87,14 +63,6 @@ protected:
     CFolderCollection* TableAt(int row)
     {
         return dynamic_cast<CFolderCollection*>(m_list->GetCurrentFolder()->GetChild(row));
-    }
-    void ChooseFromRowMenu(int listRow, UINT command)
-    {
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(command, &states);
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
-        EXPECT_TRUE(states.enabled[command]);
     }
 };
 } // namespace
@@ -150,20 +118,11 @@ TEST_F(TableCommentUserPathTest, ATableRowsEditSQLTableWritesTheTypedCommentToTh
     const QString before = listed->m_pCatalogEntry->m_strObjectRemarks.Q();
 
     QString shown;
-    auto ran = std::make_shared<bool>(false);
-    OnNextModal<CVantrelEditSQLTableComment>(
-        [](CVantrelEditSQLTableComment& dialog) { return dialog.m_bInitDone != FALSE; },
-        [&, ran](CVantrelEditSQLTableComment& dialog)
+    const auto ran = OnNextDialog<CVantrelEditSQLTableComment>(
+        [&](CVantrelEditSQLTableComment& dialog)
         {
-            *ran = true;
-            QWidget* edit = dialog.GetDlgItem(static_cast<int>(IDC_TABLE_COMMENT))->GetWidget();
-            CString text;
-            dialog.GetDlgItem(static_cast<int>(IDC_TABLE_COMMENT))->GetWindowText(text);
-            shown = text.Q();
-            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, "Peak's week   ");
+            shown = Text(dialog, IDC_TABLE_COMMENT).Q();
+            Type(dialog, IDC_TABLE_COMMENT, "Peak's week   ");
             ClickDialogControl(dialog, IDOK);
         });
     // Both of the analysis's tables selected: one comment for the two.

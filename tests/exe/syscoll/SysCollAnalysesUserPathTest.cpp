@@ -68,23 +68,6 @@ protected:
         }
         return libraries;
     }
-    // The text of the tree's child of the path that names the object, in any case.
-    QString ChildNamed(const std::vector<QString>& path, const CString& name)
-    {
-        QString found;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* parent = Find(path);
-                for (int i = 0; parent && i < parent->childCount(); ++i)
-                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
-                        found = parent->child(i)->text(0);
-                return !found.isEmpty();
-            },
-            30000))
-            << name.ToStdString();
-        return found;
-    }
 };
 } // namespace
 
