@@ -1,6 +1,7 @@
 // Library commands of the tree: a new library from its dialog, the save of the selected
-// library into the save file its dialog prepared, and clearing the selected library or
-// object through its folder, only after the user's explicit Yes.
+// library into the save file its dialog prepared, its copy, the rename of the selected
+// folder, and clearing the selected library or object through its folder, only after the
+// user's explicit Yes.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
@@ -38,10 +39,46 @@ void SaveSelectedLibrary(CVantrelTreeView& tree, UINT)
     TreeCommands::StartRemoteCommands(tree);
 }
 
+// A folder operation's return code: 1 done (the folder is read again), 2 statements queued,
+// 3 host commands queued, anything else nothing to run.
+void FollowResult(CVantrelTreeView& tree, int result)
+{
+    if (result == 1)
+        tree.RefreshSelected();
+    else if (result == 2)
+        TreeCommands::StartSqlCommands(tree);
+    else if (result == 3)
+        TreeCommands::StartRemoteCommands(tree);
+    else
+        tree.RegisterActiveViews();
+}
+
+// The library folder asks for the target itself and queues the copy.
+void CopySelectedLibrary(CVantrelTreeView& tree, UINT)
+{
+    if (!tree.BeginCommand("CVantrelTreeView::OnCopyLibrary"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(&tree, FALSE);
+    if (auto* library = dynamic_cast<CFolderLib*>(tree.GetSelectedFolder()))
+        FollowResult(tree, library->CopyLibrary());
+}
+
+// The folder asks for its new name itself.
+void RenameSelectedFolder(CVantrelTreeView& tree, UINT)
+{
+    if (!tree.BeginCommand("CVantrelTreeView::OnRename"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(&tree, FALSE);
+    if (CFolder* folder = tree.GetSelectedFolder())
+        FollowResult(tree, folder->Rename(CString()));
+}
+
 const TreeFamilyCommand kLibraryRows[] = {
     {ID_TREE_CLEAR, ID_TREE_CLEAR, [](CVantrelTreeView& tree, UINT) { tree.OnClear(); }},
     {32954, 32954, [](CVantrelTreeView& tree, UINT) { tree.OnNewLibrary(); }},
     {ID_FOLDER_SAVE_LIBRARY, ID_FOLDER_SAVE_LIBRARY, SaveSelectedLibrary},
+    {ID_FOLDER_COPY_LIBRARY, ID_FOLDER_COPY_LIBRARY, CopySelectedLibrary},
+    {ID_FOLDER_RENAME, ID_FOLDER_RENAME, RenameSelectedFolder},
 };
 } // namespace
 

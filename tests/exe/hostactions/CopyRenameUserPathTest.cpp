@@ -176,3 +176,41 @@ TEST_F(CopyRenameUserPathTest, ALibraryRowsRenameRefusesBadAndTakenNamesThenRena
     EXPECT_EQ(SchemaCount("UPRENAMED"), 1);
     EXPECT_EQ(SchemaCount(library), 0);
 }
+
+// The tree offers both on a library's item too: the copy lands on the host, a cancelled
+// rename queues nothing.
+TEST_F(CopyRenameUserPathTest, ALibraryItemsCopyLibraryAndRenameInTheTreeOpenTheirDialogs)
+{
+    const std::vector<int> rows = LibraryRows();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(rows.empty());
+    const CString source = LibraryAt(rows.front());
+    const std::vector<QString> item{"Zyvanth", "Libraries", ChildNamed({"Zyvanth", "Libraries"}, source)};
+    ASSERT_FALSE(item.back().isEmpty());
+    Open(item, false);
+    ASSERT_EQ(SchemaCount("UPTREECOPY"), 0);
+
+    const auto copied = OnNextDialog<CVantrelCopyLibDlg>(
+        [&](CVantrelCopyLibDlg& dialog)
+        {
+            Type(dialog, IDC_CPYLIB_TO, "uptreecopy");
+            ClickDialogControl(dialog, IDOK);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_COPY_LIBRARY, &states);
+    RightClickTreeItem(item);
+    ASSERT_TRUE(PumpUntil([&] { return *copied; }, 30000)) << "the copy dialog opened";
+    EXPECT_EQ(Drained(), (std::vector<bool>{true, true})) << Logged().right(2000).toStdString();
+    EXPECT_EQ(SchemaCount("UPTREECOPY"), 1);
+    EXPECT_EQ(ObjectNames("UPTREECOPY"), ObjectNames(source));
+
+    CRemoteCommandQueue::Install().Clear();
+    const auto renamed = OnNextDialog<CVantrelRenameDlg>([](CVantrelRenameDlg& dialog)
+                                                         { ClickDialogControl(dialog, IDCANCEL); });
+    ChooseFromPopupWhenShown(ID_FOLDER_RENAME, &states);
+    RightClickTreeItem(item);
+    ASSERT_TRUE(PumpUntil([&] { return *renamed && QApplication::activeModalWidget() == nullptr; }, 30000))
+        << "the rename dialog opened";
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    EXPECT_EQ(SchemaCount(source), 1);
+}
