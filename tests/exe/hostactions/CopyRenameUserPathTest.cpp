@@ -11,6 +11,7 @@
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
@@ -58,26 +59,6 @@ protected:
         CString name = dynamic_cast<CFolderZYVLib*>(m_list->GetFolderArray()[row])->GetLibraryName();
         return name.Trim();
     }
-    // Every queued command has run; whether each succeeded.
-    static std::vector<bool> Drained()
-    {
-        PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
-        std::vector<bool> succeeded;
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-            succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
-        return succeeded;
-    }
     int SchemaCount(const CString& library)
     {
         return HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = '" + library + "'", "N")
@@ -120,7 +101,7 @@ TEST_F(CopyRenameUserPathTest, ALibraryRowsCopyLibraryCopiesItsObjectsIntoTheTyp
     ChooseFromRowMenu(rows.front(), ID_FOLDER_COPY_LIBRARY);
     ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
     EXPECT_EQ(shown, source);
-    EXPECT_EQ(Drained(), (std::vector<bool>{true, true})) << Logged().right(2000).toStdString();
+    ExpectQueueRan<CRemoteCommand>();
     ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
               "QSYS/CPYLIB FROMLIB(" + source + ") TOLIB(UPCOPY) CRTLIB(*YES) ");
@@ -169,7 +150,7 @@ TEST_F(CopyRenameUserPathTest, ALibraryRowsRenameRefusesBadAndTakenNamesThenRena
     EXPECT_EQ(refusals[0], "The name specified is not valid.");
     EXPECT_TRUE(stayed[1]);
     EXPECT_EQ(refusals[1], "The library name specified already exists.");
-    EXPECT_EQ(Drained(), std::vector<bool>{true}) << Logged().right(2000).toStdString();
+    ExpectQueueRan<CRemoteCommand>();
     ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
               "QSYS/RNMOBJ OBJ(QSYS/" + library + ") OBJTYPE(*LIB) NEWOBJ(UPRENAMED)");
@@ -200,7 +181,8 @@ TEST_F(CopyRenameUserPathTest, ALibraryItemsCopyLibraryAndRenameInTheTreeOpenThe
     ChooseFromPopupWhenShown(ID_FOLDER_COPY_LIBRARY, &states);
     RightClickTreeItem(item);
     ASSERT_TRUE(PumpUntil([&] { return *copied; }, 30000)) << "the copy dialog opened";
-    EXPECT_EQ(Drained(), (std::vector<bool>{true, true})) << Logged().right(2000).toStdString();
+    ExpectQueueRan<CRemoteCommand>();
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 2);
     EXPECT_EQ(SchemaCount("UPTREECOPY"), 1);
     EXPECT_EQ(ObjectNames("UPTREECOPY"), ObjectNames(source));
 
