@@ -67,7 +67,7 @@ protected:
         Open(path);
         for (const CString& name : {CString("VKDATA1"), FirstMember(), CString("WAIT REPORTS")})
         {
-            const QString child = Child(path, name);
+            const QString child = ChildNamed(path, name);
             if (child.isEmpty())
                 return nullptr;
             path.push_back(child);

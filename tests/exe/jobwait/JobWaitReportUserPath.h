@@ -44,23 +44,6 @@ protected:
                      "ORDER BY COLNAME",
                      "COLNAME");
     }
-    // The child of the path whose text starts with the name, once the tree shows it.
-    QString Child(const std::vector<QString>& path, const CString& name)
-    {
-        QString found;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* parent = Find(path);
-                for (int i = 0; parent && i < parent->childCount(); ++i)
-                    if (parent->child(i)->text(0).toUpper().startsWith(name.Q()))
-                        found = parent->child(i)->text(0);
-                return !found.isEmpty();
-            },
-            30000))
-            << name.ToStdString();
-        return found;
-    }
     // By clicks: component, VKDATA1, the collection, its thread detail reports, and a double
     // click on the report in the list; the report's window once its rows are in (null when
     // the way failed).
@@ -75,7 +58,7 @@ protected:
         Open(path);
         for (const CString& name : {CString("VKDATA1"), member, CString("THREAD DETAIL REPORTS")})
         {
-            const QString child = Child(path, name);
+            const QString child = ChildNamed(path, name);
             if (child.isEmpty())
                 return nullptr;
             path.push_back(child);
