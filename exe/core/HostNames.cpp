@@ -75,6 +75,12 @@ bool IsValidObjectName(const CString& name, bool allowLowerCase)
     return true;
 }
 
+bool IsHostObjectName(const CString& name)
+{
+    constexpr int kObjectNameLength = 10;
+    return name.GetLength() <= kObjectNameLength && IsValidObjectName(name, false);
+}
+
 bool IsSystemLibrary(const CString& library)
 {
     return library.Find("QSYS") >= 0 || library == "QTEMP";

@@ -11,6 +11,9 @@ class CVantrelRPC;
 // A host object name: the first character one of A-Z, $, @, # (and a-z when allowed),
 // every further one of those or of "_0123456789."; no length limit.
 bool IsValidObjectName(const CString& name, bool allowLowerCase);
+// A name the host takes for an object as it stands: a valid upper-case object name of at
+// most ten characters, no special value.
+bool IsHostObjectName(const CString& name);
 // The name contains "QSYS" anywhere (QSYS2, QSYSINC, MYQSYSLIB) or is "QTEMP".
 bool IsSystemLibrary(const CString& library);
 // Every character one of A-Z, 0-9 and "*"; "" passes.

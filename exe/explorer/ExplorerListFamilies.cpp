@@ -41,11 +41,6 @@ CString ListJobText(CFolder& folder)
 
 namespace ListCommands
 {
-bool IsValidHostName(const CString& name)
-{
-    return !name.IsEmpty() && name.GetLength() <= kObjectNameLength && IsValidObjectName(name, false);
-}
-
 std::vector<CFolder*> SelectedFolders(CVantrelListView& list, bool& complete)
 {
     complete = true;

@@ -58,7 +58,6 @@ namespace ListCommands
 constexpr int kObjectNameLength = 10;
 // The component of the spooled-file copies the list starts.
 constexpr int kSpooledFileComponent = 11;
-bool IsValidHostName(const CString& name);
 // The folders of the selected rows in list order; a row whose folder cannot be obtained
 // ends the walk with complete false.
 std::vector<CFolder*> SelectedFolders(CVantrelListView& list, bool& complete);

@@ -12,6 +12,7 @@
 #include "FolderLib.h"
 #include "FolderLinks.h"
 #include "FolderSection.h"
+#include "HostNames.h"
 #include "JobHelpers.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -58,7 +59,7 @@ void StopJobWaitCollection(CVantrelListView& list, IJobWaitCollectionFolder& col
     const CString name10 = collection.GetCollectionName();
     if (IsJobActive(session, name, user, number))
     {
-        if (!ListCommands::IsValidHostName(library) || !ListCommands::IsValidHostName(name10))
+        if (!IsHostObjectName(library) || !IsHostObjectName(name10))
             return;
         CRemoteCommand::AddCommand(list.GetListSystemName(),
                                    "QSYS/ENDVK COL(" + ClWord(name10) + ") LIB(" + ClWord(library) + ") ",
@@ -222,7 +223,7 @@ void OnRunADDZKMUSR(CVantrelListView& list, UINT)
         if (auto* user = dynamic_cast<IUserProfileFolder*>(folder))
         {
             const CString name = user->GetUserName().Trim();
-            if (ListCommands::IsValidHostName(name))
+            if (IsHostObjectName(name))
                 CRemoteCommand::AddCommand(list.GetListSystemName(),
                                            "QZKMGUI/ADDZKMUSR USERNAME(" + ClWord(name) + ") ",
                                            "Authorities granted to user " + name);

@@ -10,6 +10,7 @@
 #include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "FolderLib.h"
+#include "HostNames.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "VantrelInputDlg.h"
@@ -110,7 +111,7 @@ void OnGrantAuthority(CVantrelListView& list, UINT)
                            "Note: All active collections/jobs accessing this data must be ended before using this "
                            "option.  Some errors are normal, since not all file types will exist in a library.",
                            "Library", CString(), &list, 0, TRUE, TRUE, ListCommands::kObjectNameLength);
-    if (input.DoModal() != IDOK || !ListCommands::IsValidHostName(input.m_strValue))
+    if (input.DoModal() != IDOK || !IsHostObjectName(input.m_strValue))
         return;
     const CString library = input.m_strValue;
     std::vector<int> rows;

@@ -4,6 +4,7 @@
 
 #include "AppLog.h"
 #include "FolderMonitor.h"
+#include "HostNames.h"
 #include "MonitorSystems.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
@@ -29,7 +30,7 @@ void OnHoldMonitor(CVantrelListView& list, UINT)
     if (!monitor)
         return;
     const MonitorRecord& record = monitor->GetRecord();
-    if (!ListCommands::IsValidHostName(record.m_strMonitor))
+    if (!IsHostObjectName(record.m_strMonitor))
         return;
     CString completion;
     const CString command = CVantrelTreeView::BuildMonitorHoldCommand(
@@ -49,7 +50,7 @@ void EndMonitor(CVantrelListView& list, UINT id)
     for (const int row : rows)
     {
         auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(row));
-        if (!monitor || !ListCommands::IsValidHostName(monitor->GetRecord().m_strMonitor))
+        if (!monitor || !IsHostObjectName(monitor->GetRecord().m_strMonitor))
             continue;
         const CString name = monitor->GetRecord().m_strMonitor;
         const TreeHelperTexts::MonitorEndRequest request =

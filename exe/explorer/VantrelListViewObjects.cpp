@@ -11,6 +11,7 @@
 #include "ExplorerObjectTexts.h"
 #include "FolderBaseMember.h"
 #include "FolderLib.h"
+#include "HostNames.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
 #include "TreeLinks.h"
@@ -183,12 +184,12 @@ void OnCopyMoveObjects(CVantrelListView& list, UINT id)
         return;
     TrimUpper(target.library);
     TrimUpper(target.newName);
-    if (!ListCommands::IsValidHostName(target.library))
+    if (!IsHostObjectName(target.library))
     {
         list.SetError("The value provided '" + target.library + "' is not a valid library name.", 0);
         return;
     }
-    if (!target.newName.IsEmpty() && !ListCommands::IsValidHostName(target.newName))
+    if (!target.newName.IsEmpty() && !IsHostObjectName(target.newName))
     {
         list.SetError("The value provided '" + target.newName + "' is not a valid object name.", 0);
         return;

@@ -4,6 +4,7 @@
 
 #include "Folder.h"
 #include "FolderKinds.h"
+#include "HostNames.h"
 #include "RemoteDBCommand.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
@@ -25,7 +26,7 @@ void OnPCFixSummaryRecord(CVantrelListView& list, UINT)
             continue;
         const CString library = snapshot->GetSnapshotLibrary().Trim();
         const CString file = snapshot->GetSnapshotFile().Trim();
-        if (!ListCommands::IsValidHostName(library) || !ListCommands::IsValidHostName(file))
+        if (!IsHostObjectName(library) || !IsHostObjectName(file))
             continue;
         CRemoteDBCommand::AddCommand(
             list.GetListSystemName(), CVantrelTreeView::BuildFixSummaryRecordStatement(library, file),

@@ -11,6 +11,7 @@
 #include "FolderSaveFile.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
+#include "HostNames.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
@@ -43,7 +44,7 @@ void SaveSeveralLibraries(CVantrelListView& list)
         return;
     CString target = input.m_strValue;
     TrimUpper(target);
-    if (!ListCommands::IsValidHostName(target))
+    if (!IsHostObjectName(target))
         return;
     CVantrelRPC* session = Session(list);
     std::vector<int> rows;

@@ -3,6 +3,7 @@
 #include "ExplorerListFamilies.h"
 
 #include "FolderScheduledJob.h"
+#include "HostNames.h"
 #include "Quoting.h"
 #include "VantrelListView.h"
 #include "VantrelRPC.h"
@@ -48,7 +49,7 @@ void OnHoldScheduledJob(CVantrelListView& list, UINT)
             continue;
         const CString job = CString(entry->m_strJob).Trim();
         const CString number = CString(entry->m_strEntryNumber).Trim();
-        if (!ListCommands::IsValidHostName(job) || !IsEntryNumber(number))
+        if (!IsHostObjectName(job) || !IsEntryNumber(number))
             continue;
         const CString verb = entry->GetValue(kStatusColumn) == "Scheduled" ? "HLDJOBSCDE" : "RLSJOBSCDE";
         if (session->RunCommand(list.GetListSystemName(),

@@ -52,12 +52,6 @@ CString Trimmed(CString text)
     return text;
 }
 
-// Only a host name goes into the library commands.
-bool IsLibraryName(const CString& name)
-{
-    return name.GetLength() <= 10 && IsValidObjectName(name, false);
-}
-
 CString AnalysisEntry(const CString& library, const CString& member, const CString& release)
 {
     CString entry = PadOrTruncate(library, 10) + PadOrTruncate(member, 10) + PadOrTruncate(release, 3);
@@ -90,7 +84,7 @@ int CFolderLib::CopyLibrary()
     if (!dialog || !dialog(m_strSystem, m_strLibName, target))
         return 0;
     TrimUpper(target);
-    if (!IsLibraryName(target))
+    if (!IsHostObjectName(target))
         return 0;
     const CString create = LibraryExists(GetRPCConnection(), target) ? "*NO" : "*YES";
     CRemoteCommand::AddCommand(m_strSystem,
@@ -110,7 +104,7 @@ int CFolderLib::Rename(const CString& /*name*/)
     if (!dialog || !dialog(m_strSystem, m_strLibName, "*LIB", newName))
         return 0;
     TrimUpper(newName);
-    if (!IsLibraryName(newName))
+    if (!IsHostObjectName(newName))
         return 0;
     CRemoteCommand::AddCommand(m_strSystem,
                                "QSYS/RNMOBJ OBJ(QSYS/" + m_strLibName + ") OBJTYPE(*LIB) NEWOBJ(" + newName + ")",

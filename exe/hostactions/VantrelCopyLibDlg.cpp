@@ -4,9 +4,10 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CopyRenameIds.h"
+#include "FieldTips.h"
 #include "FolderLinks.h"
 #include "GridPlacement.h"
-#include "VantrelCopyCollectionDlg.h"
+#include "HostNames.h"
 #include "WinApp.h"
 #include "WindowRouting.h"
 
@@ -20,8 +21,10 @@ namespace
 {
 constexpr int kCopyLibErrorKind = 0;
 
-const char* const kLibraryTip = "Displays the name of the library to be copied.";
-const char* const kTargetTip = "The name of the library to copy the library to.";
+const FieldTip kCopyLibTips[] = {
+    {IDC_CPYLIB_FROM, IDC_CPYLIB_FROM_LABEL, "Displays the name of the library to be copied."},
+    {IDC_CPYLIB_TO, IDC_CPYLIB_TO_LABEL, "The name of the library to copy the library to."},
+};
 } // namespace
 
 CVantrelCopyLibDlg::CVantrelCopyLibDlg(const CString& system, const CString& library, CWnd* parent)
@@ -51,10 +54,7 @@ BOOL CVantrelCopyLibDlg::OnInitDialog()
 {
     SetSmallIcon(IDI_COPY_LIBRARY);
     CVantrelDlg::OnInitDialog();
-    for (const UINT id : {IDC_CPYLIB_FROM_LABEL, IDC_CPYLIB_FROM})
-        AddToolTip(static_cast<int>(id), kLibraryTip, 0);
-    for (const UINT id : {IDC_CPYLIB_TO_LABEL, IDC_CPYLIB_TO})
-        AddToolTip(static_cast<int>(id), kTargetTip, 0);
+    AddFieldTips(*this, kCopyLibTips);
     UpdateData(FALSE);
     ClearLoadingMessage();
     return TRUE;
@@ -98,7 +98,7 @@ void CVantrelCopyLibDlg::OnOK()
         m_strTargetLibrary.MakeUpper();
         UpdateData(FALSE);
         // Whether it exists is left to the copy, which makes it when it does not.
-        if (!CVantrelCopyCollectionDlg::IsHostObjectName(m_strTargetLibrary))
+        if (!IsHostObjectName(m_strTargetLibrary))
         {
             ShowMessageBox(GetSafeHwnd(), "The new library name is invalid.", MB_OK, CString(), kCopyLibErrorKind,
                            static_cast<int>(IDC_CPYLIB_TO), FALSE);

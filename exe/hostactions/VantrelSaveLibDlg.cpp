@@ -26,7 +26,6 @@ constexpr const char* kPrefSaveFile = "SaveFile";
 constexpr const char* kPrefSaveLibrary = "SaveLib";
 constexpr const char* kPrefTargetRelease = "TGTRLS";
 constexpr const char* kPrefCompression = "DTACPR";
-constexpr int kHostNameLength = 10;
 
 const char* const kCompressions[] = {"*NO", "*YES", "*LOW", "*MEDIUM", "*HIGH"};
 
@@ -41,12 +40,6 @@ const FieldTip kSaveLibTips[] = {
     {IDC_SAVELIB_COMPRESSION, IDC_SAVELIB_COMPRESSION_LABEL,
      "Specifies the data compression (DTACPR) parameter from the SAVLIB command."},
 };
-
-// The names go into CL commands as they stand: only a host object name may.
-bool IsSaveFileName(const CString& name)
-{
-    return name.GetLength() <= kHostNameLength && IsValidObjectName(name, false);
-}
 } // namespace
 
 CVantrelSaveLibDlg::CVantrelSaveLibDlg(const CString& system, const CString& library, CWnd* parent)
@@ -156,7 +149,7 @@ void CVantrelSaveLibDlg::OnOK()
         m_strLibrary.Trim();
         // The base's OK reads the controls again: they show the names as they are used.
         UpdateData(FALSE);
-        if (!IsSaveFileName(m_strSaveFileLibrary) || !IsSaveFileName(m_strSaveFile))
+        if (!IsHostObjectName(m_strSaveFileLibrary) || !IsHostObjectName(m_strSaveFile))
         {
             SetError("The save file specified is not correct.", 0, static_cast<int>(IDC_SAVELIB_SAVF), 0, FALSE, FALSE);
             return;

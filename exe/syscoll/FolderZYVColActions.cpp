@@ -24,11 +24,6 @@ const char* const kCreatedText = "Collection created successfully";
 const char* const kCreateErrorCaption = "ZYV - Create Collection Error";
 constexpr int kNameLength = 10;
 
-bool IsHostName(const CString& name)
-{
-    return name.GetLength() <= kNameLength && IsValidObjectName(name, false);
-}
-
 // QDATFMT, QDATSEP and QTIMSEP of the host, in that order; empty ones when unknown.
 std::array<CString, 3> DateSystemValues(CVantrelRPC* session)
 {
@@ -66,12 +61,12 @@ void CFolderZYVCol::CopyCollection(const CString& library, const CString& newNam
     if (copyName.IsEmpty())
         copyName = name;
     // Both go into a host command as they stand: only object names pass.
-    if (!IsHostName(target))
+    if (!IsHostObjectName(target))
     {
         SetMessage("Target library is not a valid name.", 2);
         return;
     }
-    if (!IsHostName(copyName))
+    if (!IsHostObjectName(copyName))
     {
         SetMessage("Target member is not a valid name.", 2);
         return;

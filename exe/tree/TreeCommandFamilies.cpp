@@ -57,9 +57,4 @@ int ReleaseNumber(const CString& release)
         return 0;
     return std::atoi(text.c_str());
 }
-bool IsValidLibraryName(const CString& name)
-{
-    constexpr int kLibraryNameLength = 10;
-    return IsValidObjectName(name, false) && name.GetLength() <= kLibraryNameLength;
-}
 } // namespace TreeCommands

@@ -45,6 +45,4 @@ void StartRemoteCommands(CVantrelTreeView& tree);
 void StartSqlCommands(CVantrelTreeView& tree);
 // The host's release text as a number; text that is not a number counts as 0.
 int ReleaseNumber(const CString& release);
-// A library name: a host object name of at most 10 characters, upper case.
-bool IsValidLibraryName(const CString& name);
 } // namespace TreeCommands

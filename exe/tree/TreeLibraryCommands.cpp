@@ -111,7 +111,7 @@ CString CVantrelTreeView::BuildCreateLibraryCommand(const NewLibraryValues& valu
     name = values.m_strName;
     name.Trim();
     name.MakeUpper();
-    if (!TreeCommands::IsValidLibraryName(name))
+    if (!IsHostObjectName(name))
     {
         error = "The value provided '" + name + "' is not a valid library name.";
         return CString();

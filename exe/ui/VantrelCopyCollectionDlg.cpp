@@ -21,7 +21,6 @@ namespace
 {
 constexpr const char* kRefreshCCAKey = "RefreshCCA";
 constexpr const char* kServerLibrary = "ROVADEZ";
-constexpr int kHostNameLength = 10;
 constexpr int kErrorKind = 0;
 } // namespace
 
@@ -39,11 +38,6 @@ CString CVantrelCopyCollectionDlg::MoveCommandFor(const CString& component)
         if (component == code)
             return "MOV" + component + "COL";
     return CString();
-}
-
-bool CVantrelCopyCollectionDlg::IsHostObjectName(const CString& name)
-{
-    return name.GetLength() <= kHostNameLength && IsValidObjectName(name, false);
 }
 
 BOOL CVantrelCopyCollectionDlg::OnInitDialog()

@@ -34,8 +34,6 @@ public:
     // The move command of a component in the server library ("MOVVKCOL"); "" for kinds
     // without a move check.
     static CString MoveCommandFor(const CString& component);
-    // A name the host takes as an object name: at most 10 characters.
-    static bool IsHostObjectName(const CString& name);
 
     CString m_strTargetLibrary;
     CString m_strNewName;

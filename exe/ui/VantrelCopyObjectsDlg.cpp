@@ -20,13 +20,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kObjectNameLength = 10;
 constexpr int kObjectErrorKind = 0;
-
-bool IsHostName(const CString& name)
-{
-    return name.GetLength() <= kObjectNameLength && IsValidObjectName(name, false);
-}
 } // namespace
 
 CVantrelCopyObjectsDlg::CVantrelCopyObjectsDlg(const CString& system, std::vector<IFolderListItem*> objects,
@@ -116,13 +110,13 @@ BOOL CVantrelCopyObjectsDlg::AcceptNames()
     m_strNewName.MakeUpper();
     UpdateData(FALSE);
     // With several objects each keeps its own name: the field is hidden and not read.
-    if (!m_bMove && m_objects.size() == 1 && !IsHostName(m_strNewName))
+    if (!m_bMove && m_objects.size() == 1 && !IsHostObjectName(m_strNewName))
     {
         ShowMessageBox(GetSafeHwnd(), "The object name specified is not valid.", MB_OK, CString(), kObjectErrorKind,
                        static_cast<int>(IDC_OBJ_NAME), FALSE);
         return FALSE;
     }
-    if (!IsHostName(m_strTargetLibrary))
+    if (!IsHostObjectName(m_strTargetLibrary))
     {
         ShowMessageBox(GetSafeHwnd(), m_bMove ? "The move to library is invalid" : "The copy to library is invalid",
                        MB_OK, CString(), kObjectErrorKind, static_cast<int>(IDC_OBJ_LIBRARY), FALSE);

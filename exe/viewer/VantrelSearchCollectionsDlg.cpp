@@ -45,11 +45,6 @@ bool IsLibraryFilter(const CString& filter)
         stem = stem.Left(stem.GetLength() - 1);
     return filter.GetLength() <= kSearchNameLength && IsValidObjectName(stem, false);
 }
-
-bool IsLibraryName(const CString& library)
-{
-    return library.GetLength() <= kSearchNameLength && IsValidObjectName(library, false);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVantrelSearchCollectionsDlg, CVantrelDlg)
@@ -70,7 +65,7 @@ CVantrelSearchCollectionsDlg::~CVantrelSearchCollectionsDlg()
     CString library = m_strOutputLibrary;
     library.Trim();
     library.MakeUpper();
-    if (IsLibraryName(library))
+    if (IsHostObjectName(library))
         CVantrelPreferences::SetString(OutputLibraryKey(m_iComponentType), library, TRUE);
 }
 
@@ -216,7 +211,7 @@ BOOL CVantrelSearchCollectionsDlg::CheckValues()
                  IDC_SRCH_FILTER, 0, FALSE, FALSE);
         return FALSE;
     }
-    if (!IsLibraryName(m_strOutputLibrary))
+    if (!IsHostObjectName(m_strOutputLibrary))
     {
         SetError("Library " + m_strOutputLibrary + " is not a valid name.", 0, IDC_SRCH_OUTPUT, 0, FALSE, FALSE);
         return FALSE;

@@ -29,6 +29,11 @@ TEST_F(HostNamesTest, ObjectAndLibraryNames)
         EXPECT_EQ(IsValidObjectName(c.name, false), c.upperOnly) << c.name;
         EXPECT_EQ(IsValidObjectName(c.name, true), c.lowerAllowed) << c.name;
     }
+    // What the host takes as an object's name: ten characters at most, no special value.
+    for (const char* name : {"ABCDEFGHIJ", "#LIB_1.A", "Q"})
+        EXPECT_TRUE(IsHostObjectName(name)) << name;
+    for (const char* name : {"ABCDEFGHIJK", "", "lib", "*LIBL", "X) CRTLIB(*NO"})
+        EXPECT_FALSE(IsHostObjectName(name)) << name;
 
     for (const char* library : {"QSYS", "QSYS2", "QSYSINC", "MYQSYSLIB", "QTEMP"})
         EXPECT_TRUE(IsSystemLibrary(library)) << library;
