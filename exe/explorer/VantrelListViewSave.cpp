@@ -81,17 +81,8 @@ void OnSaveLibrary(CVantrelListView& list, UINT)
         SaveSeveralLibraries(list);
         return;
     }
-    const CString library = list.GetLibraryName();
-    const auto dialog = SaveLibraryDialogLink().Get();
-    if (library.IsEmpty() || !dialog)
-        return;
-    SaveChoice choice;
-    if (!dialog(&list, {list.GetListSystemName(), library, CString(), CString(), CString()}, choice))
-        return;
-    CRemoteCommand::AddCommand(list.GetListSystemName(), choice.command,
-                               "Saved library '" + library + "' to save file " + choice.saveFileLibrary + "/" +
-                                   choice.saveFile);
-    ListCommands::StartRemoteCommands(list);
+    if (QueueLibrarySave(&list, list.GetListSystemName(), list.GetLibraryName()))
+        ListCommands::StartRemoteCommands(list);
 }
 
 void OnSaveObjects(CVantrelListView& list, UINT)

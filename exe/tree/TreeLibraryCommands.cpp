@@ -26,17 +26,8 @@ void SaveSelectedLibrary(CVantrelTreeView& tree, UINT)
         return;
     CBusyGuard<CVantrelTreeView> guard(&tree, FALSE);
     auto* library = dynamic_cast<CFolderLib*>(tree.GetSelectedFolder());
-    const auto dialog = SaveLibraryDialogLink().Get();
-    if (!library || !dialog)
-        return;
-    const CString name = library->GetLibraryName();
-    SaveChoice choice;
-    if (!dialog(&tree, {tree.m_strSystemName, name, CString(), CString(), CString()}, choice))
-        return;
-    CRemoteCommand::AddCommand(tree.m_strSystemName, choice.command,
-                               "Saved library '" + name + "' to save file " + choice.saveFileLibrary + "/" +
-                                   choice.saveFile);
-    TreeCommands::StartRemoteCommands(tree);
+    if (library && QueueLibrarySave(&tree, tree.m_strSystemName, library->GetLibraryName()))
+        TreeCommands::StartRemoteCommands(tree);
 }
 
 // A folder operation's return code: 1 done (the folder is read again), 2 statements queued,

@@ -1,5 +1,7 @@
 #include "TreeLinks.h"
 
+#include "RemoteCommand.h"
+
 platform::Hook<NewLibraryDialog>& NewLibraryDialogLink()
 {
     static platform::Hook<NewLibraryDialog> link;
@@ -10,6 +12,18 @@ platform::Hook<SaveDialog>& SaveLibraryDialogLink()
 {
     static platform::Hook<SaveDialog> link;
     return link;
+}
+
+bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& library)
+{
+    const auto dialog = SaveLibraryDialogLink().Get();
+    SaveChoice choice;
+    if (library.IsEmpty() || !dialog || !dialog(parent, {system, library, CString(), CString(), CString()}, choice))
+        return false;
+    CRemoteCommand::AddCommand(system, choice.command,
+                               "Saved library '" + library + "' to save file " + choice.saveFileLibrary + "/" +
+                                   choice.saveFile);
+    return true;
 }
 
 platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink()

@@ -45,6 +45,9 @@ struct SaveChoice
 using SaveDialog = bool(CWnd* parent, const SaveRequest& request, SaveChoice& choice);
 // The save-library dialog, opened by the tree's and the explorer list's commands.
 platform::Hook<SaveDialog>& SaveLibraryDialogLink();
+// The library's save through that dialog over the parent: on OK its SAVLIB is queued on the
+// remote command queue for the system. True when it was; the caller starts the worker.
+bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& library);
 
 // The end-subsystem dialog for the subsystem: true on OK with its ENDSBS command, the
 // subsystem written "<<NAME>>" wherever it goes.
