@@ -39,8 +39,9 @@ BOOL CPexDfnPageGen::OnInitDialog()
     UpdateData(FALSE);
     if (m_editInfo.GetSafeHwnd())
     {
-        // The columns of the text line up only in the fixed-pitch font.
-        if (m_bUseFixedFont)
+        // The columns of the text line up only in the fixed-pitch font, which replaces the
+        // program font the base page gave every control.
+        if (CAppPropertyPage::m_pFont)
             m_editInfo.SetFont(CVantrelPreferences::GetFixedFont(), TRUE);
         m_editInfo.SetSel(0, 0);
         m_editInfo.LineScroll(-m_editInfo.GetFirstVisibleLine());

@@ -1,14 +1,17 @@
 // The definition properties sheet offscreen: its titles, and the general page showing a
 // definition's summary or a filter's description from its first line, read-only.
+#include "PexDfnSheet.h"
+#include "FontConversion.h"
 #include "PexDfnData.h"
 #include "PexDfnFixtures.h"
-#include "PexDfnSheet.h"
 #include "PexFtrData.h"
 #include "SheetTestSupport.h"
 #include "TraceResourceIds.h"
+#include "VantrelFont.h"
 #include "VantrelPreferences.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QWidget>
 
 using PexDfnSheetTest = SheetFixture;
 
@@ -46,6 +49,10 @@ TEST_F(PexDfnSheetTest, TheTitleNamesTheSystemUnlessExcluded)
 
 TEST_F(PexDfnSheetTest, TheGeneralPageShowsTheSummaryFromItsFirstLine)
 {
+    // The main window loads the program's fonts at start; the fixture has no main window.
+    CVantrelFont* fixedFont = CVantrelPreferences::GetFixedFont();
+    if (!fixedFont->GetSafeHandle())
+        fixedFont->Load("FixedFont", FALSE, 96);
     auto record = PexDfnFixtures::Trace("740");
     for (int i = 0; i < 60; ++i)
         record->m_arrTasks.push_back(CTaskData{CString::Formatted("TASK%02d", i), CString()});
@@ -63,6 +70,11 @@ TEST_F(PexDfnSheetTest, TheGeneralPageShowsTheSummaryFromItsFirstLine)
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 0);
     EXPECT_EQ(page.m_editInfo.GetFirstVisibleLine(), 0);
+    // The summary's columns line up in the fixed-pitch font; the heading keeps the program font.
+    const QFont fixed = QFontFromHandle(static_cast<HFONT>(*fixedFont));
+    EXPECT_TRUE(page.m_editInfo.GetWidget()->font() == fixed)
+        << page.m_editInfo.GetWidget()->font().toString().toStdString() << " / " << fixed.toString().toStdString();
+    EXPECT_FALSE(page.GetDlgItem(IDC_PEX_DFN_HEADING)->GetWidget()->font() == fixed);
     // The text is the user's to read, not to change.
     QTest::keyClicks(page.m_editInfo.GetWidget(), "xyz");
     EXPECT_EQ(ControlText(page, IDC_PEX_DFN_INFO), summary);
