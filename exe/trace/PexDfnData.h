@@ -14,6 +14,7 @@
 
 class CPexColData;
 class CPexDfnBytes;
+class CVantrelRPC;
 
 class CEventInfo
 {
@@ -139,6 +140,9 @@ public:
     // Removes the stored definition and adds this one; when the host refuses the new one,
     // the old one is added back and errorText says so.
     BOOL ReplaceDefinition(const CString& name, CString& errorText);
+    // The same for any add command of the name, on the session of the system.
+    static BOOL ReplaceStoredDefinition(CVantrelRPC* session, const CString& system, const CString& name,
+                                        const CString& addCommand, CString& errorText);
     void SetJobsFromList(const CString& text);
     // The records of a stored member as its user space holds them: FALSE when they are not
     // read, and the bytes marked failed when a field lies outside them.

@@ -440,6 +440,12 @@ BOOL CPexDfnData::ReplaceDefinition(const CString& name, CString& errorText)
         errorText = "No connection";
         return FALSE;
     }
+    return ReplaceStoredDefinition(session, m_strSystem, name, GetAddCommand(), errorText);
+}
+
+BOOL CPexDfnData::ReplaceStoredDefinition(CVantrelRPC* session, const CString& system, const CString& name,
+                                          const CString& addCommand, CString& errorText)
+{
     if (!IsValidObjectName(name, false))
     {
         errorText = kSaveFailed;
@@ -451,26 +457,25 @@ BOOL CPexDfnData::ReplaceDefinition(const CString& name, CString& errorText)
     if (existed)
     {
         CPexDfnData stored(nullptr, CString());
-        if (stored.ReadDefinition(m_strSystem, name))
+        if (stored.ReadDefinition(system, name))
             previous = stored.GetAddCommand();
     }
     // A stored definition that cannot be removed stays, and nothing is added.
-    if (session->RunCommand(m_strSystem, "QSYS/RMVPEXDFN DFN(" + name + ")") != 0 && existed)
+    if (session->RunCommand(system, "QSYS/RMVPEXDFN DFN(" + name + ")") != 0 && existed)
     {
         errorText = kRemoveFailed + name;
         ClearObjectCheckCache(TRUE);
         return FALSE;
     }
-    const BOOL added = session->RunCommand(m_strSystem, GetAddCommand()) == 0;
+    const BOOL added = session->RunCommand(system, addCommand) == 0;
     ClearObjectCheckCache(TRUE);
     if (added)
         return TRUE;
     const CString refused = session->GetHostMessages();
     errorText = kSaveFailed;
     if (!previous.IsEmpty())
-        errorText += session->RunCommand(m_strSystem, previous) == 0
-                         ? ".  The previous definition was put back."
-                         : ".  The previous definition could not be put back.";
+        errorText += session->RunCommand(system, previous) == 0 ? ".  The previous definition was put back."
+                                                                : ".  The previous definition could not be put back.";
     if (!refused.IsEmpty())
         errorText += "\r\n" + refused;
     ClearObjectCheckCache(TRUE);

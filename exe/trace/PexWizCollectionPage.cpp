@@ -136,21 +136,14 @@ BOOL CPexWizCollectionPage::StartCollection()
             data.m_strName = stored;
             add.Replace("DFN(" + name + ")", "DFN(" + stored + ")");
         }
-        const bool removable = MemberExists(session, CPexDfnData::kLibrary, CPexDfnData::kFile, stored);
-        const bool removed =
-            !removable || session->RunCommand(data.m_strSystem, "QSYS/RMVPEXDFN DFN(" + stored + ")") == 0;
-        // The object checks remember the member's absence; the commands change it.
-        ClearObjectCheckCache(TRUE);
-        if (!removed)
+        // The stored definition of the name is replaced; a refused add puts it back.
+        CString error;
+        if (!CPexDfnData::ReplaceStoredDefinition(session, data.m_strSystem, stored, add, error))
         {
-            ShowError("Definition " + stored + " could not be removed.");
-            return FALSE;
-        }
-        const bool added = session->RunCommand(data.m_strSystem, add) == 0;
-        ClearObjectCheckCache(TRUE);
-        if (!added)
-        {
-            ShowError(kCreateFailed);
+            if (error.Find(CPexDfnData::kRemoveFailed) == 0)
+                ShowError("Definition " + stored + " could not be removed.");
+            else
+                ShowError(CString(kCreateFailed) + "  " + error);
             return FALSE;
         }
     }

@@ -228,6 +228,46 @@ TEST_F(PexWizCollectionUserPathTest, FinishAsksAboutTheActiveSamplingIntervalAnd
     EXPECT_TRUE(SessionRunning("WIZBAD", "QCPU"));
 }
 
+// A definition the host refuses leaves the stored one of its name as it was, and the
+// finish page says so.
+TEST_F(PexWizCollectionUserPathTest, ARefusedDefinitionPutsBackTheOneOfItsName)
+{
+    Run("QSYS/RMVPEXDFN DFN(QCPU)");
+    ASSERT_EQ(Run("QSYS/ADDPEXDFN DFN(QCPU) TYPE(*PROFILE) TEXT('Kept by the host')"), 0);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS"), nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(Shown<CPexWizCollectionWelcome>(*sheet), nullptr);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZKEEP");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    // *CPU with no trace storage: the host refuses MAXSTG(0).
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    data->m_bUseExistingDefinition = FALSE;
+    data->m_strName = "*CPU";
+    data->m_iDefinitionType = 0;
+    data->m_strMaxDataGB = "0";
+    AnswerInline(*finish, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
+    ASSERT_TRUE(PumpUntil([&] { return MessageLine(*finish).Find(CPexWizCollectionPage::kCreateFailed) == 0; }, 30000))
+        << MessageLine(*finish).GetString();
+    EXPECT_GE(MessageLine(*finish).Find("The previous definition was put back."), 0)
+        << MessageLine(*finish).GetString();
+    EXPECT_EQ(HostedCollectionWizard(), sheet);
+    EXPECT_FALSE(SessionRunning("WIZKEEP", "QCPU"));
+    CPexDfnData kept(nullptr, CString());
+    ASSERT_TRUE(kept.ReadDefinition(kSystem, "QCPU"));
+    EXPECT_EQ(kept.m_iType, CPexDfnData::kTypeProfile);
+    EXPECT_EQ(kept.m_strText, "'Kept by the host'");
+    Run("QSYS/RMVPEXDFN DFN(QCPU)");
+}
+
 // The advanced options check against the host in order; a refused OK changes nothing of
 // the record, so Cancel afterwards keeps what was there.
 TEST_F(PexWizCollectionUserPathTest, TheAdvancedOptionsWriteTheRecordOnlyWhenEveryCheckPasses)
