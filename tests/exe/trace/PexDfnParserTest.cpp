@@ -77,6 +77,16 @@ TEST(PexDfnParserTest, SimpleKeywordsSetTheirFields)
         EXPECT_EQ(parsed->m_strInterval, c.interval) << c.command;
         EXPECT_FALSE(parsed->m_bIntervalVary) << c.command;
     }
+
+    // Parentheses that never balance: a value runs to the last ")" of the text, and a
+    // keyword with no ")" after it has no value.
+    const auto unbalanced = Parsed(" DFN(OPEN TYPE(*TRACE) MAXSTG(100");
+    EXPECT_EQ(unbalanced->m_strName, "OPEN TYPE(*TRACE");
+    EXPECT_EQ(unbalanced->m_iType, CPexDfnData::kTypeTrace);
+    EXPECT_EQ(unbalanced->m_strMaxStg, "500000");
+    const auto unclosedText = Parsed(" TEXT('No end) TYPE(*PROFILE");
+    EXPECT_EQ(unclosedText->m_strText, "") << "the quote runs to the end, so no \")\" closes TEXT";
+    EXPECT_EQ(unclosedText->m_iType, CPexDfnData::kTypeStats);
 }
 
 TEST(PexDfnParserTest, JobElementsGiveTheirJobsAndTheJobChoice)

@@ -83,6 +83,12 @@ TEST(PexFtrDataTest, TheCommandGroupsCriteriaByKind)
 {
     const CPexFtrData header = Filter("HDRONLY", {}, "It's empty");
     EXPECT_EQ(header.GetAddFilterCommand(), "QSYS/ADDPEXFTR FTR(HDRONLY)  TEXT('Its empty') ");
+    // A blank operator is kept as read; only "Equal" opens a group with *EQ.
+    const CPexFtrData blank = Filter("BLANKOP", {Single("DSK", "   ", "7"), Single("DSK", "*EQ", "8")});
+    ASSERT_EQ(blank.m_arrCriteria.size(), 2u);
+    EXPECT_EQ(blank.m_arrCriteria[0].m_strOperator, "");
+    EXPECT_EQ(blank.GetAddFilterCommand(), "QSYS/ADDPEXFTR FTR(BLANKOP)  DSKFTR(*NE (7 8 ))  TEXT('Mixed filter') ");
+    EXPECT_GE(blank.GetDescription().Find("\r\nDisk filter:\r\n Relational operator . . . . . \r\n\r\n"), 0);
     const CPexFtrData filter =
         Filter("PGMFLT", {Program("PGM", "*EQ", "APPLIB", "ORDENTRY", "", "main", "*PGM"),
                           Program("PTR", "*EQ", "A", "T1", "M", "*ALL", "*PGM", "*ENTRY"), Single("MEM", "*NE", "2"),

@@ -3,6 +3,7 @@
 // definition rebuilt from a collection's files, the stored filters and the properties
 // sheet shown over the real main window.
 #include "CButton.h"
+#include "HostApiWrappers.h"
 #include "PexColData.h"
 #include "PexCollection.h"
 #include "PexDfnData.h"
@@ -12,6 +13,7 @@
 #include "TraceHostSuite.h"
 #include "TraceResourceIds.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -32,6 +34,18 @@ int CountOf(const std::string& answer)
     return std::atoi(answer.substr(answer.rfind(' ') + 1).c_str());
 }
 
+// A golden file keeps one line per line; the text's own line ends are CR LF.
+CString Golden(const char* name)
+{
+    QFile file(QStringLiteral(VANTREL_TRACE_GOLDEN_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return CString();
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return CString(text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
 CString Events(const CEventInfoArray& list)
 {
     CString text;
@@ -43,6 +57,17 @@ CString Events(const CEventInfoArray& list)
 
 class TraceDefinitionHostTest : public TraceHostSuite
 {
+protected:
+    // The user spaces in the QTEMP of the session's job, the listing's own space among them.
+    int SpacesInQTemp()
+    {
+        CVantrelRPC* session = Session();
+        if (!session || !ListObjects_QUSLOBJ(session, m_spaces, "*ALL      QTEMP     ", "*USRSPC", "OBJL0100"))
+            return -1;
+        return m_spaces.m_iCount;
+    }
+
+    UserSpaceList m_spaces;
 };
 
 TEST_F(TraceDefinitionHostTest, ASavedDefinitionReadsBackToTheSameCommand)
@@ -105,6 +130,44 @@ TEST_F(TraceDefinitionHostTest, ARefusedSaveKeepsThePreviousDefinition)
     ASSERT_EQ(Run("QSYS/ADDPEXDFN BYPOS TYPE(*PROFILE) TEXT('Positional')"), 0);
     EXPECT_EQ(Stored("BYPOS")->m_strName, "BYPOS");
     EXPECT_EQ(Run("QSYS/RMVPEXDFN BYPOS"), 0);
+}
+
+TEST_F(TraceDefinitionHostTest, EveryReadDeletesItsSpaceAndABrokenMemberSaysSoInTheMessageBar)
+{
+    // BROKEN: one record of the binary layout whose body position (90000) lies far past its 80 bytes.
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(QUSRSYS/QAPEXDFN) MBR(BROKEN)"), 0);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H83BROKEN", nullptr);
+    ASSERT_TRUE(
+        RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H83BROKEN FOR QUSRSYS/QAPEXDFN(BROKEN)", nullptr));
+    const CString record = CString(QString(64, QLatin1Char('0'))) + "00015F90" + CString(QString(88, QLatin1Char('0')));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "INSERT INTO QGPL/H83BROKEN VALUES(X'" + record + "')", nullptr));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H83BROKEN", nullptr);
+
+    const int spaces = SpacesInQTemp();
+    ASSERT_GT(spaces, 0);
+    const struct
+    {
+        const char* name;
+        BOOL read;
+        const char* message;
+    } cases[] = {
+        {"PGMSTATS", TRUE, nullptr},
+        {"OLDBIN", TRUE, nullptr},
+        {"BROKEN", FALSE, CPexDfnData::kUnreadable},
+        {"NOSUCHDFN", FALSE, "The PEX definition selected does not exist"},
+    };
+    for (const auto& c : cases)
+    {
+        m_window->ClearMessageBarTexts();
+        CPexDfnData record(nullptr, CString());
+        EXPECT_EQ(record.ReadDefinition(kSystem, c.name), c.read) << c.name;
+        if (c.message)
+        {
+            EXPECT_TRUE(m_window->ShowsMessageBarText(c.message)) << c.name;
+        }
+        EXPECT_EQ(SpacesInQTemp(), spaces) << c.name << ": no user space of the read stays in QTEMP";
+    }
+    EXPECT_EQ(Run("QSYS/RMVPEXDFN DFN(BROKEN)"), 0);
 }
 
 TEST_F(TraceDefinitionHostTest, TheDemoDefinitionsRead)
@@ -239,7 +302,17 @@ TEST_F(TraceDefinitionHostTest, TheDemoFiltersRead)
     mixed.m_strFilterName = "MIXFLT";
     ASSERT_TRUE(mixed.ReadFilter(kSystem, "MIXFLT", m_window.get()));
     EXPECT_EQ(mixed.m_arrCriteria.size(), 6u);
-    EXPECT_GE(mixed.GetDescription().Find("  Path . . . . . . . . . . . . . '/home/app/orders'\r\n"), 0);
+    EXPECT_EQ(mixed.GetDescription(), Golden("mixflt-description.txt"));
+
+    // A filter of its header row alone: the command holds the name and the text only.
+    ASSERT_EQ(Run("QSYS/ADDPEXFTR FTR(HDRONLY) TEXT('Header only')"), 0);
+    CPexFtrData header;
+    header.m_strFilterName = "HDRONLY";
+    ASSERT_TRUE(header.ReadFilter(kSystem, "HDRONLY", m_window.get()));
+    EXPECT_TRUE(header.m_arrCriteria.empty());
+    EXPECT_EQ(header.GetAddFilterCommand(), "QSYS/ADDPEXFTR FTR(HDRONLY)  TEXT('Header only') ");
+    EXPECT_EQ(header.GetDescription().Find("filter:"), -1);
+    EXPECT_EQ(Run("QSYS/RMVPEXFTR FTR(HDRONLY)"), 0);
 
     // A filter the command adds reads back as it was given.
     ASSERT_EQ(Run("QSYS/ADDPEXFTR FTR(NEWFLT) PGMTRG(L/P M 'init' *PGM *ENTRY) MEMFTR(*NE (2 3)) "
@@ -258,6 +331,13 @@ TEST_F(TraceDefinitionHostTest, TheDemoFiltersRead)
     absent.m_strFilterName = "NOFLT";
     EXPECT_FALSE(absent.ReadFilter(kSystem, "NOFLT", m_window.get()));
     EXPECT_TRUE(m_window->ShowsMessageBarText("The filter 'NOFLT' could not be found"));
+    // A name that is no object name is never put into the alias statement.
+    Control("counter reset");
+    CPexFtrData quoted;
+    quoted.m_strFilterName = "A'B";
+    EXPECT_FALSE(quoted.ReadFilter(kSystem, "A'B", m_window.get()));
+    EXPECT_TRUE(m_window->ShowsMessageBarText("The filter 'A'B' could not be found"));
+    EXPECT_EQ(QString::fromStdString(Control("statements")).count("QAPEXFTR_A"), 0);
 }
 
 TEST_F(TraceDefinitionHostTest, TheSheetShowsAStoredDefinitionOverTheMainWindow)
