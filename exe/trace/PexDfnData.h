@@ -144,6 +144,9 @@ public:
     static BOOL ReplaceStoredDefinition(CVantrelRPC* session, const CString& system, const CString& name,
                                         const CString& addCommand, CString& errorText);
     void SetJobsFromList(const CString& text);
+    // The number of records a copied member's count text gives; -1 when the text is no
+    // number of records above 0 that the space can hold.
+    static int StoredRecordCount(const CString& countText);
     // The records of a stored member as its user space holds them: FALSE when they are not
     // read, and the bytes marked failed when a field lies outside them.
     BOOL ReadStoredBytes(CPexDfnBytes& bytes);

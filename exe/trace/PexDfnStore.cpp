@@ -90,11 +90,9 @@ BOOL CPexDfnData::ReadDefinition(const CString& system, const CString& name)
     BYTE* raw = nullptr;
     if (RetrieveUserSpace_QUSRTVUS(session, space, 1, kStoredCountWidth, &text, &raw) && text)
     {
-        const CString countText = ReadFixedText(text, 0, kStoredCountWidth);
-        const int count = TextToInt(countText);
+        const int count = StoredRecordCount(ReadFixedText(text, 0, kStoredCountWidth));
         const int length = count * kStoredRecordLength;
-        if (count <= 0 || !CString(countText).Trim().Q().contains(QRegularExpression("^[0-9]+$")) ||
-            length > kStoredSpaceSize - kStoredCountWidth)
+        if (count < 0)
             ShowReadError(kUnreadable);
         else if (RetrieveUserSpace_QUSRTVUS(session, space, kStoredCountWidth + 1, length, &text, &raw) && text && raw)
         {
@@ -110,6 +108,18 @@ BOOL CPexDfnData::ReadDefinition(const CString& system, const CString& name)
     // The space goes whatever the layout and the outcome.
     DeleteUserSpace_DLTUSRSPC(session, space);
     return read;
+}
+
+int CPexDfnData::StoredRecordCount(const CString& countText)
+{
+    const CString digits = CString(countText).Trim();
+    if (!digits.Q().contains(QRegularExpression("^[0-9]{1,10}$")))
+        return -1;
+    const long long count = digits.Q().toLongLong();
+    // The records follow the count in the space; more than it can hold were never copied.
+    if (count <= 0 || count * kStoredRecordLength > kStoredSpaceSize - kStoredCountWidth)
+        return -1;
+    return static_cast<int>(count);
 }
 
 BOOL CPexDfnData::ReadStoredBytes(CPexDfnBytes& bytes)

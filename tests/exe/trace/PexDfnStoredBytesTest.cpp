@@ -89,16 +89,16 @@ void Job(Member& member, size_t at, int next, const std::string& name)
 }
 
 void Events(Member& member, size_t at, int next, const std::string& group, int count,
-            const std::vector<std::string>& events)
+            const std::vector<std::string>& events, const std::vector<int>& codes = {})
 {
     member.Binary(at + 4, 100);
     member.Binary(at + 8, next);
     size_t position = member.Token(at + 36, group);
     member.Binary(position, count);
-    for (const std::string& event : events)
+    for (size_t i = 0; i < events.size(); ++i)
     {
-        position = member.Token(position + 40, event) + 2;
-        member.Binary(position, 143);
+        position = member.Token(position + 40, events[i]) + 2;
+        member.Binary(position, i < codes.size() ? codes[i] : 143);
     }
 }
 
@@ -288,4 +288,34 @@ TEST(PexDfnStoredBytesTest, AJobListTextNamesTheDefinitionAfterItsFirstJob)
     EXPECT_EQ(record.m_arrJobs[1].m_strJobName, "QPADEV0001");
     EXPECT_EQ(record.m_arrJobs[1].m_strJobUser, "BOB");
     EXPECT_EQ(record.m_arrJobs[1].m_strJobNumber, "000007");
+}
+
+TEST(PexDfnStoredBytesTest, TheCountTextMustBeANumberOfRecordsTheSpaceHolds)
+{
+    const struct
+    {
+        const char* text;
+        int count;
+    } cases[] = {
+        {"0000000012", 12}, {"12        ", 12}, {"0000001874", 1874}, {"0000001875", -1}, {"9999999999", -1},
+        {"0000000000", -1}, {"", -1},           {"abc", -1},          {"12x", -1},        {"-5", -1},
+        {"1 2", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPexDfnData::StoredRecordCount(c.text), c.count) << c.text;
+}
+
+TEST(PexDfnStoredBytesTest, FormatCodesGiveTheirFormatsAndAnyOtherCodeNone)
+{
+    Member member = Base(600, 0, 5);
+    Events(member, 600, 0, "BASEVT", 5, {"PMCO", "TASKCRT", "TASKSWTIN", "USER", "PRCCRT"}, {127, 143, 159, 175, 200});
+    CPexDfnData record(nullptr, CString());
+    record.m_strHostVRM = "750";
+    CPexDfnBytes bytes = member.Bytes();
+    ASSERT_TRUE(record.ReadStoredBytes(bytes));
+    CString read;
+    for (const CEventInfo& event : record.m_arrEvents[CPexDfnData::kSlotBasEvt])
+        read += event.m_strEvent + CString::Formatted("/%d ", event.m_iFormat);
+    EXPECT_EQ(read, "*PRCCRT/0 *SERVICE/4 *TASKSWTIN/3 *TASKCRT/2 *PMCO/1 ")
+        << "stored order reversed, *USER read as *SERVICE";
 }
