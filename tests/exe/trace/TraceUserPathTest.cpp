@@ -7,21 +7,23 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
-#include "ConvertPexDataDlg.h"
 #include "CTabCtrl.h"
 #include "CodeLookups.h"
-#include "FolderPexDfn.h"
+#include "ConvertPexDataDlg.h"
 #include "FolderAnalysisOutput.h"
-#include "FolderSection.h"
+#include "FolderPexDfn.h"
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
+#include "FolderSection.h"
 #include "FoldersResourceIds.h"
+#include "FontConversion.h"
+#include "GavrexListView.h"
+#include "GavrexTreeView.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
-#include "GavrexListView.h"
-#include "GavrexTreeView.h"
+#include "JobWait.h"
 #include "JobWaitLinks.h"
 #include "LineEditFit.h"
 #include "ListCommandIds.h"
@@ -32,7 +34,6 @@
 #include "PexAnalysisParameters.h"
 #include "PexCollection.h"
 #include "PexCollectionSheet.h"
-#include "VorskPageEnumMappings.h"
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
@@ -51,15 +52,16 @@
 #include "TraceResourceIds.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelFont.h"
 #include "VantrelGVGraphView.h"
-#include "VantrelGraphWnd.h"
 #include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSplitCollectionDlg.h"
 #include "ViewerDialogSteps.h"
-#include "JobWait.h"
+#include "VorskPageEnumMappings.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -533,6 +535,7 @@ TEST_F(TraceUserPathTest, AStoredDefinitionsAndFiltersPropertiesOpenFromTheirRow
         // The sheet is modal over the main window.
         CString shown;
         CString caption;
+        bool fixedPitch = false;
         bool clicked = false;
         QTimer timer;
         timer.setInterval(20);
@@ -545,6 +548,8 @@ TEST_F(TraceUserPathTest, AStoredDefinitionsAndFiltersPropertiesOpenFromTheirRow
                                  return;
                              sheet->m_pageGeneral.GetDlgItemText(IDC_PEX_DFN_INFO, shown);
                              caption = sheet->GetCaptionText();
+                             fixedPitch = sheet->m_pageGeneral.m_editInfo.GetWidget()->font() ==
+                                          QFontFromHandle(static_cast<HFONT>(*CVantrelPreferences::GetFixedFont()));
                              CButton* ok = sheet->m_pageGeneral.m_pOKButton;
                              if (!ok || !ok->GetSafeHwnd() || !ok->IsWindowVisible())
                                  return;
@@ -573,6 +578,8 @@ TEST_F(TraceUserPathTest, AStoredDefinitionsAndFiltersPropertiesOpenFromTheirRow
             EXPECT_EQ(states.defaultItem, ID_FOLDER_PROPERTIES) << "Properties is the menu's default";
         }
         EXPECT_EQ(shown, c.shows);
+        EXPECT_TRUE(fixedPitch && CVantrelPreferences::GetFixedFont()->GetSafeHandle())
+            << "the text's columns line up in the main window's fixed-pitch font";
         EXPECT_EQ(caption.CompareNoCase(CString(kSystem) + c.caption), 0) << caption.GetString();
     }
 }
