@@ -283,6 +283,14 @@ TEST_F(TraceDefinitionHostTest, ADefinitionIsRebuiltFromItsCollection)
     missing.m_strCollectionName = "NOEVENT";
     CPexDfnData broken(m_window.get(), CString());
     EXPECT_FALSE(broken.CreateFromCollection(missing)) << "NOEVENT has no configuration files";
+
+    // A member name that is no object name reaches no statement.
+    CPexColData quoted = collection;
+    quoted.m_strCollectionName = "TR'1";
+    CPexDfnData refused(m_window.get(), CString());
+    Control("counter reset");
+    EXPECT_FALSE(refused.CreateFromCollection(quoted));
+    EXPECT_EQ(QString::fromStdString(Control("statements")).count("TR'1"), 0);
 }
 
 TEST_F(TraceDefinitionHostTest, TheDemoFiltersRead)
