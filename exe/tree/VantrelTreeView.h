@@ -72,6 +72,7 @@ public:
     std::vector<Folder> GetListFolders() override;
     void SelectListFolder(size_t index) override;
     void RefreshSelectedFolder() override { RefreshSelected(); }
+    CWnd* GetTreeWindow() override { return this; }
 
     // The view mixin.
     BOOL IsBusy() const override;

@@ -9,17 +9,21 @@
 #include "VantrelWindowCapture.h"
 #include "Workstation.h"
 #include <QtCore/QFileInfo>
+#include "ConnectionInfo.h"
 #include "ConnectionListHost.h"
+#include "FTPTransfer.h"
 #include "FolderLib.h"
 #include "ClipboardFormats.h"
 #include "FolderMonitor.h"
 #include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "TreeCommandIds.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -153,6 +157,46 @@ TEST_F(TreeHelpersHostTest, EndingTheCSMonitorRunsTheNamedCommandAndTheQueuesEnd
     m_frame->DestroyWindow();
     m_frame = nullptr;
     EXPECT_EQ(GetActiveExplorer(), nullptr) << "closing the window leaves no active explorer";
+}
+
+// A transfer the queue runs while the tree is the active explorer is owned by the tree's
+// window; once that window is closed, a transfer's owner is none.
+TEST_F(TreeHelpersHostTest, ATransferTheQueueRunsWhileTheTreeIsActiveIsOwnedByTheTreesWindow)
+{
+    AddMonitor("CSMON", "CS", "QPFRDATA");
+    SetActiveExplorer(nullptr);
+    Command(ID_TREE_END_MONITOR);
+    ASSERT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+    ASSERT_TRUE(PumpUntil([&] { return QueueDrained(); }, 30000));
+    // The system's transfer session, not signed on: its gets fail, after the owner is set.
+    const ConnectionInfoPtr record = m_window->GetConnectionInfo(kSystem);
+    ASSERT_TRUE(record);
+    record->m_pTransferSession = std::make_unique<CFTPTransfer>(kSystem, FALSE);
+    const CFTPTransfer& transfer = *record->m_pTransferSession;
+    const QTemporaryDir local;
+    CRemoteCommandQueue::Install().Clear();
+    const auto runGet = [&](int index)
+    {
+        TransferParms parms;
+        parms.m_strRemotePath = "/QKVD/owner.txt";
+        parms.m_strLocalPath = CString(local.filePath(QString("owner%1.txt").arg(index)));
+        CRemoteCommand::AddCommand(kSystem, "get " + parms.m_strRemotePath + " " + parms.m_strLocalPath, "",
+                                   COMMAND_KIND_TRANSFER, &parms);
+        CRemoteCommand::StartThread(FALSE);
+        return PumpUntil(
+            [&] {
+                return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(index).m_strCompleted.IsEmpty();
+            },
+            30000);
+    };
+    ASSERT_TRUE(runGet(0));
+    EXPECT_EQ(transfer.GetOwnerWindow(), static_cast<CWnd*>(m_tree));
+
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    ASSERT_TRUE(runGet(1));
+    EXPECT_EQ(transfer.GetOwnerWindow(), nullptr) << "a closed tree owns nothing";
+    CRemoteCommandQueue::Install().Clear();
 }
 
 TEST_F(TreeHelpersHostTest, CopyWindowPutsTheCaptionAndIndentedTreeTextAndHtmlOnTheClipboardWithThousandsRestored)
