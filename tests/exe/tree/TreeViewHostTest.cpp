@@ -24,6 +24,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
@@ -211,6 +213,68 @@ TEST_F(TreeViewHostTest, SelectionColoursFollowTheFocusAndDeleteEndOfSQLAndBusyR
     const size_t shown = m_list->m_shown.size();
     m_tree->SendMessage(WM_COMMAND, ID_FOLDER_EXPLORE, 0);
     EXPECT_GT(m_list->m_shown.size(), shown) << "the refresh command rebuilt the selected folder";
+}
+
+namespace
+{
+// The box of the pixels that differ from the background; empty when there are none.
+QRect InkBox(const QImage& image, const QColor& background)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+} // namespace
+
+// While the list's statement runs on the host, the tree paints no items, only "SQL running"
+// centred in its window, as the same text drawn centred with the tree's font looks.
+TEST_F(TreeViewHostTest, WhileTheListRunsSQLTheTreeShowsOnlySQLRunningCentred)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    QWidget* viewport = Widget()->viewport();
+    const QColor background(GetRValue(g_crWindow), GetGValue(g_crWindow), GetBValue(g_crWindow));
+    QImage reference(viewport->size(), QImage::Format_RGB32);
+    reference.fill(background);
+    {
+        QPainter painter(&reference);
+        painter.setFont(viewport->font());
+        painter.setPen(QColor(GetRValue(g_crWindowText), GetGValue(g_crWindowText), GetBValue(g_crWindowText)));
+        painter.drawText(reference.rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("SQL running"));
+    }
+    const QRect expected = InkBox(reference, background);
+    ASSERT_FALSE(expected.isEmpty());
+
+    CUtil* util = m_list->GetListUtil(kSystem, TestComponentCS::kComponentType);
+    ASSERT_NE(util, nullptr);
+    const CString sql = util->BuildCollectionLibsSQL(CString(), CString());
+    ASSERT_EQ(Control("delay 3000 " + sql.Right(30).ToStdString()), "ok");
+    QImage during;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (during.isNull() && m_tree->IsSQLRunning())
+                             during = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                     });
+    poll.start(20);
+    std::vector<LibraryListEntry> libraries;
+    util->ListFilteredLibraries(&libraries, "*ALL", TRUE, FALSE, FALSE);
+    poll.stop();
+    ASSERT_FALSE(during.isNull()) << "the list's statement was seen running";
+    EXPECT_FALSE(libraries.empty());
+    const QRect drawn = InkBox(during, background);
+    EXPECT_LE(std::abs(drawn.left() - expected.left()), 2) << drawn.x() << " " << expected.x();
+    EXPECT_LE(std::abs(drawn.right() - expected.right()), 2);
+    EXPECT_LE(std::abs(drawn.top() - expected.top()), 2) << drawn.y() << " " << expected.y();
+    EXPECT_LE(std::abs(drawn.bottom() - expected.bottom()), 2);
+
+    // Once the statement has ended the items are back, from the top.
+    const QRect after = InkBox(viewport->grab().toImage().convertToFormat(QImage::Format_RGB32), background);
+    EXPECT_LT(after.top(), expected.top() - 10);
 }
 
 namespace
