@@ -20,6 +20,8 @@
 #include "VantrelTreeView.h"
 #include "CCmdUI.h"
 #include "VantrelApp.h"
+#include "VantrelPane.h"
+#include "CEdit.h"
 #include "VirtualListView.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -350,6 +352,16 @@ TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTr
     EXPECT_EQ(GetActiveExplorer(), nullptr);
 }
 
+namespace
+{
+// A docking pane with a bookmark of its own.
+class BookmarkPane : public CVantrelPane
+{
+public:
+    CString GetBookmarkText() override { return "type=PaneBookmark,sys=SIMHOST"; }
+};
+} // namespace
+
 TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboardAsItsLink)
 {
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
@@ -366,6 +378,25 @@ TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboar
     m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
     viewInfo.Replace(" ", "%20");
     EXPECT_EQ(CString(QGuiApplication::clipboard()->text()), "vantrel:///viewinfo1[" + viewInfo + "]");
+
+    // With the focus in the main window's first pane, the bookmark is the pane's.
+    BookmarkPane pane;
+    ASSERT_TRUE(
+        pane.Create("Find", m_window.get(), CRect(0, 0, 400, 60), TRUE, 4711, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pane.EnableDocking(CBRS_ALIGN_TOP);
+    m_window->DockPane(&pane);
+    CEdit edit;
+    const CRect box(5, 5, 200, 25);
+    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box, &pane, 1298));
+    pane.AddChildWindow(&edit, box, 0);
+    m_window->RecalcLayout();
+    QTest::mouseClick(edit.GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(m_tree->GetMainFrame()) == &pane; }));
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
+    EXPECT_NE(QGuiApplication::clipboard()->text().indexOf("type=PaneBookmark"), -1)
+        << QGuiApplication::clipboard()->text().toStdString();
+    m_window->RemovePaneFromDockManager(&pane);
+    Tree().SetFocus();
 
     // Without a selection the clipboard stays as it was.
     QGuiApplication::clipboard()->setText("unchanged");
