@@ -176,6 +176,8 @@ public:
     void OnLibraryLocks();
     void OnAllObjectLocks();
     void OnQAZKMLocks();
+    // Analysis number (id - 39120) over the selected root, library or collection.
+    void OnRunSQLAnalysis(UINT id);
     // Live work: jobs, job queues and subsystems.
     // Opens the running collection's view for the selected folder's job.
     void OnActiveJobHelper(UINT id);

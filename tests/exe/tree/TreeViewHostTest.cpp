@@ -21,6 +21,7 @@
 #include "CCmdUI.h"
 #include "VantrelApp.h"
 #include "VantrelPane.h"
+#include "RecordingProcedureMgr.h"
 #include "CEdit.h"
 #include "VirtualListView.h"
 #include <QtGui/QClipboard>
@@ -327,6 +328,75 @@ TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusy
     for (const Case& c : busy)
         EXPECT_EQ(state(c.id), c.enabled) << c.when << " " << c.id;
     m_tree->SetBusy(FALSE, FALSE);
+}
+
+namespace
+{
+// A collection that records the analysis it is asked to summarise.
+class SummarizingCollection : public TestCSCollection
+{
+public:
+    explicit SummarizingCollection(CFolder* parent) : TestCSCollection(parent, "qpfrdata", "q001000000")
+    {
+        m_strVRM = "7500";
+        m_strCollectionStart = "2026-03-01-08.00.00";
+        m_strCollectionEnd = "2026-03-01-17.00.00";
+    }
+    BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end) override
+    {
+        m_iAnalysis = analysis;
+        m_entries = entries;
+        m_strSpan = start + " " + end;
+        return TRUE;
+    }
+    int m_iAnalysis = -1;
+    std::vector<CString> m_entries;
+    CString m_strSpan;
+};
+} // namespace
+
+// The numbered analyses' range runs the selected library's analysis with the number the id
+// gives; the ids just outside it run none.
+TEST_F(TreeViewHostTest, AnalysisIdsRunTheLibrarysNumberedAnalysisOnlyWithinTheirRange)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    ASSERT_NE(dynamic_cast<CFolderLib*>(m_tree->GetSelectedFolder()), nullptr);
+    RecordedRun run;
+    RecordAnalysesInto(run);
+    const struct
+    {
+        UINT id;
+        const char* routine; // "" when no analysis runs
+    } cases[] = {{39119, ""}, {39120, "QZKMA0"}, {39245, "QZKMA125"}, {39376, "QZKMA256"}, {39377, ""}};
+    for (const auto& c : cases)
+    {
+        run = RecordedRun();
+        run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>'";
+        SetActiveExplorer(nullptr);
+        m_tree->SendMessage(WM_COMMAND, c.id, 0);
+        if (!*c.routine)
+        {
+            EXPECT_TRUE(run.calls.empty()) << c.id;
+            continue;
+        }
+        ASSERT_FALSE(run.calls.empty()) << c.id;
+        EXPECT_EQ(run.calls.front().Left(run.calls.front().Find("(")), c.routine) << c.id;
+        EXPECT_EQ(run.calls.front().Find("('QPFRDATA', "), CString(c.routine).GetLength()) << run.calls.front();
+        EXPECT_TRUE(run.submitted);
+        EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree)) << "the tree and list are registered";
+    }
+    SetStoredProcedureMgrFactory(nullptr);
+
+    // A collection's analysis names it upper-cased with its release cut to three, over its span.
+    auto* collection = AddUnderLibraries([](CFolder* parent) { return new SummarizingCollection(parent); });
+    ASSERT_NE(collection, nullptr);
+    m_tree->SendMessage(WM_COMMAND, 39121, 0);
+    EXPECT_EQ(collection->m_iAnalysis, 1);
+    EXPECT_EQ(collection->m_entries, std::vector<CString>{"QPFRDATA  Q001000000750"});
+    EXPECT_EQ(collection->m_strSpan, "2026-03-01-08.00.00 2026-03-01-17.00.00");
 }
 
 TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTreeLeavesIt)
