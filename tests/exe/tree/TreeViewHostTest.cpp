@@ -22,6 +22,8 @@
 #include "VantrelApp.h"
 #include "VantrelPane.h"
 #include "RecordingProcedureMgr.h"
+#include "PopupChooser.h"
+#include <QtGui/QCursor>
 #include "CEdit.h"
 #include "VirtualListView.h"
 #include <QtGui/QClipboard>
@@ -397,6 +399,87 @@ TEST_F(TreeViewHostTest, AnalysisIdsRunTheLibrarysNumberedAnalysisOnlyWithinThei
     EXPECT_EQ(collection->m_iAnalysis, 1);
     EXPECT_EQ(collection->m_entries, std::vector<CString>{"QPFRDATA  Q001000000750"});
     EXPECT_EQ(collection->m_strSpan, "2026-03-01-08.00.00 2026-03-01-17.00.00");
+}
+
+namespace
+{
+// A folder of the tree without a bookmark text.
+class NoBookmarkFolder : public CFolder
+{
+public:
+    explicit NoBookmarkFolder(CFolder* parent) : CFolder(parent, parent->GetSystem()) { SetValue(0, "NOMARK"); }
+    BOOL BuildList() override { return TRUE; }
+    bool IsExplorable() override { return true; }
+    CString GetViewInfo(CString&) override { return CString(); }
+};
+} // namespace
+
+// Only a right click sets the copy-bookmark flag, busy or not; while the list's statement
+// runs every flag command is off and cancel is on.
+TEST_F(TreeViewHostTest, ARightClickAloneSetsTheBookmarkFlagAndTheListsSQLTurnsTheFlagCommandsOff)
+{
+    auto state = [&](UINT id)
+    {
+        RecordingCmdUI ui;
+        ui.m_nID = id;
+        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.m_iEnabled;
+    };
+    auto click = [&](HTREEITEM item, Qt::MouseButton button)
+    {
+        CRect label;
+        ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
+        const QPoint at = Viewport(label.CenterPoint());
+        QCursor::setPos(Widget()->viewport()->mapToGlobal(at));
+        if (button == Qt::RightButton)
+            ChooseFromNextPopup(0xFFFF); // closes the menu
+        QTest::mouseClick(Widget()->viewport(), button, {}, at);
+        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    };
+    auto* plain = AddUnderLibraries([](CFolder* parent) { return new NoBookmarkFolder(parent); });
+    ASSERT_NE(plain, nullptr);
+    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+
+    click(library, Qt::RightButton);
+    EXPECT_EQ(state(ID_TREE_COPY_BOOKMARK), 1) << "right click on a folder with a bookmark";
+    click(plain->GetTreeItem(), Qt::LeftButton);
+    EXPECT_EQ(m_tree->GetSelectedFolder(), plain);
+    EXPECT_EQ(state(ID_TREE_COPY_BOOKMARK), 1) << "a left click keeps the flag";
+    click(plain->GetTreeItem(), Qt::RightButton);
+    m_tree->SetBusy(TRUE, FALSE);
+    EXPECT_EQ(state(ID_TREE_COPY_BOOKMARK), 0) << "right click without a bookmark, while busy";
+    m_tree->SetBusy(FALSE, FALSE);
+
+    // The list's statement held on the host.
+    click(library, Qt::RightButton);
+    CUtil* util = m_list->GetListUtil(kSystem, TestComponentCS::kComponentType);
+    ASSERT_NE(util, nullptr);
+    ASSERT_EQ(Control("delay 3000 " + util->BuildCollectionLibsSQL(CString(), CString()).Right(30).ToStdString()),
+              "ok");
+    std::map<UINT, int> during;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!during.empty() || !m_tree->IsSQLRunning())
+                             return;
+                         for (UINT id : {ID_FOLDER_EXPLORE, ID_TREE_COPY_OBJECTS, ID_TREE_FOLDER_PROPERTIES,
+                                         ID_TREE_COPY_ONE_PER_LIBRARY, ID_TREE_CANCEL_SQL})
+                             during[id] = state(id);
+                     });
+    poll.start(20);
+    std::vector<LibraryListEntry> libraries;
+    util->ListFilteredLibraries(&libraries, "*ALL", TRUE, FALSE, FALSE);
+    poll.stop();
+    const std::map<UINT, int> expected = {{ID_FOLDER_EXPLORE, 0},
+                                          {ID_TREE_COPY_OBJECTS, 0},
+                                          {ID_TREE_FOLDER_PROPERTIES, 0},
+                                          {ID_TREE_COPY_ONE_PER_LIBRARY, 0},
+                                          {ID_TREE_CANCEL_SQL, 1}};
+    EXPECT_EQ(during, expected);
+    EXPECT_EQ(state(ID_TREE_CANCEL_SQL), 0) << "after the statement";
+    EXPECT_EQ(state(ID_FOLDER_EXPLORE), 1);
 }
 
 TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTreeLeavesIt)
