@@ -558,6 +558,28 @@ TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboar
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("unchanged"));
 }
 
+// Copy with the focus in the tree copies the selected folder's name; with the focus in the
+// list the list takes the command.
+TEST_F(TreeViewHostTest, CopyInTheFocusedTreeCopiesTheFoldersNameElseTheListCopies)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    Widget()->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->hasFocus(); }));
+    QGuiApplication::clipboard()->setText("before");
+    m_list->m_commands.clear();
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_EDIT_COPY, 0);
+    EXPECT_EQ(CString(QGuiApplication::clipboard()->text()), m_tree->GetFolderFromItem(library)->GetValue(0));
+    EXPECT_TRUE(m_list->m_commands.empty());
+
+    m_list->GetListCtrl().SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return !Widget()->hasFocus(); }));
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_EDIT_COPY, 0);
+    EXPECT_EQ(m_list->m_commands, std::vector<UINT>{ID_TREE_EDIT_COPY});
+}
+
 // A component window's tree takes its share of the main window's client area from the start,
 // not of a small default window size.
 TEST_F(TreeViewHostTest, ANewComponentWindowsTreeTakesItsShareOfTheClientArea)
