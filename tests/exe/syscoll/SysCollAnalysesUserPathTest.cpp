@@ -181,3 +181,55 @@ TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromTheListsMenuMakesTheJob
         return all;
     }();
 }
+
+// A numbered analysis chosen in a collection's menu in the tree runs on the host: "Job summary
+// index" of a collection whose jobs are summarised makes the summary's index.
+TEST_F(SysCollAnalysesUserPathTest, ANumberedAnalysisFromACollectionsMenuInTheTreeRunsOnTheHost)
+{
+    constexpr UINT kJobSummaryIndex = 39120 + 21;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, "QPFRDATA");
+    ASSERT_FALSE(libraryItem.isEmpty());
+    const std::vector<QString> libraryPath = {"Zyvanth", "Libraries", libraryItem};
+    Open(libraryPath);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+            return shown && shown->GetLibraryName() == "QPFRDATA" && !m_list->IsListBusy();
+        },
+        60000));
+    CString name;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* found = dynamic_cast<CFolderCollection*>(folder);
+            found && !found->m_bSQLTable && found->m_bAnalysesAllowed &&
+            HasSummary("QPFRDATA", found->m_strCollectionName))
+            name = found->m_strCollectionName;
+    ASSERT_FALSE(name.IsEmpty()) << "a collection of QPFRDATA ready for analyses with its job summary";
+    const CString index = "QAZKMCSX_" + name;
+    const auto indexCount = [&]
+    {
+        return First("SELECT COUNT(*) AS N FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QPFRDATA' AND INDEX_NAME = '" +
+                     index + "'");
+    };
+    if (indexCount() == "1")
+    {
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP INDEX QPFRDATA/" + index, nullptr));
+    }
+    ASSERT_EQ(indexCount(), "0");
+
+    const QString item = ChildNamed(libraryPath, name);
+    ASSERT_FALSE(item.isEmpty());
+    std::vector<QString> collectionPath = libraryPath;
+    collectionPath.push_back(item);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kJobSummaryIndex, &states);
+    RightClickTreeItem(collectionPath);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kJobSummaryIndex) > 0; }, 30000))
+        << "the tree's menu of the collection offers the analysis";
+    EXPECT_TRUE(PumpUntil([&] { return indexCount() == "1"; }, 60000)) << Logged().right(1500).toStdString();
+}
