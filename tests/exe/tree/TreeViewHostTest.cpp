@@ -31,14 +31,58 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtCore/QTimer>
+#include <functional>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace
 {
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL on) override { m_iEnabled = on ? 1 : 0; }
+    int m_iEnabled = -1;
+};
+
 class TreeViewHostTest : public TreeHostSuite
 {
+protected:
+    // The tree's answer for a command: 1 enabled, 0 disabled, -1 left alone.
+    int CommandState(UINT id)
+    {
+        RecordingCmdUI ui;
+        ui.m_nID = id;
+        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.m_iEnabled;
+    }
+    // Runs the list's library statement, held on the host, and samples once while the tree
+    // sees it running; false when it never did.
+    bool WhileTheListRunsSQL(const std::function<void()>& sample)
+    {
+        CUtil* util = m_list->GetListUtil(kSystem, TestComponentCS::kComponentType);
+        if (!util)
+            return false;
+        const CString sql = util->BuildCollectionLibsSQL(CString(), CString());
+        if (Control("delay 3000 " + sql.Right(30).ToStdString()) != "ok")
+            return false;
+        bool sampled = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]
+                         {
+                             if (!sampled && m_tree->IsSQLRunning())
+                             {
+                                 sampled = true;
+                                 sample();
+                             }
+                         });
+        poll.start(20);
+        std::vector<LibraryListEntry> libraries;
+        util->ListFilteredLibraries(&libraries, "*ALL", TRUE, FALSE, FALSE);
+        poll.stop();
+        return sampled && !libraries.empty();
+    }
 };
 } // namespace
 
@@ -253,24 +297,10 @@ TEST_F(TreeViewHostTest, WhileTheListRunsSQLTheTreeShowsOnlySQLRunningCentred)
     const QRect expected = InkBox(reference, background);
     ASSERT_FALSE(expected.isEmpty());
 
-    CUtil* util = m_list->GetListUtil(kSystem, TestComponentCS::kComponentType);
-    ASSERT_NE(util, nullptr);
-    const CString sql = util->BuildCollectionLibsSQL(CString(), CString());
-    ASSERT_EQ(Control("delay 3000 " + sql.Right(30).ToStdString()), "ok");
     QImage during;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         if (during.isNull() && m_tree->IsSQLRunning())
-                             during = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
-                     });
-    poll.start(20);
-    std::vector<LibraryListEntry> libraries;
-    util->ListFilteredLibraries(&libraries, "*ALL", TRUE, FALSE, FALSE);
-    poll.stop();
-    ASSERT_FALSE(during.isNull()) << "the list's statement was seen running";
-    EXPECT_FALSE(libraries.empty());
+    ASSERT_TRUE(WhileTheListRunsSQL(
+        [&] { during = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32); }))
+        << "the list's statement was seen running";
     const QRect drawn = InkBox(during, background);
     EXPECT_LE(std::abs(drawn.left() - expected.left()), 2) << drawn.x() << " " << expected.x();
     EXPECT_LE(std::abs(drawn.right() - expected.right()), 2);
@@ -282,16 +312,6 @@ TEST_F(TreeViewHostTest, WhileTheListRunsSQLTheTreeShowsOnlySQLRunningCentred)
     EXPECT_LT(after.top(), expected.top() - 10);
 }
 
-namespace
-{
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    void Enable(BOOL on) override { m_iEnabled = on ? 1 : 0; }
-    int m_iEnabled = -1;
-};
-} // namespace
-
 TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusyState)
 {
     struct Case
@@ -300,13 +320,7 @@ TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusy
         UINT id;
         int enabled; // -1: left alone
     };
-    auto state = [&](UINT id)
-    {
-        RecordingCmdUI ui;
-        ui.m_nID = id;
-        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return ui.m_iEnabled;
-    };
+    auto state = [&](UINT id) { return CommandState(id); };
     // Nothing selected since the window opened: only refresh among the flag commands.
     const Case fresh[] = {
         {"fresh", ID_FOLDER_EXPLORE, 1},         {"fresh", ID_TREE_COPY_OBJECTS, 0}, {"fresh", ID_TREE_RENAME, 0},
@@ -418,13 +432,7 @@ public:
 // runs every flag command is off and cancel is on.
 TEST_F(TreeViewHostTest, ARightClickAloneSetsTheBookmarkFlagAndTheListsSQLTurnsTheFlagCommandsOff)
 {
-    auto state = [&](UINT id)
-    {
-        RecordingCmdUI ui;
-        ui.m_nID = id;
-        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return ui.m_iEnabled;
-    };
+    auto state = [&](UINT id) { return CommandState(id); };
     auto click = [&](HTREEITEM item, Qt::MouseButton button)
     {
         CRect label;
@@ -453,25 +461,14 @@ TEST_F(TreeViewHostTest, ARightClickAloneSetsTheBookmarkFlagAndTheListsSQLTurnsT
 
     // The list's statement held on the host.
     click(library, Qt::RightButton);
-    CUtil* util = m_list->GetListUtil(kSystem, TestComponentCS::kComponentType);
-    ASSERT_NE(util, nullptr);
-    ASSERT_EQ(Control("delay 3000 " + util->BuildCollectionLibsSQL(CString(), CString()).Right(30).ToStdString()),
-              "ok");
     std::map<UINT, int> during;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         if (!during.empty() || !m_tree->IsSQLRunning())
-                             return;
-                         for (UINT id : {ID_FOLDER_EXPLORE, ID_TREE_COPY_OBJECTS, ID_TREE_FOLDER_PROPERTIES,
-                                         ID_TREE_COPY_ONE_PER_LIBRARY, ID_TREE_CANCEL_SQL})
-                             during[id] = state(id);
-                     });
-    poll.start(20);
-    std::vector<LibraryListEntry> libraries;
-    util->ListFilteredLibraries(&libraries, "*ALL", TRUE, FALSE, FALSE);
-    poll.stop();
+    ASSERT_TRUE(WhileTheListRunsSQL(
+        [&]
+        {
+            for (UINT id : {ID_FOLDER_EXPLORE, ID_TREE_COPY_OBJECTS, ID_TREE_FOLDER_PROPERTIES,
+                            ID_TREE_COPY_ONE_PER_LIBRARY, ID_TREE_CANCEL_SQL})
+                during[id] = state(id);
+        }));
     const std::map<UINT, int> expected = {{ID_FOLDER_EXPLORE, 0},
                                           {ID_TREE_COPY_OBJECTS, 0},
                                           {ID_TREE_FOLDER_PROPERTIES, 0},
