@@ -48,6 +48,16 @@ public:
 class TreeViewHostTest : public TreeHostSuite
 {
 protected:
+    // The demo library's item under "Libraries", selected; null when it is not there.
+    HTREEITEM SelectLibrary(const char* name)
+    {
+        if (!m_frame->SelectFirstTreeItem())
+            return nullptr;
+        const HTREEITEM library = Child(Libraries(), name);
+        if (library)
+            Tree().SelectItem(library);
+        return library;
+    }
     // The tree's answer for a command: 1 enabled, 0 disabled, -1 left alone.
     int CommandState(UINT id)
     {
@@ -375,10 +385,8 @@ public:
 // gives; the ids just outside it run none.
 TEST_F(TreeViewHostTest, AnalysisIdsRunTheLibrarysNumberedAnalysisOnlyWithinTheirRange)
 {
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    const HTREEITEM library = SelectLibrary("Qpfrdata");
     ASSERT_NE(library, nullptr);
-    Tree().SelectItem(library);
     ASSERT_NE(dynamic_cast<CFolderLib*>(m_tree->GetSelectedFolder()), nullptr);
     RecordedRun run;
     RecordAnalysesInto(run);
@@ -514,10 +522,8 @@ public:
 
 TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboardAsItsLink)
 {
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    const HTREEITEM library = SelectLibrary("Qpfrdata");
     ASSERT_NE(library, nullptr);
-    Tree().SelectItem(library);
     CFolder* folder = m_tree->GetFolderFromItem(library);
     ASSERT_NE(folder, nullptr);
     CString title;
@@ -559,10 +565,8 @@ TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboar
 // list the list takes the command.
 TEST_F(TreeViewHostTest, CopyInTheFocusedTreeCopiesTheFoldersNameElseTheListCopies)
 {
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    const HTREEITEM library = SelectLibrary("Qpfrdata");
     ASSERT_NE(library, nullptr);
-    Tree().SelectItem(library);
     Widget()->setFocus();
     ASSERT_TRUE(PumpUntil([&] { return Widget()->hasFocus(); }));
     QGuiApplication::clipboard()->setText("before");
