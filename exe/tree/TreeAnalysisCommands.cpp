@@ -1,6 +1,7 @@
-// The numbered analyses from the tree: the root runs its update routine on the product's
-// server library, a library its collections' analysis, a collection or a section of it
-// that collection's analysis over its own span.
+// The analyses from the tree: the chooser over the selected collection, and the numbered
+// analyses, where the root runs its update routine on the product's server library, a
+// library its collections' analysis, a collection or a section of it that collection's
+// analysis over its own span.
 #include "TreeCommandFamilies.h"
 
 #include "BusyGuard.h"
@@ -14,6 +15,8 @@
 namespace
 {
 const TreeFamilyCommand kAnalysisRows[] = {
+    {ID_TREE_ANALYZE_COLLECTION, ID_TREE_ANALYZE_COLLECTION,
+     [](CVantrelTreeView& tree, UINT) { tree.OnShowSQLAnalysisPrompter(); }},
     {ID_TREE_FIRST_ANALYSIS, ID_TREE_LAST_ANALYSIS,
      [](CVantrelTreeView& tree, UINT id) { tree.OnRunSQLAnalysis(id); }},
 };
@@ -51,4 +54,27 @@ void CVantrelTreeView::OnRunSQLAnalysis(UINT id)
     std::vector<CString> entries{AnalysisEntry(collection->m_strCollectionLib, collection->m_strCollectionName,
                                                collection->m_strVRM, true)};
     collection->Summarize(analysis, entries, collection->m_strCollectionStart, collection->m_strCollectionEnd);
+}
+
+void CVantrelTreeView::OnShowSQLAnalysisPrompter()
+{
+    if (!BeginCommand("CVantrelTreeView::OnShowSQLAnalysisPrompter"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolderCollection* collection = AnalysisCollectionOf(GetSelectedFolder());
+    if (!collection)
+        return;
+    const CVantrelComponentDoc& document = collection->GetDocument();
+    if (document.m_strComponentCode == "VK" && collection->IsActive())
+    {
+        ShowMessage("Summarizing an active Vorsker collection is not allowed.  End the collection first then try "
+                    "again.",
+                    0);
+        return;
+    }
+    std::vector<CString> entries{AnalysisEntry(collection->m_strCollectionLib, collection->m_strCollectionName,
+                                               collection->m_strVRM, false)};
+    collection->AnalyzeCollection(collection->GetSystem(), static_cast<int>(document.m_iComponentType),
+                                  document.m_strComponentCode, entries, collection->m_strCollectionStart,
+                                  collection->m_strCollectionEnd, 0, collection->GetReportVersionFilter());
 }

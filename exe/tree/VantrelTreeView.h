@@ -178,6 +178,8 @@ public:
     void OnQAZKMLocks();
     // Analysis number (id - 39120) over the selected root, library or collection.
     void OnRunSQLAnalysis(UINT id);
+    // The analysis chooser over the selected collection (a section's collection).
+    void OnShowSQLAnalysisPrompter();
     // Live work: jobs, job queues and subsystems.
     // Opens the running collection's view for the selected folder's job.
     void OnActiveJobHelper(UINT id);

@@ -68,6 +68,40 @@ protected:
         }
         return libraries;
     }
+    // The first library of the tree with a collection ready for analyses whose jobs have not
+    // been summarised yet, opened in the tree; the collection and its row in the list.
+    void OpenUnanalysedCollectionsLibrary(CString& library, std::vector<QString>& libraryPath,
+                                          CFolderCollection*& collection, int& listRow)
+    {
+        for (const CString& candidate : UnanalysedLibraries())
+        {
+            const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, candidate);
+            ASSERT_FALSE(libraryItem.isEmpty());
+            libraryPath = {"Zyvanth", "Libraries", libraryItem};
+            Open(libraryPath);
+            ASSERT_TRUE(PumpUntil(
+                [&]
+                {
+                    auto* shown = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+                    return shown && shown->GetLibraryName() == candidate && !m_list->IsListBusy();
+                },
+                60000));
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && !collection; ++i)
+                if (auto* found = dynamic_cast<CFolderCollection*>(shown[i]);
+                    found && !found->m_bSQLTable && found->m_bAnalysesAllowed &&
+                    !HasSummary(candidate, found->m_strCollectionName))
+                {
+                    collection = found;
+                    listRow = static_cast<int>(i);
+                }
+            if (collection)
+            {
+                library = candidate;
+                return;
+            }
+        }
+    }
 };
 } // namespace
 
@@ -79,40 +113,11 @@ TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromTheListsMenuMakesTheJob
     Open({"Zyvanth"});
     Open({"Zyvanth", "Libraries"});
 
-    // The first library of the tree with a collection ready for analyses whose jobs have
-    // not been summarised yet.
     CString library;
     std::vector<QString> libraryPath;
     CFolderCollection* collection = nullptr;
     int listRow = -1;
-    for (const CString& candidate : UnanalysedLibraries())
-    {
-        const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, candidate);
-        ASSERT_FALSE(libraryItem.isEmpty());
-        libraryPath = {"Zyvanth", "Libraries", libraryItem};
-        Open(libraryPath);
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                auto* shown = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
-                return shown && shown->GetLibraryName() == candidate && !m_list->IsListBusy();
-            },
-            60000));
-        const auto& shown = m_list->GetFolderArray();
-        for (size_t i = 0; i < shown.size() && !collection; ++i)
-            if (auto* found = dynamic_cast<CFolderCollection*>(shown[i]); found && !found->m_bSQLTable &&
-                                                                           found->m_bAnalysesAllowed &&
-                                                                           !HasSummary(candidate, found->m_strCollectionName))
-            {
-                collection = found;
-                listRow = static_cast<int>(i);
-            }
-        if (collection)
-        {
-            library = candidate;
-            break;
-        }
-    }
+    OpenUnanalysedCollectionsLibrary(library, libraryPath, collection, listRow);
     ASSERT_NE(collection, nullptr) << "a collection of the demo ready for analyses without its job summary";
     const CString name = collection->m_strCollectionName;
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
@@ -232,4 +237,33 @@ TEST_F(SysCollAnalysesUserPathTest, ANumberedAnalysisFromACollectionsMenuInTheTr
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kJobSummaryIndex) > 0; }, 30000))
         << "the tree's menu of the collection offers the analysis";
     EXPECT_TRUE(PumpUntil([&] { return indexCount() == "1"; }, 60000)) << Logged().right(1500).toStdString();
+}
+
+// "Analyze Collection..." in a collection's analyses in the tree shows the chooser for that
+// collection; its job summary ticked, the host makes it.
+TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromACollectionsMenuInTheTreeMakesItsJobSummary)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    CString library;
+    std::vector<QString> libraryPath;
+    CFolderCollection* collection = nullptr;
+    int listRow = -1;
+    OpenUnanalysedCollectionsLibrary(library, libraryPath, collection, listRow);
+    ASSERT_NE(collection, nullptr) << "a collection of the demo ready for analyses without its job summary";
+    const CString name = collection->m_strCollectionName;
+    const QString item = ChildNamed(libraryPath, name);
+    ASSERT_FALSE(item.isEmpty());
+    std::vector<QString> collectionPath = libraryPath;
+    collectionPath.push_back(item);
+
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMJBSMCS"}, false, true, answer);
+    ChooseFromPopupWhenShown(kAnalyzeCollection);
+    RightClickTreeItem(collectionPath);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 30000)) << Logged().right(1500).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return HasSummary(library, name); }, 30000)) << Logged().right(1500).toStdString();
 }
