@@ -375,9 +375,16 @@ public:
         m_strSpan = start + " " + end;
         return TRUE;
     }
+    BOOL AnalyzeCollection(const CString&, int, const CString& code, std::vector<CString>& entries,
+                           const CString& start, const CString& end, int mode, const CString&) override
+    {
+        m_strChooser = code + "|" + entries.front() + "|" + start + " " + end + CString::Formatted("|%d", mode);
+        return TRUE;
+    }
     int m_iAnalysis = -1;
     std::vector<CString> m_entries;
     CString m_strSpan;
+    CString m_strChooser;
 };
 } // namespace
 
@@ -421,6 +428,10 @@ TEST_F(TreeViewHostTest, AnalysisIdsRunTheLibrarysNumberedAnalysisOnlyWithinThei
     EXPECT_EQ(collection->m_iAnalysis, 1);
     EXPECT_EQ(collection->m_entries, std::vector<CString>{"QPFRDATA  Q001000000750"});
     EXPECT_EQ(collection->m_strSpan, "2026-03-01-08.00.00 2026-03-01-17.00.00");
+    // The chooser takes the collection as it stands, release and all.
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_ANALYZE_COLLECTION, 0);
+    EXPECT_EQ(collection->m_strChooser, m_tree->GetRootFolder()->GetDocument().m_strComponentCode +
+                                            "|qpfrdata  Q0010000007500|2026-03-01-08.00.00 2026-03-01-17.00.00|0");
 }
 
 namespace
