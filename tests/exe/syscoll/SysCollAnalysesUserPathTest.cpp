@@ -68,11 +68,24 @@ protected:
         }
         return libraries;
     }
-    // The first library of the tree with a collection ready for analyses whose jobs have not
-    // been summarised yet, opened in the tree; the collection and its row in the list.
-    void OpenUnanalysedCollectionsLibrary(CString& library, std::vector<QString>& libraryPath,
-                                          CFolderCollection*& collection, int& listRow)
+    // The component window launched, and the first library of its tree with a collection ready
+    // for analyses whose jobs have not been summarised yet opened; the collection and its row
+    // in the list.
+    struct Unanalysed
     {
+        CString library;
+        std::vector<QString> libraryPath;
+        CFolderCollection* collection = nullptr;
+        int listRow = -1;
+    };
+    void OpenUnanalysedCollectionsLibrary(Unanalysed& found)
+    {
+        auto& [library, libraryPath, collection, listRow] = found;
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
         for (const CString& candidate : UnanalysedLibraries())
         {
             const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, candidate);
@@ -101,24 +114,18 @@ protected:
                 return;
             }
         }
+        FAIL() << "a collection of the demo ready for analyses without its job summary";
     }
 };
 } // namespace
 
 TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromTheListsMenuMakesTheJobSummaryThatTheCollectionLists)
 {
-    LaunchComponentWindow();
+    Unanalysed found;
+    OpenUnanalysedCollectionsLibrary(found);
     if (HasFatalFailure())
         return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-
-    CString library;
-    std::vector<QString> libraryPath;
-    CFolderCollection* collection = nullptr;
-    int listRow = -1;
-    OpenUnanalysedCollectionsLibrary(library, libraryPath, collection, listRow);
-    ASSERT_NE(collection, nullptr) << "a collection of the demo ready for analyses without its job summary";
+    auto& [library, libraryPath, collection, listRow] = found;
     const CString name = collection->m_strCollectionName;
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
 
@@ -243,17 +250,11 @@ TEST_F(SysCollAnalysesUserPathTest, ANumberedAnalysisFromACollectionsMenuInTheTr
 // collection; its job summary ticked, the host makes it.
 TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromACollectionsMenuInTheTreeMakesItsJobSummary)
 {
-    LaunchComponentWindow();
+    Unanalysed found;
+    OpenUnanalysedCollectionsLibrary(found);
     if (HasFatalFailure())
         return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    CString library;
-    std::vector<QString> libraryPath;
-    CFolderCollection* collection = nullptr;
-    int listRow = -1;
-    OpenUnanalysedCollectionsLibrary(library, libraryPath, collection, listRow);
-    ASSERT_NE(collection, nullptr) << "a collection of the demo ready for analyses without its job summary";
+    auto& [library, libraryPath, collection, listRow] = found;
     const CString name = collection->m_strCollectionName;
     const QString item = ChildNamed(libraryPath, name);
     ASSERT_FALSE(item.isEmpty());
