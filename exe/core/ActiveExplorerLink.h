@@ -1,10 +1,14 @@
 #pragma once
 // The main window's active explorer pair (its tree view and list view), as the main
 // window reaches it when a command queue has drained: the navigation tree registers the
-// pair that becomes active and clears it when the pair goes. User-interface thread only.
+// pair that becomes active and clears it when the pair goes. User-interface thread only,
+// except GetActiveTreeWindow, which the queue's worker reads for its transfers' owner.
 #include "CString.h"
+#include "Win32Types.h"
 
 #include <vector>
+
+class CWnd;
 
 class IActiveExplorer
 {
@@ -30,7 +34,12 @@ public:
     virtual void SelectListFolder(size_t index) = 0;
     // Reloads the children of the tree's selected folder.
     virtual void RefreshSelectedFolder() = 0;
+    // The tree's own window, the owner of the transfers the queue runs meanwhile.
+    virtual CWnd* GetTreeWindow() = 0;
 };
 
 void SetActiveExplorer(IActiveExplorer* explorer);
 IActiveExplorer* GetActiveExplorer();
+// The active tree's window and its handle as they were when the pair became active; null
+// while none is active. Any thread.
+CWnd* GetActiveTreeWindow(HWND& handle);

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "ErrorTexts.h"
 #include "KernelObjects.h"
+#include "MessageCore.h"
 #include "RemoteCommand.h"
 #include "SystemAddress.h"
 #include "TransferMethods.h"
@@ -259,6 +260,18 @@ CString CFTPTransfer::ReadRemoteTextFile(const CString& remotePath)
     if (!file.open(QIODevice::ReadOnly))
         return CString();
     return CString(QString::fromUtf8(file.readAll()));
+}
+
+void CFTPTransfer::SetFrameWindow(CWnd* window, HWND handle)
+{
+    const bool valid = window && IsWindow(handle);
+    m_pFrameWnd = valid ? window : nullptr;
+    m_hFrameWnd = valid ? handle : nullptr;
+}
+
+CWnd* CFTPTransfer::GetOwnerWindow() const
+{
+    return IsWindow(m_hFrameWnd) ? m_pFrameWnd : nullptr;
 }
 
 int CFTPTransfer::RunCommand(CommandInfo* info)

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "WinInet.h"
 
+class CWnd;
 struct CommandInfo;
 
 class CFTPTransfer
@@ -61,6 +62,12 @@ public:
     int RunCommand(CommandInfo* info);
     // The WinINet flags of RunCommand's transfers: reload plus binary or ASCII type.
     DWORD m_dwTransferFlags = INTERNET_FLAG_RELOAD | FTP_TRANSFER_TYPE_BINARY;
+    // The window that owns the transfers (the active explorer tree as a queued command
+    // starts): remembered with its handle while the handle is a window, else both cleared.
+    void SetFrameWindow(CWnd* window, HWND handle);
+    // The owner while its handle is still a window, else null.
+    CWnd* GetOwnerWindow() const;
+
     // The text of a file of the remote system, read through the system's method after
     // the main window's connection test; "" on failure, which is logged.
     CString ReadRemoteTextFile(const CString& remotePath);
@@ -74,4 +81,6 @@ private:
     BOOL m_bConnected = FALSE;
     HINTERNET m_hSession = nullptr;
     HINTERNET m_hConnection = nullptr;
+    CWnd* m_pFrameWnd = nullptr;
+    HWND m_hFrameWnd = nullptr;
 };

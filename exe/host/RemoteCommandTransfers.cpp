@@ -2,6 +2,7 @@
 // batch transfer of the files collected from the queue.
 #include "RemoteCommandQueue.h"
 
+#include "ActiveExplorerLink.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
@@ -10,6 +11,7 @@
 #include "FTPTransfer.h"
 #include "HostNames.h"
 #include "IFSFiles.h"
+#include "MessageCore.h"
 #include "TextHelpers.h"
 #include "TransferMethods.h"
 #include "VantrelClipboard.h"
@@ -51,6 +53,10 @@ int CRemoteCommandQueue::RunFTPCommand(CommandInfo& info)
     CFTPTransfer& transfer = *record->m_pTransferSession;
     transfer.m_dwTransferFlags =
         INTERNET_FLAG_RELOAD | (info.m_bBinary ? FTP_TRANSFER_TYPE_BINARY : FTP_TRANSFER_TYPE_ASCII);
+    HWND treeHandle = nullptr;
+    CWnd* tree = GetActiveTreeWindow(treeHandle);
+    if (tree && IsWindow(treeHandle))
+        transfer.SetFrameWindow(tree, treeHandle);
     return transfer.RunCommand(&info);
 }
 

@@ -15,7 +15,7 @@ const TreeFamilyCommand* FindTreeFamilyCommand(UINT id)
     for (const std::span<const TreeFamilyCommand> family :
          {CollectionServicesCommands(), MonitorCommands(), LibraryCommands(), CacheCommands(), JobCommands(),
           CollectionStartCommands(), CollectionStopCommands(), ZipCommands(), SnapshotCommands(), LockCommands(),
-          TransferCommands()})
+          TransferCommands(), TreeAnalysisCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const TreeFamilyCommand& r) { return id >= r.first && id <= r.last; });

@@ -28,6 +28,7 @@ std::span<const TreeFamilyCommand> ZipCommands();
 std::span<const TreeFamilyCommand> SnapshotCommands();
 std::span<const TreeFamilyCommand> LockCommands();
 std::span<const TreeFamilyCommand> TransferCommands();
+std::span<const TreeFamilyCommand> TreeAnalysisCommands();
 
 // The first family row that holds the id; null when none does.
 const TreeFamilyCommand* FindTreeFamilyCommand(UINT id);

@@ -28,6 +28,11 @@ constexpr UINT ID_TREE_SEARCH_COLLECTION = 33100;
 constexpr UINT ID_TREE_GRAPH_JOB_PAIRS = 37203;
 constexpr UINT ID_TREE_SEARCH_COLLECTIONS = 37309;
 constexpr UINT ID_TREE_ALWAYS_ON = 57637;
+// The analysis chooser over the selected collection, and the numbered analyses:
+// analysis = id - ID_TREE_FIRST_ANALYSIS.
+constexpr UINT ID_TREE_ANALYZE_COLLECTION = 33831;
+constexpr UINT ID_TREE_FIRST_ANALYSIS = 39120;
+constexpr UINT ID_TREE_LAST_ANALYSIS = 39376;
 // Commands passed on to the explorer list beside the tree.
 constexpr UINT ID_TREE_EDIT_COPY = 57634;
 constexpr UINT ID_TREE_EDIT_SELECT_ALL = 57642;

@@ -72,6 +72,7 @@ public:
     std::vector<Folder> GetListFolders() override;
     void SelectListFolder(size_t index) override;
     void RefreshSelectedFolder() override { RefreshSelected(); }
+    CWnd* GetTreeWindow() override { return this; }
 
     // The view mixin.
     BOOL IsBusy() const override;
@@ -175,6 +176,10 @@ public:
     void OnLibraryLocks();
     void OnAllObjectLocks();
     void OnQAZKMLocks();
+    // Analysis number (id - 39120) over the selected root, library or collection.
+    void OnRunSQLAnalysis(UINT id);
+    // The analysis chooser over the selected collection (a section's collection).
+    void OnShowSQLAnalysisPrompter();
     // Live work: jobs, job queues and subsystems.
     // Opens the running collection's view for the selected folder's job.
     void OnActiveJobHelper(UINT id);

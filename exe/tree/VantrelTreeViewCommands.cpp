@@ -14,6 +14,7 @@
 #include "Util.h"
 #include "VantrelClipboard.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPane.h"
 #include "VirtualListView.h"
 
 #include <algorithm>
@@ -336,6 +337,12 @@ void CVantrelTreeView::OnCopyBookmark()
     if (!BeginCommand("CVantrelTreeView::OnCopyBookmark"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    // The focus in the frame's first pane: the bookmark is that pane's.
+    if (CVantrelPane* pane = GetFocusedFirstPane(GetMainFrame()))
+    {
+        pane->OnCopyBookmark();
+        return;
+    }
     CFolder* folder = GetSelectedFolder();
     if (!folder)
         return;

@@ -259,6 +259,7 @@ public:
     std::vector<Folder> GetListFolders() override { return m_list; }
     void SelectListFolder(size_t index) override { m_calls.push_back(QString("select %1").arg(index)); }
     void RefreshSelectedFolder() override { m_calls.push_back("refresh"); }
+    CWnd* GetTreeWindow() override { return nullptr; }
 
     bool m_bRunning = false;
     Folder m_selected;

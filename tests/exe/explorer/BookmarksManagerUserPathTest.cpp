@@ -197,12 +197,12 @@ protected:
     }
     // Types the text into the next input dialog and presses OK, from a timer that also runs
     // inside the menu's and the dialog's own loops; its title goes to title.
-    static void AnswerInput(const CString& text, CString* title)
+    static void AnswerInput(const CString& text, CString* title, bool* withIcon = nullptr)
     {
         auto* poll = new QTimer;
         poll->setInterval(20);
         QObject::connect(poll, &QTimer::timeout, poll,
-                         [poll, text, title]
+                         [poll, text, title, withIcon]
                          {
                              for (QWidget* widget : QApplication::topLevelWidgets())
                                  if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
@@ -211,6 +211,8 @@ protected:
                                      poll->stop();
                                      poll->deleteLater();
                                      dialog->GetWindowText(*title);
+                                     if (withIcon)
+                                         *withIcon = dialog->GetIcon(FALSE) != nullptr;
                                      dialog->SetDlgItemText(IDC_VALUE, text);
                                      QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
                                      QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
@@ -306,10 +308,12 @@ TEST_F(BookmarksManagerUserPathTest, TheRowsMenuGeneralisesCopiesLinksAndFilesAn
     const CString copies = CVantrelPaths::MapWindowsPath(target);
     QDir(copies.Q()).removeRecursively();
     CString title;
-    AnswerInput(target + "\\", &title);
+    bool withIcon = false;
+    AnswerInput(target + "\\", &title, &withIcon);
     ChooseOnRow(2, kCopy);
     ASSERT_TRUE(PumpUntil([&] { return Shown("Copied 2 bookmark(s) to " + target); })) << Shown();
     EXPECT_EQ(title, "Set Location");
+    EXPECT_TRUE(withIcon) << "the dialog shows its icon";
     EXPECT_TRUE(QFileInfo::exists(CVantrelPaths::JoinPath(copies, "Bookmark_Jobs - QSYS1 C.txt").Q()))
         << copies.GetString();
     EXPECT_EQ(CVantrelPreferences::GetString("BookmarksTarget", ""), target);

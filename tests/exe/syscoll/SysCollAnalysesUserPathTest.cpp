@@ -68,52 +68,64 @@ protected:
         }
         return libraries;
     }
+    // The component window launched, and the first library of its tree with a collection ready
+    // for analyses whose jobs have not been summarised yet opened; the collection and its row
+    // in the list.
+    struct Unanalysed
+    {
+        CString library;
+        std::vector<QString> libraryPath;
+        CFolderCollection* collection = nullptr;
+        int listRow = -1;
+    };
+    void OpenUnanalysedCollectionsLibrary(Unanalysed& found)
+    {
+        auto& [library, libraryPath, collection, listRow] = found;
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        for (const CString& candidate : UnanalysedLibraries())
+        {
+            const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, candidate);
+            ASSERT_FALSE(libraryItem.isEmpty());
+            libraryPath = {"Zyvanth", "Libraries", libraryItem};
+            Open(libraryPath);
+            ASSERT_TRUE(PumpUntil(
+                [&]
+                {
+                    auto* shown = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+                    return shown && shown->GetLibraryName() == candidate && !m_list->IsListBusy();
+                },
+                60000));
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && !collection; ++i)
+                if (auto* found = dynamic_cast<CFolderCollection*>(shown[i]);
+                    found && !found->m_bSQLTable && found->m_bAnalysesAllowed &&
+                    !HasSummary(candidate, found->m_strCollectionName))
+                {
+                    collection = found;
+                    listRow = static_cast<int>(i);
+                }
+            if (collection)
+            {
+                library = candidate;
+                return;
+            }
+        }
+        FAIL() << "a collection of the demo ready for analyses without its job summary";
+    }
 };
 } // namespace
 
 TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromTheListsMenuMakesTheJobSummaryThatTheCollectionLists)
 {
-    LaunchComponentWindow();
+    Unanalysed found;
+    OpenUnanalysedCollectionsLibrary(found);
     if (HasFatalFailure())
         return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-
-    // The first library of the tree with a collection ready for analyses whose jobs have
-    // not been summarised yet.
-    CString library;
-    std::vector<QString> libraryPath;
-    CFolderCollection* collection = nullptr;
-    int listRow = -1;
-    for (const CString& candidate : UnanalysedLibraries())
-    {
-        const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, candidate);
-        ASSERT_FALSE(libraryItem.isEmpty());
-        libraryPath = {"Zyvanth", "Libraries", libraryItem};
-        Open(libraryPath);
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                auto* shown = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
-                return shown && shown->GetLibraryName() == candidate && !m_list->IsListBusy();
-            },
-            60000));
-        const auto& shown = m_list->GetFolderArray();
-        for (size_t i = 0; i < shown.size() && !collection; ++i)
-            if (auto* found = dynamic_cast<CFolderCollection*>(shown[i]); found && !found->m_bSQLTable &&
-                                                                           found->m_bAnalysesAllowed &&
-                                                                           !HasSummary(candidate, found->m_strCollectionName))
-            {
-                collection = found;
-                listRow = static_cast<int>(i);
-            }
-        if (collection)
-        {
-            library = candidate;
-            break;
-        }
-    }
-    ASSERT_NE(collection, nullptr) << "a collection of the demo ready for analyses without its job summary";
+    auto& [library, libraryPath, collection, listRow] = found;
     const CString name = collection->m_strCollectionName;
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
 
@@ -180,4 +192,79 @@ TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromTheListsMenuMakesTheJob
             all += row.ToStdString() + "; ";
         return all;
     }();
+}
+
+// A numbered analysis chosen in a collection's menu in the tree runs on the host: "Job summary
+// index" of a collection whose jobs are summarised makes the summary's index.
+TEST_F(SysCollAnalysesUserPathTest, ANumberedAnalysisFromACollectionsMenuInTheTreeRunsOnTheHost)
+{
+    constexpr UINT kJobSummaryIndex = 39120 + 21;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, "QPFRDATA");
+    ASSERT_FALSE(libraryItem.isEmpty());
+    const std::vector<QString> libraryPath = {"Zyvanth", "Libraries", libraryItem};
+    Open(libraryPath);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+            return shown && shown->GetLibraryName() == "QPFRDATA" && !m_list->IsListBusy();
+        },
+        60000));
+    CString name;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* found = dynamic_cast<CFolderCollection*>(folder);
+            found && !found->m_bSQLTable && found->m_bAnalysesAllowed &&
+            HasSummary("QPFRDATA", found->m_strCollectionName))
+            name = found->m_strCollectionName;
+    ASSERT_FALSE(name.IsEmpty()) << "a collection of QPFRDATA ready for analyses with its job summary";
+    const CString index = "QAZKMCSX_" + name;
+    const auto indexCount = [&]
+    {
+        return First("SELECT COUNT(*) AS N FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QPFRDATA' AND INDEX_NAME = '" +
+                     index + "'");
+    };
+    if (indexCount() == "1")
+    {
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP INDEX QPFRDATA/" + index, nullptr));
+    }
+    ASSERT_EQ(indexCount(), "0");
+
+    const QString item = ChildNamed(libraryPath, name);
+    ASSERT_FALSE(item.isEmpty());
+    std::vector<QString> collectionPath = libraryPath;
+    collectionPath.push_back(item);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kJobSummaryIndex, &states);
+    RightClickTreeItem(collectionPath);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kJobSummaryIndex) > 0; }, 30000))
+        << "the tree's menu of the collection offers the analysis";
+    EXPECT_TRUE(PumpUntil([&] { return indexCount() == "1"; }, 60000)) << Logged().right(1500).toStdString();
+}
+
+// "Analyze Collection..." in a collection's analyses in the tree shows the chooser for that
+// collection; its job summary ticked, the host makes it.
+TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromACollectionsMenuInTheTreeMakesItsJobSummary)
+{
+    Unanalysed found;
+    OpenUnanalysedCollectionsLibrary(found);
+    if (HasFatalFailure())
+        return;
+    auto& [library, libraryPath, collection, listRow] = found;
+    const CString name = collection->m_strCollectionName;
+    const QString item = ChildNamed(libraryPath, name);
+    ASSERT_FALSE(item.isEmpty());
+    std::vector<QString> collectionPath = libraryPath;
+    collectionPath.push_back(item);
+
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMJBSMCS"}, false, true, answer);
+    ChooseFromPopupWhenShown(kAnalyzeCollection);
+    RightClickTreeItem(collectionPath);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 30000)) << Logged().right(1500).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return HasSummary(library, name); }, 30000)) << Logged().right(1500).toStdString();
 }

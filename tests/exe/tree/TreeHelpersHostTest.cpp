@@ -9,17 +9,21 @@
 #include "VantrelWindowCapture.h"
 #include "Workstation.h"
 #include <QtCore/QFileInfo>
+#include "ConnectionInfo.h"
 #include "ConnectionListHost.h"
+#include "FTPTransfer.h"
 #include "FolderLib.h"
 #include "ClipboardFormats.h"
 #include "FolderMonitor.h"
 #include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "TreeCommandIds.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -155,6 +159,46 @@ TEST_F(TreeHelpersHostTest, EndingTheCSMonitorRunsTheNamedCommandAndTheQueuesEnd
     EXPECT_EQ(GetActiveExplorer(), nullptr) << "closing the window leaves no active explorer";
 }
 
+// A transfer the queue runs while the tree is the active explorer is owned by the tree's
+// window; once that window is closed, a transfer's owner is none.
+TEST_F(TreeHelpersHostTest, ATransferTheQueueRunsWhileTheTreeIsActiveIsOwnedByTheTreesWindow)
+{
+    AddMonitor("CSMON", "CS", "QPFRDATA");
+    SetActiveExplorer(nullptr);
+    Command(ID_TREE_END_MONITOR);
+    ASSERT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+    ASSERT_TRUE(PumpUntil([&] { return QueueDrained(); }, 30000));
+    // The system's transfer session, not signed on: its gets fail, after the owner is set.
+    const ConnectionInfoPtr record = m_window->GetConnectionInfo(kSystem);
+    ASSERT_TRUE(record);
+    record->m_pTransferSession = std::make_unique<CFTPTransfer>(kSystem, FALSE);
+    const CFTPTransfer& transfer = *record->m_pTransferSession;
+    const QTemporaryDir local;
+    CRemoteCommandQueue::Install().Clear();
+    const auto runGet = [&](int index)
+    {
+        TransferParms parms;
+        parms.m_strRemotePath = "/QKVD/owner.txt";
+        parms.m_strLocalPath = CString(local.filePath(QString("owner%1.txt").arg(index)));
+        CRemoteCommand::AddCommand(kSystem, "get " + parms.m_strRemotePath + " " + parms.m_strLocalPath, "",
+                                   COMMAND_KIND_TRANSFER, &parms);
+        CRemoteCommand::StartThread(FALSE);
+        return PumpUntil(
+            [&] {
+                return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(index).m_strCompleted.IsEmpty();
+            },
+            30000);
+    };
+    ASSERT_TRUE(runGet(0));
+    EXPECT_EQ(transfer.GetOwnerWindow(), static_cast<CWnd*>(m_tree));
+
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    ASSERT_TRUE(runGet(1));
+    EXPECT_EQ(transfer.GetOwnerWindow(), nullptr) << "a closed tree owns nothing";
+    CRemoteCommandQueue::Install().Clear();
+}
+
 TEST_F(TreeHelpersHostTest, CopyWindowPutsTheCaptionAndIndentedTreeTextAndHtmlOnTheClipboardWithThousandsRestored)
 {
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
@@ -261,6 +305,10 @@ TEST_F(TreeHelpersHostTest, NavigatingByFolderPathsSelectsTheLibrarySkippingMiss
     const CString name = library->GetValue(0);
     const CString top = types.Left(types.Find('-'));
     const CString rest = types.Mid(types.Find('-') + 1);
+    CString nonNumeric;
+    for (const QString& part : ids.Q().split('-'))
+        nonNumeric += CString(nonNumeric.IsEmpty() ? "" : "-") + (part == "0" ? CString("none") : CString(part));
+    ASSERT_NE(nonNumeric.Find("none"), -1) << ids.GetString();
 
     struct Case
     {
@@ -272,6 +320,8 @@ TEST_F(TreeHelpersHostTest, NavigatingByFolderPathsSelectsTheLibrarySkippingMiss
         // A level no child has leaves the walk where it was; the next level looks there.
         {top + "-9999-" + rest, ids.Left(ids.Find('-')) + "-0-" + ids.Mid(ids.Find('-') + 1), true},
         {types, CString(), true}, // missing ids read as 0
+        {types, ids + "-7-7", true}, // a longer id path: the type path's levels only
+        {types, nonNumeric, true},   // parts that are no numbers read as 0
         {top + "-9999", ids, false},
     };
     for (const Case& c : cases)
@@ -286,6 +336,58 @@ TEST_F(TreeHelpersHostTest, NavigatingByFolderPathsSelectsTheLibrarySkippingMiss
     m_tree->NavigateToFolder(types, ids, name, ID_TREE_FOLDER_DELETE);
     ASSERT_EQ(recording->m_deleted.size(), 1u);
     EXPECT_EQ(m_tree->GetFolderFromItem(recording->m_deleted[0])->GetValue(0), name);
+}
+
+namespace
+{
+// A row of the root's list that has no tree item of its own.
+class ListOnlyFolder : public CFolder
+{
+public:
+    ListOnlyFolder(CFolder* parent, const CString& name) : CFolder(parent, parent->GetSystem())
+    {
+        SetValue(0, name);
+        SetFolderType(4242);
+    }
+    BOOL BuildList() override { return TRUE; }
+};
+} // namespace
+
+// A path ending in a folder the list alone shows selects that folder's row there; with a
+// command the list, not the tree, receives it.
+TEST_F(TreeHelpersHostTest, APathEndingInAListOnlyFolderSelectsItsRowAndSendsTheListTheCommand)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    CFolder* root = m_tree->GetRootFolder();
+    root->AddChild(new ListOnlyFolder(root, "OTHERROW"), -1);
+    auto* target = new ListOnlyFolder(root, "REPORTROW");
+    root->AddChild(target, -1);
+    // The root's children as the list shows them.
+    m_list->m_folders = *root->m_pChildren;
+    CListCtrl& rows = m_list->GetListCtrl();
+    if (rows.GetHeaderCtrl()->GetItemCount() == 0)
+        rows.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    rows.DeleteAllItems();
+    for (size_t i = 0; i < m_list->m_folders.size(); ++i)
+        rows.InsertItem(static_cast<int>(i), m_list->m_folders[i]->GetValue(0).GetString());
+    const int row = static_cast<int>(m_list->m_folders.size()) - 1;
+    const CString types = target->GetFolderTypePath();
+    const CString ids = target->GetViewPath();
+    auto* recording = dynamic_cast<RecordingTree*>(m_tree);
+    ASSERT_NE(recording, nullptr);
+
+    rows.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    m_tree->NavigateToFolder(types, ids, "REPORTROW", 0);
+    EXPECT_EQ(rows.GetSelectedCount(), 1u);
+    EXPECT_EQ(rows.GetNextItem(-1, LVNI_SELECTED), row);
+    EXPECT_TRUE(m_list->m_commands.empty()) << "no command, nothing sent";
+
+    m_tree->NavigateToFolder(types, ids, "REPORTROW", ID_TREE_FOLDER_DELETE);
+    EXPECT_EQ(m_list->m_commands, std::vector<UINT>{ID_TREE_FOLDER_DELETE});
+    EXPECT_TRUE(recording->m_deleted.empty()) << "the tree's own delete did not run";
+    EXPECT_EQ(rows.GetNextItem(-1, LVNI_SELECTED), row);
+    m_list->m_folders.clear();
 }
 
 TEST_F(TreeHelpersHostTest, RefreshLibrariesQuickPathsAndTheWalkToTheFirstLibrary)

@@ -44,10 +44,18 @@ public:
         ++m_iSQLFinished;
         return 0;
     }
+    // Commands are recorded, then handled as the list handles them.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        if (code == CN_COMMAND && !handlerInfo)
+            m_commands.push_back(id);
+        return CVirtualListView::OnCmdMsg(id, code, extra, handlerInfo);
+    }
 
     std::vector<CFolder*> m_folders;
     std::vector<CFolderField> m_descriptors;
     std::vector<CFolder*> m_shown;
+    std::vector<UINT> m_commands;
     int m_iSQLFinished = 0;
 
 protected:

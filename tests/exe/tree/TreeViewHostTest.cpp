@@ -20,18 +20,79 @@
 #include "VantrelTreeView.h"
 #include "CCmdUI.h"
 #include "VantrelApp.h"
+#include "VantrelPane.h"
+#include "RecordingProcedureMgr.h"
+#include "PopupChooser.h"
+#include <QtGui/QCursor>
+#include "CEdit.h"
 #include "VirtualListView.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtCore/QTimer>
+#include <functional>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace
 {
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL on) override { m_iEnabled = on ? 1 : 0; }
+    int m_iEnabled = -1;
+};
+
 class TreeViewHostTest : public TreeHostSuite
 {
+protected:
+    // The demo library's item under "Libraries", selected; null when it is not there.
+    HTREEITEM SelectLibrary(const char* name)
+    {
+        if (!m_frame->SelectFirstTreeItem())
+            return nullptr;
+        const HTREEITEM library = Child(Libraries(), name);
+        if (library)
+            Tree().SelectItem(library);
+        return library;
+    }
+    // The tree's answer for a command: 1 enabled, 0 disabled, -1 left alone.
+    int CommandState(UINT id)
+    {
+        RecordingCmdUI ui;
+        ui.m_nID = id;
+        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.m_iEnabled;
+    }
+    // Runs the list's library statement, held on the host, and samples once while the tree
+    // sees it running; false when it never did.
+    bool WhileTheListRunsSQL(const std::function<void()>& sample)
+    {
+        CUtil* util = m_list->GetListUtil(kSystem, TestComponentCS::kComponentType);
+        if (!util)
+            return false;
+        const CString sql = util->BuildCollectionLibsSQL(CString(), CString());
+        if (Control("delay 3000 " + sql.Right(30).ToStdString()) != "ok")
+            return false;
+        bool sampled = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]
+                         {
+                             if (!sampled && m_tree->IsSQLRunning())
+                             {
+                                 sampled = true;
+                                 sample();
+                             }
+                         });
+        poll.start(20);
+        std::vector<LibraryListEntry> libraries;
+        util->ListFilteredLibraries(&libraries, "*ALL", TRUE, FALSE, FALSE);
+        poll.stop();
+        return sampled && !libraries.empty();
+    }
 };
 } // namespace
 
@@ -215,13 +276,51 @@ TEST_F(TreeViewHostTest, SelectionColoursFollowTheFocusAndDeleteEndOfSQLAndBusyR
 
 namespace
 {
-class RecordingCmdUI : public CCmdUI
+// The box of the pixels that differ from the background; empty when there are none.
+QRect InkBox(const QImage& image, const QColor& background)
 {
-public:
-    void Enable(BOOL on) override { m_iEnabled = on ? 1 : 0; }
-    int m_iEnabled = -1;
-};
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
 } // namespace
+
+// While the list's statement runs on the host, the tree paints no items, only "SQL running"
+// centred in its window, as the same text drawn centred with the tree's font looks.
+TEST_F(TreeViewHostTest, WhileTheListRunsSQLTheTreeShowsOnlySQLRunningCentred)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    QWidget* viewport = Widget()->viewport();
+    const QColor background(GetRValue(g_crWindow), GetGValue(g_crWindow), GetBValue(g_crWindow));
+    QImage reference(viewport->size(), QImage::Format_RGB32);
+    reference.fill(background);
+    {
+        QPainter painter(&reference);
+        painter.setFont(viewport->font());
+        painter.setPen(QColor(GetRValue(g_crWindowText), GetGValue(g_crWindowText), GetBValue(g_crWindowText)));
+        painter.drawText(reference.rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("SQL running"));
+    }
+    const QRect expected = InkBox(reference, background);
+    ASSERT_FALSE(expected.isEmpty());
+
+    QImage during;
+    ASSERT_TRUE(WhileTheListRunsSQL(
+        [&] { during = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32); }))
+        << "the list's statement was seen running";
+    const QRect drawn = InkBox(during, background);
+    EXPECT_LE(std::abs(drawn.left() - expected.left()), 2) << drawn.x() << " " << expected.x();
+    EXPECT_LE(std::abs(drawn.right() - expected.right()), 2);
+    EXPECT_LE(std::abs(drawn.top() - expected.top()), 2) << drawn.y() << " " << expected.y();
+    EXPECT_LE(std::abs(drawn.bottom() - expected.bottom()), 2);
+
+    // Once the statement has ended the items are back, from the top.
+    const QRect after = InkBox(viewport->grab().toImage().convertToFormat(QImage::Format_RGB32), background);
+    EXPECT_LT(after.top(), expected.top() - 10);
+}
 
 TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusyState)
 {
@@ -231,13 +330,7 @@ TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusy
         UINT id;
         int enabled; // -1: left alone
     };
-    auto state = [&](UINT id)
-    {
-        RecordingCmdUI ui;
-        ui.m_nID = id;
-        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return ui.m_iEnabled;
-    };
+    auto state = [&](UINT id) { return CommandState(id); };
     // Nothing selected since the window opened: only refresh among the flag commands.
     const Case fresh[] = {
         {"fresh", ID_FOLDER_EXPLORE, 1},         {"fresh", ID_TREE_COPY_OBJECTS, 0}, {"fresh", ID_TREE_RENAME, 0},
@@ -263,6 +356,148 @@ TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusy
     m_tree->SetBusy(FALSE, FALSE);
 }
 
+namespace
+{
+// A collection that records the analysis it is asked to summarise.
+class SummarizingCollection : public TestCSCollection
+{
+public:
+    explicit SummarizingCollection(CFolder* parent) : TestCSCollection(parent, "qpfrdata", "q001000000")
+    {
+        m_strVRM = "7500";
+        m_strCollectionStart = "2026-03-01-08.00.00";
+        m_strCollectionEnd = "2026-03-01-17.00.00";
+    }
+    BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end) override
+    {
+        m_iAnalysis = analysis;
+        m_entries = entries;
+        m_strSpan = start + " " + end;
+        return TRUE;
+    }
+    BOOL AnalyzeCollection(const CString&, int, const CString& code, std::vector<CString>& entries,
+                           const CString& start, const CString& end, int mode, const CString&) override
+    {
+        m_strChooser = code + "|" + entries.front() + "|" + start + " " + end + CString::Formatted("|%d", mode);
+        return TRUE;
+    }
+    int m_iAnalysis = -1;
+    std::vector<CString> m_entries;
+    CString m_strSpan;
+    CString m_strChooser;
+};
+} // namespace
+
+// The numbered analyses' range runs the selected library's analysis with the number the id
+// gives; the ids just outside it run none.
+TEST_F(TreeViewHostTest, AnalysisIdsRunTheLibrarysNumberedAnalysisOnlyWithinTheirRange)
+{
+    const HTREEITEM library = SelectLibrary("Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(dynamic_cast<CFolderLib*>(m_tree->GetSelectedFolder()), nullptr);
+    RecordedRun run;
+    RecordAnalysesInto(run);
+    const struct
+    {
+        UINT id;
+        const char* routine; // "" when no analysis runs
+    } cases[] = {{39119, ""}, {39120, "QZKMA0"}, {39245, "QZKMA125"}, {39376, "QZKMA256"}, {39377, ""}};
+    for (const auto& c : cases)
+    {
+        run = RecordedRun();
+        run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>'";
+        SetActiveExplorer(nullptr);
+        m_tree->SendMessage(WM_COMMAND, c.id, 0);
+        if (!*c.routine)
+        {
+            EXPECT_TRUE(run.calls.empty()) << c.id;
+            continue;
+        }
+        ASSERT_FALSE(run.calls.empty()) << c.id;
+        EXPECT_EQ(run.calls.front().Left(run.calls.front().Find("(")), c.routine) << c.id;
+        EXPECT_EQ(run.calls.front().Find("('QPFRDATA', "), CString(c.routine).GetLength()) << run.calls.front();
+        EXPECT_TRUE(run.submitted);
+        EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree)) << "the tree and list are registered";
+    }
+    SetStoredProcedureMgrFactory(nullptr);
+
+    // A collection's analysis names it upper-cased with its release cut to three, over its span.
+    auto* collection = AddUnderLibraries([](CFolder* parent) { return new SummarizingCollection(parent); });
+    ASSERT_NE(collection, nullptr);
+    m_tree->SendMessage(WM_COMMAND, 39121, 0);
+    EXPECT_EQ(collection->m_iAnalysis, 1);
+    EXPECT_EQ(collection->m_entries, std::vector<CString>{"QPFRDATA  Q001000000750"});
+    EXPECT_EQ(collection->m_strSpan, "2026-03-01-08.00.00 2026-03-01-17.00.00");
+    // The chooser takes the collection as it stands, release and all.
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_ANALYZE_COLLECTION, 0);
+    EXPECT_EQ(collection->m_strChooser, m_tree->GetRootFolder()->GetDocument().m_strComponentCode +
+                                            "|qpfrdata  Q0010000007500|2026-03-01-08.00.00 2026-03-01-17.00.00|0");
+}
+
+namespace
+{
+// A folder of the tree without a bookmark text.
+class NoBookmarkFolder : public CFolder
+{
+public:
+    explicit NoBookmarkFolder(CFolder* parent) : CFolder(parent, parent->GetSystem()) { SetValue(0, "NOMARK"); }
+    BOOL BuildList() override { return TRUE; }
+    bool IsExplorable() override { return true; }
+    CString GetViewInfo(CString&) override { return CString(); }
+};
+} // namespace
+
+// Only a right click sets the copy-bookmark flag, busy or not; while the list's statement
+// runs every flag command is off and cancel is on.
+TEST_F(TreeViewHostTest, ARightClickAloneSetsTheBookmarkFlagAndTheListsSQLTurnsTheFlagCommandsOff)
+{
+    auto state = [&](UINT id) { return CommandState(id); };
+    auto click = [&](HTREEITEM item, Qt::MouseButton button)
+    {
+        CRect label;
+        ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
+        const QPoint at = Viewport(label.CenterPoint());
+        QCursor::setPos(Widget()->viewport()->mapToGlobal(at));
+        if (button == Qt::RightButton)
+            ChooseFromNextPopup(0xFFFF); // closes the menu
+        QTest::mouseClick(Widget()->viewport(), button, {}, at);
+        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    };
+    auto* plain = AddUnderLibraries([](CFolder* parent) { return new NoBookmarkFolder(parent); });
+    ASSERT_NE(plain, nullptr);
+    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+
+    click(library, Qt::RightButton);
+    EXPECT_EQ(state(ID_TREE_COPY_BOOKMARK), 1) << "right click on a folder with a bookmark";
+    click(plain->GetTreeItem(), Qt::LeftButton);
+    EXPECT_EQ(m_tree->GetSelectedFolder(), plain);
+    EXPECT_EQ(state(ID_TREE_COPY_BOOKMARK), 1) << "a left click keeps the flag";
+    click(plain->GetTreeItem(), Qt::RightButton);
+    m_tree->SetBusy(TRUE, FALSE);
+    EXPECT_EQ(state(ID_TREE_COPY_BOOKMARK), 0) << "right click without a bookmark, while busy";
+    m_tree->SetBusy(FALSE, FALSE);
+
+    // The list's statement held on the host.
+    click(library, Qt::RightButton);
+    std::map<UINT, int> during;
+    ASSERT_TRUE(WhileTheListRunsSQL(
+        [&]
+        {
+            for (UINT id : {ID_FOLDER_EXPLORE, ID_TREE_COPY_OBJECTS, ID_TREE_FOLDER_PROPERTIES,
+                            ID_TREE_COPY_ONE_PER_LIBRARY, ID_TREE_CANCEL_SQL})
+                during[id] = state(id);
+        }));
+    const std::map<UINT, int> expected = {{ID_FOLDER_EXPLORE, 0},
+                                          {ID_TREE_COPY_OBJECTS, 0},
+                                          {ID_TREE_FOLDER_PROPERTIES, 0},
+                                          {ID_TREE_COPY_ONE_PER_LIBRARY, 0},
+                                          {ID_TREE_CANCEL_SQL, 1}};
+    EXPECT_EQ(during, expected);
+    EXPECT_EQ(state(ID_TREE_CANCEL_SQL), 0) << "after the statement";
+    EXPECT_EQ(state(ID_FOLDER_EXPLORE), 1);
+}
+
 TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTreeLeavesIt)
 {
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
@@ -286,12 +521,20 @@ TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTr
     EXPECT_EQ(GetActiveExplorer(), nullptr);
 }
 
+namespace
+{
+// A docking pane with a bookmark of its own.
+class BookmarkPane : public CVantrelPane
+{
+public:
+    CString GetBookmarkText() override { return "type=PaneBookmark,sys=SIMHOST"; }
+};
+} // namespace
+
 TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboardAsItsLink)
 {
-    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
-    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    const HTREEITEM library = SelectLibrary("Qpfrdata");
     ASSERT_NE(library, nullptr);
-    Tree().SelectItem(library);
     CFolder* folder = m_tree->GetFolderFromItem(library);
     ASSERT_NE(folder, nullptr);
     CString title;
@@ -303,11 +546,50 @@ TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboar
     viewInfo.Replace(" ", "%20");
     EXPECT_EQ(CString(QGuiApplication::clipboard()->text()), "vantrel:///viewinfo1[" + viewInfo + "]");
 
+    // With the focus in the main window's first pane, the bookmark is the pane's.
+    BookmarkPane pane;
+    ASSERT_TRUE(
+        pane.Create("Find", m_window.get(), CRect(0, 0, 400, 60), TRUE, 4711, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pane.EnableDocking(CBRS_ALIGN_TOP);
+    m_window->DockPane(&pane);
+    CEdit edit;
+    const CRect box(5, 5, 200, 25);
+    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box, &pane, 1298));
+    pane.AddChildWindow(&edit, box, 0);
+    m_window->RecalcLayout();
+    QTest::mouseClick(edit.GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(m_tree->GetMainFrame()) == &pane; }));
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
+    EXPECT_NE(QGuiApplication::clipboard()->text().indexOf("type=PaneBookmark"), -1)
+        << QGuiApplication::clipboard()->text().toStdString();
+    m_window->RemovePaneFromDockManager(&pane);
+    Tree().SetFocus();
+
     // Without a selection the clipboard stays as it was.
     QGuiApplication::clipboard()->setText("unchanged");
     Tree().SelectItem(nullptr);
     m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("unchanged"));
+}
+
+// Copy with the focus in the tree copies the selected folder's name; with the focus in the
+// list the list takes the command.
+TEST_F(TreeViewHostTest, CopyInTheFocusedTreeCopiesTheFoldersNameElseTheListCopies)
+{
+    const HTREEITEM library = SelectLibrary("Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Widget()->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->hasFocus(); }));
+    QGuiApplication::clipboard()->setText("before");
+    m_list->m_commands.clear();
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_EDIT_COPY, 0);
+    EXPECT_EQ(CString(QGuiApplication::clipboard()->text()), m_tree->GetFolderFromItem(library)->GetValue(0));
+    EXPECT_TRUE(m_list->m_commands.empty());
+
+    m_list->GetListCtrl().SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return !Widget()->hasFocus(); }));
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_EDIT_COPY, 0);
+    EXPECT_EQ(m_list->m_commands, std::vector<UINT>{ID_TREE_EDIT_COPY});
 }
 
 // A component window's tree takes its share of the main window's client area from the start,

@@ -1,6 +1,6 @@
 #pragma once
-// The collections an analysis started from the explorer list runs on: each one's entry of
-// library, name and release, and the time span over all of them.
+// The collections an analysis started from the explorer tree or list runs on: each one's
+// entry of library, name and release, and the time span over all of them.
 #include "CString.h"
 
 #include <vector>
