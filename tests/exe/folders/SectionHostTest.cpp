@@ -13,6 +13,7 @@
 #include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
 #include "FoldersResourceIds.h"
+#include "GraphDefinitions.h"
 #include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
@@ -23,6 +24,7 @@
 #include "TestComponentCS.h"
 #include "TextHelpers.h"
 #include "Util.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
@@ -88,6 +90,14 @@ protected:
         manager.RetrieveAllRecordsIntoCache(0, 10000, FALSE, FALSE, FALSE, -1);
         ADD_FAILURE() << sql.ToStdString() << "\n" << manager.GetLastErrorText().ToStdString();
         return rows;
+    }
+    // The system collections with pool data, newest first: LIBNAME and COLNAME.
+    LookupRows PoolCollections()
+    {
+        return Query(
+            "SELECT C.LIBNAME, C.COLNAME FROM QUSRSYS/QAZKMCOLS C WHERE C.COLTYPE = 'CS' AND EXISTS (SELECT 1 "
+            "FROM QSYS2/SYSPARTITIONSTAT P WHERE P.TABLE_SCHEMA = C.LIBNAME AND P.TABLE_NAME = 'QAPMPOOLB' AND "
+            "P.TABLE_PARTITION = C.COLNAME) ORDER BY C.STARTTOD DESC");
     }
     // A collection of the library with its own sections, below the libraries list.
     SectionCSCollection& Collection(const CString& library, const CString& member)
@@ -454,10 +464,7 @@ std::vector<CString> ReportRows(CVantrelQueryDefinition& definition, IVantrelWin
 TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
 {
     InstallFolderReportLinks();
-    const LookupRows members =
-        Query("SELECT C.LIBNAME, C.COLNAME FROM QUSRSYS/QAZKMCOLS C WHERE C.COLTYPE = 'CS' AND EXISTS (SELECT 1 FROM "
-              "QSYS2/SYSPARTITIONSTAT P WHERE P.TABLE_SCHEMA = C.LIBNAME AND P.TABLE_NAME = 'QAPMPOOLB' AND "
-              "P.TABLE_PARTITION = C.COLNAME) ORDER BY C.STARTTOD DESC");
+    const LookupRows members = PoolCollections();
     ASSERT_GE(members.rows.size(), 2u);
     const CString firstLib = members.Value(0, "LIBNAME").Trim();
     const CString first = members.Value(0, "COLNAME").Trim();
@@ -526,6 +533,121 @@ TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
         EXPECT_EQ(rows, expected);
         EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
         EXPECT_EQ(report->Delete(), 1);
+    }
+}
+
+// A graph saved over a catalogue report, locally and into the demo's ZKMREPORTS: numbered
+// after the category's graphs, replaced, and reloaded from another collection's user-defined
+// graphs with its fields, titles and scales.
+TEST_F(SectionHostTest, ASavedGraphIsNumberedReplacedAndReloadsWithItsFieldsAndScales)
+{
+    InstallFolderReportLinks();
+    InstallGraphDefinitions();
+    struct Restore
+    {
+        ~Restore() { SetGraphDefinitionLink(nullptr); }
+    } restore;
+    const LookupRows members = PoolCollections();
+    ASSERT_GE(members.rows.size(), 2u);
+    const CString firstLib = members.Value(0, "LIBNAME").Trim();
+    const CString first = members.Value(0, "COLNAME").Trim();
+    const CString secondLib = members.Value(1, "LIBNAME").Trim();
+    const CString second = members.Value(1, "COLNAME").Trim();
+    struct Target
+    {
+        int local;
+        const char* library;
+        const char* title;
+    } targets[] = {{1, "", "Pool graph saved locally"}, {0, "ZKMREPORTS", "Pool graph saved on the host"}};
+    for (const Target& target : targets)
+    {
+        SCOPED_TRACE(target.title);
+        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", target.local, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", target.library, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+        CString graphs = "QAZKMGPH";
+        QualifyUserDBTable(graphs);
+        const CString source = GetUserDBSystemName();
+        auto lastGraph = [&]
+        {
+            const LookupRows rows =
+                Query("SELECT MAX(GRAPHID) AS LAST FROM " + graphs + " WHERE SQRYCAT = 'SUM'", source);
+            return rows.rows.empty() ? 0 : TextToInt(CString(rows.Value(0, "LAST")).Trim());
+        };
+        const int before = lastGraph();
+
+        SectionCSCollection owner(m_libraries, firstLib, first);
+        owner.m_strVRM = "750";
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(owner.GetMenuId()));
+        ASSERT_EQ(owner.LoadSummaryGraphMenu(menu.GetSubMenu(0), &owner, FALSE, nullptr, nullptr, FALSE, FALSE), 1);
+        CReportCatalogEntry* entry = owner.FindCatalogEntry("49008");
+        ASSERT_NE(entry, nullptr);
+        std::unique_ptr<CVantrelQueryDefinition> saved(owner.CreateDefinition());
+        ASSERT_EQ(owner.PrepareDefinitionForReportID(entry, saved.get(), m_window.get()), 1);
+        auto* graph = new CVantrelGraphDefinition;
+        saved->SetGraphDefinition(graph);
+        graph->m_strGraphDesc = target.title;
+        graph->m_strTitle = "Faults of the pools";
+        graph->m_strXTitle = "Interval";
+        graph->m_strY1Title = "Faults";
+        graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTNUM", "Interval")};
+        graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("PODBF", "Database faults"),
+                                CVantrelGraphDefinition::MakeGraphField("PONDBF", "Other faults")};
+        graph->m_strY1ScaleMin = "0";
+        graph->m_strY1ScaleMax = "250";
+
+        // Saved twice: the category's next numbers; then replaced, the second one's rows go.
+        ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
+        EXPECT_EQ(graph->m_lGraphID, before + 1);
+        ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
+        EXPECT_EQ(graph->m_lGraphID, before + 2);
+        ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, true));
+        EXPECT_EQ(graph->m_lGraphID, before + 3);
+        const LookupRows stored = Query("SELECT GRAPHID FROM " + graphs + " WHERE GRAPHDESC = '" +
+                                            CString(target.title) + "' ORDER BY GRAPHID",
+                                        source);
+        ASSERT_EQ(stored.rows.size(), 2u);
+        EXPECT_EQ(TextToInt(CString(stored.Value(0, "GRAPHID")).Trim()), before + 1);
+        EXPECT_EQ(TextToInt(CString(stored.Value(1, "GRAPHID")).Trim()), before + 3);
+
+        // Reloaded from the user-defined graphs of the second collection.
+        SectionCSCollection other(m_libraries, secondLib, second);
+        other.m_strVRM = "750";
+        CFolderUserDefinedReports node(&other, TRUE);
+        node.Populate();
+        ASSERT_GE(node.GetChildCount(), 1);
+        CFolder* list = node.GetChild(0);
+        list->Populate();
+        std::vector<CFolderUserDefinedReport*> found;
+        for (int i = 0; i < list->GetChildCount(); ++i)
+            if (list->GetChild(i)->GetValue(0) == target.title)
+                if (auto* report = dynamic_cast<CFolderUserDefinedReport*>(list->GetChild(i)))
+                    found.push_back(report);
+        ASSERT_EQ(found.size(), 2u) << "the graphs " << before + 1 << " and " << before + 3;
+        // As the list that shows it, the window the graph's catalogue statement runs for.
+        found.front()->SetOwnerWindow(m_window.get());
+        std::unique_ptr<CVantrelQueryDefinition> reloaded(found.front()->CreateDefinition());
+        ASSERT_NE(reloaded, nullptr);
+        ASSERT_NE(reloaded->m_pGraphDefinition, nullptr);
+        const CVantrelGraphDefinition& back = *reloaded->m_pGraphDefinition;
+        auto names = [](const std::vector<CGraphField>& fields)
+        {
+            CString text;
+            for (const CGraphField& field : fields)
+                text += field.m_strName + ",";
+            return text;
+        };
+        EXPECT_EQ(names(back.m_vecXFields), "INTNUM,");
+        EXPECT_EQ(names(back.m_vecY1Fields), "PODBF,PONDBF,");
+        EXPECT_EQ(back.m_strXTitle, "Interval");
+        EXPECT_EQ(back.m_strY1Title, "Faults");
+        EXPECT_EQ(CString(back.m_strY1ScaleMin).Trim(), "0");
+        EXPECT_EQ(CString(back.m_strY1ScaleMax).Trim(), "250");
+        EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
+        for (CFolderUserDefinedReport* report : found)
+            EXPECT_EQ(report->Delete(), 1);
+        EXPECT_EQ(lastGraph(), before);
     }
 }
 
