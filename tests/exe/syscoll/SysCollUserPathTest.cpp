@@ -20,6 +20,7 @@
 #include "ConnectionsIds.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
+#include "FieldRegistry.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
@@ -39,6 +40,7 @@
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "QuerySheetClicks.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
@@ -58,6 +60,7 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelFieldSelectionDlg.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
@@ -463,6 +466,70 @@ TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
         EXPECT_TRUE(states.enabled.count(ID_FOLDER_EXPLORE)) << c.path.back().toStdString();
         ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }, 15000));
     }
+}
+
+// "Edit fields..." from the Libraries folder's menu in the tree: the dialog lists the
+// libraries' fields ticked as shown; one unticked by a click and OK stores the rest under
+// the folder's key, and the list shows the libraries without that column.
+TEST_F(SysCollUserPathTest, EditFieldsFromTheTreeLeavesTheUntickedFieldOutOfTheLibrariesList)
+{
+    CVantrelFieldSelectionDlg::Install();
+    struct Uninstall
+    {
+        ~Uninstall() { FieldSelectionDialogLink().Set(nullptr); }
+    } uninstall;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    CFolder* libraries = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            libraries = m_list->GetCurrentFolder();
+            return libraries && !m_list->IsListBusy() && m_list->GetListCtrl().GetItemCount() > 0;
+        },
+        30000));
+    const int columnsBefore = m_list->GetListCtrl().GetHeaderCtrl()->GetItemCount();
+    const CString key = libraries->GetColumnSetKey();
+    ASSERT_FALSE(key.IsEmpty());
+
+    std::vector<CString> listed;
+    CString unticked;
+    PopupItemStates states;
+    const bool shown = AnswerModalDuring<CVantrelFieldSelectionDlg>(
+        [&](CVantrelFieldSelectionDlg& dialog)
+        {
+            for (int row = 0; row < dialog.m_list.GetItemCount(); ++row)
+                if (dialog.m_list.GetCheck(row))
+                    listed.push_back(dialog.m_list.GetItemText(row, CVantrelFieldSelectionDlg::kFieldColumn));
+            if (listed.size() < 2)
+                return;
+            unticked = listed.front();
+            ClickBox(dialog.m_list, 0);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(ID_FOLDER_EDIT_FIELDS, &states);
+            RightClickTreeItem({"Zyvanth", "Libraries"});
+            PumpUntil([&] { return states.enabled.count(ID_FOLDER_EDIT_FIELDS) > 0; }, 15000);
+        });
+    ASSERT_TRUE(shown) << "the menu opened the dialog";
+    ASSERT_GE(listed.size(), 2u) << "the libraries' shown fields are ticked";
+    const CString stored = CFieldRegistry::GetFieldList(key, CFieldRegistry::kCurrentList);
+    EXPECT_LT((", " + stored + ",").Find(", " + unticked + ","), 0) << stored.ToStdString();
+    EXPECT_GE(stored.Find(listed[1]), 0) << stored.ToStdString();
+    // The list shows the folder again with one column less.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return !m_list->IsListBusy() && m_list->GetListCtrl().GetItemCount() > 0 &&
+                   m_list->GetListCtrl().GetHeaderCtrl()->GetItemCount() == columnsBefore - 1;
+        },
+        30000))
+        << m_list->GetListCtrl().GetHeaderCtrl()->GetItemCount() << " of " << columnsBefore;
 }
 
 TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpensTheDialogForIt)
