@@ -521,6 +521,20 @@ TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
             if (tables->GetChild(i)->GetValue(0) == target.title)
                 report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(i));
         ASSERT_NE(report, nullptr);
+        // The catalogue entry read back is the report as saved, field by field.
+        const CReportCatalogEntry& back = *report->GetEntry();
+        const std::pair<CString, CString> fields[] = {
+            {back.m_strComponent, "CS"},
+            // Saved as a detail report: the save was not a summary.
+            {back.m_strReportCategory, "DTL"},
+            {back.m_strReportID, saved->m_strReportID},
+            {back.m_strTitle, target.title},
+            {back.m_strSQL, sql},
+            {back.m_strFile, entry->m_strFile},
+            {back.m_strReportOSVRM, entry->m_strReportOSVRM},
+        };
+        for (auto [read, written] : fields)
+            EXPECT_EQ(read.Trim(), written.Trim());
         std::unique_ptr<CVantrelQueryDefinition> reloaded(report->CreateDefinition());
         ASSERT_NE(reloaded, nullptr);
         const std::vector<CString> rows = ReportRows(*reloaded, m_window.get());
