@@ -264,7 +264,8 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
     EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
     ASSERT_TRUE(answer->shown);
     EXPECT_NE(answer->title.Find("Analyze Collection"), -1) << answer->title;
-    EXPECT_EQ(answer->offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMANLCS"})) << "by position";
+    EXPECT_EQ(answer->offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}))
+        << "by position";
     EXPECT_FALSE(Exists("QAZKMCSJ_" + names[0]));
 
     // At once: the summary is there when the call returns.
