@@ -61,6 +61,9 @@
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelFieldSelectionDlg.h"
+#include "ColumnDialogIds.h"
+#include "VantrelSaveGraphDlg.h"
+#include "ViewerDialogSteps.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
@@ -949,6 +952,61 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
 
 // The CPU graph's bar, right-clicked: its menu's Properties offer the interval's waits,
 // and Waits opens the interval sheet of the system collection for that bar's interval.
+// "Save graph definition..." from the graph's own menu: the name typed, without its
+// apostrophe, keeps the graph and its report in the user reports database with the
+// graph's fields.
+TEST_F(SysCollUserPathTest, SaveGraphDefinitionFromTheGraphsMenuKeepsTheGraphAsAUserGraph)
+{
+    for (const char* table : {"QAZKMSQL", "QAZKMGPH"})
+        RunStatementOnDataManager("LOCAL_VANTREL_USER", CString("DELETE FROM ") + table, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
+    CString xFields;
+    for (const CGraphField& field : view->GetGraphDefinition()->m_vecXFields)
+        xFields += (xFields.IsEmpty() ? "" : ", ") + field.m_strName;
+
+    CString started;
+    CString saved;
+    PopupItemStates menu;
+    const bool shown = AnswerModalDuring<CVantrelSaveGraphDlg>(
+        [&](CVantrelSaveGraphDlg& dialog)
+        {
+            started = ControlText(dialog, IDC_SAVE_QUERY_NAME);
+            TypeKeysInto(dialog, IDC_SAVE_QUERY_NAME, "The path's CPU");
+            ClickDialogControl(dialog, IDOK);
+            saved = DialogMessage(dialog);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(ID_GRAPH_SAVE_DEFINITION, &menu);
+            QWidget* graphWidget = view->GetWidget();
+            QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              graphWidget->mapTo(graphWidget->window(), graphWidget->rect().center()));
+            PumpUntil([&] { return menu.enabled.count(ID_GRAPH_SAVE_DEFINITION) > 0; }, 15000);
+        });
+    ASSERT_TRUE(shown) << "the graph's menu opens the dialog";
+    EXPECT_TRUE(menu.enabled[ID_GRAPH_SAVE_DEFINITION]);
+    EXPECT_FALSE(started.IsEmpty()) << "the report's name to start with";
+    LookupRows graphs;
+    ASSERT_TRUE(RunLookupQueryOnDataManager("LOCAL_VANTREL_USER",
+                                            "SELECT GRAPHID, SREFNO, XFIELDS FROM QAZKMGPH WHERE GRAPHDESC = "
+                                            "'The paths CPU'",
+                                            {}, 10, m_window.get(), graphs));
+    ASSERT_EQ(graphs.rows.size(), 1u) << saved.ToStdString() << "\n" << Logged().right(2000).toStdString();
+    EXPECT_EQ(CString(graphs.Value(0, "XFIELDS")).Trim(), xFields);
+    LookupRows reports;
+    ASSERT_TRUE(RunLookupQueryOnDataManager("LOCAL_VANTREL_USER",
+                                            "SELECT SQRYCAT, SDESC FROM QAZKMSQL WHERE SREFNO = " +
+                                                CString(graphs.Value(0, "SREFNO")).Trim() + " AND SQRYCAT = 'SUM'",
+                                            {}, 10, m_window.get(), reports));
+    ASSERT_EQ(reports.rows.size(), 1u) << "the graph's report row";
+    EXPECT_EQ(CString(reports.Value(0, "SDESC")).Trim(), "The paths CPU");
+}
+
 TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterval)
 {
     CVantrelGraphWnd* window = nullptr;
