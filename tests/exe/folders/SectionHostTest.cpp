@@ -91,13 +91,45 @@ protected:
         ADD_FAILURE() << sql.ToStdString() << "\n" << manager.GetLastErrorText().ToStdString();
         return rows;
     }
-    // The system collections with pool data, newest first: LIBNAME and COLNAME.
-    LookupRows PoolCollections()
+    // The two newest system collections with pool data: library and name of each.
+    struct PoolCollections
     {
-        return Query(
+        CString firstLib, first, secondLib, second;
+    };
+    bool TwoPoolCollections(PoolCollections& pools)
+    {
+        const LookupRows members = Query(
             "SELECT C.LIBNAME, C.COLNAME FROM QUSRSYS/QAZKMCOLS C WHERE C.COLTYPE = 'CS' AND EXISTS (SELECT 1 "
             "FROM QSYS2/SYSPARTITIONSTAT P WHERE P.TABLE_SCHEMA = C.LIBNAME AND P.TABLE_NAME = 'QAPMPOOLB' AND "
             "P.TABLE_PARTITION = C.COLNAME) ORDER BY C.STARTTOD DESC");
+        if (members.rows.size() < 2)
+            return false;
+        pools = {members.Value(0, "LIBNAME").Trim(), members.Value(0, "COLNAME").Trim(),
+                 members.Value(1, "LIBNAME").Trim(), members.Value(1, "COLNAME").Trim()};
+        return true;
+    }
+    // The user reports database: the local file, or a library of the host.
+    static void UseUserDB(int local, const char* library)
+    {
+        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", local, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", library, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+    }
+    // The catalogue's pool report (49008) prepared for the collection, as its menu opens it;
+    // null when it cannot be.
+    std::unique_ptr<CVantrelQueryDefinition> PreparedPoolReport(SectionCSCollection& owner, CReportCatalogEntry*& entry)
+    {
+        owner.m_strVRM = "750";
+        CMenu menu;
+        entry = nullptr;
+        if (!menu.LoadMenu(owner.GetMenuId()) ||
+            owner.LoadSummaryGraphMenu(menu.GetSubMenu(0), &owner, FALSE, nullptr, nullptr, FALSE, FALSE) != 1 ||
+            !(entry = owner.FindCatalogEntry("49008")))
+            return nullptr;
+        std::unique_ptr<CVantrelQueryDefinition> prepared(owner.CreateDefinition());
+        if (owner.PrepareDefinitionForReportID(entry, prepared.get(), m_window.get()) != 1)
+            return nullptr;
+        return prepared;
     }
     // A collection of the library with its own sections, below the libraries list.
     SectionCSCollection& Collection(const CString& library, const CString& member)
@@ -464,12 +496,9 @@ std::vector<CString> ReportRows(CVantrelQueryDefinition& definition, IVantrelWin
 TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
 {
     InstallFolderReportLinks();
-    const LookupRows members = PoolCollections();
-    ASSERT_GE(members.rows.size(), 2u);
-    const CString firstLib = members.Value(0, "LIBNAME").Trim();
-    const CString first = members.Value(0, "COLNAME").Trim();
-    const CString secondLib = members.Value(1, "LIBNAME").Trim();
-    const CString second = members.Value(1, "COLNAME").Trim();
+    PoolCollections pools;
+    ASSERT_TRUE(TwoPoolCollections(pools));
+    const auto& [firstLib, first, secondLib, second] = pools;
     struct Target
     {
         int local;
@@ -479,19 +508,12 @@ TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
     for (const Target& target : targets)
     {
         SCOPED_TRACE(target.title);
-        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", target.local, TRUE);
-        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", target.library, TRUE);
-        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+        UseUserDB(target.local, target.library);
         // The catalogue's report prepared for the first collection, as its menu opens it.
         SectionCSCollection owner(m_libraries, firstLib, first);
-        owner.m_strVRM = "750";
-        CMenu menu;
-        ASSERT_TRUE(menu.LoadMenu(owner.GetMenuId()));
-        ASSERT_EQ(owner.LoadSummaryGraphMenu(menu.GetSubMenu(0), &owner, FALSE, nullptr, nullptr, FALSE, FALSE), 1);
-        CReportCatalogEntry* entry = owner.FindCatalogEntry("49008");
-        ASSERT_NE(entry, nullptr);
-        std::unique_ptr<CVantrelQueryDefinition> saved(owner.CreateDefinition());
-        ASSERT_EQ(owner.PrepareDefinitionForReportID(entry, saved.get(), m_window.get()), 1);
+        CReportCatalogEntry* entry = nullptr;
+        std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
+        ASSERT_NE(saved, nullptr);
         ASSERT_FALSE(ReportRows(*saved, m_window.get()).empty());
         saved->m_strDescription = target.title;
         saved->SetReportDesc(target.title);
@@ -561,12 +583,9 @@ TEST_F(SectionHostTest, ASavedGraphIsNumberedReplacedAndReloadsWithItsFieldsAndS
     {
         ~Restore() { SetGraphDefinitionLink(nullptr); }
     } restore;
-    const LookupRows members = PoolCollections();
-    ASSERT_GE(members.rows.size(), 2u);
-    const CString firstLib = members.Value(0, "LIBNAME").Trim();
-    const CString first = members.Value(0, "COLNAME").Trim();
-    const CString secondLib = members.Value(1, "LIBNAME").Trim();
-    const CString second = members.Value(1, "COLNAME").Trim();
+    PoolCollections pools;
+    ASSERT_TRUE(TwoPoolCollections(pools));
+    const auto& [firstLib, first, secondLib, second] = pools;
     struct Target
     {
         int local;
@@ -576,9 +595,7 @@ TEST_F(SectionHostTest, ASavedGraphIsNumberedReplacedAndReloadsWithItsFieldsAndS
     for (const Target& target : targets)
     {
         SCOPED_TRACE(target.title);
-        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", target.local, TRUE);
-        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", target.library, TRUE);
-        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+        UseUserDB(target.local, target.library);
         CString graphs = "QAZKMGPH";
         QualifyUserDBTable(graphs);
         const CString source = GetUserDBSystemName();
@@ -591,14 +608,9 @@ TEST_F(SectionHostTest, ASavedGraphIsNumberedReplacedAndReloadsWithItsFieldsAndS
         const int before = lastGraph();
 
         SectionCSCollection owner(m_libraries, firstLib, first);
-        owner.m_strVRM = "750";
-        CMenu menu;
-        ASSERT_TRUE(menu.LoadMenu(owner.GetMenuId()));
-        ASSERT_EQ(owner.LoadSummaryGraphMenu(menu.GetSubMenu(0), &owner, FALSE, nullptr, nullptr, FALSE, FALSE), 1);
-        CReportCatalogEntry* entry = owner.FindCatalogEntry("49008");
-        ASSERT_NE(entry, nullptr);
-        std::unique_ptr<CVantrelQueryDefinition> saved(owner.CreateDefinition());
-        ASSERT_EQ(owner.PrepareDefinitionForReportID(entry, saved.get(), m_window.get()), 1);
+        CReportCatalogEntry* entry = nullptr;
+        std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
+        ASSERT_NE(saved, nullptr);
         auto* graph = new CVantrelGraphDefinition;
         saved->SetGraphDefinition(graph);
         graph->m_strGraphDesc = target.title;
