@@ -31,8 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -114,6 +116,18 @@ protected:
         CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", local, TRUE);
         CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", library, TRUE);
         CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+    }
+    // Runs the case with the local user file, then with the demo's ZKMREPORTS, each under its title.
+    void ForLocalAndHostUserDB(const char* localTitle, const char* hostTitle,
+                               const std::function<void(const CString& title)>& run)
+    {
+        const std::tuple<int, const char*, const char*> targets[] = {{1, "", localTitle}, {0, "ZKMREPORTS", hostTitle}};
+        for (const auto& [local, library, title] : targets)
+        {
+            SCOPED_TRACE(title);
+            UseUserDB(local, library);
+            run(title);
+        }
     }
     // The catalogue's pool report (49008) prepared for the collection, as its menu opens it;
     // null when it cannot be.
@@ -499,77 +513,71 @@ TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
     PoolCollections pools;
     ASSERT_TRUE(TwoPoolCollections(pools));
     const auto& [firstLib, first, secondLib, second] = pools;
-    struct Target
-    {
-        int local;
-        const char* library;
-        const char* title;
-    } targets[] = {{1, "", "Pool faults saved locally"}, {0, "ZKMREPORTS", "Pool faults saved on the host"}};
-    for (const Target& target : targets)
-    {
-        SCOPED_TRACE(target.title);
-        UseUserDB(target.local, target.library);
-        // The catalogue's report prepared for the first collection, as its menu opens it.
-        SectionCSCollection owner(m_libraries, firstLib, first);
-        CReportCatalogEntry* entry = nullptr;
-        std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
-        ASSERT_NE(saved, nullptr);
-        ASSERT_FALSE(ReportRows(*saved, m_window.get()).empty());
-        saved->m_strDescription = target.title;
-        saved->SetReportDesc(target.title);
-        ASSERT_TRUE(GetReportDefinitionLink()->SaveQueryDefinition(m_window.get(), *saved, false, false));
+    ForLocalAndHostUserDB(
+        "Pool faults saved locally", "Pool faults saved on the host",
+        [&](const CString& title)
+        {
+            // The catalogue's report prepared for the first collection, as its menu opens it.
+            SectionCSCollection owner(m_libraries, firstLib, first);
+            CReportCatalogEntry* entry = nullptr;
+            std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
+            ASSERT_NE(saved, nullptr);
+            ASSERT_FALSE(ReportRows(*saved, m_window.get()).empty());
+            saved->m_strDescription = title;
+            saved->SetReportDesc(title);
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveQueryDefinition(m_window.get(), *saved, false, false));
 
-        CString table = "QAZKMSQL";
-        QualifyUserDBTable(table);
-        const LookupRows stored = Query("SELECT SQLSTMT FROM " + table + " WHERE SDESC = '" + target.title + "'",
-                                        GetUserDBSystemName());
-        ASSERT_EQ(stored.rows.size(), 1u);
-        const CString sql = stored.Value(0, "SQLSTMT");
-        EXPECT_GE(sql.Find("<<LIBNAME>>"), 0) << sql.ToStdString();
-        EXPECT_GE(sql.Find("<<MBRNAME>>"), 0) << sql.ToStdString();
-        EXPECT_LT(sql.Find(firstLib), 0) << sql.ToStdString();
-        EXPECT_LT(sql.Find(first), 0) << sql.ToStdString();
+            CString table = "QAZKMSQL";
+            QualifyUserDBTable(table);
+            const LookupRows stored =
+                Query("SELECT SQLSTMT FROM " + table + " WHERE SDESC = '" + title + "'", GetUserDBSystemName());
+            ASSERT_EQ(stored.rows.size(), 1u);
+            const CString sql = stored.Value(0, "SQLSTMT");
+            EXPECT_GE(sql.Find("<<LIBNAME>>"), 0) << sql.ToStdString();
+            EXPECT_GE(sql.Find("<<MBRNAME>>"), 0) << sql.ToStdString();
+            EXPECT_LT(sql.Find(firstLib), 0) << sql.ToStdString();
+            EXPECT_LT(sql.Find(first), 0) << sql.ToStdString();
 
-        // Reloaded from the user-defined reports of the second collection.
-        SectionCSCollection other(m_libraries, secondLib, second);
-        other.m_strVRM = "750";
-        CFolderUserDefinedReports node(&other, TRUE);
-        node.Populate();
-        ASSERT_GE(node.GetChildCount(), 2);
-        CFolder* tables = node.GetChild(1);
-        tables->Populate();
-        CFolderUserDefinedReport* report = nullptr;
-        for (int i = 0; i < tables->GetChildCount(); ++i)
-            if (tables->GetChild(i)->GetValue(0) == target.title)
-                report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(i));
-        ASSERT_NE(report, nullptr);
-        // The catalogue entry read back is the report as saved, field by field.
-        const CReportCatalogEntry& back = *report->GetEntry();
-        const std::pair<CString, CString> fields[] = {
-            {back.m_strComponent, "CS"},
-            // Saved as a detail report: the save was not a summary.
-            {back.m_strReportCategory, "DTL"},
-            {back.m_strReportID, saved->m_strReportID},
-            {back.m_strTitle, target.title},
-            {back.m_strSQL, sql},
-            {back.m_strFile, entry->m_strFile},
-            {back.m_strReportOSVRM, entry->m_strReportOSVRM},
-        };
-        for (auto [read, written] : fields)
-            EXPECT_EQ(read.Trim(), written.Trim());
-        std::unique_ptr<CVantrelQueryDefinition> reloaded(report->CreateDefinition());
-        ASSERT_NE(reloaded, nullptr);
-        const std::vector<CString> rows = ReportRows(*reloaded, m_window.get());
+            // Reloaded from the user-defined reports of the second collection.
+            SectionCSCollection other(m_libraries, secondLib, second);
+            other.m_strVRM = "750";
+            CFolderUserDefinedReports node(&other, TRUE);
+            node.Populate();
+            ASSERT_GE(node.GetChildCount(), 2);
+            CFolder* tables = node.GetChild(1);
+            tables->Populate();
+            CFolderUserDefinedReport* report = nullptr;
+            for (int i = 0; i < tables->GetChildCount(); ++i)
+                if (tables->GetChild(i)->GetValue(0) == title)
+                    report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(i));
+            ASSERT_NE(report, nullptr);
+            // The catalogue entry read back is the report as saved, field by field.
+            const CReportCatalogEntry& back = *report->GetEntry();
+            const std::pair<CString, CString> fields[] = {
+                {back.m_strComponent, "CS"},
+                // Saved as a detail report: the save was not a summary.
+                {back.m_strReportCategory, "DTL"},
+                {back.m_strReportID, saved->m_strReportID},
+                {back.m_strTitle, title},
+                {back.m_strSQL, sql},
+                {back.m_strFile, entry->m_strFile},
+                {back.m_strReportOSVRM, entry->m_strReportOSVRM},
+            };
+            for (auto [read, written] : fields)
+                EXPECT_EQ(read.Trim(), written.Trim());
+            std::unique_ptr<CVantrelQueryDefinition> reloaded(report->CreateDefinition());
+            ASSERT_NE(reloaded, nullptr);
+            const std::vector<CString> rows = ReportRows(*reloaded, m_window.get());
 
-        // The same catalogue report opened for the second collection directly.
-        std::unique_ptr<CVantrelQueryDefinition> direct(other.CreateDefinition());
-        ASSERT_EQ(other.PrepareDefinitionForReportID(entry, direct.get(), m_window.get()), 1);
-        const std::vector<CString> expected = ReportRows(*direct, m_window.get());
-        ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(rows, expected);
-        EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
-        EXPECT_EQ(report->Delete(), 1);
-    }
+            // The same catalogue report opened for the second collection directly.
+            std::unique_ptr<CVantrelQueryDefinition> direct(other.CreateDefinition());
+            ASSERT_EQ(other.PrepareDefinitionForReportID(entry, direct.get(), m_window.get()), 1);
+            const std::vector<CString> expected = ReportRows(*direct, m_window.get());
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(rows, expected);
+            EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
+            EXPECT_EQ(report->Delete(), 1);
+        });
 }
 
 // A graph saved over a catalogue report, locally and into the demo's ZKMREPORTS: numbered
@@ -586,95 +594,88 @@ TEST_F(SectionHostTest, ASavedGraphIsNumberedReplacedAndReloadsWithItsFieldsAndS
     PoolCollections pools;
     ASSERT_TRUE(TwoPoolCollections(pools));
     const auto& [firstLib, first, secondLib, second] = pools;
-    struct Target
-    {
-        int local;
-        const char* library;
-        const char* title;
-    } targets[] = {{1, "", "Pool graph saved locally"}, {0, "ZKMREPORTS", "Pool graph saved on the host"}};
-    for (const Target& target : targets)
-    {
-        SCOPED_TRACE(target.title);
-        UseUserDB(target.local, target.library);
-        CString graphs = "QAZKMGPH";
-        QualifyUserDBTable(graphs);
-        const CString source = GetUserDBSystemName();
-        auto lastGraph = [&]
+    ForLocalAndHostUserDB(
+        "Pool graph saved locally", "Pool graph saved on the host",
+        [&](const CString& title)
         {
-            const LookupRows rows =
-                Query("SELECT MAX(GRAPHID) AS LAST FROM " + graphs + " WHERE SQRYCAT = 'SUM'", source);
-            return rows.rows.empty() ? 0 : TextToInt(CString(rows.Value(0, "LAST")).Trim());
-        };
-        const int before = lastGraph();
+            CString graphs = "QAZKMGPH";
+            QualifyUserDBTable(graphs);
+            const CString source = GetUserDBSystemName();
+            auto lastGraph = [&]
+            {
+                const LookupRows rows =
+                    Query("SELECT MAX(GRAPHID) AS LAST FROM " + graphs + " WHERE SQRYCAT = 'SUM'", source);
+                return rows.rows.empty() ? 0 : TextToInt(CString(rows.Value(0, "LAST")).Trim());
+            };
+            const int before = lastGraph();
 
-        SectionCSCollection owner(m_libraries, firstLib, first);
-        CReportCatalogEntry* entry = nullptr;
-        std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
-        ASSERT_NE(saved, nullptr);
-        auto* graph = new CVantrelGraphDefinition;
-        saved->SetGraphDefinition(graph);
-        graph->m_strGraphDesc = target.title;
-        graph->m_strTitle = "Faults of the pools";
-        graph->m_strXTitle = "Interval";
-        graph->m_strY1Title = "Faults";
-        graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTNUM", "Interval")};
-        graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("PODBF", "Database faults"),
-                                CVantrelGraphDefinition::MakeGraphField("PONDBF", "Other faults")};
-        graph->m_strY1ScaleMin = "0";
-        graph->m_strY1ScaleMax = "250";
+            SectionCSCollection owner(m_libraries, firstLib, first);
+            CReportCatalogEntry* entry = nullptr;
+            std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
+            ASSERT_NE(saved, nullptr);
+            auto* graph = new CVantrelGraphDefinition;
+            saved->SetGraphDefinition(graph);
+            graph->m_strGraphDesc = title;
+            graph->m_strTitle = "Faults of the pools";
+            graph->m_strXTitle = "Interval";
+            graph->m_strY1Title = "Faults";
+            graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTNUM", "Interval")};
+            graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("PODBF", "Database faults"),
+                                    CVantrelGraphDefinition::MakeGraphField("PONDBF", "Other faults")};
+            graph->m_strY1ScaleMin = "0";
+            graph->m_strY1ScaleMax = "250";
 
-        // Saved twice: the category's next numbers; then replaced, the second one's rows go.
-        ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
-        EXPECT_EQ(graph->m_lGraphID, before + 1);
-        ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
-        EXPECT_EQ(graph->m_lGraphID, before + 2);
-        ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, true));
-        EXPECT_EQ(graph->m_lGraphID, before + 3);
-        const LookupRows stored = Query("SELECT GRAPHID FROM " + graphs + " WHERE GRAPHDESC = '" +
-                                            CString(target.title) + "' ORDER BY GRAPHID",
-                                        source);
-        ASSERT_EQ(stored.rows.size(), 2u);
-        EXPECT_EQ(TextToInt(CString(stored.Value(0, "GRAPHID")).Trim()), before + 1);
-        EXPECT_EQ(TextToInt(CString(stored.Value(1, "GRAPHID")).Trim()), before + 3);
+            // Saved twice: the category's next numbers; then replaced, the second one's rows go.
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
+            EXPECT_EQ(graph->m_lGraphID, before + 1);
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
+            EXPECT_EQ(graph->m_lGraphID, before + 2);
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, true));
+            EXPECT_EQ(graph->m_lGraphID, before + 3);
+            const LookupRows stored =
+                Query("SELECT GRAPHID FROM " + graphs + " WHERE GRAPHDESC = '" + title + "' ORDER BY GRAPHID", source);
+            ASSERT_EQ(stored.rows.size(), 2u);
+            EXPECT_EQ(TextToInt(CString(stored.Value(0, "GRAPHID")).Trim()), before + 1);
+            EXPECT_EQ(TextToInt(CString(stored.Value(1, "GRAPHID")).Trim()), before + 3);
 
-        // Reloaded from the user-defined graphs of the second collection.
-        SectionCSCollection other(m_libraries, secondLib, second);
-        other.m_strVRM = "750";
-        CFolderUserDefinedReports node(&other, TRUE);
-        node.Populate();
-        ASSERT_GE(node.GetChildCount(), 1);
-        CFolder* list = node.GetChild(0);
-        list->Populate();
-        std::vector<CFolderUserDefinedReport*> found;
-        for (int i = 0; i < list->GetChildCount(); ++i)
-            if (list->GetChild(i)->GetValue(0) == target.title)
-                if (auto* report = dynamic_cast<CFolderUserDefinedReport*>(list->GetChild(i)))
-                    found.push_back(report);
-        ASSERT_EQ(found.size(), 2u) << "the graphs " << before + 1 << " and " << before + 3;
-        // As the list that shows it, the window the graph's catalogue statement runs for.
-        found.front()->SetOwnerWindow(m_window.get());
-        std::unique_ptr<CVantrelQueryDefinition> reloaded(found.front()->CreateDefinition());
-        ASSERT_NE(reloaded, nullptr);
-        ASSERT_NE(reloaded->m_pGraphDefinition, nullptr);
-        const CVantrelGraphDefinition& back = *reloaded->m_pGraphDefinition;
-        auto names = [](const std::vector<CGraphField>& fields)
-        {
-            CString text;
-            for (const CGraphField& field : fields)
-                text += field.m_strName + ",";
-            return text;
-        };
-        EXPECT_EQ(names(back.m_vecXFields), "INTNUM,");
-        EXPECT_EQ(names(back.m_vecY1Fields), "PODBF,PONDBF,");
-        EXPECT_EQ(back.m_strXTitle, "Interval");
-        EXPECT_EQ(back.m_strY1Title, "Faults");
-        EXPECT_EQ(CString(back.m_strY1ScaleMin).Trim(), "0");
-        EXPECT_EQ(CString(back.m_strY1ScaleMax).Trim(), "250");
-        EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
-        for (CFolderUserDefinedReport* report : found)
-            EXPECT_EQ(report->Delete(), 1);
-        EXPECT_EQ(lastGraph(), before);
-    }
+            // Reloaded from the user-defined graphs of the second collection.
+            SectionCSCollection other(m_libraries, secondLib, second);
+            other.m_strVRM = "750";
+            CFolderUserDefinedReports node(&other, TRUE);
+            node.Populate();
+            ASSERT_GE(node.GetChildCount(), 1);
+            CFolder* list = node.GetChild(0);
+            list->Populate();
+            std::vector<CFolderUserDefinedReport*> found;
+            for (int i = 0; i < list->GetChildCount(); ++i)
+                if (list->GetChild(i)->GetValue(0) == title)
+                    if (auto* report = dynamic_cast<CFolderUserDefinedReport*>(list->GetChild(i)))
+                        found.push_back(report);
+            ASSERT_EQ(found.size(), 2u) << "the graphs " << before + 1 << " and " << before + 3;
+            // As the list that shows it, the window the graph's catalogue statement runs for.
+            found.front()->SetOwnerWindow(m_window.get());
+            std::unique_ptr<CVantrelQueryDefinition> reloaded(found.front()->CreateDefinition());
+            ASSERT_NE(reloaded, nullptr);
+            ASSERT_NE(reloaded->m_pGraphDefinition, nullptr);
+            const CVantrelGraphDefinition& back = *reloaded->m_pGraphDefinition;
+            auto names = [](const std::vector<CGraphField>& fields)
+            {
+                CString text;
+                for (const CGraphField& field : fields)
+                    text += field.m_strName + ",";
+                return text;
+            };
+            EXPECT_EQ(names(back.m_vecXFields), "INTNUM,");
+            EXPECT_EQ(names(back.m_vecY1Fields), "PODBF,PONDBF,");
+            EXPECT_EQ(back.m_strXTitle, "Interval");
+            EXPECT_EQ(back.m_strY1Title, "Faults");
+            EXPECT_EQ(CString(back.m_strY1ScaleMin).Trim(), "0");
+            EXPECT_EQ(CString(back.m_strY1ScaleMax).Trim(), "250");
+            EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
+            for (CFolderUserDefinedReport* report : found)
+                EXPECT_EQ(report->Delete(), 1);
+            EXPECT_EQ(lastGraph(), before);
+        });
 }
 
 TEST_F(SectionHostTest, ChangedPropertiesOfAUserReportReplaceItsRow)

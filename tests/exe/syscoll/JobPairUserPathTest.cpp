@@ -176,6 +176,22 @@ protected:
         return row;
     }
 
+    // As the program's start installs the graphs, the component window launched, the collector
+    // library listed and its first ended collection's row clicked.
+    void LaunchAtEndedCollection(int& row, CString& name)
+    {
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        LaunchComponentWindow();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        std::vector<CFolderCollection*> collections;
+        ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
+        row = ClickEndedCollection(collections, name);
+        ASSERT_GE(row, 0);
+    }
+
     // The command chosen from the list row's menu (or a submenu), which offers it enabled.
     void ChooseFromRowMenu(int row, UINT command)
     {
@@ -265,17 +281,11 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
 // viewer, each over its own thread's intervals on the host, and the dialog stays open.
 TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervalsInANewViewer)
 {
-    InstallGraphDefinitions();
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
-    LaunchComponentWindow();
+    int row = -1;
+    CString name;
+    LaunchAtEndedCollection(row, name);
     if (HasFatalFailure())
         return;
-    std::vector<CFolderCollection*> collections;
-    ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
-    CString name;
-    const int row = ClickEndedCollection(collections, name);
-    ASSERT_GE(row, 0);
     const size_t viewersBefore = ProgramTestApp().GetDataViewers().size();
 
     BrowseRowPick first;
@@ -340,17 +350,11 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
 // collection's thread.
 TEST_F(JobPairUserPathTest, CompareOffLeavesSide2AloneAndTwoLibrariesCollectionsGraphSideBySide)
 {
-    InstallGraphDefinitions();
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
-    LaunchComponentWindow();
+    int row = -1;
+    CString name;
+    LaunchAtEndedCollection(row, name);
     if (HasFatalFailure())
         return;
-    std::vector<CFolderCollection*> collections;
-    ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
-    CString name;
-    const int row = ClickEndedCollection(collections, name);
-    ASSERT_GE(row, 0);
 
     BrowseRowPick first;
     BrowseRowPick second;
