@@ -11,6 +11,7 @@
 #include "VantrelChangeUserDBDlg.h"
 #include "VantrelFieldSelectionDlg.h"
 #include "VantrelJobPairDlg.h"
+#include "VantrelJobSummaryTimeDlg.h"
 #include "VantrelSearchCollectionsDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
@@ -124,6 +125,8 @@ int main(int argc, char* argv[])
     InstallJobWait();
     InstallTrace();
     InstallSysColl();
+    // After the trace's analysis prompts, which it passes the other routines on to.
+    CVantrelJobSummaryTimeDlg::Install();
     InstallDisk();
     InstallMinor();
     InstallSqlPerf();

@@ -15,3 +15,14 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMIXSMCS''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMIXSMCS', 21, 'Job summary index', 'Indexes the job summary by job', '', '',
      '0', 'Job summary index of <<LIBNAME>>/<<MBRNAME>> made', '0', 'INDEX_NAME LIKE ''QAZKMCSX%''');
+-- The job totals over every system collection whose QAPMCONF member was made within a
+-- time range, one row per job, into the output library's QAZKMCSMJS.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMCSMJS', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCSMJS (IN VRM CHAR(2), IN OUTLIB CHAR(10), IN FROMTS CHAR(26), '
+         || 'IN TOTS CHAR(26), IN RESERVED CHAR(1), IN OPTIONS CHAR(7), IN USERTEXT VARCHAR(256)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSMJS''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMCSMJS', 22, 'Job totals over a time range',
+     'Totals the jobs of every collection made within a time range', '', '', '0',
+     'Job totals over the time range made', '0', 'TABLE_NAME = ''QAZKMCSMJS''');

@@ -7,6 +7,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelCSGraphView.h"
+#include "VantrelSaveGraphDlg.h"
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelGVGraphView.h"
 #include "VantrelQXGraphView.h"
@@ -79,4 +80,5 @@ void InstallGraphViews()
                                       RUNTIME_CLASS(CVantrelQXGraphView)})
         (void)view;
     RegisterCSVGraphWindowClass();
+    CVantrelSaveGraphDlg::Install();
 }

@@ -1,5 +1,6 @@
 #include "HostActions.h"
 
+#include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelNewLibDlg.h"
@@ -15,4 +16,5 @@ void InstallHostActions()
     CVantrelCopyLibDlg::Install();
     CVantrelRenameDlg::Install();
     CVantrelSaveLibDlg::Install();
+    CVantrelBrowseLibrariesDlg::Install();
 }

@@ -6,6 +6,8 @@
 #include "Hook.h"
 #include "Win32Types.h"
 
+#include <vector>
+
 class IStoredProcedureMgr;
 
 struct AnalysisPromptRequest
@@ -16,6 +18,10 @@ struct AnalysisPromptRequest
     CString routine;
     // The manager's ask flag: the dialogs that ask only while it is set are shown.
     BOOL ask = TRUE;
+    // The manager's release text and component type, and the collections the run is over.
+    CString release;
+    int componentType = 0;
+    std::vector<CString> entries;
 };
 
 struct AnalysisPromptResult

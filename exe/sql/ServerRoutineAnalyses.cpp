@@ -40,10 +40,9 @@ BOOL CServerRoutineMgr::CallAnalysis(const CString& routine, const CString& para
     return TRUE;
 }
 
-BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::vector<CString>& /*entries*/,
-                                           const CString& /*firstEntry*/, CString& start, CString& end,
-                                           int /*option*/, const CString& /*text1*/, const CString& /*text2*/,
-                                           CString& parmList)
+BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::vector<CString>& entries,
+                                           const CString& /*firstEntry*/, CString& start, CString& end, int /*option*/,
+                                           const CString& /*text1*/, const CString& /*text2*/, CString& parmList)
 {
     parmList.Empty();
     if (start.IsEmpty())
@@ -58,6 +57,9 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         request.system = m_request.system;
         request.routine = routine;
         request.ask = m_bAsk;
+        request.release = m_request.release;
+        request.componentType = m_request.componentType;
+        request.entries = entries;
         AnalysisPromptResult result;
         if (!prompt(request, start, end, result))
             return FALSE;

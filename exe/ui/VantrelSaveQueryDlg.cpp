@@ -11,7 +11,13 @@
 IMPLEMENT_DYNAMIC(CVantrelSaveQueryDlg, CVantrelDlg)
 
 CVantrelSaveQueryDlg::CVantrelSaveQueryDlg(CVantrelQueryDefinition* pDefinition, CWnd* pParent)
-    : CVantrelDlg(IDD_SAVE_QUERY, pParent), m_pDefinition(pDefinition)
+    : CVantrelSaveQueryDlg(IDD_SAVE_QUERY, IDI_SAVE_QUERY, pDefinition, pParent)
+{
+}
+
+CVantrelSaveQueryDlg::CVantrelSaveQueryDlg(UINT templateId, UINT icon, CVantrelQueryDefinition* pDefinition,
+                                           CWnd* pParent)
+    : CVantrelDlg(templateId, pParent), m_pDefinition(pDefinition), m_nIcon(icon)
 {
     if (!m_pDefinition)
         return;
@@ -69,7 +75,7 @@ BOOL CVantrelSaveQueryDlg::DoInit()
 {
     if (!CVantrelDlg::DoInit())
         return FALSE;
-    SetSmallIcon(IDI_SAVE_QUERY);
+    SetSmallIcon(m_nIcon);
     m_wndName.SetLimitText(kMaxNameLength);
     m_wndComponent.ResetContent();
     for (const int type : ComponentTypes(IsInternalMode()))
@@ -92,9 +98,9 @@ BOOL CVantrelSaveQueryDlg::DoInit()
 
 void CVantrelSaveQueryDlg::OnOK()
 {
-    if (!m_pDefinition)
+    if (!HasDefinitions())
     {
-        SetError("Query definition is NULL", 0, 0, 0, FALSE, TRUE);
+        SetError(MissingText(), 0, 0, 0, FALSE, TRUE);
         return;
     }
     if (!UpdateData(TRUE))
@@ -114,8 +120,13 @@ void CVantrelSaveQueryDlg::OnOK()
         SetError(kQuerySaveUnavailable, 0, 0, 0, FALSE, TRUE);
         return;
     }
-    if (!link->SaveQueryDefinition(this, *m_pDefinition, m_iReplace != 0, false))
+    if (!Save(*link))
         return;
-    SetError("Saved query definition '" + m_strName + "' successfully", 1, 0, 0, FALSE, TRUE);
+    SetError(SavedText(), 1, 0, 0, FALSE, TRUE);
     CVantrelDlg::OnOK();
+}
+
+BOOL CVantrelSaveQueryDlg::Save(ReportDefinitionLink& link)
+{
+    return link.SaveQueryDefinition(this, *m_pDefinition, m_iReplace != 0, false);
 }

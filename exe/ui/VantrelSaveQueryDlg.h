@@ -8,6 +8,7 @@
 #include "VantrelDlg.h"
 
 class CVantrelQueryDefinition;
+class ReportDefinitionLink;
 
 class CVantrelSaveQueryDlg : public CVantrelDlg
 {
@@ -32,8 +33,18 @@ public:
     CComboBox m_wndComponent;
 
 protected:
+    // A dialog of the same controls on its own template and icon (the graph save's).
+    CVantrelSaveQueryDlg(UINT templateId, UINT icon, CVantrelQueryDefinition* pDefinition, CWnd* pParent);
     BOOL DoInit() override;
     void DoDataExchange(CDataExchange* dx) override;
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnOK() override;
+    // What the save needs, the text without it, the save itself and its success text.
+    virtual bool HasDefinitions() const { return m_pDefinition != nullptr; }
+    virtual CString MissingText() const { return "Query definition is NULL"; }
+    virtual BOOL Save(ReportDefinitionLink& link);
+    virtual CString SavedText() const { return "Saved query definition '" + m_strName + "' successfully"; }
+
+private:
+    UINT m_nIcon;
 };

@@ -463,8 +463,13 @@ BOOL CVantrelJobPairDlg::DoInit()
             m_strFilter1.Empty();
         m_iJob2 = 0;
         UpdateData(FALSE);
-        OnOK();
-        return result;
+        if (RunOK())
+            return result;
+        // The graph did not open, or keep-open holds the dialog: it shows, with its message,
+        // rather than block the program unseen.
+        m_bHidden = FALSE;
+        m_strPendingMessage = m_strLastMessage;
+        Job2Clicked();
     }
     if (m_cbGraph2.GetCount() == 0)
         CollectionChanged(2);
@@ -478,8 +483,20 @@ BOOL CVantrelJobPairDlg::DoInit()
         for (const int id : {IDC_JP_FILTER1, IDC_JP_FILTER2})
             if (CWnd* field = GetDlgItem(id))
                 field->SetFont(bold);
-    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    if (m_strPresetGraphID.IsEmpty())
+        SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    else
+    {
+        RestoreWindowPosition();
+        ShowWindowAndNotify(SW_SHOW);
+    }
     return TRUE;
+}
+
+int CVantrelJobPairDlg::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
+{
+    m_strLastMessage = text;
+    return CVantrelDlg::SetError(text, kind, value, type, wait, cursor);
 }
 
 BOOL CVantrelJobPairDlg::IsSQLRunning()
@@ -832,6 +849,11 @@ CMainFrameLink* CVantrelJobPairDlg::GetOwnerFrame() const
 
 void CVantrelJobPairDlg::OnOK()
 {
+    RunOK();
+}
+
+bool CVantrelJobPairDlg::RunOK()
+{
     SetError(CString(), 0, 0, 0, FALSE, FALSE);
     CancelRunningSQL();
     bool close = false;
@@ -839,6 +861,7 @@ void CVantrelJobPairDlg::OnOK()
     // The base refuses to close while the guard holds the dialog busy.
     if (close)
         CVantrelDlg::OnOK();
+    return close;
 }
 
 bool CVantrelJobPairDlg::DoOK()
@@ -846,7 +869,15 @@ bool CVantrelJobPairDlg::DoOK()
     UpdateData(TRUE);
     if (!ValidateSelections())
         return false;
-    if (!m_pGraphList1)
+    // Entry 1 is looked up before any window is made: a preset id the collection's graphs
+    // lack is said, not passed over by a silent close.
+    const CReportCatalogEntry* first = nullptr;
+    if (m_pGraphList1 && !m_strPresetGraphID.IsEmpty())
+        first = CReportCatalog::FindReportCatalogEntryByGraph(m_strPresetGraphID, m_pGraphList1.get(), CString());
+    else if (const int index = m_cbGraph1.GetCurSel();
+             m_pGraphList1 && index >= 0 && index < static_cast<int>(m_pGraphList1->size()))
+        first = (*m_pGraphList1)[static_cast<size_t>(index)].get();
+    if (!first)
     {
         SetError(m_strPresetGraphID.IsEmpty() ? "A graph must be selected before continuing."
                                               : "The graph specified does not exist.",
@@ -878,11 +909,6 @@ bool CVantrelJobPairDlg::DoOK()
     PeekAndPump();
     if (!m_iKeepOpen)
         ShowWindowAndNotify(SW_HIDE);
-    const CReportCatalogEntry* first = nullptr;
-    if (!m_strPresetGraphID.IsEmpty())
-        first = CReportCatalog::FindReportCatalogEntryByGraph(m_strPresetGraphID, m_pGraphList1.get(), CString());
-    else if (const int index = m_cbGraph1.GetCurSel(); index >= 0 && index < static_cast<int>(m_pGraphList1->size()))
-        first = (*m_pGraphList1)[static_cast<size_t>(index)].get();
     OpenGraph(1, m_pColFolder1, m_strJobKey1, m_strFilter1, first);
     if (m_iJob2)
         if (const int index = m_cbGraph2.GetCurSel(); index >= 0 && index < static_cast<int>(m_pGraphList2->size()))

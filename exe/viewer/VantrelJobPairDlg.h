@@ -43,6 +43,9 @@ public:
     static int SearchTypeOf(int index);
     // The checks of OK; the first failing rule is shown.
     BOOL ValidateSelections();
+    // Remembers the text: before the dialog has initialised the base shows it on the main
+    // window, and a hidden run that cannot open its graph shows it again in its own line.
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
 
     int m_iComponentType = 0;
     int m_iTile = 0;
@@ -152,6 +155,8 @@ private:
     CMainFrameLink* GetOwnerFrame() const;
     // TRUE when the dialog closes after the graphs went out.
     bool DoOK();
+    // OK's work; true when it closed the dialog.
+    bool RunOK();
 
     CUtil m_util1;
     CUtil m_util2;
@@ -165,6 +170,7 @@ private:
     const std::vector<CString>* m_pPresetCollections = nullptr;
     CReportCatalogListPtr m_pGraphList1;
     CReportCatalogListPtr m_pGraphList2;
+    CString m_strLastMessage;
     IVantrelWindow* m_pOwnerFrame = nullptr;
     HWND m_hOwnerFrame = nullptr;
 };

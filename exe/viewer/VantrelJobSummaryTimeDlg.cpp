@@ -1,5 +1,7 @@
 #include "VantrelJobSummaryTimeDlg.h"
 
+#include "AnalysisPromptLink.h"
+#include "AppLog.h"
 #include "CDataExchange.h"
 #include "CDateTimeCtrl.h"
 #include "GridPlacement.h"
@@ -52,6 +54,42 @@ CVantrelJobSummaryTimeDlg::CVantrelJobSummaryTimeDlg(const CString& system, cons
                        "time range specified will be included.  Time is based on QAPMCONF member creation "
                        "timestamp.";
     m_strGenericJobPrecision = CVantrelPreferences::GetString("GenericJobPrecision", "6");
+}
+
+CString CVantrelJobSummaryTimeDlg::AnalysisParameters(const CString& release, const CString& outputLibrary,
+                                                      const CString& from, const CString& to, const CString& options,
+                                                      const CString& userText)
+{
+    const CString shortRelease = release.GetLength() == 3 ? release.Left(2) : release;
+    return "'" + shortRelease + "', '" + outputLibrary + "', '" + from + "', '" + to + "',  ' ', '" + options + "', '" +
+           RemoveApostrophes(userText) + "'";
+}
+
+void CVantrelJobSummaryTimeDlg::Install()
+{
+    const std::function<AnalysisPrompter> previous = AnalysisPromptHook().Get();
+    AnalysisPromptHook().Set(
+        [previous](const AnalysisPromptRequest& request, CString& start, CString& end, AnalysisPromptResult& result)
+        {
+            if (request.routine != kRoutine)
+                return previous ? previous(request, start, end, result) : TRUE;
+            // The first collection names the library; an entry of 23 characters or more is
+            // library, collection and release.
+            CString library;
+            if (!request.entries.empty() && request.entries.front().GetLength() >= 23)
+                library = request.entries.front().Left(10).Trim();
+            CVantrelJobSummaryTimeDlg dialog(request.system, library, CWnd::FromHandle(request.owner),
+                                             request.componentType);
+            dialog.SetTimeRange(start, end);
+            VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CStoredProcedureMgr::GetDefaultParmList");
+            if (dialog.DoModal() != IDOK)
+                return FALSE;
+            result.handled = true;
+            result.parmList =
+                AnalysisParameters(request.release, dialog.GetTargetLibrary(), dialog.m_strFromTimestamp,
+                                   dialog.m_strToTimestamp, dialog.GetOptionsText(), dialog.m_strUserText);
+            return TRUE;
+        });
 }
 
 void CVantrelJobSummaryTimeDlg::SetTimeRange(const CString& from, const CString& to)

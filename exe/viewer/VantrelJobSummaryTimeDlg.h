@@ -18,6 +18,15 @@ public:
     CVantrelJobSummaryTimeDlg(const CString& system, const CString& library, CWnd* parent, int componentType,
                               UINT templateId = kTemplate);
 
+    // The stored-procedure manager's prompt for the job totals over a time range
+    // (QZKMCSMJS); every other routine goes to the prompt registered before.
+    static void Install();
+    static constexpr const char* kRoutine = "QZKMCSMJS";
+    // The routine's parameters: the release's first two digits, the output library, the
+    // range, a blank, the options and the free text without its apostrophes.
+    static CString AnalysisParameters(const CString& release, const CString& outputLibrary, const CString& from,
+                                      const CString& to, const CString& options, const CString& userText);
+
     // The range the prompter knows, in any form the timestamp reader takes.
     void SetTimeRange(const CString& from, const CString& to);
     CString GetTargetLibrary() const { return m_strTargetLibrary; }

@@ -250,6 +250,11 @@ private:
     bool SummariseSystemCollectionJobs(const NativeRoutine& routine, const HostSqlResult& statement,
                                        const wire::ParameterSet& parameters, JobCursor& cursor,
                                        wire::ResultReply& reply, wire::ErrorReply& error);
+    // QZKMCSMJS: one row per job over every system collection whose QAPMCONF member was made
+    // within the range, into <output library>/QAZKMCSMJS (JobSummaryRoutines.cpp).
+    bool TotalJobsOverTimeRange(const NativeRoutine& routine, const HostSqlResult& statement,
+                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                wire::ErrorReply& error);
     // A smaller plan-cache snapshot or monitor made by its extract statement, recorded in the
     // snapshot directory: source, target library, target table, name, statement, monitor
     // flag (PlanCacheRoutines.cpp).

@@ -115,6 +115,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         // The job summary analyses of system collections.
         {"QZKMJBSMCS", 3, nullptr, &JobDatabase::SummariseSystemCollectionJobs},
         {"QZKMIXSMCS", 3, nullptr, &JobDatabase::SummariseSystemCollectionJobs},
+        {"QZKMCSMJS", 7, nullptr, &JobDatabase::TotalJobsOverTimeRange},
         // The split of a trace collection by a time range.
         {"QZKMGVSPT", 8, "GV", &JobDatabase::SplitTraceCollection},
         // A trace analysis over a time range.

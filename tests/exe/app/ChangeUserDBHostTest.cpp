@@ -4,6 +4,7 @@
 #include "AppHostSuite.h"
 
 #include "AppCommandIds.h"
+#include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
@@ -214,6 +215,29 @@ TEST_F(ChangeUserDBHostTest, ReportAndGraphSaveIntoAHostLibrary)
               "SELECT A.INTNUM FROM <<LIBNAME>>/QAPMSYSTEM A WHERE A.MBR = '<<MBRNAME>>'");
     EXPECT_EQ(Rows("ZKMSAVES/QAZKMGPH WHERE GRAPHID = 1 AND SREFNO = 1 AND XFIELDS = 'INTNUM' AND MODIFIEDON IS NOT NULL"),
               1);
+
+    // The next graph takes 2; replacing it stores 3 and then deletes 2 and its report row.
+    ASSERT_TRUE(CUserDefinitionSaves::SaveGraphDefinition(m_window.get(), d, false));
+    EXPECT_EQ(graph->m_lGraphID, 2);
+    ASSERT_TRUE(CUserDefinitionSaves::SaveGraphDefinition(m_window.get(), d, true));
+    EXPECT_EQ(graph->m_lGraphID, 3);
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMGPH"), 2);
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMGPH WHERE GRAPHID = 2"), 0);
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMSQL WHERE SQRYCAT = 'SUM'"), 2);
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMSQL WHERE SQRYCAT = 'SUM' AND SREFNO = 2"), 0);
+
+    // A host library whose graph table lacks the graph's columns: the INSERT fails and the
+    // report row it had just stored goes too.
+    ASSERT_EQ(Run("CRTLIB LIB(ZKMNOGPH)"), 0);
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("ZKMNOGPH"));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE ZKMNOGPH/QAZKMGPH", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE TABLE ZKMNOGPH/QAZKMGPH (SIDCOMP CHAR(4), SQRYCAT CHAR(10), GRAPHID INTEGER, SREFNO INTEGER)",
+        nullptr));
+    d.m_strUserDBLibrary = "ZKMNOGPH";
+    EXPECT_FALSE(CUserDefinitionSaves::SaveGraphDefinition(m_window.get(), d, false));
+    EXPECT_EQ(Rows("ZKMNOGPH/QAZKMSQL WHERE SQRYCAT = 'SUM'"), 0) << "no report row is left";
+    EXPECT_EQ(Rows("ZKMNOGPH/QAZKMGPH"), 0);
 }
 
 // A host of its own, whose only user library the case makes.

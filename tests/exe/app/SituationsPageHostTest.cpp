@@ -282,6 +282,17 @@ TEST_F(SituationsPageHostTest, PageFromTheMainWindowCountsEditsDeletesResetsAndL
     EXPECT_EQ(UserColumn("SELECT NAME FROM SITUATIONS WHERE COMPID = 'CS'"), std::vector<CString>{"kept"})
         << "the reset addresses the database of the application data folder";
 
+    // A folder of blanks typed and Enter: refused, the folder stays.
+    QWidget* path = page->GetDlgItem(4248)->GetWidget();
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(path, "   ");
+    QTest::keyClick(path, Qt::Key_Return);
+    CString refusal;
+    page->GetMessageBarWnd()->GetWindowText(refusal);
+    EXPECT_EQ(refusal, "The DB path cannot be blank.");
+    EXPECT_EQ(CVantrelPreferences::GetString("SituationPath", ""), Page::DefaultSituationPath());
+
     // The document of the selected situation.
     const int row = RowOf(*page, otherId);
     ASSERT_GE(row, 0);

@@ -174,3 +174,14 @@ TEST_F(TableAndJobSummaryDialogsTest, JobSummaryHandsBackTheRangeAndOptionsInThe
     EXPECT_EQ(dialog.m_strUserText, "Month end");
     EXPECT_EQ(dialog.GetOptionsText(), "1011110");
 }
+
+// The job totals routine's parameters: the release's first two digits, the library, the
+// range, a blank, the options and the free text, which loses its apostrophes.
+TEST(JobSummaryTimeParameters, ReleaseTwoDigitsAndTextWithoutApostrophes)
+{
+    EXPECT_EQ(CVantrelJobSummaryTimeDlg::AnalysisParameters("750", "TOTALS", "2026-01-01-00.00.00.000000",
+                                                            "2026-01-02-00.00.00.999999", "1111006", "Peak's week"),
+              "'75', 'TOTALS', '2026-01-01-00.00.00.000000', '2026-01-02-00.00.00.999999',  ' ', '1111006', "
+              "'Peaks week'");
+    EXPECT_EQ(CVantrelJobSummaryTimeDlg::AnalysisParameters("74", "T", "a", "b", "o", "").Left(8), "'74', 'T");
+}

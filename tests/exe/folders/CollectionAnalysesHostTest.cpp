@@ -8,12 +8,14 @@
 #include "FolderLinks.h"
 #include "FolderTestSupport.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "SummaryPrompterSteps.h"
 #include "TestComponentCS.h"
+#include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +266,8 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
     EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
     ASSERT_TRUE(answer->shown);
     EXPECT_NE(answer->title.Find("Analyze Collection"), -1) << answer->title;
-    EXPECT_EQ(answer->offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMANLCS"})) << "by position";
+    EXPECT_EQ(answer->offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}))
+        << "by position";
     EXPECT_FALSE(Exists("QAZKMCSJ_" + names[0]));
 
     // At once: the summary is there when the call returns.
@@ -356,4 +359,34 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     EXPECT_EQ(manager->AppendAnalysesMenu(&none, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 2);
     menu.DestroyMenu();
     none.DestroyMenu();
+}
+
+// The host's job totals over a time range: made in the output library from every collection
+// made within the range; an output library that does not exist, or a range before every
+// collection, is refused and makes nothing.
+TEST_F(CollectionAnalysesHostTest, JobTotalsOverATimeRangeAreRefusedWithoutALibraryOrACollectionInTheRange)
+{
+    StoredProcedureMgrRequest request;
+    request.owner = m_window.get();
+    request.system = kSystem;
+    request.componentType = 5;
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->CreateRoutine("QZKMCSMJS"));
+    // The call's host error, "" when it ran.
+    auto call = [](const char* library, const char* from, const char* to)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+        if (manager.ExecuteSQLStatement(CString("CALL QZKMGUI/QZKMCSMJS ('75', '") + library + "', '" + from + "', '" +
+                                            to + "',  ' ', '1111006', '')",
+                                        TRUE))
+            return CString();
+        return manager.GetLastErrorText();
+    };
+    const CString noLibrary = call("NOSUCHLIB", "2000-01-01-00.00.00.000000", "2100-01-01-00.00.00.999999");
+    EXPECT_GE(noLibrary.Find("CPF9810 - Library NOSUCHLIB not found."), 0) << noLibrary.ToStdString();
+    const CString noCollection = call(kLibrary, "2000-01-01-00.00.00.000000", "2000-01-02-00.00.00.999999");
+    EXPECT_GE(noCollection.Find("No collection with job data was made between"), 0) << noCollection.ToStdString();
+    EXPECT_FALSE(Exists("QAZKMCSMJS"));
+    EXPECT_EQ(call(kLibrary, "2000-01-01-00.00.00.000000", "2100-01-01-00.00.00.999999"), "");
+    EXPECT_TRUE(Exists("QAZKMCSMJS"));
 }

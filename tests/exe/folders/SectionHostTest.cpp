@@ -13,6 +13,7 @@
 #include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
 #include "FoldersResourceIds.h"
+#include "GraphDefinitions.h"
 #include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
@@ -23,14 +24,17 @@
 #include "TestComponentCS.h"
 #include "TextHelpers.h"
 #include "Util.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -88,6 +92,58 @@ protected:
         manager.RetrieveAllRecordsIntoCache(0, 10000, FALSE, FALSE, FALSE, -1);
         ADD_FAILURE() << sql.ToStdString() << "\n" << manager.GetLastErrorText().ToStdString();
         return rows;
+    }
+    // The two newest system collections with pool data: library and name of each.
+    struct PoolCollections
+    {
+        CString firstLib, first, secondLib, second;
+    };
+    bool TwoPoolCollections(PoolCollections& pools)
+    {
+        const LookupRows members = Query(
+            "SELECT C.LIBNAME, C.COLNAME FROM QUSRSYS/QAZKMCOLS C WHERE C.COLTYPE = 'CS' AND EXISTS (SELECT 1 "
+            "FROM QSYS2/SYSPARTITIONSTAT P WHERE P.TABLE_SCHEMA = C.LIBNAME AND P.TABLE_NAME = 'QAPMPOOLB' AND "
+            "P.TABLE_PARTITION = C.COLNAME) ORDER BY C.STARTTOD DESC");
+        if (members.rows.size() < 2)
+            return false;
+        pools = {members.Value(0, "LIBNAME").Trim(), members.Value(0, "COLNAME").Trim(),
+                 members.Value(1, "LIBNAME").Trim(), members.Value(1, "COLNAME").Trim()};
+        return true;
+    }
+    // The user reports database: the local file, or a library of the host.
+    static void UseUserDB(int local, const char* library)
+    {
+        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", local, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", library, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+    }
+    // Runs the case with the local user file, then with the demo's ZKMREPORTS, each under its title.
+    void ForLocalAndHostUserDB(const char* localTitle, const char* hostTitle,
+                               const std::function<void(const CString& title)>& run)
+    {
+        const std::tuple<int, const char*, const char*> targets[] = {{1, "", localTitle}, {0, "ZKMREPORTS", hostTitle}};
+        for (const auto& [local, library, title] : targets)
+        {
+            SCOPED_TRACE(title);
+            UseUserDB(local, library);
+            run(title);
+        }
+    }
+    // The catalogue's pool report (49008) prepared for the collection, as its menu opens it;
+    // null when it cannot be.
+    std::unique_ptr<CVantrelQueryDefinition> PreparedPoolReport(SectionCSCollection& owner, CReportCatalogEntry*& entry)
+    {
+        owner.m_strVRM = "750";
+        CMenu menu;
+        entry = nullptr;
+        if (!menu.LoadMenu(owner.GetMenuId()) ||
+            owner.LoadSummaryGraphMenu(menu.GetSubMenu(0), &owner, FALSE, nullptr, nullptr, FALSE, FALSE) != 1 ||
+            !(entry = owner.FindCatalogEntry("49008")))
+            return nullptr;
+        std::unique_ptr<CVantrelQueryDefinition> prepared(owner.CreateDefinition());
+        if (owner.PrepareDefinitionForReportID(entry, prepared.get(), m_window.get()) != 1)
+            return nullptr;
+        return prepared;
     }
     // A collection of the library with its own sections, below the libraries list.
     SectionCSCollection& Collection(const CString& library, const CString& member)
@@ -454,79 +510,172 @@ std::vector<CString> ReportRows(CVantrelQueryDefinition& definition, IVantrelWin
 TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
 {
     InstallFolderReportLinks();
-    const LookupRows members =
-        Query("SELECT C.LIBNAME, C.COLNAME FROM QUSRSYS/QAZKMCOLS C WHERE C.COLTYPE = 'CS' AND EXISTS (SELECT 1 FROM "
-              "QSYS2/SYSPARTITIONSTAT P WHERE P.TABLE_SCHEMA = C.LIBNAME AND P.TABLE_NAME = 'QAPMPOOLB' AND "
-              "P.TABLE_PARTITION = C.COLNAME) ORDER BY C.STARTTOD DESC");
-    ASSERT_GE(members.rows.size(), 2u);
-    const CString firstLib = members.Value(0, "LIBNAME").Trim();
-    const CString first = members.Value(0, "COLNAME").Trim();
-    const CString secondLib = members.Value(1, "LIBNAME").Trim();
-    const CString second = members.Value(1, "COLNAME").Trim();
-    struct Target
+    PoolCollections pools;
+    ASSERT_TRUE(TwoPoolCollections(pools));
+    const auto& [firstLib, first, secondLib, second] = pools;
+    ForLocalAndHostUserDB(
+        "Pool faults saved locally", "Pool faults saved on the host",
+        [&](const CString& title)
+        {
+            // The catalogue's report prepared for the first collection, as its menu opens it.
+            SectionCSCollection owner(m_libraries, firstLib, first);
+            CReportCatalogEntry* entry = nullptr;
+            std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
+            ASSERT_NE(saved, nullptr);
+            ASSERT_FALSE(ReportRows(*saved, m_window.get()).empty());
+            saved->m_strDescription = title;
+            saved->SetReportDesc(title);
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveQueryDefinition(m_window.get(), *saved, false, false));
+
+            CString table = "QAZKMSQL";
+            QualifyUserDBTable(table);
+            const LookupRows stored =
+                Query("SELECT SQLSTMT FROM " + table + " WHERE SDESC = '" + title + "'", GetUserDBSystemName());
+            ASSERT_EQ(stored.rows.size(), 1u);
+            const CString sql = stored.Value(0, "SQLSTMT");
+            EXPECT_GE(sql.Find("<<LIBNAME>>"), 0) << sql.ToStdString();
+            EXPECT_GE(sql.Find("<<MBRNAME>>"), 0) << sql.ToStdString();
+            EXPECT_LT(sql.Find(firstLib), 0) << sql.ToStdString();
+            EXPECT_LT(sql.Find(first), 0) << sql.ToStdString();
+
+            // Reloaded from the user-defined reports of the second collection.
+            SectionCSCollection other(m_libraries, secondLib, second);
+            other.m_strVRM = "750";
+            CFolderUserDefinedReports node(&other, TRUE);
+            node.Populate();
+            ASSERT_GE(node.GetChildCount(), 2);
+            CFolder* tables = node.GetChild(1);
+            tables->Populate();
+            CFolderUserDefinedReport* report = nullptr;
+            for (int i = 0; i < tables->GetChildCount(); ++i)
+                if (tables->GetChild(i)->GetValue(0) == title)
+                    report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(i));
+            ASSERT_NE(report, nullptr);
+            // The catalogue entry read back is the report as saved, field by field.
+            const CReportCatalogEntry& back = *report->GetEntry();
+            const std::pair<CString, CString> fields[] = {
+                {back.m_strComponent, "CS"},
+                // Saved as a detail report: the save was not a summary.
+                {back.m_strReportCategory, "DTL"},
+                {back.m_strReportID, saved->m_strReportID},
+                {back.m_strTitle, title},
+                {back.m_strSQL, sql},
+                {back.m_strFile, entry->m_strFile},
+                {back.m_strReportOSVRM, entry->m_strReportOSVRM},
+            };
+            for (auto [read, written] : fields)
+                EXPECT_EQ(read.Trim(), written.Trim());
+            std::unique_ptr<CVantrelQueryDefinition> reloaded(report->CreateDefinition());
+            ASSERT_NE(reloaded, nullptr);
+            const std::vector<CString> rows = ReportRows(*reloaded, m_window.get());
+
+            // The same catalogue report opened for the second collection directly.
+            std::unique_ptr<CVantrelQueryDefinition> direct(other.CreateDefinition());
+            ASSERT_EQ(other.PrepareDefinitionForReportID(entry, direct.get(), m_window.get()), 1);
+            const std::vector<CString> expected = ReportRows(*direct, m_window.get());
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(rows, expected);
+            EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
+            EXPECT_EQ(report->Delete(), 1);
+        });
+}
+
+// A graph saved over a catalogue report, locally and into the demo's ZKMREPORTS: numbered
+// after the category's graphs, replaced, and reloaded from another collection's user-defined
+// graphs with its fields, titles and scales.
+TEST_F(SectionHostTest, ASavedGraphIsNumberedReplacedAndReloadsWithItsFieldsAndScales)
+{
+    InstallFolderReportLinks();
+    InstallGraphDefinitions();
+    struct Restore
     {
-        int local;
-        const char* library;
-        const char* title;
-    } targets[] = {{1, "", "Pool faults saved locally"}, {0, "ZKMREPORTS", "Pool faults saved on the host"}};
-    for (const Target& target : targets)
-    {
-        SCOPED_TRACE(target.title);
-        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", target.local, TRUE);
-        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", target.library, TRUE);
-        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
-        // The catalogue's report prepared for the first collection, as its menu opens it.
-        SectionCSCollection owner(m_libraries, firstLib, first);
-        owner.m_strVRM = "750";
-        CMenu menu;
-        ASSERT_TRUE(menu.LoadMenu(owner.GetMenuId()));
-        ASSERT_EQ(owner.LoadSummaryGraphMenu(menu.GetSubMenu(0), &owner, FALSE, nullptr, nullptr, FALSE, FALSE), 1);
-        CReportCatalogEntry* entry = owner.FindCatalogEntry("49008");
-        ASSERT_NE(entry, nullptr);
-        std::unique_ptr<CVantrelQueryDefinition> saved(owner.CreateDefinition());
-        ASSERT_EQ(owner.PrepareDefinitionForReportID(entry, saved.get(), m_window.get()), 1);
-        ASSERT_FALSE(ReportRows(*saved, m_window.get()).empty());
-        saved->m_strDescription = target.title;
-        saved->SetReportDesc(target.title);
-        ASSERT_TRUE(GetReportDefinitionLink()->SaveQueryDefinition(m_window.get(), *saved, false, false));
+        ~Restore() { SetGraphDefinitionLink(nullptr); }
+    } restore;
+    PoolCollections pools;
+    ASSERT_TRUE(TwoPoolCollections(pools));
+    const auto& [firstLib, first, secondLib, second] = pools;
+    ForLocalAndHostUserDB(
+        "Pool graph saved locally", "Pool graph saved on the host",
+        [&](const CString& title)
+        {
+            CString graphs = "QAZKMGPH";
+            QualifyUserDBTable(graphs);
+            const CString source = GetUserDBSystemName();
+            auto lastGraph = [&]
+            {
+                const LookupRows rows =
+                    Query("SELECT MAX(GRAPHID) AS LAST FROM " + graphs + " WHERE SQRYCAT = 'SUM'", source);
+                return rows.rows.empty() ? 0 : TextToInt(CString(rows.Value(0, "LAST")).Trim());
+            };
+            const int before = lastGraph();
 
-        CString table = "QAZKMSQL";
-        QualifyUserDBTable(table);
-        const LookupRows stored = Query("SELECT SQLSTMT FROM " + table + " WHERE SDESC = '" + target.title + "'",
-                                        GetUserDBSystemName());
-        ASSERT_EQ(stored.rows.size(), 1u);
-        const CString sql = stored.Value(0, "SQLSTMT");
-        EXPECT_GE(sql.Find("<<LIBNAME>>"), 0) << sql.ToStdString();
-        EXPECT_GE(sql.Find("<<MBRNAME>>"), 0) << sql.ToStdString();
-        EXPECT_LT(sql.Find(firstLib), 0) << sql.ToStdString();
-        EXPECT_LT(sql.Find(first), 0) << sql.ToStdString();
+            SectionCSCollection owner(m_libraries, firstLib, first);
+            CReportCatalogEntry* entry = nullptr;
+            std::unique_ptr<CVantrelQueryDefinition> saved = PreparedPoolReport(owner, entry);
+            ASSERT_NE(saved, nullptr);
+            auto* graph = new CVantrelGraphDefinition;
+            saved->SetGraphDefinition(graph);
+            graph->m_strGraphDesc = title;
+            graph->m_strTitle = "Faults of the pools";
+            graph->m_strXTitle = "Interval";
+            graph->m_strY1Title = "Faults";
+            graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTNUM", "Interval")};
+            graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("PODBF", "Database faults"),
+                                    CVantrelGraphDefinition::MakeGraphField("PONDBF", "Other faults")};
+            graph->m_strY1ScaleMin = "0";
+            graph->m_strY1ScaleMax = "250";
 
-        // Reloaded from the user-defined reports of the second collection.
-        SectionCSCollection other(m_libraries, secondLib, second);
-        other.m_strVRM = "750";
-        CFolderUserDefinedReports node(&other, TRUE);
-        node.Populate();
-        ASSERT_GE(node.GetChildCount(), 2);
-        CFolder* tables = node.GetChild(1);
-        tables->Populate();
-        CFolderUserDefinedReport* report = nullptr;
-        for (int i = 0; i < tables->GetChildCount(); ++i)
-            if (tables->GetChild(i)->GetValue(0) == target.title)
-                report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(i));
-        ASSERT_NE(report, nullptr);
-        std::unique_ptr<CVantrelQueryDefinition> reloaded(report->CreateDefinition());
-        ASSERT_NE(reloaded, nullptr);
-        const std::vector<CString> rows = ReportRows(*reloaded, m_window.get());
+            // Saved twice: the category's next numbers; then replaced, the second one's rows go.
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
+            EXPECT_EQ(graph->m_lGraphID, before + 1);
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, false));
+            EXPECT_EQ(graph->m_lGraphID, before + 2);
+            ASSERT_TRUE(GetReportDefinitionLink()->SaveGraphDefinition(m_window.get(), *saved, true));
+            EXPECT_EQ(graph->m_lGraphID, before + 3);
+            const LookupRows stored =
+                Query("SELECT GRAPHID FROM " + graphs + " WHERE GRAPHDESC = '" + title + "' ORDER BY GRAPHID", source);
+            ASSERT_EQ(stored.rows.size(), 2u);
+            EXPECT_EQ(TextToInt(CString(stored.Value(0, "GRAPHID")).Trim()), before + 1);
+            EXPECT_EQ(TextToInt(CString(stored.Value(1, "GRAPHID")).Trim()), before + 3);
 
-        // The same catalogue report opened for the second collection directly.
-        std::unique_ptr<CVantrelQueryDefinition> direct(other.CreateDefinition());
-        ASSERT_EQ(other.PrepareDefinitionForReportID(entry, direct.get(), m_window.get()), 1);
-        const std::vector<CString> expected = ReportRows(*direct, m_window.get());
-        ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(rows, expected);
-        EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
-        EXPECT_EQ(report->Delete(), 1);
-    }
+            // Reloaded from the user-defined graphs of the second collection.
+            SectionCSCollection other(m_libraries, secondLib, second);
+            other.m_strVRM = "750";
+            CFolderUserDefinedReports node(&other, TRUE);
+            node.Populate();
+            ASSERT_GE(node.GetChildCount(), 1);
+            CFolder* list = node.GetChild(0);
+            list->Populate();
+            std::vector<CFolderUserDefinedReport*> found;
+            for (int i = 0; i < list->GetChildCount(); ++i)
+                if (list->GetChild(i)->GetValue(0) == title)
+                    if (auto* report = dynamic_cast<CFolderUserDefinedReport*>(list->GetChild(i)))
+                        found.push_back(report);
+            ASSERT_EQ(found.size(), 2u) << "the graphs " << before + 1 << " and " << before + 3;
+            // As the list that shows it, the window the graph's catalogue statement runs for.
+            found.front()->SetOwnerWindow(m_window.get());
+            std::unique_ptr<CVantrelQueryDefinition> reloaded(found.front()->CreateDefinition());
+            ASSERT_NE(reloaded, nullptr);
+            ASSERT_NE(reloaded->m_pGraphDefinition, nullptr);
+            const CVantrelGraphDefinition& back = *reloaded->m_pGraphDefinition;
+            auto names = [](const std::vector<CGraphField>& fields)
+            {
+                CString text;
+                for (const CGraphField& field : fields)
+                    text += field.m_strName + ",";
+                return text;
+            };
+            EXPECT_EQ(names(back.m_vecXFields), "INTNUM,");
+            EXPECT_EQ(names(back.m_vecY1Fields), "PODBF,PONDBF,");
+            EXPECT_EQ(back.m_strXTitle, "Interval");
+            EXPECT_EQ(back.m_strY1Title, "Faults");
+            EXPECT_EQ(CString(back.m_strY1ScaleMin).Trim(), "0");
+            EXPECT_EQ(CString(back.m_strY1ScaleMax).Trim(), "250");
+            EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
+            for (CFolderUserDefinedReport* report : found)
+                EXPECT_EQ(report->Delete(), 1);
+            EXPECT_EQ(lastGraph(), before);
+        });
 }
 
 TEST_F(SectionHostTest, ChangedPropertiesOfAUserReportReplaceItsRow)

@@ -8,6 +8,7 @@
 #include "AppWndTestSupport.h"
 #include "BrowseRowPick.h"
 #include "CSSearchBrowseDlg.h"
+#include "ComboDropDown.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "NumberText.h"
@@ -53,6 +54,7 @@ constexpr int kFilter1 = 1779;
 constexpr int kTile = 7103;
 constexpr int kCompare = 7104;
 constexpr int kKeepOpen = 7109;
+constexpr int kLibrary2 = 1299;
 constexpr UINT kGraphTopJobs = 37518;
 
 class JobPairUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
@@ -100,6 +102,94 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return (item = Find({"Zyvanth", "Libraries", "Qpfrdata", name})) != nullptr; }, 30000))
             << "the collection " << name.toStdString() << " shows in the tree";
         return item;
+    }
+
+    // A graph window of a data viewer whose statement has ended, as its view shows it.
+    struct ShownGraph
+    {
+        HWND viewer = nullptr;
+        // library/collection group value=records
+        CString graph;
+        std::vector<CString> titles;
+    };
+    static std::vector<ShownGraph> ReadyGraphs()
+    {
+        std::vector<ShownGraph> graphs;
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                        view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+                    {
+                        CVantrelQueryDefinition* definition = view->GetReportDefinition();
+                        ShownGraph shown;
+                        shown.viewer = handle;
+                        shown.graph = definition->m_strCollectionLib + "/" + definition->GetCollectionName() + " " +
+                                      definition->GetGroupValue() + "=" +
+                                      IntToString(view->GetDataManager()->GetRecordCount());
+                        CString caption;
+                        window->GetWindowText(caption);
+                        shown.titles.push_back(caption);
+                        if (CVantrelGraphDefinition* graph = view->GetGraphDefinition())
+                            for (const CString& text :
+                                 {graph->m_strTitle, graph->m_strXTitle, graph->m_strY1Title, graph->m_strY2Title})
+                                shown.titles.push_back(text);
+                        graphs.push_back(shown);
+                    }
+        }
+        return graphs;
+    }
+    // What a graph of the thread's intervals shows: one point for every interval the thread
+    // ran in, as the host counts them.
+    static CString ExpectedGraph(const CString& library, const CString& collection, const CString& taskCount)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem,
+                                    "SELECT COUNT(DISTINCT INTNUM) AS N FROM " + library + "/QAPMJOBMI (" + collection +
+                                        ") WHERE CHAR(HEX(JBTDE)) = '" + taskCount + "'",
+                                    {}, 1, nullptr, rows);
+        return library + "/" + collection + " " + taskCount + "=" +
+               (rows.rows.empty() ? CString() : CString(rows.Value(0, "N")).Trim());
+    }
+    // Ticks or clears the dialog's check box by a click.
+    static void SetBox(CVantrelJobPairDlg& dialog, int box, bool checked)
+    {
+        if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(box)->GetWidget());
+            button && button->isChecked() != checked)
+            ClickDialogControl(dialog, static_cast<UINT>(box));
+    }
+    // The row of the list's first ended collection (its intervals stay as the host counts
+    // them), clicked, and its name; -1 when there is none.
+    int ClickEndedCollection(const std::vector<CFolderCollection*>& collections, CString& name)
+    {
+        const auto ended = std::find_if(collections.begin(), collections.end(),
+                                        [](CFolderCollection* collection) { return !collection->IsActive(); });
+        if (ended == collections.end())
+            return -1;
+        name = (*ended)->m_strCollectionName;
+        const auto& rows = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(rows.begin(), rows.end(), *ended) - rows.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        return row;
+    }
+
+    // As the program's start installs the graphs, the component window launched, the collector
+    // library listed and its first ended collection's row clicked.
+    void LaunchAtEndedCollection(int& row, CString& name)
+    {
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        LaunchComponentWindow();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        std::vector<CFolderCollection*> collections;
+        ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
+        row = ClickEndedCollection(collections, name);
+        ASSERT_GE(row, 0);
     }
 
     // The command chosen from the list row's menu (or a submenu), which offers it enabled.
@@ -191,22 +281,11 @@ TEST_F(JobPairUserPathTest, ACollectionsTreeMenuOpensTheDialogForItAndOKRefusesA
 // viewer, each over its own thread's intervals on the host, and the dialog stays open.
 TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervalsInANewViewer)
 {
-    InstallGraphDefinitions();
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
-    LaunchComponentWindow();
+    int row = -1;
+    CString name;
+    LaunchAtEndedCollection(row, name);
     if (HasFatalFailure())
         return;
-    std::vector<CFolderCollection*> collections;
-    ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
-    // An ended collection: its intervals stay as the host counts them.
-    const auto ended = std::find_if(collections.begin(), collections.end(),
-                                    [](CFolderCollection* collection) { return !collection->IsActive(); });
-    ASSERT_NE(ended, collections.end());
-    const CString name = (*ended)->m_strCollectionName;
-    const auto& rows = m_list->GetFolderArray();
-    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), *ended) - rows.begin());
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     const size_t viewersBefore = ProgramTestApp().GetDataViewers().size();
 
     BrowseRowPick first;
@@ -215,15 +294,12 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
     CString jobKey1;
     CString search1;
     bool stillShown = false;
-    std::vector<CString> graphs;
-    std::vector<CString> titles;
+    std::vector<ShownGraph> graphs;
     const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
         [&](CVantrelJobPairDlg& dialog)
         {
             for (const int box : {kCompare, kTile, kKeepOpen})
-                if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(box)->GetWidget());
-                    button && !button->isChecked())
-                    ClickDialogControl(dialog, static_cast<UINT>(box));
+                SetBox(dialog, box, true);
             ASSERT_TRUE(dialog.GetDlgItem(kBrowse2)->IsWindowVisible());
             ASSERT_TRUE(dialog.GetDlgItem(kBrowse1)->IsWindowEnabled()) << "the browse dialog is offered";
             first = PickBrowseRowDuring<CCSSearchBrowseDlg>([](int rows) { return rows / 2; },
@@ -235,34 +311,7 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
             search1 = dialog.m_strSearch1;
             ClickDialogControl(dialog, IDOK);
             // The graphs come as posted messages: both windows are waited for while the dialog is up.
-            PumpUntil(
-                [&]
-                {
-                    graphs.clear();
-                    titles.clear();
-                    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    {
-                        std::vector<CVantrelMDIChildWndEx*> children;
-                        viewer->GetChildWnds(&children);
-                        for (CVantrelMDIChildWndEx* child : children)
-                            if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                                if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                                    view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
-                                {
-                                    graphs.push_back(view->GetReportDefinition()->GetGroupValue() + "=" +
-                                                     IntToString(view->GetDataManager()->GetRecordCount()));
-                                    CString caption;
-                                    window->GetWindowText(caption);
-                                    titles.push_back(caption);
-                                    if (CVantrelGraphDefinition* graph = view->GetGraphDefinition())
-                                        for (const CString& text : {graph->m_strTitle, graph->m_strXTitle,
-                                                                    graph->m_strY1Title, graph->m_strY2Title})
-                                            titles.push_back(text);
-                                }
-                    }
-                    return graphs.size() == 2;
-                },
-                60000);
+            PumpUntil([&] { return (graphs = ReadyGraphs()).size() == 2; }, 60000);
             stillShown = dialog.IsWindowVisible() != FALSE;
         },
         [&] { ChooseFromRowMenu(row, kGraphJobPairs); });
@@ -277,27 +326,124 @@ TEST_F(JobPairUserPathTest, BothSidesBrowseAThreadAndOKDrawsEachThreadsIntervals
     EXPECT_NE(first.cells[2].Find(" / "), -1) << first.cells[2].ToStdString();
     EXPECT_TRUE(stillShown) << "keep-open leaves the dialog up after OK";
 
-    // Each graph holds one point for every interval its thread ran in on the host.
-    auto intervals = [&](const CString& taskCount)
+    std::vector<CString> expected{ExpectedGraph("QPFRDATA", name, first.cells[0]),
+                                  ExpectedGraph("QPFRDATA", name, second.cells[0])};
+    std::vector<CString> drawn;
+    for (const ShownGraph& graph : graphs)
     {
-        LookupRows rows;
-        RunLookupQueryOnDataManager(kSystem,
-                                    "SELECT COUNT(DISTINCT INTNUM) AS N FROM QPFRDATA/QAPMJOBMI (" + name +
-                                        ") WHERE CHAR(HEX(JBTDE)) = '" + taskCount + "'",
-                                    {}, 1, nullptr, rows);
-        return rows.rows.empty() ? CString() : CString(rows.Value(0, "N")).Trim();
-    };
-    std::vector<CString> expected{first.cells[0] + "=" + intervals(first.cells[0]),
-                                  second.cells[0] + "=" + intervals(second.cells[0])};
+        drawn.push_back(graph.graph);
+        // Their window, graph and axis titles name the selection: no substitution is left.
+        EXPECT_FALSE(graph.titles.empty());
+        for (const CString& title : graph.titles)
+            EXPECT_EQ(title.Find("<<"), -1) << title.ToStdString();
+    }
     std::sort(expected.begin(), expected.end());
-    std::sort(graphs.begin(), graphs.end());
-    EXPECT_EQ(graphs, expected) << Logged().right(3000).toStdString();
-    // Their window, graph and axis titles name the selection: no substitution is left.
-    EXPECT_FALSE(titles.empty());
-    for (const CString& title : titles)
-        EXPECT_EQ(title.Find("<<"), -1) << title.ToStdString();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, expected) << Logged().right(3000).toStdString();
     // Tile puts them in a data viewer of their own.
     EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewersBefore + 1);
+}
+
+// With compare off OK opens side 1's graph and never looks at side 2, whose job is not set.
+// Then side 2 compares a collection of another library: its list is its own, so side 1's
+// collection still opens, and the two graphs go to one new data viewer, each over its own
+// collection's thread.
+TEST_F(JobPairUserPathTest, CompareOffLeavesSide2AloneAndTwoLibrariesCollectionsGraphSideBySide)
+{
+    int row = -1;
+    CString name;
+    LaunchAtEndedCollection(row, name);
+    if (HasFatalFailure())
+        return;
+
+    BrowseRowPick first;
+    BrowseRowPick second;
+    CString alone;
+    CString filter2Alone;
+    std::vector<ShownGraph> afterFirst;
+    std::vector<CString> libraries2;
+    CString library2;
+    CString collection2;
+    CString refusal;
+    std::vector<ShownGraph> graphs;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            SetBox(dialog, kCompare, false);
+            SetBox(dialog, kTile, true);
+            SetBox(dialog, kKeepOpen, true);
+            first = PickBrowseRowDuring<CCSSearchBrowseDlg>([](int rows) { return rows / 2; },
+                                                            [&] { ClickDialogControl(dialog, kBrowse1); });
+            filter2Alone = dialog.m_strFilter2;
+            ClickDialogControl(dialog, IDOK);
+            alone = DialogMessage(dialog);
+            PumpUntil([&] { return (afterFirst = ReadyGraphs()).size() == 1; }, 60000);
+
+            // Compare on: side 2's libraries load as its list drops down; CSHIST is picked.
+            SetBox(dialog, kCompare, true);
+            libraries2 = ComboDropDown::DropDown(dialog, kLibrary2);
+            ComboDropDown::CloseDropDown(dialog, kLibrary2);
+            ComboDropDown::Pick(dialog, kLibrary2, "CSHIST");
+            PumpUntil([&] { return dialog.m_cbGraph2.GetCount() > 0 && !dialog.IsBusy(); }, 30000);
+            library2 = dialog.m_strLibrary2;
+            collection2 = dialog.m_strCollection2;
+            // Side 2 is checked now: without its job OK stays.
+            ClickDialogControl(dialog, IDOK);
+            refusal = DialogMessage(dialog);
+            second = PickBrowseRowDuring<CCSSearchBrowseDlg>([](int) { return 0; },
+                                                             [&] { ClickDialogControl(dialog, kBrowse2); });
+            ClickDialogControl(dialog, IDOK);
+            PumpUntil([&] { return (graphs = ReadyGraphs()).size() == 3; }, 60000);
+        },
+        [&] { ChooseFromRowMenu(row, kGraphJobPairs); });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    ASSERT_EQ(first.cells.size(), 3u);
+    EXPECT_TRUE(filter2Alone.IsEmpty() || filter2Alone == "NOT SET") << filter2Alone.ToStdString();
+    EXPECT_EQ(alone, "") << "side 2 is not validated with compare off";
+    ASSERT_EQ(afterFirst.size(), 1u) << Logged().right(3000).toStdString();
+    EXPECT_EQ(afterFirst[0].graph, ExpectedGraph("QPFRDATA", name, first.cells[0]));
+
+    EXPECT_NE(std::find(libraries2.begin(), libraries2.end(), "CSHIST"), libraries2.end());
+    EXPECT_EQ(library2, "CSHIST");
+    ASSERT_FALSE(collection2.IsEmpty());
+    EXPECT_EQ(refusal, "Taskcount is not set.  Click Browse to select a job for job 2 before continuing.");
+    ASSERT_EQ(second.cells.size(), 3u);
+    ASSERT_EQ(graphs.size(), 3u) << Logged().right(3000).toStdString();
+    // The second OK's viewer holds both sides, each over its own collection.
+    std::vector<CString> pair;
+    for (const ShownGraph& graph : graphs)
+        if (graph.viewer != afterFirst[0].viewer)
+            pair.push_back(graph.graph);
+    std::vector<CString> expected{ExpectedGraph("QPFRDATA", name, first.cells[0]),
+                                  ExpectedGraph("CSHIST", collection2, second.cells[0])};
+    std::sort(expected.begin(), expected.end());
+    std::sort(pair.begin(), pair.end());
+    EXPECT_EQ(pair, expected);
+}
+
+// A preset graph the collection's catalogue lacks: the dialog, made to run unseen, shows with
+// the message instead of closing silently, and no data viewer is made.
+TEST_F(JobPairUserPathTest, APresetGraphTheCollectionLacksShowsTheDialogWithItsMessage)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    std::vector<CFolderCollection*> collections;
+    ASSERT_NE(OpenCollectorLibrary(collections), nullptr);
+    const size_t viewersBefore = ProgramTestApp().GetDataViewers().size();
+    bool visible = false;
+    CString message;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            visible = dialog.IsWindowVisible() != FALSE;
+            message = DialogMessage(dialog);
+        },
+        [&] { collections.front()->GraphJobs(nullptr, collections.front()->GetOwnerWindow(), "ODG", "99999"); });
+    ASSERT_TRUE(shown) << "the dialog is found shown";
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(message, "The graph specified does not exist.");
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewersBefore);
 }
 
 // A monitor's row menu graphs the top jobs of the collection the system collector is writing:

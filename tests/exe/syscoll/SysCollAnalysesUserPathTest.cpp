@@ -2,18 +2,22 @@
 // only: the collector's library in the tree, the collection's menu in the list, "Analyze
 // Collection..." in its analyses, the chooser's job summary ticked and OK; the host made
 // the collection's job summary from its job data, and the collection's SQL tables list it.
+// The job totals over a time range ask for their range and output library first.
 #include "ComponentWindowUserPath.h"
 
+#include "AnalysisPromptLink.h"
 #include "CodeLookups.h"
 #include "FolderCollection.h"
 #include "FolderSubRoot.h"
 #include "FolderZYVLib.h"
 #include "ListRowMouse.h"
+#include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "SummaryPrompterSteps.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
+#include "VantrelJobSummaryTimeDlg.h"
 #include "VantrelListView.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
@@ -267,4 +271,77 @@ TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromACollectionsMenuInTheTr
     RightClickTreeItem(collectionPath);
     ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 30000)) << Logged().right(1500).toStdString();
     EXPECT_TRUE(PumpUntil([&] { return HasSummary(library, name); }, 30000)) << Logged().right(1500).toStdString();
+}
+
+// "Job totals over a time range" ticked in the chooser: its dialog asks with the run's whole
+// range and the collection's library as output; OK calls the host's routine, which totals
+// the jobs of every collection made within the range, interval rows and all.
+TEST_F(SysCollAnalysesUserPathTest, JobTotalsOverATimeRangeAskForTheirRangeAndTotalEveryCollectionsJobs)
+{
+    CVantrelJobSummaryTimeDlg::Install();
+    struct Uninstall
+    {
+        ~Uninstall() { AnalysisPromptHook().Set(nullptr); }
+    } uninstall;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, "QPFRDATA");
+    ASSERT_FALSE(libraryItem.isEmpty());
+    Open({"Zyvanth", "Libraries", libraryItem});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && listRow < 0; ++i)
+                if (auto* found = dynamic_cast<CFolderCollection*>(shown[i]);
+                    found && !found->m_bSQLTable && found->m_bAnalysesAllowed)
+                    listRow = static_cast<int>(i);
+            return listRow >= 0;
+        },
+        60000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+
+    CString from;
+    CString to;
+    CString output;
+    OnNextModal<CVantrelJobSummaryTimeDlg>(
+        [](CVantrelJobSummaryTimeDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&](CVantrelJobSummaryTimeDlg& dialog)
+        {
+            from = dialog.m_strFromText;
+            to = dialog.m_strToText;
+            output = dialog.m_cbTargetLibraries.GetCurSel() >= 0 ? CString("selected") : CString();
+            QWidget* button = dialog.GetDlgItem(IDOK)->GetWidget();
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        });
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({CVantrelJobSummaryTimeDlg::kRoutine}, false, true, answer);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kAnalyzeCollection, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 30000)) << Logged().right(1500).toStdString();
+    EXPECT_NE(std::find(answer->offered.begin(), answer->offered.end(), CString(CVantrelJobSummaryTimeDlg::kRoutine)),
+              answer->offered.end());
+
+    const CString totals = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                           "TABLE_NAME = 'QAZKMCSMJS'";
+    ASSERT_TRUE(PumpUntil([&] { return First(totals) == "1"; }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(from.Left(10), "2000-01-01") << "the run's whole range";
+    EXPECT_EQ(to.Left(10), "2100-01-01");
+    EXPECT_EQ(output, "selected") << "the collection's library is offered as output";
+    // Every interval row of every collection's jobs is counted once.
+    EXPECT_EQ(First("SELECT SUM(INTERVALS) AS N FROM QPFRDATA/QAZKMCSMJS"),
+              First("SELECT SUM(J.NUMBER_ROWS) AS N FROM QSYS2/SYSPARTITIONSTAT J WHERE J.TABLE_NAME = 'QAPMJOBMI' "
+                    "AND EXISTS (SELECT 1 FROM QSYS2/SYSPARTITIONSTAT C WHERE C.TABLE_NAME = 'QAPMCONF' AND "
+                    "C.TABLE_SCHEMA = J.TABLE_SCHEMA AND C.TABLE_PARTITION = J.TABLE_PARTITION)"));
+    EXPECT_EQ(First("SELECT COUNT(*) AS N FROM (SELECT JBNAME, JBUSER, JBNBR FROM QPFRDATA/QAZKMCSMJS GROUP BY "
+                    "JBNAME, JBUSER, JBNBR) X"),
+              First("SELECT COUNT(*) AS N FROM QPFRDATA/QAZKMCSMJS"))
+        << "one row per job";
 }

@@ -20,6 +20,7 @@
 #include "ConnectionsIds.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
+#include "FieldRegistry.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
@@ -39,6 +40,7 @@
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "QuerySheetClicks.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
@@ -58,6 +60,10 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelFieldSelectionDlg.h"
+#include "ColumnDialogIds.h"
+#include "VantrelSaveGraphDlg.h"
+#include "ViewerDialogSteps.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
@@ -463,6 +469,70 @@ TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
         EXPECT_TRUE(states.enabled.count(ID_FOLDER_EXPLORE)) << c.path.back().toStdString();
         ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }, 15000));
     }
+}
+
+// "Edit fields..." from the Libraries folder's menu in the tree: the dialog lists the
+// libraries' fields ticked as shown; one unticked by a click and OK stores the rest under
+// the folder's key, and the list shows the libraries without that column.
+TEST_F(SysCollUserPathTest, EditFieldsFromTheTreeLeavesTheUntickedFieldOutOfTheLibrariesList)
+{
+    CVantrelFieldSelectionDlg::Install();
+    struct Uninstall
+    {
+        ~Uninstall() { FieldSelectionDialogLink().Set(nullptr); }
+    } uninstall;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    CFolder* libraries = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            libraries = m_list->GetCurrentFolder();
+            return libraries && !m_list->IsListBusy() && m_list->GetListCtrl().GetItemCount() > 0;
+        },
+        30000));
+    const int columnsBefore = m_list->GetListCtrl().GetHeaderCtrl()->GetItemCount();
+    const CString key = libraries->GetColumnSetKey();
+    ASSERT_FALSE(key.IsEmpty());
+
+    std::vector<CString> listed;
+    CString unticked;
+    PopupItemStates states;
+    const bool shown = AnswerModalDuring<CVantrelFieldSelectionDlg>(
+        [&](CVantrelFieldSelectionDlg& dialog)
+        {
+            for (int row = 0; row < dialog.m_list.GetItemCount(); ++row)
+                if (dialog.m_list.GetCheck(row))
+                    listed.push_back(dialog.m_list.GetItemText(row, CVantrelFieldSelectionDlg::kFieldColumn));
+            if (listed.size() < 2)
+                return;
+            unticked = listed.front();
+            ClickBox(dialog.m_list, 0);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(ID_FOLDER_EDIT_FIELDS, &states);
+            RightClickTreeItem({"Zyvanth", "Libraries"});
+            PumpUntil([&] { return states.enabled.count(ID_FOLDER_EDIT_FIELDS) > 0; }, 15000);
+        });
+    ASSERT_TRUE(shown) << "the menu opened the dialog";
+    ASSERT_GE(listed.size(), 2u) << "the libraries' shown fields are ticked";
+    const CString stored = CFieldRegistry::GetFieldList(key, CFieldRegistry::kCurrentList);
+    EXPECT_LT((", " + stored + ",").Find(", " + unticked + ","), 0) << stored.ToStdString();
+    EXPECT_GE(stored.Find(listed[1]), 0) << stored.ToStdString();
+    // The list shows the folder again with one column less.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return !m_list->IsListBusy() && m_list->GetListCtrl().GetItemCount() > 0 &&
+                   m_list->GetListCtrl().GetHeaderCtrl()->GetItemCount() == columnsBefore - 1;
+        },
+        30000))
+        << m_list->GetListCtrl().GetHeaderCtrl()->GetItemCount() << " of " << columnsBefore;
 }
 
 TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpensTheDialogForIt)
@@ -882,6 +952,61 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
 
 // The CPU graph's bar, right-clicked: its menu's Properties offer the interval's waits,
 // and Waits opens the interval sheet of the system collection for that bar's interval.
+// "Save graph definition..." from the graph's own menu: the name typed, without its
+// apostrophe, keeps the graph and its report in the user reports database with the
+// graph's fields.
+TEST_F(SysCollUserPathTest, SaveGraphDefinitionFromTheGraphsMenuKeepsTheGraphAsAUserGraph)
+{
+    for (const char* table : {"QAZKMSQL", "QAZKMGPH"})
+        RunStatementOnDataManager("LOCAL_VANTREL_USER", CString("DELETE FROM ") + table, nullptr);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
+    CString xFields;
+    for (const CGraphField& field : view->GetGraphDefinition()->m_vecXFields)
+        xFields += (xFields.IsEmpty() ? "" : ", ") + field.m_strName;
+
+    CString started;
+    CString saved;
+    PopupItemStates menu;
+    const bool shown = AnswerModalDuring<CVantrelSaveGraphDlg>(
+        [&](CVantrelSaveGraphDlg& dialog)
+        {
+            started = ControlText(dialog, IDC_SAVE_QUERY_NAME);
+            TypeKeysInto(dialog, IDC_SAVE_QUERY_NAME, "The path's CPU");
+            ClickDialogControl(dialog, IDOK);
+            saved = DialogMessage(dialog);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(ID_GRAPH_SAVE_DEFINITION, &menu);
+            QWidget* graphWidget = view->GetWidget();
+            QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              graphWidget->mapTo(graphWidget->window(), graphWidget->rect().center()));
+            PumpUntil([&] { return menu.enabled.count(ID_GRAPH_SAVE_DEFINITION) > 0; }, 15000);
+        });
+    ASSERT_TRUE(shown) << "the graph's menu opens the dialog";
+    EXPECT_TRUE(menu.enabled[ID_GRAPH_SAVE_DEFINITION]);
+    EXPECT_FALSE(started.IsEmpty()) << "the report's name to start with";
+    LookupRows graphs;
+    ASSERT_TRUE(RunLookupQueryOnDataManager("LOCAL_VANTREL_USER",
+                                            "SELECT GRAPHID, SREFNO, XFIELDS FROM QAZKMGPH WHERE GRAPHDESC = "
+                                            "'The paths CPU'",
+                                            {}, 10, m_window.get(), graphs));
+    ASSERT_EQ(graphs.rows.size(), 1u) << saved.ToStdString() << "\n" << Logged().right(2000).toStdString();
+    EXPECT_EQ(CString(graphs.Value(0, "XFIELDS")).Trim(), xFields);
+    LookupRows reports;
+    ASSERT_TRUE(RunLookupQueryOnDataManager("LOCAL_VANTREL_USER",
+                                            "SELECT SQRYCAT, SDESC FROM QAZKMSQL WHERE SREFNO = " +
+                                                CString(graphs.Value(0, "SREFNO")).Trim() + " AND SQRYCAT = 'SUM'",
+                                            {}, 10, m_window.get(), reports));
+    ASSERT_EQ(reports.rows.size(), 1u) << "the graph's report row";
+    EXPECT_EQ(CString(reports.Value(0, "SDESC")).Trim(), "The paths CPU");
+}
+
 TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterval)
 {
     CVantrelGraphWnd* window = nullptr;
