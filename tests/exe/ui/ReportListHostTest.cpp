@@ -378,6 +378,35 @@ TEST_F(ReportListHostTest, ARefreshAfterTheHostEndedTheListsServerJobReconnectsA
 }
 
 
+TEST_F(ReportListHostTest, WhenTheRetryCannotSignOnReconnectIsOfferedAndBringsTheRowsBack)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    const int rows = view->GetListCtrl().GetItemCount();
+    CODBCDataManager* manager = dynamic_cast<CODBCDataManager*>(view->GetManager());
+    ASSERT_NE(manager, nullptr);
+    const CString job = manager->GetConnection()->m_strJobName;
+
+    // The server job ends while the profile is disabled: the refresh's retry cannot sign on.
+    ASSERT_EQ(Control("disable TESTUSER"), "ok");
+    const std::shared_ptr<void> enable(nullptr, [this](void*) { Control("enable TESTUSER"); });
+    ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
+    ChooseFromRowMenu(*view, ID_LIST_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy() && !manager->HasConnection(); }, 60000))
+        << manager->GetMessageLog().ToStdString();
+
+    ASSERT_EQ(Control("enable TESTUSER"), "ok");
+    PopupItemStates states;
+    ChooseFromRowMenu(*view, ID_LIST_RECONNECT, &states);
+    ASSERT_EQ(states.enabled.count(ID_LIST_RECONNECT), 1u);
+    EXPECT_TRUE(states.enabled[ID_LIST_RECONNECT]) << "a lost link offers reconnect";
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy() && manager->HasConnection(); }, 60000))
+        << manager->GetMessageLog().ToStdString();
+    EXPECT_NE(manager->GetConnection()->m_strJobName, job);
+    EXPECT_TRUE(Idle(*view, rows)) << view->GetListCtrl().GetItemCount();
+    EXPECT_FALSE(Cell(*view, 0, "JBNAME").isEmpty());
+}
+
 namespace
 {
 // The report definitions' services with a catalogue save that records what it was given.
