@@ -136,6 +136,18 @@ TEST_F(ListControlCommandsTest, RightClickShowsTheKindsMenuWithItsItemStates)
     EXPECT_FALSE(block.enabled[ID_LIST_ROW_PROPERTIES]);
 }
 
+TEST_F(ListControlCommandsTest, ResetColumnWidthsFromTheMenuSizesAWidenedColumnToItsTextsAgain)
+{
+    list.m_nListKind = 0;
+    const int sized = list.GetColumnWidth(0);
+    list.SetColumnWidth(0, sized + 150);
+    ASSERT_EQ(list.GetColumnWidth(0), sized + 150);
+    ChooseFromNextPopup(ID_LIST_RESET_WIDTHS);
+    RightClickRow(1);
+    EXPECT_EQ(list.GetColumnWidth(0), sized);
+    EXPECT_FALSE(list.IsBusy());
+}
+
 TEST_F(ListControlCommandsTest, ACallStackListAllowsItsObjectCommandsForOneRowOnly)
 {
     list.m_nListKind = 2;
