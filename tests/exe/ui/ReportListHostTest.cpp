@@ -31,6 +31,9 @@
 #include "SheetViewIds.h"
 #include "UiIds.h"
 #include "VantrelDataView.h"
+#include "VantrelFont.h"
+#include "VantrelFontDlg.h"
+#include "VantrelPreferences.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelDBCommandView.h"
 #include "VantrelQueryDefinition.h"
@@ -43,6 +46,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
@@ -405,6 +409,36 @@ TEST_F(ReportListHostTest, WhenTheRetryCannotSignOnReconnectIsOfferedAndBringsTh
     EXPECT_NE(manager->GetConnection()->m_strJobName, job);
     EXPECT_TRUE(Idle(*view, rows)) << view->GetListCtrl().GetItemCount();
     EXPECT_FALSE(Cell(*view, 0, "JBNAME").isEmpty());
+}
+
+TEST_F(ReportListHostTest, TheRowMenusListFontOpensTheFontDialogAndTheRowsTakeTheChosenFace)
+{
+    if (!QFontDatabase::families().contains("DejaVu Serif"))
+        GTEST_SKIP() << "the face is not installed";
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    InstallFontDialog();
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) { CVantrelFont::SetFontDialog({}); });
+    const auto face = [view]
+    {
+        LOGFONT font{};
+        CFont* shown = view->GetListCtrl().GetFont();
+        return shown && shown->GetLogFont(&font) ? CString(font.lfFaceName) : CString();
+    };
+    ASSERT_NE(face(), "DejaVu Serif");
+    bool chosen = false;
+    OnNextModal<CVantrelFontDlg>([](CVantrelFontDlg& dialog) { return dialog.GetDlgItem(IDC_FONT_FACE) != nullptr; },
+                                 [&chosen](CVantrelFontDlg& dialog)
+                                 {
+                                     auto* faces = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_FONT_FACE));
+                                     faces->SetCurSel(faces->FindStringExact(-1, "DejaVu Serif"));
+                                     QTest::mouseClick(dialog.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+                                     chosen = true;
+                                 });
+    ChooseFromRowMenu(*view, ID_LIST_CHOOSE_FONT);
+    ASSERT_TRUE(PumpUntil([&] { return chosen; }, 10000)) << "the font dialog showed";
+    EXPECT_TRUE(PumpUntil([&] { return face() == "DejaVu Serif"; }, 10000)) << face().ToStdString();
+    EXPECT_EQ(CVantrelPreferences::GetInt("OverrideFont", 0), 1);
 }
 
 namespace
