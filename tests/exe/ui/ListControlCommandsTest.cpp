@@ -8,6 +8,7 @@
 #include "NumberReleaseText.h"
 #include "PopupChooser.h"
 #include "ResourceLibrary.h"
+#include "SheetIds.h"
 #include "UiResourceIds.h"
 #include "Util.h"
 #include "VirtualListCtrl.h"
@@ -109,6 +110,41 @@ struct ListControlCommandsTest : ::testing::Test
     ListHostWindow host;
     CVirtualListCtrl list;
 };
+
+namespace
+{
+bool MenuHolds(const std::vector<resources::MenuItemTemplate>& items, UINT id)
+{
+    for (const resources::MenuItemTemplate& item : items)
+        if (item.id == id || (item.popup && MenuHolds(item.items, id)))
+            return true;
+    return false;
+}
+} // namespace
+
+// Some menus serve lists of several subsystems under one id; each finds its commands there.
+TEST_F(ListControlCommandsTest, SharedListMenusHoldTheCommandsOfEveryListThatShowsThem)
+{
+    const struct
+    {
+        UINT menu;
+        std::vector<UINT> commands;
+    } cases[] = {
+        {IDR_LIST_MENU_OWNER_DATA, {ID_EDIT_COPY, ID_LIST_RECONNECT, ID_LIST_CHOOSE_FONT, 33093, 33092}},
+        {IDR_LIST_MENU_OBJECTS, {ID_LIST_ROW_PROPERTIES, ID_LIST_EXPORT_ALL, 33097, 37874}},
+        {6364, {ID_EDIT_COPY, ID_COPY_BOOKMARK, ID_LIST_RECONNECT, ID_LIST_REFRESH, ID_EDIT_SELECT_ALL}},
+        {6386, {ID_LIST_ROW_PROPERTIES, ID_LIST_REFRESH, 32856, 32851, 32860}},
+    };
+    const std::shared_ptr<const resources::ResourceSet> set = resources::CurrentResources();
+    ASSERT_TRUE(set);
+    for (const auto& c : cases)
+    {
+        const resources::MenuTemplate* menu = resources::FindMenu(*set, c.menu);
+        ASSERT_NE(menu, nullptr) << c.menu;
+        for (UINT command : c.commands)
+            EXPECT_TRUE(MenuHolds(menu->items, command)) << "menu " << c.menu << " lacks " << command;
+    }
+}
 
 TEST_F(ListControlCommandsTest, RightClickShowsTheKindsMenuWithItsItemStates)
 {
