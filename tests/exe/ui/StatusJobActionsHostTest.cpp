@@ -11,6 +11,7 @@
 #include "ListCommandIds.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
+#include "PaneDouble.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
@@ -69,16 +70,10 @@ protected:
             RegisterDockingPaneClass(paneClass,
                                      [this, paneClass](const DockingPaneRequest& request) -> CVantrelPane*
                                      {
-                                         auto* pane = new SystemPaneDouble;
-                                         pane->m_strSystem = request.strSystem;
-                                         pane->SetDeleteWithWindow(true);
-                                         if (!pane->Create(request.strTitle.GetString(), request.pParent,
-                                                           CRect(0, 0, 400, 150), request.bGripper, request.nCommandId,
-                                                           request.dwStyle))
-                                         {
-                                             delete pane;
-                                             return nullptr;
-                                         }
+                                         auto* pane = CreatePaneDouble<SystemPaneDouble>(request);
+                                     if (!pane)
+                                         return nullptr;
+                                     pane->m_strSystem = request.strSystem;
                                          if (CString(paneClass) == kJobsPaneClass)
                                              m_pJobsPane = pane;
                                          return pane;
