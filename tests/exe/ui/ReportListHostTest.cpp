@@ -208,6 +208,41 @@ TEST_F(ReportListHostTest, TheRowMenuCopiesTheRowAndTheHeadingsFilterDialogReRun
     EXPECT_TRUE(Idle(*view, rows)) << view->GetListCtrl().GetItemCount();
 }
 
+TEST_F(ReportListHostTest, ANonNumberTypedForANumericFieldStaysOneLiteralAndGetsTheHostsSqlError)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromHeaderMenu(*view, "JBCPU", ID_LIST_COLUMN_FILTER));
+    CVantrelFilterDlg* dialog = view->GetFilterDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PumpUntil([dialog] { return dialog->m_bInitDone != FALSE; }, 10000));
+
+    // The typed text stays one literal; the host refuses to compare it with a number.
+    TypeValue(*dialog, "abc");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(view->GetDefinition()->GetFilterCount(), 1);
+    ClickControl(*dialog, IDC_FILTER_APPLY);
+    // The host's error is the list's own status line (and the frame's too with the message
+    // bar's detail preference on).
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetListCtrl().Invalidate();
+            return view->GetLastStatusMessage().Find("SQL0420") >= 0;
+        },
+        20000))
+        << view->GetLastStatusMessage().ToStdString();
+    EXPECT_THAT(view->GetDefinition()->m_strSQL.ToStdString(), ::testing::HasSubstr("JBCPU = 'abc'"));
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 20000));
+    EXPECT_EQ(view->GetListCtrl().GetItemCount(), 0) << "no rows came back";
+
+    // Typed statement text compares as text too: it cannot widen the filter.
+    TypeValue(*dialog, "5 OR 1=1");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(view->GetDefinition()->GetFilterCount(), 1) << "the field's one filter is updated";
+    EXPECT_EQ(view->GetDefinition()->GetFilter(0).GetSQL(nullptr), "JBCPU = '5 OR 1=1'");
+}
+
 TEST_F(ReportListHostTest, TheHeadingsColumnStatisticsMenuSetsTheStatisticTheSelectedRowsTipShows)
 {
     CVantrelDataView* view = OpenJobsByCPU();
