@@ -11,9 +11,13 @@
 #include "SheetIds.h"
 #include "UiResourceIds.h"
 #include "Util.h"
+#include "VirtualHeaderCtrl.h"
 #include "VirtualListCtrl.h"
+#include "PumpUntil.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -182,6 +186,48 @@ TEST_F(ListControlCommandsTest, ResetColumnWidthsFromTheMenuSizesAWidenedColumnT
     RightClickRow(1);
     EXPECT_EQ(list.GetColumnWidth(0), sized);
     EXPECT_FALSE(list.IsBusy());
+}
+
+namespace
+{
+// Counts the paints a widget gets.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(ListControlCommandsTest, PressingAndReleasingAltRepaintsTheHeadingsOnTheTimersNextLook)
+{
+    CVirtualHeaderCtrl* header = list.GetHeaderCtrl();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->GetWidget(), nullptr);
+    // The headings paint on the header view's viewport.
+    auto* view = qobject_cast<QAbstractScrollArea*>(header->GetWidget());
+    QWidget* painted = view ? view->viewport() : header->GetWidget();
+    PaintCounter counter;
+    painted->installEventFilter(&counter);
+    // Through the window, as the window system sends keys, so that the modifiers follow.
+    QWindow* window = list.GetWidget()->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (const bool down : {true, false})
+    {
+        ASSERT_TRUE(PumpUntil([] { return true; }, 10));
+        counter.paints = 0;
+        if (down)
+            QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        else
+            QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+        EXPECT_TRUE(PumpUntil([&] { return (CVirtualHeaderCtrl::s_bAltDown != FALSE) == down && counter.paints > 0; },
+                              5000))
+            << down << " alt " << CVirtualHeaderCtrl::s_bAltDown << " paints " << counter.paints;
+    }
+    painted->removeEventFilter(&counter);
 }
 
 TEST_F(ListControlCommandsTest, ACallStackListAllowsItsObjectCommandsForOneRowOnly)
