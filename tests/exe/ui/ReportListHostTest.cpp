@@ -241,6 +241,11 @@ TEST_F(ReportListHostTest, ANonNumberTypedForANumericFieldStaysOneLiteralAndGets
     ClickControl(*dialog, IDC_FILTER_ADD);
     ASSERT_EQ(view->GetDefinition()->GetFilterCount(), 1) << "the field's one filter is updated";
     EXPECT_EQ(view->GetDefinition()->GetFilter(0).GetSQL(nullptr), "JBCPU = '5 OR 1=1'");
+    ClickControl(*dialog, IDC_FILTER_APPLY);
+    EXPECT_EQ(view->GetDefinition()->GetFilterCount(), 1) << "the literal's OR is no connector";
+    EXPECT_THAT(view->GetDefinition()->m_strSQL.ToStdString(), ::testing::HasSubstr("WHERE JBCPU = '5 OR 1=1'"));
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 20000));
+    EXPECT_EQ(view->GetListCtrl().GetItemCount(), 0);
 }
 
 TEST_F(ReportListHostTest, TheHeadingsColumnStatisticsMenuSetsTheStatisticTheSelectedRowsTipShows)
