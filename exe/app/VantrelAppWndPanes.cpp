@@ -533,11 +533,18 @@ BOOL CVantrelAppWnd::OpenWorkWithPane(const WorkWithPaneRow& row, const CString&
 BOOL CVantrelAppWnd::WorkWithJobs(const CString& name, const CString& user, const CString& number,
                                   const CString& status, const CString& system, int listKind)
 {
-    if (!PanesCheckNames(*this, {name, user, status}, "CVantrelAppWnd::WorkWithJobs"))
+    // Lists of jobs pass the fixed-width pieces of a qualified job, blank-padded.
+    CString jobName = name;
+    CString jobUser = user;
+    CString jobNumber = number;
+    jobName.TrimRight();
+    jobUser.TrimRight();
+    jobNumber.TrimRight();
+    if (!PanesCheckNames(*this, {jobName, jobUser, status}, "CVantrelAppWnd::WorkWithJobs"))
         return FALSE;
-    if (!PanesNameValid(number, true))
+    if (!PanesNameValid(jobNumber, true))
     {
-        SetError("Not a valid job number: " + number, 0, 0, 0, FALSE, FALSE);
+        SetError("Not a valid job number: " + jobNumber, 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
     CString target = system;
@@ -549,7 +556,7 @@ BOOL CVantrelAppWnd::WorkWithJobs(const CString& name, const CString& user, cons
         return FALSE;
     }
     // The jobs pane takes its system once shown, and searches at once.
-    return OpenWorkWithPane(kJobsRow, target, {name, user, number, status, CString()}, true, true,
+    return OpenWorkWithPane(kJobsRow, target, {jobName, jobUser, jobNumber, status, CString()}, true, true,
                             {{SystemPaneChoice::ListKind, listKind},
                              {SystemPaneChoice::SecondCombo, 0},
                              {SystemPaneChoice::JobsCheckBox, 0}});

@@ -779,11 +779,22 @@ CString CVantrelQueryDefinition::SplitAtKeyword(const CString& text, int start, 
 {
     CString upper = text;
     upper.MakeUpper();
+    // A keyword inside a quoted literal ('x OR y', 'it''s') is part of the value.
+    std::vector<bool> quoted(static_cast<size_t>(upper.GetLength()), false);
+    bool inLiteral = false;
+    for (int i = 0; i < upper.GetLength(); ++i)
+    {
+        if (upper[i].unicode() == '\'')
+            inLiteral = !inLiteral;
+        quoted[static_cast<size_t>(i)] = inLiteral;
+    }
     int best = -1;
     CString found;
     for (const CString& candidate : keywords)
     {
-        const int at = upper.Find(candidate, start);
+        int at = upper.Find(candidate, start);
+        while (at >= 0 && quoted[static_cast<size_t>(at)])
+            at = upper.Find(candidate, at + 1);
         if (at >= 0 && (best < 0 || at < best))
         {
             best = at;

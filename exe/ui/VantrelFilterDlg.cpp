@@ -372,7 +372,14 @@ BOOL CVantrelFilterDlg::BuildFilter(CFilterCriteria& filter, bool withRowParenth
     FilterDialogRules::PadPoolValue(filter);
     if (filter.m_strValue.IsEmpty() && filter.m_strOperator.Q().toLower().indexOf(QLatin1String("null")) < 0)
         return FALSE;
-    filter.Validate(nullptr);
+    if (filter.Validate(nullptr) != 0 && filter.m_bNumeric)
+    {
+        // Validation only normalises: a value it cannot read as numbers is compared as one
+        // text literal, so the database reports it and it never becomes statement text.
+        CFilterCriteria text = filter;
+        text.m_bNumeric = 0;
+        text.CheckValue(filter.m_strValue);
+    }
     return TRUE;
 }
 

@@ -247,7 +247,13 @@ private:
     {
         UINT id = 0;
         MenuTemplate menu;
-        if (!NumberAs(id) || !ParseMenuItems(menu.items))
+        const Token* at = Peek();
+        if (!NumberAs(id))
+            return false;
+        // A second menu of one id would silently replace the first.
+        if (set.menus.count(id) != 0)
+            return Fail(*at, QStringLiteral("menu %1 is defined twice").arg(id));
+        if (!ParseMenuItems(menu.items))
             return false;
         set.menus[id] = std::move(menu);
         return true;

@@ -7,6 +7,7 @@
 #include "DrawingObjects.h"
 #include "FrameSettings.h"
 #include "Globals.h"
+#include "PaneDouble.h"
 #include "SystemPane.h"
 #include "VantrelPane.h"
 
@@ -96,17 +97,11 @@ protected:
             RegisterDockingPaneClass(paneClass,
                                      [this, paneClass](const DockingPaneRequest& request) -> CVantrelPane*
                                      {
-                                         auto* pane = new PanesTestPane;
+                                         auto* pane = CreatePaneDouble<PanesTestPane>(request);
+                                         if (!pane)
+                                             return nullptr;
                                          pane->m_strClass = paneClass;
                                          pane->m_strSystem = request.strSystem;
-                                         pane->SetDeleteWithWindow(true);
-                                         if (!pane->Create(request.strTitle.GetString(), request.pParent,
-                                                           CRect(0, 0, 400, 150), request.bGripper, request.nCommandId,
-                                                           request.dwStyle))
-                                         {
-                                             delete pane;
-                                             return nullptr;
-                                         }
                                          m_vecMade.push_back(paneClass);
                                          return pane;
                                      });

@@ -149,6 +149,14 @@ TEST_F(AppWndPanesTest, WorkWithJobsTakesTheMainWindowsSystemAndFailsWithoutOne)
     // A system given wins over the main window's.
     ASSERT_TRUE(m_window->WorkWithJobs("QZKMVKSUM", "", "", "*ALL", "SYSB", 1));
     EXPECT_EQ(jobs->m_vecCalls.back(), "search SYSB");
+
+    // A listed job's fixed-width pieces come blank-padded; the pane gets the names.
+    ASSERT_TRUE(m_window->WorkWithJobs("QZDASOINIT", "QUSER     ", "004711", "*ACTIVE", "SYSB", 1));
+    EXPECT_EQ(jobs->Field(SystemPaneField::JobName), "QZDASOINIT");
+    EXPECT_EQ(jobs->Field(SystemPaneField::JobUser), "QUSER");
+    EXPECT_EQ(jobs->m_vecCalls.back(), "search SYSB");
+    EXPECT_FALSE(m_window->WorkWithJobs("QZ DA", "QUSER", "004711", "*ACTIVE", "SYSB", 1))
+        << "a blank inside a name is still refused";
 }
 
 TEST_F(AppWndPanesTest, OpenersFillTheirPaneAndSearchOnlyWhenTheirArgumentsAllowIt)

@@ -17,6 +17,7 @@
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
+#include "PaneDouble.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
@@ -84,16 +85,9 @@ protected:
         RegisterDockingPaneClass("CVantrelLibFilterPane",
                                  [](const DockingPaneRequest& request) -> CVantrelPane*
                                  {
-                                     auto* pane = new BookmarkPaneDouble;
-                                     pane->SetDeleteWithWindow(true);
-                                     if (!pane->Create(request.strTitle.GetString(), request.pParent,
-                                                       CRect(0, 0, 400, 150), request.bGripper, request.nCommandId,
-                                                       request.dwStyle))
-                                     {
-                                         delete pane;
-                                         return nullptr;
-                                     }
-                                     g_pPane = pane;
+                                     auto* pane = CreatePaneDouble<BookmarkPaneDouble>(request);
+                                     if (pane)
+                                         g_pPane = pane;
                                      return pane;
                                  });
         ComponentWindowUserPath::SetUp();

@@ -7,6 +7,7 @@
 #include "ConnectionListHost.h"
 #include "DockingPaneClasses.h"
 #include "ExplorerLinks.h"
+#include "PaneDouble.h"
 #include "FolderBaseMember.h"
 #include "FolderKinds.h"
 #include "HostApiWrappers.h"
@@ -174,16 +175,9 @@ TEST_F(ListCompileLocksHostTest, AnObjectsPaneCommandRunsTheMainWindowsHandlerOn
                                  [&made, objects = CString(paneClass) == "CVantrelWRKOBJ2Pane"](
                                      const DockingPaneRequest& request) -> CVantrelPane*
                                  {
-                                     auto* pane = new CVantrelPane;
-                                     pane->SetDeleteWithWindow(true);
-                                     if (!pane->Create(request.strTitle.GetString(), request.pParent,
-                                                       CRect(0, 0, 400, 150), request.bGripper, request.nCommandId,
-                                                       request.dwStyle))
-                                     {
-                                         delete pane;
-                                         return nullptr;
-                                     }
-                                     made += objects ? 1 : 0;
+                                     CVantrelPane* pane = CreatePaneDouble<CVantrelPane>(request);
+                                     if (pane)
+                                         made += objects ? 1 : 0;
                                      return pane;
                                  });
     m_list->SetFocus();

@@ -585,6 +585,13 @@ TEST_F(ReportPreparationTest, ClauseHelpers)
     EXPECT_EQ(position, 1);
     EXPECT_EQ(CVantrelQueryDefinition::SplitAtKeyword("abc", 0, {" X "}, &keyword, &rest, &position), "");
     EXPECT_EQ(position, -1);
+    // Keywords inside a literal are its text.
+    EXPECT_EQ(CVantrelQueryDefinition::SplitAtKeyword("A = 'x OR it''s' OR B = 2", 0, {" AND ", " OR "}, &keyword,
+                                                      &rest, &position),
+              "A = 'x OR it''s'");
+    EXPECT_EQ(rest, "B = 2");
+    EXPECT_EQ(CVantrelQueryDefinition::SplitAtKeyword("A = ' OR '", 0, {" OR "}, &keyword, &rest, &position), "");
+    EXPECT_EQ(position, -1);
     EXPECT_TRUE(CVantrelQueryDefinition::HasBalancedParentheses("(a(b))"));
     EXPECT_FALSE(CVantrelQueryDefinition::HasBalancedParentheses("(a"));
 

@@ -8,11 +8,16 @@
 #include "NumberReleaseText.h"
 #include "PopupChooser.h"
 #include "ResourceLibrary.h"
+#include "SheetIds.h"
 #include "UiResourceIds.h"
 #include "Util.h"
+#include "VirtualHeaderCtrl.h"
 #include "VirtualListCtrl.h"
+#include "PumpUntil.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +115,41 @@ struct ListControlCommandsTest : ::testing::Test
     CVirtualListCtrl list;
 };
 
+namespace
+{
+bool MenuHolds(const std::vector<resources::MenuItemTemplate>& items, UINT id)
+{
+    for (const resources::MenuItemTemplate& item : items)
+        if (item.id == id || (item.popup && MenuHolds(item.items, id)))
+            return true;
+    return false;
+}
+} // namespace
+
+// Some menus serve lists of several subsystems under one id; each finds its commands there.
+TEST_F(ListControlCommandsTest, SharedListMenusHoldTheCommandsOfEveryListThatShowsThem)
+{
+    const struct
+    {
+        UINT menu;
+        std::vector<UINT> commands;
+    } cases[] = {
+        {IDR_LIST_MENU_OWNER_DATA, {ID_EDIT_COPY, ID_LIST_RECONNECT, ID_LIST_CHOOSE_FONT, 33093, 33092}},
+        {IDR_LIST_MENU_OBJECTS, {ID_LIST_ROW_PROPERTIES, ID_LIST_EXPORT_ALL, 33097, 37874}},
+        {6364, {ID_EDIT_COPY, ID_COPY_BOOKMARK, ID_LIST_RECONNECT, ID_LIST_REFRESH, ID_EDIT_SELECT_ALL}},
+        {6386, {ID_LIST_ROW_PROPERTIES, ID_LIST_REFRESH, 32856, 32851, 32860}},
+    };
+    const std::shared_ptr<const resources::ResourceSet> set = resources::CurrentResources();
+    ASSERT_TRUE(set);
+    for (const auto& c : cases)
+    {
+        const resources::MenuTemplate* menu = resources::FindMenu(*set, c.menu);
+        ASSERT_NE(menu, nullptr) << c.menu;
+        for (UINT command : c.commands)
+            EXPECT_TRUE(MenuHolds(menu->items, command)) << "menu " << c.menu << " lacks " << command;
+    }
+}
+
 TEST_F(ListControlCommandsTest, RightClickShowsTheKindsMenuWithItsItemStates)
 {
     list.m_nListKind = 0;
@@ -134,6 +174,60 @@ TEST_F(ListControlCommandsTest, RightClickShowsTheKindsMenuWithItsItemStates)
     ASSERT_EQ(block.enabled.count(ID_LIST_ROW_PROPERTIES), 1u);
     ASSERT_TRUE(list.m_bBlockSelection);
     EXPECT_FALSE(block.enabled[ID_LIST_ROW_PROPERTIES]);
+}
+
+TEST_F(ListControlCommandsTest, ResetColumnWidthsFromTheMenuSizesAWidenedColumnToItsTextsAgain)
+{
+    list.m_nListKind = 0;
+    const int sized = list.GetColumnWidth(0);
+    list.SetColumnWidth(0, sized + 150);
+    ASSERT_EQ(list.GetColumnWidth(0), sized + 150);
+    ChooseFromNextPopup(ID_LIST_RESET_WIDTHS);
+    RightClickRow(1);
+    EXPECT_EQ(list.GetColumnWidth(0), sized);
+    EXPECT_FALSE(list.IsBusy());
+}
+
+namespace
+{
+// Counts the paints a widget gets.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(ListControlCommandsTest, PressingAndReleasingAltRepaintsTheHeadingsOnTheTimersNextLook)
+{
+    CVirtualHeaderCtrl* header = list.GetHeaderCtrl();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->GetWidget(), nullptr);
+    // The headings paint on the header view's viewport.
+    auto* view = qobject_cast<QAbstractScrollArea*>(header->GetWidget());
+    QWidget* painted = view ? view->viewport() : header->GetWidget();
+    PaintCounter counter;
+    painted->installEventFilter(&counter);
+    // Through the window, as the window system sends keys, so that the modifiers follow.
+    QWindow* window = list.GetWidget()->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (const bool down : {true, false})
+    {
+        ASSERT_TRUE(PumpUntil([] { return true; }, 10));
+        counter.paints = 0;
+        if (down)
+            QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        else
+            QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+        EXPECT_TRUE(PumpUntil([&] { return (CVirtualHeaderCtrl::s_bAltDown != FALSE) == down && counter.paints > 0; },
+                              5000))
+            << down << " alt " << CVirtualHeaderCtrl::s_bAltDown << " paints " << counter.paints;
+    }
+    painted->removeEventFilter(&counter);
 }
 
 TEST_F(ListControlCommandsTest, ACallStackListAllowsItsObjectCommandsForOneRowOnly)

@@ -346,6 +346,17 @@ TEST_F(OwnerDataViewTest, ColumnOptionsSaveTheCaptionAndTheHeadingFollowsIt)
         QWidget* description = dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_DESCRIPTION))->GetWidget();
         description->setFocus();
         QTest::keySequence(description, QKeySequence::SelectAll);
+        if (available)
+        {
+            // A blank description is refused and nothing is saved.
+            QTest::keyClick(description, Qt::Key_Delete);
+            QTest::keyClicks(description, "   ");
+            QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_APPLY))->GetWidget(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(overrides.m_nSaves, 0);
+            EXPECT_EQ(dialog->m_strLastError, CVantrelEditColumnDlg::kBlankDescription);
+            QTest::keySequence(description, QKeySequence::SelectAll);
+        }
         QTest::keyClicks(description, "Doubled N");
         QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_APPLY))->GetWidget(), Qt::LeftButton);
         QCoreApplication::processEvents();

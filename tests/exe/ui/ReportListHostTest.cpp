@@ -31,6 +31,9 @@
 #include "SheetViewIds.h"
 #include "UiIds.h"
 #include "VantrelDataView.h"
+#include "VantrelFont.h"
+#include "VantrelFontDlg.h"
+#include "VantrelPreferences.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelDBCommandView.h"
 #include "VantrelQueryDefinition.h"
@@ -43,6 +46,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
@@ -202,6 +206,46 @@ TEST_F(ReportListHostTest, TheRowMenuCopiesTheRowAndTheHeadingsFilterDialogReRun
     ASSERT_NO_FATAL_FAILURE(ChooseFromHeaderMenu(*view, "JBUSER", ID_LIST_CLEAR_ALL_FILTERS));
     EXPECT_EQ(view->GetDefinition()->GetFilterCount(), 0);
     EXPECT_TRUE(Idle(*view, rows)) << view->GetListCtrl().GetItemCount();
+}
+
+TEST_F(ReportListHostTest, ANonNumberTypedForANumericFieldStaysOneLiteralAndGetsTheHostsSqlError)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromHeaderMenu(*view, "JBCPU", ID_LIST_COLUMN_FILTER));
+    CVantrelFilterDlg* dialog = view->GetFilterDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PumpUntil([dialog] { return dialog->m_bInitDone != FALSE; }, 10000));
+
+    // The typed text stays one literal; the host refuses to compare it with a number.
+    TypeValue(*dialog, "abc");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(view->GetDefinition()->GetFilterCount(), 1);
+    ClickControl(*dialog, IDC_FILTER_APPLY);
+    // The host's error is the list's own status line (and the frame's too with the message
+    // bar's detail preference on).
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetListCtrl().Invalidate();
+            return view->GetLastStatusMessage().Find("SQL0420") >= 0;
+        },
+        20000))
+        << view->GetLastStatusMessage().ToStdString();
+    EXPECT_THAT(view->GetDefinition()->m_strSQL.ToStdString(), ::testing::HasSubstr("JBCPU = 'abc'"));
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 20000));
+    EXPECT_EQ(view->GetListCtrl().GetItemCount(), 0) << "no rows came back";
+
+    // Typed statement text compares as text too: it cannot widen the filter.
+    TypeValue(*dialog, "5 OR 1=1");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(view->GetDefinition()->GetFilterCount(), 1) << "the field's one filter is updated";
+    EXPECT_EQ(view->GetDefinition()->GetFilter(0).GetSQL(nullptr), "JBCPU = '5 OR 1=1'");
+    ClickControl(*dialog, IDC_FILTER_APPLY);
+    EXPECT_EQ(view->GetDefinition()->GetFilterCount(), 1) << "the literal's OR is no connector";
+    EXPECT_THAT(view->GetDefinition()->m_strSQL.ToStdString(), ::testing::HasSubstr("WHERE JBCPU = '5 OR 1=1'"));
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 20000));
+    EXPECT_EQ(view->GetListCtrl().GetItemCount(), 0);
 }
 
 TEST_F(ReportListHostTest, TheHeadingsColumnStatisticsMenuSetsTheStatisticTheSelectedRowsTipShows)
@@ -377,6 +421,65 @@ TEST_F(ReportListHostTest, ARefreshAfterTheHostEndedTheListsServerJobReconnectsA
     EXPECT_FALSE(Cell(*view, 0, "JBNAME").isEmpty());
 }
 
+
+TEST_F(ReportListHostTest, WhenTheRetryCannotSignOnReconnectIsOfferedAndBringsTheRowsBack)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    const int rows = view->GetListCtrl().GetItemCount();
+    CODBCDataManager* manager = dynamic_cast<CODBCDataManager*>(view->GetManager());
+    ASSERT_NE(manager, nullptr);
+    const CString job = manager->GetConnection()->m_strJobName;
+
+    // The server job ends while the profile is disabled: the refresh's retry cannot sign on.
+    ASSERT_EQ(Control("disable TESTUSER"), "ok");
+    const std::shared_ptr<void> enable(nullptr, [this](void*) { Control("enable TESTUSER"); });
+    ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
+    ChooseFromRowMenu(*view, ID_LIST_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy() && !manager->HasConnection(); }, 60000))
+        << manager->GetMessageLog().ToStdString();
+
+    ASSERT_EQ(Control("enable TESTUSER"), "ok");
+    PopupItemStates states;
+    ChooseFromRowMenu(*view, ID_LIST_RECONNECT, &states);
+    ASSERT_EQ(states.enabled.count(ID_LIST_RECONNECT), 1u);
+    EXPECT_TRUE(states.enabled[ID_LIST_RECONNECT]) << "a lost link offers reconnect";
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy() && manager->HasConnection(); }, 60000))
+        << manager->GetMessageLog().ToStdString();
+    EXPECT_NE(manager->GetConnection()->m_strJobName, job);
+    EXPECT_TRUE(Idle(*view, rows)) << view->GetListCtrl().GetItemCount();
+    EXPECT_FALSE(Cell(*view, 0, "JBNAME").isEmpty());
+}
+
+TEST_F(ReportListHostTest, TheRowMenusListFontOpensTheFontDialogAndTheRowsTakeTheChosenFace)
+{
+    if (!QFontDatabase::families().contains("DejaVu Serif"))
+        GTEST_SKIP() << "the face is not installed";
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    InstallFontDialog();
+    const std::shared_ptr<void> uninstall(nullptr, [](void*) { CVantrelFont::SetFontDialog({}); });
+    const auto face = [view]
+    {
+        LOGFONT font{};
+        CFont* shown = view->GetListCtrl().GetFont();
+        return shown && shown->GetLogFont(&font) ? CString(font.lfFaceName) : CString();
+    };
+    ASSERT_NE(face(), "DejaVu Serif");
+    bool chosen = false;
+    OnNextModal<CVantrelFontDlg>([](CVantrelFontDlg& dialog) { return dialog.GetDlgItem(IDC_FONT_FACE) != nullptr; },
+                                 [&chosen](CVantrelFontDlg& dialog)
+                                 {
+                                     auto* faces = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_FONT_FACE));
+                                     faces->SetCurSel(faces->FindStringExact(-1, "DejaVu Serif"));
+                                     QTest::mouseClick(dialog.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+                                     chosen = true;
+                                 });
+    ChooseFromRowMenu(*view, ID_LIST_CHOOSE_FONT);
+    ASSERT_TRUE(PumpUntil([&] { return chosen; }, 10000)) << "the font dialog showed";
+    EXPECT_TRUE(PumpUntil([&] { return face() == "DejaVu Serif"; }, 10000)) << face().ToStdString();
+    EXPECT_EQ(CVantrelPreferences::GetInt("OverrideFont", 0), 1);
+}
 
 namespace
 {

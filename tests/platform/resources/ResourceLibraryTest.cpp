@@ -111,6 +111,8 @@ TEST(ResourceScriptTest, ErrorsNameTheLine)
         {"DIALOG 1 0 0 10 10 \"c\"\n CONTROL 2 \"Edit\" \"\" 0 1 2 3\nEND", "line 3: unknown name \"END\""},
         {"MENU 1\n POPUP \"x\"\n", "unexpected end of script"},
         {"ICON 1 \"missing.png\"", "line 1: cannot read \"missing.png\""},
+        // A second menu of one id would replace the first unseen.
+        {"MENU 7\n POPUP \"a\"\n END\nEND\nMENU 7\n POPUP \"b\"\n END\nEND", "line 5: menu 7 is defined twice"},
     };
     for (const Case& c : cases)
     {
