@@ -38,6 +38,12 @@ ON_WM_CLOSE()
 ON_COMMAND(ID_FRAME_CLOSE_ALL, OnCloseAllViews)
 ON_COMMAND(ID_FRAME_CLOSE_OTHERS, OnCloseOtherViews)
 ON_COMMAND(ID_FRAME_SAVE_WINDOW_SET, SaveShortcutFile)
+ON_COMMAND(ID_FRAME_CLOSE_ACTIVE, OnCloseActiveView)
+ON_COMMAND(kAutoRefreshCommand, ToggleRefreshRealTimeData)
+ON_COMMAND(kShowNewDataCommand, ToggleShowNewRealTimeData)
+ON_UPDATE_COMMAND_UI_RANGE(kShowNewDataCommand, kAutoRefreshCommand, OnUpdateRealTimeCommand)
+ON_COMMAND(kDataPaneCommand, OnViewDATA)
+ON_UPDATE_COMMAND_UI(kDataPaneCommand, OnUpdateViewDATA)
 ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateReportTableCommand)
@@ -73,7 +79,7 @@ int CVantrelDataViewerFrm::OnCreate(LPCREATESTRUCT create)
 namespace
 {
 constexpr UINT kFindPaneDialog = 4723, kDataPaneDialog = 4711, kAltViewsPaneDialog = 4732;
-constexpr UINT kFindPaneCommand = 37680, kDataPaneCommand = 37640, kAltViewsPaneCommand = 33187;
+constexpr UINT kFindPaneCommand = 37680, kAltViewsPaneCommand = 33187;
 // WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS, WS_CLIPCHILDREN and the bar bits.
 constexpr DWORD kViewerPaneStyle = 0x56002840;
 constexpr DWORD kViewerPaneAlignment = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;

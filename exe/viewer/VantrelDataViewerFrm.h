@@ -30,6 +30,17 @@ public:
     BOOL IsShowNewRealTimeData() const;
     int GetRefreshInterval() const;
     void ToggleRefreshRealTimeData();
+    void ToggleShowNewRealTimeData();
+    // Checked while the setting of the command (32958 refresh, 32957 newest data) is on.
+    void OnUpdateRealTimeCommand(CCmdUI* ui);
+    // Shows or hides the Data pane; "Data pane is not available" without one.
+    void OnViewDATA();
+    void OnUpdateViewDATA(CCmdUI* ui);
+    // 32875: the active window closes unless its statement still runs; during report
+    // generation it is asked to stop first and the run's hold ends.
+    void OnCloseActiveView();
+    // The window remembers this viewer's number; a table report's record box starts at "0".
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
     // The report-table commands of the View menu, while an SQL window is the active child.
     void OnUpdateReportTableCommand(CCmdUI* ui);
 
@@ -68,6 +79,9 @@ public:
     bool IsListed() const { return m_bListed; }
 
     static constexpr UINT kFrameResource = 4867;
+    static constexpr UINT kAutoRefreshCommand = 32958;
+    static constexpr UINT kShowNewDataCommand = 32957;
+    static constexpr UINT kDataPaneCommand = 37640;
     static constexpr DWORD kRecordBoxStyle = 0x1080;
     static constexpr int kRecordBoxWidth = 75;
 

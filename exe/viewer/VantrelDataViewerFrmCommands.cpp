@@ -1,0 +1,86 @@
+// The Data Viewer's own commands: its Data pane, the real-time refresh settings, closing the
+// active window and opening report windows that remember which viewer shows them.
+#include "VantrelDataViewerFrm.h"
+
+#include "CCmdUI.h"
+#include "FrameInUseGuard.h"
+#include "MessageRouting.h"
+#include "NumberReleaseText.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPane.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+
+void CVantrelDataViewerFrm::OnViewDATA()
+{
+    if (!IsValidFrame())
+        return;
+    if (IsBusy())
+    {
+        ReportInterfaceInUse(this, __FILE__, __LINE__, "CVantrelDataViewerFrm::OnViewDATA");
+        return;
+    }
+    FrameInUseGuard guard(this);
+    CWaitCursorOnUIThread wait(this);
+    CVantrelPane* pane = m_dataPane.Get();
+    if (!pane)
+    {
+        SetError("Data pane is not available", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    if (pane->IsAutoHideMode())
+        pane->SetAutoHideMode(FALSE, 0);
+    ShowPane(pane, pane->IsPaneShown() ? FALSE : TRUE, FALSE, TRUE);
+}
+
+void CVantrelDataViewerFrm::OnUpdateViewDATA(CCmdUI* ui)
+{
+    CVantrelPane* pane = m_dataPane.Get();
+    ui->Enable(pane != nullptr);
+    ui->SetCheck(pane && pane->IsPaneShown() && !pane->IsAutoHideMode() ? 1 : 0);
+}
+
+void CVantrelDataViewerFrm::ToggleShowNewRealTimeData()
+{
+    CVantrelPreferences::SetInt("ShowNewRealTimeData", IsShowNewRealTimeData() ? 0 : 1, TRUE);
+}
+
+void CVantrelDataViewerFrm::OnUpdateRealTimeCommand(CCmdUI* ui)
+{
+    ui->Enable(TRUE);
+    ui->SetCheck((ui->m_nID == kAutoRefreshCommand ? IsRefreshRealTimeData() : IsShowNewRealTimeData()) ? 1 : 0);
+}
+
+void CVantrelDataViewerFrm::OnCloseActiveView()
+{
+    CVantrelMDIChildWndEx* child = GetActiveChild();
+    if (!child)
+        return;
+    // A report run's hold ends with the window it asked to stop.
+    if (g_bGeneratingReports.load())
+    {
+        child->CancelRunningSQL();
+        g_bGeneratingReports = false;
+    }
+    CloseActiveWindow();
+}
+
+CMDIChildWnd* CVantrelDataViewerFrm::CreateReportWindow(CVantrelQueryDefinition* definition)
+{
+    if (!IsWindow(GetSafeHwnd()))
+    {
+        DisposeReportDefinition(definition);
+        return nullptr;
+    }
+    bool table = false;
+    if (definition)
+    {
+        definition->m_iDataViewerNumber = m_nFrameNumber;
+        table = !definition->m_bGraphMode && !definition->m_ReportRecord.m_bHierarchical;
+    }
+    CMDIChildWnd* child = CMainFrame::CreateReportWindow(definition);
+    if (child && table)
+        SetRecPositionText("0");
+    return child;
+}

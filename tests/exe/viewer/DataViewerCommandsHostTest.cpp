@@ -1,0 +1,208 @@
+// The report table's and the Data Viewer's own commands, reached from the viewer's menu
+// bar, the row menu and a double click on the real main window signed on to a demo host.
+#include "ReportWindowHostSuite.h"
+#include "AppWndTestSupport.h"
+
+#include "AppPropertySheet.h"
+#include "CFileDialogEx.h"
+#include "FramesResourceIds.h"
+#include "ListCtrlView.h"
+#include "MenuBarClick.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "ViewerCommandIds.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class DataViewerCommandsHostTest : public ReportWindowHostSuite
+{
+protected:
+    void TearDown() override
+    {
+        CFileDialogEx::SetHandler({});
+        CVantrelPreferences::SetInt("RefreshRealTimeData", 0, TRUE);
+        CVantrelPreferences::SetString("RefreshSeconds", "10", TRUE);
+        CVantrelPreferences::SetInt("CreateJobSumFilterMode", 1, TRUE);
+        ReportWindowHostSuite::TearDown();
+    }
+
+    // "Jobs by CPU" of the running collection, loaded, its viewer the active window.
+    CVantrelSQLChildWnd* OpenJobsByCPU(CVantrelDataViewerFrm*& frame)
+    {
+        frame = HandOver("3");
+        CVantrelSQLChildWnd* window = frame ? LoadedWindow(*frame) : nullptr;
+        if (window && !PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }))
+            return nullptr;
+        return window;
+    }
+
+    static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
+
+    // The report's statements the host ran, by the host's own statement log.
+    int JobsByCPURuns()
+    {
+        const QString log = QString::fromStdString(Control("statements"));
+        int count = 0;
+        for (const QString& line : log.split('\n'))
+            if (line.contains("GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC") && !line.contains("count(*)"))
+                ++count;
+        return count;
+    }
+};
+} // namespace
+
+TEST_F(DataViewerCommandsHostTest, TheReportMenuPagesTheTableAndKeepsTheJobFilterModeAsThePreference)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    const int rows = view->GetListCtrl().GetItemCount();
+    ASSERT_GT(rows, 2);
+
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_LAST_PAGE));
+    EXPECT_TRUE(PumpUntil([&] { return SelectedRow(*view) == rows - 1; })) << SelectedRow(*view);
+    EXPECT_EQ(view->GetRecPosition(), rows - 1);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_FIRST_PAGE));
+    EXPECT_TRUE(PumpUntil([&] { return SelectedRow(*view) == 0; })) << SelectedRow(*view);
+    EXPECT_EQ(view->GetRecPosition(), 0);
+
+    // Each mode is the table's, the report's and the preference's.
+    for (const auto& [command, mode] : {std::pair{ID_DATAVIEW_JOB_FILTER_ALL, 0},
+                                        std::pair{ID_DATAVIEW_JOB_FILTER_PROMPT, 2},
+                                        std::pair{ID_DATAVIEW_JOB_FILTER_SELECTED, 1}})
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", command)) << command;
+        EXPECT_EQ(view->m_iJobFilterMode, mode);
+        EXPECT_EQ(window->GetDefinition()->m_iJobSumFilterMode, mode);
+        EXPECT_EQ(CVantrelPreferences::GetInt("CreateJobSumFilterMode", -1), mode);
+    }
+}
+
+TEST_F(DataViewerCommandsHostTest, RealTimeRefreshTurnedOnFromTheMenuRunsTheReportAgainAtEachTick)
+{
+    CVantrelPreferences::SetString("RefreshSeconds", "1", TRUE);
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    const int before = JobsByCPURuns();
+    ASSERT_GE(before, 1);
+
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_AUTO_REFRESH));
+    EXPECT_EQ(CVantrelPreferences::GetInt("RefreshRealTimeData", 0), 1);
+    EXPECT_TRUE(PumpUntil([&] { return JobsByCPURuns() >= before + 2; }, 15000)) << JobsByCPURuns() - before;
+
+    // Off again. A click while a run is going is refused, as for any report command, so
+    // the analyst clicks again once the table is idle.
+    for (int attempt = 0; attempt < 10 && CVantrelPreferences::GetInt("RefreshRealTimeData", 1) == 1; ++attempt)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy(); }));
+        ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_AUTO_REFRESH));
+    }
+    EXPECT_EQ(CVantrelPreferences::GetInt("RefreshRealTimeData", 1), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy(); }));
+    const int stopped = JobsByCPURuns();
+    EXPECT_FALSE(PumpUntil([&] { return JobsByCPURuns() > stopped; }, 2500)) << "no tick after the refresh is off";
+
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_SHOW_NEW_DATA));
+    EXPECT_EQ(CVantrelPreferences::GetInt("ShowNewRealTimeData", 0), 1);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_SHOW_NEW_DATA));
+    EXPECT_EQ(CVantrelPreferences::GetInt("ShowNewRealTimeData", 1), 0);
+}
+
+TEST_F(DataViewerCommandsHostTest, ADoubleClickOnARowOpensTheRowMenusFirstReportAboutThatRow)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* report = OpenJobsByCPU(frame);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    const QString job =
+        table->model()->data(table->model()->index(1, view->GetManager()->FindColumn("JBNAME"))).toString().trimmed();
+    ASSERT_FALSE(job.isEmpty());
+
+    const QPoint row = table->visualRect(table->model()->index(1, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    CVantrelSQLChildWnd* opened = OtherLoadedWindow(report);
+    ASSERT_NE(opened, nullptr) << frame->m_strNotice.ToStdString();
+    // The first report entry of the job's row menu: the collection overview of its intervals.
+    CVantrelQueryDefinition* child = opened->GetDefinition();
+    EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "SUM");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
+    EXPECT_EQ(child->GetParameterValue("<<IN_JBNAME>>"), CString("IN('" + job + "')"));
+}
+
+TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetInTheViewer)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text() == "Record Quick View"; }));
+    CAppPropertySheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
+                    found && found->IsWindowVisible())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        15000));
+    sheet->DestroyWindow();
+}
+
+TEST_F(DataViewerCommandsHostTest, TheReportsShortcutIsItsBookmarkTextAndCloseWindowClosesOnlyTheActiveOne)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("jobs.zkm");
+    CString offered;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            offered = dialog.m_strFileName;
+            dialog.SetResult({CString(path)});
+            return INT_PTR{IDOK};
+        });
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_DATAVIEW_CREATE_SHORTCUT));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
+    EXPECT_EQ(offered.Find('/'), -1) << offered.ToStdString();
+    EXPECT_NE(offered.Find("Jobs by CPU"), -1) << offered.ToStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    CString dump = window->GetDefinition()->DumpViewInfo();
+    dump.Replace("\r\n", "\n");
+    dump.Replace("\n", "\r\n");
+    EXPECT_EQ(bytes, dump.Q().toLocal8Bit());
+    EXPECT_EQ(bytes.count("\r\r"), 0);
+
+    const HWND viewer = frame->GetSafeHwnd();
+    const HWND closed = window->GetSafeHwnd();
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
+    EXPECT_TRUE(IsWindow(viewer)) << "the viewer stays, and asked nothing";
+    EXPECT_TRUE(SQLWindows(*frame).empty());
+}
