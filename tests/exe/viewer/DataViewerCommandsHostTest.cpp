@@ -6,6 +6,7 @@
 #include "AppPropertySheet.h"
 #include "CFileDialogEx.h"
 #include "FramesResourceIds.h"
+#include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
@@ -17,6 +18,7 @@
 #include "VantrelSQLChildWnd.h"
 #include "ViewerCommandIds.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -205,4 +207,25 @@ TEST_F(DataViewerCommandsHostTest, TheReportsShortcutIsItsBookmarkTextAndCloseWi
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
     EXPECT_TRUE(IsWindow(viewer)) << "the viewer stays, and asked nothing";
     EXPECT_TRUE(SQLWindows(*frame).empty());
+}
+
+TEST_F(DataViewerCommandsHostTest, ClosingAWindowWhileItsStatementRunsStopsTheStatementOnTheHost)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    // The host holds the refreshed report's next statement for 20 s.
+    ASSERT_EQ(Control("delay 20000"), "ok");
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_LIST_VIEW_REFRESH));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetDataView()->GetManager()->IsRunning(); }, 15000));
+    QElapsedTimer closing;
+    closing.start();
+    window->GetWidget()->close();
+    CODBCDataManager* manager = window->GetDataView()->GetManager();
+    EXPECT_TRUE(PumpUntil([&] { return !manager->IsRunning(); }, 15000));
+    EXPECT_LT(closing.elapsed(), 10000) << "the statement was cancelled, not waited for";
+    const HWND handle = window->GetSafeHwnd();
+    if (IsWindow(handle))
+        window->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }));
 }
