@@ -5,6 +5,7 @@
 #include "MainFrm.h"
 
 class CCmdUI;
+class CDocument;
 
 class CVantrelDataViewerFrm : public CMainFrame
 {
@@ -41,6 +42,9 @@ public:
     void OnCloseActiveView();
     // The window remembers this viewer's number; a table report's record box starts at "0".
     CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    // A spooled-file document shown in a new window, titled by its file and job; the frame
+    // takes the document, and deletes it when no window shows it.
+    BOOL CreateSpoolFileView(CDocument* document);
     // The report-table commands of the View menu, while an SQL window is the active child.
     void OnUpdateReportTableCommand(CCmdUI* ui);
 
@@ -82,6 +86,7 @@ public:
     static constexpr UINT kAutoRefreshCommand = 32958;
     static constexpr UINT kShowNewDataCommand = 32957;
     static constexpr UINT kDataPaneCommand = 37640;
+    static constexpr UINT kSpoolFileIcon = 4836;
     static constexpr DWORD kRecordBoxStyle = 0x1080;
     static constexpr int kRecordBoxWidth = 75;
 

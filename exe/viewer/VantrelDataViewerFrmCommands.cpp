@@ -1,8 +1,13 @@
 // The Data Viewer's own commands: its Data pane, the real-time refresh settings, closing the
-// active window and opening report windows that remember which viewer shows them.
+// active window, report windows that remember which viewer shows them, and spooled files.
 #include "VantrelDataViewerFrm.h"
 
+#include "AppLog.h"
 #include "CCmdUI.h"
+#include "CCreateContext.h"
+#include "CRuntimeClass.h"
+#include "SpoolFileDocument.h"
+#include "VantrelChildWnd.h"
 #include "FrameInUseGuard.h"
 #include "MessageRouting.h"
 #include "NumberReleaseText.h"
@@ -83,4 +88,40 @@ CMDIChildWnd* CVantrelDataViewerFrm::CreateReportWindow(CVantrelQueryDefinition*
     if (child && table)
         SetRecPositionText("0");
     return child;
+}
+
+BOOL CVantrelDataViewerFrm::CreateSpoolFileView(CDocument* document)
+{
+    auto* spool = dynamic_cast<ISpoolFileDocument*>(document);
+    const CRuntimeClass* viewClass = CRuntimeClass::FromName(kSpoolFileViewClass);
+    if (!IsWindow(GetSafeHwnd()) || !spool || !viewClass)
+    {
+        delete document;
+        return FALSE;
+    }
+    SetCompareMode(FALSE);
+    const CString description = SpoolFileViewTitle(spool->GetSpooledFileName(), spool->GetQualifiedJob());
+    spool->SetSpoolTitle(description);
+    const CString title = NextWindowNumber() + " " + description;
+    auto* child = new CVantrelChildWnd;
+    child->m_bDeleteWithWindow = TRUE;
+    CCreateContext context;
+    context.m_pNewViewClass = viewClass;
+    context.m_pCurrentDoc = document;
+    if (!child->LoadFrame(kFrameResource, WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW, this, &context, title,
+                          static_cast<int>(kSpoolFileIcon)))
+    {
+        VANTREL_LOG("Cannot create spool file view", LOG_ERROR, "CVantrelDataViewerFrm::CreateSpoolFileView");
+        if (child->GetSafeHwnd())
+            child->DestroyWindow();
+        else
+            delete child;
+        if (!document->GetFirstViewPosition())
+            delete document;
+        return FALSE;
+    }
+    child->SetWindowTitle(title.GetString());
+    child->InitialUpdateFrame(document, TRUE);
+    child->ShowWindow(SW_SHOW);
+    return TRUE;
 }

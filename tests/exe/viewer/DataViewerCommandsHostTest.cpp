@@ -11,6 +11,10 @@
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
+#include "CDocument.h"
+#include "CRuntimeClass.h"
+#include "CView.h"
+#include "SpoolFileDocument.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
@@ -228,4 +232,87 @@ TEST_F(DataViewerCommandsHostTest, ClosingAWindowWhileItsStatementRunsStopsTheSt
     if (IsWindow(handle))
         window->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }));
+}
+
+namespace
+{
+// Stand-ins of the host object actions' spooled-file document and view, registered by the
+// test only: without them no spooled file opens in a data viewer.
+class CSpoolFileDefinition : public CDocument, public ISpoolFileDocument
+{
+    DECLARE_DYNCREATE(CSpoolFileDefinition)
+public:
+    void SetSpooledFile(const CString& system, const CString& fileName, const CString& qualifiedJob,
+                        int fileNumber) override
+    {
+        m_strSystem = system, m_strFile = fileName, m_strJob = qualifiedJob, m_iNumber = fileNumber;
+    }
+    CString GetSpooledFileName() const override { return m_strFile; }
+    CString GetQualifiedJob() const override { return m_strJob; }
+    void SetSpoolTitle(const CString& title) override { m_strTitle = title; }
+    CString m_strSystem, m_strFile, m_strJob, m_strTitle;
+    int m_iNumber = 0;
+};
+
+class CSpoolFileEditView : public CView
+{
+    DECLARE_DYNCREATE(CSpoolFileEditView)
+public:
+    void OnDraw(CDC*) override {}
+};
+
+// As IMPLEMENT_DYNCREATE, but registered by the test when it asks for it.
+CObject* CSpoolFileDefinition::CreateObject() { return new CSpoolFileDefinition; }
+const CRuntimeClass CSpoolFileDefinition::classCSpoolFileDefinition = {
+    "CSpoolFileDefinition", static_cast<int>(sizeof(CSpoolFileDefinition)), 0xFFFF, CSpoolFileDefinition::CreateObject,
+    RUNTIME_CLASS(CDocument)};
+const CRuntimeClass* CSpoolFileDefinition::GetRuntimeClass() const { return RUNTIME_CLASS(CSpoolFileDefinition); }
+CObject* CSpoolFileEditView::CreateObject() { return new CSpoolFileEditView; }
+const CRuntimeClass CSpoolFileEditView::classCSpoolFileEditView = {
+    "CSpoolFileEditView", static_cast<int>(sizeof(CSpoolFileEditView)), 0xFFFF, CSpoolFileEditView::CreateObject,
+    RUNTIME_CLASS(CView)};
+const CRuntimeClass* CSpoolFileEditView::GetRuntimeClass() const { return RUNTIME_CLASS(CSpoolFileEditView); }
+} // namespace
+
+TEST(SpoolFileViewTitle, TheFileJobAndUserShowTheirFirstLetterOnlyInUpperCase)
+{
+    const std::pair<const char*, const char*> cases[][2] = {
+        {{"QPJOBLOG", "QZDASOINITQUSER     123456"}, {"Spool File:  Qpjoblog for job Qzdasoinit/Quser/123456", ""}},
+        {{"qprint", "PAY       ANNA      000042"}, {"Spool File:  Qprint for job Pay/Anna/000042", ""}},
+    };
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(SpoolFileViewTitle(given.first, given.second), CString(expected.first)) << given.second;
+}
+
+TEST_F(DataViewerCommandsHostTest, AJobsSpooledFileOpensAsADataViewerWindowOnlyWithTheSpooledFileClasses)
+{
+    const CString job = "QZDASOINITQUSER     300001";
+    EXPECT_FALSE(m_window->OpenSpooledFileView(m_window.get(), kSystem, "QPJOBLOG", job, -1))
+        << "no subsystem registered the spooled-file view";
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+
+    AfxClassInit(RUNTIME_CLASS(CSpoolFileDefinition));
+    AfxClassInit(RUNTIME_CLASS(CSpoolFileEditView));
+    ASSERT_TRUE(m_window->OpenSpooledFileView(m_window.get(), kSystem, "QPJOBLOG", job, -1));
+    CMainFrame* viewer = nullptr;
+    CMDIChildWnd* shown = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, frame] : ProgramTestApp().GetDataViewers())
+                for (CMDIChildWnd* child : frame->m_wndClientArea.GetChildrenInTabOrder())
+                    if (dynamic_cast<CSpoolFileEditView*>(child->GetActiveView()))
+                        viewer = frame, shown = child;
+            return shown != nullptr;
+        }));
+    EXPECT_NE(dynamic_cast<CVantrelDataViewerFrm*>(viewer), nullptr);
+    CString title;
+    shown->GetWindowText(title);
+    EXPECT_NE(title.Find(" Spool File:  Qpjoblog for job Qzdasoinit/Quser/300001"), -1) << title.ToStdString();
+    auto* document = dynamic_cast<CSpoolFileDefinition*>(shown->GetActiveView()->GetDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->m_strSystem, kSystem);
+    EXPECT_EQ(document->m_strJob, job);
+    EXPECT_EQ(document->m_iNumber, -1);
+    EXPECT_EQ(document->m_strTitle, "Spool File:  Qpjoblog for job Qzdasoinit/Quser/300001");
 }
