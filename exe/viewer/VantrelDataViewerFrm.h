@@ -45,6 +45,10 @@ public:
     // A spooled-file document shown in a new window, titled by its file and job; the frame
     // takes the document, and deletes it when no window shows it.
     BOOL CreateSpoolFileView(CDocument* document);
+    // Waits, pumping, until the active view's statement has run; FALSE while the program
+    // or the frame closes or without an active view. With withSystem the report's system
+    // is given back, and FALSE while the run ended normally and still holds its connection.
+    BOOL WaitForActiveView(BOOL withSystem, CString& system);
     // The report-table commands of the View menu, while an SQL window is the active child.
     void OnUpdateReportTableCommand(CCmdUI* ui);
 

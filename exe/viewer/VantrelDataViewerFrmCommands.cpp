@@ -6,6 +6,11 @@
 #include "CCmdUI.h"
 #include "CCreateContext.h"
 #include "CRuntimeClass.h"
+#include "CView.h"
+#include "ChildFrameView.h"
+#include "ODBCDataManager.h"
+#include "Clock.h"
+#include "ThreadHelpers.h"
 #include "SpoolFileDocument.h"
 #include "VantrelChildWnd.h"
 #include "FrameInUseGuard.h"
@@ -123,5 +128,43 @@ BOOL CVantrelDataViewerFrm::CreateSpoolFileView(CDocument* document)
     child->SetWindowTitle(title.GetString());
     child->InitialUpdateFrame(document, TRUE);
     child->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+BOOL CVantrelDataViewerFrm::WaitForActiveView(BOOL withSystem, CString& system)
+{
+    system.Empty();
+    const HWND self = GetSafeHwnd();
+    if (IsClosingOrInvalidWindow(self))
+        return FALSE;
+    CMDIChildWnd* child = MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    auto* frameView = dynamic_cast<IChildFrameView*>(view);
+    if (!frameView || !IsWindow(view->GetSafeHwnd()))
+        return FALSE;
+    const HWND viewHandle = view->GetSafeHwnd();
+    CWnd* cancelTarget = nullptr;
+    CVirtualDataManager* manager = frameView->GetCloseDataManager(cancelTarget);
+    if (!manager)
+        return FALSE;
+    // The view may go while the wait pumps; its manager goes with it.
+    while (IsWindow(viewHandle) && manager->IsRunning())
+    {
+        Sleep(100);
+        PeekAndPump();
+    }
+    PeekAndPump();
+    Sleep(100);
+    if (IsClosingOrInvalidWindow(self) || !IsWindow(viewHandle))
+        return FALSE;
+    SetFocus();
+    if (withSystem)
+    {
+        auto* odbc = dynamic_cast<CODBCDataManager*>(manager);
+        if (!manager->IsCanceling() && !manager->IsCanceled() && odbc && odbc->HasConnection())
+            return FALSE;
+        if (manager->m_pDefinition)
+            system = manager->m_pDefinition->m_strSystemName;
+    }
     return TRUE;
 }

@@ -316,3 +316,29 @@ TEST_F(DataViewerCommandsHostTest, AJobsSpooledFileOpensAsADataViewerWindowOnlyW
     EXPECT_EQ(document->m_iNumber, -1);
     EXPECT_EQ(document->m_strTitle, "Spool File:  Qpjoblog for job Qzdasoinit/Quser/300001");
 }
+
+TEST_F(DataViewerCommandsHostTest, WaitingForTheActiveViewReturnsOnceItsStatementHasRun)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    const int rows = window->GetDataView()->GetListCtrl().GetItemCount();
+    ASSERT_EQ(Control("delay 1500"), "ok");
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_LIST_VIEW_REFRESH));
+    CODBCDataManager* manager = window->GetDataView()->GetManager();
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsRunning(); }));
+    QElapsedTimer waited;
+    waited.start();
+    CString system = "unchanged";
+    EXPECT_TRUE(frame->WaitForActiveView(FALSE, system));
+    EXPECT_GE(waited.elapsed(), 1000) << "it waited for the host's answer";
+    EXPECT_TRUE(system.IsEmpty());
+    EXPECT_FALSE(manager->IsRunning());
+    EXPECT_TRUE(PumpUntil([&] { return window->GetDataView()->GetListCtrl().GetItemCount() == rows; }));
+
+    // Without an active window there is nothing to wait for.
+    const HWND closed = window->GetSafeHwnd();
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
+    EXPECT_FALSE(frame->WaitForActiveView(FALSE, system));
+}
