@@ -26,6 +26,8 @@
 #include "GraphViewLinks.h"
 #include "VantrelPane.h"
 #include "WindowStyles.h"
+#include "ResourceImages.h"
+#include "WindowRouting.h"
 
 #include <vector>
 
@@ -73,6 +75,8 @@ int CVantrelDataViewerFrm::OnCreate(LPCREATESTRUCT create)
         return -1;
     OnResetToolbar();
     CreatePanes();
+    if (HICON icon = LoadIcon(kBigIcon))
+        SetIcon(icon, TRUE);
     return 0;
 }
 
@@ -153,6 +157,7 @@ BOOL CVantrelDataViewerFrm::CreatePanes()
         else
             pane->AttachToTabWnd(first, DM_SHOW, TRUE);
     }
+    SetPaneIcons(CVantrelPreferences::GetInt("Icons", 0));
     // Shown or hidden by the preferences, the last made first.
     for (auto it = made.rbegin(); it != made.rend(); ++it)
         ShowPane(it->first, it->second ? TRUE : FALSE, FALSE, FALSE);
@@ -350,4 +355,19 @@ void CVantrelDataViewerFrm::SaveShortcutFile()
     text.Replace("\r\n", "\n");
     if (!WriteTextFile(path, text))
         ReportFileError("An error occurred while accessing " + path + ".");
+}
+
+void CVantrelDataViewerFrm::SetPaneIcons(int icons)
+{
+    const bool large = icons != 0 ? icons == 1 : GetScreenDPI() > kHighDpiAbove;
+    const auto apply = [large](CVantrelPane* pane, UINT id)
+    {
+        if (!pane)
+            return;
+        if (HICON icon = large ? LoadIcon(id) : LoadSmallIcon(id))
+            pane->SetIcon(icon, large ? TRUE : FALSE);
+    };
+    apply(m_dataPane.Get(), kDataPaneIcon);
+    apply(m_findPane.Get(), IDI_PANE_FIND);
+    apply(m_altViewsPane.Get(), IDI_PANE_ALTERNATE_VIEWS);
 }

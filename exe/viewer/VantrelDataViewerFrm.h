@@ -74,6 +74,9 @@ public:
     int GetPaneMenuState(UINT nCommand) override;
     // The active child's graph view and graph-data view, or its table view alone, to the pane.
     void HandActiveViewsToAltViewsPane();
+    // The panes' icons, large when "Icons" is 1, small for other non-zero settings, and by
+    // the screen's DPI when it is 0.
+    void SetPaneIcons(int icons);
     // The pane's minimum size at the DPI: 925 x 200 times the whole factor of DPI / 96.
     static CSize PaneMinSize(int dpi);
 
@@ -91,6 +94,9 @@ public:
     static constexpr UINT kShowNewDataCommand = 32957;
     static constexpr UINT kDataPaneCommand = 37640;
     static constexpr UINT kSpoolFileIcon = 4836;
+    static constexpr UINT kBigIcon = 4597;
+    static constexpr UINT kDataPaneIcon = 915;
+    static constexpr int kHighDpiAbove = 167;
     static constexpr DWORD kRecordBoxStyle = 0x1080;
     static constexpr int kRecordBoxWidth = 75;
 
