@@ -345,20 +345,7 @@ void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)
         VANTREL_LOG("CVantrelDataView::OnContextMenu hMenu invalid", LOG_ERROR, "CVantrelDataView::OnContextMenu");
         return;
     }
-    ShowRowMenu(*popup, point,
-                [this, definition](CMenu& shown)
-                {
-                    std::vector<int> rows;
-                    GetSelectedRows(rows);
-                    std::vector<int> first;
-                    if (!rows.empty())
-                    {
-                        first.push_back(rows.front());
-                        m_pManager->SetPosition(rows.front());
-                    }
-                    definition->PrepareContextMenu(shown.GetSafeHmenu(), GetListCtrl().GetSafeHwnd(), 0,
-                                                   m_pManager.get(), &first, false);
-                });
+    ShowRowMenu(*popup, point, [this](CMenu& shown) { PrepareRowMenu(shown); });
 }
 
 void CVantrelDataView::OnViewSQL()

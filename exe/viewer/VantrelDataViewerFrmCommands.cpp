@@ -2,9 +2,7 @@
 // active window, report windows that remember which viewer shows them, and spooled files.
 #include "VantrelDataViewerFrm.h"
 
-#include "AppLog.h"
 #include "CCmdUI.h"
-#include "CCreateContext.h"
 #include "CRuntimeClass.h"
 #include "CView.h"
 #include "ChildFrameView.h"
@@ -108,23 +106,10 @@ BOOL CVantrelDataViewerFrm::CreateSpoolFileView(CDocument* document)
     const CString description = SpoolFileViewTitle(spool->GetSpooledFileName(), spool->GetQualifiedJob());
     spool->SetSpoolTitle(description);
     const CString title = NextWindowNumber() + " " + description;
-    auto* child = new CVantrelChildWnd;
-    child->m_bDeleteWithWindow = TRUE;
-    CCreateContext context;
-    context.m_pNewViewClass = viewClass;
-    context.m_pCurrentDoc = document;
-    if (!child->LoadFrame(kFrameResource, WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW, this, &context, title,
-                          static_cast<int>(kSpoolFileIcon)))
-    {
-        VANTREL_LOG("Cannot create spool file view", LOG_ERROR, "CVantrelDataViewerFrm::CreateSpoolFileView");
-        if (child->GetSafeHwnd())
-            child->DestroyWindow();
-        else
-            delete child;
-        if (!document->GetFirstViewPosition())
-            delete document;
+    CVantrelChildWnd* child = LoadDocumentChild(viewClass, document, title, kFrameResource,
+                                                static_cast<int>(kSpoolFileIcon), "Cannot create spool file view");
+    if (!child)
         return FALSE;
-    }
     child->SetWindowTitle(title.GetString());
     child->InitialUpdateFrame(document, TRUE);
     child->ShowWindow(SW_SHOW);

@@ -56,17 +56,6 @@ protected:
     }
 
     static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
-
-    // The report's statements the host ran, by the host's own statement log.
-    int JobsByCPURuns()
-    {
-        const QString log = QString::fromStdString(Control("statements"));
-        int count = 0;
-        for (const QString& line : log.split('\n'))
-            if (line.contains("GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC") && !line.contains("count(*)"))
-                ++count;
-        return count;
-    }
 };
 } // namespace
 
@@ -82,6 +71,7 @@ TEST_F(DataViewerCommandsHostTest, TheReportMenuPagesTheTableAndKeepsTheJobFilte
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_LAST_PAGE));
     EXPECT_TRUE(PumpUntil([&] { return SelectedRow(*view) == rows - 1; })) << SelectedRow(*view);
     EXPECT_EQ(view->GetRecPosition(), rows - 1);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }));
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_FIRST_PAGE));
     EXPECT_TRUE(PumpUntil([&] { return SelectedRow(*view) == 0; })) << SelectedRow(*view);
     EXPECT_EQ(view->GetRecPosition(), 0);
@@ -91,6 +81,8 @@ TEST_F(DataViewerCommandsHostTest, TheReportMenuPagesTheTableAndKeepsTheJobFilte
                                         std::pair{ID_DATAVIEW_JOB_FILTER_PROMPT, 2},
                                         std::pair{ID_DATAVIEW_JOB_FILTER_SELECTED, 1}})
     {
+        // A command while the table fetches its page is refused; the analyst waits for it.
+        ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }));
         ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", command)) << command;
         EXPECT_EQ(view->m_iJobFilterMode, mode);
         EXPECT_EQ(window->GetDefinition()->m_iJobSumFilterMode, mode);

@@ -97,6 +97,34 @@ protected:
         CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
         ReportWindowHostSuite::TearDown();
     }
+    // The viewer closed, then the set file opened from the main window's File menu: the
+    // viewer that shows its windows loaded, or null.
+    CMainFrame* CloseAndReopen(CMainFrame& frame, const QString& path, size_t windows)
+    {
+        frame.DestroyWindow();
+        if (!PumpUntil([&] { return ProgramTestApp().GetDataViewers().empty(); }))
+            return nullptr;
+        AnswerFileDialogs(path);
+        if (!ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET))
+            return nullptr;
+        return ViewerWithLoaded(windows);
+    }
+    // The same reports with the same rows, in the same tab order. The file's lines end in
+    // CR LF, so a statement's own line breaks come back as LF.
+    static void ExpectSameWindows(const std::vector<Shown>& again, const std::vector<Shown>& saved)
+    {
+        ASSERT_EQ(again.size(), saved.size());
+        const auto lineFeeds = [](CString text)
+        {
+            text.Replace("\r\n", "\n");
+            return text;
+        };
+        for (size_t n = 0; n < saved.size(); ++n)
+        {
+            EXPECT_EQ(lineFeeds(again[n].dump), lineFeeds(saved[n].dump)) << n;
+            EXPECT_EQ(again[n].rows, saved[n].rows) << n;
+        }
+    }
     // The next file dialog answers with the path.
     static void AnswerFileDialogs(const QString& path, CString* defaultExt = nullptr)
     {
@@ -145,20 +173,9 @@ TEST_F(WindowSetHostTest, TwoReportWindowsSavedToAFileOpenAgainInTabOrderWithThe
     EXPECT_EQ(bytes.count("<<ENDOFVIEW>>\r\n"), 2);
     EXPECT_EQ(bytes.count("\r\r"), 0) << "line ends written once";
 
-    frame->DestroyWindow();
-    ASSERT_TRUE(PumpUntil([&] { return ProgramTestApp().GetDataViewers().empty(); }));
-
-    AnswerFileDialogs(path);
-    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET));
-    CMainFrame* reopened = ViewerWithLoaded(2);
+    CMainFrame* reopened = CloseAndReopen(*frame, path, 2);
     ASSERT_NE(reopened, nullptr);
-    const std::vector<Shown> again = WindowsInTabOrder(*reopened);
-    ASSERT_EQ(again.size(), saved.size());
-    for (size_t n = 0; n < saved.size(); ++n)
-    {
-        EXPECT_EQ(again[n].dump, saved[n].dump) << n;
-        EXPECT_EQ(again[n].rows, saved[n].rows) << n;
-    }
+    ExpectSameWindows(WindowsInTabOrder(*reopened), saved);
     EXPECT_EQ(FileBytes(path), bytes) << "the file is only read";
 
     // Damaged: the second window lost its statement and the end marker is gone. The
@@ -283,25 +300,8 @@ TEST_F(WindowSetHostTest, ATableAFilteredOneAndOneWithChangedParametersComeBackA
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_FRAME_SAVE_WINDOW_SET));
     ASSERT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
     EXPECT_EQ(FileBytes(path).count("<<ENDOFVIEW>>\r\n"), 3);
-    frame->DestroyWindow();
-    ASSERT_TRUE(PumpUntil([&] { return ProgramTestApp().GetDataViewers().empty(); }));
-
-    AnswerFileDialogs(path);
-    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET));
-    CMainFrame* reopened = ViewerWithLoaded(3);
+    CMainFrame* reopened = CloseAndReopen(*frame, path, 3);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(asked, 1) << "the changed parameters came back with the set";
-    const std::vector<Shown> again = WindowsInTabOrder(*reopened);
-    ASSERT_EQ(again.size(), saved.size());
-    // The file's lines end in CR LF, so a statement's own line breaks come back as LF.
-    const auto lineFeeds = [](CString text)
-    {
-        text.Replace("\r\n", "\n");
-        return text;
-    };
-    for (size_t n = 0; n < saved.size(); ++n)
-    {
-        EXPECT_EQ(lineFeeds(again[n].dump), lineFeeds(saved[n].dump)) << n;
-        EXPECT_EQ(again[n].rows, saved[n].rows) << n;
-    }
+    ExpectSameWindows(WindowsInTabOrder(*reopened), saved);
 }
