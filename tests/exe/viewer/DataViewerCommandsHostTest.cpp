@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 class DataViewerCommandsHostTest : public ReportWindowHostSuite
@@ -56,6 +58,17 @@ protected:
     }
 
     static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
+
+    // A table command is refused while the table fetches rows, as for any report command:
+    // the analyst clicks again once it is idle, until the command took effect.
+    static bool ClickUntil(CVantrelDataViewerFrm& frame, CVantrelDataView& view, UINT command,
+                           const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 10 && !done(); ++attempt)
+            if (!PumpUntil([&] { return !view.IsListBusy(); }) || !ClickMenuBarCommand(frame, "&Report", command))
+                return false;
+        return done();
+    }
 };
 } // namespace
 
@@ -68,12 +81,11 @@ TEST_F(DataViewerCommandsHostTest, TheReportMenuPagesTheTableAndKeepsTheJobFilte
     const int rows = view->GetListCtrl().GetItemCount();
     ASSERT_GT(rows, 2);
 
-    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_LAST_PAGE));
-    EXPECT_TRUE(PumpUntil([&] { return SelectedRow(*view) == rows - 1; })) << SelectedRow(*view);
+    EXPECT_TRUE(ClickUntil(*frame, *view, ID_DATAVIEW_LAST_PAGE, [&] { return SelectedRow(*view) == rows - 1; }))
+        << SelectedRow(*view);
     EXPECT_EQ(view->GetRecPosition(), rows - 1);
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }));
-    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_FIRST_PAGE));
-    EXPECT_TRUE(PumpUntil([&] { return SelectedRow(*view) == 0; })) << SelectedRow(*view);
+    EXPECT_TRUE(ClickUntil(*frame, *view, ID_DATAVIEW_FIRST_PAGE, [&] { return SelectedRow(*view) == 0; }))
+        << SelectedRow(*view);
     EXPECT_EQ(view->GetRecPosition(), 0);
 
     // Each mode is the table's, the report's and the preference's.
@@ -81,10 +93,8 @@ TEST_F(DataViewerCommandsHostTest, TheReportMenuPagesTheTableAndKeepsTheJobFilte
                                         std::pair{ID_DATAVIEW_JOB_FILTER_PROMPT, 2},
                                         std::pair{ID_DATAVIEW_JOB_FILTER_SELECTED, 1}})
     {
-        // A command while the table fetches its page is refused; the analyst waits for it.
-        ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }));
-        ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", command)) << command;
-        EXPECT_EQ(view->m_iJobFilterMode, mode);
+        ASSERT_TRUE(ClickUntil(*frame, *view, command, [&, mode = mode] { return view->m_iJobFilterMode == mode; }))
+            << command;
         EXPECT_EQ(window->GetDefinition()->m_iJobSumFilterMode, mode);
         EXPECT_EQ(CVantrelPreferences::GetInt("CreateJobSumFilterMode", -1), mode);
     }
@@ -105,12 +115,8 @@ TEST_F(DataViewerCommandsHostTest, RealTimeRefreshTurnedOnFromTheMenuRunsTheRepo
 
     // Off again. A click while a run is going is refused, as for any report command, so
     // the analyst clicks again once the table is idle.
-    for (int attempt = 0; attempt < 10 && CVantrelPreferences::GetInt("RefreshRealTimeData", 1) == 1; ++attempt)
-    {
-        ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy(); }));
-        ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_AUTO_REFRESH));
-    }
-    EXPECT_EQ(CVantrelPreferences::GetInt("RefreshRealTimeData", 1), 0);
+    EXPECT_TRUE(ClickUntil(*frame, *window->GetDataView(), ID_DATAVIEW_AUTO_REFRESH,
+                           [] { return CVantrelPreferences::GetInt("RefreshRealTimeData", 1) == 0; }));
     ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy(); }));
     const int stopped = JobsByCPURuns();
     EXPECT_FALSE(PumpUntil([&] { return JobsByCPURuns() > stopped; }, 2500)) << "no tick after the refresh is off";
