@@ -462,19 +462,9 @@ void CVantrelDataView::SetRecPosition(long record, bool doNotPropagate)
     }
     if (doNotPropagate || m_bSyncing || !m_bCompared || !m_bSyncScroll)
         return;
-    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
-    if (!frame)
-        return;
     m_bSyncing = true;
-    std::vector<CVantrelMDIChildWndEx*> children;
-    frame->GetChildWnds(&children);
-    for (CVantrelMDIChildWndEx* child : children)
-    {
-        auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child);
-        CVantrelDataView* other = window ? window->GetDataView() : nullptr;
-        if (other && other != this && other->m_bCompared)
-            other->SetRecPosition(record, true);
-    }
+    for (CVantrelDataView* other : OtherComparedTables())
+        other->SetRecPosition(record, true);
     m_bSyncing = false;
 }
 
