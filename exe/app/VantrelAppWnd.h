@@ -418,6 +418,10 @@ public:
     CMainFrameLink* CreateNewDataViewer(const CString& system, const CString& context, const CString& library,
                                         const CString& collection, int mode, int show) override;
     std::vector<CMainFrameLink*> GetDataViewerFrames() override;
+    // The spooled file in a window of the system's data viewer; FALSE while no subsystem
+    // registers the spooled-file document and view.
+    BOOL OpenSpooledFileView(IVantrelWindow* owner, const CString& system, const CString& spooledFile,
+                             const CString& qualifiedJob, int fileNumber) override;
     static CString MakeUniqueTitle(const CString& title);
     static CString MakeDataViewerSuffix(const CString& system, const CString& library, const CString& collection);
 

@@ -8,6 +8,8 @@
 #include "KeyState.h"
 #include "MessageRouting.h"
 #include "VantrelApp.h"
+#include "CRuntimeClass.h"
+#include "SpoolFileDocument.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -208,4 +210,28 @@ CMDIChildWnd* CVantrelAppWnd::CreateReportWindow(CVantrelQueryDefinition* defini
     if (child && topLevel)
         SetRecPositionText("0");
     return child;
+}
+
+BOOL CVantrelAppWnd::OpenSpooledFileView(IVantrelWindow*, const CString& system, const CString& spooledFile,
+                                         const CString& qualifiedJob, int fileNumber)
+{
+    if (!CRuntimeClass::FromName(kSpoolFileViewClass))
+        return FALSE;
+    CObject* made = CRuntimeClass::CreateObject(kSpoolFileDocumentClass);
+    auto* document = dynamic_cast<CDocument*>(made);
+    auto* spool = dynamic_cast<ISpoolFileDocument*>(made);
+    if (!document || !spool)
+    {
+        delete made;
+        return FALSE;
+    }
+    spool->SetSpooledFile(system, spooledFile, qualifiedJob, fileNumber);
+    auto* frame =
+        dynamic_cast<CVantrelDataViewerFrm*>(GetDataViewerForReport(system, -1, CString(), CString(), CString(), 1));
+    if (!frame)
+    {
+        delete document;
+        return FALSE;
+    }
+    return frame->CreateSpoolFileView(document);
 }

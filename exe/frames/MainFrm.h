@@ -39,6 +39,9 @@ class CCmdUI;
 class CVantrelMDIChildWndEx;
 class CVantrelToolBarButton;
 class CView;
+class CDocument;
+class CVantrelChildWnd;
+struct CRuntimeClass;
 
 class CMainFrame : public CMDIFrameWndEx,
                    public CVantrelResizer,
@@ -250,6 +253,12 @@ public:
     // window, the modal sheets listed while they run. The HTML and PDF report of the
     // windows (MainFrmReport.cpp); its messages are formatted into m_strReportStatus.
     CWnd* CreatePropSheetView(CAppPropertySheet* sheet) override;
+    // A new maximised child window of the frame showing the document in a view of the
+    // class, prepared before it is made; null (logging the failure text) when it cannot
+    // be made, the document then deleted unless a view took it.
+    CVantrelChildWnd* LoadDocumentChild(const CRuntimeClass* viewClass, CDocument* document, const CString& title,
+                                        UINT resource, int icon, const char* failure,
+                                        const std::function<void(CVantrelChildWnd&)>& prepare = {});
     void RegisterModalSheet(HWND sheet, CAppPropertySheet* object) override;
     void UnregisterModalSheet(HWND sheet) override;
     void GoToNextTab(BOOL bPrevious) override;

@@ -12,6 +12,32 @@
 #include "CCreateContext.h"
 #include "CView.h"
 
+CVantrelChildWnd* CMainFrame::LoadDocumentChild(const CRuntimeClass* viewClass, CDocument* document,
+                                               const CString& title, UINT resource, int icon, const char* failure,
+                                               const std::function<void(CVantrelChildWnd&)>& prepare)
+{
+    auto* child = new CVantrelChildWnd;
+    child->m_bDeleteWithWindow = TRUE;
+    if (prepare)
+        prepare(*child);
+    CCreateContext context;
+    context.m_pNewViewClass = viewClass;
+    context.m_pCurrentDoc = document;
+    if (!child->LoadFrame(resource, WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW, this, &context, title, icon))
+    {
+        VANTREL_LOG(failure, LOG_ERROR, "CMainFrame::LoadDocumentChild");
+        if (child->GetSafeHwnd())
+            child->DestroyWindow();
+        else
+            delete child;
+        // A document no view took goes here; one a view took goes with its view.
+        if (!document->GetFirstViewPosition())
+            delete document;
+        return nullptr;
+    }
+    return child;
+}
+
 CWnd* CMainFrame::CreatePropSheetView(CAppPropertySheet* sheet)
 {
     if (!sheet || !IsWindow(GetSafeHwnd()))
@@ -19,24 +45,11 @@ CWnd* CMainFrame::CreatePropSheetView(CAppPropertySheet* sheet)
     SetCompareMode(FALSE);
     const CString title = NextWindowNumber() + " " + sheet->GetCaptionText();
     auto* document = new CVantrelPropSheetDoc;
-    auto* child = new CVantrelChildWnd;
-    child->m_bDeleteWithWindow = TRUE;
-    child->m_pSheet = sheet;
-    CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(CVantrelPropSheetView);
-    context.m_pCurrentDoc = document;
-    if (!child->LoadFrame(kSheetViewMenu, WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW, this, &context, title,
-                          static_cast<int>(kSheetViewIcon)))
-    {
-        VANTREL_LOG("Cannot create property sheet view", LOG_ERROR, "CMainFrame::CreatePropSheetView");
-        if (child->GetSafeHwnd())
-            child->DestroyWindow();
-        else
-            delete child;
-        if (!document->GetFirstViewPosition())
-            delete document;
+    CVantrelChildWnd* child = LoadDocumentChild(RUNTIME_CLASS(CVantrelPropSheetView), document, title, kSheetViewMenu,
+                                                static_cast<int>(kSheetViewIcon), "Cannot create property sheet view",
+                                                [sheet](CVantrelChildWnd& made) { made.m_pSheet = sheet; });
+    if (!child)
         return nullptr;
-    }
     child->SetWindowTitle(title.GetString());
     auto* view = dynamic_cast<CVantrelPropSheetView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
     if (!view || !view->GetSheet())

@@ -15,23 +15,6 @@
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
-namespace
-{
-constexpr UINT ID_DUPLICATE_AS_TABLE = 33161;
-constexpr UINT ID_DUPLICATE_AS_GRAPH = 38205;
-
-// The "Duplicate" submenu and a separator after it.
-void AppendDuplicateMenu(CMenu& menu)
-{
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, ID_DUPLICATE_AS_TABLE, "as &Table");
-    popup.AppendMenu(MF_STRING, ID_DUPLICATE_AS_GRAPH, "as &Graph");
-    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&popup), "Duplicate");
-    menu.AppendMenu(MF_SEPARATOR);
-}
-} // namespace
-
 UINT CVantrelSRGraphView::GetContextMenuID()
 {
     return IDR_GRAPH_CONTEXT_MENU;
@@ -105,7 +88,7 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
             m_hMenu = nullptr;
             return;
         }
-        AppendDuplicateMenu(*menu);
+        definition->AddDuplicateMenu(menu->GetSafeHmenu());
         definition->AddPropertiesMenu(menu->GetSafeHmenu());
         if (GetZoomCount() > 0)
             menu->InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");

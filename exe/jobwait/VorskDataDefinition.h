@@ -68,6 +68,7 @@ public:
     // Call stack, call-stack reports, holder and split entries at the top of the menu.
     void AddComponentMenus(HMENU menu, CVirtualDataManager* manager) override;
     void AddPropertiesMenu(HMENU menu) override;
+    bool IsCallStackAvailable() const override { return m_bCallStackAvailable != 0; }
     void BuildCallStackReportsMenu(HMENU menu, int levels);
     void AppendHolderReports(HMENU menu, const CString& release, int position);
     struct CCatalogCategory

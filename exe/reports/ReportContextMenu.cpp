@@ -2,6 +2,7 @@
 
 #include "CListCtrl.h"
 #include "CMenu.h"
+#include "AppWndLink.h"
 #include "ReportIds.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -62,4 +63,39 @@ void CReportContextMenu::AddPropertiesMenu(const CVantrelQueryDefinition& defini
     popup.AppendMenu(MF_STRING, ID_PROPERTIES_ODBC, "ODBC");
     popup.AppendMenu(MF_STRING, ID_PROPERTIES_COLLECTION, "Collection");
     target->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&popup), "Properties");
+}
+
+void CReportContextMenu::NameDuplicateEntries(CMenu& menu)
+{
+    for (int position = 0; position < menu.GetMenuItemCount(); ++position)
+    {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
+        const UINT id = menu.GetMenuItemID(position);
+        if (text == "Open Table(s)")
+            menu.ModifyMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_STRING, id, "as Table");
+        else if (text == "Open Graph(s)")
+        {
+            menu.ModifyMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_STRING, id, "as Graph");
+            menu.DeleteMenu(static_cast<UINT>(position + 2), MF_BYPOSITION);
+            menu.DeleteMenu(static_cast<UINT>(position + 1), MF_BYPOSITION);
+            return;
+        }
+    }
+}
+
+void CReportContextMenu::AddDuplicateMenu(HMENU menu)
+{
+    CMenu* target = CMenu::FromHandle(menu);
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!target || !app)
+        return;
+    CMenu loaded;
+    CMenu* entries = app->BuildReportContextMenu(loaded, kDuplicateMenuResource, kDuplicateMenuResource, TRUE, nullptr,
+                                                 FALSE, FALSE, FALSE, TRUE, FALSE);
+    if (!entries)
+        return;
+    NameDuplicateEntries(*entries);
+    target->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(entries), "Duplicate");
+    target->AppendMenu(MF_SEPARATOR);
 }

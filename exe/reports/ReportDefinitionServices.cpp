@@ -381,6 +381,11 @@ void CReportDefinitionServices::AddPropertiesMenu(CVantrelQueryDefinition& defin
     CReportContextMenu::AddPropertiesMenu(definition, menu);
 }
 
+void CReportDefinitionServices::AddDuplicateMenu(CVantrelQueryDefinition&, HMENU menu)
+{
+    CReportContextMenu::AddDuplicateMenu(menu);
+}
+
 BOOL CReportDefinitionServices::SetASPSelection(CVantrelQueryDefinition& definition, const CString& token)
 {
     return ::SetASPSelection(definition, token);

@@ -43,6 +43,7 @@ public:
     int PrepareContextMenu(CVantrelQueryDefinition& definition, HMENU menu, HWND list, int listFlag,
                            CVirtualDataManager* manager, const std::vector<int>* rows, bool menuFlag) override;
     void AddPropertiesMenu(CVantrelQueryDefinition& definition, HMENU menu) override;
+    void AddDuplicateMenu(CVantrelQueryDefinition& definition, HMENU menu) override;
     BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) override;
     BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                              const CReportCatalogEntry* entry) override;

@@ -62,6 +62,8 @@ public:
     virtual int PrepareContextMenu(CVantrelQueryDefinition& definition, HMENU menu, HWND list, int listFlag,
                                    CVirtualDataManager* manager, const std::vector<int>* rows, bool menuFlag) = 0;
     virtual void AddPropertiesMenu(CVantrelQueryDefinition& definition, HMENU menu) = 0;
+    // The "Duplicate" submenu and a separator, appended to the menu.
+    virtual void AddDuplicateMenu(CVantrelQueryDefinition&, HMENU) {}
     virtual BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) = 0;
     virtual BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                                      const CReportCatalogEntry* entry) = 0;

@@ -695,6 +695,12 @@ void CVantrelQueryDefinition::AddPropertiesMenu(HMENU menu)
         link->AddPropertiesMenu(*this, menu);
 }
 
+void CVantrelQueryDefinition::AddDuplicateMenu(HMENU menu)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->AddDuplicateMenu(*this, menu);
+}
+
 BOOL CVantrelQueryDefinition::CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn)
 {
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())

@@ -54,6 +54,8 @@ public:
     // interval takes it from the first selected row (at group level its group's).
     virtual void TakeRowForProperties(CODBCDataManager& /*manager*/, long /*row*/, BOOL /*groupLevel*/) {}
     virtual UINT GetContextMenuResourceID() const { return kContextMenuResourceID; }
+    // The report's rows carry a call stack that a double click may show.
+    virtual bool IsCallStackAvailable() const { return false; }
     virtual BOOL HookBeforeReport(int, int, int, int) { return TRUE; }
     virtual BOOL HookAfterReport(int, int, int, int) { return TRUE; }
     virtual void SplitCollection() {}
@@ -159,6 +161,7 @@ public:
     virtual BOOL InstantiateReport(int id, const std::vector<int>& rows, CVirtualDataManager* manager);
     virtual BOOL DisplayDrillDownReport(int id, const std::vector<int>& rows, CVirtualDataManager* manager);
     virtual void AddPropertiesMenu(HMENU menu);
+    virtual void AddDuplicateMenu(HMENU menu);
     // Settles the ASP parameter of a disk report; FALSE only when the analyst cancels.
     BOOL SetASPSelection(const CString& token);
     // Attaches the graph definition of a catalogue entry; FALSE when there is none.

@@ -23,6 +23,7 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSQLView.h"
 #include "ViewerCommandIds.h"
+#include "FramesIds.h"
 #include "VirtualListCtrl.h"
 #include "ReportWindowClasses.h"
 #include "ComponentDataManagers.h"
@@ -43,8 +44,38 @@ ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
 ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateViewSQL)
-ON_COMMAND(ID_DATAVIEW_COLUMN_PROPERTIES, OnColumnProperties)
-ON_COMMAND(ID_DATAVIEW_SQL_PROPERTIES, OnSQLProperties)
+ON_COMMAND_RANGE(ID_DATAVIEW_QUICK_VIEW, ID_DATAVIEW_QUICK_VIEW, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_WAITS, ID_DATAVIEW_HOLDERS, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_BAD_WAITS, ID_DATAVIEW_BAD_WAITS, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_SITUATIONS, ID_DATAVIEW_SITUATIONS, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_DISK_UNITS, ID_DATAVIEW_DISK_UNITS, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_COLUMN_PROPERTIES, ID_DATAVIEW_LOGICAL_DB, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_SQL_PROPERTIES, ID_DATAVIEW_SQL_PROPERTIES, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_IFS, ID_DATAVIEW_IFS, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_CLIENT, ID_DATAVIEW_CLIENT, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_OTHER, ID_DATAVIEW_OTHER, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_CALL_STACK, ID_DATAVIEW_CALL_STACK, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_HOLDER_CALL_STACK, ID_DATAVIEW_CALL_STACK_ALT, OnRecordSheetCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_PAGE, ID_DATAVIEW_NEXT_PAGE, OnPageCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_LAST_PAGE, ID_DATAVIEW_LAST_PAGE, OnPageCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_FIRST_PAGE, ID_DATAVIEW_NEXT_PAGE, OnUpdatePageCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_LAST_PAGE, ID_DATAVIEW_LAST_PAGE, OnUpdatePageCommand)
+ON_WM_LBUTTONDBLCLK()
+ON_COMMAND_RANGE(ID_DATAVIEW_JOB_FILTER_ALL, ID_DATAVIEW_JOB_FILTER_SELECTED, OnJobFilterCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_JOB_FILTER_PROMPT, ID_DATAVIEW_JOB_FILTER_PROMPT, OnJobFilterCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_JOB_FILTER_ALL, ID_DATAVIEW_JOB_FILTER_SELECTED, OnUpdateJobFilterCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_JOB_FILTER_PROMPT, ID_DATAVIEW_JOB_FILTER_PROMPT, OnUpdateJobFilterCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_SYNC_SCROLL, ID_DATAVIEW_SYNC_Y1, OnSyncCommand)
+ON_COMMAND_RANGE(ID_DATAVIEW_SYNC_Y2, ID_DATAVIEW_SYNC_Y2, OnSyncCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_SYNC_SCROLL, ID_DATAVIEW_SYNC_Y1, OnUpdateSyncCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_SYNC_Y2, ID_DATAVIEW_SYNC_Y2, OnUpdateSyncCommand)
+ON_COMMAND(ID_DATAVIEW_AUTO_REFRESH, OnViewAutoRefresh)
+ON_COMMAND(ID_DATAVIEW_CREATE_SHORTCUT, OnCreateShortcut)
+ON_COMMAND(ID_DATAVIEW_SAVE_VIEWER_SHORTCUT, OnSaveViewerShortcut)
+ON_COMMAND(ID_DATAVIEW_NOT_IMPLEMENTED, OnNotImplemented)
+ON_COMMAND(ID_DATAVIEW_DATA_PANE, OnToggleDataPane)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DATA_PANE, OnUpdateToggleDataPane)
+ON_MESSAGE(WM_VANTREL_CANCEL_SQL, OnCancelRunningSQL)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_COMPONENT_REPORT, ID_DATAVIEW_LAST_COMPONENT_REPORT, OnReportMenuCommand)
@@ -314,20 +345,7 @@ void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)
         VANTREL_LOG("CVantrelDataView::OnContextMenu hMenu invalid", LOG_ERROR, "CVantrelDataView::OnContextMenu");
         return;
     }
-    ShowRowMenu(*popup, point,
-                [this, definition](CMenu& shown)
-                {
-                    std::vector<int> rows;
-                    GetSelectedRows(rows);
-                    std::vector<int> first;
-                    if (!rows.empty())
-                    {
-                        first.push_back(rows.front());
-                        m_pManager->SetPosition(rows.front());
-                    }
-                    definition->PrepareContextMenu(shown.GetSafeHmenu(), GetListCtrl().GetSafeHwnd(), 0,
-                                                   m_pManager.get(), &first, false);
-                });
+    ShowRowMenu(*popup, point, [this](CMenu& shown) { PrepareRowMenu(shown); });
 }
 
 void CVantrelDataView::OnViewSQL()
@@ -343,16 +361,6 @@ void CVantrelDataView::OnUpdateViewSQL(CCmdUI* ui)
     auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
     ui->Enable(window != nullptr);
     ui->SetCheck(window && window->IsSQLPaneShown() ? 1 : 0);
-}
-
-void CVantrelDataView::OnColumnProperties()
-{
-    DisplayProperties(CVirtualListCtrl::kReportPropertiesPage, FALSE, CString());
-}
-
-void CVantrelDataView::OnSQLProperties()
-{
-    DisplayProperties(CVirtualListCtrl::kReportSQLPage, FALSE, CString());
 }
 
 void CVantrelDataView::OnReportMenuCommand(UINT id)
@@ -454,19 +462,9 @@ void CVantrelDataView::SetRecPosition(long record, bool doNotPropagate)
     }
     if (doNotPropagate || m_bSyncing || !m_bCompared || !m_bSyncScroll)
         return;
-    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
-    if (!frame)
-        return;
     m_bSyncing = true;
-    std::vector<CVantrelMDIChildWndEx*> children;
-    frame->GetChildWnds(&children);
-    for (CVantrelMDIChildWndEx* child : children)
-    {
-        auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child);
-        CVantrelDataView* other = window ? window->GetDataView() : nullptr;
-        if (other && other != this && other->m_bCompared)
-            other->SetRecPosition(record, true);
-    }
+    for (CVantrelDataView* other : OtherComparedTables())
+        other->SetRecPosition(record, true);
     m_bSyncing = false;
 }
 

@@ -9,7 +9,9 @@
 #include "VirtualListView.h"
 
 #include <memory>
+#include <vector>
 
+class CMenu;
 class CODBCDataManager;
 class CVantrelDataViewerFrm;
 class CVantrelQueryDefinition;
@@ -51,6 +53,32 @@ public:
     // The SQL window's editor pane shown or hidden; checked while it shows.
     void OnViewSQL();
     void OnUpdateViewSQL(CCmdUI* ui);
+    // The record sheet of the selected row at the command's page; a command that is for
+    // another kind of report does nothing.
+    void OnRecordSheetCommand(UINT id);
+    void OnPageCommand(UINT id);
+    void OnUpdatePageCommand(CCmdUI* ui);
+    // A double click runs the row menu's first report entry, or shows the call stack
+    // where the preference says so; a row menu without one keeps the list's own answer.
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    // 0 all jobs, 1 the selected jobs, 2 a generic job asked for; kept as the preference.
+    void SetJobFilterMode(int mode);
+    void OnJobFilterCommand(UINT id);
+    void OnUpdateJobFilterCommand(CCmdUI* ui);
+    // Record and Y-axis synchronisation; in a data viewer the other compared tables take
+    // the new setting (record synchronisation only when it is turned on).
+    void OnSyncCommand(UINT id);
+    void OnUpdateSyncCommand(CCmdUI* ui);
+    // Turns the frame's real-time refresh on or off and starts or stops this table's timer.
+    void OnViewAutoRefresh();
+    // The report's bookmark text written to a ".zkm" file the analyst names.
+    void OnCreateShortcut();
+    void OnSaveViewerShortcut();
+    void OnNotImplemented();
+    void OnToggleDataPane();
+    void OnUpdateToggleDataPane(CCmdUI* ui);
+    // The owning window closes: a running statement is asked once to stop.
+    LRESULT OnCancelRunningSQL(WPARAM wParam, LPARAM lParam);
 
     CVantrelQueryDefinition* GetDefinition() const;
     CODBCDataManager* GetManager() const { return m_pManager.get(); }
@@ -91,8 +119,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void OnColumnProperties();
-    void OnSQLProperties();
+    // The row menu prepared for the first selected row; FALSE without a report.
+    BOOL PrepareRowMenu(CMenu& menu);
+    // The command of the menu's first item, a submenu standing for its own first item.
+    static UINT DefaultRowMenuCommand(CMenu& menu);
+    std::vector<CVantrelDataView*> OtherComparedTables();
     // Timer 5787 again when the frame refreshes real-time data and the collection runs.
     void RestartAutoRefresh();
     // Before the first run: the change-parameters dialog while the statement holds markers.

@@ -26,6 +26,8 @@
 #include "GraphViewLinks.h"
 #include "VantrelPane.h"
 #include "WindowStyles.h"
+#include "ResourceImages.h"
+#include "WindowRouting.h"
 
 #include <vector>
 
@@ -38,9 +40,20 @@ ON_WM_CLOSE()
 ON_COMMAND(ID_FRAME_CLOSE_ALL, OnCloseAllViews)
 ON_COMMAND(ID_FRAME_CLOSE_OTHERS, OnCloseOtherViews)
 ON_COMMAND(ID_FRAME_SAVE_WINDOW_SET, SaveShortcutFile)
+ON_COMMAND(ID_FRAME_CLOSE_ACTIVE, OnCloseActiveView)
+ON_COMMAND(kAutoRefreshCommand, ToggleRefreshRealTimeData)
+ON_COMMAND(kShowNewDataCommand, ToggleShowNewRealTimeData)
+ON_UPDATE_COMMAND_UI_RANGE(kShowNewDataCommand, kAutoRefreshCommand, OnUpdateRealTimeCommand)
+ON_COMMAND(kDataPaneCommand, OnViewDATA)
+ON_UPDATE_COMMAND_UI(kDataPaneCommand, OnUpdateViewDATA)
 ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_CREATE_SHORTCUT, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_FIRST_PAGE, ID_DATAVIEW_NEXT_PAGE, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_LAST_PAGE, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_JOB_FILTER_ALL, ID_DATAVIEW_JOB_FILTER_SELECTED, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_JOB_FILTER_PROMPT, OnUpdateReportTableCommand)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)
@@ -67,13 +80,15 @@ int CVantrelDataViewerFrm::OnCreate(LPCREATESTRUCT create)
         return -1;
     OnResetToolbar();
     CreatePanes();
+    if (HICON icon = LoadIcon(kBigIcon))
+        SetIcon(icon, TRUE);
     return 0;
 }
 
 namespace
 {
 constexpr UINT kFindPaneDialog = 4723, kDataPaneDialog = 4711, kAltViewsPaneDialog = 4732;
-constexpr UINT kFindPaneCommand = 37680, kDataPaneCommand = 37640, kAltViewsPaneCommand = 33187;
+constexpr UINT kFindPaneCommand = 37680, kAltViewsPaneCommand = 33187;
 // WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS, WS_CLIPCHILDREN and the bar bits.
 constexpr DWORD kViewerPaneStyle = 0x56002840;
 constexpr DWORD kViewerPaneAlignment = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
@@ -147,6 +162,7 @@ BOOL CVantrelDataViewerFrm::CreatePanes()
         else
             pane->AttachToTabWnd(first, DM_SHOW, TRUE);
     }
+    SetPaneIcons(CVantrelPreferences::GetInt("Icons", 0));
     // Shown or hidden by the preferences, the last made first.
     for (auto it = made.rbegin(); it != made.rend(); ++it)
         ShowPane(it->first, it->second ? TRUE : FALSE, FALSE, FALSE);
@@ -344,4 +360,19 @@ void CVantrelDataViewerFrm::SaveShortcutFile()
     text.Replace("\r\n", "\n");
     if (!WriteTextFile(path, text))
         ReportFileError("An error occurred while accessing " + path + ".");
+}
+
+void CVantrelDataViewerFrm::SetPaneIcons(int icons)
+{
+    const bool large = icons != 0 ? icons == 1 : GetScreenDPI() > kHighDpiAbove;
+    const auto apply = [large](CVantrelPane* pane, UINT id)
+    {
+        if (!pane)
+            return;
+        if (HICON icon = large ? LoadIcon(id) : LoadSmallIcon(id))
+            pane->SetIcon(icon, large ? TRUE : FALSE);
+    };
+    apply(m_dataPane.Get(), kDataPaneIcon);
+    apply(m_findPane.Get(), IDI_PANE_FIND);
+    apply(m_altViewsPane.Get(), IDI_PANE_ALTERNATE_VIEWS);
 }

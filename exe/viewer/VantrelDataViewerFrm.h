@@ -5,6 +5,7 @@
 #include "MainFrm.h"
 
 class CCmdUI;
+class CDocument;
 
 class CVantrelDataViewerFrm : public CMainFrame
 {
@@ -30,6 +31,24 @@ public:
     BOOL IsShowNewRealTimeData() const;
     int GetRefreshInterval() const;
     void ToggleRefreshRealTimeData();
+    void ToggleShowNewRealTimeData();
+    // Checked while the setting of the command (32958 refresh, 32957 newest data) is on.
+    void OnUpdateRealTimeCommand(CCmdUI* ui);
+    // Shows or hides the Data pane; "Data pane is not available" without one.
+    void OnViewDATA();
+    void OnUpdateViewDATA(CCmdUI* ui);
+    // 32875: the active window closes unless its statement still runs; during report
+    // generation it is asked to stop first and the run's hold ends.
+    void OnCloseActiveView();
+    // The window remembers this viewer's number; a table report's record box starts at "0".
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    // A spooled-file document shown in a new window, titled by its file and job; the frame
+    // takes the document, and deletes it when no window shows it.
+    BOOL CreateSpoolFileView(CDocument* document);
+    // Waits, pumping, until the active view's statement has run; FALSE while the program
+    // or the frame closes or without an active view. With withSystem the report's system
+    // is given back, and FALSE while the run ended normally and still holds its connection.
+    BOOL WaitForActiveView(BOOL withSystem, CString& system);
     // The report-table commands of the View menu, while an SQL window is the active child.
     void OnUpdateReportTableCommand(CCmdUI* ui);
 
@@ -55,6 +74,9 @@ public:
     int GetPaneMenuState(UINT nCommand) override;
     // The active child's graph view and graph-data view, or its table view alone, to the pane.
     void HandActiveViewsToAltViewsPane();
+    // The panes' icons, large when "Icons" is 1, small for other non-zero settings, and by
+    // the screen's DPI when it is 0.
+    void SetPaneIcons(int icons);
     // The pane's minimum size at the DPI: 925 x 200 times the whole factor of DPI / 96.
     static CSize PaneMinSize(int dpi);
 
@@ -68,6 +90,13 @@ public:
     bool IsListed() const { return m_bListed; }
 
     static constexpr UINT kFrameResource = 4867;
+    static constexpr UINT kAutoRefreshCommand = 32958;
+    static constexpr UINT kShowNewDataCommand = 32957;
+    static constexpr UINT kDataPaneCommand = 37640;
+    static constexpr UINT kSpoolFileIcon = 4836;
+    static constexpr UINT kBigIcon = 4597;
+    static constexpr UINT kDataPaneIcon = 915;
+    static constexpr int kHighDpiAbove = 167;
     static constexpr DWORD kRecordBoxStyle = 0x1080;
     static constexpr int kRecordBoxWidth = 75;
 

@@ -22,3 +22,42 @@ inline constexpr UINT ID_DATAVIEW_LAST_COMPONENT_REPORT = 6999;
 inline constexpr UINT ID_DATAVIEW_SPLIT_COLLECTION = 33099;
 // The row menu's "Collection": the properties of the report's collection.
 inline constexpr UINT ID_DATAVIEW_COLLECTION_PROPERTIES = 32860;
+// The record sheets of the selected row, each opened at its page.
+inline constexpr UINT ID_DATAVIEW_QUICK_VIEW = 32848;
+inline constexpr UINT ID_DATAVIEW_WAITS = 32856;
+inline constexpr UINT ID_DATAVIEW_WAIT_TOTALS = 32857;
+inline constexpr UINT ID_DATAVIEW_OBJECTS_WAITED = 32858;
+inline constexpr UINT ID_DATAVIEW_HOLDERS = 32859;
+inline constexpr UINT ID_DATAVIEW_BAD_WAITS = 32826;
+inline constexpr UINT ID_DATAVIEW_SITUATIONS = 32820;
+inline constexpr UINT ID_DATAVIEW_DISK_UNITS = 32810;
+inline constexpr UINT ID_DATAVIEW_PHYSICAL_IO = 32846;
+inline constexpr UINT ID_DATAVIEW_LOGICAL_DB = 32847;
+inline constexpr UINT ID_DATAVIEW_IFS = 32836;
+inline constexpr UINT ID_DATAVIEW_CLIENT = 32838;
+inline constexpr UINT ID_DATAVIEW_OTHER = 32833;
+inline constexpr UINT ID_DATAVIEW_CALL_STACK = 32945;
+inline constexpr UINT ID_DATAVIEW_CALL_STACK_ALT = 33093;
+inline constexpr UINT ID_DATAVIEW_HOLDER_CALL_STACK = 33092;
+// Paging by whole pages of the manager's row window.
+inline constexpr UINT ID_DATAVIEW_FIRST_PAGE = 37010;
+inline constexpr UINT ID_DATAVIEW_PREVIOUS_PAGE = 37011;
+inline constexpr UINT ID_DATAVIEW_NEXT_PAGE = 37012;
+inline constexpr UINT ID_DATAVIEW_LAST_PAGE = 37014;
+// The job-summary filter modes: all jobs, the selected jobs, a generic job asked for.
+inline constexpr UINT ID_DATAVIEW_JOB_FILTER_ALL = 33524;
+inline constexpr UINT ID_DATAVIEW_JOB_FILTER_SELECTED = 33525;
+inline constexpr UINT ID_DATAVIEW_JOB_FILTER_PROMPT = 32993;
+// Synchronisation of the frame's compared windows.
+inline constexpr UINT ID_DATAVIEW_SYNC_SCROLL = 33380;
+inline constexpr UINT ID_DATAVIEW_SYNC_Y1 = 33381;
+inline constexpr UINT ID_DATAVIEW_SYNC_Y2 = 37892;
+// Reports on running collections refresh themselves; a refreshed graph shows its newest data.
+inline constexpr UINT ID_DATAVIEW_AUTO_REFRESH = 32958;
+inline constexpr UINT ID_DATAVIEW_SHOW_NEW_DATA = 32957;
+// The report's own shortcut file, and the frame's window set.
+inline constexpr UINT ID_DATAVIEW_CREATE_SHORTCUT = 33455;
+inline constexpr UINT ID_DATAVIEW_SAVE_VIEWER_SHORTCUT = 33457;
+inline constexpr UINT ID_DATAVIEW_NOT_IMPLEMENTED = 37305;
+// The frame's Data pane, shown over this table.
+inline constexpr UINT ID_DATAVIEW_DATA_PANE = 37640;

@@ -101,6 +101,16 @@ CString ReportWindowHostSuite::RunningCollection()
     return member.Trim();
 }
 
+int ReportWindowHostSuite::JobsByCPURuns()
+{
+    const QString log = QString::fromStdString(Control("statements"));
+    int count = 0;
+    for (const QString& line : log.split('\n'))
+        if (line.contains("GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC") && !line.contains("count(*)"))
+            ++count;
+    return count;
+}
+
 CVantrelDataViewerFrm* ReportWindowHostSuite::HandOver(const CString& reportId, int number,
                                                        const std::function<void(CVantrelQueryDefinition&)>& adjust)
 {

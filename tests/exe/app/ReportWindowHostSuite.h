@@ -27,6 +27,8 @@ protected:
     static std::vector<CVantrelSQLChildWnd*> SQLWindows(CMainFrame& frame);
     // The running system collection of the demo host.
     CString RunningCollection();
+    // The runs of "Jobs by CPU" (report 3), by the host's own statement log.
+    int JobsByCPURuns();
     // The catalogue's system-collection report of that id over the running collection,
     // handed to the main window's data viewer; the frame that takes it. A number of -1
     // takes an existing frame when the preference lets it.

@@ -3,6 +3,7 @@
 // "Properties" submenu.
 #include "CListCtrl.h"
 #include "CMenu.h"
+#include "ReportContextMenu.h"
 #include "ReportDefinitionServices.h"
 #include "ReportIds.h"
 #include "VantrelQueryDefinition.h"
@@ -149,3 +150,25 @@ TEST_F(ReportContextMenuTest, AHandleThatIsNoMenuChangesNothing)
     EXPECT_EQ(definition.m_hookMenu, nullptr);
 }
 } // namespace
+
+TEST(ReportContextMenuDuplicate, TheOpenEntriesReadAsDuplicatesAndTheTwoAfterTheGraphEntryGo)
+{
+    const std::vector<const char*> entries = {"Open", "Open Table(s)", "Open Merged Table", "Open Graph(s)",
+                                              "Open Table(s) And Graph(s)", "Edit", "Delete"};
+    CMenu menu;
+    menu.CreatePopupMenu();
+    UINT id = 100;
+    for (const char* text : entries)
+        menu.AppendMenu(MF_STRING, id++, text);
+    CReportContextMenu::NameDuplicateEntries(menu);
+    std::vector<CString> shown;
+    for (int position = 0; position < menu.GetMenuItemCount(); ++position)
+    {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
+        shown.push_back(text);
+    }
+    const std::vector<CString> expected = {"Open", "as Table", "Open Merged Table", "as Graph", "Delete"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(menu.GetMenuItemID(3), 103u) << "the graph entry keeps its command";
+}

@@ -219,6 +219,40 @@ TEST_F(DataViewerPanesTest, TheAlternateViewsPaneIsMadeWithTheFrameAndShownFromT
               failing->m_vecErrors.end());
 }
 
+TEST_F(DataViewerPanesTest, TheDataPaneMadeHiddenIsShownAndHiddenFromTheViewMenuAndItsAbsenceIsSaid)
+{
+    // Without a Data pane the command says so in the frame's error line.
+    auto bare = NewFrame();
+    ASSERT_TRUE(bare);
+    bare->OnViewDATA();
+    EXPECT_NE(std::find(bare->m_vecErrors.begin(), bare->m_vecErrors.end(), "Data pane is not available"),
+              bare->m_vecErrors.end());
+    bare.reset();
+
+    RegisterDockingPaneClass("CVantrelDATAPane",
+                             [](const DockingPaneRequest& request) -> CVantrelPane*
+                             {
+                                 auto* pane = new CVantrelPane;
+                                 pane->Create(request.strTitle.GetString(), request.pParent, CRect(0, 0, 300, 80),
+                                              request.bGripper, request.nCommandId, request.dwStyle);
+                                 pane->SetDeleteWithWindow(true);
+                                 return pane;
+                             });
+    CVantrelPreferences::SetInt("DataPane3", 0, TRUE);
+    auto frame = NewFrame();
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
+    ASSERT_TRUE(frame);
+    CVantrelPane* pane = frame->GetDataPane();
+    ASSERT_NE(pane, nullptr) << "made with the frame";
+    EXPECT_FALSE(pane->IsPaneShown()) << "DataPane3 0";
+    EXPECT_NE(pane->GetIcon(FALSE), nullptr) << "small at 96 DPI";
+    EXPECT_NE(frame->GetIcon(TRUE), nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", CVantrelDataViewerFrm::kDataPaneCommand));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown(); }));
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", CVantrelDataViewerFrm::kDataPaneCommand));
+    EXPECT_TRUE(PumpUntil([&] { return !pane->IsPaneShown(); }));
+}
+
 TEST(DataViewerPanes, TheMinimumSizeGrowsByWholeDpiFactorsOnly)
 {
     const std::pair<int, CSize> cases[] = {

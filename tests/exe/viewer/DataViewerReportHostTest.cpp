@@ -185,16 +185,7 @@ TEST_F(DataViewerReportHostTest, AReportOnTheRunningCollectionRunsAgainAtEachTic
     CVantrelSQLChildWnd* window = LoadedWindow(*frame);
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
-    // The report's statements the host ran, by the host's own statement log.
-    const auto runs = [&]
-    {
-        const QString log = QString::fromStdString(Control("statements"));
-        int count = 0;
-        for (const QString& line : log.split('\n'))
-            if (line.contains("GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC") && !line.contains("count(*)"))
-                ++count;
-        return count;
-    };
+    const auto runs = [&] { return JobsByCPURuns(); };
     const int first = runs();
     ASSERT_GE(first, 1);
     EXPECT_TRUE(PumpUntil([&] { return runs() >= first + 2; }, 15000)) << "two ticks, two runs " << first << " " << runs() << " running " << window->GetDefinition()->IsRunning() << view->GetManager()->GetMessageLog().ToStdString();

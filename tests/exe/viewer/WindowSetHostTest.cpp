@@ -4,6 +4,9 @@
 #include "AppWndTestSupport.h"
 
 #include "CFileDialogEx.h"
+#include "FilterCriteria.h"
+#include "FilterDialogRules.h"
+#include "VantrelChangeParametersDlg.h"
 #include "FramesResourceIds.h"
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
@@ -17,6 +20,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +97,34 @@ protected:
         CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
         ReportWindowHostSuite::TearDown();
     }
+    // The viewer closed, then the set file opened from the main window's File menu: the
+    // viewer that shows its windows loaded, or null.
+    CMainFrame* CloseAndReopen(CMainFrame& frame, const QString& path, size_t windows)
+    {
+        frame.DestroyWindow();
+        if (!PumpUntil([&] { return ProgramTestApp().GetDataViewers().empty(); }))
+            return nullptr;
+        AnswerFileDialogs(path);
+        if (!ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET))
+            return nullptr;
+        return ViewerWithLoaded(windows);
+    }
+    // The same reports with the same rows, in the same tab order. The file's lines end in
+    // CR LF, so a statement's own line breaks come back as LF.
+    static void ExpectSameWindows(const std::vector<Shown>& again, const std::vector<Shown>& saved)
+    {
+        ASSERT_EQ(again.size(), saved.size());
+        const auto lineFeeds = [](CString text)
+        {
+            text.Replace("\r\n", "\n");
+            return text;
+        };
+        for (size_t n = 0; n < saved.size(); ++n)
+        {
+            EXPECT_EQ(lineFeeds(again[n].dump), lineFeeds(saved[n].dump)) << n;
+            EXPECT_EQ(again[n].rows, saved[n].rows) << n;
+        }
+    }
     // The next file dialog answers with the path.
     static void AnswerFileDialogs(const QString& path, CString* defaultExt = nullptr)
     {
@@ -139,20 +173,9 @@ TEST_F(WindowSetHostTest, TwoReportWindowsSavedToAFileOpenAgainInTabOrderWithThe
     EXPECT_EQ(bytes.count("<<ENDOFVIEW>>\r\n"), 2);
     EXPECT_EQ(bytes.count("\r\r"), 0) << "line ends written once";
 
-    frame->DestroyWindow();
-    ASSERT_TRUE(PumpUntil([&] { return ProgramTestApp().GetDataViewers().empty(); }));
-
-    AnswerFileDialogs(path);
-    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&File", ID_FRAME_OPEN_WINDOW_SET));
-    CMainFrame* reopened = ViewerWithLoaded(2);
+    CMainFrame* reopened = CloseAndReopen(*frame, path, 2);
     ASSERT_NE(reopened, nullptr);
-    const std::vector<Shown> again = WindowsInTabOrder(*reopened);
-    ASSERT_EQ(again.size(), saved.size());
-    for (size_t n = 0; n < saved.size(); ++n)
-    {
-        EXPECT_EQ(again[n].dump, saved[n].dump) << n;
-        EXPECT_EQ(again[n].rows, saved[n].rows) << n;
-    }
+    ExpectSameWindows(WindowsInTabOrder(*reopened), saved);
     EXPECT_EQ(FileBytes(path), bytes) << "the file is only read";
 
     // Damaged: the second window lost its statement and the end marker is gone. The
@@ -213,4 +236,72 @@ TEST(WindowSetFileTest, DamagedFilesGiveWhatCanBeReadAndNameTheRest)
     }
     EXPECT_EQ(ParseWindowSetFile("<<CVantrelDataViewerFrm_Start>>\r\n<m_a=1>*;\r\n<<ENDOFVIEW>>\r\n").vecBlocks[0],
               "<m_a=1>*;");
+}
+
+TEST_F(WindowSetHostTest, ATableAFilteredOneAndOneWithChangedParametersComeBackAsSaved)
+{
+    // The parameters dialog of the third report is answered once, with "QZDA"; a window
+    // set that asked again on reopening would be answered with Cancel and counted.
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* dialog =
+                             dynamic_cast<CVantrelChangeParametersDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (!dialog || !dialog->m_bInitDone || !dialog->IsWindowVisible())
+                             return;
+                         QWidget* button = dialog->GetDlgItem(++asked == 1 ? IDOK : IDCANCEL)->GetWidget();
+                         if (asked == 1)
+                         {
+                             QWidget* edit = dialog->GetDlgItem(2732)->GetWidget();
+                             edit->setFocus();
+                             QTest::keyClicks(edit, "QZDA");
+                         }
+                         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                     });
+    answer.start();
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(LoadedWindow(*frame), nullptr);
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    ASSERT_EQ(HandOver("3", -1,
+                       [](CVantrelQueryDefinition& definition)
+                       {
+                           CFilterCriteria filter;
+                           filter.m_strFieldName = "JBUSER";
+                           filter.m_strOperator = "=";
+                           filter.m_strValue = "'QUSER'";
+                           definition.AddFilter(filter);
+                           // As the filter dialog's OK stores it.
+                           FilterDialogRules::StoreFilteredSQL(definition);
+                           definition.SetReportDesc("Filtered jobs by CPU");
+                       }),
+              frame);
+    ASSERT_EQ(HandOver("21", -1, [](CVantrelQueryDefinition& d) { d.m_iJobSumFilterMode = 2; }), frame);
+    ASSERT_TRUE(PumpUntil([&] { return Loaded(*frame, 3); }, 30000)) << [&]
+    {
+        std::string text = frame->m_strNotice.ToStdString();
+        for (CVantrelSQLChildWnd* window : ReportWindowHostSuiteAccess::SQLWindows(*frame))
+            text += "\n" + std::to_string(window->GetDataView()->GetListCtrl().GetItemCount()) + " " +
+                    window->GetDefinition()->m_strSQL.ToStdString();
+        return text;
+    }();
+    ASSERT_EQ(asked, 1);
+    const std::vector<Shown> saved = WindowsInTabOrder(*frame);
+    ASSERT_EQ(saved.size(), 3u);
+    ASSERT_NE(saved[0].rows, saved[1].rows) << "the filter keeps fewer rows";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("three.zkm");
+    AnswerFileDialogs(path);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_FRAME_SAVE_WINDOW_SET));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
+    EXPECT_EQ(FileBytes(path).count("<<ENDOFVIEW>>\r\n"), 3);
+    CMainFrame* reopened = CloseAndReopen(*frame, path, 3);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(asked, 1) << "the changed parameters came back with the set";
+    ExpectSameWindows(WindowsInTabOrder(*reopened), saved);
 }

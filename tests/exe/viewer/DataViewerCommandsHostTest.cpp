@@ -1,0 +1,342 @@
+// The report table's and the Data Viewer's own commands, reached from the viewer's menu
+// bar, the row menu and a double click on the real main window signed on to a demo host.
+#include "ReportWindowHostSuite.h"
+#include "AppWndTestSupport.h"
+
+#include "AppPropertySheet.h"
+#include "CFileDialogEx.h"
+#include "FramesResourceIds.h"
+#include "ListCommandIds.h"
+#include "ListCtrlView.h"
+#include "MenuBarClick.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "CDocument.h"
+#include "CRuntimeClass.h"
+#include "CView.h"
+#include "SpoolFileDocument.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "ViewerCommandIds.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+class DataViewerCommandsHostTest : public ReportWindowHostSuite
+{
+protected:
+    void TearDown() override
+    {
+        CFileDialogEx::SetHandler({});
+        CVantrelPreferences::SetInt("RefreshRealTimeData", 0, TRUE);
+        CVantrelPreferences::SetString("RefreshSeconds", "10", TRUE);
+        CVantrelPreferences::SetInt("CreateJobSumFilterMode", 1, TRUE);
+        ReportWindowHostSuite::TearDown();
+    }
+
+    // "Jobs by CPU" of the running collection, loaded, its viewer the active window.
+    CVantrelSQLChildWnd* OpenJobsByCPU(CVantrelDataViewerFrm*& frame)
+    {
+        frame = HandOver("3");
+        CVantrelSQLChildWnd* window = frame ? LoadedWindow(*frame) : nullptr;
+        if (window && !PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }))
+            return nullptr;
+        return window;
+    }
+
+    static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
+
+    // A table command is refused while the table fetches rows, as for any report command:
+    // the analyst clicks again once it is idle, until the command took effect.
+    static bool ClickUntil(CVantrelDataViewerFrm& frame, CVantrelDataView& view, UINT command,
+                           const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 10 && !done(); ++attempt)
+            if (!PumpUntil([&] { return !view.IsListBusy(); }) || !ClickMenuBarCommand(frame, "&Report", command))
+                return false;
+        return done();
+    }
+};
+} // namespace
+
+TEST_F(DataViewerCommandsHostTest, TheReportMenuPagesTheTableAndKeepsTheJobFilterModeAsThePreference)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    const int rows = view->GetListCtrl().GetItemCount();
+    ASSERT_GT(rows, 2);
+
+    EXPECT_TRUE(ClickUntil(*frame, *view, ID_DATAVIEW_LAST_PAGE, [&] { return SelectedRow(*view) == rows - 1; }))
+        << SelectedRow(*view);
+    EXPECT_EQ(view->GetRecPosition(), rows - 1);
+    EXPECT_TRUE(ClickUntil(*frame, *view, ID_DATAVIEW_FIRST_PAGE, [&] { return SelectedRow(*view) == 0; }))
+        << SelectedRow(*view);
+    EXPECT_EQ(view->GetRecPosition(), 0);
+
+    // Each mode is the table's, the report's and the preference's.
+    for (const auto& [command, mode] : {std::pair{ID_DATAVIEW_JOB_FILTER_ALL, 0},
+                                        std::pair{ID_DATAVIEW_JOB_FILTER_PROMPT, 2},
+                                        std::pair{ID_DATAVIEW_JOB_FILTER_SELECTED, 1}})
+    {
+        ASSERT_TRUE(ClickUntil(*frame, *view, command, [&, mode = mode] { return view->m_iJobFilterMode == mode; }))
+            << command;
+        EXPECT_EQ(window->GetDefinition()->m_iJobSumFilterMode, mode);
+        EXPECT_EQ(CVantrelPreferences::GetInt("CreateJobSumFilterMode", -1), mode);
+    }
+}
+
+TEST_F(DataViewerCommandsHostTest, RealTimeRefreshTurnedOnFromTheMenuRunsTheReportAgainAtEachTick)
+{
+    CVantrelPreferences::SetString("RefreshSeconds", "1", TRUE);
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    const int before = JobsByCPURuns();
+    ASSERT_GE(before, 1);
+
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_AUTO_REFRESH));
+    EXPECT_EQ(CVantrelPreferences::GetInt("RefreshRealTimeData", 0), 1);
+    EXPECT_TRUE(PumpUntil([&] { return JobsByCPURuns() >= before + 2; }, 15000)) << JobsByCPURuns() - before;
+
+    // Off again. A click while a run is going is refused, as for any report command, so
+    // the analyst clicks again once the table is idle.
+    EXPECT_TRUE(ClickUntil(*frame, *window->GetDataView(), ID_DATAVIEW_AUTO_REFRESH,
+                           [] { return CVantrelPreferences::GetInt("RefreshRealTimeData", 1) == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy(); }));
+    const int stopped = JobsByCPURuns();
+    EXPECT_FALSE(PumpUntil([&] { return JobsByCPURuns() > stopped; }, 2500)) << "no tick after the refresh is off";
+
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_SHOW_NEW_DATA));
+    EXPECT_EQ(CVantrelPreferences::GetInt("ShowNewRealTimeData", 0), 1);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_SHOW_NEW_DATA));
+    EXPECT_EQ(CVantrelPreferences::GetInt("ShowNewRealTimeData", 1), 0);
+}
+
+TEST_F(DataViewerCommandsHostTest, ADoubleClickOnARowOpensTheRowMenusFirstReportAboutThatRow)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* report = OpenJobsByCPU(frame);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    const QString job =
+        table->model()->data(table->model()->index(1, view->GetManager()->FindColumn("JBNAME"))).toString().trimmed();
+    ASSERT_FALSE(job.isEmpty());
+
+    const QPoint row = table->visualRect(table->model()->index(1, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    CVantrelSQLChildWnd* opened = OtherLoadedWindow(report);
+    ASSERT_NE(opened, nullptr) << frame->m_strNotice.ToStdString();
+    // The first report entry of the job's row menu: the collection overview of its intervals.
+    CVantrelQueryDefinition* child = opened->GetDefinition();
+    EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "SUM");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
+    EXPECT_EQ(child->GetParameterValue("<<IN_JBNAME>>"), CString("IN('" + job + "')"));
+}
+
+TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetInTheViewer)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text() == "Record Quick View"; }));
+    CAppPropertySheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
+                    found && found->IsWindowVisible())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        15000));
+    sheet->DestroyWindow();
+}
+
+TEST_F(DataViewerCommandsHostTest, TheReportsShortcutIsItsBookmarkTextAndCloseWindowClosesOnlyTheActiveOne)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("jobs.zkm");
+    CString offered;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            offered = dialog.m_strFileName;
+            dialog.SetResult({CString(path)});
+            return INT_PTR{IDOK};
+        });
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_DATAVIEW_CREATE_SHORTCUT));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
+    EXPECT_EQ(offered.Find('/'), -1) << offered.ToStdString();
+    EXPECT_NE(offered.Find("Jobs by CPU"), -1) << offered.ToStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    CString dump = window->GetDefinition()->DumpViewInfo();
+    dump.Replace("\r\n", "\n");
+    dump.Replace("\n", "\r\n");
+    EXPECT_EQ(bytes, dump.Q().toLocal8Bit());
+    EXPECT_EQ(bytes.count("\r\r"), 0);
+
+    const HWND viewer = frame->GetSafeHwnd();
+    const HWND closed = window->GetSafeHwnd();
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
+    EXPECT_TRUE(IsWindow(viewer)) << "the viewer stays, and asked nothing";
+    EXPECT_TRUE(SQLWindows(*frame).empty());
+}
+
+TEST_F(DataViewerCommandsHostTest, ClosingAWindowWhileItsStatementRunsStopsTheStatementOnTheHost)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    // The host holds the refreshed report's next statement for 20 s.
+    ASSERT_EQ(Control("delay 20000"), "ok");
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_LIST_VIEW_REFRESH));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetDataView()->GetManager()->IsRunning(); }, 15000));
+    QElapsedTimer closing;
+    closing.start();
+    window->GetWidget()->close();
+    CODBCDataManager* manager = window->GetDataView()->GetManager();
+    EXPECT_TRUE(PumpUntil([&] { return !manager->IsRunning(); }, 15000));
+    EXPECT_LT(closing.elapsed(), 10000) << "the statement was cancelled, not waited for";
+    const HWND handle = window->GetSafeHwnd();
+    if (IsWindow(handle))
+        window->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }));
+}
+
+namespace
+{
+// Stand-ins of the host object actions' spooled-file document and view, registered by the
+// test only: without them no spooled file opens in a data viewer.
+class CSpoolFileDefinition : public CDocument, public ISpoolFileDocument
+{
+    DECLARE_DYNCREATE(CSpoolFileDefinition)
+public:
+    void SetSpooledFile(const CString& system, const CString& fileName, const CString& qualifiedJob,
+                        int fileNumber) override
+    {
+        m_strSystem = system, m_strFile = fileName, m_strJob = qualifiedJob, m_iNumber = fileNumber;
+    }
+    CString GetSpooledFileName() const override { return m_strFile; }
+    CString GetQualifiedJob() const override { return m_strJob; }
+    void SetSpoolTitle(const CString& title) override { m_strTitle = title; }
+    CString m_strSystem, m_strFile, m_strJob, m_strTitle;
+    int m_iNumber = 0;
+};
+
+class CSpoolFileEditView : public CView
+{
+    DECLARE_DYNCREATE(CSpoolFileEditView)
+public:
+    void OnDraw(CDC*) override {}
+};
+
+// As IMPLEMENT_DYNCREATE, but registered by the test when it asks for it.
+CObject* CSpoolFileDefinition::CreateObject() { return new CSpoolFileDefinition; }
+const CRuntimeClass CSpoolFileDefinition::classCSpoolFileDefinition = {
+    "CSpoolFileDefinition", static_cast<int>(sizeof(CSpoolFileDefinition)), 0xFFFF, CSpoolFileDefinition::CreateObject,
+    RUNTIME_CLASS(CDocument)};
+const CRuntimeClass* CSpoolFileDefinition::GetRuntimeClass() const { return RUNTIME_CLASS(CSpoolFileDefinition); }
+CObject* CSpoolFileEditView::CreateObject() { return new CSpoolFileEditView; }
+const CRuntimeClass CSpoolFileEditView::classCSpoolFileEditView = {
+    "CSpoolFileEditView", static_cast<int>(sizeof(CSpoolFileEditView)), 0xFFFF, CSpoolFileEditView::CreateObject,
+    RUNTIME_CLASS(CView)};
+const CRuntimeClass* CSpoolFileEditView::GetRuntimeClass() const { return RUNTIME_CLASS(CSpoolFileEditView); }
+} // namespace
+
+TEST(SpoolFileViewTitle, TheFileJobAndUserShowTheirFirstLetterOnlyInUpperCase)
+{
+    const std::pair<const char*, const char*> cases[][2] = {
+        {{"QPJOBLOG", "QZDASOINITQUSER     123456"}, {"Spool File:  Qpjoblog for job Qzdasoinit/Quser/123456", ""}},
+        {{"qprint", "PAY       ANNA      000042"}, {"Spool File:  Qprint for job Pay/Anna/000042", ""}},
+    };
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(SpoolFileViewTitle(given.first, given.second), CString(expected.first)) << given.second;
+}
+
+TEST_F(DataViewerCommandsHostTest, AJobsSpooledFileOpensAsADataViewerWindowOnlyWithTheSpooledFileClasses)
+{
+    const CString job = "QZDASOINITQUSER     300001";
+    EXPECT_FALSE(m_window->OpenSpooledFileView(m_window.get(), kSystem, "QPJOBLOG", job, -1))
+        << "no subsystem registered the spooled-file view";
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+
+    AfxClassInit(RUNTIME_CLASS(CSpoolFileDefinition));
+    AfxClassInit(RUNTIME_CLASS(CSpoolFileEditView));
+    ASSERT_TRUE(m_window->OpenSpooledFileView(m_window.get(), kSystem, "QPJOBLOG", job, -1));
+    CMainFrame* viewer = nullptr;
+    CMDIChildWnd* shown = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, frame] : ProgramTestApp().GetDataViewers())
+                for (CMDIChildWnd* child : frame->m_wndClientArea.GetChildrenInTabOrder())
+                    if (dynamic_cast<CSpoolFileEditView*>(child->GetActiveView()))
+                        viewer = frame, shown = child;
+            return shown != nullptr;
+        }));
+    EXPECT_NE(dynamic_cast<CVantrelDataViewerFrm*>(viewer), nullptr);
+    CString title;
+    shown->GetWindowText(title);
+    EXPECT_NE(title.Find(" Spool File:  Qpjoblog for job Qzdasoinit/Quser/300001"), -1) << title.ToStdString();
+    auto* document = dynamic_cast<CSpoolFileDefinition*>(shown->GetActiveView()->GetDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->m_strSystem, kSystem);
+    EXPECT_EQ(document->m_strJob, job);
+    EXPECT_EQ(document->m_iNumber, -1);
+    EXPECT_EQ(document->m_strTitle, "Spool File:  Qpjoblog for job Qzdasoinit/Quser/300001");
+}
+
+TEST_F(DataViewerCommandsHostTest, WaitingForTheActiveViewReturnsOnceItsStatementHasRun)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    const int rows = window->GetDataView()->GetListCtrl().GetItemCount();
+    ASSERT_EQ(Control("delay 1500"), "ok");
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_LIST_VIEW_REFRESH));
+    CODBCDataManager* manager = window->GetDataView()->GetManager();
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsRunning(); }));
+    QElapsedTimer waited;
+    waited.start();
+    CString system = "unchanged";
+    EXPECT_TRUE(frame->WaitForActiveView(FALSE, system));
+    EXPECT_GE(waited.elapsed(), 1000) << "it waited for the host's answer";
+    EXPECT_TRUE(system.IsEmpty());
+    EXPECT_FALSE(manager->IsRunning());
+    EXPECT_TRUE(PumpUntil([&] { return window->GetDataView()->GetListCtrl().GetItemCount() == rows; }));
+
+    // Without an active window there is nothing to wait for.
+    const HWND closed = window->GetSafeHwnd();
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
+    EXPECT_FALSE(frame->WaitForActiveView(FALSE, system));
+}
