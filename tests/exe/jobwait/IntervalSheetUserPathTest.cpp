@@ -567,3 +567,53 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIden
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyQROHash), copiedHash);
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyPlanID), plan);
 }
+
+TEST_F(IntervalSheetUserPathTest, TheWaitObjectButtonsMenuOpensTheObjectsOccurrencesAsTheHostCountsThem)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    // A thread of the first interval waiting on a named object, and that object type's rows.
+    const CString task =
+        First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND WOOBJNAM <> ''", "T");
+    ASSERT_FALSE(task.IsEmpty());
+    const CString type = First("SELECT WOOBJTYP FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + task,
+                               "WOOBJTYP");
+    const CString count = First(
+        "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND WOOBJTYP = '" + type + "'", "N");
+    const int row = FirstIntervalRowOf(*table, task);
+    ASSERT_GE(row, 0) << task.ToStdString();
+    Sheet* sheet = OpenQuickView<Sheet>(
+        *table, row, [&](Sheet& shown) { return shown.m_strTaskCount == task && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    CWnd* button = page.GetDlgItem(CSWIntervalReportPage::kWaitObjectButton);
+    ASSERT_TRUE(button && button->IsWindowVisible());
+    ASSERT_TRUE(PumpUntil([&] { return !Text(page, CSWIntervalReportPage::kWaitObjectButton).IsEmpty(); }, 15000));
+    EXPECT_EQ(sheet->m_strWaitObjectType, type);
+
+    // A click on the wait object: Total occurrences → for interval 1 → by object type.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(29002, &states);
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+    CVantrelSQLChildWnd* report = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (CVantrelQueryDefinition* definition = window->GetDataView()->GetDefinition();
+                        definition && definition->m_strReportDesc.Find("Total occurrences having") == 0 &&
+                        Model(*window->GetDataView())->rowCount() > 0)
+                        report = window;
+            return report != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[29002]);
+    EXPECT_EQ(report->GetDataView()->GetDefinition()->m_strReportDesc,
+              "Total occurrences having INTERVAL >= 1 AND INTERVAL <= 1 AND WOOBJTYP = '" + type + "'");
+    QAbstractItemModel* model = Model(*report->GetDataView());
+    ASSERT_EQ(model->rowCount(), 1) << "one object type";
+    EXPECT_EQ(CString(model->index(0, 0).data().toString()).Trim(), count);
+}

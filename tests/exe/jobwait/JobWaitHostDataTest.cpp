@@ -17,9 +17,11 @@
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "VorskDataDefinition.h"
+#include "WaitObjectStatement.h"
 
 #include <QtTest/QTest>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -329,3 +331,88 @@ TEST_F(JobWaitHostDataTest, ASplitTheHostRefusesLeavesTheTargetAsItWas)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QXDISK' AND COLTYPE = 'VK'"), "1");
 }
 } // namespace
+
+TEST_F(JobWaitHostDataTest, WaitObjectReportsReturnTheCountsOfTheThreadFilesOwnRows)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CatalogueStatement("CS1", "52");
+    const std::string table = Table("QAPYVKTDE");
+    // Every row's interval, task count and wait object, counted here.
+    const OdbcRows rows = FetchRows(m_sql.dbc, "SELECT INTERVAL, TASKCOUNT, TRIM(WOOBJNAM), TRIM(WOOBJTYP), "
+                                               "CHAR(HEX(LICWOHNDL)) FROM " + table);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_NE(rows[0][0].rfind("error", 0), 0u) << rows[0][0];
+    std::map<std::string, int> byName;
+    for (const auto& row : rows)
+        if (!row[2].empty())
+            ++byName[row[2]];
+    ASSERT_FALSE(byName.empty()) << "the busy collection's threads wait on named objects";
+    std::string name, type, handle, task, interval;
+    for (const auto& [objectName, seen] : byName)
+        if (name.empty() || seen > byName[name])
+            name = objectName;
+    for (const auto& row : rows)
+        if (row[2] == name)
+        {
+            interval = row[0], task = row[1], type = row[3], handle = row[4];
+            break;
+        }
+    auto countWhere = [&](const std::function<bool(const std::vector<std::string>&)>& keep)
+    {
+        std::map<std::string, int> perInterval;
+        for (const auto& row : rows)
+            if (keep(row))
+                ++perInterval[row[0]];
+        return perInterval;
+    };
+    auto total = [](const std::map<std::string, int>& perInterval)
+    {
+        int sum = 0;
+        for (const auto& entry : perInterval)
+            sum += entry.second;
+        return sum;
+    };
+    auto run = [&](int id, CString& title)
+    {
+        CWaitObjectQuery query;
+        query.strName = name.c_str();
+        query.strType = type.c_str();
+        query.strHandle = handle.c_str();
+        int subChoice = 0;
+        EXPECT_TRUE(DecodeWaitObjectCommand(id, interval.c_str(), query, subChoice)) << id;
+        CString sql, refused;
+        EXPECT_TRUE(BuildWaitObjectStatement(query, table.c_str(), 750, task.c_str(), sql, title, refused))
+            << refused.ToStdString();
+        return FetchRows(m_sql.dbc, sql.ToStdString());
+    };
+    CString title;
+
+    // Total occurrences in the interval by type, and over all intervals by handle.
+    OdbcRows result = run(29002, title);
+    ASSERT_EQ(result.size(), 1u) << (result.empty() ? "" : result[0][0]);
+    EXPECT_EQ(result[0][0], std::to_string(total(countWhere([&](const auto& r) { return r[0] == interval && r[3] == type; }))));
+    EXPECT_EQ(CString(result[0][2].c_str()).Trim(), CString(type.c_str()));
+    EXPECT_FALSE(result[0][1].empty()) << "the object type's description from QAZKMOT";
+    result = run(29053, title);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0][0], std::to_string(total(countWhere([&](const auto& r) { return r[4] == handle; }))));
+
+    // Occurrences by interval of the name, for all jobs and for the task alone.
+    for (const auto& [id, thisJob] : {std::pair{29401, false}, std::pair{29451, true}})
+    {
+        const auto expected =
+            countWhere([&, thisJob = thisJob](const auto& r) { return r[2] == name && (!thisJob || r[1] == task); });
+        result = run(id, title);
+        std::map<std::string, int> got;
+        for (const auto& row : result)
+            got[row[0]] = std::stoi(row[1]);
+        EXPECT_EQ(got, expected) << id;
+    }
+
+    // The jobs with it in its interval: one row per thread, in task-count order.
+    result = run(29201, title);
+    const auto jobs = countWhere([&](const auto& r) { return r[0] == interval && r[2] == name; });
+    ASSERT_EQ(static_cast<int>(result.size()), total(jobs));
+    for (size_t i = 1; i < result.size(); ++i)
+        EXPECT_LE(std::stoll(result[i - 1][1]), std::stoll(result[i][1]));
+}
