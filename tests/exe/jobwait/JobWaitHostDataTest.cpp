@@ -188,6 +188,10 @@ TEST_F(JobWaitHostDataTest, HolderReportsOfAHeldThreadReturnOnlyTheHoldersRows)
     const OdbcRows held = FetchRows(m_sql.dbc, "SELECT DISTINCT HTASKCNT, HTASKNAME FROM " + Table("QAPYVKTDE") +
                                                    " WHERE HTASKCNT > 0");
     ASSERT_EQ(held.size(), 1u) << "one thread is held by another";
+    // The reports are asked for the waiting thread and its interval, as its row's menu asks.
+    const OdbcRows waiter = FetchRows(m_sql.dbc, "SELECT TASKCOUNT, INTERVAL FROM " + Table("QAPYVKTDE") +
+                                                     " WHERE HTASKCNT > 0 ORDER BY INTERVAL DESC");
+    ASSERT_FALSE(waiter.empty());
     const std::string holder = held[0][0];
     const std::string intervals =
         Value("SELECT COUNT(*) FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder);
@@ -198,7 +202,8 @@ TEST_F(JobWaitHostDataTest, HolderReportsOfAHeldThreadReturnOnlyTheHoldersRows)
     {
         SCOPED_TRACE(id);
         std::string sql = CatalogueStatement("DTL", id);
-        sql.replace(sql.find("<<TASKCOUNT>>"), 13, holder);
+        sql.replace(sql.find("<<TASKCOUNT>>"), 13, waiter[0][0]);
+        sql.replace(sql.find("<<INTERVAL>>"), 12, waiter[0][1]);
         const OdbcRows rows = FetchRows(m_sql.dbc, sql);
         EXPECT_EQ(std::to_string(rows.size()), intervals);
         for (const auto& row : rows)

@@ -5,6 +5,7 @@
 
 #include "ComponentTypes.h"
 #include "JobWait.h"
+#include "JobWaitIds.h"
 #include "ListCtrlView.h"
 #include "MessageRouting.h"
 #include "ReportCatalog.h"
@@ -207,4 +208,58 @@ TEST_F(JobWaitReportHostTest, TheRowMenusCollectionOpensTheCollectionsSheet)
         30000));
     EXPECT_NE(sheet->GetCaptionText().Find(member), -1) << sheet->GetCaptionText().ToStdString();
     sheet->DestroyWindow();
+}
+
+TEST_F(JobWaitReportHostTest, AHeldThreadsRowMenuLeadsWithItsHolderWhoseReportListsTheHoldersIntervals)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString where = " FROM VKDATA1/QAPYVKTDE WHERE HTASKCNT > 0";
+    const CString taskCount = First("SELECT MIN(TASKCOUNT) AS TC" + where, "TC");
+    const CString holder = First("SELECT MIN(HTASKCNT) AS H" + where + " AND TASKCOUNT = " + taskCount, "H");
+    ASSERT_FALSE(holder.IsEmpty()) << "the busy collection holds a thread held by another";
+    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    definition->m_strReportCategory = "DTL";
+    definition->m_strTaskCount = taskCount;
+    const CString sql = "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, HTASKCNT, HTASKNAME FROM "
+                        "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> AND HTASKCNT = " +
+                        holder + " ORDER BY INTERVAL";
+    definition->SetParameterizedSQL(sql);
+    definition->SetSQL(sql);
+    definition->SetReportDesc("Held intervals of one thread");
+    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
+    definition.release();
+    CVantrelSQLChildWnd* report = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+
+    // The Holder submenu first: its own call stack, then the holder reports, then its graphs;
+    // the row's own call stack follows; one row offers no split.
+    std::vector<unsigned> ids;
+    ASSERT_TRUE(ChooseFromRowMenu(
+        *table, "Holder", [](QAction* action) { return action->data().toUInt() == kHolderReportBase + 40; }, &ids));
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), ID_VK_HOLDER_CALL_STACK);
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_GE(ids[1], kHolderReportBase);
+    EXPECT_GE(ids[2], kHolderReportBase);
+    const auto own = std::find(ids.begin(), ids.end(), static_cast<unsigned>(ID_VK_DISPLAY_CALL_STACK));
+    ASSERT_NE(own, ids.end());
+    EXPECT_TRUE(std::any_of(ids.begin(), own, [](unsigned id) { return id > 1000 && id < 3000; }))
+        << "the holder's graphs stand in its submenu before the row's call stack";
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), static_cast<unsigned>(ID_VK_SPLIT_COLLECTION)), ids.end());
+
+    // "Holder by interval" lists the holder's own rows, interval by interval.
+    CVantrelSQLChildWnd* opened = OtherLoadedWindow(report);
+    ASSERT_NE(opened, nullptr) << "the holder report opened";
+    auto* holderDefinition = dynamic_cast<CVorskDataDefinition*>(opened->GetDataView()->GetDefinition());
+    ASSERT_NE(holderDefinition, nullptr);
+    EXPECT_EQ(holderDefinition->m_strReportDesc.Find("Holder by interval for interval "), 0)
+        << holderDefinition->m_strReportDesc.ToStdString();
+    EXPECT_EQ(opened->GetDataView()->GetListCtrl().GetItemCount(),
+              TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + holder, "N")));
 }

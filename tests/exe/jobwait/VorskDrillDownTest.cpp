@@ -126,7 +126,8 @@ TEST_F(VorskDrillDownTest, HolderReportsWithoutRows)
     const CVorskDataDefinition& holder = *m_opened[0];
     EXPECT_EQ(holder.m_strReportDesc, "Holder by interval for interval 3");
     EXPECT_EQ(holder.m_strTaskCount, "12") << "commands from 3000 on carry the row's own task count";
-    EXPECT_GE(holder.m_strParameterizedSQL.Find("WHERE TASKCOUNT = <<TASKCOUNT>>"), 0);
+    EXPECT_GE(holder.m_strParameterizedSQL.Find("WHERE W.TASKCOUNT = <<TASKCOUNT>> AND W.INTERVAL = <<INTERVAL>>"), 0)
+        << "the holder of the row's wait in the row's interval";
 
     const size_t messages = m_app->Texts().size();
     m_definition.InstantiateReport(56899, {}, nullptr);
