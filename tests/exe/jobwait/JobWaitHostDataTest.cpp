@@ -8,6 +8,7 @@
 #include "HostReceivers.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
+#include "ModalDialogRun.h"
 #include "NLevelStackSummary.h"
 #include "OdbcTestHelpers.h"
 #include "ReportCatalog.h"
@@ -16,6 +17,8 @@
 #include "StackSearchPattern.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
 #include "VorskDataDefinition.h"
 #include "WaitObjectStatement.h"
 
@@ -420,4 +423,31 @@ TEST_F(JobWaitHostDataTest, WaitObjectReportsReturnTheCountsOfTheThreadFilesOwnR
     ASSERT_EQ(static_cast<int>(result.size()), total(jobs));
     for (size_t i = 1; i < result.size(); ++i)
         EXPECT_LE(std::stoll(result[i - 1][1]), std::stoll(result[i][1]));
+}
+
+TEST_F(JobWaitHostDataTest, ARefusedCallStackDepthSendsTheHostNothing)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CVorskDataDefinition definition(m_window.get());
+    definition.m_strSystemName = kSystem;
+    definition.m_strLibraryName = "VKDATA1";
+    definition.m_strMemberName = m_member;
+    definition.SetSQL("WITH FINAL_data AS (SELECT <<NSTACK_FIELDS>>, <<NSTACK_GROUPING>> FROM (SELECT "
+                      "<<NSTACK_SELECTION>> FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>>)), PROC_DATA AS (SELECT * "
+                      "FROM QTEMP/QAPYVKPROC_<<LIBNAME>>_<<MBRNAME>>) <<NSTACK_OUTPUT>>");
+    const int before = StatementsRun();
+    ASSERT_GE(before, 0);
+    BOOL prepared = TRUE;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelInputDlg>(
+        [](CVantrelInputDlg& prompt)
+        {
+            QWidget* edit = prompt.GetDlgItem(IDC_VALUE)->GetWidget();
+            prompt.SetDlgItemText(IDC_VALUE, "");
+            QTest::keyClicks(edit, "4");
+            ClickDialogControl(prompt, IDOK);
+        },
+        [&] { prepared = definition.PrepareDefinition(); }));
+    EXPECT_FALSE(prepared);
+    EXPECT_EQ(StatementsRun(), before) << "nothing reached the host";
+    EXPECT_GE(definition.m_strSQL.Find("<<NSTACK_FIELDS>>"), 0) << "the statement keeps its parameters";
 }
