@@ -57,6 +57,25 @@ protected:
         definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
         definition->m_strMemberName = definition->m_strCollectionName = member;
         return definition;
+    }    // A detail report of one thread over the collection, opened in the collection's data
+    // viewer; its window once its rows are in (null when none came).
+    CVantrelSQLChildWnd* OpenThreadReport(const CString& member, const CString& taskCount, const CString& sql,
+                                          const CString& title)
+    {
+        std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        definition->m_strReportCategory = "DTL";
+        definition->m_strTaskCount = taskCount;
+        definition->m_strSelectedInterval = "1";
+        definition->SetParameterizedSQL(sql);
+        definition->SetSQL(sql);
+        definition->SetReportDesc(title);
+        CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
+        auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(link);
+        if (!frame || !PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
+            return nullptr;
+        definition.release();
+        return LoadedWindow(*frame);
     }
 };
 
@@ -103,21 +122,11 @@ TEST_F(JobWaitReportHostTest, ARowMenuCallStackReportOpensInAViewerWithTheInterv
     const CString member = Collection();
     ASSERT_FALSE(member.IsEmpty());
     const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
-    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    definition->m_strReportCategory = "DTL";
-    definition->m_strTaskCount = taskCount;
-    definition->m_strSelectedInterval = "1";
-    const CString sql = "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM "
-                        "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL";
-    definition->SetParameterizedSQL(sql);
-    definition->SetSQL(sql);
-    definition->SetReportDesc("Intervals of one thread");
-    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
-    ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
-    definition.release();
-    CVantrelSQLChildWnd* report = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    CVantrelSQLChildWnd* report = OpenThreadReport(
+        member, taskCount,
+        "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE "
+        "TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL",
+        "Intervals of one thread");
     ASSERT_NE(report, nullptr);
     ListCtrlView* table = Table(*report->GetDataView());
     ASSERT_NE(table, nullptr);
@@ -218,21 +227,12 @@ TEST_F(JobWaitReportHostTest, AHeldThreadsRowMenuLeadsWithItsHolderWhoseReportLi
     const CString taskCount = First("SELECT MIN(TASKCOUNT) AS TC" + where, "TC");
     const CString holder = First("SELECT MIN(HTASKCNT) AS H" + where + " AND TASKCOUNT = " + taskCount, "H");
     ASSERT_FALSE(holder.IsEmpty()) << "the busy collection holds a thread held by another";
-    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    definition->m_strReportCategory = "DTL";
-    definition->m_strTaskCount = taskCount;
-    const CString sql = "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, HTASKCNT, HTASKNAME FROM "
-                        "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> AND HTASKCNT = " +
-                        holder + " ORDER BY INTERVAL";
-    definition->SetParameterizedSQL(sql);
-    definition->SetSQL(sql);
-    definition->SetReportDesc("Held intervals of one thread");
-    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
-    ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
-    definition.release();
-    CVantrelSQLChildWnd* report = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    CVantrelSQLChildWnd* report = OpenThreadReport(
+        member, taskCount,
+        "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, HTASKCNT, HTASKNAME FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> "
+        "WHERE TASKCOUNT = <<TASKCOUNT>> AND HTASKCNT = " +
+            holder + " ORDER BY INTERVAL",
+        "Held intervals of one thread");
     ASSERT_NE(report, nullptr);
     ListCtrlView* table = Table(*report->GetDataView());
     ASSERT_NE(table, nullptr);
