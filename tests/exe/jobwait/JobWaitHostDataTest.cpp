@@ -7,7 +7,7 @@
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "JobWait.h"
-#include "JobWaitLinks.h"
+#include "JobWaitDoubles.h"
 #include "ModalDialogRun.h"
 #include "NLevelStackSummary.h"
 #include "OdbcTestHelpers.h"
@@ -50,7 +50,6 @@ protected:
     }
     void TearDown() override
     {
-        SetSplitCollectionDialog(nullptr);
         SetStoredProcedureMgrFactory(nullptr);
         ReportWindowHostSuite::TearDown();
     }
@@ -221,26 +220,20 @@ TEST_F(JobWaitHostDataTest, TheSplitMakesOneMemberPerPartWithItsIntervalsInEvery
     const int last = std::stoi(Value("SELECT MAX(INTERVAL) FROM " + source));
     ASSERT_GT(last, 60);
     CServerRoutineMgr::Install();
-    int asked = 0;
-    SetSplitCollectionDialog(
-        [&](const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)
-        {
-            ++asked;
-            EXPECT_EQ(request.strMember, m_member);
-            choice.strTargetLibrary = "USERLIB";
-            choice.strNewName = "SPLIT";
-            choice.iFirst = 30;
-            choice.iLastInterval = last;
-            choice.bEqualParts = true;
-            choice.bTargetHasFiles = false;
-            return TRUE;
-        });
+    SplitDialogDouble dialog;
+    dialog.m_choice.strTargetLibrary = "USERLIB";
+    dialog.m_choice.strNewName = "SPLIT";
+    dialog.m_choice.iFirst = 30;
+    dialog.m_choice.iLastInterval = last;
+    dialog.m_choice.bEqualParts = true;
+    dialog.m_choice.bTargetHasFiles = false;
     CVorskDataDefinition definition(m_window.get());
     definition.m_strSystemName = kSystem;
     definition.m_strLibraryName = definition.m_strCollectionLib = "VKDATA1";
     definition.m_strMemberName = definition.m_strCollectionName = m_member;
     definition.SplitCollection(m_window.get(), CString(), CString(), CString(), CString());
-    ASSERT_EQ(asked, 1);
+    ASSERT_EQ(dialog.m_requests.size(), 1u);
+    EXPECT_EQ(dialog.m_requests[0].strMember, m_member);
     const int parts = (last + 29) / 30 - (last % 30 == 1 ? 1 : 0);
     const CString lastPart = "SPLIT" + PadLeftZeros(CString::Formatted("%d", parts), 2);
     // The calls may run on the command worker: wait until the last part is there.

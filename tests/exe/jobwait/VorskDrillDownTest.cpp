@@ -2,7 +2,7 @@
 #include "VorskDataDefinition.h"
 
 #include "JobWaitIds.h"
-#include "JobWaitLinks.h"
+#include "JobWaitDoubles.h"
 #include "ReportDefinitionServices.h"
 #include "SqlTestSupport.h"
 #include "StackSearchPattern.h"
@@ -33,14 +33,6 @@ protected:
     {
         m_app = std::make_unique<SqlTestAppWnd>("", "");
         InstallReportDefinitions();
-        SetJobWaitReportOpener(
-            [this](CVorskDataDefinition* definition)
-            {
-                if (!m_bViewer)
-                    return FALSE;
-                m_opened.emplace_back(definition);
-                return TRUE;
-            });
         m_definition.m_strSystemName = "LOCAL_HOSTLESS";
         m_definition.SetReportOSVRM("750");
         m_definition.m_strSelectedInterval = "3";
@@ -53,16 +45,14 @@ protected:
     {
         // Texts posted to the message bar are delivered before the window goes.
         QCoreApplication::processEvents();
-        SetJobWaitReportOpener(nullptr);
-        m_opened.clear();
+        m_opener.m_opened.clear();
         SetReportDefinitionLink(nullptr);
         CVantrelDBConnectionMap::DisconnectAll(CString());
         m_app.reset();
     }
     std::unique_ptr<SqlTestAppWnd> m_app;
+    RecordingReportOpener m_opener;
     CVorskDataDefinition m_definition;
-    std::vector<std::unique_ptr<CVorskDataDefinition>> m_opened;
-    bool m_bViewer = true;
 };
 
 TEST(StackSearchPatternTest, LevelsAtTheirDistance)
@@ -92,10 +82,10 @@ TEST_F(VorskDrillDownTest, CallStackReports)
     m_definition.m_strProcName = "procA";
     m_definition.m_strOffset = "0040";
     m_definition.RunCallStackReport(6051);
-    ASSERT_EQ(m_opened.size(), 1u);
-    EXPECT_GE(m_opened[0]->m_strSQL.Find("X'8000000000001234'"), 0) << m_opened[0]->m_strSQL.ToStdString();
-    EXPECT_EQ(m_opened[0]->m_strReportDesc, "Threads calling this procedure for procedure procA offset 0040");
-    EXPECT_EQ(m_opened[0]->m_strReportSubType, "TBT");
+    ASSERT_EQ(m_opener.m_opened.size(), 1u);
+    EXPECT_GE(m_opener.m_opened[0]->m_strSQL.Find("X'8000000000001234'"), 0) << m_opener.m_opened[0]->m_strSQL.ToStdString();
+    EXPECT_EQ(m_opener.m_opened[0]->m_strReportDesc, "Threads calling this procedure for procedure procA offset 0040");
+    EXPECT_EQ(m_opener.m_opened[0]->m_strReportSubType, "TBT");
 
     const char* refused[] = {"12' OR 1=1", "", "80G0"};
     for (const char* address : refused)
@@ -103,35 +93,35 @@ TEST_F(VorskDrillDownTest, CallStackReports)
         m_definition.m_strTBTAddress = address;
         m_definition.RunCallStackReport(6051);
     }
-    EXPECT_EQ(m_opened.size(), 1u) << "no report with an address that is not hexadecimal";
+    EXPECT_EQ(m_opener.m_opened.size(), 1u) << "no report with an address that is not hexadecimal";
 
     m_definition.m_strSelectedInterval = "3 OR 1=1";
     m_definition.RunCallStackReport(6052);
-    EXPECT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opener.m_opened.size(), 1u);
     m_definition.m_strSelectedInterval = "3";
     m_definition.RunCallStackReport(6052);
-    ASSERT_EQ(m_opened.size(), 2u);
-    EXPECT_GE(m_opened[1]->m_strSQL.Find("WHERE INTERVAL = 3"), 0);
+    ASSERT_EQ(m_opener.m_opened.size(), 2u);
+    EXPECT_GE(m_opener.m_opened[1]->m_strSQL.Find("WHERE INTERVAL = 3"), 0);
 
     m_definition.m_arrStackSelection = {"003AAAA", "006BBBB"};
     m_definition.RunCallStackReport(6050);
-    ASSERT_EQ(m_opened.size(), 3u);
-    EXPECT_GE(m_opened[2]->m_strSQL.Find("WHERE STACK LIKE '%' || x'AAAA' ||"), 0);
+    ASSERT_EQ(m_opener.m_opened.size(), 3u);
+    EXPECT_GE(m_opener.m_opened[2]->m_strSQL.Find("WHERE STACK LIKE '%' || x'AAAA' ||"), 0);
     const size_t messages = m_app->Texts().size();
     m_definition.m_arrStackSelection = {"001AAAA", "040BBBB"};
     m_definition.RunCallStackReport(6050);
-    EXPECT_EQ(m_opened.size(), 3u);
+    EXPECT_EQ(m_opener.m_opened.size(), 3u);
     ASSERT_EQ(m_app->Texts().size(), messages + 1);
     EXPECT_EQ(m_app->Texts().back(), kStackRangeTooWide);
     m_definition.RunCallStackReport(6099);
-    EXPECT_EQ(m_opened.size(), 3u) << "no catalogue entry";
+    EXPECT_EQ(m_opener.m_opened.size(), 3u) << "no catalogue entry";
 }
 
 TEST_F(VorskDrillDownTest, HolderReportsWithoutRows)
 {
     EXPECT_FALSE(m_definition.InstantiateReport(49040, {}, nullptr));
-    ASSERT_EQ(m_opened.size(), 1u);
-    const CVorskDataDefinition& holder = *m_opened[0];
+    ASSERT_EQ(m_opener.m_opened.size(), 1u);
+    const CVorskDataDefinition& holder = *m_opener.m_opened[0];
     EXPECT_EQ(holder.m_strReportDesc, "Holder by interval for interval 3");
     EXPECT_EQ(holder.m_strTaskCount, "12") << "commands from 3000 on carry the row's own task count";
     EXPECT_GE(holder.m_strParameterizedSQL.Find("WHERE W.TASKCOUNT = <<TASKCOUNT>> AND W.INTERVAL = <<INTERVAL>>"), 0)
@@ -147,10 +137,10 @@ TEST_F(VorskDrillDownTest, HolderReportsWithoutRows)
     m_definition.InstantiateReport(49999, {}, nullptr);
     EXPECT_EQ(m_app->Texts().back(), "Unable to retrieve SQL statement for this report; SREFNO 999");
 
-    m_bViewer = false;
-    const size_t before = m_opened.size();
+    m_opener.m_bViewer = false;
+    const size_t before = m_opener.m_opened.size();
     m_definition.InstantiateReport(49040, {}, nullptr);
-    EXPECT_EQ(m_opened.size(), before);
+    EXPECT_EQ(m_opener.m_opened.size(), before);
     EXPECT_EQ(m_app->Texts().back(), "Unable to create report because a Data Viewer window could not be created");
 }
 
@@ -164,14 +154,14 @@ TEST_F(VorskDrillDownTest, OneReportPerRowAskingFromSixRows)
     ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 6, FALSE, FALSE, FALSE, -1));
     const std::vector<int> five{0, 1, 2, 3, 4};
     m_definition.InstantiateReport(49040, five, &manager);
-    ASSERT_EQ(m_opened.size(), 5u);
-    EXPECT_EQ(m_opened[0]->m_strReportDesc, "Holder by interval for interval 7") << "MININT when INTERVAL is empty";
-    EXPECT_EQ(m_opened[0]->m_strTaskCount, "12");
+    ASSERT_EQ(m_opener.m_opened.size(), 5u);
+    EXPECT_EQ(m_opener.m_opened[0]->m_strReportDesc, "Holder by interval for interval 7") << "MININT when INTERVAL is empty";
+    EXPECT_EQ(m_opener.m_opened[0]->m_strTaskCount, "12");
 
     const size_t messages = m_app->Texts().size();
     const std::vector<int> six{0, 1, 2, 3, 4, 5};
     m_definition.InstantiateReport(49040, six, &manager);
-    EXPECT_EQ(m_opened.size(), 5u) << "the question was not answered Yes";
+    EXPECT_EQ(m_opener.m_opened.size(), 5u) << "the question was not answered Yes";
     ASSERT_GT(m_app->Texts().size(), messages);
     EXPECT_EQ(m_app->Texts()[messages], "This action will produce 6 reports.  Are you sure you wish to do this?");
 }
@@ -240,8 +230,8 @@ TEST_F(VorskDrillDownTest, TheWaitObjectMenuHoldsThreeQuestionsOfFourChoicesEach
 TEST_F(VorskDrillDownTest, AWaitObjectCommandOpensItsReportOnACopy)
 {
     EXPECT_TRUE(m_definition.DisplayWaitObjectReport(29002, "ORDERS", "0D50", "80000000A3F10003"));
-    ASSERT_EQ(m_opened.size(), 1u);
-    const CVorskDataDefinition& report = *m_opened[0];
+    ASSERT_EQ(m_opener.m_opened.size(), 1u);
+    const CVorskDataDefinition& report = *m_opener.m_opened[0];
     EXPECT_EQ(report.m_strReportCategory, "DTL");
     EXPECT_TRUE(report.m_strReportSubType.IsEmpty());
     EXPECT_FALSE(report.m_bGraphMode);
@@ -251,8 +241,8 @@ TEST_F(VorskDrillDownTest, AWaitObjectCommandOpensItsReportOnACopy)
 
     // A handle that is not hexadecimal opens nothing; neither does a missing viewer, which says so.
     EXPECT_FALSE(m_definition.DisplayWaitObjectReport(29003, "ORDERS", "0D50", "80' OR '1"));
-    EXPECT_EQ(m_opened.size(), 1u);
-    m_bViewer = false;
+    EXPECT_EQ(m_opener.m_opened.size(), 1u);
+    m_opener.m_bViewer = false;
     EXPECT_FALSE(m_definition.DisplayWaitObjectReport(29451, "ORDERS", "0D50", ""));
     EXPECT_EQ(m_app->Texts().back(), "Unable to create report because a Data Viewer window could not be created");
 }
@@ -297,8 +287,8 @@ TEST_F(VorskDrillDownTest, TheAnalystsWaitObjectCriteriaComeFromTheOptionsDialog
         },
         [&] { m_definition.DisplayWaitObjectReport(29454, "ORDERS", "0D50", "80000000A3F10003"); });
     ASSERT_TRUE(answered);
-    ASSERT_EQ(m_opened.size(), 1u);
-    EXPECT_EQ(m_opened[0]->m_strSQL, "SELECT INTERVAL, COUNT(*) AS total FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>>  WHERE "
+    ASSERT_EQ(m_opener.m_opened.size(), 1u);
+    EXPECT_EQ(m_opener.m_opened[0]->m_strSQL, "SELECT INTERVAL, COUNT(*) AS total FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>>  WHERE "
                                          "BLOCKBCKT = 05 GROUP BY INTERVAL ORDER BY INTERVAL")
         << "all jobs: no task count";
 
@@ -320,6 +310,6 @@ TEST_F(VorskDrillDownTest, TheAnalystsWaitObjectCriteriaComeFromTheOptionsDialog
         [&] { EXPECT_FALSE(m_definition.DisplayWaitObjectReport(29004, "ORDERS", "0D50", "")); });
     ASSERT_TRUE(answered);
     EXPECT_EQ(message, "The current wait bucket specified is invalid.");
-    EXPECT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opener.m_opened.size(), 1u);
 }
 } // namespace
