@@ -15,6 +15,8 @@
 #include "ListCtrlView.h"
 #include "NumberText.h"
 #include "VKCallStackProcNameDlg.h"
+#include "VKWaitObjectOptionsDlg.h"
+#include "ModalDialogRun.h"
 #include "ListCommandIds.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -32,6 +34,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
 
@@ -616,4 +619,48 @@ TEST_F(IntervalSheetUserPathTest, TheWaitObjectButtonsMenuOpensTheObjectsOccurre
     QAbstractItemModel* model = Model(*report->GetDataView());
     ASSERT_EQ(model->rowCount(), 1) << "one object type";
     EXPECT_EQ(CString(model->index(0, 0).data().toString()).Trim(), count);
+
+    // Occurrences by interval → for this job → by user-defined criteria: the options dialog
+    // over the page asks; the object's name typed there gives the thread's intervals with it.
+    const CString name = sheet->m_strWaitObjectName;
+    const CString intervals = First("SELECT COUNT(DISTINCT INTERVAL) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " +
+                                        task + " AND WOOBJNAM = '" + name + "'",
+                                    "N");
+    CWnd* asker = nullptr;
+    const bool asked = AnswerModalDuring<CVKWaitObjectOptionsDlg>(
+        [&](CVKWaitObjectOptionsDlg& dialog)
+        {
+            asker = dialog.m_pParentWnd;
+            EXPECT_EQ(dialog.GetScope(), 1);
+            QWidget* edit = dialog.GetDlgItem(CVKWaitObjectOptionsDlg::kObjectNameCombo)->GetWidget();
+            if (auto* box = qobject_cast<QComboBox*>(edit); box && box->lineEdit())
+                edit = box->lineEdit();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            QTest::keyClicks(edit, name.ToStdString().c_str());
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(29454);
+            QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asker, static_cast<CWnd*>(&page)) << "the page that asked owns the question";
+    CVantrelSQLChildWnd* byInterval = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (CVantrelQueryDefinition* definition = window->GetDataView()->GetDefinition();
+                        definition && definition->m_strReportDesc.Find("Occurrences by interval having") == 0 &&
+                        Model(*window->GetDataView())->rowCount() > 0)
+                        byInterval = window;
+            return byInterval != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(byInterval->GetDataView()->GetDefinition()->m_strReportDesc,
+              "Occurrences by interval having TASKCOUNT = " + task + " AND WOOBJNAM = '" + name + "'");
+    EXPECT_EQ(Model(*byInterval->GetDataView())->rowCount(), TextToInt(intervals));
 }
