@@ -10,6 +10,7 @@
 #include "JobWaitDoubles.h"
 #include "ModalDialogRun.h"
 #include "NLevelStackSummary.h"
+#include "NumberReleaseText.h"
 #include "OdbcTestHelpers.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
@@ -443,4 +444,37 @@ TEST_F(JobWaitHostDataTest, ARefusedCallStackDepthSendsTheHostNothing)
     EXPECT_FALSE(prepared);
     EXPECT_EQ(StatementsRun(), before) << "nothing reached the host";
     EXPECT_GE(definition.m_strSQL.Find("<<NSTACK_FIELDS>>"), 0) << "the statement keeps its parameters";
+}
+
+TEST_F(JobWaitHostDataTest, TheNLevelSummaryGivesEveryStacksLevelsTheirOwnTbtAddresses)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    const std::string sql = CatalogueStatement("CS1", "53");
+    ASSERT_NE(sql.find("<<NSTACK_OUTPUT>>"), std::string::npos);
+    CVorskDataDefinition definition(m_window.get());
+    definition.SetSQL(sql.c_str());
+    // Unattended: 25 levels without a prompt.
+    g_bGeneratingReports = true;
+    const BOOL prepared = definition.PrepareDefinition();
+    g_bGeneratingReports = false;
+    ASSERT_TRUE(prepared);
+    std::map<std::string, std::string> stackOf;
+    for (const auto& row : FetchRows(m_sql.dbc, "SELECT RRN(S), CHAR(HEX(STACK)) FROM " + Table("QAPYVKSTK") + " S"))
+        stackOf[row[0]] = row[1];
+    ASSERT_FALSE(stackOf.empty());
+    const OdbcRows rows = FetchRows(m_sql.dbc, definition.m_strSQL.ToStdString());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_NE(rows[0][0].rfind("error", 0), 0u) << rows[0][0];
+    std::set<int> levels;
+    for (const auto& row : rows)
+    {
+        // TOTAL, LEVEL, MODEL, PGMNAM, MODNAME, PROCNAME, ADDR_OFFSET, STMTNBR, INST_ADDR, QPRSAD,
+        // QPREAD, TBT_ADDR, STACK_RRN, RANKID, GRPBYMODE, TASKCOUNT
+        ASSERT_EQ(row.size(), 16u);
+        const int level = std::stoi(row[1]);
+        levels.insert(level);
+        EXPECT_EQ(row[11], LevelAddress(stackOf[row[12]], level)) << "stack " << row[12] << " level " << level;
+    }
+    EXPECT_EQ(*levels.begin(), 1);
+    EXPECT_EQ(*levels.rbegin(), 25) << "the deepest stack reaches the last level";
 }
