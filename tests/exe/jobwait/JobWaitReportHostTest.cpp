@@ -8,15 +8,19 @@
 #include "JobWaitIds.h"
 #include "ListCtrlView.h"
 #include "MessageRouting.h"
+#include "ModalDialogRun.h"
 #include "ReportCatalog.h"
 #include "SingleValueQuery.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelSQLChildWnd.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
+#include "VirtualDataManager.h"
 #include "VorskDataManager.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -262,4 +266,52 @@ TEST_F(JobWaitReportHostTest, AHeldThreadsRowMenuLeadsWithItsHolderWhoseReportLi
         << holderDefinition->m_strReportDesc.ToStdString();
     EXPECT_EQ(opened->GetDataView()->GetListCtrl().GetItemCount(),
               TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + holder, "N")));
+}
+
+TEST_F(JobWaitReportHostTest, ARowMenusNLevelSummaryAsksTheDepthAndListsThatManyLevels)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
+    CVantrelSQLChildWnd* report = OpenThreadReport(
+        member, taskCount,
+        "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE "
+        "TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL",
+        "Intervals of one thread");
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+
+    // Call stack reports → N level call stack summary; its prompt takes 10 levels.
+    CVantrelSQLChildWnd* summary = nullptr;
+    const bool asked = AnswerModalDuring<CVantrelInputDlg>(
+        [](CVantrelInputDlg& prompt)
+        {
+            QWidget* edit = prompt.GetDlgItem(IDC_VALUE)->GetWidget();
+            prompt.SetDlgItemText(IDC_VALUE, "");
+            QTest::keyClicks(edit, "10");
+            ClickDialogControl(prompt, IDOK);
+        },
+        [&]
+        {
+            ASSERT_TRUE(ChooseFromRowMenu(
+                *table, "Call stack reports",
+                [](QAction* action) { return action->text() == "N level call stack summary"; }));
+            summary = OtherLoadedWindow(report);
+        });
+    ASSERT_TRUE(asked) << "the depth is asked";
+    ASSERT_NE(summary, nullptr) << "the summary opened";
+    QAbstractItemModel* model = Model(*summary->GetDataView());
+    ASSERT_GT(model->rowCount(), 0);
+    CVirtualDataManager* manager = summary->GetDataView()->GetManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GE(manager->FindColumn("LEVEL"), 0);
+    int deepest = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+    {
+        CString value;
+        manager->GetFieldValue("LEVEL", value, r);
+        deepest = std::max(deepest, TextToInt(value.Trim()));
+    }
+    EXPECT_EQ(deepest, 10) << "the demo's deep stacks reach the chosen depth and no further";
 }
