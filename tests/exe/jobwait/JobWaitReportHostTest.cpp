@@ -80,6 +80,17 @@ protected:
             return nullptr;
         definition.release();
         return LoadedWindow(*frame);
+    }    // The intervals of the collection's last thread, a row menu's call-stack entry each.
+    CVantrelSQLChildWnd* OpenLastThreadsIntervals()
+    {
+        const CString member = Collection();
+        if (member.IsEmpty())
+            return nullptr;
+        return OpenThreadReport(member, First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC"),
+                                "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM "
+                                "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> ORDER BY "
+                                "INTERVAL",
+                                "Intervals of one thread");
     }
 };
 
@@ -123,14 +134,7 @@ TEST_F(JobWaitReportHostTest, AThreadReportOpensOnTheJobWaitManagerWithTheCollec
 
 TEST_F(JobWaitReportHostTest, ARowMenuCallStackReportOpensInAViewerWithTheIntervalsStacks)
 {
-    const CString member = Collection();
-    ASSERT_FALSE(member.IsEmpty());
-    const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
-    CVantrelSQLChildWnd* report = OpenThreadReport(
-        member, taskCount,
-        "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE "
-        "TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL",
-        "Intervals of one thread");
+    CVantrelSQLChildWnd* report = OpenLastThreadsIntervals();
     ASSERT_NE(report, nullptr);
     ListCtrlView* table = Table(*report->GetDataView());
     ASSERT_NE(table, nullptr);
@@ -270,14 +274,7 @@ TEST_F(JobWaitReportHostTest, AHeldThreadsRowMenuLeadsWithItsHolderWhoseReportLi
 
 TEST_F(JobWaitReportHostTest, ARowMenusNLevelSummaryAsksTheDepthAndListsThatManyLevels)
 {
-    const CString member = Collection();
-    ASSERT_FALSE(member.IsEmpty());
-    const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
-    CVantrelSQLChildWnd* report = OpenThreadReport(
-        member, taskCount,
-        "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE "
-        "TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL",
-        "Intervals of one thread");
+    CVantrelSQLChildWnd* report = OpenLastThreadsIntervals();
     ASSERT_NE(report, nullptr);
     ListCtrlView* table = Table(*report->GetDataView());
     ASSERT_NE(table, nullptr);
