@@ -235,12 +235,15 @@ TEST_F(JobWaitReportHostTest, AHeldThreadsRowMenuLeadsWithItsHolderWhoseReportLi
     const CString taskCount = First("SELECT MIN(TASKCOUNT) AS TC" + where, "TC");
     const CString holder = First("SELECT MIN(HTASKCNT) AS H" + where + " AND TASKCOUNT = " + taskCount, "H");
     ASSERT_FALSE(holder.IsEmpty()) << "the busy collection holds a thread held by another";
-    CVantrelSQLChildWnd* report = OpenThreadReport(
-        member, taskCount,
-        "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, HTASKCNT, HTASKNAME FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> "
-        "WHERE TASKCOUNT = <<TASKCOUNT>> AND HTASKCNT = " +
-            holder + " ORDER BY INTERVAL",
-        "Held intervals of one thread");
+    // The catalogue's report of the held threads; its first row is the first held interval.
+    CReportCatalogFilter filter = Definition(member)->GetReportCatalogFilter();
+    filter.m_strCategory = "SUM";
+    filter.m_strReportID = "65";
+    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+    ASSERT_FALSE(entries->empty());
+    EXPECT_EQ(entries->front()->m_strTitle, "Held threads and their holders");
+    CVantrelSQLChildWnd* report = OpenThreadReport(member, taskCount, entries->front()->m_strSQL,
+                                                   entries->front()->m_strTitle);
     ASSERT_NE(report, nullptr);
     ListCtrlView* table = Table(*report->GetDataView());
     ASSERT_NE(table, nullptr);
