@@ -3,6 +3,7 @@
 // reports run on the host over the collection's own rows.
 #include "ReportWindowHostSuite.h"
 
+#include "GraphDefinitions.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
@@ -13,6 +14,7 @@
 #include "NumberReleaseText.h"
 #include "OdbcTestHelpers.h"
 #include "ReportCatalog.h"
+#include "ReportDefinitionLink.h"
 #include "ServerRoutineMgr.h"
 #include "SplitParameters.h"
 #include "StackSearchPattern.h"
@@ -477,4 +479,42 @@ TEST_F(JobWaitHostDataTest, TheNLevelSummaryGivesEveryStacksLevelsTheirOwnTbtAdd
     }
     EXPECT_EQ(*levels.begin(), 1);
     EXPECT_EQ(*levels.rbegin(), 25) << "the deepest stack reaches the last level";
+}
+
+TEST_F(JobWaitHostDataTest, AThreadsWaitsOfInterestGraphHasASeriesPerWaitPastTheProcessorAndRunsOnTheHost)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CatalogueStatement("ODG", "66");
+    InstallGraphDefinitions();
+    RecordingReportOpener opener;
+    CVorskDataDefinition definition(m_window.get());
+    definition.m_strSystemName = kSystem;
+    definition.m_strLibraryName = definition.m_strCollectionLib = "VKDATA1";
+    definition.m_strMemberName = definition.m_strCollectionName = m_member;
+    definition.SetReportOSVRM("750");
+    definition.m_strSelectedInterval = "1";
+    definition.m_strTaskCount = Value("SELECT MIN(TASKCOUNT) FROM " + Table("QAPYVKTDE")).c_str();
+    definition.InstantiateReport(3008, {}, nullptr);
+    ASSERT_EQ(opener.m_opened.size(), 1u) << "the thread's graph 8 opened";
+    CVorskDataDefinition& graph = *opener.m_opened[0];
+    const std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    ASSERT_TRUE(link && graph.m_pGraphDefinition);
+    const std::vector<CGraphField>* fields = link->GetFields(graph.m_pGraphDefinition, GraphFieldList::Y1);
+    ASSERT_TRUE(fields && !fields->empty()) << "one series per wait of interest";
+    std::vector<std::string> names;
+    for (const CGraphField& field : *fields)
+    {
+        names.push_back(field.m_strName.ToStdString());
+        ASSERT_EQ(field.m_strName.Left(5), "WBSEC") << field.m_strName.ToStdString();
+    }
+    ASSERT_GE(names.size(), 2u);
+    // The demo's waits of interest are buckets 1, 6 and 9; the processor's is left to the
+    // graph's own bucket.
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
+              (std::vector<std::string>{"WBSEC06", "WBSEC09"}));
+    ASSERT_TRUE(graph.PrepareDefinition());
+    const OdbcRows rows = FetchRows(m_sql.dbc, graph.m_strSQL.ToStdString());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_NE(rows[0][0].rfind("error", 0), 0u) << rows[0][0];
+    EXPECT_EQ(rows[0].size(), 10u + 32u) << "the interval's columns and every bucket's seconds";
 }

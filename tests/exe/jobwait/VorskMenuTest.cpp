@@ -239,7 +239,8 @@ TEST_F(VorskMenuTest, TheSelectedRowsEntryAndTheJobMenu)
         // The holder's entries with the catalogue's thread graphs go to the top, then the
         // call-stack reports before the row's own call stack.
         EXPECT_TRUE(layout.Q().startsWith("Holder>{Display call stack=33092;Holder's own waits=49041;Holder by "
-                                          "interval=49040;Thread graphs>{Thread wait time signature=1006;};};"
+                                          "interval=49040;Thread graphs>{Thread wait time signature=1006;};Advanced thread "
+                                          "graphs>{Waits of interest=1008;};};"
                                           "Call stack reports>{Threads calling this procedure=6051;Call stacks of "
                                           "the interval=6052;N level call stack summary=6053;};Display call "
                                           "stack=32945;"))
