@@ -7,6 +7,7 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('CURWAIT', 'Current wait bucket', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('HTASKCNT', 'Holder task count', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('HTASKNAME', 'Holder', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('TBTADDR', 'Procedure TBT address', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('WAITSECS', 'Current wait (s)', '200,0,0', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
     ('TIME01', 'Dispatched CPU (s)', '255,0,0', '', '2', '1', '1', '0', '0', 'NONE', ''),
     ('TIME02', 'CPU queuing (s)', '255,170,0', '', '2', '1', '1', '0', '0', 'NONE', ''),

@@ -48,3 +48,7 @@ constexpr unsigned int ID_VK_CLOSE_DIALOG = 32862;
 constexpr unsigned int IDD_VK_SEARCH_BROWSE = 3286;
 constexpr unsigned int IDC_VKB_LIST = 2348;
 constexpr unsigned int IDI_VK_SEARCH_BROWSE = 5988;
+
+// The wait-object report options dialog and its icon.
+constexpr unsigned int IDD_VK_WAIT_OBJECT_OPTIONS = 3304;
+constexpr unsigned int IDI_VK_WAIT_OBJECT_OPTIONS = 4673;

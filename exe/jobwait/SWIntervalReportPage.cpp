@@ -15,6 +15,7 @@
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
 #include "VorskDataDefinition.h"
+#include "WaitObjectStatement.h"
 
 #include <memory>
 #include <vector>
@@ -28,6 +29,8 @@ ON_BN_CLICKED(CSWIntervalReportPage::kNextActiveButton, OnNextActive)
 ON_BN_CLICKED(CSWIntervalReportPage::kPreviousActiveButton, OnPreviousActive)
 ON_BN_CLICKED(CSWIntervalReportPage::kPrimaryButton, OnGotoPrimaryThread)
 ON_BN_CLICKED(CSWIntervalReportPage::kSQLClientButton, OnSQLClientDrillDown)
+ON_BN_CLICKED(CSWIntervalReportPage::kWaitObjectButton, OnWaitObjectDrillDown)
+ON_COMMAND_RANGE(kFirstWaitObjectCommand, kLastWaitObjectCommand, OnWaitObjectReport)
 // The list's close can come before its choice is made current; the choice follows.
 ON_CONTROL(CBN_CLOSEUP, CSWIntervalReportPage::kSQLClientCombo, OnSQLOptionChanged)
 ON_CBN_SELCHANGE(CSWIntervalReportPage::kSQLClientCombo, OnSQLOptionChanged)
@@ -59,7 +62,6 @@ enum : int
     kCurrentUser = 4051,
     kWaitDuration = 4052,
     kState = 4050,
-    kWaitObjectButton = 1168,
     kHolderButton = 2482,
 };
 } // namespace
@@ -422,13 +424,64 @@ void CSWIntervalReportPage::OnSQLClientDrillDown()
     TrackContextMenuCommand(popup, this, cursor.x, cursor.y, TRUE, FALSE);
 }
 
+void CSWIntervalReportPage::OnWaitObjectDrillDown()
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    auto* parent = dynamic_cast<CVorskDataDefinition*>(m_pParentQD);
+    if (!m_bJobWaitData || !sheet || !parent)
+        return;
+    if (sheet->m_strWaitObjectName.IsEmpty())
+    {
+        ShowMessage("Wait object drill down reports not available for segment types", 0);
+        return;
+    }
+    CVorskDataDefinition menuDefinition(*parent);
+    menuDefinition.m_strSelectedInterval = m_strInterval;
+    menuDefinition.m_strTaskCount = m_strPageTaskCount;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menuDefinition.BuildWaitObjectMenu(menu.GetSafeHmenu(), sheet->m_strWaitObjectName, sheet->m_strWaitObjectType,
+                                       sheet->m_strWaitObjectHandle);
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    const HWND page = GetSafeHwnd();
+    // The command follows the menu's close, which marks it as the menu's.
+    const UINT command = TrackContextMenuCommand(&menu, this, cursor.x, cursor.y, FALSE, FALSE);
+    if (!command || !IsWindow(page))
+        return;
+    m_bMenuPending = true;
+    SendMessage(WM_COMMAND, command, 0);
+}
+
+void CSWIntervalReportPage::OnWaitObjectReport(UINT id)
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd() || !m_bMenuPending)
+    {
+        ShowMessage(kLoadingText, 2);
+        return;
+    }
+    m_bMenuPending = false;
+    auto* parent = dynamic_cast<CVorskDataDefinition*>(m_pParentQD);
+    if (!m_bJobWaitData || !parent)
+    {
+        ShowMessage(kLoadingText, 2);
+        return;
+    }
+    parent->m_strSelectedInterval = parent->m_strFixedRangeStart = m_strInterval;
+    // "This job" is the page's thread, which the sheet may have moved to since it opened.
+    parent->m_strTaskCount = m_strPageTaskCount;
+    parent->DisplayWaitObjectReport(static_cast<int>(id), sheet->m_strWaitObjectName, sheet->m_strWaitObjectType,
+                                    sheet->m_strWaitObjectHandle, this);
+}
+
 void CSWIntervalReportPage::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     m_bMenuPending = false;
     CPoint at = point;
     if (at.x == -1 && at.y == -1)
         GetCursorPos(&at);
-    // The drill-down buttons answer with their menus (only the SQL client's is built);
+    // The drill-down buttons answer with their menus (the SQL client's and the wait object's);
     // elsewhere the page's own menu.
     for (int id : {static_cast<int>(kJobButton), static_cast<int>(kHolderButton),
                    static_cast<int>(kWaitObjectButton), static_cast<int>(kSQLClientButton)})
@@ -442,6 +495,8 @@ void CSWIntervalReportPage::OnContextMenu(CWnd* pWnd, CPoint point)
             continue;
         if (id == static_cast<int>(kSQLClientButton))
             OnSQLClientDrillDown();
+        else if (id == static_cast<int>(kWaitObjectButton))
+            OnWaitObjectDrillDown();
         return;
     }
     CAppPropertyPage::OnContextMenu(pWnd, point);

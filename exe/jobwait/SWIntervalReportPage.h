@@ -23,6 +23,7 @@ public:
     static constexpr UINT kIntervalEdit = 1692;
     static constexpr UINT kIntervalSpin = 1765;
     static constexpr UINT kSQLClientButton = 2852;
+    static constexpr UINT kWaitObjectButton = 1168;
     static constexpr UINT kSQLClientCombo = 7393;
     static constexpr UINT kCopyQROHash = 33679;
     static constexpr UINT kCopyQROHashAndPlanID = 37877;
@@ -77,6 +78,9 @@ public:
     // A hash of eight zeros and eight digits copies as its last eight.
     static CString QROHashCopyText(const CString& hash);
     void OnSQLClientDrillDown();
+    // The wait-object reports of the sheet's wait object in the page's interval.
+    void OnWaitObjectDrillDown();
+    void OnWaitObjectReport(UINT id);
     void OnCopyQROHash();
     void OnCopyQROHashAndPlanID();
     void OnCopyPlanID();

@@ -95,6 +95,14 @@ public:
     // The call-stack report of the command (6000 + report number).
     void RunCallStackReport(int id);
 
+    // ---- Wait objects ----
+    // The three wait-object submenus at the top of the menu.
+    void BuildWaitObjectMenu(HMENU menu, const CString& name, const CString& type, const CString& handle);
+    // Opens the report of a wait-object command (asking the analyst's criteria over the
+    // parent); TRUE when a viewer took it.
+    BOOL DisplayWaitObjectReport(int id, const CString& name, const CString& type, const CString& handle,
+                                 CWnd* parent = nullptr);
+
     // ---- Split ----
     void SplitCollection() override { SplitCollection(nullptr, CString(), CString(), CString(), CString()); }
     // Splits the collection on the host into the analyst's range or equal parts.

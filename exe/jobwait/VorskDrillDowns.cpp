@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr const char* kNoViewer = "Unable to create report because a Data Viewer window could not be created";
 constexpr int kLastHolderReport = 56898;
 
 CString RowCell(CVirtualDataManager* manager, const char* name, long row)
@@ -52,7 +51,7 @@ BOOL CVorskDataDefinition::InstantiateReport(int id, const std::vector<int>& row
         if (OpenJobWaitReport(copy.get()))
             copy.release();
         else if (tell)
-            MsgBox(MessageOwner(), kNoViewer, MB_ICONINFORMATION, g_strProductTitle);
+            MsgBox(MessageOwner(), g_strReportViewerNotCreated, MB_ICONINFORMATION, g_strProductTitle);
     };
     if (!manager)
     {

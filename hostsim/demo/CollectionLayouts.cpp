@@ -320,7 +320,7 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"WOOBJLIB", "CHAR(30)", "wait object library"},
         {"WOOBJTYP", "CHAR(4)", "wait object type, hexadecimal"},
         {"WOSEGTYP", "CHAR(4)", "wait segment type, hexadecimal"},
-        {"LICWOHNDL", "CHAR(16)", "wait object handle"},
+        {"LICWOHNDL", "CHAR(8) FOR BIT DATA", "wait object handle"},
         {"LICWO", "CHAR(16)", "wait object address"},
         {"BLOCKBCKT", "SMALLINT", "blocking wait bucket"},
         {"BLOCKENUM", "SMALLINT", "blocking enumeration"},

@@ -257,8 +257,7 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"WOOBJLIB", thread.object.library},
                        {"WOOBJTYP", thread.object.type},
                        {"WOSEGTYP", thread.object.segment},
-                       {"LICWOHNDL", std::string(thread.object.name.empty() ? "0000000000000000" : "80000000A3F1000" +
-                                                 std::to_string(t % 10))},
+                       {"LICWOHNDL", Bytes8(thread.object.name.empty() ? 0 : 0x80000000A3F10000ULL + t % 10)},
                        {"LICWO", std::string(thread.object.name.empty() ? "0000000000000000" : "C0032A1F0090400" +
                                              std::to_string(t % 10))},
                        {"BLOCKBCKT", int64_t{thread.waitBucket}},

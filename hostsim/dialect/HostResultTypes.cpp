@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -83,12 +84,16 @@ struct FromItem
     std::vector<QString> renamed; // its columns' names in "AS T(X, Y)"
 };
 
+// The columns of each nested select of one statement, by its token range: every column of an
+// outer query that reads a nested one would otherwise type the whole nested list again.
+using NestedItemsCache = std::map<std::pair<int, int>, std::vector<HostResultColumnType>>;
+
 class SelectList
 {
 public:
     SelectList(const std::vector<Token>& tokens, const std::vector<int>& match, const HostColumnTypeLookup& lookup,
-               const HostFileColumnsLookup& files, int from, int to)
-        : m_t(tokens), m_match(match), m_lookup(lookup), m_files(files), m_from(from), m_to(to)
+               const HostFileColumnsLookup& files, NestedItemsCache& nested, int from, int to)
+        : m_t(tokens), m_match(match), m_lookup(lookup), m_files(files), m_nested(nested), m_from(from), m_to(to)
     {
         // The statement's common table expressions: WITH N [(X, …)] AS (…), …
         if (!At(0).Is("WITH"))
@@ -144,8 +149,7 @@ public:
             // (SELECT …) as a branch: the select inside.
             if (At(from).IsSymbol("(") && Match(from) > from)
                 to = Match(from), ++from;
-            SelectList branch(m_t, m_match, m_lookup, m_files, from, to);
-            const std::vector<HostResultColumnType> columns = branch.Items();
+            const std::vector<HostResultColumnType> columns = NestedItems(from, to);
             if (columns.empty() || (b > 0 && columns.size() != combined.size()))
                 return {};
             if (b == 0)
@@ -354,8 +358,7 @@ private:
             }
             if (item.queryOpen < 0)
                 return false;
-            SelectList inner(m_t, m_match, m_lookup, m_files, item.queryOpen + 1, Match(item.queryOpen));
-            std::vector<HostResultColumnType> columns = inner.Items();
+            std::vector<HostResultColumnType> columns = NestedItems(item.queryOpen + 1, Match(item.queryOpen));
             if (columns.empty() || (!item.renamed.empty() && item.renamed.size() != columns.size()))
                 return false;
             for (size_t k = 0; k < columns.size(); ++k)
@@ -461,8 +464,7 @@ private:
     {
         if (item.queryOpen < 0)
             return std::nullopt;
-        SelectList inner(m_t, m_match, m_lookup, m_files, item.queryOpen + 1, Match(item.queryOpen));
-        const std::vector<HostResultColumnType> columns = inner.Items();
+        const std::vector<HostResultColumnType> columns = NestedItems(item.queryOpen + 1, Match(item.queryOpen));
         for (size_t k = 0; k < columns.size(); ++k)
         {
             if (!item.renamed.empty() && k >= item.renamed.size())
@@ -559,8 +561,7 @@ private:
             if (At(from + 1).Is("SELECT") || At(from + 1).Is("WITH") || At(from + 1).Is("VALUES"))
             {
                 // A scalar sub-select: its one column's type, null when it finds no row.
-                SelectList inner(m_t, m_match, m_lookup, m_files, from + 1, to - 1);
-                const std::vector<HostResultColumnType> items = inner.Items();
+                const std::vector<HostResultColumnType> items = NestedItems(from + 1, to - 1);
                 return {items.size() == 1 ? items.front().type : QString(), true};
             }
             return TypeOf(from + 1, to - 1);
@@ -848,10 +849,23 @@ private:
         return HostFunctionType(name, arguments).value_or(Unknown());
     }
 
+    // The columns of the select at [from, to), typed once per statement.
+    std::vector<HostResultColumnType> NestedItems(int from, int to) const
+    {
+        const std::pair<int, int> range{from, to};
+        if (const auto known = m_nested.find(range); known != m_nested.end())
+            return known->second;
+        SelectList inner(m_t, m_match, m_lookup, m_files, m_nested, from, to);
+        std::vector<HostResultColumnType> items = inner.Items();
+        m_nested[range] = items;
+        return items;
+    }
+
     const std::vector<Token>& m_t;
     const std::vector<int>& m_match;
     const HostColumnTypeLookup& m_lookup;
     const HostFileColumnsLookup& m_files;
+    NestedItemsCache& m_nested;
     int m_from;
     int m_to;
     std::vector<FromItem> m_fromItems;
@@ -925,6 +939,7 @@ std::vector<HostResultColumnType> HostResultTypes(const QString& statement, cons
     std::vector<int> match;
     if (!Tokens(statement, tokens, match))
         return {};
-    SelectList list(tokens, match, lookup, files, 0, static_cast<int>(tokens.size()) - 1);
+    NestedItemsCache nested;
+    SelectList list(tokens, match, lookup, files, nested, 0, static_cast<int>(tokens.size()) - 1);
     return list.Items();
 }

@@ -37,6 +37,7 @@ const ReferenceTable kReferenceTables[] = {
      "(121, 'Java wait')"},
     {"QAZKMOT", "Object type descriptions", "HEXSOBJYP CHAR(4), OBJDESC VARCHAR(100)",
      "('0201', 'Program (*PGM)'), ('0401', 'Library (*LIB)'), ('0801', 'User profile (*USRPRF)'), "
+     "('0901', 'Journal'), ('0A01', 'Data queue (*DTAQ)'), ('0D50', 'Database file member data space'), "
      "('1901', 'Physical file (*FILE)'), ('1934', 'User space (*USRSPC)')"},
     {"QAZKMST", "Segment type descriptions", "HEXSEGTYP CHAR(4), SEGDESC VARCHAR(100)",
      "('0001', 'Base segment'), ('0002', 'Associated space'), ('0004', 'Data space'), ('0005', 'Index')"},

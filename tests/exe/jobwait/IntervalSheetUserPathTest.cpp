@@ -15,6 +15,8 @@
 #include "ListCtrlView.h"
 #include "NumberText.h"
 #include "VKCallStackProcNameDlg.h"
+#include "VKWaitObjectOptionsDlg.h"
+#include "ModalDialogRun.h"
 #include "ListCommandIds.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -32,6 +34,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>
 
@@ -566,4 +569,98 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIden
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyQROHashAndPlanID), copiedHash + ", " + plan);
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyQROHash), copiedHash);
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyPlanID), plan);
+}
+
+TEST_F(IntervalSheetUserPathTest, TheWaitObjectButtonsMenuOpensTheObjectsOccurrencesAsTheHostCountsThem)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    // A thread of the first interval waiting on a named object, and that object type's rows.
+    const CString task =
+        First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND WOOBJNAM <> ''", "T");
+    ASSERT_FALSE(task.IsEmpty());
+    const CString type = First("SELECT WOOBJTYP FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + task,
+                               "WOOBJTYP");
+    const CString count = First(
+        "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND WOOBJTYP = '" + type + "'", "N");
+    const int row = FirstIntervalRowOf(*table, task);
+    ASSERT_GE(row, 0) << task.ToStdString();
+    Sheet* sheet = OpenQuickView<Sheet>(
+        *table, row, [&](Sheet& shown) { return shown.m_strTaskCount == task && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    CWnd* button = page.GetDlgItem(CSWIntervalReportPage::kWaitObjectButton);
+    ASSERT_TRUE(button && button->IsWindowVisible());
+    ASSERT_TRUE(PumpUntil([&] { return !Text(page, CSWIntervalReportPage::kWaitObjectButton).IsEmpty(); }, 15000));
+    EXPECT_EQ(sheet->m_strWaitObjectType, type);
+
+    // A click on the wait object: Total occurrences → for interval 1 → by object type.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(29002, &states);
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+    CVantrelSQLChildWnd* report = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (CVantrelQueryDefinition* definition = window->GetDataView()->GetDefinition();
+                        definition && definition->m_strReportDesc.Find("Total occurrences having") == 0 &&
+                        Model(*window->GetDataView())->rowCount() > 0)
+                        report = window;
+            return report != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[29002]);
+    EXPECT_EQ(report->GetDataView()->GetDefinition()->m_strReportDesc,
+              "Total occurrences having INTERVAL >= 1 AND INTERVAL <= 1 AND WOOBJTYP = '" + type + "'");
+    QAbstractItemModel* model = Model(*report->GetDataView());
+    ASSERT_EQ(model->rowCount(), 1) << "one object type";
+    EXPECT_EQ(CString(model->index(0, 0).data().toString()).Trim(), count);
+
+    // Occurrences by interval → for this job → by user-defined criteria: the options dialog
+    // over the page asks; the object's name typed there gives the thread's intervals with it.
+    const CString name = sheet->m_strWaitObjectName;
+    const CString intervals = First("SELECT COUNT(DISTINCT INTERVAL) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " +
+                                        task + " AND WOOBJNAM = '" + name + "'",
+                                    "N");
+    CWnd* asker = nullptr;
+    const bool asked = AnswerModalDuring<CVKWaitObjectOptionsDlg>(
+        [&](CVKWaitObjectOptionsDlg& dialog)
+        {
+            asker = dialog.m_pParentWnd;
+            EXPECT_EQ(dialog.GetScope(), 1);
+            QWidget* edit = dialog.GetDlgItem(CVKWaitObjectOptionsDlg::kObjectNameCombo)->GetWidget();
+            if (auto* box = qobject_cast<QComboBox*>(edit); box && box->lineEdit())
+                edit = box->lineEdit();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            QTest::keyClicks(edit, name.ToStdString().c_str());
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(29454);
+            QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asker, static_cast<CWnd*>(&page)) << "the page that asked owns the question";
+    CVantrelSQLChildWnd* byInterval = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (CVantrelQueryDefinition* definition = window->GetDataView()->GetDefinition();
+                        definition && definition->m_strReportDesc.Find("Occurrences by interval having") == 0 &&
+                        Model(*window->GetDataView())->rowCount() > 0)
+                        byInterval = window;
+            return byInterval != nullptr;
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(byInterval->GetDataView()->GetDefinition()->m_strReportDesc,
+              "Occurrences by interval having TASKCOUNT = " + task + " AND WOOBJNAM = '" + name + "'");
+    EXPECT_EQ(Model(*byInterval->GetDataView())->rowCount(), TextToInt(intervals));
 }

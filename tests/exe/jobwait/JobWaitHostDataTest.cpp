@@ -3,23 +3,31 @@
 // reports run on the host over the collection's own rows.
 #include "ReportWindowHostSuite.h"
 
+#include "GraphDefinitions.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "JobWait.h"
-#include "JobWaitLinks.h"
+#include "JobWaitDoubles.h"
+#include "ModalDialogRun.h"
 #include "NLevelStackSummary.h"
+#include "NumberReleaseText.h"
 #include "OdbcTestHelpers.h"
 #include "ReportCatalog.h"
+#include "ReportDefinitionLink.h"
 #include "ServerRoutineMgr.h"
 #include "SplitParameters.h"
 #include "StackSearchPattern.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
 #include "VorskDataDefinition.h"
+#include "WaitObjectStatement.h"
 
 #include <QtTest/QTest>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -45,7 +53,6 @@ protected:
     }
     void TearDown() override
     {
-        SetSplitCollectionDialog(nullptr);
         SetStoredProcedureMgrFactory(nullptr);
         ReportWindowHostSuite::TearDown();
     }
@@ -186,6 +193,10 @@ TEST_F(JobWaitHostDataTest, HolderReportsOfAHeldThreadReturnOnlyTheHoldersRows)
     const OdbcRows held = FetchRows(m_sql.dbc, "SELECT DISTINCT HTASKCNT, HTASKNAME FROM " + Table("QAPYVKTDE") +
                                                    " WHERE HTASKCNT > 0");
     ASSERT_EQ(held.size(), 1u) << "one thread is held by another";
+    // The reports are asked for the waiting thread and its interval, as its row's menu asks.
+    const OdbcRows waiter = FetchRows(m_sql.dbc, "SELECT TASKCOUNT, INTERVAL FROM " + Table("QAPYVKTDE") +
+                                                     " WHERE HTASKCNT > 0 ORDER BY INTERVAL DESC");
+    ASSERT_FALSE(waiter.empty());
     const std::string holder = held[0][0];
     const std::string intervals =
         Value("SELECT COUNT(*) FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder);
@@ -196,7 +207,8 @@ TEST_F(JobWaitHostDataTest, HolderReportsOfAHeldThreadReturnOnlyTheHoldersRows)
     {
         SCOPED_TRACE(id);
         std::string sql = CatalogueStatement("DTL", id);
-        sql.replace(sql.find("<<TASKCOUNT>>"), 13, holder);
+        sql.replace(sql.find("<<TASKCOUNT>>"), 13, waiter[0][0]);
+        sql.replace(sql.find("<<INTERVAL>>"), 12, waiter[0][1]);
         const OdbcRows rows = FetchRows(m_sql.dbc, sql);
         EXPECT_EQ(std::to_string(rows.size()), intervals);
         for (const auto& row : rows)
@@ -211,26 +223,20 @@ TEST_F(JobWaitHostDataTest, TheSplitMakesOneMemberPerPartWithItsIntervalsInEvery
     const int last = std::stoi(Value("SELECT MAX(INTERVAL) FROM " + source));
     ASSERT_GT(last, 60);
     CServerRoutineMgr::Install();
-    int asked = 0;
-    SetSplitCollectionDialog(
-        [&](const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)
-        {
-            ++asked;
-            EXPECT_EQ(request.strMember, m_member);
-            choice.strTargetLibrary = "USERLIB";
-            choice.strNewName = "SPLIT";
-            choice.iFirst = 30;
-            choice.iLastInterval = last;
-            choice.bEqualParts = true;
-            choice.bTargetHasFiles = false;
-            return TRUE;
-        });
+    SplitDialogDouble dialog;
+    dialog.m_choice.strTargetLibrary = "USERLIB";
+    dialog.m_choice.strNewName = "SPLIT";
+    dialog.m_choice.iFirst = 30;
+    dialog.m_choice.iLastInterval = last;
+    dialog.m_choice.bEqualParts = true;
+    dialog.m_choice.bTargetHasFiles = false;
     CVorskDataDefinition definition(m_window.get());
     definition.m_strSystemName = kSystem;
     definition.m_strLibraryName = definition.m_strCollectionLib = "VKDATA1";
     definition.m_strMemberName = definition.m_strCollectionName = m_member;
     definition.SplitCollection(m_window.get(), CString(), CString(), CString(), CString());
-    ASSERT_EQ(asked, 1);
+    ASSERT_EQ(dialog.m_requests.size(), 1u);
+    EXPECT_EQ(dialog.m_requests[0].strMember, m_member);
     const int parts = (last + 29) / 30 - (last % 30 == 1 ? 1 : 0);
     const CString lastPart = "SPLIT" + PadLeftZeros(CString::Formatted("%d", parts), 2);
     // The calls may run on the command worker: wait until the last part is there.
@@ -329,3 +335,186 @@ TEST_F(JobWaitHostDataTest, ASplitTheHostRefusesLeavesTheTargetAsItWas)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QXDISK' AND COLTYPE = 'VK'"), "1");
 }
 } // namespace
+
+TEST_F(JobWaitHostDataTest, WaitObjectReportsReturnTheCountsOfTheThreadFilesOwnRows)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CatalogueStatement("CS1", "52");
+    const std::string table = Table("QAPYVKTDE");
+    // Every row's interval, task count and wait object, counted here.
+    const OdbcRows rows = FetchRows(m_sql.dbc, "SELECT INTERVAL, TASKCOUNT, TRIM(WOOBJNAM), TRIM(WOOBJTYP), "
+                                               "CHAR(HEX(LICWOHNDL)) FROM " + table);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_NE(rows[0][0].rfind("error", 0), 0u) << rows[0][0];
+    std::map<std::string, int> byName;
+    for (const auto& row : rows)
+        if (!row[2].empty())
+            ++byName[row[2]];
+    ASSERT_FALSE(byName.empty()) << "the busy collection's threads wait on named objects";
+    std::string name, type, handle, task, interval;
+    for (const auto& [objectName, seen] : byName)
+        if (name.empty() || seen > byName[name])
+            name = objectName;
+    for (const auto& row : rows)
+        if (row[2] == name)
+        {
+            interval = row[0], task = row[1], type = row[3], handle = row[4];
+            break;
+        }
+    auto countWhere = [&](const std::function<bool(const std::vector<std::string>&)>& keep)
+    {
+        std::map<std::string, int> perInterval;
+        for (const auto& row : rows)
+            if (keep(row))
+                ++perInterval[row[0]];
+        return perInterval;
+    };
+    auto total = [](const std::map<std::string, int>& perInterval)
+    {
+        int sum = 0;
+        for (const auto& entry : perInterval)
+            sum += entry.second;
+        return sum;
+    };
+    auto run = [&](int id, CString& title)
+    {
+        CWaitObjectQuery query;
+        query.strName = name.c_str();
+        query.strType = type.c_str();
+        query.strHandle = handle.c_str();
+        int subChoice = 0;
+        EXPECT_TRUE(DecodeWaitObjectCommand(id, interval.c_str(), query, subChoice)) << id;
+        CString sql, refused;
+        EXPECT_TRUE(BuildWaitObjectStatement(query, table.c_str(), 750, task.c_str(), sql, title, refused))
+            << refused.ToStdString();
+        return FetchRows(m_sql.dbc, sql.ToStdString());
+    };
+    CString title;
+
+    // Total occurrences in the interval by type, and over all intervals by handle.
+    OdbcRows result = run(29002, title);
+    ASSERT_EQ(result.size(), 1u) << (result.empty() ? "" : result[0][0]);
+    EXPECT_EQ(result[0][0], std::to_string(total(countWhere([&](const auto& r) { return r[0] == interval && r[3] == type; }))));
+    EXPECT_EQ(CString(result[0][2].c_str()).Trim(), CString(type.c_str()));
+    EXPECT_FALSE(result[0][1].empty()) << "the object type's description from QAZKMOT";
+    result = run(29053, title);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0][0], std::to_string(total(countWhere([&](const auto& r) { return r[4] == handle; }))));
+
+    // Occurrences by interval of the name, for all jobs and for the task alone.
+    for (const auto& [id, thisJob] : {std::pair{29401, false}, std::pair{29451, true}})
+    {
+        const auto expected =
+            countWhere([&, thisJob = thisJob](const auto& r) { return r[2] == name && (!thisJob || r[1] == task); });
+        result = run(id, title);
+        std::map<std::string, int> got;
+        for (const auto& row : result)
+            got[row[0]] = std::stoi(row[1]);
+        EXPECT_EQ(got, expected) << id;
+    }
+
+    // The jobs with it in its interval: one row per thread, in task-count order.
+    result = run(29201, title);
+    const auto jobs = countWhere([&](const auto& r) { return r[0] == interval && r[2] == name; });
+    ASSERT_EQ(static_cast<int>(result.size()), total(jobs));
+    for (size_t i = 1; i < result.size(); ++i)
+        EXPECT_LE(std::stoll(result[i - 1][1]), std::stoll(result[i][1]));
+}
+
+TEST_F(JobWaitHostDataTest, ARefusedCallStackDepthSendsTheHostNothing)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CVorskDataDefinition definition(m_window.get());
+    definition.m_strSystemName = kSystem;
+    definition.m_strLibraryName = "VKDATA1";
+    definition.m_strMemberName = m_member;
+    definition.SetSQL("WITH FINAL_data AS (SELECT <<NSTACK_FIELDS>>, <<NSTACK_GROUPING>> FROM (SELECT "
+                      "<<NSTACK_SELECTION>> FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>>)), PROC_DATA AS (SELECT * "
+                      "FROM QTEMP/QAPYVKPROC_<<LIBNAME>>_<<MBRNAME>>) <<NSTACK_OUTPUT>>");
+    const int before = StatementsRun();
+    ASSERT_GE(before, 0);
+    BOOL prepared = TRUE;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelInputDlg>(
+        [](CVantrelInputDlg& prompt)
+        {
+            QWidget* edit = prompt.GetDlgItem(IDC_VALUE)->GetWidget();
+            prompt.SetDlgItemText(IDC_VALUE, "");
+            QTest::keyClicks(edit, "4");
+            ClickDialogControl(prompt, IDOK);
+        },
+        [&] { prepared = definition.PrepareDefinition(); }));
+    EXPECT_FALSE(prepared);
+    EXPECT_EQ(StatementsRun(), before) << "nothing reached the host";
+    EXPECT_GE(definition.m_strSQL.Find("<<NSTACK_FIELDS>>"), 0) << "the statement keeps its parameters";
+}
+
+TEST_F(JobWaitHostDataTest, TheNLevelSummaryGivesEveryStacksLevelsTheirOwnTbtAddresses)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    const std::string sql = CatalogueStatement("CS1", "53");
+    ASSERT_NE(sql.find("<<NSTACK_OUTPUT>>"), std::string::npos);
+    CVorskDataDefinition definition(m_window.get());
+    definition.SetSQL(sql.c_str());
+    // Unattended: 25 levels without a prompt.
+    g_bGeneratingReports = true;
+    const BOOL prepared = definition.PrepareDefinition();
+    g_bGeneratingReports = false;
+    ASSERT_TRUE(prepared);
+    std::map<std::string, std::string> stackOf;
+    for (const auto& row : FetchRows(m_sql.dbc, "SELECT RRN(S), CHAR(HEX(STACK)) FROM " + Table("QAPYVKSTK") + " S"))
+        stackOf[row[0]] = row[1];
+    ASSERT_FALSE(stackOf.empty());
+    const OdbcRows rows = FetchRows(m_sql.dbc, definition.m_strSQL.ToStdString());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_NE(rows[0][0].rfind("error", 0), 0u) << rows[0][0];
+    std::set<int> levels;
+    for (const auto& row : rows)
+    {
+        // TOTAL, LEVEL, MODEL, PGMNAM, MODNAME, PROCNAME, ADDR_OFFSET, STMTNBR, INST_ADDR, QPRSAD,
+        // QPREAD, TBT_ADDR, STACK_RRN, RANKID, GRPBYMODE, TASKCOUNT
+        ASSERT_EQ(row.size(), 16u);
+        const int level = std::stoi(row[1]);
+        levels.insert(level);
+        EXPECT_EQ(row[11], LevelAddress(stackOf[row[12]], level)) << "stack " << row[12] << " level " << level;
+    }
+    EXPECT_EQ(*levels.begin(), 1);
+    EXPECT_EQ(*levels.rbegin(), 25) << "the deepest stack reaches the last level";
+}
+
+TEST_F(JobWaitHostDataTest, AThreadsWaitsOfInterestGraphHasASeriesPerWaitPastTheProcessorAndRunsOnTheHost)
+{
+    ASSERT_FALSE(m_member.IsEmpty());
+    CatalogueStatement("ODG", "66");
+    InstallGraphDefinitions();
+    RecordingReportOpener opener;
+    CVorskDataDefinition definition(m_window.get());
+    definition.m_strSystemName = kSystem;
+    definition.m_strLibraryName = definition.m_strCollectionLib = "VKDATA1";
+    definition.m_strMemberName = definition.m_strCollectionName = m_member;
+    definition.SetReportOSVRM("750");
+    definition.m_strSelectedInterval = "1";
+    definition.m_strTaskCount = Value("SELECT MIN(TASKCOUNT) FROM " + Table("QAPYVKTDE")).c_str();
+    definition.InstantiateReport(3008, {}, nullptr);
+    ASSERT_EQ(opener.m_opened.size(), 1u) << "the thread's graph 8 opened";
+    CVorskDataDefinition& graph = *opener.m_opened[0];
+    const std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    ASSERT_TRUE(link && graph.m_pGraphDefinition);
+    const std::vector<CGraphField>* fields = link->GetFields(graph.m_pGraphDefinition, GraphFieldList::Y1);
+    ASSERT_TRUE(fields && !fields->empty()) << "one series per wait of interest";
+    std::vector<std::string> names;
+    for (const CGraphField& field : *fields)
+    {
+        names.push_back(field.m_strName.ToStdString());
+        ASSERT_EQ(field.m_strName.Left(5), "WBSEC") << field.m_strName.ToStdString();
+    }
+    ASSERT_GE(names.size(), 2u);
+    // The demo's waits of interest are buckets 1, 6 and 9; the processor's is left to the
+    // graph's own bucket.
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
+              (std::vector<std::string>{"WBSEC06", "WBSEC09"}));
+    ASSERT_TRUE(graph.PrepareDefinition());
+    const OdbcRows rows = FetchRows(m_sql.dbc, graph.m_strSQL.ToStdString());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_NE(rows[0][0].rfind("error", 0), 0u) << rows[0][0];
+    EXPECT_EQ(rows[0].size(), 10u + 32u) << "the interval's columns and every bucket's seconds";
+}

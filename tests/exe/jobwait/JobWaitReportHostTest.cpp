@@ -5,17 +5,22 @@
 
 #include "ComponentTypes.h"
 #include "JobWait.h"
+#include "JobWaitIds.h"
 #include "ListCtrlView.h"
 #include "MessageRouting.h"
+#include "ModalDialogRun.h"
 #include "ReportCatalog.h"
 #include "SingleValueQuery.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelSQLChildWnd.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
+#include "VirtualDataManager.h"
 #include "VorskDataManager.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -56,6 +61,36 @@ protected:
         definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
         definition->m_strMemberName = definition->m_strCollectionName = member;
         return definition;
+    }    // A detail report of one thread over the collection, opened in the collection's data
+    // viewer; its window once its rows are in (null when none came).
+    CVantrelSQLChildWnd* OpenThreadReport(const CString& member, const CString& taskCount, const CString& sql,
+                                          const CString& title)
+    {
+        std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
+        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        definition->m_strReportCategory = "DTL";
+        definition->m_strTaskCount = taskCount;
+        definition->m_strSelectedInterval = "1";
+        definition->SetParameterizedSQL(sql);
+        definition->SetSQL(sql);
+        definition->SetReportDesc(title);
+        CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
+        auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(link);
+        if (!frame || !PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
+            return nullptr;
+        definition.release();
+        return LoadedWindow(*frame);
+    }    // The intervals of the collection's last thread, a row menu's call-stack entry each.
+    CVantrelSQLChildWnd* OpenLastThreadsIntervals()
+    {
+        const CString member = Collection();
+        if (member.IsEmpty())
+            return nullptr;
+        return OpenThreadReport(member, First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC"),
+                                "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM "
+                                "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> ORDER BY "
+                                "INTERVAL",
+                                "Intervals of one thread");
     }
 };
 
@@ -99,24 +134,7 @@ TEST_F(JobWaitReportHostTest, AThreadReportOpensOnTheJobWaitManagerWithTheCollec
 
 TEST_F(JobWaitReportHostTest, ARowMenuCallStackReportOpensInAViewerWithTheIntervalsStacks)
 {
-    const CString member = Collection();
-    ASSERT_FALSE(member.IsEmpty());
-    const CString taskCount = First("SELECT MAX(TASKCOUNT) AS TC FROM VKDATA1/QAPYVKTDE", "TC");
-    std::unique_ptr<CVorskDataDefinition> definition = Definition(member);
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    definition->m_strReportCategory = "DTL";
-    definition->m_strTaskCount = taskCount;
-    definition->m_strSelectedInterval = "1";
-    const CString sql = "SELECT TASKCOUNT, INTERVAL, TDEJOBNAME, '' AS TBTADDR FROM "
-                        "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = <<TASKCOUNT>> ORDER BY INTERVAL";
-    definition->SetParameterizedSQL(sql);
-    definition->SetSQL(sql);
-    definition->SetReportDesc("Intervals of one thread");
-    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), "VKDATA1", member, 1);
-    ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(PostOpenReportWindow(link->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()));
-    definition.release();
-    CVantrelSQLChildWnd* report = LoadedWindow(*dynamic_cast<CVantrelDataViewerFrm*>(link));
+    CVantrelSQLChildWnd* report = OpenLastThreadsIntervals();
     ASSERT_NE(report, nullptr);
     ListCtrlView* table = Table(*report->GetDataView());
     ASSERT_NE(table, nullptr);
@@ -207,4 +225,93 @@ TEST_F(JobWaitReportHostTest, TheRowMenusCollectionOpensTheCollectionsSheet)
         30000));
     EXPECT_NE(sheet->GetCaptionText().Find(member), -1) << sheet->GetCaptionText().ToStdString();
     sheet->DestroyWindow();
+}
+
+TEST_F(JobWaitReportHostTest, AHeldThreadsRowMenuLeadsWithItsHolderWhoseReportListsTheHoldersIntervals)
+{
+    const CString member = Collection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString where = " FROM VKDATA1/QAPYVKTDE WHERE HTASKCNT > 0";
+    const CString taskCount = First("SELECT MIN(TASKCOUNT) AS TC" + where, "TC");
+    const CString holder = First("SELECT MIN(HTASKCNT) AS H" + where + " AND TASKCOUNT = " + taskCount, "H");
+    ASSERT_FALSE(holder.IsEmpty()) << "the busy collection holds a thread held by another";
+    // The catalogue's report of the held threads; its first row is the first held interval.
+    CReportCatalogFilter filter = Definition(member)->GetReportCatalogFilter();
+    filter.m_strCategory = "SUM";
+    filter.m_strReportID = "65";
+    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+    ASSERT_FALSE(entries->empty());
+    EXPECT_EQ(entries->front()->m_strTitle, "Held threads and their holders");
+    CVantrelSQLChildWnd* report = OpenThreadReport(member, taskCount, entries->front()->m_strSQL,
+                                                   entries->front()->m_strTitle);
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+
+    // The Holder submenu first: its own call stack, then the holder reports, then its graphs;
+    // the row's own call stack follows; one row offers no split.
+    std::vector<unsigned> ids;
+    ASSERT_TRUE(ChooseFromRowMenu(
+        *table, "Holder", [](QAction* action) { return action->data().toUInt() == kHolderReportBase + 40; }, &ids));
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), ID_VK_HOLDER_CALL_STACK);
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_GE(ids[1], kHolderReportBase);
+    EXPECT_GE(ids[2], kHolderReportBase);
+    const auto own = std::find(ids.begin(), ids.end(), static_cast<unsigned>(ID_VK_DISPLAY_CALL_STACK));
+    ASSERT_NE(own, ids.end());
+    EXPECT_TRUE(std::any_of(ids.begin(), own, [](unsigned id) { return id > 1000 && id < 3000; }))
+        << "the holder's graphs stand in its submenu before the row's call stack";
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), static_cast<unsigned>(ID_VK_SPLIT_COLLECTION)), ids.end());
+
+    // "Holder by interval" lists the holder's own rows, interval by interval.
+    CVantrelSQLChildWnd* opened = OtherLoadedWindow(report);
+    ASSERT_NE(opened, nullptr) << "the holder report opened";
+    auto* holderDefinition = dynamic_cast<CVorskDataDefinition*>(opened->GetDataView()->GetDefinition());
+    ASSERT_NE(holderDefinition, nullptr);
+    EXPECT_EQ(holderDefinition->m_strReportDesc.Find("Holder by interval for interval "), 0)
+        << holderDefinition->m_strReportDesc.ToStdString();
+    EXPECT_EQ(opened->GetDataView()->GetListCtrl().GetItemCount(),
+              TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = " + holder, "N")));
+}
+
+TEST_F(JobWaitReportHostTest, ARowMenusNLevelSummaryAsksTheDepthAndListsThatManyLevels)
+{
+    CVantrelSQLChildWnd* report = OpenLastThreadsIntervals();
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+
+    // Call stack reports → N level call stack summary; its prompt takes 10 levels.
+    CVantrelSQLChildWnd* summary = nullptr;
+    const bool asked = AnswerModalDuring<CVantrelInputDlg>(
+        [](CVantrelInputDlg& prompt)
+        {
+            QWidget* edit = prompt.GetDlgItem(IDC_VALUE)->GetWidget();
+            prompt.SetDlgItemText(IDC_VALUE, "");
+            QTest::keyClicks(edit, "10");
+            ClickDialogControl(prompt, IDOK);
+        },
+        [&]
+        {
+            ASSERT_TRUE(ChooseFromRowMenu(
+                *table, "Call stack reports",
+                [](QAction* action) { return action->text() == "N level call stack summary"; }));
+            summary = OtherLoadedWindow(report);
+        });
+    ASSERT_TRUE(asked) << "the depth is asked";
+    ASSERT_NE(summary, nullptr) << "the summary opened";
+    QAbstractItemModel* model = Model(*summary->GetDataView());
+    ASSERT_GT(model->rowCount(), 0);
+    CVirtualDataManager* manager = summary->GetDataView()->GetManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GE(manager->FindColumn("LEVEL"), 0);
+    int deepest = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+    {
+        CString value;
+        manager->GetFieldValue("LEVEL", value, r);
+        deepest = std::max(deepest, TextToInt(value.Trim()));
+    }
+    EXPECT_EQ(deepest, 10) << "the demo's deep stacks reach the chosen depth and no further";
 }

@@ -191,10 +191,12 @@ TEST_F(VorskMenuTest, CallStackReportsOfTheSelectedEntry)
         const char* layout;
     } cases[] = {
         {1, "8000000000001234", "3",
-         "Call stack reports>{Threads calling this procedure=6051;Call stacks of the interval=6052;};"},
-        {1, "", "3", "Call stack reports>{Call stacks of the interval=6052;};"},
+         "Call stack reports>{Threads calling this procedure=6051;Call stacks of the interval=6052;N level call "
+         "stack summary=6053;};"},
+        {1, "", "3", "Call stack reports>{Call stacks of the interval=6052;N level call stack summary=6053;};"},
         {2, "", "", "Call stack reports>{Threads with the selected call levels=6050;};"},
-        {1, "", "", ""},
+        // The summary of the whole collection asks for no entry of its own.
+        {1, "", "", "Call stack reports>{N level call stack summary=6053;};"},
     };
     for (const auto& c : cases)
     {
@@ -237,9 +239,11 @@ TEST_F(VorskMenuTest, TheSelectedRowsEntryAndTheJobMenu)
         // The holder's entries with the catalogue's thread graphs go to the top, then the
         // call-stack reports before the row's own call stack.
         EXPECT_TRUE(layout.Q().startsWith("Holder>{Display call stack=33092;Holder's own waits=49041;Holder by "
-                                          "interval=49040;Thread graphs>{Thread wait time signature=1006;};};"
+                                          "interval=49040;Thread graphs>{Thread wait time signature=1006;};Advanced thread "
+                                          "graphs>{Waits of interest=1008;};};"
                                           "Call stack reports>{Threads calling this procedure=6051;Call stacks of "
-                                          "the interval=6052;};Display call stack=32945;"))
+                                          "the interval=6052;N level call stack summary=6053;};Display call "
+                                          "stack=32945;"))
             << layout.ToStdString();
         EXPECT_GE(layout.Find(c.split ? "Split Collection...=33099;-;Properties>" : "32945;-;Properties>"), 0)
             << "a separator after the job entries";

@@ -2,7 +2,7 @@
 // over a recording procedure manager and a split-dialog double.
 #include "VorskDataDefinition.h"
 
-#include "JobWaitLinks.h"
+#include "JobWaitDoubles.h"
 #include "SplitParameters.h"
 #include "SqlTestSupport.h"
 #include "StoredProcedureMgrLink.h"
@@ -100,42 +100,33 @@ protected:
         RecordingManager::submitted = 0;
         SetStoredProcedureMgrFactory([](const StoredProcedureMgrRequest&)
                                      { return std::make_unique<RecordingManager>(); });
-        SetSplitCollectionDialog(
-            [this](const CSplitCollectionRequest& request, CSplitCollectionChoice& choice)
-            {
-                m_requests.push_back(request);
-                choice = m_choice;
-                return m_ok;
-            });
         m_definition.m_strSystemName = "simhost";
         m_definition.m_strLibraryName = "VKDATA1";
         m_definition.m_strMemberName = "Q001";
         m_definition.SetReportOSVRM("V7R5M0");
         m_definition.m_strCurTimeStart = "2026-12-01-10.00.00.000000";
         m_definition.m_strCurTimeEnd = "2026-12-01-11.00.00.000000";
-        m_choice = Parts(30, 100);
-        m_choice.bBatch = true;
+        m_dialog.m_choice = Parts(30, 100);
+        m_dialog.m_choice.bBatch = true;
     }
     void TearDown() override
     {
-        SetSplitCollectionDialog(nullptr);
         SetStoredProcedureMgrFactory(nullptr);
         m_app.reset();
     }
     std::unique_ptr<SqlTestAppWnd> m_app;
     CVorskDataDefinition m_definition;
-    std::vector<CSplitCollectionRequest> m_requests;
-    CSplitCollectionChoice m_choice;
-    bool m_ok = true;
+    SplitDialogDouble m_dialog;
+
 };
 
 TEST_F(VorskSplitTest, CallsTheRoutineOncePerPartInBatch)
 {
     m_definition.SplitCollection();
     EXPECT_EQ(RecordingManager::created, (std::vector<CString>{"QZKMVKSPT1"}));
-    ASSERT_EQ(m_requests.size(), 1u);
-    EXPECT_EQ(m_requests[0].strLibrary, "VKDATA1");
-    EXPECT_EQ(m_requests[0].strTimeStart, "2026-12-01-10.00.00.000000");
+    ASSERT_EQ(m_dialog.m_requests.size(), 1u);
+    EXPECT_EQ(m_dialog.m_requests[0].strLibrary, "VKDATA1");
+    EXPECT_EQ(m_dialog.m_requests[0].strTimeStart, "2026-12-01-10.00.00.000000");
     ASSERT_EQ(RecordingManager::calls.size(), 4u);
     EXPECT_EQ(RecordingManager::calls[0],
               "QZKMVKSPT1 " + Call("Q001P01", 1, 30, "*YES") + "| Split of collection successful");
@@ -147,15 +138,15 @@ TEST_F(VorskSplitTest, FailuresEndTheSplit)
 {
     RecordingManager::createOk = false;
     m_definition.SplitCollection();
-    EXPECT_TRUE(m_requests.empty()) << "no dialog without the routine";
+    EXPECT_TRUE(m_dialog.m_requests.empty()) << "no dialog without the routine";
     EXPECT_TRUE(RecordingManager::calls.empty());
 
     RecordingManager::createOk = true;
-    m_ok = false;
+    m_dialog.m_ok = FALSE;
     m_definition.SplitCollection();
     EXPECT_TRUE(RecordingManager::calls.empty()) << "cancelled";
 
-    m_ok = true;
+    m_dialog.m_ok = TRUE;
     RecordingManager::failAt = 2;
     m_definition.SplitCollection();
     EXPECT_EQ(RecordingManager::calls.size(), 2u) << "a failed call ends the series";

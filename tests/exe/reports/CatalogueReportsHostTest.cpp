@@ -187,6 +187,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
 {
     int reports = 0;
     int multiCollection = 0;
+    // The collection kinds whose catalogue ranks disk page faults.
+    std::set<CString> pageFaultRankings;
     int trees = 0;
     int subQueryBlocks = 0;
     for (const CollectionKind& kind : kKinds)
@@ -211,6 +213,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 const std::unique_ptr<CVantrelQueryDefinition> owned = MakeDefinition(kind.code, kind.library, runOn);
                 CVantrelQueryDefinition& d = *owned;
                 d.SetReportRecord(entry.get());
+                // As the catalogue's report folder hands it over: titled by its entry.
+                d.SetReportDesc(entry->m_strTitle);
                 d.SetSQL(entry->m_strSQL);
                 // The wait bucket a report asks for, as its prompt would give it.
                 if (entry->m_strSQL.Find("<<BUCKETNUM>>") >= 0)
@@ -232,10 +236,11 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 {
                     const CString title = d.FormatTitle(entry->m_strStoredTitle, nullptr);
                     EXPECT_EQ(title.Find("<"), -1) << name.ToStdString() << ": " << title.ToStdString();
-                    if (d.m_strReportDesc.Find("Disk page faults rankings") >= 0)
-                    {
-                        EXPECT_EQ(d.GetParameterValue("<<BUCKETNUM>>"), "05");
-                    }
+                }
+                if (d.m_strReportDesc.Find("Disk page faults rankings") >= 0)
+                {
+                    EXPECT_EQ(d.GetParameterValue("<<BUCKETNUM>>"), "05") << name.ToStdString();
+                    pageFaultRankings.insert(kind.code);
                 }
                 LookupRows rows;
                 CString log;
@@ -314,6 +319,7 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
     }
     EXPECT_GE(reports, 20);
     EXPECT_GE(multiCollection, 1);
+    EXPECT_EQ(pageFaultRankings, (std::set<CString>{"CS", "VK"}));
     EXPECT_GE(trees, 1);
     EXPECT_GE(subQueryBlocks, 3);
 }

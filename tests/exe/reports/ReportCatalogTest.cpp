@@ -399,7 +399,8 @@ TEST_F(ReportCatalogTest, EveryCatalogueGraphsFieldsHaveAColour)
             for (CString field : SplitDelimitedString(graphs.Value(row, "Y1FIELDS"), ','))
             {
                 field.Trim();
-                if (field.IsEmpty())
+                // A bucket template becomes one field per bucket, in the bucket's colour.
+                if (field.IsEmpty() || field.Find("<<") == 0)
                     continue;
                 const CGraphField described = CColumnDescriptions::LookupColumnDescription(field, component);
                 EXPECT_FALSE(described.m_strColor.IsEmpty() || described.m_strColor == "0,0,0")
