@@ -93,6 +93,37 @@ protected:
         ADD_FAILURE() << "the demo's recorded snapshot is listed";
         return nullptr;
     }
+    // Nesquor opened down to the nightly snapshot's "Statement reports"; the names its list shows.
+    QStringList NightlyStatementReports()
+    {
+        if (!OpenNightlySnapshot())
+            return {};
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Statement reports"}, false);
+        QStringList names;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                names.clear();
+                if (!dynamic_cast<CFolderPlanCacheSection*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (CFolder::IsValidFolder(folder))
+                        names << folder->GetValue(0).Q();
+                return !names.isEmpty();
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return names;
+    }
+    // The listed name that reads as the report's once trimmed (a title token leaves its blank).
+    static QString ListedName(const QStringList& names, const QString& report)
+    {
+        for (const QString& name : names)
+            if (name.trimmed() == report)
+                return name;
+        return QString();
+    }
     void ChooseFromRowMenu(int listRow, UINT command)
     {
         ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
@@ -1064,32 +1095,12 @@ TEST_F(SqlPerfUserPathTest, ALoadedReportLeavesNoBusyPaneAndHasAOneLineTitle)
 // no token of the plan filter, and the report so named opens with the snapshot's statements.
 TEST_F(SqlPerfUserPathTest, ASnapshotsStatementReportsAreListedWithoutTheirTitleTokens)
 {
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Statement reports"}, false);
+    const QStringList names = NightlyStatementReports();
     if (HasFatalFailure())
         return;
-    QStringList names;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            names.clear();
-            if (!dynamic_cast<CFolderPlanCacheSection*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (CFolder::IsValidFolder(folder))
-                    names << folder->GetValue(0).Q();
-            return !names.isEmpty();
-        },
-        30000))
-        << Logged().right(2000).toStdString();
-    QString byElapsedTime;
     for (const QString& name : names)
-    {
         EXPECT_FALSE(name.contains("<<")) << name.toStdString();
-        if (name.trimmed() == "Statements by elapsed time")
-            byElapsedTime = name;
-    }
+    const QString byElapsedTime = ListedName(names, "Statements by elapsed time");
     ASSERT_FALSE(byElapsedTime.isEmpty()) << names.join(" | ").toStdString();
     CVantrelSQLChildWnd* window = OpenListedReport(CString(byElapsedTime));
     ASSERT_NE(window, nullptr);
@@ -1102,25 +1113,13 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsStatementReportsAreListedWithoutTheirTitle
     window->DestroyWindow();
 }
 
+// A snapshot's statement report in its data viewer: the row menu's statement commands copy the
+// host's statement with its values put in, two rows copy nothing, and Collection opens the
+// snapshot's sheet.
 TEST_F(SqlPerfUserPathTest, AStatementReportsRowMenuCopiesTheStatementWithItsValuesAndOpensTheSnapshotsProperties)
 {
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Statement reports"}, false);
-    if (HasFatalFailure())
-        return;
-    QString listed;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderPlanCacheSection*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (CFolder::IsValidFolder(folder) && folder->GetValue(0).Q().trimmed() == "Statements with their values")
-                    listed = folder->GetValue(0).Q();
-            return !listed.isEmpty();
-        },
-        30000));
+    const QString listed = ListedName(NightlyStatementReports(), "Statements with their values");
+    ASSERT_FALSE(listed.isEmpty());
     CVantrelSQLChildWnd* window = OpenListedReport(CString(listed));
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
@@ -1201,6 +1200,8 @@ TEST_F(SqlPerfUserPathTest, AStatementReportsRowMenuCopiesTheStatementWithItsVal
     window->DestroyWindow();
 }
 
+// The tree's link command: a snapshot whose collecting system is unknown gets the message and
+// no dialog; a linked snapshot's children, read again after OK, hold the collection.
 TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsTheLinkedCollectionAfterOK)
 {
     auto execute = [](const CString& statement)
