@@ -1,11 +1,13 @@
 // Plan-cache snapshots and database monitor files from the explorer list: each selected
-// one's summary record in QUSRSYS/QAUGDBPMD2 recomputed from the file's own rows.
+// one's summary record in QUSRSYS/QAUGDBPMD2 recomputed from the file's own rows, and the
+// first one's link to a job-wait collection.
 #include "ExplorerListFamilies.h"
 
 #include "Folder.h"
 #include "FolderKinds.h"
 #include "HostNames.h"
 #include "RemoteDBCommand.h"
+#include "TreeLinks.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 
@@ -36,8 +38,19 @@ void OnPCFixSummaryRecord(CVantrelListView& list, UINT)
     CRemoteDBCommand::StartThread();
 }
 
+// The first selected snapshot's or monitor's link to a job-wait collection; the list is
+// read again after OK.
+void OnPCLinkVK(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    const auto dialog = LinkVorskerDialogLink().Get();
+    if (dynamic_cast<ISqlSnapshotFolder*>(folder) && dialog && dialog(&list, folder))
+        list.ViewRefresh();
+}
+
 const ListFamilyCommand kPlanCacheRows[] = {
     {37371, 37371, "CVantrelListView::OnPCFixSummaryRecord", OnPCFixSummaryRecord},
+    {37373, 37373, "CVantrelListView::OnPCLinkVK", OnPCLinkVK},
 };
 } // namespace
 

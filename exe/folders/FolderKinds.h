@@ -84,6 +84,8 @@ public:
     virtual ~ISqlSnapshotFolder() = default;
     virtual CString GetSnapshotLibrary() = 0;
     virtual CString GetSnapshotFile() = 0;
+    // The system the data was collected on, empty when its summary record does not say.
+    virtual CString GetCollectedOnSystem() { return CString(); }
 };
 
 // An object of a host library as the host object lists show it.

@@ -5,7 +5,6 @@
 #include "FolderVorsk.h"
 #include "HostApiWrappers.h"
 #include "HostTimestamps.h"
-#include "LinkVorskerCollectionDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "RemoteDBCommand.h"
 #include "SqlPerfIds.h"
@@ -254,11 +253,3 @@ void CFolderPlanCacheCol::ExtractSnapshot(CWnd* parent)
                                    m_strCollectionStart, m_strCollectionEnd, nullptr, nullptr);
 }
 
-BOOL CFolderPlanCacheCol::LinkJobWaitCollection(CWnd* parent)
-{
-    if (!IsSnapshot())
-        return FALSE;
-    CLinkVorskerCollectionDlg dialog(m_strSystem, m_strCollectionSystem, m_strSnapshotName, m_strCollectionLib,
-                                     m_strSnapshotTable, m_strCollectionStart, m_strCollectionEnd, parent);
-    return dialog.DoModal() == IDOK;
-}

@@ -24,6 +24,7 @@ public:
     // ---- ISqlSnapshotFolder: the summary-record repair of the tree and the list ----
     CString GetSnapshotLibrary() override { return m_strCollectionLib; }
     CString GetSnapshotFile() override { return m_strSnapshotTable; }
+    CString GetCollectedOnSystem() override { return m_strCollectionSystem; }
 
     int Delete() override;
     bool CanDelete() override { return IsSnapshot(); }
@@ -45,8 +46,6 @@ public:
 
     // The extract dialog over this snapshot, then its queued statements.
     void ExtractSnapshot(CWnd* parent);
-    // The link dialog to one job-wait collection of the snapshot's period; TRUE after OK.
-    BOOL LinkJobWaitCollection(CWnd* parent);
 
     // Ends the collecting monitor jobs of an active collection; FALSE when there are none.
     BOOL EndCollection();

@@ -30,6 +30,7 @@ public:
     // ---- ISqlSnapshotFolder: the summary-record repair of the tree and the list ----
     CString GetSnapshotLibrary() override { return m_strCollectionLib; }
     CString GetSnapshotFile() override { return m_strMonitorTable; }
+    CString GetCollectedOnSystem() override { return m_strCreatedSystem; }
 
     int Delete() override;
     bool CanDelete() override { return true; }

@@ -55,6 +55,7 @@ int CFolderRAZOVCol::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
     const int result = CFolderCollection::EnableMenuItems(menu, fromTree);
     if (result)
-        EnableContextMenuItem(menu, SqlPerfIds::kSearch, fromTree || m_iSelectedCount == 1);
+        for (UINT id : {SqlPerfIds::kSearch, SqlPerfIds::kLink})
+            EnableContextMenuItem(menu, id, fromTree || m_iSelectedCount == 1);
     return result;
 }

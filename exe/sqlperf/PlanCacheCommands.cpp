@@ -4,6 +4,7 @@
 #include "FolderPlanCacheCol.h"
 #include "FolderPlanCacheSubRoot.h"
 #include "FolderRAZOVCol.h"
+#include "LinkVorskerCollectionDlg.h"
 #include "SqlPerfIds.h"
 
 CFolderPlanCache* PlanCacheRootOf(CFolder* folder)
@@ -62,7 +63,33 @@ bool RunSnapshotDialog(CFolder* folder, unsigned int command, CWnd* parent)
         snapshot->ExtractSnapshot(parent);
     else if (command == SqlPerfIds::kSearch)
         snapshot->SearchCollection(CString(), 0, CString());
-    else if (command == SqlPerfIds::kLink && snapshot->LinkJobWaitCollection(parent))
-        snapshot->SetMessage("Linked the snapshot to the Vorsker collection.", 0);
     return true;
+}
+
+bool LinkToJobWaitCollection(CWnd* parent, CFolder* folder)
+{
+    if (!CFolder::IsValidFolder(folder))
+        return false;
+    // The folder takes the new link at once, so that its children read again show it.
+    auto run = [parent](CLinkVorskerCollectionDlg&& dialog, CString& library, CString& collection)
+    {
+        if (dialog.DoModal() != IDOK)
+            return false;
+        library = dialog.m_strVKLibrary;
+        collection = dialog.m_strVKCollection;
+        return true;
+    };
+    if (auto* snapshot = dynamic_cast<CFolderPlanCacheCol*>(folder); snapshot && snapshot->IsSnapshot())
+        return run(CLinkVorskerCollectionDlg(snapshot->m_strSystem, snapshot->m_strCollectionSystem,
+                                             snapshot->m_strSnapshotName, snapshot->m_strCollectionLib,
+                                             snapshot->m_strSnapshotTable, snapshot->m_strCollectionStart,
+                                             snapshot->m_strCollectionEnd, parent),
+                   snapshot->m_strLinkLibrary, snapshot->m_strLinkCollection);
+    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder))
+        return run(CLinkVorskerCollectionDlg(monitor->m_strSystem, monitor->m_strCreatedSystem,
+                                             monitor->m_strMonitorName, monitor->m_strCollectionLib,
+                                             monitor->m_strMonitorTable, monitor->m_strCollectionStart,
+                                             monitor->m_strCollectionEnd, parent),
+                   monitor->m_strLinkLibrary, monitor->m_strLinkCollection);
+    return false;
 }

@@ -88,6 +88,15 @@ public:
     CString m_strPlanHash;
 
 protected:
+    // The four statement commands of a report list's row menu, for the rows selected in the
+    // report's data view.
+    void OnCopyStatement() { RunListStatementCommand(SqlPerfIds::kCopyStatement); }
+    void OnCopyStatementWithValues() { RunListStatementCommand(SqlPerfIds::kCopyStatementWithValues); }
+    void OnRunStatement() { RunListStatementCommand(SqlPerfIds::kRunStatement); }
+    void OnRunStatementWithValues() { RunListStatementCommand(SqlPerfIds::kRunStatementWithValues); }
+    void RunListStatementCommand(UINT command);
+    DECLARE_MESSAGE_MAP()
+
     // The menu's statement commands, enabled for the first row; shared with the monitor's.
     void EnableStatementCommands(HMENU menu, CVirtualDataManager* manager, const std::vector<int>* rows,
                                  int listFlag);

@@ -18,7 +18,6 @@ public:
     void OnCreateSnapshot() { RunRootCommand(33436); }
     void OnPlanCacheProperties() { RunRootCommand(33438); }
     void OnExtract() { RunSnapshotDialog(GetFolderAt(-1), 33099, this); }
-    void OnLink() { RunSnapshotDialog(GetFolderAt(-1), 37373, this); }
     void OnSearch() { RunSnapshotDialog(GetFolderAt(-1), 33100, this); }
     void OnEndCollections();
     ~CPlanCacheListView() override;

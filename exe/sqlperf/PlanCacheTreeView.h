@@ -19,7 +19,6 @@ public:
     void OnCreateSnapshot() { RunRootCommand(33436); }
     void OnPlanCacheProperties() { RunRootCommand(33438); }
     void OnExtract() { RunSnapshotDialog(CaretFolder(), 33099, this); }
-    void OnLink() { RunSnapshotDialog(CaretFolder(), 37373, this); }
     void OnSearch() { RunSnapshotDialog(CaretFolder(), 33100, this); }
     void OnFolderProperties() override;
     // Import and verify of the caret sub-root, run by the list view that owns it.

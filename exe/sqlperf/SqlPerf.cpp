@@ -11,6 +11,7 @@
 #include "FolderRAZOVUserReport.h"
 #include "FolderRAZOVVantrelReport.h"
 #include "PCColPropertiesSheet.h"
+#include "PlanCacheCommands.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -19,6 +20,7 @@
 #include "SQLServicesDataDefinition.h"
 #include "SqlPerfIds.h"
 #include "TableMetrics.h"
+#include "TreeLinks.h"
 #include "VantrelPCGraphView.h"
 
 namespace
@@ -79,6 +81,8 @@ void InstallFolders()
     CFolderMakers::Register(FolderRole::UserReport, SqlPerfIds::kMonitorCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderRAZOVUserReport(args.parent, args.entry); });
+    // The tree's and the explorer list's link of a snapshot or a monitor, in any component.
+    LinkVorskerDialogLink().Set(LinkToJobWaitCollection);
     RegisterExplorerViewClasses(SqlPerfIds::kPlanCacheComponentType, RUNTIME_CLASS(CPlanCacheTreeView),
                                 RUNTIME_CLASS(CPlanCacheListView));
     // The graph windows find the graph views of codes "PC" and "DB" by their class names.

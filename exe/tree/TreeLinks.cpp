@@ -26,6 +26,12 @@ bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& librar
     return true;
 }
 
+platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink()
+{
+    static platform::Hook<LinkVorskerDialog> link;
+    return link;
+}
+
 platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink()
 {
     static platform::Hook<EndSubsystemDialog> link;

@@ -54,6 +54,11 @@ bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& librar
 using EndSubsystemDialog = bool(CWnd* parent, const CString& system, const CString& subsystem, CString& command);
 platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink();
 
+// The link of a plan-cache snapshot's or SQL monitor's folder to a job-wait collection by
+// the link dialog over the parent: true after OK, when the link is on the host.
+using LinkVorskerDialog = bool(CWnd* parent, CFolder* folder);
+platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink();
+
 // The job-wait collector's start wizard for the system, library and definition, opened in
 // the main window: true when it opened.
 using StartVKCollectionWizard = bool(CWnd* view, const CString& system, const CString& library,

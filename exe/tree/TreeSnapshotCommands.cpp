@@ -1,17 +1,21 @@
 // A plan-cache snapshot's or monitor file's summary record: its system and first and last
-// entry's date and time, filled from the file's own rows through the SQL queue.
+// entry's date and time, filled from the file's own rows through the SQL queue; and its
+// link to a job-wait collection by the SQL performance's link dialog.
 #include "TreeCommandFamilies.h"
 
 #include "BusyGuard.h"
 #include "Folder.h"
 #include "FolderKinds.h"
 #include "RemoteDBCommand.h"
+#include "TreeLinks.h"
 #include "VantrelTreeView.h"
+#include "WindowRouting.h"
 
 namespace
 {
 const TreeFamilyCommand kSnapshotRows[] = {
     {37371, 37371, [](CVantrelTreeView& tree, UINT) { tree.OnPCFixSummaryRecord(); }},
+    {37373, 37373, [](CVantrelTreeView& tree, UINT) { tree.OnPCLinkVK(); }},
 };
 } // namespace
 
@@ -51,4 +55,23 @@ void CVantrelTreeView::OnPCFixSummaryRecord()
         m_strSystemName, BuildFixSummaryRecordStatement(snapshot->GetSnapshotLibrary(), snapshot->GetSnapshotFile()),
         "Fixed summary records in table QUSRSYS/QAUGDBPMD2", CRemoteDBCommand::kQueueConnection, FALSE);
     TreeCommands::StartSqlCommands(*this);
+}
+
+void CVantrelTreeView::OnPCLinkVK()
+{
+    CFolder* folder = GetSelectedFolder();
+    auto* snapshot = dynamic_cast<ISqlSnapshotFolder*>(folder);
+    const auto dialog = LinkVorskerDialogLink().Get();
+    if (!snapshot || !dialog || !BeginCommand("CVantrelTreeView::OnPCLinkVK"))
+        return;
+    if (CString(snapshot->GetCollectedOnSystem()).Trim().IsEmpty())
+    {
+        MsgBox(this,
+               "The data collection's system name is unknown.  Use the 'Fix Summary Record' option before using the "
+               "'Link Vorsker' option to determine the system the data was created on first.",
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (dialog(this, folder))
+        RefreshSelected();
 }

@@ -152,6 +152,9 @@ public:
     void OnStopCollection();
     // The selected snapshot's summary record filled from its file's rows.
     void OnPCFixSummaryRecord();
+    // The caret snapshot's or monitor's link to a job-wait collection; the folder is read
+    // again after OK.
+    void OnPCLinkVK();
     static CString BuildFixSummaryRecordStatement(const CString& library, const CString& file);
     // A file-system folder into a ZIP file of the host's IFS.
     void OnZip();

@@ -339,7 +339,7 @@ void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)
     }
     HideTips();
     CMenu menu;
-    CMenu* popup = menu.LoadMenu(CVantrelQueryDefinition::kContextMenuResourceID) ? menu.GetSubMenu(0) : nullptr;
+    CMenu* popup = menu.LoadMenu(definition->GetContextMenuResourceID()) ? menu.GetSubMenu(0) : nullptr;
     if (!popup)
     {
         VANTREL_LOG("CVantrelDataView::OnContextMenu hMenu invalid", LOG_ERROR, "CVantrelDataView::OnContextMenu");
@@ -395,9 +395,13 @@ void CVantrelDataView::OnCollectionProperties()
 
 BOOL CVantrelDataView::OpenCollectionSheet(CVantrelQueryDefinition& definition)
 {
-    // The collection sheets of the job-wait, system and disk collections, by class name.
-    const std::map<int, const char*> sheets = {
-        {1, "CVorskPropertiesSheet"}, {5, "CZYVPropertiesSheet"}, {7, "CQXColPropertiesSheet"}};
+    // The collection sheets of the job-wait, system, disk, SQL monitor and plan-cache
+    // collections, by class name.
+    const std::map<int, const char*> sheets = {{1, "CVorskPropertiesSheet"},
+                                               {5, "CZYVPropertiesSheet"},
+                                               {7, "CQXColPropertiesSheet"},
+                                               {8, "CPCColPropertiesSheet"},
+                                               {9, "CPCColPropertiesSheet"}};
     const auto sheetClass = sheets.find(definition.m_iComponentType);
     const TypedSheetFactory factory =
         sheetClass == sheets.end() ? TypedSheetFactory() : GetTypedSheetFactory(sheetClass->second);

@@ -211,11 +211,11 @@ TEST_F(PlanCacheFoldersHostTest, ASnapshotsCatalogueReportRunsOverItsTable)
         if (section->GetValue(0) != "Statement reports")
             continue;
         section->Populate();
-        // Each of the section's reports once.
+        // Each of the section's reports once: the three of the graphs and the one with values.
         std::vector<CString> names;
         for (int j = 0; j < section->GetChildCount(); ++j)
             names.push_back(section->GetChild(j)->GetValue(0));
-        EXPECT_EQ(names.size(), 3u);
+        EXPECT_EQ(names.size(), 4u);
         EXPECT_EQ(std::set<CString>(names.begin(), names.end()).size(), names.size());
         for (int j = 0; j < section->GetChildCount() && !report; ++j)
             if (dynamic_cast<CFolderPlanCacheVantrelReport*>(section->GetChild(j)) && !section->GetChild(j)->OpensGraph())

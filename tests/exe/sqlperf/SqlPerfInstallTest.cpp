@@ -11,6 +11,7 @@
 #include "PlanCacheDataDefinition.h"
 #include "ReportWindowClasses.h"
 #include "SheetFactories.h"
+#include "TreeLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,8 @@ TEST(SqlPerfInstall, TheComponentsFoldersViewsAndGraphViewsAreFoundAsTheOthersLo
     EXPECT_NE(dynamic_cast<CFolderPlanCache*>(root.get()), nullptr);
     EXPECT_TRUE(CFolderMakers::IsRegistered(FolderRole::ProductReport, "DB"));
     EXPECT_TRUE(CFolderMakers::IsRegistered(FolderRole::UserReport, "PC"));
+    // The tree's and the explorer list's link of a snapshot, in every component's views.
+    EXPECT_TRUE(LinkVorskerDialogLink().Get());
 }
 
 TEST(SqlPerfInstall, ASnapshotIsOldFromAYearOfThe365Point2425DaysOn)

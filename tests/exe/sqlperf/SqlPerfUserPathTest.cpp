@@ -18,7 +18,9 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "LinkVorskerCollectionDlg.h"
+#include "MainFrameLink.h"
 #include "ModalDialogRun.h"
+#include "ODBCDataManager.h"
 #include "PCColPropertiesSheet.h"
 #include "PCCreateSnapshotDlg.h"
 #include "PCSearchBrowseDlg.h"
@@ -29,6 +31,7 @@
 #include "PopupChooser.h"
 #include "QueueRuns.h"
 #include "RemoteDBCommand.h"
+#include "ReportIds.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "SqlPerfResourceIds.h"
@@ -89,6 +92,37 @@ protected:
                 return snapshot;
         ADD_FAILURE() << "the demo's recorded snapshot is listed";
         return nullptr;
+    }
+    // Nesquor opened down to the nightly snapshot's "Statement reports"; the names its list shows.
+    QStringList NightlyStatementReports()
+    {
+        if (!OpenNightlySnapshot())
+            return {};
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Statement reports"}, false);
+        QStringList names;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                names.clear();
+                if (!dynamic_cast<CFolderPlanCacheSection*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (CFolder::IsValidFolder(folder))
+                        names << folder->GetValue(0).Q();
+                return !names.isEmpty();
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return names;
+    }
+    // The listed name that reads as the report's once trimmed (a title token leaves its blank).
+    static QString ListedName(const QStringList& names, const QString& report)
+    {
+        for (const QString& name : names)
+            if (name.trimmed() == report)
+                return name;
+        return QString();
     }
     void ChooseFromRowMenu(int listRow, UINT command)
     {
@@ -1061,32 +1095,12 @@ TEST_F(SqlPerfUserPathTest, ALoadedReportLeavesNoBusyPaneAndHasAOneLineTitle)
 // no token of the plan filter, and the report so named opens with the snapshot's statements.
 TEST_F(SqlPerfUserPathTest, ASnapshotsStatementReportsAreListedWithoutTheirTitleTokens)
 {
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Statement reports"}, false);
+    const QStringList names = NightlyStatementReports();
     if (HasFatalFailure())
         return;
-    QStringList names;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            names.clear();
-            if (!dynamic_cast<CFolderPlanCacheSection*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (CFolder::IsValidFolder(folder))
-                    names << folder->GetValue(0).Q();
-            return !names.isEmpty();
-        },
-        30000))
-        << Logged().right(2000).toStdString();
-    QString byElapsedTime;
     for (const QString& name : names)
-    {
         EXPECT_FALSE(name.contains("<<")) << name.toStdString();
-        if (name.trimmed() == "Statements by elapsed time")
-            byElapsedTime = name;
-    }
+    const QString byElapsedTime = ListedName(names, "Statements by elapsed time");
     ASSERT_FALSE(byElapsedTime.isEmpty()) << names.join(" | ").toStdString();
     CVantrelSQLChildWnd* window = OpenListedReport(CString(byElapsedTime));
     ASSERT_NE(window, nullptr);
@@ -1097,4 +1111,163 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsStatementReportsAreListedWithoutTheirTitle
     EXPECT_EQ(definition->m_strFileName, "PCSNAP2");
     EXPECT_GT(Model(*view)->rowCount(), 0);
     window->DestroyWindow();
+}
+
+// A snapshot's statement report in its data viewer: the row menu's statement commands copy the
+// host's statement with its values put in, two rows copy nothing, and Collection opens the
+// snapshot's sheet.
+TEST_F(SqlPerfUserPathTest, AStatementReportsRowMenuCopiesTheStatementWithItsValuesAndOpensTheSnapshotsProperties)
+{
+    const QString listed = ListedName(NightlyStatementReports(), "Statements with their values");
+    ASSERT_FALSE(listed.isEmpty());
+    CVantrelSQLChildWnd* window = OpenListedReport(CString(listed));
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(view->GetDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetContextMenuResourceID(), IDR_PC_CONTEXT_MENU);
+    CODBCDataManager* manager = view->GetManager();
+    ASSERT_NE(manager, nullptr);
+    // The rows of the demo's two statements that logged values: ": H" markers and question marks.
+    auto rowOf = [&](const char* start)
+    {
+        for (int row = 0; row < Model(*view)->rowCount(); ++row)
+        {
+            CString text;
+            if (manager->GetFieldValue("SQLSTMT", text, row) && text.Left(static_cast<int>(strlen(start))) == start)
+                return row;
+        }
+        return -1;
+    };
+    const int orders = rowOf("SELECT ORDNO, TOTAL");
+    const int stock = rowOf("UPDATE APPLIB/STOCK");
+    ASSERT_GE(orders, 0);
+    ASSERT_GE(stock, 0);
+    CListCtrl& list = view->GetListCtrl();
+
+    struct Case
+    {
+        int row;
+        UINT command;
+        const char* clipboard;
+    } cases[] = {
+        {orders, SqlPerfIds::kCopyStatementWithValues,
+         "SELECT ORDNO, TOTAL FROM APPLIB/ORDERS WHERE CUSTNO = 1042 AND STATUS = 'OPEN'"},
+        {orders, SqlPerfIds::kCopyStatement, "SELECT ORDNO, TOTAL FROM APPLIB/ORDERS WHERE CUSTNO = : H AND STATUS = : H"},
+        {stock, SqlPerfIds::kCopyStatementWithValues, "UPDATE APPLIB/STOCK SET QTY = QTY - 3 WHERE ITEM = 'A-100'"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.clipboard);
+        QGuiApplication::clipboard()->setText("before the copy");
+        ListRowMouse::ClickRow(list, c.row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(c.command, &states);
+        ListRowMouse::RightClickRow(list, c.row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[SqlPerfIds::kRunStatementWithValues]) << "the row has values";
+        EXPECT_TRUE(PumpUntil([&] { return QGuiApplication::clipboard()->text() == c.clipboard; }, 15000))
+            << QGuiApplication::clipboard()->text().toStdString();
+    }
+
+    // Two rows selected: the copy gets no statement and says so in the message bar.
+    QGuiApplication::clipboard()->setText("before the copy");
+    ListRowMouse::ClickRow(list, orders);
+    ListRowMouse::ClickRow(list, stock, Qt::ControlModifier);
+    ASSERT_EQ(list.GetSelectedCount(), 2u);
+    CMainFrameLink* viewer = view->GetMainFrame();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_FALSE(viewer->ShowsMessageBarText("Unable to retrieve SQL statement(s)"));
+    PopupItemStates two;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &two);
+    ListRowMouse::RightClickRow(list, stock);
+    ASSERT_TRUE(PumpUntil([&] { return two.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
+    EXPECT_TRUE(PumpUntil([&] { return viewer->ShowsMessageBarText("Unable to retrieve SQL statement(s)"); }, 15000))
+        << "the data viewer's message bar says why nothing was copied";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before the copy");
+
+    // The row menu's Properties > Collection opens the snapshot's own properties sheet.
+    ListRowMouse::ClickRow(list, orders);
+    PopupItemStates collection;
+    ChooseFromPopupWhenShown(ID_PROPERTIES_COLLECTION, &collection);
+    ListRowMouse::RightClickRow(list, orders);
+    ASSERT_TRUE(PumpUntil([&] { return collection.enabled.count(ID_PROPERTIES_COLLECTION) > 0; }, 15000));
+    CPCColPropertiesSheet* sheet = ShownPropertiesWithFacts();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_pageGeneral.m_strLibraryTable, "SQLPERF/PCSNAP2");
+    EXPECT_GT(TextToInt(Fact(*sheet, "Statements run")), 0);
+    window->DestroyWindow();
+}
+
+// The tree's link command: a snapshot whose collecting system is unknown gets the message and
+// no dialog; a linked snapshot's children, read again after OK, hold the collection.
+TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsTheLinkedCollectionAfterOK)
+{
+    auto execute = [](const CString& statement)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
+    };
+    // Last year's snapshot without the system its summary record names.
+    ASSERT_TRUE(execute("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = '' WHERE SAVED00001 = 'PCOLD1'"));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_FALSE(ChildNamed({"Nesquor", "Plan cache snapshots"}, "LAST YEAR").isEmpty());
+    const std::vector<QString> lastYear = {"Nesquor", "Plan cache snapshots", "Last year"};
+    const std::vector<QString> nightly = {"Nesquor", "Plan cache snapshots", "Nightly plan cache"};
+    const size_t textsBefore = m_window->GetMessageBarTexts().size();
+    const bool askedWithoutSystem = AnswerModalDuring<CLinkVorskerCollectionDlg>(
+        [](CLinkVorskerCollectionDlg&) {},
+        [&]
+        {
+            Open(lastYear, false);
+            ChooseFromPopupWhenShown(SqlPerfIds::kLink);
+            RightClickTreeItem(lastYear);
+            PumpUntil(
+                [&]
+                {
+                    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+                    for (size_t i = std::min(textsBefore, texts.size()); i < texts.size(); ++i)
+                        if (texts[i].Find("The data collection's system name is unknown.") >= 0)
+                            return true;
+                    return false;
+                },
+                15000);
+        });
+    EXPECT_FALSE(askedWithoutSystem) << "no link dialog opens without the collecting system";
+    bool said = false;
+    for (const CString& text : m_window->GetMessageBarTexts())
+        said = said || text.Find("Use the 'Fix Summary Record' option before using the 'Link Vorsker' option") >= 0;
+    EXPECT_TRUE(said);
+    ASSERT_TRUE(execute("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = (SELECT MAX(QQSYS) FROM SQLPERF/PCOLD1) WHERE "
+                        "SAVED00001 = 'PCOLD1'"));
+
+    // The nightly snapshot linked from its tree item: its children, read again, hold the collection.
+    CString collection;
+    const bool shown = AnswerModalDuring<CLinkVorskerCollectionDlg>(
+        [&](CLinkVorskerCollectionDlg& dialog)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return dialog.m_list.GetItemCount() > 0; }, 30000));
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            ClickDialogControl(dialog, IDC_PCL_MATCH);
+            ASSERT_TRUE(PumpUntil([&] { return !dialog.m_strQROHashes.IsEmpty(); }, 30000));
+            collection = dialog.m_strVKCollection;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            Open(nightly, false);
+            ChooseFromPopupWhenShown(SqlPerfIds::kLink);
+            RightClickTreeItem(nightly);
+        });
+    ASSERT_TRUE(shown) << "the tree item's menu opens the link dialog";
+    ASSERT_FALSE(collection.IsEmpty());
+    EXPECT_FALSE(ChildNamed(nightly, collection.MakeUpper()).isEmpty())
+        << "the snapshot's children show the linked collection";
 }
