@@ -217,7 +217,7 @@ TEST_F(SectionHostTest, MemberFunctionsAnswerFromTheMembersState)
     for (size_t row = 0; row < pieces.rows.size(); ++row)
         values.push_back(pieces.Value(row, "ID").Trim() + ":" + pieces.Value(row, "VAL"));
     EXPECT_EQ(values, (std::vector<CString>{"1:A", "2:B", "3:", "4:C"}));
-    EXPECT_EQ(Query("SELECT COUNT(*) AS N FROM QZKMGUI/QAZKMOT").Value(0, "N").Trim(), "5")
+    EXPECT_EQ(Query("SELECT COUNT(*) AS N FROM QZKMGUI/QAZKMOT").Value(0, "N").Trim(), "8")
         << "the server library's reference tables hold rows";
 }
 

@@ -252,7 +252,14 @@ TEST_F(FrameCommandsTest, TheWindowMenuListsNinetyEightWindowsThenTheWindowsDial
 
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_DATAVIEWER));
-    CMenu* window = menu.GetSubMenu(3);
+    CMenu* window = nullptr;
+    for (int i = 0; i < menu.GetMenuItemCount() && !window; ++i)
+    {
+        CString title;
+        menu.GetMenuString(static_cast<UINT>(i), title, MF_BYPOSITION);
+        if (title == "&Window")
+            window = menu.GetSubMenu(i);
+    }
     ASSERT_TRUE(window);
     frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(window->GetSafeHmenu()), 0);
     int windows = 0;
