@@ -1,6 +1,7 @@
 #include "SWIntervalGeneralInfo.h"
 
 #include "TextHelpers.h"
+#include "VorskDataDefinition.h"
 
 namespace
 {
@@ -252,4 +253,19 @@ CString FormatJobThreadText(const CString& job, const CString& threadID, const C
     if (!threadID.IsEmpty())
         text += ": " + (threadID.GetLength() == 16 ? threadID.Right(8) : threadID);
     return text;
+}
+
+CString BuildClientTaskCountStatement(const CString& clientJob, const CString& clientThread, const CString& member,
+                                      bool summarized)
+{
+    if (!IsHexDigits(clientThread))
+        return CString();
+    CString number = clientJob.GetLength() > 6 && clientJob.Find('/') == 6 ? clientJob.Left(6) : clientJob;
+    number.Replace("'", "''");
+    const CString like = " WHERE TDEJOBNAME LIKE '%" + number + "%' ESCAPE '\\'";
+    if (summarized)
+        return "SELECT TASKCOUNT, TDEJOBNAME FROM <<LIBNAME>>/QAZKMVKTL_" + member + like + " AND THREADID = '" +
+               clientThread + "'";
+    return "SELECT TASKCOUNT, TDEJOBNAME FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>>" + like +
+           " AND CHAR(HEX(THREADID)) = '" + clientThread + "'" + " FETCH FIRST 1 ROWS ONLY";
 }

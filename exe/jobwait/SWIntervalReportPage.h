@@ -32,6 +32,9 @@ public:
     static constexpr UINT kQROHashMenu = 6356;
     static constexpr UINT kQROHashAndPlanIDMenu = 6354;
     static constexpr UINT kPlanIDMenu = 6355;
+    static constexpr UINT kJobButton = 1114;
+    static constexpr UINT kHolderButton = 2482;
+    static constexpr UINT kWaitObjectButton = 1168;
 
     // From the parent definition alone (a sheet opened without a data manager).
     CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);
@@ -76,7 +79,18 @@ public:
                                        const CString& planID);
     // A hash of eight zeros and eight digits copies as its last eight.
     static CString QROHashCopyText(const CString& hash);
+    // The drill-down buttons' menus: the thread's, its holder's, its wait object's and its
+    // SQL client's reports; a chosen entry arrives as a command afterwards.
+    void OnJobDrillDown();
+    void OnHolderDrillDown();
+    void OnWaitObjectDrillDown();
     void OnSQLClientDrillDown();
+    // The entry of the last drill-down menu; without one the loading text.
+    void OnDrillDownReport(UINT nID);
+    // A knowledge-base document of what the page shows.
+    void OnSaveToKB() override;
+    // The document's description: page, job, collection, interval and wait.
+    CString BuildKBDescription() const;
     void OnCopyQROHash();
     void OnCopyQROHashAndPlanID();
     void OnCopyPlanID();
@@ -111,6 +125,7 @@ protected:
     void OnPreviousActive() { GotoPreviousActiveInterval(); }
     void OnSQLOptionChanged();
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnUpdateSaveToKB(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -118,6 +133,13 @@ private:
     BOOL StepInterval(bool bNext);
     // Shows a message in the page's line (kind 0 error, 1 information).
     void ShowMessage(const CString& text, int kind);
+    // The catalogue's drill-down graphs of the definition's thread, from the first id, at
+    // the cursor; the holder's menu also lists the holder reports.
+    void ShowDrillDownMenu(UINT nBase, bool bHolderReports);
+    // The loading text, TRUE, while the page is busy or its sheet is gone.
+    bool RefuseWhileBusy();
+    // The client job's task count from the collection; FALSE when none was found.
+    BOOL LookupClientTaskCount(CSWIntervalReportPropSheet& sheet);
     // The text on the clipboard, reported in the message line.
     void CopyToClipboard(const CString& text);
 };

@@ -468,6 +468,8 @@ void CSWIntervalReportPropSheet::ReadRow(CWnd* pPage)
         m_bClientFromHolder = false;
     }
     m_strClientJobDesc = FormatJobThreadText(m_strClientJob, m_strClientThread, CString());
+    // Looked up from the collection when a drill-down first needs it.
+    m_strClientTaskCount.Empty();
     if (m_bJobWaitData)
     {
         m_strQROHash = Field("QRO_HASH");

@@ -96,7 +96,7 @@ public:
     CString m_strWaitEnumDesc;
     CString m_strStatus, m_strFunction, m_strSubsystem;
     bool m_bClientFromHolder = false;
-    CString m_strClientJobDesc, m_strClientJob, m_strClientThread;
+    CString m_strClientJobDesc, m_strClientJob, m_strClientThread, m_strClientTaskCount;
     CString m_strQROHash, m_strPlanID;
     CString m_strJobTypeText, m_strJBTHAC, m_strJBTHCT, m_strJBTNAME;
     CString m_strTempStorage;

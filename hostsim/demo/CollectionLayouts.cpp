@@ -407,7 +407,7 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"JOBSBS", "CHAR(10)", "subsystem"},
         {"JOBFNCTN", "CHAR(10)", "function the job runs"},
         {"JOBSTATUS", "CHAR(4)", "job status"},
-        {"CLIENTJOBN", "CHAR(26)", "client job served, blank when none"},
+        {"CLIENTJOBN", "CHAR(28)", "client job served (number/user/name), blank when none"},
         {"CLIENTTHD", "CHAR(8) FOR BIT DATA", "client thread served"},
         {"CURNUMACTG", "INTEGER", "activation groups"},
         {"CURNUMACT", "INTEGER", "program activations"},

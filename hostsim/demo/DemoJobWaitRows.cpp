@@ -368,7 +368,7 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"JOBSBS", std::string(server ? "QUSRWRK" : batch ? "QBATCH" : "QINTER")},
                        {"JOBFNCTN", std::string(server ? "QZDASOINIT" : batch ? "ORDPGM" : "ORDMENU")},
                        {"JOBSTATUS", std::string(thread.holder ? "LCKW" : thread.waitBucket == 11 ? "JRNW" : "RUN")},
-                       {"CLIENTJOBN", std::string(server ? "QPADEV0001USER3     041500" : "")},
+                       {"CLIENTJOBN", std::string(server ? "041500/USER3/QPADEV0001" : "")},
                        {"CLIENTTHD", Bytes8(server ? 1 : 0)},
                        {"CURNUMACTG", int64_t{3} + static_cast<int64_t>(t % 4)},
                        {"CURNUMACT", int64_t{12} + static_cast<int64_t>(t % 7)}};

@@ -124,7 +124,7 @@ TEST_F(IntervalSheetHostTest, TheHolderAndTheClientOfAThreadComeFromTheirOwnRows
     std::unique_ptr<CVorskDataDefinition> server = Thread("1000", "3");
     std::unique_ptr<CSWIntervalReportPropSheet> served = Sheet(*server);
     ASSERT_NE(served, nullptr);
-    EXPECT_EQ(served->m_strClientJob, "QPADEV0001USER3     041500");
+    EXPECT_EQ(served->m_strClientJob, "041500/USER3/QPADEV0001");
     EXPECT_EQ(served->m_strClientJobDesc, "QPADEV0001 / USER3 / 041500: 00000001");
     EXPECT_FALSE(served->m_bClientFromHolder);
     EXPECT_EQ(served->m_strFunction, "QZDASOINIT");
@@ -345,6 +345,42 @@ TEST(IntervalGeneralInfo, StatusTextsExplainTheJobAndThreadStatus)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CSWIntervalReportPage::ExplainThreadStatus(c.status, describe), c.text) << c.status;
+}
+
+TEST(IntervalGeneralInfo, TheClientJobsLookupSearchesItsJobNumberWithQuotedTextsAndHexThreadsOnly)
+{
+    const CString where = " WHERE TDEJOBNAME LIKE '%";
+    const CString detail = "SELECT TASKCOUNT, TDEJOBNAME FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>>" + where;
+    const struct
+    {
+        const char* job;
+        const char* thread;
+        bool summarized;
+        CString sql;
+    } cases[] = {
+        // number/user/name: the job number.
+        {"041500/USER3/QPADEV0001", "0000000000000001", false,
+         detail + "041500%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '0000000000000001' FETCH FIRST 1 ROWS ONLY"},
+        // A first "/" elsewhere, or none: the whole name.
+        {"04150/USER3/QPADEV0001", "00000000000000AB", false,
+         detail + "04150/USER3/QPADEV0001%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '00000000000000AB' FETCH FIRST "
+                  "1 ROWS ONLY"},
+        {"041500", "1", false, detail + "041500%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '1' FETCH FIRST 1 ROWS ONLY"},
+        // A host text's apostrophes are doubled.
+        {"O'BRIEN   USER      000001", "0000000000000001", false,
+         detail + "O''BRIEN   USER      000001%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '0000000000000001' FETCH "
+                  "FIRST 1 ROWS ONLY"},
+        {"041500/USER3/QPADEV0001", "0000000000000001", true,
+         "SELECT TASKCOUNT, TDEJOBNAME FROM <<LIBNAME>>/QAZKMVKTL_VKCOL01" + where +
+             "041500%' ESCAPE '\\' AND THREADID = '0000000000000001'"},
+        // A thread that is not hexadecimal digits builds nothing.
+        {"041500/USER3/QPADEV0001", "00' OR 1=1 --", false, CString()},
+        {"041500/USER3/QPADEV0001", "", false, CString()},
+        {"041500/USER3/QPADEV0001", "GHIJ", true, CString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildClientTaskCountStatement(c.job, c.thread, "VKCOL01", c.summarized), c.sql)
+            << c.job << " " << c.thread;
 }
 
 TEST(IntervalGeneralInfo, TheSQLClientFieldShowsAndCopiesTheChosenPlanIdentifiers)

@@ -11,7 +11,10 @@
 
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "GraphDefinitions.h"
 #include "JobWait.h"
+#include "JobWaitIds.h"
+#include "JobWaitLinks.h"
 #include "ListCtrlView.h"
 #include "NumberText.h"
 #include "VKCallStackProcNameDlg.h"
@@ -36,6 +39,7 @@
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -566,4 +570,145 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIden
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyQROHashAndPlanID), copiedHash + ", " + plan);
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyQROHash), copiedHash);
     EXPECT_EQ(copyByRightClick(CSWIntervalReportPage::kCopyPlanID), plan);
+}
+
+TEST_F(IntervalSheetUserPathTest, TheJobAndHolderButtonsMenusOpenTheThreadsAndTheHoldersReports)
+{
+    // The graphs the menus open, as the program installs them.
+    InstallGraphDefinitions();
+    std::vector<std::unique_ptr<CVorskDataDefinition>> opened;
+    SetJobWaitReportOpener(
+        [&opened](CVorskDataDefinition* definition)
+        {
+            opened.emplace_back(definition);
+            return TRUE;
+        });
+    struct OpenerReset
+    {
+        ~OpenerReset() { SetJobWaitReportOpener(nullptr); }
+    } reset;
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
+                                 "T");
+    const CString holder = First("SELECT HTASKCNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + waiter,
+                                 "HTASKCNT");
+    const int row = FirstIntervalRowOf(*table, waiter);
+    ASSERT_GE(row, 0) << waiter.ToStdString();
+    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
+                                       [&](Sheet& shown)
+                                       { return shown.m_strTaskCount == waiter && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+
+    // A left click on a drill-down button, a graph of its catalogue menu, and the report the
+    // menu's command opens; its rows, run on the host, are those of the task.
+    constexpr UINT kSignature = 6;
+    auto drillDown = [&](UINT button, UINT command) -> CVorskDataDefinition*
+    {
+        const size_t before = opened.size();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        CWnd* control = page.GetDlgItem(button);
+        EXPECT_TRUE(control && control->IsWindowVisible()) << button;
+        if (!control)
+            return nullptr;
+        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+        EXPECT_TRUE(PumpUntil([&] { return opened.size() > before; }, 30000))
+            << button << " " << page.m_strLastMessage.ToStdString();
+        EXPECT_TRUE(states.enabled[command]) << "the menu offers " << command;
+        return opened.size() > before ? opened.back().get() : nullptr;
+    };
+    auto rowsOfTask = [&](CVorskDataDefinition& report, const CString& task)
+    {
+        // As the report's window runs it: its parameters filled in, then the statement.
+        ASSERT_TRUE(report.PrepareDefinition());
+        CODBCDataManager manager(&report, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().ToStdString() << " " << report.m_strSQL.ToStdString();
+        ASSERT_GT(manager.GetRecordCount(), 0) << report.m_strSQL.ToStdString();
+        for (long r = 0; r < manager.GetRecordCount(); ++r)
+        {
+            CString value;
+            manager.GetFieldValue("TASKCOUNT", value, r);
+            EXPECT_EQ(value.Trim(), task) << r;
+        }
+    };
+
+    CVorskDataDefinition* job = drillDown(CSWIntervalReportPage::kJobButton, kThreadGraphBase + kSignature);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->m_strTaskCount, waiter);
+    EXPECT_EQ(job->m_strSelectedInterval, "1");
+    rowsOfTask(*job, waiter);
+
+    CVorskDataDefinition* held = drillDown(CSWIntervalReportPage::kHolderButton, kHolderGraphBase + kSignature);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->m_strTaskCount, holder) << "the holder's graph";
+    rowsOfTask(*held, holder);
+    // The holder's menu also lists the holder reports of the collection's kind.
+    CVorskDataDefinition* holderReport = drillDown(CSWIntervalReportPage::kHolderButton, kHolderReportBase + 40);
+    ASSERT_NE(holderReport, nullptr);
+    EXPECT_EQ(holderReport->m_strReportDesc, "Holder by interval for interval 1");
+
+    // A command that comes without its menu (a click between) opens nothing.
+    QTest::mouseClick(page.GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    const size_t before = opened.size();
+    page.SendMessage(WM_COMMAND, kThreadGraphBase + kSignature, 0);
+    EXPECT_EQ(opened.size(), before);
+    EXPECT_EQ(page.m_strLastMessage, CSWIntervalReportPage::kLoadingText);
+}
+
+TEST_F(IntervalSheetUserPathTest, TheSQLClientJobsMenuFindsTheClientsTaskAndOpensItsReports)
+{
+    std::vector<std::unique_ptr<CVorskDataDefinition>> opened;
+    SetJobWaitReportOpener(
+        [&opened](CVorskDataDefinition* definition)
+        {
+            opened.emplace_back(definition);
+            return TRUE;
+        });
+    struct OpenerReset
+    {
+        ~OpenerReset() { SetJobWaitReportOpener(nullptr); }
+    } reset;
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(T.TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE T JOIN VKDATA1/QAPYVKPRC P ON "
+                               "P.INTERVAL = T.INTERVAL AND P.TASKCOUNT = T.ITASKCOUNT WHERE T.INTERVAL = 1 AND "
+                               "P.CLIENTJOBN <> ''",
+                               "T");
+    // The client's own thread in the collection, looked up directly.
+    const CString where = " FROM VKDATA1/QAPYVKPRC P JOIN VKDATA1/QAPYVKTDE T ON P.INTERVAL = T.INTERVAL AND "
+                          "P.TASKCOUNT = T.ITASKCOUNT WHERE T.INTERVAL = 1 AND T.TASKCOUNT = " + task;
+    const CString clientJob = First("SELECT TRIM(P.CLIENTJOBN) AS J" + where, "J");
+    const CString clientThread = First("SELECT CHAR(HEX(P.CLIENTTHD)) AS H" + where, "H");
+    const CString client = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                                 "TDEJOBNAME LIKE '%" + clientJob.Left(6) + "%' AND CHAR(HEX(THREADID)) = '" +
+                                     clientThread + "'",
+                                 "T");
+    ASSERT_FALSE(client.IsEmpty()) << clientJob.ToStdString();
+    const int row = FirstIntervalRowOf(*table, task);
+    ASSERT_GE(row, 0) << task.ToStdString();
+    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
+                                       [&](Sheet& shown)
+                                       { return shown.m_strTaskCount == task && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    ASSERT_EQ(sheet->m_strSQLOption, "Client job:");
+    CWnd* button = page.GetDlgItem(CSWIntervalReportPage::kSQLClientButton);
+    ASSERT_TRUE(button && button->IsWindowVisible());
+
+    // A right click on the client's button: its thread graphs, and the one chosen is the client's.
+    PopupItemStates states;
+    const UINT command = kThreadGraphBase + 6;
+    ChooseFromPopupWhenShown(command, &states);
+    QWidget* widget = button->GetWidget();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), widget->rect().center()));
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000)) << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(sheet->m_strClientTaskCount, client);
+    EXPECT_EQ(opened.back()->m_strTaskCount, client);
+    EXPECT_EQ(opened.back()->m_strSelectedInterval, "1");
 }
