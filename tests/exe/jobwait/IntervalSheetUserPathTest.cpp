@@ -12,6 +12,10 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "GraphDefinitions.h"
+#include "GraphKnowledgeBase.h"
+#include "SystemCache.h"
+#include "UiIds.h"
+#include "VantrelDlg.h"
 #include "JobWait.h"
 #include "JobWaitIds.h"
 #include "JobWaitLinks.h"
@@ -711,4 +715,81 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientJobsMenuFindsTheClientsTaskAndOpen
     EXPECT_EQ(sheet->m_strClientTaskCount, client);
     EXPECT_EQ(opened.back()->m_strTaskCount, client);
     EXPECT_EQ(opened.back()->m_strSelectedInterval, "1");
+}
+
+TEST_F(IntervalSheetUserPathTest, ThePagesMenuSavesAKnowledgeBaseDocumentOfTheThreadsInterval)
+{
+    std::vector<CKBDocInfo> documents;
+    std::vector<CWnd*> owners;
+    struct KnowledgeBaseReset
+    {
+        ~KnowledgeBaseReset()
+        {
+            CVantrelDlg::SetKnowledgeBaseAvailable(false);
+            RegisterKBDocumentOpener(KBDocumentOpener());
+        }
+    } reset;
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
+                                 "T");
+    const int row = FirstIntervalRowOf(*table, waiter);
+    ASSERT_GE(row, 0);
+    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
+                                       [&](Sheet& shown)
+                                       { return shown.m_strTaskCount == waiter && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    // A right click on the page away from its controls: the page's own menu.
+    auto chooseFromPageMenu = [&](PopupItemStates& states)
+    {
+        ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+        // Right of the job's button, where a primary thread's page has no button.
+        QWidget* field = page.GetDlgItem(CSWIntervalReportPage::kJobButton)->GetWidget();
+        const QPoint free(field->geometry().right() + 8, field->geometry().center().y());
+        QWidget* widget = page.GetWidget();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), free));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 15000));
+    };
+    // Without the knowledge base the command is greyed.
+    PopupItemStates greyed;
+    chooseFromPageMenu(greyed);
+    EXPECT_FALSE(greyed.enabled[ID_SAVE_TO_KB]);
+
+    CVantrelDlg::SetKnowledgeBaseAvailable(true);
+    RegisterKBDocumentOpener(
+        [&](CWnd* owner, const CKBDocInfo& info)
+        {
+            owners.push_back(owner);
+            documents.push_back(info);
+        });
+    PopupItemStates offered;
+    chooseFromPageMenu(offered);
+    EXPECT_TRUE(offered.enabled[ID_SAVE_TO_KB]);
+    ASSERT_TRUE(PumpUntil([&] { return !documents.empty(); }, 15000)) << page.m_strLastMessage.ToStdString();
+    const CKBDocInfo& document = documents.front();
+    EXPECT_EQ(owners.front(), &page);
+    const CString system = sheet->m_pParentQD->m_strSystemName;
+    EXPECT_EQ(document.m_strSystemName.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(document.m_strDefaultSystem, CSystemCache::GetDefaultSystem(FALSE));
+    EXPECT_EQ(document.m_strLibrary, "VKDATA1");
+    EXPECT_EQ(document.m_strCollection, FirstMember());
+    EXPECT_EQ(document.m_strCreatedOnVRM, sheet->m_strReportVRM);
+    EXPECT_EQ(document.m_strTaskCount, waiter);
+    EXPECT_EQ(document.m_strInterval, "1");
+    EXPECT_EQ(document.m_strJob, sheet->m_strJobName);
+    EXPECT_EQ(document.m_strBlockingWaitCode, IntToString(sheet->m_iWaitEnum));
+    EXPECT_NE(sheet->m_iWaitEnum, 0) << "a waiting thread";
+    EXPECT_EQ(document.m_strBlockingBucket, IntToString(sheet->m_iBucketNumber));
+    EXPECT_EQ(document.m_strDescription,
+              "Call stack for job " + sheet->m_strJobName + "\r\nSystem: " + system +
+                  ", Collection: VKDATA1/" + FirstMember() + " (" + sheet->m_strReportVRM + ")\r\nTaskcount: " +
+                  waiter + ", Interval: 1, " + sheet->m_strStartTime + "\r\nCurrent or last wait: " +
+                  sheet->m_strCurrentWait + ", bucket: " + IntToString(sheet->m_iBucketNumber) + ", duration: " +
+                  sheet->m_strWaitDuration + "\r\n");
+    // The page is on the clipboard, ready to paste into the document.
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_FALSE(page.IsBusy());
 }
