@@ -119,8 +119,10 @@ CString SystemCollectionStatement(const CIntervalStatementOptions& o)
     const CString time = "'20' || SUBSTR(QMI.DTETIM, 1, 2) || '-' || SUBSTR(QMI.DTETIM, 3, 2) || '-' || "
                          "SUBSTR(QMI.DTETIM, 5, 2) || '-' || SUBSTR(QMI.DTETIM, 7, 2) || '.' || "
                          "SUBSTR(QMI.DTETIM, 9, 2) || '.' || SUBSTR(QMI.DTETIM, 11, 2) || '.000000'   AS STARTTIME, ";
+    // The wait-only rows take the interval's end from the system file: a bare DTETIM would
+    // name the group file's column too.
     CString waitTime = time;
-    waitTime.Replace("QMI.DTETIM", "DTETIM");
+    waitTime.Replace("QMI.DTETIM", "QSY.DTETIM");
     CStatementText s;
     s << "WITH JOBINFO AS (";
     s.Join("SELECT MAX(CASE WHEN JBTYPE = 'V' THEN JBNAME ELSE TRIM(JBNAME) || ' / ' || TRIM(JBUSER) || ' / ' || "

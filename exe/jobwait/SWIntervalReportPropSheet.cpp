@@ -1,5 +1,7 @@
 #include "SWIntervalReportPropSheet.h"
 
+#include "SheetFactories.h"
+
 #include "AppLog.h"
 #include "CSpinButtonCtrl.h"
 #include "CodeTextLookups.h"
@@ -653,4 +655,18 @@ void CSWIntervalReportPropSheet::Install()
                                                   request.nStartPage, request.pSelectedRows,
                                                   request.strStartPageTitle, request.hMainFrame);
         });
+    // By name: a system collection's definition and the bookmarks open it so.
+    RegisterTypedSheetFactory(kClassName,
+                              [](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  if (!request.m_pDefinition)
+                                      return nullptr;
+                                  if (auto* manager = dynamic_cast<CODBCDataManager*>(request.m_pDataManager))
+                                      return new CSWIntervalReportPropSheet(request.m_strObject, owner, manager,
+                                                                            request.m_nStartPage, nullptr, CString(),
+                                                                            nullptr);
+                                  return new CSWIntervalReportPropSheet(
+                                      request.m_strObject, owner, request.m_pDefinition->CreateNewDefinition(),
+                                      request.m_nStartPage, nullptr, CString(), nullptr);
+                              });
 }

@@ -12,6 +12,7 @@
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "VorskDataDefinition.h"
+#include "ZYVDataDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,35 @@ TEST_F(IntervalSheetHostTest, TheStatementVariantsRunOnTheHost)
     EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
     EXPECT_EQ(sheet->m_strTaskCount, "1001");
     EXPECT_EQ(sheet->m_strInterval, "3");
+}
+
+TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithItsOwnRow)
+{
+    // A job of the running system collection, as its report row leaves the definition.
+    const CString member = RunningCollection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString where = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND JBTYPE <> 'V'";
+    const CString tde = First("SELECT MIN(CHAR(HEX(JBTDE))) AS T" + where, "T");
+    ASSERT_FALSE(tde.IsEmpty());
+    auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
+    definition->SetOwnerWnd(m_window.get());
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    definition->m_strReportCategory = "SUM";
+    definition->m_strSelectedInterval = "1";
+    definition->SetTDE(tde);
+    // The sheet reaches the definition's TDE and job through the interface it shares with the graph views.
+    ISystemCollectionDefinition* system = definition.get();
+    EXPECT_EQ(system->GetTDE(), "'" + tde + "'");
+    std::unique_ptr<CPropertySheet> made(
+        definition->CreateReportPropSheet(m_window.get(), nullptr, 0, "1", nullptr, CString(), nullptr));
+    auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->m_bJobWaitData);
+    EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, "1");
+    const CString job = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND CHAR(HEX(JBTDE)) = '" + tde + "'";
+    EXPECT_EQ(sheet->m_strCurrentUser, First("SELECT JBCUSR" + job, "JBCUSR"));
+    EXPECT_EQ(sheet->m_strPool, First("SELECT CHAR(JBPOOL) AS P" + job, "P"));
 }
 } // namespace
 
