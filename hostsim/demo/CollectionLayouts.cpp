@@ -404,7 +404,7 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"MODEL", "CHAR(4)", "LIC, PASE, ILE or OPM"},
         {"PGMNAM", "CHAR(30)", "program or service program"},
         {"MODNAME", "CHAR(30)", "module"},
-        {"PROCNAME", "VARCHAR(256)", "procedure"},
+        {"PROCNAME", "VARCHAR(1000)", "procedure"},
         {"PROCSTRADR", "CHAR(8) FOR BIT DATA", "first address of the procedure"},
         {"PROCENDADR", "CHAR(8) FOR BIT DATA", "last address of the procedure"},
     }},

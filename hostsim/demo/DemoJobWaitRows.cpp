@@ -21,6 +21,18 @@ struct Procedure
     const char* name;
 };
 
+// A procedure of the database server whose name (600 characters) runs past the 256 a
+// stack entry holds: the rest travels in the user space's long-name records.
+constexpr const char kLongProcedureName[] =
+    "PrepareStatement<QSQ::ParameterMarker01,QSQ::HostVariable>::PrepareStatement<QSQ::Paramete"
+    "rMarker02,QSQ::HostVariable>::PrepareStatement<QSQ::ParameterMarker03,QSQ::HostVariable>::"
+    "PrepareStatement<QSQ::ParameterMarker04,QSQ::HostVariable>::PrepareStatement<QSQ::Paramete"
+    "rMarker05,QSQ::HostVariable>::PrepareStatement<QSQ::ParameterMarker06,QSQ::HostVariable>::"
+    "PrepareStatement<QSQ::ParameterMarker07,QSQ::HostVariable>::PrepareStatement<QSQ::Paramete"
+    "rMarker08,QSQ::HostVariable>::PrepareStatement<QSQ::ParameterMarker09,QSQ::HostVariable>::"
+    "PrepareStatement<QSQ::ParameterMarker10,QSQ::HostVariabind()";
+static_assert(sizeof kLongProcedureName == 601, "the long name is 600 characters");
+
 // The procedures the stacks' levels resolve to, by index.
 const Procedure kProcedures[] = {
     {"LIC", "", "", "RmslLockManager::waitForLock"},
@@ -35,6 +47,7 @@ const Procedure kProcedures[] = {
     {"ILE", "QZDASOINIT", "QZDASOINIT", "ServeRequest"},
     {"LIC", "", "", "TaskDispatcher::idle"},
     {"ILE", "JRNPGM", "JRNMOD", "WriteJournal"},
+    {"ILE", "QSQPREP", "QSQPREP", kLongProcedureName},
 };
 constexpr int kProcedureCount = static_cast<int>(sizeof kProcedures / sizeof *kProcedures);
 
@@ -111,7 +124,7 @@ std::vector<DemoJobWaitThread> BusyThreads()
     const DemoWaitObject queue{"ORDQ", "APPLIB", "0A01", "0002"};
     std::vector<DemoJobWaitThread> threads = {
         {1000, 1000, "P", JobKey("QZDASOINIT", "QUSER", "041234"), 1, "APPUSER1", 2, 20, 20, 1, 7, 0,
-         {1, 5, 4, 9, 6, 7, 8}, orders},
+         {1, 12, 5, 4, 9, 6, 7, 8}, orders},
         {1001, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 2, "APPUSER1", 2, 20, 20, 1, 28, 0,
          {3, 4, 9, 8}, queue},
         // Starts in the fourth interval and is not sampled in the sixth and seventh.

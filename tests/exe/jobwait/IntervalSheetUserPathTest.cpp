@@ -329,7 +329,8 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
             EXPECT_EQ(list.GetItemText(row, 0), PadLeftZeros(IntToString(level), 3)) << "the level keeps its number";
             EXPECT_EQ(list.GetItemText(row, 1), model == "PASE" ? CString("PASE") : model);
             EXPECT_EQ(list.GetItemText(row, 2), First("SELECT PGMNAM" + where, "PGMNAM"));
-            EXPECT_EQ(list.GetItemText(row, 4), First("SELECT PROCNAME" + where, "PROCNAME"));
+            // A row holds a procedure's first 256 characters.
+            EXPECT_EQ(list.GetItemText(row, 4), First("SELECT PROCNAME" + where, "PROCNAME").Left(256));
             const CString offset = stack.Mid((level - 1) * 64 + 16, 8);
             EXPECT_EQ(list.GetItemText(row, 5), offset);
             EXPECT_EQ(list.GetItemText(row, 6), model == "LIC" ? HexToDecimalString(offset, 0) : CString());
@@ -369,7 +370,15 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
     ChooseFromPopupWhenShown(CVKCallStackListCtrl::kDisplayProcName, &states);
     ListRowMouse::RightClickRow(list, 1);
     ASSERT_TRUE(PumpUntil([&] { return list.GetProcNameDlg() && list.GetProcNameDlg()->IsWindowVisible(); }, 15000));
-    EXPECT_EQ(list.GetProcNameDlg()->GetProcName(), list.GetItemText(1, 4));
+    // The second level's name runs past what a row holds: the window shows it whole.
+    const CString named = " FROM VKDATA1/QAPYVKPROC WHERE HEX(TBTADDR) = '" + stack.Mid(64 + 48, 16) + "'";
+    ASSERT_EQ(First("SELECT LENGTH(PROCNAME) AS N" + named, "N"), "600");
+    // Read in pieces a short text field holds.
+    CString longName;
+    for (int from = 1; from <= 600; from += 200)
+        longName += First("SELECT SUBSTR(PROCNAME, " + IntToString(from) + ", 200) AS P" + named, "P");
+    EXPECT_EQ(list.GetItemText(1, 4), longName.Left(256));
+    EXPECT_EQ(list.GetProcNameDlg()->GetProcName(), longName);
     EXPECT_FALSE(states.enabled[CVKCallStackListCtrl::kLookupProgram]) << "the lookup is for internal mode only";
     // The window follows the selection.
     ListRowMouse::ClickRow(list, 2);
