@@ -156,6 +156,12 @@ void CSWIntervalReportPropSheet::SetTaskCount(CString strTaskCount)
     m_strTaskCount = strTaskCount;
 }
 
+bool CSWIntervalReportPropSheet::IsCollectionFlagSet(const CString& flags, int position)
+{
+    // A flag counts only when the text reaches one character past it.
+    return flags.GetLength() >= position + 2 && flags[position] == '1';
+}
+
 void CSWIntervalReportPropSheet::AddPages()
 {
     if (m_bPagesAdded)
@@ -183,6 +189,10 @@ void CSWIntervalReportPropSheet::AddPages()
             {
                 AddPropertyPage(&m_pageLogicalIOs, 0, "Logical DB");
                 AddPropertyPage(&m_pageIFS, 0, "IFS");
+                // A collection of a JVM tells whether it took the Java stacks too.
+                const CString flags = m_pParentQD ? m_pParentQD->m_strCollectionText : CString();
+                if (IsCollectionFlagSet(flags, kJVMFlag))
+                    m_pageCallStack.m_bJavaStack = IsCollectionFlagSet(flags, kJavaStackFlag) ? 1 : 0;
                 // The thread's SQL statement and client.
                 AddPropertyPage(&m_pageSQL, 0, "SQL/Client");
             }

@@ -38,6 +38,11 @@ public:
                                HWND hMainFrame);
     ~CSWIntervalReportPropSheet() override;
 
+    // Positions of the collection flags text: a JVM's data, and its Java stacks.
+    static constexpr int kJVMFlag = 33;
+    static constexpr int kJavaStackFlag = 34;
+    static bool IsCollectionFlagSet(const CString& flags, int position);
+
     void InitFromDefinition(CVantrelQueryDefinition* pDefinition);
     // Reads the row of the interval into the members; the message is empty on success.
     BOOL SetGeneralInfo(CWnd* pPage, CString strInterval, const CString& strTaskCount, CString& strMessage);

@@ -399,6 +399,25 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"NUMFRAMES", "INTEGER", "call levels the collector found"},
         }
     })},
+    {"QAPYVKIJVS", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"JSFRAMENBR", "INTEGER", "Java frame number, 1 the innermost"},
+            {"JSJVMETHOD", "VARCHAR(512)", "class/name.method(signature) of the frame"},
+            {"JSMMIF", "CHAR(1)", "1 a machine-interface frame"},
+            {"JSJITF", "CHAR(1)", "1 a compiled frame"},
+            {"JSITRF", "CHAR(1)", "1 an interpreted frame"},
+            {"JSDIREXF", "CHAR(1)", "1 a direct-execution frame"},
+        }
+    })},
+    {"QAPYVKIJVT", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"JTNAME", "VARCHAR(128)", "Java thread name"},
+            {"JTSTATE", "CHAR(10)", "Java thread state"},
+            {"JTFRAMES", "INTEGER", "Java frames collected"},
+        }
+    })},
     {"QAPYVKPROC", "VK", {
         {"TBTADDR", "CHAR(8) FOR BIT DATA", "address of the procedure's table entry"},
         {"MODEL", "CHAR(4)", "LIC, PASE, ILE or OPM"},

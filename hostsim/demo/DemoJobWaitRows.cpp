@@ -7,6 +7,7 @@
 #include "DemoRowModel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 using namespace DemoRowModel;
@@ -48,7 +49,28 @@ const Procedure kProcedures[] = {
     {"LIC", "", "", "TaskDispatcher::idle"},
     {"ILE", "JRNPGM", "JRNMOD", "WriteJournal"},
     {"ILE", "QSQPREP", "QSQPREP", kLongProcedureName},
+    {"ILE", "QJVAJVM", "QJVAJVM", "javaProtectedThreadProc"},
+    {"ILE", "QJVAJVM", "QJVAJVM", "jvmInvokeRun"},
 };
+
+// The Java frames the collector found above the Java thread's start, innermost first.
+struct JavaFrame
+{
+    const char* method;
+    const char* kind; // M machine interface, J compiled, I interpreted, D direct
+};
+const JavaFrame kJavaFrames[] = {
+    {"java/lang/Object.wait(J)V", "M"},
+    {"com/example/orders/OrderQueue.take()Lcom/example/orders/Order;", "J"},
+    {"com/example/orders/OrderWorker.run()V", "I"},
+    {"java/lang/Thread.run()V", "D"},
+};
+constexpr int kJavaThreadStart = 13;
+
+bool RunsJava(const DemoJobWaitThread& thread)
+{
+    return std::find(thread.stack.begin(), thread.stack.end(), kJavaThreadStart) != thread.stack.end();
+}
 constexpr int kProcedureCount = static_cast<int>(sizeof kProcedures / sizeof *kProcedures);
 
 std::string Bytes8(uint64_t value)
@@ -137,8 +159,9 @@ std::vector<DemoJobWaitThread> BusyThreads()
         // A deep stack: the update recurses.
         {1005, 1005, "P", JobKey("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 0,
          Repeat({2, 11}, 6, 22, {7, 8}), journal},
+        // Runs Java: its Java frames stand above the Java thread's start in its stack.
         {1006, 1006, "P", JobKey("QZDASOINIT", "QUSER", "041235"), 1, "APPUSER2", 2, 20, 20, 1, 7, 0,
-         {1, 5, 4, 9, 6, 7, 8}},
+         {10, 14, 13, 8}},
         {1007, 1007, "P", JobKey("QPADEV0001", "USER3", "041500"), 1, "USER3", 3, 20, 10, 1, 2, 0, {3, 7, 8}},
         {1008, 1008, "T", "SMPOOLMGR", 0, "", 1, 0, 0, 1, 30, 0, {10}},
         {1009, 1009, "T", "DBL3-IO-0001", 0, "", 1, 9, 9, 1, 5, 0, {1, 10}},
@@ -347,6 +370,30 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"REASON", int64_t{thread.waitBucket == 1 ? 1 : 2}},
                        {"STKERROR", int64_t{deep && interval == 2 ? 1 : deep && interval == 3 ? 2 : 0}},
                        {"NUMFRAMES", static_cast<int64_t>(thread.stack.size())}};
+            }
+            else if ((file == "QAPYVKIJVS" || file == "QAPYVKIJVT") && interval <= 5 && RunsJava(thread))
+            {
+                if (file == "QAPYVKIJVT")
+                    row = {{"INTERVAL", int64_t{interval}},
+                           {"TASKCOUNT", thread.taskCount},
+                           {"JTNAME", std::string("OrderWorker-1")},
+                           {"JTSTATE", std::string("WAITING")},
+                           {"JTFRAMES", static_cast<int64_t>(std::size(kJavaFrames))}};
+                else
+                    for (size_t f = 0; f < std::size(kJavaFrames); ++f)
+                    {
+                        const std::string kind = kJavaFrames[f].kind;
+                        auto flag = [&kind](const char* k) { return std::string(kind == k ? "1" : "0"); };
+                        if (!out.Write({{"INTERVAL", int64_t{interval}},
+                                        {"TASKCOUNT", thread.taskCount},
+                                        {"JSFRAMENBR", static_cast<int64_t>(f + 1)},
+                                        {"JSJVMETHOD", std::string(kJavaFrames[f].method)},
+                                        {"JSMMIF", flag("M")},
+                                        {"JSJITF", flag("J")},
+                                        {"JSITRF", flag("I")},
+                                        {"JSDIREXF", flag("D")}}))
+                            return false;
+                    }
             }
             else if (file == "QAPYVKSQL" && interval <= 5 && thread.taskCount == 1001)
             {

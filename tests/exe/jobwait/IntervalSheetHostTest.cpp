@@ -377,6 +377,31 @@ TEST(IntervalGeneralInfo, StatusTextsExplainTheJobAndThreadStatus)
         EXPECT_EQ(CSWIntervalReportPage::ExplainThreadStatus(c.status, describe), c.text) << c.status;
 }
 
+TEST(IntervalGeneralInfo, TheJVMAndJavaStackFlagsCountOnlyWhenTheTextReachesPastThem)
+{
+    const CString zeros(std::string(33, '0').c_str());
+    const struct
+    {
+        CString flags;
+        bool jvm;
+        bool javaStack;
+    } cases[] = {
+        // 35 characters reach past the JVM flag only.
+        {zeros + "11", true, false},
+        {zeros + "110", true, true},
+        {zeros + "101", true, false},
+        {zeros + "011", false, true},
+        {zeros + "1", false, false},
+        {CString(), false, false},
+    };
+    using Sheet = CSWIntervalReportPropSheet;
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Sheet::IsCollectionFlagSet(c.flags, Sheet::kJVMFlag), c.jvm) << c.flags.ToStdString();
+        EXPECT_EQ(Sheet::IsCollectionFlagSet(c.flags, Sheet::kJavaStackFlag), c.javaStack) << c.flags.ToStdString();
+    }
+}
+
 TEST(IntervalGeneralInfo, TheClientJobsLookupSearchesItsJobNumberWithQuotedTextsAndHexThreadsOnly)
 {
     const CString where = " WHERE TDEJOBNAME LIKE '%";

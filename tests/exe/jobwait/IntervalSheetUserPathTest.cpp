@@ -802,3 +802,48 @@ TEST_F(IntervalSheetUserPathTest, ThePagesMenuSavesAKnowledgeBaseDocumentOfTheTh
     EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
     EXPECT_FALSE(page.IsBusy());
 }
+
+TEST_F(IntervalSheetUserPathTest, AJavaThreadsCallStackShowsItsJavaFramesAboveTheJavaThreadsStart)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    // The thread whose collection holds Java frames.
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKIJVS WHERE INTERVAL = 1", "T");
+    ASSERT_FALSE(task.IsEmpty());
+    const int row = FirstIntervalRowOf(*table, task);
+    ASSERT_GE(row, 0) << task.ToStdString();
+    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
+                                       [&](Sheet& shown)
+                                       { return shown.m_strTaskCount == task && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_pageCallStack.m_bJavaStack) << "the collection's flags say its Java stacks were taken";
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CVKCallStackListCtrl& list = sheet->m_pageCallStack.m_listCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0; }, 30000));
+    // The host's frames of the interval, in their order, then the native stack's rows.
+    const CString frames = " FROM VKDATA1/QAPYVKIJVS WHERE INTERVAL = 1 AND TASKCOUNT = " + task;
+    const int count = TextToInt(First("SELECT COUNT(*) AS N" + frames, "N"));
+    ASSERT_GT(count, 0);
+    int start = -1;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+    {
+        EXPECT_EQ(list.GetItemText(r, 0), PadLeftZeros(IntToString(r + 1), 3)) << "renumbered";
+        if (list.GetItemText(r, 4) == "javaProtectedThreadProc")
+            start = r;
+    }
+    ASSERT_GE(start, count) << "the Java thread's start stands below its frames";
+    for (int f = 1; f <= count; ++f)
+    {
+        const CString method =
+            First("SELECT JSJVMETHOD" + frames + " AND JSFRAMENBR = " + IntToString(f), "JSJVMETHOD");
+        const int r = start - count + f - 1;
+        EXPECT_EQ(list.GetItemText(r, 4), method) << f;
+        // class/name.method(signature): the class's last name and the method.
+        const int paren = method.Find('(');
+        const int slash = method.Left(paren).ReverseFind('/');
+        const int dot = method.Find('.', slash + 1);
+        EXPECT_EQ(list.GetItemText(r, 2), method.Mid(slash + 1, dot - slash - 1)) << f;
+        EXPECT_EQ(list.GetItemText(r, 3), method.Mid(dot + 1, paren - dot - 1)) << f;
+        EXPECT_EQ(CString(list.GetItemText(r, 1)).Left(3), "Q7 ") << f;
+    }
+}
