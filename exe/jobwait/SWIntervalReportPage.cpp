@@ -447,6 +447,17 @@ void CSWIntervalReportPage::ShowDrillDownMenu(UINT nBase, bool bHolderReports)
         PostMessage(WM_COMMAND, command, 0);
 }
 
+void CSWIntervalReportPage::PointAtPageThread(CVorskDataDefinition& definition,
+                                              const CSWIntervalReportPropSheet& sheet) const
+{
+    definition.SetJobDesc(m_strPageJobDesc);
+    definition.m_strThreadID = sheet.m_strThreadID;
+    definition.m_strTaskCount = m_strPageTaskCount;
+    definition.SetGroupValue(m_strPageTaskCount);
+    definition.SetGroupName(m_strPageJobDesc);
+    definition.SetJobGroupType("0");
+}
+
 void CSWIntervalReportPage::OnJobDrillDown()
 {
     if (RefuseWhileBusy())
@@ -471,12 +482,7 @@ void CSWIntervalReportPage::OnJobDrillDown()
     m_pParentQD->m_strSelectedInterval = m_strInterval;
     if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD); vorsk && m_bJobWaitData)
     {
-        vorsk->SetJobDesc(m_strPageJobDesc);
-        vorsk->m_strThreadID = sheet->m_strThreadID;
-        vorsk->m_strTaskCount = m_strPageTaskCount;
-        vorsk->SetGroupValue(m_strPageTaskCount);
-        vorsk->SetGroupName(m_strPageJobDesc);
-        vorsk->SetJobGroupType("0");
+        PointAtPageThread(*vorsk, *sheet);
         ShowDrillDownMenu(kThreadGraphBase, false);
         return;
     }
@@ -505,12 +511,7 @@ void CSWIntervalReportPage::OnHolderDrillDown()
         return;
     }
     vorsk->m_strSelectedInterval = m_strInterval;
-    vorsk->SetJobDesc(m_strPageJobDesc);
-    vorsk->m_strThreadID = sheet->m_strThreadID;
-    vorsk->m_strTaskCount = m_strPageTaskCount;
-    vorsk->SetGroupValue(m_strPageTaskCount);
-    vorsk->SetGroupName(m_strPageJobDesc);
-    vorsk->SetJobGroupType("0");
+    PointAtPageThread(*vorsk, *sheet);
     vorsk->m_strHolderTaskCount = sheet->m_strHolderTaskCount;
     ShowDrillDownMenu(kHolderGraphBase, true);
 }

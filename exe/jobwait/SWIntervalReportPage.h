@@ -10,6 +10,7 @@
 
 class CSWIntervalReportPropSheet;
 class CVantrelQueryDefinition;
+class CVorskDataDefinition;
 struct NMHDR;
 
 class CSWIntervalReportPage : public CAppPropertyPage
@@ -136,6 +137,8 @@ private:
     // The catalogue's drill-down graphs of the definition's thread, from the first id, at
     // the cursor; the holder's menu also lists the holder reports.
     void ShowDrillDownMenu(UINT nBase, bool bHolderReports);
+    // The definition's job, thread, task and one-job grouping: the page's thread.
+    void PointAtPageThread(CVorskDataDefinition& definition, const CSWIntervalReportPropSheet& sheet) const;
     // The loading text, TRUE, while the page is busy or its sheet is gone.
     bool RefuseWhileBusy();
     // The client job's task count from the collection; FALSE when none was found.

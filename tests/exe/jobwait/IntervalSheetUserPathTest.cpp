@@ -49,6 +49,22 @@ namespace
 {
 using Sheet = CSWIntervalReportPropSheet;
 
+// Keeps the reports the job-wait definition opens instead of handing them to a data viewer.
+struct RecordingReportOpener
+{
+    RecordingReportOpener()
+    {
+        SetJobWaitReportOpener(
+            [this](CVorskDataDefinition* definition)
+            {
+                opened.emplace_back(definition);
+                return TRUE;
+            });
+    }
+    ~RecordingReportOpener() { SetJobWaitReportOpener(nullptr); }
+    std::vector<std::unique_ptr<CVorskDataDefinition>> opened;
+};
+
 class IntervalSheetUserPathTest : public JobWaitReportUserPath
 {
 protected:
@@ -589,17 +605,8 @@ TEST_F(IntervalSheetUserPathTest, TheJobAndHolderButtonsMenusOpenTheThreadsAndTh
 {
     // The graphs the menus open, as the program installs them.
     InstallGraphDefinitions();
-    std::vector<std::unique_ptr<CVorskDataDefinition>> opened;
-    SetJobWaitReportOpener(
-        [&opened](CVorskDataDefinition* definition)
-        {
-            opened.emplace_back(definition);
-            return TRUE;
-        });
-    struct OpenerReset
-    {
-        ~OpenerReset() { SetJobWaitReportOpener(nullptr); }
-    } reset;
+    RecordingReportOpener recorder;
+    std::vector<std::unique_ptr<CVorskDataDefinition>>& opened = recorder.opened;
     ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
     const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
@@ -674,17 +681,8 @@ TEST_F(IntervalSheetUserPathTest, TheJobAndHolderButtonsMenusOpenTheThreadsAndTh
 
 TEST_F(IntervalSheetUserPathTest, TheSQLClientJobsMenuFindsTheClientsTaskAndOpensItsReports)
 {
-    std::vector<std::unique_ptr<CVorskDataDefinition>> opened;
-    SetJobWaitReportOpener(
-        [&opened](CVorskDataDefinition* definition)
-        {
-            opened.emplace_back(definition);
-            return TRUE;
-        });
-    struct OpenerReset
-    {
-        ~OpenerReset() { SetJobWaitReportOpener(nullptr); }
-    } reset;
+    RecordingReportOpener recorder;
+    std::vector<std::unique_ptr<CVorskDataDefinition>>& opened = recorder.opened;
     ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
     const CString task = First("SELECT MIN(T.TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE T JOIN VKDATA1/QAPYVKPRC P ON "
