@@ -608,6 +608,17 @@ void CSWIntervalReportPage::OnSQLClientDrillDown()
     ShowDrillDownMenu(kThreadGraphBase, false);
 }
 
+CWnd* CSWIntervalReportPage::CollectionViewerFrame() const
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    CMainFrameLink* viewer = app && m_pParentQD
+                                 ? app->GetDataViewerForReport(m_pParentQD->m_strSystemName, 0,
+                                                               m_pParentQD->m_strLibraryName,
+                                                               m_pParentQD->m_strCollectionName, CString(), 0)
+                                 : nullptr;
+    return viewer ? CWnd::FromHandle(viewer->GetWindowHandle()) : nullptr;
+}
+
 CString CSWIntervalReportPage::BuildKBDescription() const
 {
     CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
@@ -634,13 +645,7 @@ void CSWIntervalReportPage::OnSaveToKB()
     const HWND page = GetSafeHwnd();
     SetBusy(TRUE, TRUE);
     UpdatePageData(TRUE);
-    CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* viewer = app && m_pParentQD
-                                 ? app->GetDataViewerForReport(m_pParentQD->m_strSystemName, 0,
-                                                               m_pParentQD->m_strLibraryName,
-                                                               m_pParentQD->m_strCollectionName, CString(), 0)
-                                 : nullptr;
-    if (viewer)
+    if (CollectionViewerFrame())
     {
         CKBDocInfo info;
         info.m_strDescription = BuildKBDescription();
@@ -956,13 +961,7 @@ void CSWIntervalReportPage::OnGotoPrimaryThread()
                                                          nullptr, CString(), nullptr)
                     : nullptr);
     auto* opened = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
-    CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* viewer = app && m_pParentQD
-                                 ? app->GetDataViewerForReport(m_pParentQD->m_strSystemName, 0,
-                                                               m_pParentQD->m_strLibraryName,
-                                                               m_pParentQD->m_strCollectionName, CString(), 0)
-                                 : nullptr;
-    CWnd* frame = viewer ? CWnd::FromHandle(viewer->GetWindowHandle()) : nullptr;
+    CWnd* frame = CollectionViewerFrame();
     if (!opened || !frame)
     {
         ShowMessage("Goto primary thread failed:  unable to create parent thread property sheet", 0);

@@ -139,6 +139,8 @@ private:
     void ShowDrillDownMenu(UINT nBase, bool bHolderReports);
     // The definition's job, thread, task and one-job grouping: the page's thread.
     void PointAtPageThread(CVorskDataDefinition& definition, const CSWIntervalReportPropSheet& sheet) const;
+    // The data viewer of the parent definition's collection, made when there is none.
+    CWnd* CollectionViewerFrame() const;
     // The loading text, TRUE, while the page is busy or its sheet is gone.
     bool RefuseWhileBusy();
     // The client job's task count from the collection; FALSE when none was found.

@@ -76,6 +76,21 @@ protected:
         EXPECT_TRUE(window && dynamic_cast<CVorskDataDefinition*>(window->GetDataView()->GetDefinition()));
         return window ? Table(*window->GetDataView()) : nullptr;
     }
+    // The task's sheet from its first-interval row, on its Call stack page (null when none came).
+    Sheet* OpenTaskSheet(ListCtrlView& table, const CString& task)
+    {
+        const int row = FirstIntervalRowOf(table, task);
+        EXPECT_GE(row, 0) << task.ToStdString();
+        Sheet* sheet = row < 0 ? nullptr
+                               : OpenQuickView<Sheet>(table, row,
+                                                      [&](Sheet& shown) {
+                                                          return shown.m_strTaskCount == task &&
+                                                                 shown.m_pageCallStack.m_bInitDone;
+                                                      });
+        if (sheet && !sheet->SetActivePageIndex(1))
+            return nullptr;
+        return sheet;
+    }
     // One click on the spinner's arrow.
     static void ClickArrow(CSpinButtonCtrl& spin, const char* arrow)
     {
@@ -613,13 +628,8 @@ TEST_F(IntervalSheetUserPathTest, TheJobAndHolderButtonsMenusOpenTheThreadsAndTh
                                  "T");
     const CString holder = First("SELECT HTASKCNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + waiter,
                                  "HTASKCNT");
-    const int row = FirstIntervalRowOf(*table, waiter);
-    ASSERT_GE(row, 0) << waiter.ToStdString();
-    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
-                                       [&](Sheet& shown)
-                                       { return shown.m_strTaskCount == waiter && shown.m_pageCallStack.m_bInitDone; });
+    Sheet* sheet = OpenTaskSheet(*table, waiter);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(sheet->SetActivePageIndex(1));
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
 
     // A left click on a drill-down button, a graph of its catalogue menu, and the report the
@@ -699,13 +709,8 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientJobsMenuFindsTheClientsTaskAndOpen
                                      clientThread + "'",
                                  "T");
     ASSERT_FALSE(client.IsEmpty()) << clientJob.ToStdString();
-    const int row = FirstIntervalRowOf(*table, task);
-    ASSERT_GE(row, 0) << task.ToStdString();
-    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
-                                       [&](Sheet& shown)
-                                       { return shown.m_strTaskCount == task && shown.m_pageCallStack.m_bInitDone; });
+    Sheet* sheet = OpenTaskSheet(*table, task);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(sheet->SetActivePageIndex(1));
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
     ASSERT_EQ(sheet->m_strSQLOption, "Client job:");
     CWnd* button = page.GetDlgItem(CSWIntervalReportPage::kSQLClientButton);
@@ -740,13 +745,8 @@ TEST_F(IntervalSheetUserPathTest, ThePagesMenuSavesAKnowledgeBaseDocumentOfTheTh
     ASSERT_NE(table, nullptr);
     const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
                                  "T");
-    const int row = FirstIntervalRowOf(*table, waiter);
-    ASSERT_GE(row, 0);
-    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
-                                       [&](Sheet& shown)
-                                       { return shown.m_strTaskCount == waiter && shown.m_pageCallStack.m_bInitDone; });
+    Sheet* sheet = OpenTaskSheet(*table, waiter);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(sheet->SetActivePageIndex(1));
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
     // A right click on the page away from its controls: the page's own menu.
     auto chooseFromPageMenu = [&](PopupItemStates& states)
@@ -808,14 +808,9 @@ TEST_F(IntervalSheetUserPathTest, AJavaThreadsCallStackShowsItsJavaFramesAboveTh
     // The thread whose collection holds Java frames.
     const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKIJVS WHERE INTERVAL = 1", "T");
     ASSERT_FALSE(task.IsEmpty());
-    const int row = FirstIntervalRowOf(*table, task);
-    ASSERT_GE(row, 0) << task.ToStdString();
-    Sheet* sheet = OpenQuickView<Sheet>(*table, row,
-                                       [&](Sheet& shown)
-                                       { return shown.m_strTaskCount == task && shown.m_pageCallStack.m_bInitDone; });
+    Sheet* sheet = OpenTaskSheet(*table, task);
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->m_pageCallStack.m_bJavaStack) << "the collection's flags say its Java stacks were taken";
-    ASSERT_TRUE(sheet->SetActivePageIndex(1));
     CVKCallStackListCtrl& list = sheet->m_pageCallStack.m_listCallStack;
     ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0; }, 30000));
     // The host's frames of the interval, in their order, then the native stack's rows.
