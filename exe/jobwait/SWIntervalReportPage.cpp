@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
+#include "ResourceImages.h"
 #include "CodeLookups.h"
 #include "ControlMessages.h"
 #include "AppWndLink.h"
@@ -196,6 +197,20 @@ void CSWIntervalReportPage::DoDataExchange(CDataExchange* pDX)
 BOOL CSWIntervalReportPage::OnInitDialog()
 {
     CAppPropertyPage::OnInitDialog();
+    const struct
+    {
+        CBitmap& bitmap;
+        UINT bitmapID;
+        UINT buttonID;
+    } images[] = {{m_bmpRefresh, kRefreshBitmap, kRefreshButton},
+                  {m_bmpNext, kNextBitmap, kNextActiveButton},
+                  {m_bmpPrevious, kPreviousBitmap, kPreviousActiveButton},
+                  {m_bmpPrimary, kPrimaryBitmap, kPrimaryButton}};
+    for (const auto& image : images)
+        if (CWnd* button = GetDlgItem(image.buttonID);
+            button && (image.bitmap.GetSafeHandle() || image.bitmap.LoadBitmap(image.bitmapID)))
+            button->SendMessage(BM_SETIMAGE, IMAGE_BITMAP,
+                                reinterpret_cast<LPARAM>(static_cast<HBITMAP>(image.bitmap)));
     return TRUE;
 }
 

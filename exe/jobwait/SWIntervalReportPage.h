@@ -3,6 +3,7 @@
 // sheet's thread or task in the current interval, the interval edit with its spinner, the
 // next and previous active-interval buttons, refresh and the primary-thread button.
 #include "AppPropertyPage.h"
+#include "CBitmap.h"
 #include "CSpinButtonCtrl.h"
 #include "VantrelComboBox.h"
 
@@ -115,6 +116,12 @@ public:
     CSpinButtonCtrl m_spinInterval;
     CVantrelComboBox m_comboSQLClient;
     bool m_bMenuPending = false;
+    // The images of the primary-thread, refresh, next and previous buttons.
+    static constexpr UINT kPrimaryBitmap = 394;
+    static constexpr UINT kRefreshBitmap = 408;
+    static constexpr UINT kNextBitmap = 391;
+    static constexpr UINT kPreviousBitmap = 392;
+    CBitmap m_bmpPrimary, m_bmpRefresh, m_bmpNext, m_bmpPrevious;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -132,6 +132,15 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
                                                         First("SELECT CHAR(HEX(THREADID)) AS T" + where, "T"), task));
     };
     shows("1");
+    // The refresh, find and primary buttons show their images beside their texts.
+    for (UINT id : {CSWIntervalReportPage::kRefreshButton, CSWIntervalReportPage::kNextActiveButton,
+                    CSWIntervalReportPage::kPreviousActiveButton, CSWIntervalReportPage::kPrimaryButton})
+    {
+        auto* button = qobject_cast<QAbstractButton*>(page.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_FALSE(button->icon().isNull()) << id;
+        EXPECT_EQ(button->iconSize(), QSize(16, 16)) << id;
+    }
 
     // The spinner's up arrow steps to the next interval, the down arrow back.
     ClickArrow(page.m_spinInterval, "up");
