@@ -157,7 +157,8 @@ std::vector<DemoJobWaitThread> BusyThreads()
         {1004, 1004, "P", JobKey("ORDENTRY", "USER2", "041301"), 1, "USER2", 3, 20, 20, 1, 16, 1003,
          {0, 6, 7, 8}, orders},
         // A deep stack: the update recurses.
-        {1005, 1005, "P", JobKey("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 0,
+        // Waits on the journal the database server below holds: its SQL client is the holder's.
+        {1005, 1005, "P", JobKey("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 1006,
          Repeat({2, 11}, 6, 22, {7, 8}), journal},
         // Runs Java: its Java frames stand above the Java thread's start in its stack.
         {1006, 1006, "P", JobKey("QZDASOINIT", "QUSER", "041235"), 1, "APPUSER2", 2, 20, 20, 1, 7, 0,

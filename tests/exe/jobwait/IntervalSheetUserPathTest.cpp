@@ -706,7 +706,7 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientJobsMenuFindsTheClientsTaskAndOpen
     ASSERT_NE(table, nullptr);
     const CString task = First("SELECT MIN(T.TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE T JOIN VKDATA1/QAPYVKPRC P ON "
                                "P.INTERVAL = T.INTERVAL AND P.TASKCOUNT = T.ITASKCOUNT WHERE T.INTERVAL = 1 AND "
-                               "P.CLIENTJOBN <> ''",
+                               "TRIM(P.CLIENTJOBN) <> ''",
                                "T");
     // The client's own thread in the collection, looked up directly.
     const CString where = " FROM VKDATA1/QAPYVKPRC P JOIN VKDATA1/QAPYVKTDE T ON P.INTERVAL = T.INTERVAL AND "
@@ -848,4 +848,27 @@ TEST_F(IntervalSheetUserPathTest, AJavaThreadsCallStackShowsItsJavaFramesAboveTh
         EXPECT_EQ(list.GetItemText(r, 3), method.Mid(dot + 1, paren - dot - 1)) << f;
         EXPECT_EQ(CString(list.GetItemText(r, 1)).Left(3), "Q7 ") << f;
     }
+}
+
+TEST_F(IntervalSheetUserPathTest, AThreadWithoutAClientShowsItsHoldersSQLClient)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    // A thread that serves no client, held by a primary thread that does.
+    const CString task = First("SELECT MIN(T.TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE T JOIN VKDATA1/QAPYVKPRC H ON "
+                               "H.INTERVAL = T.INTERVAL AND H.TASKCOUNT = T.HTASKCNT JOIN VKDATA1/QAPYVKPRC P ON "
+                               "P.INTERVAL = T.INTERVAL AND P.TASKCOUNT = T.ITASKCOUNT WHERE T.INTERVAL = 1 AND "
+                               "TRIM(H.CLIENTJOBN) <> '' AND TRIM(P.CLIENTJOBN) = ''",
+                               "T");
+    ASSERT_FALSE(task.IsEmpty());
+    const CString holder = " FROM VKDATA1/QAPYVKPRC H JOIN VKDATA1/QAPYVKTDE T ON H.INTERVAL = T.INTERVAL AND "
+                           "H.TASKCOUNT = T.HTASKCNT WHERE T.INTERVAL = 1 AND T.TASKCOUNT = " + task;
+    Sheet* sheet = OpenTaskSheet(*table, task);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    EXPECT_TRUE(sheet->m_bClientFromHolder);
+    EXPECT_EQ(Text(page, 3462), "Holder's SQL client:");
+    EXPECT_EQ(Text(page, CSWIntervalReportPage::kSQLClientButton),
+              FormatJobThreadText(First("SELECT TRIM(H.CLIENTJOBN) AS J" + holder, "J"),
+                                  First("SELECT CHAR(HEX(H.CLIENTTHD)) AS C" + holder, "C"), CString()));
 }
