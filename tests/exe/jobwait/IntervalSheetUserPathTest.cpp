@@ -872,3 +872,22 @@ TEST_F(IntervalSheetUserPathTest, AThreadWithoutAClientShowsItsHoldersSQLClient)
               FormatJobThreadText(First("SELECT TRIM(H.CLIENTJOBN) AS J" + holder, "J"),
                                   First("SELECT CHAR(HEX(H.CLIENTTHD)) AS C" + holder, "C"), CString()));
 }
+
+TEST_F(IntervalSheetUserPathTest, AWaitWithoutANamedObjectHasNoWaitObjectReports)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                               "TRIM(WOOBJNAM) = '' AND TDETYPE <> 'T'",
+                               "T");
+    ASSERT_FALSE(task.IsEmpty());
+    Sheet* sheet = OpenTaskSheet(*table, task);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_strWaitObjectName.IsEmpty());
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    QTest::mouseClick(page.GetDlgItem(CSWIntervalReportPage::kWaitObjectButton)->GetWidget(), Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return page.m_strLastMessage == "Wait object drill down reports not available for segment types"; },
+        15000))
+        << page.m_strLastMessage.ToStdString();
+}
