@@ -6,6 +6,10 @@ constexpr UINT kHolderGraphBase = 1000;
 constexpr UINT kThreadGraphBase = 3000;
 constexpr UINT kCallStackReportBase = 6000;
 constexpr UINT kHolderReportBase = 49000;
+// A system collection's job graphs, from its report tree.
+constexpr UINT kSystemJobGraphBase = 40000;
+// The last command of the drill-down ranges, holder reports included.
+constexpr UINT kLastHolderReportCommand = 56899;
 
 constexpr UINT ID_VK_DISPLAY_CALL_STACK = 32945;
 constexpr UINT ID_VK_JOB_SIGNATURE = 32944;

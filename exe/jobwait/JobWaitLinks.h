@@ -2,6 +2,7 @@
 // What the job-wait definition reaches of higher subsystems: each owner registers its
 // maker at start; until then the definition answers as the base definition does.
 #include "CString.h"
+#include "SystemCollectionDefinition.h"
 #include "Win32Types.h"
 
 #include <functional>
@@ -79,23 +80,6 @@ using DefinitionSheetOpener =
     std::function<BOOL(CWnd* parent, const CString& system, int kind, const CString& definition)>;
 void SetDefinitionSheetOpener(DefinitionSheetOpener opener);
 DefinitionSheetOpener GetDefinitionSheetOpener();
-
-// What the interval detail sheet needs of a system collection's report definition, which
-// the system-collection subsystem implements: the TDE and job identity of one thread or task.
-class CVantrelQueryDefinition;
-class ISystemCollectionDefinition
-{
-public:
-    virtual ~ISystemCollectionDefinition() = default;
-    virtual CString GetTDE() const = 0;
-    virtual void SetTDE(const CString& tde) = 0;
-    virtual CString GetJobDesc() = 0;
-    virtual void SetJobDesc(const CString& text) = 0;
-    virtual CString GetJobInfo() const = 0;
-    virtual void SetJobInfo(const CString& job, const CString& threadID) = 0;
-    // A copy of the definition the caller owns.
-    virtual CVantrelQueryDefinition* CloneDefinition() const = 0;
-};
 
 // The live list of the host's active jobs, or of the jobs on job queues, behind the job-wait
 // wizard's add-jobs dialog; made by the subsystem that owns the job list.

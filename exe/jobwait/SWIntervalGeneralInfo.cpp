@@ -1,6 +1,7 @@
 #include "SWIntervalGeneralInfo.h"
 
 #include "TextHelpers.h"
+#include "VorskDataDefinition.h"
 
 namespace
 {
@@ -118,8 +119,10 @@ CString SystemCollectionStatement(const CIntervalStatementOptions& o)
     const CString time = "'20' || SUBSTR(QMI.DTETIM, 1, 2) || '-' || SUBSTR(QMI.DTETIM, 3, 2) || '-' || "
                          "SUBSTR(QMI.DTETIM, 5, 2) || '-' || SUBSTR(QMI.DTETIM, 7, 2) || '.' || "
                          "SUBSTR(QMI.DTETIM, 9, 2) || '.' || SUBSTR(QMI.DTETIM, 11, 2) || '.000000'   AS STARTTIME, ";
+    // The wait-only rows take the interval's end from the system file: a bare DTETIM would
+    // name the group file's column too.
     CString waitTime = time;
-    waitTime.Replace("QMI.DTETIM", "DTETIM");
+    waitTime.Replace("QMI.DTETIM", "QSY.DTETIM");
     CStatementText s;
     s << "WITH JOBINFO AS (";
     s.Join("SELECT MAX(CASE WHEN JBTYPE = 'V' THEN JBNAME ELSE TRIM(JBNAME) || ' / ' || TRIM(JBUSER) || ' / ' || "
@@ -252,4 +255,19 @@ CString FormatJobThreadText(const CString& job, const CString& threadID, const C
     if (!threadID.IsEmpty())
         text += ": " + (threadID.GetLength() == 16 ? threadID.Right(8) : threadID);
     return text;
+}
+
+CString BuildClientTaskCountStatement(const CString& clientJob, const CString& clientThread, const CString& member,
+                                      bool summarized)
+{
+    if (!IsHexDigits(clientThread))
+        return CString();
+    CString number = clientJob.GetLength() > 6 && clientJob.Find('/') == 6 ? clientJob.Left(6) : clientJob;
+    number.Replace("'", "''");
+    const CString like = " WHERE TDEJOBNAME LIKE '%" + number + "%' ESCAPE '\\'";
+    if (summarized)
+        return "SELECT TASKCOUNT, TDEJOBNAME FROM <<LIBNAME>>/QAZKMVKTL_" + member + like + " AND THREADID = '" +
+               clientThread + "'";
+    return "SELECT TASKCOUNT, TDEJOBNAME FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>>" + like +
+           " AND CHAR(HEX(THREADID)) = '" + clientThread + "'" + " FETCH FIRST 1 ROWS ONLY";
 }

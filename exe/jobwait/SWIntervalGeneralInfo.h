@@ -25,3 +25,9 @@ CString FormatJobThreadText(const CString& job, const CString& threadID, const C
 
 // True for a thread id whose hexadecimal digits are all 0 (empty counts as zero).
 bool IsZeroThreadID(const CString& threadID);
+
+// The statement that finds the task count and job key of an SQL client job from its job text
+// and thread id; empty when the thread id is not hexadecimal digits. A job text whose first
+// "/" stands after six characters (number/user/name) is searched for by its job number.
+CString BuildClientTaskCountStatement(const CString& clientJob, const CString& clientThread, const CString& member,
+                                      bool summarized);

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
+#include "ResourceImages.h"
 #include "CodeLookups.h"
 #include "ControlMessages.h"
 #include "AppWndLink.h"
@@ -9,9 +10,18 @@
 #include "Cursor.h"
 #include "VantrelClipboard.h"
 #include "WindowRouting.h"
+#include "JobWaitIds.h"
 #include "JobWaitLinks.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
+#include "GraphKnowledgeBase.h"
+#include "SystemCache.h"
+#include "UiIds.h"
+#include "VantrelDlg.h"
+#include "CCmdUI.h"
+#include "ReportCatalog.h"
+#include "ReportTree.h"
+#include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
 #include "VorskDataDefinition.h"
@@ -37,7 +47,14 @@ ON_CBN_SELCHANGE(CSWIntervalReportPage::kSQLClientCombo, OnSQLOptionChanged)
 ON_COMMAND(CSWIntervalReportPage::kCopyQROHash, OnCopyQROHash)
 ON_COMMAND(CSWIntervalReportPage::kCopyQROHashAndPlanID, OnCopyQROHashAndPlanID)
 ON_COMMAND(CSWIntervalReportPage::kCopyPlanID, OnCopyPlanID)
+ON_BN_CLICKED(CSWIntervalReportPage::kJobButton, OnJobDrillDown)
+ON_BN_CLICKED(CSWIntervalReportPage::kHolderButton, OnHolderDrillDown)
+ON_COMMAND(ID_SAVE_TO_KB, OnSaveToKB)
+ON_UPDATE_COMMAND_UI(ID_SAVE_TO_KB, OnUpdateSaveToKB)
 ON_WM_LBUTTONDOWN()
+// Last: a button of these ranges without its own entry is not a drill-down command.
+ON_COMMAND_RANGE(kHolderGraphBase, kThreadGraphBase + 1999, OnDrillDownReport)
+ON_COMMAND_RANGE(kSystemJobGraphBase, kLastHolderReportCommand, OnDrillDownReport)
 END_MESSAGE_MAP()
 
 namespace
@@ -46,7 +63,6 @@ namespace
 enum : int
 {
     kTypeLabel = 3503,
-    kJobButton = 1114,
     kSubsystem = 4162,
     kWait = 2172,
     kStatusLabel = 3515,
@@ -62,7 +78,6 @@ enum : int
     kCurrentUser = 4051,
     kWaitDuration = 4052,
     kState = 4050,
-    kHolderButton = 2482,
 };
 } // namespace
 
@@ -184,6 +199,20 @@ void CSWIntervalReportPage::DoDataExchange(CDataExchange* pDX)
 BOOL CSWIntervalReportPage::OnInitDialog()
 {
     CAppPropertyPage::OnInitDialog();
+    const struct
+    {
+        CBitmap& bitmap;
+        UINT bitmapID;
+        UINT buttonID;
+    } images[] = {{m_bmpRefresh, kRefreshBitmap, kRefreshButton},
+                  {m_bmpNext, kNextBitmap, kNextActiveButton},
+                  {m_bmpPrevious, kPreviousBitmap, kPreviousActiveButton},
+                  {m_bmpPrimary, kPrimaryBitmap, kPrimaryButton}};
+    for (const auto& image : images)
+        if (CWnd* button = GetDlgItem(image.buttonID);
+            button && (image.bitmap.GetSafeHandle() || image.bitmap.LoadBitmap(image.bitmapID)))
+            button->SendMessage(BM_SETIMAGE, IMAGE_BITMAP,
+                                reinterpret_cast<LPARAM>(static_cast<HBITMAP>(image.bitmap)));
     return TRUE;
 }
 
@@ -392,15 +421,153 @@ void CSWIntervalReportPage::OnSQLOptionChanged()
     sheet->m_strSQLOption = choice;
 }
 
-void CSWIntervalReportPage::OnSQLClientDrillDown()
+bool CSWIntervalReportPage::RefuseWhileBusy()
 {
     CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
-    if (IsBusy() || !sheet || !sheet->GetSafeHwnd())
+    if (!IsBusy() && sheet && sheet->GetSafeHwnd())
+        return false;
+    ShowMessage(kLoadingText, 2);
+    return true;
+}
+
+void CSWIntervalReportPage::ShowDrillDownMenu(UINT nBase, bool bHolderReports)
+{
+    const CReportCatalogListPtr graphs =
+        CReportCatalog::GetGraphCatalog(CategoryFilter(m_pParentQD->GetReportCatalogFilter(), "ODG"));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD);
+    if (vorsk && m_bJobWaitData)
     {
-        ShowMessage(kLoadingText, 2);
+        if (graphs)
+            vorsk->BuildCatalogMenu(menu.GetSafeHmenu(), static_cast<int>(nBase), nullptr, *graphs, nullptr, 0);
+        if (bHolderReports)
+            vorsk->AppendHolderReports(menu.GetSafeHmenu(), m_pParentQD->GetReportVRM(), 0);
+    }
+    else if (graphs)
+    {
+        std::vector<const CReportCatalogEntry*> entries;
+        for (const auto& entry : *graphs)
+            entries.push_back(entry.get());
+        CReportTree::BuildReportTree(*m_pParentQD, &menu, static_cast<int>(nBase), "ODG", nullptr, entries, nullptr, 0,
+                                     true);
+    }
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    const HWND page = GetSafeHwnd();
+    const UINT command = TrackContextMenuCommand(&menu, this, cursor.x, cursor.y, FALSE, FALSE);
+    if (!CWnd::FromHandlePermanent(page))
+        return;
+    // The chosen entry comes as a command after the menu has closed.
+    m_bMenuPending = true;
+    if (command)
+        PostMessage(WM_COMMAND, command, 0);
+}
+
+void CSWIntervalReportPage::PointAtPageThread(CVorskDataDefinition& definition,
+                                              const CSWIntervalReportPropSheet& sheet) const
+{
+    definition.SetJobDesc(m_strPageJobDesc);
+    definition.m_strThreadID = sheet.m_strThreadID;
+    definition.m_strTaskCount = m_strPageTaskCount;
+    definition.SetGroupValue(m_strPageTaskCount);
+    definition.SetGroupName(m_strPageJobDesc);
+    definition.SetJobGroupType("0");
+}
+
+void CSWIntervalReportPage::OnJobDrillDown()
+{
+    if (RefuseWhileBusy())
+        return;
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    UpdatePageData(TRUE);
+    if (!m_pParentQD)
+    {
+        ShowMessage("m_pParentQD is NULL", 0);
         return;
     }
-    if (!m_pParentQD || !m_bJobWaitData)
+    if (m_strPageTaskCount.IsEmpty())
+    {
+        ShowMessage("Taskcount not set", 0);
+        return;
+    }
+    if (TextToInt(m_strInterval) == 0)
+    {
+        ShowMessage("Interval not set", 0);
+        return;
+    }
+    m_pParentQD->m_strSelectedInterval = m_strInterval;
+    if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD); vorsk && m_bJobWaitData)
+    {
+        PointAtPageThread(*vorsk, *sheet);
+        ShowDrillDownMenu(kThreadGraphBase, false);
+        return;
+    }
+    if (auto* system = dynamic_cast<ISystemCollectionDefinition*>(m_pParentQD))
+    {
+        system->SetJobDesc(m_strPageJobDesc);
+        system->SetJobInfo(system->GetJobInfo(), sheet->m_strThreadID);
+        system->SetTDE(m_strPageTaskCount);
+        m_pParentQD->SetJobGroupType("0");
+        ShowDrillDownMenu(kSystemJobGraphBase, false);
+    }
+}
+
+void CSWIntervalReportPage::OnHolderDrillDown()
+{
+    if (RefuseWhileBusy())
+        return;
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD);
+    if (sheet->GetPageCount() < 2 || !m_bJobWaitData || !vorsk)
+        return;
+    UpdatePageData(TRUE);
+    if (TextToInt(sheet->m_strHolderTaskCount) == 0)
+    {
+        ShowMessage("Holder not available", 0);
+        return;
+    }
+    vorsk->m_strSelectedInterval = m_strInterval;
+    PointAtPageThread(*vorsk, *sheet);
+    vorsk->m_strHolderTaskCount = sheet->m_strHolderTaskCount;
+    ShowDrillDownMenu(kHolderGraphBase, true);
+}
+
+BOOL CSWIntervalReportPage::LookupClientTaskCount(CSWIntervalReportPropSheet& sheet)
+{
+    auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD);
+    const CString sql = BuildClientTaskCountStatement(sheet.m_strClientJob, sheet.m_strClientThread,
+                                                      m_strCollectionMember, vorsk && vorsk->m_bSummarized);
+    if (sql.IsEmpty())
+        return FALSE;
+    CVorskDataDefinition definition(m_strSystemName, m_strCollectionLibrary, "QAPYVKTDE", m_strCollectionMember);
+    definition.SetSQL(sql);
+    definition.m_strReportCategory = "SUM";
+    definition.PrepareDefinition();
+    CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    CString taskCount, jobName;
+    if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1) || manager.IsEOF() ||
+        !manager.GetFieldValue("TASKCOUNT", taskCount, 0))
+        return FALSE;
+    manager.GetFieldValue("TDEJOBNAME", jobName, 0);
+    sheet.m_strClientTaskCount = taskCount.Trim();
+    jobName.Trim();
+    if (sheet.m_strClientJobDesc.Find("???") >= 0 && !jobName.IsEmpty())
+    {
+        sheet.m_strClientJobDesc = FormatJobThreadText(jobName, sheet.m_strClientThread, sheet.m_strClientTaskCount);
+        if (CWnd* button = GetDlgItem(kSQLClientButton))
+            button->SetWindowText(sheet.m_strClientJobDesc);
+    }
+    return !sheet.m_strClientTaskCount.IsEmpty();
+}
+
+void CSWIntervalReportPage::OnSQLClientDrillDown()
+{
+    if (RefuseWhileBusy())
+        return;
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    auto* vorsk = dynamic_cast<CVorskDataDefinition*>(m_pParentQD);
+    if (!vorsk || !m_bJobWaitData)
         return;
     CString choice;
     if (const int selected = m_comboSQLClient.GetSafeHwnd() ? m_comboSQLClient.GetCurSel() : -1; selected >= 0)
@@ -409,27 +576,129 @@ void CSWIntervalReportPage::OnSQLClientDrillDown()
         if (choice.IsEmpty())
             return;
     }
-    // The client job's reports come from the catalogue's drill-down menu.
-    if (choice == kClientJobChoice)
+    if (choice != kClientJobChoice)
+    {
+        const UINT menuID = choice == kHashAndPlanChoice ? kQROHashAndPlanIDMenu
+                            : choice == kPlanChoice      ? kPlanIDMenu
+                                                         : kQROHashMenu;
+        CMenu menu;
+        CMenu* popup = menu.LoadMenu(menuID) ? menu.GetSubMenu(0) : nullptr;
+        if (!popup)
+            return;
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        TrackContextMenuCommand(popup, this, cursor.x, cursor.y, TRUE, FALSE);
         return;
-    const UINT menuID = choice == kHashAndPlanChoice ? kQROHashAndPlanIDMenu
-                        : choice == kPlanChoice      ? kPlanIDMenu
-                                                     : kQROHashMenu;
-    CMenu menu;
-    CMenu* popup = menu.LoadMenu(menuID) ? menu.GetSubMenu(0) : nullptr;
-    if (!popup)
+    }
+    if (sheet->m_strClientTaskCount.IsEmpty())
+    {
+        const HWND page = GetSafeHwnd();
+        SetBusy(TRUE, TRUE);
+        const BOOL found = LookupClientTaskCount(*sheet);
+        if (!CWnd::FromHandlePermanent(page))
+            return;
+        SetBusy(FALSE, TRUE);
+        if (!found)
+        {
+            ShowMessage("Unable to determine the client job taskcount for job " + sheet->m_strClientJob + ".", 0);
+            return;
+        }
+    }
+    UpdatePageData(TRUE);
+    vorsk->m_strSelectedInterval = m_strInterval;
+    vorsk->SetJobDesc(sheet->m_strClientJobDesc);
+    vorsk->m_strThreadID = sheet->m_strClientThread;
+    vorsk->m_strTaskCount = sheet->m_strClientTaskCount;
+    vorsk->SetJobGroupType("0");
+    ShowDrillDownMenu(kThreadGraphBase, false);
+}
+
+CWnd* CSWIntervalReportPage::CollectionViewerFrame() const
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    CMainFrameLink* viewer = app && m_pParentQD
+                                 ? app->GetDataViewerForReport(m_pParentQD->m_strSystemName, 0,
+                                                               m_pParentQD->m_strLibraryName,
+                                                               m_pParentQD->m_strCollectionName, CString(), 0)
+                                 : nullptr;
+    return viewer ? CWnd::FromHandle(viewer->GetWindowHandle()) : nullptr;
+}
+
+CString CSWIntervalReportPage::BuildKBDescription() const
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    if (!sheet)
+        return CString();
+    CString title;
+    GetWindowText(title);
+    CString text = title + (sheet->m_strJobName.IsEmpty() ? CString() : " for job " + sheet->m_strJobName) + "\r\n";
+    text += "System: " + m_strSystemName + ", Collection: " + m_strCollectionLibrary + "/" + m_strCollectionMember +
+            " (" + m_strReportVRM + ")\r\n";
+    text += "Taskcount: " + m_strPageTaskCount + ", Interval: " + m_strInterval + ", " + sheet->m_strStartTime + "\r\n";
+    text += "Current or last wait: " + sheet->m_strCurrentWait +
+            CString::Formatted(", bucket: %d", sheet->m_iBucketNumber) + ", duration: " + sheet->m_strWaitDuration +
+            "\r\n";
+    return text;
+}
+
+void CSWIntervalReportPage::OnSaveToKB()
+{
+    CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
+    const KBDocumentOpener opener = GetKBDocumentOpener();
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd() || !CVantrelDlg::IsKnowledgeBaseAvailable() || !opener)
         return;
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    TrackContextMenuCommand(popup, this, cursor.x, cursor.y, TRUE, FALSE);
+    const HWND page = GetSafeHwnd();
+    SetBusy(TRUE, TRUE);
+    UpdatePageData(TRUE);
+    if (CollectionViewerFrame())
+    {
+        CKBDocInfo info;
+        info.m_strDescription = BuildKBDescription();
+        info.m_strSystemName = m_strSystemName;
+        info.m_strDefaultSystem = CSystemCache::GetDefaultSystem(FALSE);
+        info.m_strLibrary = m_strCollectionLibrary;
+        info.m_strCollection = m_strCollectionMember;
+        info.m_strCreatedOnVRM = m_strReportVRM;
+        info.m_iComponentType = CVorskDataDefinition::kComponentType;
+        info.m_strTaskCount = m_strPageTaskCount;
+        info.m_strInterval = m_strInterval;
+        info.m_strJob = sheet->m_strJobName;
+        info.m_strBlockingWaitCode = CString::Formatted("%d", sheet->m_iWaitEnum);
+        info.m_strBlockingBucket = CString::Formatted("%d", sheet->m_iBucketNumber);
+        // Ready to be pasted into the document.
+        CopyAsHTML();
+        VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, "CSWIntervalReportPage::OnSaveToKB");
+        opener(this, info);
+    }
+    if (CWnd::FromHandlePermanent(page))
+        SetBusy(FALSE, TRUE);
+}
+
+void CSWIntervalReportPage::OnUpdateSaveToKB(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CVantrelDlg::IsKnowledgeBaseAvailable() && GetKBDocumentOpener() ? TRUE : FALSE);
+}
+
+void CSWIntervalReportPage::OnDrillDownReport(UINT nID)
+{
+    if (IsBusy() || !m_pParentQD || !m_bMenuPending)
+    {
+        ShowMessage(kLoadingText, 2);
+        return;
+    }
+    m_bMenuPending = false;
+    m_pParentQD->InstantiateReport(static_cast<int>(nID), {}, nullptr);
 }
 
 void CSWIntervalReportPage::OnWaitObjectDrillDown()
 {
+    if (RefuseWhileBusy())
+        return;
     CSWIntervalReportPropSheet* sheet = GetIntervalSheet();
     auto* parent = dynamic_cast<CVorskDataDefinition*>(m_pParentQD);
     if (!m_bJobWaitData || !sheet || !parent)
         return;
+    // Segments have no key the wait-object reports could select by.
     if (sheet->m_strWaitObjectName.IsEmpty())
     {
         ShowMessage("Wait object drill down reports not available for segment types", 0);
@@ -481,8 +750,7 @@ void CSWIntervalReportPage::OnContextMenu(CWnd* pWnd, CPoint point)
     CPoint at = point;
     if (at.x == -1 && at.y == -1)
         GetCursorPos(&at);
-    // The drill-down buttons answer with their menus (the SQL client's and the wait object's);
-    // elsewhere the page's own menu.
+    // The drill-down buttons answer with their menus; elsewhere the page's own menu.
     for (int id : {static_cast<int>(kJobButton), static_cast<int>(kHolderButton),
                    static_cast<int>(kWaitObjectButton), static_cast<int>(kSQLClientButton)})
     {
@@ -493,10 +761,14 @@ void CSWIntervalReportPage::OnContextMenu(CWnd* pWnd, CPoint point)
         button->GetWindowRect(&rect);
         if (!rect.PtInRect(at))
             continue;
-        if (id == static_cast<int>(kSQLClientButton))
-            OnSQLClientDrillDown();
+        if (id == static_cast<int>(kJobButton))
+            OnJobDrillDown();
+        else if (id == static_cast<int>(kHolderButton))
+            OnHolderDrillDown();
         else if (id == static_cast<int>(kWaitObjectButton))
             OnWaitObjectDrillDown();
+        else
+            OnSQLClientDrillDown();
         return;
     }
     CAppPropertyPage::OnContextMenu(pWnd, point);
@@ -748,13 +1020,7 @@ void CSWIntervalReportPage::OnGotoPrimaryThread()
                                                          nullptr, CString(), nullptr)
                     : nullptr);
     auto* opened = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
-    CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* viewer = app && m_pParentQD
-                                 ? app->GetDataViewerForReport(m_pParentQD->m_strSystemName, 0,
-                                                               m_pParentQD->m_strLibraryName,
-                                                               m_pParentQD->m_strCollectionName, CString(), 0)
-                                 : nullptr;
-    CWnd* frame = viewer ? CWnd::FromHandle(viewer->GetWindowHandle()) : nullptr;
+    CWnd* frame = CollectionViewerFrame();
     if (!opened || !frame)
     {
         ShowMessage("Goto primary thread failed:  unable to create parent thread property sheet", 0);

@@ -3,6 +3,7 @@
 // sheet's thread or task in the current interval, the interval edit with its spinner, the
 // next and previous active-interval buttons, refresh and the primary-thread button.
 #include "AppPropertyPage.h"
+#include "CBitmap.h"
 #include "CSpinButtonCtrl.h"
 #include "VantrelComboBox.h"
 
@@ -10,6 +11,7 @@
 
 class CSWIntervalReportPropSheet;
 class CVantrelQueryDefinition;
+class CVorskDataDefinition;
 struct NMHDR;
 
 class CSWIntervalReportPage : public CAppPropertyPage
@@ -33,6 +35,9 @@ public:
     static constexpr UINT kQROHashMenu = 6356;
     static constexpr UINT kQROHashAndPlanIDMenu = 6354;
     static constexpr UINT kPlanIDMenu = 6355;
+    static constexpr UINT kJobButton = 1114;
+    static constexpr UINT kHolderButton = 2482;
+    static constexpr UINT kWaitObjectButton = 1168;
 
     // From the parent definition alone (a sheet opened without a data manager).
     CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);
@@ -77,10 +82,20 @@ public:
                                        const CString& planID);
     // A hash of eight zeros and eight digits copies as its last eight.
     static CString QROHashCopyText(const CString& hash);
+    // The drill-down buttons' menus: the thread's, its holder's, its wait object's and its
+    // SQL client's reports; a chosen entry arrives as a command afterwards.
+    void OnJobDrillDown();
+    void OnHolderDrillDown();
+    void OnWaitObjectDrillDown();
     void OnSQLClientDrillDown();
     // The wait-object reports of the sheet's wait object in the page's interval.
-    void OnWaitObjectDrillDown();
     void OnWaitObjectReport(UINT id);
+    // The entry of the last drill-down menu; without one the loading text.
+    void OnDrillDownReport(UINT nID);
+    // A knowledge-base document of what the page shows.
+    void OnSaveToKB() override;
+    // The document's description: page, job, collection, interval and wait.
+    CString BuildKBDescription() const;
     void OnCopyQROHash();
     void OnCopyQROHashAndPlanID();
     void OnCopyPlanID();
@@ -104,6 +119,12 @@ public:
     CSpinButtonCtrl m_spinInterval;
     CVantrelComboBox m_comboSQLClient;
     bool m_bMenuPending = false;
+    // The images of the primary-thread, refresh, next and previous buttons.
+    static constexpr UINT kPrimaryBitmap = 394;
+    static constexpr UINT kRefreshBitmap = 408;
+    static constexpr UINT kNextBitmap = 391;
+    static constexpr UINT kPreviousBitmap = 392;
+    CBitmap m_bmpPrimary, m_bmpRefresh, m_bmpNext, m_bmpPrevious;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -115,6 +136,7 @@ protected:
     void OnPreviousActive() { GotoPreviousActiveInterval(); }
     void OnSQLOptionChanged();
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnUpdateSaveToKB(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -122,6 +144,17 @@ private:
     BOOL StepInterval(bool bNext);
     // Shows a message in the page's line (kind 0 error, 1 information).
     void ShowMessage(const CString& text, int kind);
+    // The catalogue's drill-down graphs of the definition's thread, from the first id, at
+    // the cursor; the holder's menu also lists the holder reports.
+    void ShowDrillDownMenu(UINT nBase, bool bHolderReports);
+    // The definition's job, thread, task and one-job grouping: the page's thread.
+    void PointAtPageThread(CVorskDataDefinition& definition, const CSWIntervalReportPropSheet& sheet) const;
+    // The data viewer of the parent definition's collection, made when there is none.
+    CWnd* CollectionViewerFrame() const;
+    // The loading text, TRUE, while the page is busy or its sheet is gone.
+    bool RefuseWhileBusy();
+    // The client job's task count from the collection; FALSE when none was found.
+    BOOL LookupClientTaskCount(CSWIntervalReportPropSheet& sheet);
     // The text on the clipboard, reported in the message line.
     void CopyToClipboard(const CString& text);
 };

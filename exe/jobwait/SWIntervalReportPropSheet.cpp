@@ -1,5 +1,7 @@
 #include "SWIntervalReportPropSheet.h"
 
+#include "SheetFactories.h"
+
 #include "AppLog.h"
 #include "CSpinButtonCtrl.h"
 #include "CodeTextLookups.h"
@@ -154,6 +156,12 @@ void CSWIntervalReportPropSheet::SetTaskCount(CString strTaskCount)
     m_strTaskCount = strTaskCount;
 }
 
+bool CSWIntervalReportPropSheet::IsCollectionFlagSet(const CString& flags, int position)
+{
+    // A flag counts only when the text reaches one character past it.
+    return flags.GetLength() >= position + 2 && flags[position] == '1';
+}
+
 void CSWIntervalReportPropSheet::AddPages()
 {
     if (m_bPagesAdded)
@@ -181,6 +189,10 @@ void CSWIntervalReportPropSheet::AddPages()
             {
                 AddPropertyPage(&m_pageLogicalIOs, 0, "Logical DB");
                 AddPropertyPage(&m_pageIFS, 0, "IFS");
+                // A collection of a JVM tells whether it took the Java stacks too.
+                const CString flags = m_pParentQD ? m_pParentQD->m_strCollectionText : CString();
+                if (IsCollectionFlagSet(flags, kJVMFlag))
+                    m_pageCallStack.m_bJavaStack = IsCollectionFlagSet(flags, kJavaStackFlag) ? 1 : 0;
                 // The thread's SQL statement and client.
                 AddPropertyPage(&m_pageSQL, 0, "SQL/Client");
             }
@@ -468,6 +480,8 @@ void CSWIntervalReportPropSheet::ReadRow(CWnd* pPage)
         m_bClientFromHolder = false;
     }
     m_strClientJobDesc = FormatJobThreadText(m_strClientJob, m_strClientThread, CString());
+    // Looked up from the collection when a drill-down first needs it.
+    m_strClientTaskCount.Empty();
     if (m_bJobWaitData)
     {
         m_strQROHash = Field("QRO_HASH");
@@ -651,4 +665,18 @@ void CSWIntervalReportPropSheet::Install()
                                                   request.nStartPage, request.pSelectedRows,
                                                   request.strStartPageTitle, request.hMainFrame);
         });
+    // By name: a system collection's definition and the bookmarks open it so.
+    RegisterTypedSheetFactory(kClassName,
+                              [](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  if (!request.m_pDefinition)
+                                      return nullptr;
+                                  if (auto* manager = dynamic_cast<CODBCDataManager*>(request.m_pDataManager))
+                                      return new CSWIntervalReportPropSheet(request.m_strObject, owner, manager,
+                                                                            request.m_nStartPage, nullptr, CString(),
+                                                                            nullptr);
+                                  return new CSWIntervalReportPropSheet(
+                                      request.m_strObject, owner, request.m_pDefinition->CreateNewDefinition(),
+                                      request.m_nStartPage, nullptr, CString(), nullptr);
+                              });
 }

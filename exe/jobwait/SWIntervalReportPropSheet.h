@@ -38,6 +38,11 @@ public:
                                HWND hMainFrame);
     ~CSWIntervalReportPropSheet() override;
 
+    // Positions of the collection flags text: a JVM's data, and its Java stacks.
+    static constexpr int kJVMFlag = 33;
+    static constexpr int kJavaStackFlag = 34;
+    static bool IsCollectionFlagSet(const CString& flags, int position);
+
     void InitFromDefinition(CVantrelQueryDefinition* pDefinition);
     // Reads the row of the interval into the members; the message is empty on success.
     BOOL SetGeneralInfo(CWnd* pPage, CString strInterval, const CString& strTaskCount, CString& strMessage);
@@ -96,7 +101,7 @@ public:
     CString m_strWaitEnumDesc;
     CString m_strStatus, m_strFunction, m_strSubsystem;
     bool m_bClientFromHolder = false;
-    CString m_strClientJobDesc, m_strClientJob, m_strClientThread;
+    CString m_strClientJobDesc, m_strClientJob, m_strClientThread, m_strClientTaskCount;
     CString m_strQROHash, m_strPlanID;
     CString m_strJobTypeText, m_strJBTHAC, m_strJBTHCT, m_strJBTNAME;
     CString m_strTempStorage;

@@ -38,7 +38,13 @@ bool IsHolderReport(const CReportCatalogEntry& entry, bool summarized)
     return entry.m_strReportSubType == (summarized ? "HOLDERIDL" : "HOLDER");
 }
 
-// The definition's catalogue filter for every entry of one category.
+const CReportCatalogList& ListOf(const CReportCatalogListPtr& list)
+{
+    static const CReportCatalogList none;
+    return list ? *list : none;
+}
+} // namespace
+
 CReportCatalogFilter CategoryFilter(CReportCatalogFilter filter, const char* category)
 {
     filter.m_strCategory = category;
@@ -47,13 +53,6 @@ CReportCatalogFilter CategoryFilter(CReportCatalogFilter filter, const char* cat
     filter.m_strReportID.Empty();
     return filter;
 }
-
-const CReportCatalogList& ListOf(const CReportCatalogListPtr& list)
-{
-    static const CReportCatalogList none;
-    return list ? *list : none;
-}
-} // namespace
 
 int CVorskDataDefinition::PrepareContextMenu(HMENU menu, HWND list, int listFlag, CVirtualDataManager* manager,
                                              const std::vector<int>* rows, bool /*menuFlag*/)

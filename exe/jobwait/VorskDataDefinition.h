@@ -169,6 +169,9 @@ inline CString CatalogueMenuDescription(const CReportCatalogEntry& entry)
     return entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle;
 }
 
+// The definition's catalogue filter for every entry of one category.
+CReportCatalogFilter CategoryFilter(CReportCatalogFilter filter, const char* category);
+
 // Digits only, at least one: what a task count, interval or record number must be before it
 // enters a statement.
 bool IsDecimalDigits(const CString& text);

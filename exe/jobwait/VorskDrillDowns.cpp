@@ -64,8 +64,9 @@ BOOL CVorskDataDefinition::InstantiateReport(int id, const std::vector<int>& row
         copy->SetJobGroupType("0");
         copy->SetGroupValue(value);
         copy->SetGroupName(copy->GetJobDesc());
-        copy->PrepareJobReport(id, m_strSelectedInterval);
-        open(std::move(copy), true);
+        // A report that could not be prepared has said why; nothing opens.
+        if (copy->PrepareJobReport(id, m_strSelectedInterval))
+            open(std::move(copy), true);
         return FALSE;
     }
     const CGroupTypes groups("VK");
@@ -100,8 +101,8 @@ BOOL CVorskDataDefinition::InstantiateReport(int id, const std::vector<int>& row
         copy->SetGroupValue(values);
         copy->m_strSelectedInterval = copy->m_strFixedRangeStart = m_strSelectedInterval;
         copy->m_strTaskCount = "0";
-        copy->PrepareJobReport(id, m_strSelectedInterval);
-        open(std::move(copy), true);
+        if (copy->PrepareJobReport(id, m_strSelectedInterval))
+            open(std::move(copy), true);
         return FALSE;
     }
     if (id >= 40000 && id <= 48999)
@@ -161,8 +162,8 @@ BOOL CVorskDataDefinition::InstantiateReport(int id, const std::vector<int>& row
             copy->SetGroupValue(taskCount);
             copy->SetGroupName(copy->GetJobDesc());
         }
-        copy->PrepareJobReport(id, m_strSelectedInterval);
-        open(std::move(copy), false);
+        if (copy->PrepareJobReport(id, m_strSelectedInterval))
+            open(std::move(copy), false);
     }
     return FALSE;
 }
@@ -172,7 +173,8 @@ BOOL CVorskDataDefinition::PrepareJobReport(int id, const CString& interval)
     m_bGraphMode = false;
     m_strSelectedInterval = m_strFixedRangeStart = m_strFixedRangeEnd = interval;
     GetJobDesc();
-    CReportCatalogFilter filter = GetReportCatalogFilter();
+    // The entry of its own category, whatever the subcategory of the report it came from.
+    CReportCatalogFilter filter = CategoryFilter(GetReportCatalogFilter(), "ODG");
     const CString library = GetLibraryName();
     const CString member = GetMemberName();
     CString title;

@@ -30,10 +30,13 @@ public:
     void SetRunning(int running) override { m_bIsRunning = running; }
     bool IsZYVDefinition() const { return true; }
 
-    CString GetJobDesc();
+    CString GetJobDesc() override;
     void SetJobDesc(CString description) override;
-    void SetJobInfo(const CString& jobKey, const CString& threadID);
+    void SetJobInfo(const CString& jobKey, const CString& threadID) override;
     void SetTDE(const CString& value) override;
+    CString GetTDE() const override { return m_strTDE; }
+    CString GetJobInfo() const override { return m_strJobInfo; }
+    CVantrelQueryDefinition* CloneDefinition() override { return Clone(); }
     BOOL HasReportVersion103() const { return m_strCategoryVersionSQL.Find(", 103") >= 0 ? TRUE : FALSE; }
 
     UINT GetContextMenuResourceID() const override;

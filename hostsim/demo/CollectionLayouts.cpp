@@ -153,6 +153,29 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"JBCJNBR", "CHAR(6)", "connected client job number"},
             {"JBCTHD", "CHAR(8) FOR BIT DATA", "connected client thread"},
             {"JBPRRSCPTY", "CHAR(1) FOR BIT DATA", "processor resources priority: 00 *SYSCTL, 01 *HIGH, 02 *NORMAL, 03 *LOW"},
+            {"JBTHDF", "DECIMAL(1,0)", "secondary thread: 0 the job's initial thread, 1 another"},
+            {"JBSTSF", "DECIMAL(1,0)", "status in the interval: 0 active throughout, 1 started, 2 ended"},
+            {"JBTTYP", "CHAR(1)", "task type, blank for a job's thread"},
+            {"JBTTYE", "CHAR(2)", "task type extender"},
+            {"JBTHAC", "DECIMAL(5,0)", "threads active at the interval's end"},
+            {"JBSVIF", "CHAR(1)", "server job: 1 serves clients, 0 not"},
+            {"JBJVMF", "CHAR(1)", "Java virtual machine started in the job: 1 yes, 0 no"},
+            {"JBJVMT", "CHAR(1) FOR BIT DATA", "Java virtual machine type"},
+            {"JBPASE", "CHAR(1)", "runs portable application code: 1 yes, 0 no"},
+            {"JBJTHDT", "CHAR(1) FOR BIT DATA", "Java thread type"},
+            {"JBFLDR2", "DECIMAL(15,0)", "full opens of database files"},
+            {"JBFLDR3", "DECIMAL(15,0)", "full closes of database files"},
+            {"JBNFHN", "CHAR(1) FOR BIT DATA", "home node of the thread"},
+            {"JBNFLVL", "CHAR(1) FOR BIT DATA", "node affinity level"},
+            {"JBNFGRP", "CHAR(4) FOR BIT DATA", "node affinity group"},
+            {"JBNFHNC", "DECIMAL(15,0)", "dispatches on the home node"},
+            {"JBNFFNC", "DECIMAL(15,0)", "dispatches on another node"},
+            {"JBNFHNP", "DECIMAL(15,0)", "processor time on the home node, microseconds"},
+            {"JBNFFNP", "DECIMAL(15,0)", "processor time on another node, microseconds"},
+            {"JBTNAME", "CHAR(16)", "thread name, blank when it has none"},
+            {"JBVPDLY", "DECIMAL(15,0)", "virtual processor delay, microseconds"},
+            {"JBCURTMP", "DECIMAL(15,0)", "temporary storage at the interval's end, 4 KB pages"},
+            {"JBPEAKTMP", "DECIMAL(15,0)", "peak temporary storage of the job, 4 KB pages"},
         }
     })},
     {"QAPMJOBOS", "CS", Join({
@@ -160,6 +183,7 @@ const std::vector<CollectionFileLayout> kFiles = {
         kJobIdentity,
         Columns{
             {"JBTYPE", "CHAR(1)", "job type"},
+            {"JBTDE", "CHAR(8) FOR BIT DATA", "the job's initial thread's element"},
             {"JBSBS", "CHAR(10)", "subsystem"},
             {"JBNTR", "DECIMAL(11,0)", "interactive transactions"},
             {"JBRSP", "DECIMAL(15,0)", "transaction response time, milliseconds"},
@@ -192,6 +216,11 @@ const std::vector<CollectionFileLayout> kFiles = {
         Columns{
             {"JWGRP", "CHAR(10)", "job group"},
             {"JWTHDS", "DECIMAL(7,0)", "threads of the group"},
+            {"JWTDE", "CHAR(8) FOR BIT DATA", "task of an idle row, zeros for a group's row"},
+            {"JWCURB", "DECIMAL(3,0)", "current wait bucket of the idle task"},
+            {"JWCURE", "DECIMAL(5,0)", "current wait enumeration of the idle task"},
+            {"JWCURT", "DECIMAL(15,0)", "current wait time of the idle task, milliseconds"},
+            {"JWCURINT", "DECIMAL(15,0)", "the idle task's time in the interval, microseconds"},
         },
         Buckets("JWTM", "bucket %d wait time, microseconds")
     })},
@@ -370,12 +399,31 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"NUMFRAMES", "INTEGER", "call levels the collector found"},
         }
     })},
+    {"QAPYVKIJVS", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"JSFRAMENBR", "INTEGER", "Java frame number, 1 the innermost"},
+            {"JSJVMETHOD", "VARCHAR(512)", "class/name.method(signature) of the frame"},
+            {"JSMMIF", "CHAR(1)", "1 a machine-interface frame"},
+            {"JSJITF", "CHAR(1)", "1 a compiled frame"},
+            {"JSITRF", "CHAR(1)", "1 an interpreted frame"},
+            {"JSDIREXF", "CHAR(1)", "1 a direct-execution frame"},
+        }
+    })},
+    {"QAPYVKIJVT", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"JTNAME", "VARCHAR(128)", "Java thread name"},
+            {"JTSTATE", "CHAR(10)", "Java thread state"},
+            {"JTFRAMES", "INTEGER", "Java frames collected"},
+        }
+    })},
     {"QAPYVKPROC", "VK", {
         {"TBTADDR", "CHAR(8) FOR BIT DATA", "address of the procedure's table entry"},
         {"MODEL", "CHAR(4)", "LIC, PASE, ILE or OPM"},
         {"PGMNAM", "CHAR(30)", "program or service program"},
         {"MODNAME", "CHAR(30)", "module"},
-        {"PROCNAME", "VARCHAR(256)", "procedure"},
+        {"PROCNAME", "VARCHAR(1000)", "procedure"},
         {"PROCSTRADR", "CHAR(8) FOR BIT DATA", "first address of the procedure"},
         {"PROCENDADR", "CHAR(8) FOR BIT DATA", "last address of the procedure"},
     }},
@@ -407,7 +455,7 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"JOBSBS", "CHAR(10)", "subsystem"},
         {"JOBFNCTN", "CHAR(10)", "function the job runs"},
         {"JOBSTATUS", "CHAR(4)", "job status"},
-        {"CLIENTJOBN", "CHAR(26)", "client job served, blank when none"},
+        {"CLIENTJOBN", "CHAR(28)", "client job served (number/user/name), blank when none"},
         {"CLIENTTHD", "CHAR(8) FOR BIT DATA", "client thread served"},
         {"CURNUMACTG", "INTEGER", "activation groups"},
         {"CURNUMACT", "INTEGER", "program activations"},

@@ -51,7 +51,7 @@ const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
     {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKPROC", "QAPYVKSQL", "QAPYVKPRC",
-     "QAPYVKSYS", "QAPYVKBKT"},
+     "QAPYVKSYS", "QAPYVKBKT", "QAPYVKIJVS", "QAPYVKIJVT"},
     &DemoSituations::PlantJobWait};
 const CollectionKind kDisk{
     "QX",

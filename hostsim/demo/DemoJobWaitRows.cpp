@@ -7,6 +7,7 @@
 #include "DemoRowModel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 using namespace DemoRowModel;
@@ -20,6 +21,18 @@ struct Procedure
     const char* module;
     const char* name;
 };
+
+// A procedure of the database server whose name (600 characters) runs past the 256 a
+// stack entry holds: the rest travels in the user space's long-name records.
+constexpr const char kLongProcedureName[] =
+    "PrepareStatement<QSQ::ParameterMarker01,QSQ::HostVariable>::PrepareStatement<QSQ::Paramete"
+    "rMarker02,QSQ::HostVariable>::PrepareStatement<QSQ::ParameterMarker03,QSQ::HostVariable>::"
+    "PrepareStatement<QSQ::ParameterMarker04,QSQ::HostVariable>::PrepareStatement<QSQ::Paramete"
+    "rMarker05,QSQ::HostVariable>::PrepareStatement<QSQ::ParameterMarker06,QSQ::HostVariable>::"
+    "PrepareStatement<QSQ::ParameterMarker07,QSQ::HostVariable>::PrepareStatement<QSQ::Paramete"
+    "rMarker08,QSQ::HostVariable>::PrepareStatement<QSQ::ParameterMarker09,QSQ::HostVariable>::"
+    "PrepareStatement<QSQ::ParameterMarker10,QSQ::HostVariabind()";
+static_assert(sizeof kLongProcedureName == 601, "the long name is 600 characters");
 
 // The procedures the stacks' levels resolve to, by index.
 const Procedure kProcedures[] = {
@@ -35,7 +48,29 @@ const Procedure kProcedures[] = {
     {"ILE", "QZDASOINIT", "QZDASOINIT", "ServeRequest"},
     {"LIC", "", "", "TaskDispatcher::idle"},
     {"ILE", "JRNPGM", "JRNMOD", "WriteJournal"},
+    {"ILE", "QSQPREP", "QSQPREP", kLongProcedureName},
+    {"ILE", "QJVAJVM", "QJVAJVM", "javaProtectedThreadProc"},
+    {"ILE", "QJVAJVM", "QJVAJVM", "jvmInvokeRun"},
 };
+
+// The Java frames the collector found above the Java thread's start, innermost first.
+struct JavaFrame
+{
+    const char* method;
+    const char* kind; // M machine interface, J compiled, I interpreted, D direct
+};
+const JavaFrame kJavaFrames[] = {
+    {"java/lang/Object.wait(J)V", "M"},
+    {"com/example/orders/OrderQueue.take()Lcom/example/orders/Order;", "J"},
+    {"com/example/orders/OrderWorker.run()V", "I"},
+    {"java/lang/Thread.run()V", "D"},
+};
+constexpr int kJavaThreadStart = 13;
+
+bool RunsJava(const DemoJobWaitThread& thread)
+{
+    return std::find(thread.stack.begin(), thread.stack.end(), kJavaThreadStart) != thread.stack.end();
+}
 constexpr int kProcedureCount = static_cast<int>(sizeof kProcedures / sizeof *kProcedures);
 
 std::string Bytes8(uint64_t value)
@@ -111,7 +146,7 @@ std::vector<DemoJobWaitThread> BusyThreads()
     const DemoWaitObject queue{"ORDQ", "APPLIB", "0A01", "0002"};
     std::vector<DemoJobWaitThread> threads = {
         {1000, 1000, "P", JobKey("QZDASOINIT", "QUSER", "041234"), 1, "APPUSER1", 2, 20, 20, 1, 7, 0,
-         {1, 5, 4, 9, 6, 7, 8}, orders},
+         {1, 12, 5, 4, 9, 6, 7, 8}, orders},
         {1001, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 2, "APPUSER1", 2, 20, 20, 1, 28, 0,
          {3, 4, 9, 8}, queue},
         // Starts in the fourth interval and is not sampled in the sixth and seventh.
@@ -122,10 +157,12 @@ std::vector<DemoJobWaitThread> BusyThreads()
         {1004, 1004, "P", JobKey("ORDENTRY", "USER2", "041301"), 1, "USER2", 3, 20, 20, 1, 16, 1003,
          {0, 6, 7, 8}, orders},
         // A deep stack: the update recurses.
-        {1005, 1005, "P", JobKey("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 0,
+        // Waits on the journal the database server below holds: its SQL client is the holder's.
+        {1005, 1005, "P", JobKey("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 1006,
          Repeat({2, 11}, 6, 22, {7, 8}), journal},
+        // Runs Java: its Java frames stand above the Java thread's start in its stack.
         {1006, 1006, "P", JobKey("QZDASOINIT", "QUSER", "041235"), 1, "APPUSER2", 2, 20, 20, 1, 7, 0,
-         {1, 5, 4, 9, 6, 7, 8}},
+         {10, 14, 13, 8}},
         {1007, 1007, "P", JobKey("QPADEV0001", "USER3", "041500"), 1, "USER3", 3, 20, 10, 1, 2, 0, {3, 7, 8}},
         {1008, 1008, "T", "SMPOOLMGR", 0, "", 1, 0, 0, 1, 30, 0, {10}},
         {1009, 1009, "T", "DBL3-IO-0001", 0, "", 1, 9, 9, 1, 5, 0, {1, 10}},
@@ -334,6 +371,30 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"STKERROR", int64_t{deep && interval == 2 ? 1 : deep && interval == 3 ? 2 : 0}},
                        {"NUMFRAMES", static_cast<int64_t>(thread.stack.size())}};
             }
+            else if ((file == "QAPYVKIJVS" || file == "QAPYVKIJVT") && interval <= 5 && RunsJava(thread))
+            {
+                if (file == "QAPYVKIJVT")
+                    row = {{"INTERVAL", int64_t{interval}},
+                           {"TASKCOUNT", thread.taskCount},
+                           {"JTNAME", std::string("OrderWorker-1")},
+                           {"JTSTATE", std::string("WAITING")},
+                           {"JTFRAMES", static_cast<int64_t>(std::size(kJavaFrames))}};
+                else
+                    for (size_t f = 0; f < std::size(kJavaFrames); ++f)
+                    {
+                        const std::string kind = kJavaFrames[f].kind;
+                        auto flag = [&kind](const char* k) { return std::string(kind == k ? "1" : "0"); };
+                        if (!out.Write({{"INTERVAL", int64_t{interval}},
+                                        {"TASKCOUNT", thread.taskCount},
+                                        {"JSFRAMENBR", static_cast<int64_t>(f + 1)},
+                                        {"JSJVMETHOD", std::string(kJavaFrames[f].method)},
+                                        {"JSMMIF", flag("M")},
+                                        {"JSJITF", flag("J")},
+                                        {"JSITRF", flag("I")},
+                                        {"JSDIREXF", flag("D")}}))
+                            return false;
+                    }
+            }
             else if (file == "QAPYVKSQL" && interval <= 5 && thread.taskCount == 1001)
             {
                 const std::string statement = "SELECT * FROM APPLIB/ORDERS WHERE ORDNBR = ?";
@@ -367,7 +428,7 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"JOBSBS", std::string(server ? "QUSRWRK" : batch ? "QBATCH" : "QINTER")},
                        {"JOBFNCTN", std::string(server ? "QZDASOINIT" : batch ? "ORDPGM" : "ORDMENU")},
                        {"JOBSTATUS", std::string(thread.holder ? "LCKW" : thread.waitBucket == 11 ? "JRNW" : "RUN")},
-                       {"CLIENTJOBN", std::string(server ? "QPADEV0001USER3     041500" : "")},
+                       {"CLIENTJOBN", std::string(server ? "041500/USER3/QPADEV0001" : "")},
                        {"CLIENTTHD", Bytes8(server ? 1 : 0)},
                        {"CURNUMACTG", int64_t{3} + static_cast<int64_t>(t % 4)},
                        {"CURNUMACT", int64_t{12} + static_cast<int64_t>(t % 7)}};

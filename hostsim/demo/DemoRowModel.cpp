@@ -448,6 +448,37 @@ Row JobColumns(const DemoJob& job, size_t index)
             {"JBTHCT", int64_t{1}}};
 }
 
+// The thread's kind, flags and node use in an interval; its temporary storage follows its
+// processor time.
+Row ThreadDetailColumns(const DemoJob& job, int threads, int thread, int64_t cpu)
+{
+    const int64_t dispatches = cpu / 2 + 1;
+    const int64_t current = 256 + cpu / 4;
+    return {{"JBTHDF", int64_t{thread == 0 ? 0 : 1}},
+            {"JBSTSF", int64_t{0}},
+            {"JBTTYP", std::string(" ")},
+            {"JBTTYE", std::string("  ")},
+            {"JBTHAC", int64_t{threads}},
+            {"JBSVIF", std::string(job.kind == JobKind::Server ? "1" : "0")},
+            {"JBJVMF", std::string("0")},
+            {"JBJVMT", std::string(1, '\0')},
+            {"JBPASE", std::string("0")},
+            {"JBJTHDT", std::string(1, '\0')},
+            {"JBFLDR2", cpu / 100},
+            {"JBFLDR3", cpu / 100},
+            {"JBNFHN", std::string(1, '\0')},
+            {"JBNFLVL", std::string(1, '\x01')},
+            {"JBNFGRP", std::string(4, '\0')},
+            {"JBNFHNC", dispatches - dispatches / 10},
+            {"JBNFFNC", dispatches / 10},
+            {"JBNFHNP", cpu * 900},
+            {"JBNFFNP", cpu * 100},
+            {"JBTNAME", std::string(thread == 0 ? "" : "WORKER")},
+            {"JBVPDLY", cpu * 5},
+            {"JBCURTMP", current},
+            {"JBPEAKTMP", current * 2}};
+}
+
 bool Threaded(const DemoJob& job, size_t index)
 {
     return job.kind == JobKind::Heavy || (job.kind == JobKind::Server && index % 4 == 1);
@@ -495,6 +526,7 @@ bool WriteJobMi(RowWriter& out, const DemoCollection& collection)
                             {"JBLRD", share(one.dbReads) * 4},
                             {"JBLWT", share(one.dbWrites) * 2},
                             {"JBSLTCNT", share(one.counts[6])}});
+                row.merge(ThreadDetailColumns(jobs[j], threaded ? 2 : 1, thread, share(one.cpu)));
                 if (!out.Write(row))
                     return false;
             }

@@ -106,6 +106,7 @@ const std::map<std::string, Writer>& Writers()
                                                      {"JBUSER", jobs[j].user},
                                                      {"JBNBR", jobs[j].number},
                                                      {"JBTYPE", jobs[j].type},
+                                                     {"JBTDE", Element(j)},
                                                      {"JBSBS", jobs[j].subsystem},
                                                      {"JBNTR", transactions},
                                                      {"JBRSP", transactions * 180},
@@ -169,6 +170,9 @@ const std::map<std::string, Writer>& Writers()
                                      Row row = IntervalColumns(collection, interval);
                                      row["JWGRP"] = std::string("*ALL");
                                      row["JWTHDS"] = static_cast<int64_t>(use.jobs.size());
+                                     // The group's row is no idle task's.
+                                     row["JWTDE"] = std::string(8, '\0');
+                                     row["JWCURB"] = row["JWCURE"] = row["JWCURT"] = row["JWCURINT"] = int64_t{0};
                                      for (int b = 0; b < kBuckets; ++b)
                                      {
                                          int64_t total = 0;

@@ -1,5 +1,10 @@
 #include "CButton.h"
 
+#include "ResourceImages.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
@@ -134,11 +139,48 @@ void CButton::UncheckGroupSiblings()
     }
 }
 
-BOOL CButton::HandleControlMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result)
+HBITMAP CButton::SetBitmap(HBITMAP bitmap)
+{
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+HBITMAP CButton::GetBitmap() const
+{
+    return reinterpret_cast<HBITMAP>(const_cast<CButton*>(this)->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0));
+}
+
+void CButton::ShowImage()
+{
+    auto* button = qobject_cast<QAbstractButton*>(GetWidget());
+    if (!button)
+        return;
+    QImage image;
+    const bool found = m_nImageType == IMAGE_ICON ? platform::GetIconImage(reinterpret_cast<HICON>(m_hImage), image)
+                                                  : platform::GetBitmapImage(reinterpret_cast<HBITMAP>(m_hImage), image);
+    button->setIcon(found ? QIcon(QPixmap::fromImage(image)) : QIcon());
+    if (found)
+        button->setIconSize(image.size());
+}
+
+BOOL CButton::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     auto* button = qobject_cast<QAbstractButton*>(GetWidget());
     switch (message)
     {
+    case BM_SETIMAGE:
+    {
+        const auto type = static_cast<UINT>(wParam);
+        *result = m_nImageType == type ? reinterpret_cast<LRESULT>(m_hImage) : 0;
+        if (type != IMAGE_ICON && type != IMAGE_BITMAP)
+            return TRUE;
+        m_hImage = reinterpret_cast<HANDLE>(lParam);
+        m_nImageType = type;
+        ShowImage();
+        return TRUE;
+    }
+    case BM_GETIMAGE:
+        *result = m_nImageType == static_cast<UINT>(wParam) ? reinterpret_cast<LRESULT>(m_hImage) : 0;
+        return TRUE;
     case BM_GETCHECK:
         *result = GetCheck();
         return TRUE;

@@ -17,6 +17,9 @@ public:
     // Clicks the button as the user would: it checks itself when automatic and notifies
     // its parent.
     void Click();
+    // The bitmap the button shows beside its text (BM_SETIMAGE); the one before, or null.
+    HBITMAP SetBitmap(HBITMAP bitmap);
+    HBITMAP GetBitmap() const;
     UINT ControlColorKind() const override;
 
 protected:
@@ -29,4 +32,8 @@ protected:
 
 private:
     void UncheckGroupSiblings();
+    void ShowImage();
+
+    HANDLE m_hImage = nullptr;
+    UINT m_nImageType = 0;
 };

@@ -12,6 +12,7 @@
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "VorskDataDefinition.h"
+#include "ZYVDataDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST_F(IntervalSheetHostTest, TheHolderAndTheClientOfAThreadComeFromTheirOwnRows
     std::unique_ptr<CVorskDataDefinition> server = Thread("1000", "3");
     std::unique_ptr<CSWIntervalReportPropSheet> served = Sheet(*server);
     ASSERT_NE(served, nullptr);
-    EXPECT_EQ(served->m_strClientJob, "QPADEV0001USER3     041500");
+    EXPECT_EQ(served->m_strClientJob, "041500/USER3/QPADEV0001");
     EXPECT_EQ(served->m_strClientJobDesc, "QPADEV0001 / USER3 / 041500: 00000001");
     EXPECT_FALSE(served->m_bClientFromHolder);
     EXPECT_EQ(served->m_strFunction, "QZDASOINIT");
@@ -237,6 +238,35 @@ TEST_F(IntervalSheetHostTest, TheStatementVariantsRunOnTheHost)
     EXPECT_EQ(sheet->m_strTaskCount, "1001");
     EXPECT_EQ(sheet->m_strInterval, "3");
 }
+
+TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithItsOwnRow)
+{
+    // A job of the running system collection, as its report row leaves the definition.
+    const CString member = RunningCollection();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString where = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND JBTYPE <> 'V'";
+    const CString tde = First("SELECT MIN(CHAR(HEX(JBTDE))) AS T" + where, "T");
+    ASSERT_FALSE(tde.IsEmpty());
+    auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
+    definition->SetOwnerWnd(m_window.get());
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    definition->m_strReportCategory = "SUM";
+    definition->m_strSelectedInterval = "1";
+    definition->SetTDE(tde);
+    // The sheet reaches the definition's TDE and job through the interface it shares with the graph views.
+    ISystemCollectionDefinition* system = definition.get();
+    EXPECT_EQ(system->GetTDE(), "'" + tde + "'");
+    std::unique_ptr<CPropertySheet> made(
+        definition->CreateReportPropSheet(m_window.get(), nullptr, 0, "1", nullptr, CString(), nullptr));
+    auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->m_bJobWaitData);
+    EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, "1");
+    const CString job = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND CHAR(HEX(JBTDE)) = '" + tde + "'";
+    EXPECT_EQ(sheet->m_strCurrentUser, First("SELECT JBCUSR" + job, "JBCUSR"));
+    EXPECT_EQ(sheet->m_strPool, First("SELECT CHAR(JBPOOL) AS P" + job, "P"));
+}
 } // namespace
 
 namespace
@@ -345,6 +375,67 @@ TEST(IntervalGeneralInfo, StatusTextsExplainTheJobAndThreadStatus)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CSWIntervalReportPage::ExplainThreadStatus(c.status, describe), c.text) << c.status;
+}
+
+TEST(IntervalGeneralInfo, TheJVMAndJavaStackFlagsCountOnlyWhenTheTextReachesPastThem)
+{
+    const CString zeros(std::string(33, '0').c_str());
+    const struct
+    {
+        CString flags;
+        bool jvm;
+        bool javaStack;
+    } cases[] = {
+        // 35 characters reach past the JVM flag only.
+        {zeros + "11", true, false},
+        {zeros + "110", true, true},
+        {zeros + "101", true, false},
+        {zeros + "011", false, true},
+        {zeros + "1", false, false},
+        {CString(), false, false},
+    };
+    using Sheet = CSWIntervalReportPropSheet;
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Sheet::IsCollectionFlagSet(c.flags, Sheet::kJVMFlag), c.jvm) << c.flags.ToStdString();
+        EXPECT_EQ(Sheet::IsCollectionFlagSet(c.flags, Sheet::kJavaStackFlag), c.javaStack) << c.flags.ToStdString();
+    }
+}
+
+TEST(IntervalGeneralInfo, TheClientJobsLookupSearchesItsJobNumberWithQuotedTextsAndHexThreadsOnly)
+{
+    const CString where = " WHERE TDEJOBNAME LIKE '%";
+    const CString detail = "SELECT TASKCOUNT, TDEJOBNAME FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>>" + where;
+    const struct
+    {
+        const char* job;
+        const char* thread;
+        bool summarized;
+        CString sql;
+    } cases[] = {
+        // number/user/name: the job number.
+        {"041500/USER3/QPADEV0001", "0000000000000001", false,
+         detail + "041500%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '0000000000000001' FETCH FIRST 1 ROWS ONLY"},
+        // A first "/" elsewhere, or none: the whole name.
+        {"04150/USER3/QPADEV0001", "00000000000000AB", false,
+         detail + "04150/USER3/QPADEV0001%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '00000000000000AB' FETCH FIRST "
+                  "1 ROWS ONLY"},
+        {"041500", "1", false, detail + "041500%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '1' FETCH FIRST 1 ROWS ONLY"},
+        // A host text's apostrophes are doubled.
+        {"O'BRIEN   USER      000001", "0000000000000001", false,
+         detail + "O''BRIEN   USER      000001%' ESCAPE '\\' AND CHAR(HEX(THREADID)) = '0000000000000001' FETCH "
+                  "FIRST 1 ROWS ONLY"},
+        {"041500/USER3/QPADEV0001", "0000000000000001", true,
+         "SELECT TASKCOUNT, TDEJOBNAME FROM <<LIBNAME>>/QAZKMVKTL_VKCOL01" + where +
+             "041500%' ESCAPE '\\' AND THREADID = '0000000000000001'"},
+        // A thread that is not hexadecimal digits builds nothing.
+        {"041500/USER3/QPADEV0001", "00' OR 1=1 --", false, CString()},
+        {"041500/USER3/QPADEV0001", "", false, CString()},
+        {"041500/USER3/QPADEV0001", "GHIJ", true, CString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildClientTaskCountStatement(c.job, c.thread, "VKCOL01", c.summarized), c.sql)
+            << c.job << " " << c.thread;
 }
 
 TEST(IntervalGeneralInfo, TheSQLClientFieldShowsAndCopiesTheChosenPlanIdentifiers)

@@ -11,7 +11,14 @@
 
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "GraphDefinitions.h"
+#include "GraphKnowledgeBase.h"
+#include "SystemCache.h"
+#include "UiIds.h"
+#include "VantrelDlg.h"
 #include "JobWait.h"
+#include "JobWaitIds.h"
+#include "JobWaitLinks.h"
 #include "ListCtrlView.h"
 #include "NumberText.h"
 #include "VKCallStackProcNameDlg.h"
@@ -39,10 +46,27 @@
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
 using Sheet = CSWIntervalReportPropSheet;
+
+// Keeps the reports the job-wait definition opens instead of handing them to a data viewer.
+struct RecordingReportOpener
+{
+    RecordingReportOpener()
+    {
+        SetJobWaitReportOpener(
+            [this](CVorskDataDefinition* definition)
+            {
+                opened.emplace_back(definition);
+                return TRUE;
+            });
+    }
+    ~RecordingReportOpener() { SetJobWaitReportOpener(nullptr); }
+    std::vector<std::unique_ptr<CVorskDataDefinition>> opened;
+};
 
 class IntervalSheetUserPathTest : public JobWaitReportUserPath
 {
@@ -54,6 +78,21 @@ protected:
         CVantrelSQLChildWnd* window = OpenReport(FirstMember(), "Thread intervals");
         EXPECT_TRUE(window && dynamic_cast<CVorskDataDefinition*>(window->GetDataView()->GetDefinition()));
         return window ? Table(*window->GetDataView()) : nullptr;
+    }
+    // The task's sheet from its first-interval row, on its Call stack page (null when none came).
+    Sheet* OpenTaskSheet(ListCtrlView& table, const CString& task)
+    {
+        const int row = FirstIntervalRowOf(table, task);
+        EXPECT_GE(row, 0) << task.ToStdString();
+        Sheet* sheet = row < 0 ? nullptr
+                               : OpenQuickView<Sheet>(table, row,
+                                                      [&](Sheet& shown) {
+                                                          return shown.m_strTaskCount == task &&
+                                                                 shown.m_pageCallStack.m_bInitDone;
+                                                      });
+        if (sheet && !sheet->SetActivePageIndex(1))
+            return nullptr;
+        return sheet;
     }
     // One click on the spinner's arrow.
     static void ClickArrow(CSpinButtonCtrl& spin, const char* arrow)
@@ -96,6 +135,15 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
                                                         First("SELECT CHAR(HEX(THREADID)) AS T" + where, "T"), task));
     };
     shows("1");
+    // The refresh, find and primary buttons show their images beside their texts.
+    for (UINT id : {CSWIntervalReportPage::kRefreshButton, CSWIntervalReportPage::kNextActiveButton,
+                    CSWIntervalReportPage::kPreviousActiveButton, CSWIntervalReportPage::kPrimaryButton})
+    {
+        auto* button = qobject_cast<QAbstractButton*>(page.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_FALSE(button->icon().isNull()) << id;
+        EXPECT_EQ(button->iconSize(), QSize(16, 16)) << id;
+    }
 
     // The spinner's up arrow steps to the next interval, the down arrow back.
     ClickArrow(page.m_spinInterval, "up");
@@ -324,7 +372,8 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
             EXPECT_EQ(list.GetItemText(row, 0), PadLeftZeros(IntToString(level), 3)) << "the level keeps its number";
             EXPECT_EQ(list.GetItemText(row, 1), model == "PASE" ? CString("PASE") : model);
             EXPECT_EQ(list.GetItemText(row, 2), First("SELECT PGMNAM" + where, "PGMNAM"));
-            EXPECT_EQ(list.GetItemText(row, 4), First("SELECT PROCNAME" + where, "PROCNAME"));
+            // A row holds a procedure's first 256 characters.
+            EXPECT_EQ(list.GetItemText(row, 4), First("SELECT PROCNAME" + where, "PROCNAME").Left(256));
             const CString offset = stack.Mid((level - 1) * 64 + 16, 8);
             EXPECT_EQ(list.GetItemText(row, 5), offset);
             EXPECT_EQ(list.GetItemText(row, 6), model == "LIC" ? HexToDecimalString(offset, 0) : CString());
@@ -364,7 +413,15 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
     ChooseFromPopupWhenShown(CVKCallStackListCtrl::kDisplayProcName, &states);
     ListRowMouse::RightClickRow(list, 1);
     ASSERT_TRUE(PumpUntil([&] { return list.GetProcNameDlg() && list.GetProcNameDlg()->IsWindowVisible(); }, 15000));
-    EXPECT_EQ(list.GetProcNameDlg()->GetProcName(), list.GetItemText(1, 4));
+    // The second level's name runs past what a row holds: the window shows it whole.
+    const CString named = " FROM VKDATA1/QAPYVKPROC WHERE HEX(TBTADDR) = '" + stack.Mid(64 + 48, 16) + "'";
+    ASSERT_EQ(First("SELECT LENGTH(PROCNAME) AS N" + named, "N"), "600");
+    // Read in pieces a short text field holds.
+    CString longName;
+    for (int from = 1; from <= 600; from += 200)
+        longName += First("SELECT SUBSTR(PROCNAME, " + IntToString(from) + ", 200) AS P" + named, "P");
+    EXPECT_EQ(list.GetItemText(1, 4), longName.Left(256));
+    EXPECT_EQ(list.GetProcNameDlg()->GetProcName(), longName);
     EXPECT_FALSE(states.enabled[CVKCallStackListCtrl::kLookupProgram]) << "the lookup is for internal mode only";
     // The window follows the selection.
     ListRowMouse::ClickRow(list, 2);
@@ -663,4 +720,271 @@ TEST_F(IntervalSheetUserPathTest, TheWaitObjectButtonsMenuOpensTheObjectsOccurre
     EXPECT_EQ(byInterval->GetDataView()->GetDefinition()->m_strReportDesc,
               "Occurrences by interval having TASKCOUNT = " + task + " AND WOOBJNAM = '" + name + "'");
     EXPECT_EQ(Model(*byInterval->GetDataView())->rowCount(), TextToInt(intervals));
+}
+
+TEST_F(IntervalSheetUserPathTest, TheJobAndHolderButtonsMenusOpenTheThreadsAndTheHoldersReports)
+{
+    // The graphs the menus open, as the program installs them.
+    InstallGraphDefinitions();
+    RecordingReportOpener recorder;
+    std::vector<std::unique_ptr<CVorskDataDefinition>>& opened = recorder.opened;
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
+                                 "T");
+    const CString holder = First("SELECT HTASKCNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND TASKCOUNT = " + waiter,
+                                 "HTASKCNT");
+    Sheet* sheet = OpenTaskSheet(*table, waiter);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+
+    // A left click on a drill-down button, a graph of its catalogue menu, and the report the
+    // menu's command opens; its rows, run on the host, are those of the task.
+    constexpr UINT kSignature = 6;
+    auto drillDown = [&](UINT button, UINT command) -> CVorskDataDefinition*
+    {
+        const size_t before = opened.size();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        CWnd* control = page.GetDlgItem(button);
+        EXPECT_TRUE(control && control->IsWindowVisible()) << button;
+        if (!control)
+            return nullptr;
+        QTest::mouseClick(control->GetWidget(), Qt::LeftButton);
+        EXPECT_TRUE(PumpUntil([&] { return opened.size() > before; }, 30000))
+            << button << " " << page.m_strLastMessage.ToStdString();
+        EXPECT_TRUE(states.enabled[command]) << "the menu offers " << command;
+        return opened.size() > before ? opened.back().get() : nullptr;
+    };
+    auto rowsOfTask = [&](CVorskDataDefinition& report, const CString& task)
+    {
+        // As the report's window runs it: its parameters filled in, then the statement.
+        ASSERT_TRUE(report.PrepareDefinition());
+        CODBCDataManager manager(&report, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().ToStdString() << " " << report.m_strSQL.ToStdString();
+        ASSERT_GT(manager.GetRecordCount(), 0) << report.m_strSQL.ToStdString();
+        for (long r = 0; r < manager.GetRecordCount(); ++r)
+        {
+            CString value;
+            manager.GetFieldValue("TASKCOUNT", value, r);
+            EXPECT_EQ(value.Trim(), task) << r;
+        }
+    };
+
+    CVorskDataDefinition* job = drillDown(CSWIntervalReportPage::kJobButton, kThreadGraphBase + kSignature);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->m_strTaskCount, waiter);
+    EXPECT_EQ(job->m_strSelectedInterval, "1");
+    rowsOfTask(*job, waiter);
+
+    CVorskDataDefinition* held = drillDown(CSWIntervalReportPage::kHolderButton, kHolderGraphBase + kSignature);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->m_strTaskCount, holder) << "the holder's graph";
+    rowsOfTask(*held, holder);
+    // The holder's menu also lists the holder reports of the collection's kind.
+    CVorskDataDefinition* holderReport = drillDown(CSWIntervalReportPage::kHolderButton, kHolderReportBase + 40);
+    ASSERT_NE(holderReport, nullptr);
+    EXPECT_EQ(holderReport->m_strReportDesc, "Holder by interval for interval 1");
+
+    // A command that comes without its menu (a click between) opens nothing.
+    QTest::mouseClick(page.GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    const size_t before = opened.size();
+    page.SendMessage(WM_COMMAND, kThreadGraphBase + kSignature, 0);
+    EXPECT_EQ(opened.size(), before);
+    EXPECT_EQ(page.m_strLastMessage, CSWIntervalReportPage::kLoadingText);
+}
+
+TEST_F(IntervalSheetUserPathTest, TheSQLClientJobsMenuFindsTheClientsTaskAndOpensItsReports)
+{
+    RecordingReportOpener recorder;
+    std::vector<std::unique_ptr<CVorskDataDefinition>>& opened = recorder.opened;
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(T.TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE T JOIN VKDATA1/QAPYVKPRC P ON "
+                               "P.INTERVAL = T.INTERVAL AND P.TASKCOUNT = T.ITASKCOUNT WHERE T.INTERVAL = 1 AND "
+                               "TRIM(P.CLIENTJOBN) <> ''",
+                               "T");
+    // The client's own thread in the collection, looked up directly.
+    const CString where = " FROM VKDATA1/QAPYVKPRC P JOIN VKDATA1/QAPYVKTDE T ON P.INTERVAL = T.INTERVAL AND "
+                          "P.TASKCOUNT = T.ITASKCOUNT WHERE T.INTERVAL = 1 AND T.TASKCOUNT = " + task;
+    const CString clientJob = First("SELECT TRIM(P.CLIENTJOBN) AS J" + where, "J");
+    const CString clientThread = First("SELECT CHAR(HEX(P.CLIENTTHD)) AS H" + where, "H");
+    const CString client = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                                 "TDEJOBNAME LIKE '%" + clientJob.Left(6) + "%' AND CHAR(HEX(THREADID)) = '" +
+                                     clientThread + "'",
+                                 "T");
+    ASSERT_FALSE(client.IsEmpty()) << clientJob.ToStdString();
+    Sheet* sheet = OpenTaskSheet(*table, task);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    ASSERT_EQ(sheet->m_strSQLOption, "Client job:");
+    CWnd* button = page.GetDlgItem(CSWIntervalReportPage::kSQLClientButton);
+    ASSERT_TRUE(button && button->IsWindowVisible());
+
+    // A right click on the client's button: its thread graphs, and the one chosen is the client's.
+    PopupItemStates states;
+    const UINT command = kThreadGraphBase + 6;
+    ChooseFromPopupWhenShown(command, &states);
+    QWidget* widget = button->GetWidget();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), widget->rect().center()));
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000)) << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(sheet->m_strClientTaskCount, client);
+    EXPECT_EQ(opened.back()->m_strTaskCount, client);
+    EXPECT_EQ(opened.back()->m_strSelectedInterval, "1");
+}
+
+TEST_F(IntervalSheetUserPathTest, ThePagesMenuSavesAKnowledgeBaseDocumentOfTheThreadsInterval)
+{
+    std::vector<CKBDocInfo> documents;
+    std::vector<CWnd*> owners;
+    struct KnowledgeBaseReset
+    {
+        ~KnowledgeBaseReset()
+        {
+            CVantrelDlg::SetKnowledgeBaseAvailable(false);
+            RegisterKBDocumentOpener(KBDocumentOpener());
+        }
+    } reset;
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
+                                 "T");
+    Sheet* sheet = OpenTaskSheet(*table, waiter);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    // A right click on the page away from its controls: the page's own menu.
+    auto chooseFromPageMenu = [&](PopupItemStates& states)
+    {
+        ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+        // Right of the job's button, where a primary thread's page has no button.
+        QWidget* field = page.GetDlgItem(CSWIntervalReportPage::kJobButton)->GetWidget();
+        const QPoint free(field->geometry().right() + 8, field->geometry().center().y());
+        QWidget* widget = page.GetWidget();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), free));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 15000));
+    };
+    // Without the knowledge base the command is greyed.
+    PopupItemStates greyed;
+    chooseFromPageMenu(greyed);
+    EXPECT_FALSE(greyed.enabled[ID_SAVE_TO_KB]);
+
+    CVantrelDlg::SetKnowledgeBaseAvailable(true);
+    RegisterKBDocumentOpener(
+        [&](CWnd* owner, const CKBDocInfo& info)
+        {
+            owners.push_back(owner);
+            documents.push_back(info);
+        });
+    PopupItemStates offered;
+    chooseFromPageMenu(offered);
+    EXPECT_TRUE(offered.enabled[ID_SAVE_TO_KB]);
+    ASSERT_TRUE(PumpUntil([&] { return !documents.empty(); }, 15000)) << page.m_strLastMessage.ToStdString();
+    const CKBDocInfo& document = documents.front();
+    EXPECT_EQ(owners.front(), &page);
+    const CString system = sheet->m_pParentQD->m_strSystemName;
+    EXPECT_EQ(document.m_strSystemName.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(document.m_strDefaultSystem, CSystemCache::GetDefaultSystem(FALSE));
+    EXPECT_EQ(document.m_strLibrary, "VKDATA1");
+    EXPECT_EQ(document.m_strCollection, FirstMember());
+    EXPECT_EQ(document.m_strCreatedOnVRM, sheet->m_strReportVRM);
+    EXPECT_EQ(document.m_strTaskCount, waiter);
+    EXPECT_EQ(document.m_strInterval, "1");
+    EXPECT_EQ(document.m_strJob, sheet->m_strJobName);
+    EXPECT_EQ(document.m_strBlockingWaitCode, IntToString(sheet->m_iWaitEnum));
+    EXPECT_NE(sheet->m_iWaitEnum, 0) << "a waiting thread";
+    EXPECT_EQ(document.m_strBlockingBucket, IntToString(sheet->m_iBucketNumber));
+    EXPECT_EQ(document.m_strDescription,
+              "Call stack for job " + sheet->m_strJobName + "\r\nSystem: " + system +
+                  ", Collection: VKDATA1/" + FirstMember() + " (" + sheet->m_strReportVRM + ")\r\nTaskcount: " +
+                  waiter + ", Interval: 1, " + sheet->m_strStartTime + "\r\nCurrent or last wait: " +
+                  sheet->m_strCurrentWait + ", bucket: " + IntToString(sheet->m_iBucketNumber) + ", duration: " +
+                  sheet->m_strWaitDuration + "\r\n");
+    // The page is on the clipboard, ready to paste into the document.
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_FALSE(page.IsBusy());
+}
+
+TEST_F(IntervalSheetUserPathTest, AJavaThreadsCallStackShowsItsJavaFramesAboveTheJavaThreadsStart)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    // The thread whose collection holds Java frames.
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKIJVS WHERE INTERVAL = 1", "T");
+    ASSERT_FALSE(task.IsEmpty());
+    Sheet* sheet = OpenTaskSheet(*table, task);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_pageCallStack.m_bJavaStack) << "the collection's flags say its Java stacks were taken";
+    CVKCallStackListCtrl& list = sheet->m_pageCallStack.m_listCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 0; }, 30000));
+    // The host's frames of the interval, in their order, then the native stack's rows.
+    const CString frames = " FROM VKDATA1/QAPYVKIJVS WHERE INTERVAL = 1 AND TASKCOUNT = " + task;
+    const int count = TextToInt(First("SELECT COUNT(*) AS N" + frames, "N"));
+    ASSERT_GT(count, 0);
+    int start = -1;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+    {
+        EXPECT_EQ(list.GetItemText(r, 0), PadLeftZeros(IntToString(r + 1), 3)) << "renumbered";
+        if (list.GetItemText(r, 4) == "javaProtectedThreadProc")
+            start = r;
+    }
+    ASSERT_GE(start, count) << "the Java thread's start stands below its frames";
+    for (int f = 1; f <= count; ++f)
+    {
+        const CString method =
+            First("SELECT JSJVMETHOD" + frames + " AND JSFRAMENBR = " + IntToString(f), "JSJVMETHOD");
+        const int r = start - count + f - 1;
+        EXPECT_EQ(list.GetItemText(r, 4), method) << f;
+        // class/name.method(signature): the class's last name and the method.
+        const int paren = method.Find('(');
+        const int slash = method.Left(paren).ReverseFind('/');
+        const int dot = method.Find('.', slash + 1);
+        EXPECT_EQ(list.GetItemText(r, 2), method.Mid(slash + 1, dot - slash - 1)) << f;
+        EXPECT_EQ(list.GetItemText(r, 3), method.Mid(dot + 1, paren - dot - 1)) << f;
+        EXPECT_EQ(CString(list.GetItemText(r, 1)).Left(3), "Q7 ") << f;
+    }
+}
+
+TEST_F(IntervalSheetUserPathTest, AThreadWithoutAClientShowsItsHoldersSQLClient)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    // A thread that serves no client, held by a primary thread that does.
+    const CString task = First("SELECT MIN(T.TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE T JOIN VKDATA1/QAPYVKPRC H ON "
+                               "H.INTERVAL = T.INTERVAL AND H.TASKCOUNT = T.HTASKCNT JOIN VKDATA1/QAPYVKPRC P ON "
+                               "P.INTERVAL = T.INTERVAL AND P.TASKCOUNT = T.ITASKCOUNT WHERE T.INTERVAL = 1 AND "
+                               "TRIM(H.CLIENTJOBN) <> '' AND TRIM(P.CLIENTJOBN) = ''",
+                               "T");
+    ASSERT_FALSE(task.IsEmpty());
+    const CString holder = " FROM VKDATA1/QAPYVKPRC H JOIN VKDATA1/QAPYVKTDE T ON H.INTERVAL = T.INTERVAL AND "
+                           "H.TASKCOUNT = T.HTASKCNT WHERE T.INTERVAL = 1 AND T.TASKCOUNT = " + task;
+    Sheet* sheet = OpenTaskSheet(*table, task);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    EXPECT_TRUE(sheet->m_bClientFromHolder);
+    EXPECT_EQ(Text(page, 3462), "Holder's SQL client:");
+    EXPECT_EQ(Text(page, CSWIntervalReportPage::kSQLClientButton),
+              FormatJobThreadText(First("SELECT TRIM(H.CLIENTJOBN) AS J" + holder, "J"),
+                                  First("SELECT CHAR(HEX(H.CLIENTTHD)) AS C" + holder, "C"), CString()));
+}
+
+TEST_F(IntervalSheetUserPathTest, AWaitWithoutANamedObjectHasNoWaitObjectReports)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND "
+                               "TRIM(WOOBJNAM) = '' AND TDETYPE <> 'T'",
+                               "T");
+    ASSERT_FALSE(task.IsEmpty());
+    Sheet* sheet = OpenTaskSheet(*table, task);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_strWaitObjectName.IsEmpty());
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    QTest::mouseClick(page.GetDlgItem(CSWIntervalReportPage::kWaitObjectButton)->GetWidget(), Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return page.m_strLastMessage == "Wait object drill down reports not available for segment types"; },
+        15000))
+        << page.m_strLastMessage.ToStdString();
 }

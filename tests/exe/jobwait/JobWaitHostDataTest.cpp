@@ -192,27 +192,31 @@ TEST_F(JobWaitHostDataTest, HolderReportsOfAHeldThreadReturnOnlyTheHoldersRows)
     CatalogueStatement("DTL", "40");
     const OdbcRows held = FetchRows(m_sql.dbc, "SELECT DISTINCT HTASKCNT, HTASKNAME FROM " + Table("QAPYVKTDE") +
                                                    " WHERE HTASKCNT > 0");
-    ASSERT_EQ(held.size(), 1u) << "one thread is held by another";
-    // The reports are asked for the waiting thread and its interval, as its row's menu asks.
-    const OdbcRows waiter = FetchRows(m_sql.dbc, "SELECT TASKCOUNT, INTERVAL FROM " + Table("QAPYVKTDE") +
-                                                     " WHERE HTASKCNT > 0 ORDER BY INTERVAL DESC");
-    ASSERT_FALSE(waiter.empty());
-    const std::string holder = held[0][0];
-    const std::string intervals =
-        Value("SELECT COUNT(*) FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder);
-    EXPECT_EQ(Value("SELECT TDEJOBNAME FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder +
-                    " FETCH FIRST 1 ROWS ONLY"),
-              held[0][1]);
-    for (const char* id : {"40", "42"})
+    ASSERT_GE(held.size(), 2u) << "threads are held by others";
+    for (const auto& one : held)
     {
-        SCOPED_TRACE(id);
-        std::string sql = CatalogueStatement("DTL", id);
-        sql.replace(sql.find("<<TASKCOUNT>>"), 13, waiter[0][0]);
-        sql.replace(sql.find("<<INTERVAL>>"), 12, waiter[0][1]);
-        const OdbcRows rows = FetchRows(m_sql.dbc, sql);
-        EXPECT_EQ(std::to_string(rows.size()), intervals);
-        for (const auto& row : rows)
-            EXPECT_EQ(row[1], held[0][1]) << "interval " << row[0];
+        const std::string holder = one[0];
+        SCOPED_TRACE(holder);
+        // The reports are asked for a waiting thread and its interval, as its row's menu asks.
+        const OdbcRows waiter = FetchRows(m_sql.dbc, "SELECT TASKCOUNT, INTERVAL FROM " + Table("QAPYVKTDE") +
+                                                         " WHERE HTASKCNT = " + holder + " ORDER BY INTERVAL DESC");
+        ASSERT_FALSE(waiter.empty());
+        const std::string intervals =
+            Value("SELECT COUNT(*) FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder);
+        EXPECT_EQ(Value("SELECT TDEJOBNAME FROM " + Table("QAPYVKTDE") + " WHERE TASKCOUNT = " + holder +
+                        " FETCH FIRST 1 ROWS ONLY"),
+                  one[1]);
+        for (const char* id : {"40", "42"})
+        {
+            SCOPED_TRACE(id);
+            std::string sql = CatalogueStatement("DTL", id);
+            sql.replace(sql.find("<<TASKCOUNT>>"), 13, waiter[0][0]);
+            sql.replace(sql.find("<<INTERVAL>>"), 12, waiter[0][1]);
+            const OdbcRows rows = FetchRows(m_sql.dbc, sql);
+            EXPECT_EQ(std::to_string(rows.size()), intervals);
+            for (const auto& row : rows)
+                EXPECT_EQ(row[1], one[1]) << "interval " << row[0];
+        }
     }
 }
 

@@ -119,6 +119,8 @@ TEST_F(VorskDrillDownTest, CallStackReports)
 
 TEST_F(VorskDrillDownTest, HolderReportsWithoutRows)
 {
+    // Opened from a thread report: the holder report is found whatever the report's own subcategory.
+    m_definition.m_ReportRecord.m_strReportSubType = "THREADS";
     EXPECT_FALSE(m_definition.InstantiateReport(49040, {}, nullptr));
     ASSERT_EQ(m_opener.m_opened.size(), 1u);
     const CVorskDataDefinition& holder = *m_opener.m_opened[0];
@@ -136,6 +138,7 @@ TEST_F(VorskDrillDownTest, HolderReportsWithoutRows)
         << "56899 is no holder report";
     m_definition.InstantiateReport(49999, {}, nullptr);
     EXPECT_EQ(m_app->Texts().back(), "Unable to retrieve SQL statement for this report; SREFNO 999");
+    EXPECT_EQ(m_opened.size(), 1u) << "a report that could not be prepared does not open";
 
     m_opener.m_bViewer = false;
     const size_t before = m_opener.m_opened.size();

@@ -1,5 +1,6 @@
 // Controls: their Windows class names, style bits kept in step with the widget, edit
 // positions, notifications to the parent and the key chain before the focused control.
+#include "CBitmap.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CEdit.h"
@@ -129,6 +130,29 @@ TEST_F(ControlsTest, ButtonStyleLowBitsPickTheButtonKind)
         EXPECT_EQ(button->GetStyle() & BS_TYPEMASK, c.lowBits);
         EXPECT_TRUE(button->GetWidget()->inherits(c.widgetClass)) << c.widgetClass;
     }
+}
+
+TEST_F(ControlsTest, AButtonShowsTheBitmapItIsGivenAndReturnsTheOneBefore)
+{
+    auto button = Make<CButton>(BS_PUSHBUTTON);
+    auto* widget = qobject_cast<QPushButton*>(button->GetWidget());
+    ASSERT_NE(widget, nullptr);
+    QImage red(16, 12, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    CBitmap first, second;
+    ASSERT_TRUE(first.CreateFromImage(red));
+    ASSERT_TRUE(second.CreateFromImage(red.scaled(8, 8)));
+    EXPECT_EQ(button->SetBitmap(first), nullptr);
+    EXPECT_FALSE(widget->icon().isNull());
+    EXPECT_EQ(widget->iconSize(), QSize(16, 12));
+    EXPECT_EQ(button->GetBitmap(), static_cast<HBITMAP>(first));
+    EXPECT_EQ(button->SetBitmap(second), static_cast<HBITMAP>(first));
+    EXPECT_EQ(widget->iconSize(), QSize(8, 8));
+    // Another kind of image than a bitmap or an icon changes nothing.
+    EXPECT_EQ(button->SendMessage(BM_SETIMAGE, 7, 0), 0);
+    EXPECT_EQ(button->GetBitmap(), static_cast<HBITMAP>(second));
+    EXPECT_EQ(button->SetBitmap(nullptr), static_cast<HBITMAP>(second));
+    EXPECT_TRUE(widget->icon().isNull());
 }
 
 TEST_F(ControlsTest, ChecksFollowTheButtonKindAndAutomaticRadiosAreGrouped)
