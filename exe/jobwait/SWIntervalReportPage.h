@@ -37,7 +37,6 @@ public:
     static constexpr UINT kPlanIDMenu = 6355;
     static constexpr UINT kJobButton = 1114;
     static constexpr UINT kHolderButton = 2482;
-    static constexpr UINT kWaitObjectButton = 1168;
 
     // From the parent definition alone (a sheet opened without a data manager).
     CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);

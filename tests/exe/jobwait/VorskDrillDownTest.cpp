@@ -138,7 +138,7 @@ TEST_F(VorskDrillDownTest, HolderReportsWithoutRows)
         << "56899 is no holder report";
     m_definition.InstantiateReport(49999, {}, nullptr);
     EXPECT_EQ(m_app->Texts().back(), "Unable to retrieve SQL statement for this report; SREFNO 999");
-    EXPECT_EQ(m_opened.size(), 1u) << "a report that could not be prepared does not open";
+    EXPECT_EQ(m_opener.m_opened.size(), 1u) << "a report that could not be prepared does not open";
 
     m_opener.m_bViewer = false;
     const size_t before = m_opener.m_opened.size();
