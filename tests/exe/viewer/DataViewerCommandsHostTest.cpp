@@ -64,9 +64,13 @@ protected:
     static bool ClickUntil(CVantrelDataViewerFrm& frame, CVantrelDataView& view, UINT command,
                            const std::function<bool()>& done)
     {
+        // The menu's command follows its close: a click counts once it had time to arrive.
         for (int attempt = 0; attempt < 10 && !done(); ++attempt)
+        {
             if (!PumpUntil([&] { return !view.IsListBusy(); }) || !ClickMenuBarCommand(frame, "&Report", command))
                 return false;
+            PumpUntil(done, 2000);
+        }
         return done();
     }
 };
@@ -110,7 +114,7 @@ TEST_F(DataViewerCommandsHostTest, RealTimeRefreshTurnedOnFromTheMenuRunsTheRepo
     ASSERT_GE(before, 1);
 
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_AUTO_REFRESH));
-    EXPECT_EQ(CVantrelPreferences::GetInt("RefreshRealTimeData", 0), 1);
+    EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetInt("RefreshRealTimeData", 0) == 1; }));
     EXPECT_TRUE(PumpUntil([&] { return JobsByCPURuns() >= before + 2; }, 15000)) << JobsByCPURuns() - before;
 
     // Off again. A click while a run is going is refused, as for any report command, so
@@ -122,9 +126,10 @@ TEST_F(DataViewerCommandsHostTest, RealTimeRefreshTurnedOnFromTheMenuRunsTheRepo
     EXPECT_FALSE(PumpUntil([&] { return JobsByCPURuns() > stopped; }, 2500)) << "no tick after the refresh is off";
 
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_SHOW_NEW_DATA));
-    EXPECT_EQ(CVantrelPreferences::GetInt("ShowNewRealTimeData", 0), 1);
+    // The menu's command follows its close.
+    EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetInt("ShowNewRealTimeData", 0) == 1; }));
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_DATAVIEW_SHOW_NEW_DATA));
-    EXPECT_EQ(CVantrelPreferences::GetInt("ShowNewRealTimeData", 1), 0);
+    EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetInt("ShowNewRealTimeData", 1) == 0; }));
 }
 
 TEST_F(DataViewerCommandsHostTest, ADoubleClickOnARowOpensTheRowMenusFirstReportAboutThatRow)
