@@ -512,7 +512,10 @@ TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
     InstallFolderReportLinks();
     PoolCollections pools;
     ASSERT_TRUE(TwoPoolCollections(pools));
-    const auto& [firstLib, first, secondLib, second] = pools;
+    const CString& firstLib = pools.firstLib;
+    const CString& first = pools.first;
+    const CString& secondLib = pools.secondLib;
+    const CString& second = pools.second;
     ForLocalAndHostUserDB(
         "Pool faults saved locally", "Pool faults saved on the host",
         [&](const CString& title)
@@ -593,7 +596,10 @@ TEST_F(SectionHostTest, ASavedGraphIsNumberedReplacedAndReloadsWithItsFieldsAndS
     } restore;
     PoolCollections pools;
     ASSERT_TRUE(TwoPoolCollections(pools));
-    const auto& [firstLib, first, secondLib, second] = pools;
+    const CString& firstLib = pools.firstLib;
+    const CString& first = pools.first;
+    const CString& secondLib = pools.secondLib;
+    const CString& second = pools.second;
     ForLocalAndHostUserDB(
         "Pool graph saved locally", "Pool graph saved on the host",
         [&](const CString& title)

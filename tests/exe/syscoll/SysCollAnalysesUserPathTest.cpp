@@ -84,7 +84,10 @@ protected:
     };
     void OpenUnanalysedCollectionsLibrary(Unanalysed& found)
     {
-        auto& [library, libraryPath, collection, listRow] = found;
+        CString& library = found.library;
+        std::vector<QString>& libraryPath = found.libraryPath;
+        CFolderCollection*& collection = found.collection;
+        int& listRow = found.listRow;
         LaunchComponentWindow();
         if (HasFatalFailure())
             return;
@@ -129,7 +132,10 @@ TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromTheListsMenuMakesTheJob
     OpenUnanalysedCollectionsLibrary(found);
     if (HasFatalFailure())
         return;
-    auto& [library, libraryPath, collection, listRow] = found;
+    CString& library = found.library;
+    std::vector<QString>& libraryPath = found.libraryPath;
+    CFolderCollection*& collection = found.collection;
+    int& listRow = found.listRow;
     const CString name = collection->m_strCollectionName;
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
 
@@ -258,7 +264,9 @@ TEST_F(SysCollAnalysesUserPathTest, AnalyzeCollectionFromACollectionsMenuInTheTr
     OpenUnanalysedCollectionsLibrary(found);
     if (HasFatalFailure())
         return;
-    auto& [library, libraryPath, collection, listRow] = found;
+    CString& library = found.library;
+    std::vector<QString>& libraryPath = found.libraryPath;
+    CFolderCollection*& collection = found.collection;
     const CString name = collection->m_strCollectionName;
     const QString item = ChildNamed(libraryPath, name);
     ASSERT_FALSE(item.isEmpty());
