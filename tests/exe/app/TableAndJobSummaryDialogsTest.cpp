@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QWidget>
+
 namespace
 {
 class TableAndJobSummaryDialogsTest : public AppHostSuite
@@ -145,6 +148,15 @@ TEST_F(TableAndJobSummaryDialogsTest, JobSummaryHandsBackTheRangeAndOptionsInThe
             EXPECT_EQ(shown.m_cbTargetLibraries.FindStringExact(-1, "VKDATA1"), -1) << "only system collections";
             EXPECT_EQ(ControlText(shown, 1235), "QPFRDATA") << "the collections' library, any case";
             EXPECT_EQ(shown.GetOptionsText(), "1111006");
+            // The description is shown whole.
+            CString description;
+            shown.GetDlgItem(1770)->GetWindowText(description);
+            const QWidget* label = shown.GetDlgItem(1770)->GetWidget();
+            QString shownText = description.Q();
+            shownText.replace("\r\n", "\n");
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, shownText);
+            EXPECT_LE(needed.height(), label->height()) << description.ToStdString();
             // The precision follows its check box.
             EXPECT_FALSE(shown.GetDlgItem(7357)->IsWindowEnabled());
             ClickDialogControl(shown, 7109);
