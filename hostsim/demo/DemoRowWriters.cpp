@@ -172,7 +172,9 @@ const std::map<std::string, Writer>& Writers()
                                      row["JWTHDS"] = static_cast<int64_t>(use.jobs.size());
                                      // The group's row is no idle task's.
                                      row["JWTDE"] = std::string(8, '\0');
-                                     row["JWCURB"] = row["JWCURE"] = row["JWCURT"] = row["JWCURINT"] = int64_t{0};
+                                     // One at a time: a new column may move the ones before it.
+                                     for (const char* column : {"JWCURB", "JWCURE", "JWCURT", "JWCURINT"})
+                                         row[column] = int64_t{0};
                                      for (int b = 0; b < kBuckets; ++b)
                                      {
                                          int64_t total = 0;
