@@ -261,6 +261,16 @@ class CSpoolFileEditView : public CView
 {
     DECLARE_DYNCREATE(CSpoolFileEditView)
 public:
+    // The spooled-file document lives as long as its views, as the real view's does.
+    ~CSpoolFileEditView() override
+    {
+        if (CDocument* document = m_pDocument)
+        {
+            document->RemoveView(this);
+            if (!document->GetFirstViewPosition())
+                delete document;
+        }
+    }
     void OnDraw(CDC*) override {}
 };
 
