@@ -233,8 +233,9 @@ TEST_F(ReportListHostTest, ANonNumberTypedForANumericFieldStaysOneLiteralAndGets
         20000))
         << view->GetLastStatusMessage().ToStdString();
     EXPECT_THAT(view->GetDefinition()->m_strSQL.ToStdString(), ::testing::HasSubstr("JBCPU = 'abc'"));
-    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 20000));
-    EXPECT_EQ(view->GetListCtrl().GetItemCount(), 0) << "no rows came back";
+    // The worker's end and the list's row count arrive apart: wait for the count.
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy() && view->GetListCtrl().GetItemCount() == 0; }, 20000))
+        << "no rows came back, yet the list holds " << view->GetListCtrl().GetItemCount();
 
     // Typed statement text compares as text too: it cannot widen the filter.
     TypeValue(*dialog, "5 OR 1=1");
@@ -244,8 +245,8 @@ TEST_F(ReportListHostTest, ANonNumberTypedForANumericFieldStaysOneLiteralAndGets
     ClickControl(*dialog, IDC_FILTER_APPLY);
     EXPECT_EQ(view->GetDefinition()->GetFilterCount(), 1) << "the literal's OR is no connector";
     EXPECT_THAT(view->GetDefinition()->m_strSQL.ToStdString(), ::testing::HasSubstr("WHERE JBCPU = '5 OR 1=1'"));
-    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 20000));
-    EXPECT_EQ(view->GetListCtrl().GetItemCount(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsListBusy() && view->GetListCtrl().GetItemCount() == 0; }, 20000))
+        << view->GetListCtrl().GetItemCount();
 }
 
 TEST_F(ReportListHostTest, TheHeadingsColumnStatisticsMenuSetsTheStatisticTheSelectedRowsTipShows)
