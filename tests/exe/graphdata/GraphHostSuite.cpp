@@ -107,11 +107,11 @@ std::unique_ptr<GraphHostSuite::Graph> GraphHostSuite::Open(const CString& sql, 
                                                             int numberOfRows)
 {
     auto g = std::make_unique<Graph>();
-    g->report = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
+    g->report = m_makeReport ? m_makeReport() : std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
     g->report->SetSQL(sql);
     if (numberOfRows > 0)
         g->report->SetNumberOfRows(numberOfRows);
-    g->report->m_iComponentType = 5;
+    g->report->m_iComponentType = m_iComponentType;
     g->graph = std::make_unique<CVantrelGraphDefinition>();
     CVantrelGraphDefinition& graph = *g->graph;
     graph.m_strGraphType = type;

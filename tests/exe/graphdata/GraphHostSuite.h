@@ -6,6 +6,7 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,4 +38,8 @@ protected:
     bool EnsureTable(const CString& name, const std::vector<CString>& statements);
 
     RecordingDisplayFactory m_factory;
+    // The component type of the reports Open makes (5, system collections), and the class
+    // it makes them in when set.
+    int m_iComponentType = 5;
+    std::function<std::unique_ptr<CVantrelQueryDefinition>()> m_makeReport;
 };

@@ -19,6 +19,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 
 #include <QtCore/QTimer>
@@ -52,7 +53,9 @@ class GraphTableUserPathTest : public JobWaitReportUserPath
 protected:
     // By clicks: the "Wait buckets" graph of the first VKDATA1 collection, drawn in its graph
     // window (null when the way failed).
-    CVantrelSRGraphView* OpenWaitBuckets()
+    CVantrelSRGraphView* OpenWaitBuckets() { return OpenWaitGraph(FirstMember(), "Wait buckets"); }
+    // By clicks: the graph of that title among a VKDATA1 collection's wait reports.
+    CVantrelSRGraphView* OpenWaitGraph(const CString& member, const CString& title)
     {
         // As the program's start installs the graph windows.
         InstallGraphDefinitions();
@@ -65,7 +68,7 @@ protected:
         Open(path);
         path.push_back("Libraries");
         Open(path);
-        for (const CString& name : {CString("VKDATA1"), FirstMember(), CString("WAIT REPORTS")})
+        for (const CString& name : {CString("VKDATA1"), member, CString("WAIT REPORTS")})
         {
             const QString child = ChildNamed(path, name);
             if (child.isEmpty())
@@ -84,12 +87,12 @@ protected:
                 for (size_t i = 0; i < shown.size(); ++i)
                     if (auto* report =
                             CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
-                        report && report->GetEntry().m_strTitle == "Wait buckets")
+                        report && report->GetEntry().m_strTitle == title)
                         row = static_cast<int>(i);
                 return row >= 0;
             },
             30000))
-            << "the wait reports list Wait buckets";
+            << "the wait reports list " << title.ToStdString();
         if (row < 0)
             return nullptr;
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
@@ -407,4 +410,53 @@ TEST_F(GraphTableUserPathTest, TheFilterDialogShowsItsControlsApartInSimpleAndAd
     check(!startedAdvanced);
     ClickControl(*dialog, IDC_FILTER_ADVANCED);
     check(startedAdvanced);
+}
+
+// The wait graph with situations of the collection the demo analysed, opened by a double
+// click: the intervals the analysis listed, and only they, carry their situation behind
+// their bar, named from the maker's catalogue.
+TEST_F(GraphTableUserPathTest, TheWaitGraphWithSituationsDrawsTheAnalysedIntervalsSituations)
+{
+    // The collection the demo planted situations into: its analysis lists intervals.
+    CString table;
+    int intervals = 0;
+    for (const char* order : {"", " DESC"})
+    {
+        const CString candidate =
+            First("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME IN (SELECT "
+                  "'QAZKMVKANL_DTL_' CONCAT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1') ORDER BY 1" +
+                      CString(order),
+                  "TABLE_NAME");
+        if (candidate.IsEmpty() || intervals > 0)
+            continue;
+        table = candidate;
+        intervals = std::stoi(First("SELECT COUNT(DISTINCT INTERVAL) AS N FROM VKDATA1/" + table, "N").ToStdString());
+    }
+    const CString member = table.Mid(CString("QAZKMVKANL_DTL_").GetLength());
+    ASSERT_GT(intervals, 1);
+    CVantrelSRGraphView* view = OpenWaitGraph(member, "Waits by interval with situations");
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    auto* display = dynamic_cast<CVantrelSRGraphDisplay*>(view->GetPrimaryDisplay());
+    ASSERT_TRUE(manager && display);
+    int marked = 0;
+    for (int bar = 1; bar <= manager->GetPageBarCount(); ++bar)
+    {
+        const CString end = manager->GetFieldText(bar, "INTENDSTR");
+        const bool listed = !manager->GetFieldText(bar, "SITID").Trim().IsEmpty();
+        CSituationRecord record;
+        EXPECT_EQ(display->FindSituation(end, record) != false, listed) << bar;
+        if (!listed)
+            continue;
+        ++marked;
+        if (record.m_strID != "VKX")
+        {
+            EXPECT_FALSE(record.m_strName.IsEmpty()) << record.m_strID.ToStdString();
+        }
+    }
+    EXPECT_GT(marked, 0);
+    if (manager->GetPageBarCount() == manager->GetRecordCount())
+    {
+        EXPECT_EQ(marked, intervals) << "every analysed interval is on the one page";
+    }
 }

@@ -246,9 +246,19 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 CString log;
                 ASSERT_TRUE(Run(d, rows, log)) << name.ToStdString() << ": " << log.ToStdString();
                 EXPECT_FALSE(rows.rows.empty()) << name.ToStdString();
-                if (multiple)
+                // A report over several collections has a row for each, or names each in its rows.
+                const bool named = std::any_of(rows.columns.begin(), rows.columns.end(),
+                                               [](const CString& column) { return CString(column).Trim() == "MBRNAME"; });
+                if (multiple && !named)
                 {
                     EXPECT_EQ(rows.rows.size(), Members(kind).size()) << name.ToStdString() << ": one row each";
+                }
+                else if (multiple)
+                {
+                    std::set<CString> named;
+                    for (size_t row = 0; row < rows.rows.size(); ++row)
+                        named.insert(rows.Value(row, "MBRNAME").Trim());
+                    EXPECT_EQ(named.size(), Members(kind).size()) << name.ToStdString() << ": every collection";
                 }
                 // A tree table names its levels FULLNAME_0, _1 ... and brings each level's rows together.
                 if (entry->m_bHierarchical)
@@ -311,7 +321,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
             for (const char* list : {"XFIELDS", "Y1FIELDS", "FLYOVERS"})
             {
                 for (const CString& field : SplitDelimitedString(graphs.Value(row, list), ','))
-                    EXPECT_TRUE(columnsOfReport[report].count(field))
+                    // A template of dynamic columns names no column of its own.
+                    EXPECT_TRUE(columnsOfReport[report].count(field) || field.Find("<<FNNN_") == 0)
                         << kind.code << " graph " << graphs.Value(row, "GRAPHID").ToStdString() << " field "
                         << field.ToStdString();
             }
@@ -493,11 +504,29 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
         for (size_t c = 0; c < collections.size(); ++c)
         {
             const Collection& collection = collections[c];
-            if (!std::includes(collection.files.begin(), collection.files.end(), reads.begin(), reads.end()))
+            bool missing = false;
+            bool unanalysed = false;
+            for (const std::string& file : reads)
             {
-                ++withoutTheirFiles;
-                continue;
+                if (file.empty() || file.back() != '_')
+                {
+                    missing = missing || !collection.files.count(file);
+                    continue;
+                }
+                // An analysis table is named after its collection and is there once the
+                // collection has been analysed.
+                LookupRows tables;
+                CString log;
+                unanalysed = unanalysed || !RunSql("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '" +
+                                                       collection.library + "' AND TABLE_NAME = '" + file.c_str() +
+                                                       collection.member + "'",
+                                                   tables, log) ||
+                             tables.rows.empty();
             }
+            if (missing)
+                ++withoutTheirFiles;
+            if (missing || unanalysed)
+                continue;
             // A statement over several collections runs once per library, over all of its collections.
             std::vector<CString> members;
             if (multiple)
