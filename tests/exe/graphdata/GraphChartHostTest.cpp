@@ -285,6 +285,23 @@ TEST_F(GraphChartHostTest, GanttSegmentsFillTheIntervalAndSkipABackwardRecord)
     ASSERT_NE(display, nullptr);
     EXPECT_DOUBLE_EQ(display->m_dGanttMin, start);
     EXPECT_NEAR((display->m_dGanttMax - start) * 86400.0, 61.0, 0.01);
+
+    // A time that is no full timestamp ends the build at its record: the bars after it
+    // (upwards, the earlier records) get no segments.
+    ASSERT_TRUE(EnsureTable(
+        "GGANTTS", {"CREATE TABLE QGPL/GGANTTS (K INTEGER, MINDTETIM VARCHAR(26), MAXDTETIM VARCHAR(26), W1 INTEGER)",
+                    "INSERT INTO QGPL/GGANTTS VALUES (1, '2026-01-05-10.00.00.000000', '2026-01-05-10.01.00.000000', "
+                    "20), (2, '2026-01-05-10.00.00', '2026-01-05-10.01.00.000000', 20), (3, "
+                    "'2026-01-05-10.00.00.000000', '2026-01-05-10.01.00.000000', 20)"}));
+    auto cut = Open("SELECT K, MINDTETIM, MAXDTETIM, W1 FROM QGPL/GGANTTS ORDER BY K", "GANTT", "K", "W1");
+    ASSERT_TRUE(cut->manager->BuildSeries(cut->view.get(), 1));
+    cut->manager->m_iBarOffset = 1;
+    cut->manager->BuildGraph(cut->view.get(), FALSE, FALSE);
+    const SRGraph& cutChart = cut->view->m_graph;
+    EXPECT_FALSE(cutChart.IsNull(0, 0)) << "K 3, the first bar, is drawn";
+    EXPECT_NEAR((cutChart.GetValue(0, 1) - start) * 86400.0, 20.0, 0.01);
+    EXPECT_TRUE(cutChart.IsNull(0, 2)) << "K 2's short start time";
+    EXPECT_TRUE(cutChart.IsNull(0, 4)) << "K 1, after it";
 }
 
 TEST_F(GraphChartHostTest, FontsLabelsTitlesAndPlacementsFitTheWindow)

@@ -3,6 +3,7 @@
 // bars, dynamic F-columns and situation rows.
 #include "GraphHostSuite.h"
 
+#include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ReportWindowClasses.h"
 #include "SituationCatalog.h"
@@ -15,6 +16,15 @@
 
 namespace
 {
+// A job-wait report under the job-wait folder's class name, for the class its copies take.
+class CVorskDataDefinition : public CVantrelQueryDefinition
+{
+    DECLARE_DYNAMIC(CVorskDataDefinition)
+public:
+    using CVantrelQueryDefinition::CVantrelQueryDefinition;
+};
+IMPLEMENT_DYNAMIC(CVorskDataDefinition, CVantrelQueryDefinition)
+
 class GraphSeriesHostTest : public GraphHostSuite
 {
 protected:
@@ -188,6 +198,28 @@ TEST_F(GraphSeriesHostTest, AFlattenedPoolGraphKeepsEveryBarPastAThousand)
     EXPECT_EQ(g->manager->GetGroupStartRow(1300), 3901);
     RegisterDefinitionCopier("CZYVDataDefinition", nullptr);
     EXPECT_EQ(copies, 1);
+    // A job-wait report's copy is made in the job-wait definitions' class.
+    int jobWaitCopies = 0;
+    RegisterDefinitionCopier("CVorskDataDefinition",
+                             [&jobWaitCopies](CVantrelQueryDefinition* source)
+                             {
+                                 ++jobWaitCopies;
+                                 return new CVantrelQueryDefinition(source);
+                             });
+    m_iComponentType = 1;
+    m_makeReport = [] { return std::make_unique<CVorskDataDefinition>(kSystem, "", "", ""); };
+    auto jobWait = Open("SELECT ROW_NUM, INTNUM, POOL, PODBF FROM QGPL/GPOOLS ORDER BY ROW_NUM", "STACKVBAR", "INTNUM",
+                        "PODBF", "", 288,
+                        [](CVantrelGraphDefinition& graph)
+                        {
+                            graph.m_bFlattened = TRUE;
+                            graph.m_strStackedField = "POOL";
+                        });
+    m_iComponentType = 5;
+    m_makeReport = nullptr;
+    RegisterDefinitionCopier("CVorskDataDefinition", nullptr);
+    EXPECT_EQ(jobWaitCopies, 1);
+    EXPECT_EQ(jobWait->manager->GetBarCount(), 1440);
 
     ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1201));
     EXPECT_EQ(g->manager->m_iFirstRow, 1201);
@@ -340,4 +372,42 @@ TEST_F(GraphSeriesHostTest, PagingThroughAHundredThousandIntervalsKeepsTheCacheB
     EXPECT_GE(peak, CVirtualDataManager::MaxCacheSize - 400) << "the walk reached the trimming";
     EXPECT_FALSE(g->manager->IsRowInCache(0));
     EXPECT_EQ(g->manager->m_iLastRow, 100000);
+}
+
+// Bars per page: the graph's own count, else the preference of its orientation, read in its
+// report-generation form while reports are being generated.
+TEST_F(GraphSeriesHostTest, BarsPerPageFollowTheGraphOrThePreferenceOfItsOrientation)
+{
+    CVantrelPreferences::SetString("BarsPerPageVert", "100", TRUE);
+    CVantrelPreferences::SetString("RGBarsPerPageVert", "50", TRUE);
+    CVantrelPreferences::SetString("RGBarsPerPageHorz", "7", TRUE);
+    struct Case
+    {
+        const char* type;
+        int graphBars;
+        bool generating;
+        int expected;
+    };
+    for (const Case& c : {Case{"VBAR", -1, false, 100}, Case{"HBAR", -1, false, 20}, Case{"VBAR", -1, true, 50},
+                          Case{"PIE", -1, true, 7}, Case{"GANTT", -1, false, 20}, Case{"HBAR", 30, true, 30}})
+    {
+        SCOPED_TRACE(std::string(c.type) + (c.generating ? " generating" : ""));
+        g_bGeneratingReports = c.generating;
+        CVantrelQueryDefinition report(kSystem, "", "", "");
+        CVantrelGraphDefinition graph;
+        graph.m_strGraphType = c.type;
+        graph.m_iGraphType = CVantrelGraphDefinition::GraphTypeIndex(c.type);
+        graph.m_iBarsPerPage = c.graphBars;
+        report.SetGraphDefinition(&graph);
+        {
+            const CVantrelGraphNewDataManager manager(&report, m_window.get(), 0, CString(), FALSE, FALSE, nullptr,
+                                                      nullptr, TRUE, 0);
+            EXPECT_EQ(manager.m_iBarsPerPage, c.expected);
+        }
+        report.m_pGraphDefinition = nullptr;
+    }
+    g_bGeneratingReports = false;
+    CVantrelPreferences::SetString("BarsPerPageVert", "288", TRUE);
+    CVantrelPreferences::SetString("RGBarsPerPageVert", "288", TRUE);
+    CVantrelPreferences::SetString("RGBarsPerPageHorz", "20", TRUE);
 }
