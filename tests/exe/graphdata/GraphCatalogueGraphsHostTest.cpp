@@ -4,10 +4,8 @@
 #include "GraphHostSuite.h"
 
 #include "GraphPalettes.h"
-#include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
 #include "SituationCatalog.h"
-#include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -21,33 +19,6 @@ namespace
 class GraphCatalogueGraphsHostTest : public GraphHostSuite
 {
 protected:
-    struct CatalogueGraph
-    {
-        CString sql, x, y1, type;
-    };
-    // The statement of a catalogue report and the fields of its graph.
-    static CatalogueGraph Catalogue(const CString& code, int report, int graph)
-    {
-        CSqlDataManagerFactory::Install();
-        LookupRows sql;
-        LookupRows fields;
-        CatalogueGraph out;
-        const CString source = "LOCAL_VANTREL_" + code;
-        if (!CReportCatalog::RunCatalogQuery(source, "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = " +
-                                                         IntToString(report) + " AND SIDCOMP = '" + code + "'",
-                                             10, sql) ||
-            !CReportCatalog::RunCatalogQuery(source,
-                                             "SELECT XFIELDS, Y1FIELDS, GRAPHTYPE FROM QAZKMGPH WHERE GRAPHID = " +
-                                                 IntToString(graph) + " AND SIDCOMP = '" + code + "'",
-                                             10, fields) ||
-            sql.rows.size() != 1 || fields.rows.size() != 1)
-            return out;
-        out.sql = sql.Value(0, "SQLSTMT");
-        out.x = fields.Value(0, "XFIELDS");
-        out.y1 = fields.Value(0, "Y1FIELDS");
-        out.type = fields.Value(0, "GRAPHTYPE");
-        return out;
-    }
     // An alias in QGPL of one collector file's member, short enough for a host name.
     static CString Alias(const CString& member, const CString& file)
     {

@@ -2,6 +2,9 @@
 
 #include "GraphDefinitions.h"
 #include "ODBCDataManager.h"
+#include "ReportCatalog.h"
+#include "SqlDataManagerFactory.h"
+#include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
 #include <set>
@@ -58,6 +61,29 @@ void GraphHostSuite::TearDown()
 {
     SetGraphDisplayFactory(nullptr);
     HostSqlSuite::TearDown();
+}
+
+GraphHostSuite::CatalogueGraph GraphHostSuite::Catalogue(const CString& code, int report, int graph)
+{
+    CSqlDataManagerFactory::Install();
+    LookupRows sql;
+    LookupRows fields;
+    CatalogueGraph out;
+    const CString source = "LOCAL_VANTREL_" + code;
+    if (!CReportCatalog::RunCatalogQuery(
+            source, "SELECT SQLSTMT FROM QAZKMSQL WHERE SREFNO = " + IntToString(report) + " AND SIDCOMP = '" + code + "' AND SQRYCAT = 'SUM'",
+            10, sql) ||
+        !CReportCatalog::RunCatalogQuery(source,
+                                         "SELECT XFIELDS, Y1FIELDS, GRAPHTYPE FROM QAZKMGPH WHERE GRAPHID = " +
+                                             IntToString(graph) + " AND SIDCOMP = '" + code + "' AND SQRYCAT = 'SUM'",
+                                         10, fields) ||
+        sql.rows.size() != 1 || fields.rows.size() != 1)
+        return out;
+    out.sql = sql.Value(0, "SQLSTMT");
+    out.x = fields.Value(0, "XFIELDS");
+    out.y1 = fields.Value(0, "Y1FIELDS");
+    out.type = fields.Value(0, "GRAPHTYPE");
+    return out;
 }
 
 bool GraphHostSuite::Exec(const CString& sql)

@@ -30,6 +30,12 @@ protected:
     std::unique_ptr<Graph> Open(const CString& sql, const CString& type, const CString& x, const CString& y1,
                                 const CString& y2 = CString(), int barsPerPage = -1,
                                 std::function<void(CVantrelGraphDefinition&)> shape = nullptr, int numberOfRows = 0);
+    struct CatalogueGraph
+    {
+        CString sql, x, y1, type;
+    };
+    // The statement of a summary report of the component's catalogue and the fields of its graph.
+    static CatalogueGraph Catalogue(const CString& code, int report, int graph);
     // Runs a statement that returns no rows.
     bool Exec(const CString& sql);
     // Every row of a query as its cells' texts.

@@ -4,6 +4,7 @@
 #include "GraphHostSuite.h"
 
 #include "NumberReleaseText.h"
+#include "ReportDefinitionServices.h"
 #include "NumberText.h"
 #include "ReportWindowClasses.h"
 #include "SituationCatalog.h"
@@ -36,14 +37,14 @@ protected:
                      "INSERT INTO QGPL/GT45 SELECT N, 'I' || N, N * 10 FROM (SELECT P.D + 10 * Q.D AS N FROM "
                      "QGPL/GDIGITS P, QGPL/GDIGITS Q) X WHERE N BETWEEN 1 AND 45"}));
     }
-    // The collection member of the running collection under QGPL/GSYS.
-    CString RunningSystemAlias()
+    // The running collection's member, its QAPMSYSTEM member aliased as QGPL/GSYS.
+    CString RunningSystemMember()
     {
         const auto rows = Rows("SELECT CURCOL_LIB, CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO");
-        if (rows.size() != 1)
+        if (rows.size() != 1 || rows[0][0] != "QPFRDATA")
             return CString();
         EnsureTable("GSYS", {"CREATE ALIAS QGPL/GSYS FOR " + rows[0][0] + "/QAPMSYSTEM(" + rows[0][1] + ")"});
-        return "QGPL/GSYS";
+        return rows[0][1];
     }
 };
 } // namespace
@@ -99,22 +100,42 @@ TEST_F(GraphSeriesHostTest, ARowCountGivenInAdvanceShrinksToTheRowsTheStatementR
 
 TEST_F(GraphSeriesHostTest, CpuByIntervalOverTheRunningCollectionPlotsTheMembersRows)
 {
-    const CString alias = RunningSystemAlias();
-    ASSERT_FALSE(alias.IsEmpty());
+    const CString member = RunningSystemMember();
+    ASSERT_FALSE(member.IsEmpty());
+    const CString alias = "QGPL/GSYS";
     // With automatic scaling off the build fixes the axis at the page's maximum plus 10 %.
     CVantrelPreferences::SetInt("AutoScaling", 0, TRUE);
-    const CString sql = "SELECT INTNUM, DTETIM, SYSPTU, SYSIFUS FROM " + alias + " ORDER BY INTNUM";
-    const auto rows = Rows(sql);
+    // The catalogue's "CPU by interval" over the collection, its statement prepared as the
+    // report prepares it, the collection's alias in place of the report's.
+    InstallReportDefinitions();
+    const CatalogueGraph catalogue = Catalogue("CS", 2, 1);
+    ASSERT_EQ(catalogue.x, "INTENDSTR");
+    ASSERT_EQ(catalogue.y1, "SYSPTU,SYSIFUS");
+    CVantrelQueryDefinition report(kSystem, "QPFRDATA", "", member);
+    report.m_iComponentType = 5;
+    report.m_strLibraryName = report.m_strCollectionLib = "QPFRDATA";
+    report.m_strMemberName = report.m_strCollectionName = member;
+    report.SetSQL(catalogue.sql);
+    ASSERT_TRUE(report.PrepareDefinition());
+    CString sql = report.m_strSQL;
+    ASSERT_EQ(sql.Replace("QTEMP/QAPMSYSTEM_QPFRDATA_" + member, alias), 1) << sql.ToStdString();
+    const auto rows = Rows("SELECT INTNUM, DTETIM, SYSPTU, SYSIFUS FROM " + alias + " ORDER BY INTNUM");
     ASSERT_EQ(rows.size(), 220u);
-    auto g = Open(sql, "LINE", "DTETIM", "SYSPTU,SYSIFUS");
-    ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1));
+    auto g = Open(sql, catalogue.type, catalogue.x, catalogue.y1);
+    ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1)) << g->manager->m_strBuildError.ToStdString();
     EXPECT_EQ(g->manager->m_iFirstRow, 1);
     EXPECT_EQ(g->manager->m_iLastRow, 220);
     double maximum = 0;
     for (int bar = 1; bar <= 220; ++bar)
     {
         const std::vector<CString>& row = rows[static_cast<size_t>(bar - 1)];
-        ASSERT_EQ(g->manager->GetXLabel(bar).Trim(), row[1]) << bar;
+        // The label is the interval's number and end, as the time grouping of single
+        // intervals shows them: its DTETIM's month, day and time.
+        const CString& d = row[1];
+        ASSERT_EQ(g->manager->GetXLabel(bar).Trim(), "[" + row[0] + "] " + d.Mid(2, 2) + "/" + d.Mid(4, 2) + " " +
+                                                         d.Mid(6, 2) + ":" + d.Mid(8, 2) + ":" + d.Mid(10, 2))
+            << bar;
+        ASSERT_EQ(g->manager->GetFieldText(bar, "DTETIM").Trim(), d) << bar;
         ASSERT_DOUBLE_EQ(g->manager->GetY1Value(0, bar), TextToDouble(row[2])) << bar;
         ASSERT_DOUBLE_EQ(g->manager->GetY1Value(1, bar), TextToDouble(row[3])) << bar;
         maximum = std::max({maximum, TextToDouble(row[2]), TextToDouble(row[3])});
