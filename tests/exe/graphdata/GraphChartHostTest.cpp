@@ -9,6 +9,7 @@
 #include "MessageRouting.h"
 #include "ReportCatalog.h"
 #include "SRGraph.h"
+#include "SRGraphLabel.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -342,6 +343,48 @@ TEST_F(GraphChartHostTest, FontsLabelsTitlesAndPlacementsFitTheWindow)
     ASSERT_NE(h->view->m_pCompound, nullptr);
     h->view->m_pCompound->GetLabelPlacement(horizontal, vertical);
     EXPECT_TRUE(!horizontal && vertical);
+}
+
+// A pie has its title above and its axis titles as labels: the Y1 title at the left, the X
+// title with bar 1's label (a pie counts from its last record) at the bottom, each left out
+// when hidden.
+TEST_F(GraphChartHostTest, APieTakesItsTitleAndItsAxisTitlesAsLabels)
+{
+    struct Case
+    {
+        bool hideX;
+        std::vector<std::string> labels;
+    };
+    for (const Case& c :
+         {Case{false, {"Milliseconds @3,75", "Interval: I20 @50,95"}}, Case{true, {"Milliseconds @3,75"}}})
+    {
+        auto g = Built("PIE", 20, "A", "",
+                       [&c](CVantrelGraphDefinition& graph)
+                       {
+                           graph.m_strTitle = "Work by interval";
+                           graph.m_strY1Title = "Milliseconds";
+                           graph.m_strXTitle = "Interval";
+                           graph.m_bHideXTitle = c.hideX;
+                       });
+        g->manager->BuildGraph(g->view.get(), FALSE, FALSE);
+        std::vector<std::string> titles;
+        std::vector<std::string> labels;
+        for (SRGraphComponent* component : g->view->m_graph.GetComponentList())
+        {
+            if (component == dynamic_cast<SRGraphComponent*>(g->view->m_pPrimary))
+                continue;
+            if (auto* label = dynamic_cast<SRGraphLabel*>(component))
+                labels.push_back(label->GetAnnotation().ToStdString() + " @" +
+                                 std::to_string(label->GetTextPosition().x) + "," +
+                                 std::to_string(label->GetTextPosition().y));
+            else if (auto* title = dynamic_cast<SRGraphTitle*>(component))
+                titles.push_back(title->GetAnnotation().ToStdString());
+        }
+        EXPECT_EQ(titles, std::vector<std::string>{"Work by interval"});
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(g->view->m_pCompound, nullptr);
+        m_factory.m_calls.clear();
+    }
 }
 
 TEST_F(GraphChartHostTest, QuickViewListsTheSelectedRowsWithTheClickedSeriesFirst)

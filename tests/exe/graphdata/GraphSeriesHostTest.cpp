@@ -325,6 +325,24 @@ TEST_F(GraphSeriesHostTest, SelectionKeysAndMemberBreaks)
     EXPECT_EQ(rows, (std::vector<int>{2, 3, 4, 5}));
     ASSERT_TRUE(m.GetSelectedRange(rows));
     EXPECT_EQ(rows, (std::vector<int>{2, 5}));
+    // Once the chart has its legend, a selection cleared with redrawing clears the legend's
+    // filter values; one cleared without does not.
+    m.BuildGraph(g->view.get(), FALSE, FALSE);
+    const int clears = g->view->m_legend.m_iFilterClears;
+    m.ClearSelection(false);
+    EXPECT_EQ(g->view->m_legend.m_iFilterClears, clears);
+    m.Select(3, 0);
+    m.ClearSelection(true);
+    EXPECT_EQ(g->view->m_legend.m_iFilterClears, clears + 1);
+    EXPECT_FALSE(m.GetSelectedRows(rows));
+
+    // A bar's share of its record's TOTALTIME, in percent with two decimals.
+    auto shares = Open("SELECT INTNUM, DTETIM, V, CASE WHEN INTNUM = 2 THEN 0 ELSE 4000 END AS TOTALTIME FROM "
+                       "QGPL/GT45 ORDER BY INTNUM",
+                       "VBAR", "DTETIM", "V");
+    ASSERT_TRUE(shares->manager->BuildSeries(shares->view.get(), 1));
+    EXPECT_EQ(shares->manager->GetPercentOfTotalTime(1, "1,500"), "37.50");
+    EXPECT_EQ(shares->manager->GetPercentOfTotalTime(2, "1000"), "") << "no total time";
 }
 
 TEST_F(GraphSeriesHostTest, SituationRowsAreKeyedByIntervalEndAndNamedFromTheGlobalList)
