@@ -484,6 +484,8 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
         if (situations)
             HandleSituationRow(record);
         const CString intervalText = m_bNormalize && deltaColumn >= 0 ? text(deltaColumn) : CString();
+        // Read once per record: the interval time a normalised value is a share of.
+        const double interval = intervalText.IsEmpty() ? 0.0 : TextToDouble(intervalText);
         if (!graph->m_bFlattened)
         {
             for (size_t i = 0; i < graph->m_vecY1Fields.size(); ++i)
@@ -513,8 +515,7 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
                 previousCumulative = label;
                 y1Max = std::max(y1Max, sum);
                 y1Min = std::min(y1Min, value);
-                const double interval = TextToDouble(intervalText);
-                const double plotted = !intervalText.IsEmpty() && interval > 0 ? value / interval * 100 : value;
+                const double plotted = interval > 0 ? value / interval * 100 : value;
                 SetY1Value(bar, static_cast<int>(i), plotted);
             }
             if (graph->m_bHasY2Axis)
