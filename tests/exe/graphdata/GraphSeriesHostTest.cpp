@@ -152,6 +152,31 @@ TEST_F(GraphSeriesHostTest, CpuByIntervalOverTheRunningCollectionPlotsTheMembers
     EXPECT_EQ(zero->manager->GetY1Value(0, 2), 0.0);
 }
 
+// The catalogue's "CPU share of the interval" forces normalisation: each value is its share
+// of the interval's processor time, DELTATIME, in percent.
+TEST_F(GraphSeriesHostTest, ANormalisedAreaPlotsEachValueAsAShareOfItsIntervalTime)
+{
+    const CString member = RunningSystemMember();
+    ASSERT_FALSE(member.IsEmpty());
+    InstallReportDefinitions();
+    const CatalogueGraph catalogue = Catalogue("CS", 43, 8);
+    ASSERT_EQ(catalogue.type, "AREA");
+    CString sql = catalogue.sql;
+    ASSERT_EQ(sql.Replace("QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>>", "QGPL/GSYS"), 1);
+    const auto rows = Rows(sql);
+    ASSERT_EQ(rows.size(), 220u);
+    auto g = Open(sql, catalogue.type, catalogue.x, catalogue.y1, "", -1,
+                  [](CVantrelGraphDefinition& graph) { graph.m_bForceNormalization = TRUE; });
+    EXPECT_TRUE(g->manager->m_bNormalize);
+    ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1));
+    for (int bar = 1; bar <= 220; ++bar)
+    {
+        const std::vector<CString>& row = rows[static_cast<size_t>(bar - 1)];
+        ASSERT_GT(TextToDouble(row[3]), 0) << bar;
+        ASSERT_NEAR(g->manager->GetY1Value(0, bar), TextToDouble(row[2]) / TextToDouble(row[3]) * 100, 1e-9) << bar;
+    }
+}
+
 TEST_F(GraphSeriesHostTest, MissingFieldsAndBadTextsFailOrReadAsZero)
 {
     MakeT45();
