@@ -15,6 +15,7 @@
 #include "RightClick.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphCacheView.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
@@ -459,4 +460,21 @@ TEST_F(GraphTableUserPathTest, TheWaitGraphWithSituationsDrawsTheAnalysedInterva
     {
         EXPECT_EQ(marked, intervals) << "every analysed interval is on the one page";
     }
+}
+
+// The wait buckets by interval, opened by a double click, plot the numbered columns whose
+// first row names a wait, each under that name.
+TEST_F(GraphTableUserPathTest, TheWaitBucketsByIntervalPlotTheColumnsNamedAsWaits)
+{
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Wait buckets by interval");
+    ASSERT_NE(view, nullptr);
+    CVantrelQueryDefinition* report = view->GetReportDefinition();
+    ASSERT_TRUE(report && report->m_pGraphDefinition);
+    std::vector<std::string> names;
+    for (const CGraphField& field : report->m_pGraphDefinition->m_vecY1Fields)
+    {
+        names.push_back(field.m_strName.ToStdString());
+        EXPECT_GE(field.m_strDesc.Find("wait"), 0) << field.m_strDesc.ToStdString();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"F3", "F4", "F5", "F6", "F7", "F8"}));
 }
