@@ -387,6 +387,40 @@ TEST_F(GraphChartHostTest, APieTakesItsTitleAndItsAxisTitlesAsLabels)
     }
 }
 
+// With variable widths the date axis spans the page's intervals: labels that are interval
+// ends start it one width before the first end, labels that are starts end it one width
+// after the start of bar (last row - first row).
+TEST_F(GraphChartHostTest, AVariableWidthDateAxisSpansThePagesIntervals)
+{
+    ASSERT_TRUE(EnsureTable(
+        "GVARW", {"CREATE TABLE QGPL/GVARW (N INTEGER, INTSTART VARCHAR(26), INTENDSTR VARCHAR(26), INTSEC INTEGER, "
+                  "V INTEGER)",
+                  "INSERT INTO QGPL/GVARW VALUES (1, '2026-01-05-10.00.00.000000', '2026-01-05-10.05.00.000000', 300, "
+                  "5), (2, '2026-01-05-10.05.00.000000', '2026-01-05-10.15.00.000000', 600, 6), (3, "
+                  "'2026-01-05-10.15.00.000000', '2026-01-05-10.30.00.000000', 900, 7)"}));
+    double from = 0;
+    double to = 0;
+    ASSERT_TRUE(HostTimestampToDate("2026-01-05-10.00.00.000000", from));
+    ASSERT_TRUE(HostTimestampToDate("2026-01-05-10.15.00.000000", to));
+    for (const char* x : {"INTENDSTR", "INTSTART"})
+    {
+        SCOPED_TRACE(x);
+        auto g = Open("SELECT N, INTSTART, INTENDSTR, INTSEC, V FROM QGPL/GVARW ORDER BY N", "VBAR", x, "V", "", -1,
+                      [](CVantrelGraphDefinition& graph)
+                      {
+                          graph.m_bForceVarWidths = TRUE;
+                          graph.m_strXWidthFieldName = "INTSEC";
+                      });
+        ASSERT_TRUE(g->manager->m_bUseVarWidths);
+        ASSERT_TRUE(g->manager->BuildSeries(g->view.get(), 1));
+        m_factory.m_dateScales.clear();
+        g->manager->BuildGraph(g->view.get(), FALSE, FALSE);
+        ASSERT_EQ(m_factory.m_dateScales.size(), 1u);
+        EXPECT_NEAR(m_factory.m_dateScales[0]->GetMinValue(), from, 1e-9);
+        EXPECT_NEAR(m_factory.m_dateScales[0]->GetMaxValue(), to, 1e-9);
+    }
+}
+
 TEST_F(GraphChartHostTest, QuickViewListsTheSelectedRowsWithTheClickedSeriesFirst)
 {
     auto g = Built("VBAR", 20, "A,B");
