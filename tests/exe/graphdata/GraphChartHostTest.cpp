@@ -338,11 +338,18 @@ TEST_F(GraphChartHostTest, FontsLabelsTitlesAndPlacementsFitTheWindow)
     g->view->m_pCompound->GetLabelPlacement(horizontal, vertical);
     EXPECT_TRUE(horizontal && !vertical);
 
-    auto h = Built("HBAR", 20, "A");
+    // A rankings report's horizontal bars name the time range they rank under their Y1 title.
+    auto h = Built("HBAR", 20, "A", "", [](CVantrelGraphDefinition& graph) { graph.m_strY1Title = "Milliseconds"; });
+    h->report->m_strReportRankings = "1";
+    h->report->SetParameter("<<MINDTETIM>>", "2026-01-05-10.00.00", 1);
+    h->report->SetParameter("<<MAXDTETIM>>", "2026-01-05-11.00.00", 1);
     h->manager->BuildGraph(h->view.get(), FALSE, FALSE);
     ASSERT_NE(h->view->m_pCompound, nullptr);
     h->view->m_pCompound->GetLabelPlacement(horizontal, vertical);
     EXPECT_TRUE(!horizontal && vertical);
+    ASSERT_NE(h->view->m_pCompound->GetXAxisA()->GetTitle(), nullptr);
+    EXPECT_EQ(h->view->m_pCompound->GetXAxisA()->GetTitle()->GetAnnotation(),
+              "Milliseconds\n2026-01-05-10.00.00 to 2026-01-05-11.00.00");
 }
 
 // A pie has its title above and its axis titles as labels: the Y1 title at the left, the X
