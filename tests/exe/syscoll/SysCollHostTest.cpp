@@ -5,6 +5,10 @@
 
 #include "CMenu.h"
 #include "HostApi.h"
+#include "HostTimestamps.h"
+#include "ModalDialogRun.h"
+#include "NumberText.h"
+#include "VantrelJobSummaryDlg.h"
 #include "FolderTestSupport.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -152,6 +156,54 @@ TEST_F(SysCollHostTest, LoadReadsWhatTheGeneratorWroteIntoEveryCollectionsConfig
         }
     }
     EXPECT_GE(shared, 1);
+}
+
+TEST_F(SysCollHostTest, TheJobSummaryTakesEachCollectionsRangeAndReleaseFromItsConfiguration)
+{
+    std::vector<DemoCollectionRow> collections;
+    std::vector<CString> keys;
+    for (const auto& row : DemoCollections())
+        if (row.library == "QPFRDATA")
+        {
+            collections.push_back(row);
+            // The key's release is only a default: the member's own release replaces it.
+            keys.push_back(PadOrTruncate(row.library, 10) + PadOrTruncate(row.name, 10) + "710");
+        }
+    ASSERT_GE(collections.size(), 2u);
+    CVantrelJobSummaryDlg dialog(kSystem, "QPFRDATA", "750", m_window.get(), &keys,
+                                 CVantrelJobSummaryDlg::kSystemCollections);
+    std::vector<CJobSummaryCollection> records;
+    std::time_t shownStart = 0;
+    std::time_t shownEnd = 0;
+    RunModalWithStep<CVantrelJobSummaryDlg>(dialog,
+                                            [&](CVantrelJobSummaryDlg& d)
+                                            {
+                                                records = d.m_vecCollections;
+                                                shownStart = d.m_timeStart;
+                                                shownEnd = d.m_timeEnd;
+                                                ClickDialogControl(d, IDCANCEL);
+                                            });
+    ASSERT_EQ(records.size(), collections.size());
+    CString earliest;
+    CString latest;
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        SCOPED_TRACE(collections[i].name.ToStdString());
+        CZYVColInfo info(m_window.get(), kSystem, collections[i].library, collections[i].name);
+        ASSERT_TRUE(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+        EXPECT_EQ(records[i].m_strCollection, collections[i].name);
+        EXPECT_FALSE(records[i].m_strStart.IsEmpty());
+        EXPECT_EQ(records[i].m_strStart, info.m_strStart);
+        EXPECT_EQ(records[i].m_strEnd, info.m_strEnd);
+        EXPECT_EQ(records[i].m_strVRM, info.m_strRelease);
+        EXPECT_NE(records[i].m_strVRM, "710");
+        if (earliest.IsEmpty() || info.m_strStart < earliest)
+            earliest = info.m_strStart;
+        if (info.m_strEnd > latest)
+            latest = info.m_strEnd;
+    }
+    EXPECT_EQ(shownStart, ParseTimestampText(earliest)) << "the range the chosen collections span";
+    EXPECT_EQ(shownEnd, ParseTimestampText(latest));
 }
 
 TEST_F(SysCollHostTest, TheRunningCollectionIsActiveAndItsQueuedUpdateStoresTheFunctionsValue)
