@@ -18,6 +18,7 @@
 #include "FolderZYVHstCol.h"
 #include "FolderVantrelReport.h"
 #include "FolderZYVSection.h"
+#include "FolderZYVVantrelReport.h"
 #include "CodeLookups.h"
 #include "VantrelQueryDefinition.h"
 #include "PumpUntil.h"
@@ -671,5 +672,55 @@ TEST_F(SysCollHostTest, AGraphHistorySectionListsItsCatalogueReports)
                 << sql.ToStdString();
             EXPECT_GT(rows.rows.size(), 0u) << sql.ToStdString();
         }
+    }
+}
+
+TEST_F(SysCollHostTest, ProductReportsOfASummarisedCollectionOpenAsSummaryReports)
+{
+    DemoCollectionRow plain;
+    const DemoCollectionRow summarised = SummarisedCollection();
+    for (const auto& row : DemoCollections())
+    {
+        CFolderZYVColFlags record;
+        record.SetFlags(row.flags, "750", row.name);
+        if (!record.m_bSummarized && !row.running)
+            plain = row;
+    }
+    ASSERT_FALSE(plain.name.IsEmpty());
+    struct Case
+    {
+        DemoCollectionRow row;
+        bool summarised;
+        int reportType;
+    } cases[] = {{summarised, true, 4}, {plain, false, 2}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row.name.ToStdString());
+        auto folder = Folder(c.row);
+        folder->SetConnection(kSystem, 0, kSystem);
+        folder->GetStatusText(c.row.flags, "750", FALSE, CString());
+        ASSERT_TRUE(folder->m_colInfo.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+        folder->Populate();
+        // The first catalogue table of the collection's sections, as the tree lists it.
+        CFolderZYVVantrelReport* report = nullptr;
+        for (int i = 0; i < folder->GetChildCount() && !report; ++i)
+        {
+            auto* section = dynamic_cast<CFolderZYVSection*>(folder->GetChild(i));
+            if (!section || section->GetFolderType() == CFolderSection::kOutputFiles ||
+                section->GetFolderType() == CFolderSection::kUserReports)
+                continue;
+            section->Populate();
+            for (int j = 0; j < section->GetChildCount() && !report; ++j)
+                if (auto* child = dynamic_cast<CFolderZYVVantrelReport*>(section->GetChild(j));
+                    child && !child->m_bIsGraph)
+                    report = child;
+        }
+        ASSERT_NE(report, nullptr);
+        std::unique_ptr<CVantrelQueryDefinition> made(report->CreateDefinition());
+        auto* definition = dynamic_cast<CZYVDataDefinition*>(made.get());
+        ASSERT_NE(definition, nullptr) << report->GetValue(0).ToStdString() << Logged().right(1500).toStdString();
+        EXPECT_EQ(definition->m_bSummarized != FALSE, c.summarised);
+        EXPECT_EQ(definition->m_iReportType, c.reportType);
+        EXPECT_EQ(definition->m_strCPC, "4") << "the collection's assigned cores";
     }
 }
