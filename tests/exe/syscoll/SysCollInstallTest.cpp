@@ -8,6 +8,7 @@
 #include "FolderZYVVantrelReport.h"
 #include "GraphDefinitions.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelJobSummaryDlg.h"
 #include "ZYVDataDefinition.h"
 #include "ReportCatalogEntry.h"
 
@@ -39,6 +40,7 @@ TEST(SysCollInstall, TheComponentsFoldersAndFlagsComeFromItsMakers)
     EXPECT_NE(dynamic_cast<CFolderZYVUserReport*>(user.get()), nullptr);
     const std::unique_ptr<CFolderCollectionFlags> flags = CFolderMakers::MakeFlags("CS");
     EXPECT_NE(dynamic_cast<CFolderZYVColFlags*>(flags.get()), nullptr);
+    EXPECT_TRUE(CVantrelJobSummaryDlg::CollectionInfo().Get()) << "the job summary reads collections' records";
 }
 
 TEST(SysCollInstall, PropertiesRowsBecomeHeaderOrValueCells)
