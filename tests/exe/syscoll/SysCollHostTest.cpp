@@ -4,6 +4,7 @@
 #include "SysCollHostSuite.h"
 
 #include "CMenu.h"
+#include "ConfMemberWriter.h"
 #include "HostApi.h"
 #include "HostTimestamps.h"
 #include "ModalDialogRun.h"
@@ -722,5 +723,60 @@ TEST_F(SysCollHostTest, ProductReportsOfASummarisedCollectionOpenAsSummaryReport
         EXPECT_EQ(definition->m_bSummarized != FALSE, c.summarised);
         EXPECT_EQ(definition->m_iReportType, c.reportType);
         EXPECT_EQ(definition->m_strCPC, "4") << "the collection's assigned cores";
+    }
+}
+
+TEST_F(SysCollHostTest, WrittenConfigurationMembersReadAsTheirKeysSay)
+{
+    using namespace ConfMember;
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(CONFLIB)"), 0);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, CreateFileStatement("CONFLIB").c_str(), m_window.get()));
+    const std::string cores = Packed("8", 2) + Binary(16, 2) + Binary(12, 2);
+    struct Case
+    {
+        const char* name;
+        std::vector<Record> records;
+        CString CZYVColInfo::*member;
+        const char* expected;
+        bool loads;
+    } cases[] = {
+        {"no records", {}, &CZYVColInfo::m_strSystemName, "", false},
+        {"typical", {Text("1", "2603011"), Text("2", "081500"), Text("S", "SIMHOST"), Release(7, 4)},
+         &CZYVColInfo::m_strStart, "2026-03-01-08.15.00.000000", true},
+        {"6-character start date", {Text("1", "260301"), Text("2", "081500")}, &CZYVColInfo::m_strStart, "", true},
+        {"8-character start date", {Text("1", "26030112"), Text("2", "081500")}, &CZYVColInfo::m_strEnd, "", true},
+        {"13 before R", {Raw("13", cores), Release(7, 4)}, &CZYVColInfo::m_strActiveProcessors, "", true},
+        {"13 after R", {Release(7, 4), Raw("13", cores)}, &CZYVColInfo::m_strActiveProcessors, "12", true},
+        {"PM after 4", {Raw("4", Zoned(1048576, 10)), Raw("PM", Zoned(2048, 10))}, &CZYVColInfo::m_strPartitionMemory,
+         "2 GB", true},
+        {"PM before 4", {Raw("PM", Zoned(2048, 10)), Raw("4", Zoned(1048576, 10))},
+         &CZYVColInfo::m_strPartitionMemory, "2 GB", true},
+        {"R version 0", {Release(0, 4)}, &CZYVColInfo::m_strRelease, "", true},
+        {"R version 10", {Release(10, 4)}, &CZYVColInfo::m_strVersion, "", true},
+        {"HM 0", {Raw("HM", Binary(0, 4))}, &CZYVColInfo::m_strHypervisorMemory, "", true},
+        {"IL with zero four-byte part", {Raw("IL", Binary(255, 2) + Binary(0, 4))},
+         &CZYVColInfo::m_strInteractiveLimit, "25.50%", true},
+        {"unknown and repeated keys", {Text("ZZ", "JUNK"), Text("6", "FIRST"), Text("6", "SECOND")},
+         &CZYVColInfo::m_strSerialNumber, "SECOND", true},
+        {"zoned field without digits", {Raw("11", std::string(10, '\x40'))}, &CZYVColInfo::m_strSystemASPCapacity,
+         "0 bytes", true},
+        {"packed field without digits", {Raw("IS", std::string(3, '\x40'))}, &CZYVColInfo::m_strIntervalMinutes, "",
+         true},
+    };
+    int number = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        char member[8];
+        std::snprintf(member, sizeof member, "C%02d", ++number);
+        ASSERT_EQ(Run(AddMemberCommand("CONFLIB", member).c_str()), 0);
+        const std::string alias = std::string("CONFLIB/A") + (member + 1);
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, AliasStatement(alias, "CONFLIB", member).c_str(),
+                                              m_window.get()));
+        for (const std::string& insert : InsertStatements(alias, c.records))
+            ASSERT_TRUE(RunStatementOnDataManager(kSystem, insert.c_str(), m_window.get())) << insert;
+        CZYVColInfo info(m_window.get(), kSystem, "CONFLIB", member);
+        EXPECT_EQ(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true), c.loads);
+        EXPECT_EQ(info.*c.member, c.expected);
     }
 }
