@@ -76,6 +76,7 @@
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
+#include "ZYVCollectionSheet.h"
 #include "ZYVCreateColDlg.h"
 #include "ZYVCreateColIds.h"
 #include "ZYVListView.h"
@@ -375,6 +376,31 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     for (const char* made : {"QZKMNMCRT2", "QZKMCNVKF4", "QZKMGFTPD"})
         EXPECT_TRUE(logged.contains(QStringLiteral("routine %1 version 001 created").arg(QLatin1String(made))))
             << made;
+
+    // A row's Properties > Collection opens the system collection's own sheet for it.
+    CListCtrl& rows = view->GetListCtrl();
+    ListRowMouse::ClickRow(rows, 0);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_ZYV_PROPERTIES_COLLECTION, &states);
+    ListRowMouse::RightClickRow(rows, 0);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_ZYV_PROPERTIES_COLLECTION) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_ZYV_PROPERTIES_COLLECTION]);
+    EXPECT_GT(states.enabled.count(ID_ZYV_PROPERTIES_REPORT_SQL), 0u) << "the system collection's Properties items";
+    CZYVCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CZYVCollectionSheet*>(open))
+                    sheet = found;
+            return sheet && sheet->GetSafeHwnd();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    ASSERT_NE(sheet->m_pZYVDefinition, nullptr);
+    EXPECT_EQ(CString(sheet->m_pZYVDefinition->m_strCollectionName).Trim(),
+              CString(collections.front()->m_strCollectionName).Trim());
+    sheet->DestroyWindow();
 }
 
 TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsConfigurationReportWithTheHostsRows)
