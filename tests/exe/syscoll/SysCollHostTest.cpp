@@ -22,6 +22,7 @@
 #include "FolderZYVVantrelReport.h"
 #include "CodeLookups.h"
 #include "VantrelQueryDefinition.h"
+#include "WaitBuckets.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
@@ -778,5 +779,37 @@ TEST_F(SysCollHostTest, WrittenConfigurationMembersReadAsTheirKeysSay)
         CZYVColInfo info(m_window.get(), kSystem, "CONFLIB", member);
         EXPECT_EQ(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true), c.loads);
         EXPECT_EQ(info.*c.member, c.expected);
+    }
+}
+
+TEST_F(SysCollHostTest, WaitBucketsFollowTheFirstReleaseTheFolderKnowsAndAreKept)
+{
+    struct Case
+    {
+        const char* name;
+        const char* libRelease;
+        const char* createdOn;
+        const char* release;
+        const char* used;
+    } cases[] = {
+        {"no release at all", "", "", "", "720"},
+        {"the collection's release", "", "", "740", "740"},
+        {"the created-on release first", "", "730", "740", "730"},
+        {"the library's release before all", "750", "730", "740", "750"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFolderZYVCol folder(nullptr, "QPFRDATA", "Q001000000", kSystem, false);
+        folder.SetOwnerWindow(m_window.get());
+        folder.m_colInfo.m_strLibRelease = c.libRelease;
+        folder.m_strCreatedOnVRM = c.createdOn;
+        folder.m_strVRM = c.release;
+        const CWaitBucketList* buckets = folder.GetWaitBuckets();
+        ASSERT_NE(buckets, nullptr);
+        EXPECT_EQ(buckets, GetWaitBuckets(c.used, m_window.get()));
+        folder.m_strVRM = "710";
+        folder.m_colInfo.m_strLibRelease = "710";
+        EXPECT_EQ(folder.GetWaitBuckets(), buckets) << "the table is read once";
     }
 }
