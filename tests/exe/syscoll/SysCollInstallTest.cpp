@@ -10,6 +10,7 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelJobSummaryDlg.h"
 #include "ZYVDataDefinition.h"
+#include "ZYVDataManager.h"
 #include "ReportCatalogEntry.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +89,49 @@ TEST(SysCollInstall, IntervalGraphsOfAFinishedCollectionAskOneRowForIdleTotals)
         EXPECT_EQ(definition.m_iNumberOfRows, c.rows);
         definition.SetGraphDefinition(nullptr);
     }
+}
+
+TEST(SysCollInstall, TheComponentsDataManagerTakesLibraryFileMemberAndSystemFromTheDefinition)
+{
+    InstallSysColl();
+    struct Case
+    {
+        const char* name;
+        const char* library;
+        const char* member;
+        const char* collection;
+        const char* current;
+        const char* expectedLibrary;
+        const char* expectedMember;
+    } cases[] = {
+        {"all named", "QPFRDATA", "Q001", "Q002", "Q003", "QPFRDATA", "Q001"},
+        {"collection for the member", "", "", "Q002", "Q003", "COLLIB", "Q002"},
+        {"current member last", "QPFRDATA", "", "", "Q003", "QPFRDATA", "Q003"},
+        {"no member", "QPFRDATA", "", "", "", "QPFRDATA", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CZYVDataDefinition definition("SIMHOST", c.library, "QAPMJOBMI", c.member);
+        definition.m_strLibraryName = c.library;
+        definition.m_strMemberName = c.member;
+        definition.m_strCollectionLib = "COLLIB";
+        definition.m_strCollectionName = c.collection;
+        definition.m_strCurMember = c.current;
+        CDataManagerRequest request;
+        request.pDefinition = &definition;
+        std::unique_ptr<CODBCDataManager> made(CreateComponentDataManager(request));
+        auto* manager = dynamic_cast<CZYVDataManager*>(made.get());
+        ASSERT_NE(manager, nullptr) << "component 5's reports get the system-collection manager";
+        EXPECT_EQ(manager->m_strLibraryName, c.expectedLibrary);
+        EXPECT_EQ(manager->m_strFileName, "QAPMJOBMI");
+        EXPECT_EQ(manager->m_strMemberName, c.expectedMember);
+        EXPECT_EQ(manager->m_strSystemName, "SIMHOST");
+    }
+    // Without a definition the names stay the base's.
+    const CODBCDataManager plain(nullptr, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    const CZYVDataManager bare(nullptr, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    EXPECT_EQ(bare.m_strLibraryName, plain.m_strLibraryName);
+    EXPECT_EQ(bare.m_strMemberName, plain.m_strMemberName);
+    EXPECT_EQ(bare.m_strSystemName, plain.m_strSystemName);
 }
