@@ -15,6 +15,8 @@
 #include "VantrelPane.h"
 #include "CListCtrl.h"
 #include "CodeLookups.h"
+#include "VantrelCopyCollectionDlg.h"
+#include "CopyCollectionIds.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
@@ -467,6 +469,34 @@ TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsCon
     for (int column = 0; column < model->columnCount(); ++column)
         shown = shown || model->index(0, column).data().toString().trimmed() == CString(host.Value(0, "GRES")).Trim().Q();
     EXPECT_TRUE(shown) << "the host's value is in the first row";
+
+    // Its Properties is greyed, and Copy... takes the dialog's target and then only says
+    // that graph-history data is not copied.
+    PopupItemStates copyStates;
+    const size_t textsBefore = m_window->GetMessageBarTexts().size();
+    const bool asked = AnswerModalDuring<CVantrelCopyCollectionDlg>(
+        [&](CVantrelCopyCollectionDlg& dialog)
+        {
+            QWidget* name = dialog.GetDlgItem(IDC_CC_NAME)->GetWidget();
+            QTest::mouseClick(name, Qt::LeftButton);
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, "histcopy");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+            ChooseFromPopupWhenShown(ID_COLLECTION_COPY, &copyStates);
+            RightClickRow(listRow);
+            PumpUntil([&] { return copyStates.enabled.count(ID_COLLECTION_COPY) > 0; }, 15000);
+        });
+    EXPECT_TRUE(asked) << "the copy dialog came first";
+    ASSERT_EQ(copyStates.enabled.count(ID_ZYV_FOLDER_PROPERTIES), 1u);
+    EXPECT_FALSE(copyStates.enabled[ID_ZYV_FOLDER_PROPERTIES]);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetMessageBarTexts().size() > textsBefore; }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_NE(m_window->GetMessageBarTexts().back().Find("This option is not yet available"), -1)
+        << m_window->GetMessageBarTexts().back().ToStdString();
 }
 
 TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
