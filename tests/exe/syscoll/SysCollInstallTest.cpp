@@ -11,6 +11,7 @@
 #include "VantrelJobSummaryDlg.h"
 #include "ZYVDataDefinition.h"
 #include "ZYVDataManager.h"
+#include "TextHelpers.h"
 #include "ReportCatalogEntry.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,39 @@ TEST(SysCollInstall, TheComponentsDataManagerTakesLibraryFileMemberAndSystemFrom
     EXPECT_EQ(bare.m_strLibraryName, plain.m_strLibraryName);
     EXPECT_EQ(bare.m_strMemberName, plain.m_strMemberName);
     EXPECT_EQ(bare.m_strSystemName, plain.m_strSystemName);
+}
+
+TEST(SysCollInstall, AUserReportTakesItsCollectionsStateAndWithoutOneKeepsTheDefaults)
+{
+    InstallSysColl();
+    CReportCatalogEntry entry;
+    entry.m_strTitle = "My jobs";
+    entry.m_strSQL = "SELECT JBNAME FROM <<LIBNAME>>/QAPMJOBMI";
+    const CZYVDataDefinition fresh;
+
+    CFolderZYVUserReport alone(nullptr, &entry);
+    std::unique_ptr<CVantrelQueryDefinition> plain(alone.CreateDefinition());
+    auto* own = dynamic_cast<CZYVDataDefinition*>(plain.get());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->m_strCPC, fresh.m_strCPC);
+    EXPECT_EQ(own->m_bSummarized, fresh.m_bSummarized);
+    EXPECT_EQ(own->CVantrelQueryDefinition::m_strDuration, fresh.CVantrelQueryDefinition::m_strDuration);
+
+    // Under a summarised collection listed with 15-minute intervals.
+    CFolderZYVCol collection(nullptr, "QPFRDATA", "Q001000000", "SIMHOST", false);
+    std::string flags(100, '0');
+    for (int position : {0, 2, 3, 4, 18, 54, 14, 15, 16, 17, 62, 67})
+        flags[static_cast<size_t>(position)] = '1';
+    collection.SetCollectionRow(CFolderZYVCol::kListed, "text", flags.c_str(), "740", "38", "15",
+                                "2026-12-01-00.00.00.000000", "2026-12-01-01.00.00.000000", "SIMHOST", "P9", false,
+                                "Tuesday");
+    collection.GetCollectionInfo().m_strAssignedCores = "4";
+    CFolderZYVUserReport under(&collection, &entry);
+    std::unique_ptr<CVantrelQueryDefinition> made(under.CreateDefinition());
+    own = dynamic_cast<CZYVDataDefinition*>(made.get());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->m_strCPC, "4");
+    EXPECT_TRUE(own->m_bSummarized);
+    EXPECT_EQ(TextToDouble(own->CVantrelQueryDefinition::m_strDuration), 900.0) << "the interval in seconds";
+    EXPECT_EQ(own->m_iReportType, fresh.m_iReportType) << "a user report keeps its own report type";
 }
