@@ -1672,3 +1672,44 @@ TEST_F(SysCollUserPathTest, ClearingTheCollectionsCacheFromALibrarysMenuRemovesO
     ASSERT_TRUE(PumpUntil([&] { return count("CS") == 0; }, 60000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(count("VK"), jobWait);
 }
+
+// The graph-history library's output files section lists the collector's history files of
+// the library (and the server library's reference tables), not its other files.
+TEST_F(SysCollUserPathTest, AGraphHistorysOutputFilesAreItsHistoryFiles)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    const std::vector<QString> history = {"Zyvanth", "Graph History - HIST2"};
+    ASSERT_TRUE(PumpUntil([&] { return Find(history) != nullptr; }, 30000));
+    Open(history);
+    const std::vector<QString> output = {"Zyvanth", "Graph History - HIST2", "Server side output files"};
+    ASSERT_TRUE(PumpUntil([&] { return Find(output) != nullptr; }, 30000));
+    Open(output, false);
+    std::set<CString> files;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<CFolderZYVSection*>(m_list->GetCurrentFolder());
+            if (!shown || shown->GetValue(0) != "Server side output files" || m_list->IsListBusy() ||
+                !shown->GetParent() || shown->GetParent()->GetValue(0) != "Graph History - HIST2")
+                return false;
+            files.clear();
+            for (CFolder* file : m_list->GetFolderArray())
+                if (file)
+                    files.insert(CString(file->GetValue(0)).MakeUpper());
+            return !files.empty();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    std::string names;
+    for (const CString& file : files)
+        names += file.ToStdString() + " ";
+    for (const char* file : {"QAPMHMSYS", "QAPMHBKTD", "QAPMHCONF"})
+        EXPECT_EQ(files.count(file), 1u) << file << ": " << names;
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const CString& f) { return f.Left(6) == "QAPMHD"; }))
+        << names;
+    for (const CString& file : files)
+        EXPECT_TRUE(file.Left(5) == "QAPMH" || file.Left(3) == "QAZ" || file.Left(3) == "QAP") << file.ToStdString();
+}
