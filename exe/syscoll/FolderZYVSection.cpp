@@ -9,6 +9,8 @@ IMPLEMENT_DYNAMIC(CFolderZYVSection, CFolderSection)
 CFolderZYVSection::CFolderZYVSection(CFolder* parent, int folderType, bool graphHistory)
     : CFolderSection(parent, folderType, 0), m_bGraphHistory(graphHistory)
 {
+    // The history files hold one member each, not one per collection: one row per file.
+    m_bSingleTable = graphHistory;
     InitFieldDefinitions();
 }
 
@@ -31,10 +33,10 @@ CFolder* CFolderZYVSection::CreateProductReportFolder(CReportCatalogEntry* entry
     return new CFolderZYVVantrelReport(this, entry);
 }
 
-BOOL CFolderZYVSection::BuildAnalysisOutput()
+BOOL CFolderZYVSection::GetTableFilter()
 {
     if (!m_bGraphHistory)
-        return CFolderSection::BuildAnalysisOutput();
+        return CFolderSection::GetTableFilter();
     return BuildOutputFilesListHelper("DTL",
                                       "TABLE_NAME LIKE 'QAPMHM%' OR TABLE_NAME LIKE 'QAPMHD%' OR TABLE_NAME "
                                       "IN('QAPMHBKTD', 'QAPMHCONF')",

@@ -13,7 +13,8 @@ public:
     BOOL BuildList() override;
     CFolder* CreateReportFolder(CReportCatalogEntry* entry) override;
     CFolder* CreateProductReportFolder(CReportCatalogEntry* entry) override;
-    BOOL BuildAnalysisOutput() override;
+    // The server-side output files: a graph-history section lists the history files.
+    BOOL GetTableFilter() override;
 
     bool IsGraphHistory() const { return m_bGraphHistory; }
 

@@ -16,6 +16,8 @@
 #include "FolderZYVVantrelReport.h"
 #include "ReportWindowClasses.h"
 #include "SysCollIds.h"
+#include "VantrelJobSummaryDlg.h"
+#include "ZYVColInfo.h"
 #include "ZYVCollectionSheet.h"
 #include "ZYVDataDefinition.h"
 #include "ZYVDataManager.h"
@@ -119,6 +121,24 @@ void InstallJobPairs()
     };
     RegisterJobPairComponent(SysCollIds::kComponentType, std::move(component));
 }
+
+// The job summary's record of a system collection: start, end and release of its QAPMCONF
+// member, read as the collection's information reads them.
+void InstallJobSummaryInfo()
+{
+    CVantrelJobSummaryDlg::CollectionInfo().Set(
+        [](const CString& system, const CString& library, const CString& collection, CJobSummaryCollection& record)
+        {
+            CZYVColInfo info(nullptr, system, library, collection);
+            if (!info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true))
+                return false;
+            record.m_strStart = info.m_strStart;
+            record.m_strEnd = info.m_strEnd;
+            if (!info.m_strRelease.IsEmpty())
+                record.m_strVRM = info.m_strRelease;
+            return true;
+        });
+}
 } // namespace
 
 void InstallSysColl()
@@ -128,4 +148,5 @@ void InstallSysColl()
     InstallRootAndTree();
     CZYVCollectionSheet::Install();
     InstallJobPairs();
+    InstallJobSummaryInfo();
 }

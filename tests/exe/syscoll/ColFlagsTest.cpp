@@ -1,4 +1,6 @@
+#include "FolderZYVCol.h"
 #include "FolderZYVColFlags.h"
+#include "SysColl.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +202,33 @@ TEST(ZYVColFlags, CopyKeepsTheDecodedFlags)
     const CFolderZYVColFlags copy(record);
     EXPECT_EQ(const_cast<CFolderZYVColFlags&>(copy).GetAnalysesRun(), "FS, XA");
     EXPECT_TRUE(copy.Has(CFolderZYVColFlags::kJobWTG));
+}
+
+TEST(ZYVColFlags, ReleaseTextsThatAreNoThreeDigitsTakeTheOlderRules)
+{
+    InstallSysColl();
+    for (const char* release : {"V7R4M0", "7.4", "abc", ""})
+    {
+        SCOPED_TRACE(release);
+        // Below 720 the first four summary parts suffice, and the lines of 720 on (free
+        // space map, virtual processors) are not asked for.
+        CFolderZYVColFlags record = Decoded(FlagsText({0, 2, 3, 4, 18, 54, 6, 8, 19, 14, 15, 16, 17}, '2'), release);
+        EXPECT_TRUE(record.m_bSummarized);
+        const CString explanation = record.GetStatusExplanation();
+        EXPECT_EQ(explanation.Find("free space map"), -1) << explanation.ToStdString();
+        EXPECT_EQ(explanation.Find("QAPMSYSVP"), -1) << explanation.ToStdString();
+        EXPECT_EQ(record.GetAnalysesRun().Find("FS"), -1);
+
+        // A listed row of that release is never shown summarised, and its version filter
+        // takes the detail versions.
+        CFolderZYVCol folder(nullptr, "QPFRDATA", "Q001000000", "SIMHOST", false);
+        folder.SetCollectionRow(CFolderZYVCol::kListed, "text", FlagsText({0, 2, 3, 4, 18, 54, 14, 15, 16, 17, 62, 67}),
+                                release, "38", "15", "2026-12-01-00.00.00.000000", "2026-12-01-01.00.00.000000",
+                                "SIMHOST", "P9", false, "Tuesday");
+        EXPECT_FALSE(folder.IsZYVSummarized());
+        folder.m_strVRMText = release;
+        const CString filter = folder.GetReportVersionFilter();
+        EXPECT_EQ(filter.Left(45), " AND (SQRYVER IS NULL OR SQRYVER IN(-1, 0, 32") << filter.ToStdString();
+        EXPECT_EQ(filter.Right(2), "))");
+    }
 }

@@ -1,5 +1,7 @@
 #include "ZYVColInfo.h"
 
+#include "ConfMemberWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,35 +18,9 @@ struct Record
     std::string raw;
 };
 
-std::string Binary(long long value, size_t width)
-{
-    std::string bytes(width, '\0');
-    for (size_t i = 0; i < width; ++i)
-        bytes[width - 1 - i] = static_cast<char>(value >> (8 * i));
-    return bytes;
-}
-
-std::string Packed(const std::string& digits, size_t bytes)
-{
-    std::string nibbles(bytes * 2 - 1 - std::min(digits.size(), bytes * 2 - 1), '0');
-    nibbles += digits;
-    nibbles += 'F';
-    std::string out;
-    for (size_t i = 0; i + 1 < nibbles.size(); i += 2)
-    {
-        auto nibble = [](char c) { return c == 'F' ? 0xF : c - '0'; };
-        out += static_cast<char>(nibble(nibbles[i]) << 4 | nibble(nibbles[i + 1]));
-    }
-    return out;
-}
-
-std::string Zoned(long long value, size_t digits)
-{
-    std::string bytes(digits, '\xF0');
-    for (size_t i = 0; i < digits; ++i, value /= 10)
-        bytes[digits - 1 - i] = static_cast<char>(0xF0 + value % 10);
-    return bytes;
-}
+using ConfMember::Binary;
+using ConfMember::Packed;
+using ConfMember::Zoned;
 
 Record Text(const std::string& key, const std::string& text)
 {

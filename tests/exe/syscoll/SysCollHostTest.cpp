@@ -4,7 +4,12 @@
 #include "SysCollHostSuite.h"
 
 #include "CMenu.h"
+#include "ConfMemberWriter.h"
 #include "HostApi.h"
+#include "HostTimestamps.h"
+#include "ModalDialogRun.h"
+#include "NumberText.h"
+#include "VantrelJobSummaryDlg.h"
 #include "FolderTestSupport.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -14,8 +19,10 @@
 #include "FolderZYVHstCol.h"
 #include "FolderVantrelReport.h"
 #include "FolderZYVSection.h"
+#include "FolderZYVVantrelReport.h"
 #include "CodeLookups.h"
 #include "VantrelQueryDefinition.h"
+#include "WaitBuckets.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
@@ -152,6 +159,54 @@ TEST_F(SysCollHostTest, LoadReadsWhatTheGeneratorWroteIntoEveryCollectionsConfig
         }
     }
     EXPECT_GE(shared, 1);
+}
+
+TEST_F(SysCollHostTest, TheJobSummaryTakesEachCollectionsRangeAndReleaseFromItsConfiguration)
+{
+    std::vector<DemoCollectionRow> collections;
+    std::vector<CString> keys;
+    for (const auto& row : DemoCollections())
+        if (row.library == "QPFRDATA")
+        {
+            collections.push_back(row);
+            // The key's release is only a default: the member's own release replaces it.
+            keys.push_back(PadOrTruncate(row.library, 10) + PadOrTruncate(row.name, 10) + "710");
+        }
+    ASSERT_GE(collections.size(), 2u);
+    CVantrelJobSummaryDlg dialog(kSystem, "QPFRDATA", "750", m_window.get(), &keys,
+                                 CVantrelJobSummaryDlg::kSystemCollections);
+    std::vector<CJobSummaryCollection> records;
+    std::time_t shownStart = 0;
+    std::time_t shownEnd = 0;
+    RunModalWithStep<CVantrelJobSummaryDlg>(dialog,
+                                            [&](CVantrelJobSummaryDlg& d)
+                                            {
+                                                records = d.m_vecCollections;
+                                                shownStart = d.m_timeStart;
+                                                shownEnd = d.m_timeEnd;
+                                                ClickDialogControl(d, IDCANCEL);
+                                            });
+    ASSERT_EQ(records.size(), collections.size());
+    CString earliest;
+    CString latest;
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        SCOPED_TRACE(collections[i].name.ToStdString());
+        CZYVColInfo info(m_window.get(), kSystem, collections[i].library, collections[i].name);
+        ASSERT_TRUE(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+        EXPECT_EQ(records[i].m_strCollection, collections[i].name);
+        EXPECT_FALSE(records[i].m_strStart.IsEmpty());
+        EXPECT_EQ(records[i].m_strStart, info.m_strStart);
+        EXPECT_EQ(records[i].m_strEnd, info.m_strEnd);
+        EXPECT_EQ(records[i].m_strVRM, info.m_strRelease);
+        EXPECT_NE(records[i].m_strVRM, "710");
+        if (earliest.IsEmpty() || info.m_strStart < earliest)
+            earliest = info.m_strStart;
+        if (info.m_strEnd > latest)
+            latest = info.m_strEnd;
+    }
+    EXPECT_EQ(shownStart, ParseTimestampText(earliest)) << "the range the chosen collections span";
+    EXPECT_EQ(shownEnd, ParseTimestampText(latest));
 }
 
 TEST_F(SysCollHostTest, TheRunningCollectionIsActiveAndItsQueuedUpdateStoresTheFunctionsValue)
@@ -619,5 +674,142 @@ TEST_F(SysCollHostTest, AGraphHistorySectionListsItsCatalogueReports)
                 << sql.ToStdString();
             EXPECT_GT(rows.rows.size(), 0u) << sql.ToStdString();
         }
+    }
+}
+
+TEST_F(SysCollHostTest, ProductReportsOfASummarisedCollectionOpenAsSummaryReports)
+{
+    DemoCollectionRow plain;
+    const DemoCollectionRow summarised = SummarisedCollection();
+    for (const auto& row : DemoCollections())
+    {
+        CFolderZYVColFlags record;
+        record.SetFlags(row.flags, "750", row.name);
+        if (!record.m_bSummarized && !row.running)
+            plain = row;
+    }
+    ASSERT_FALSE(plain.name.IsEmpty());
+    struct Case
+    {
+        DemoCollectionRow row;
+        bool summarised;
+        int reportType;
+    } cases[] = {{summarised, true, 4}, {plain, false, 2}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row.name.ToStdString());
+        auto folder = Folder(c.row);
+        folder->SetConnection(kSystem, 0, kSystem);
+        folder->GetStatusText(c.row.flags, "750", FALSE, CString());
+        ASSERT_TRUE(folder->m_colInfo.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+        folder->Populate();
+        // The first catalogue table of the collection's sections, as the tree lists it.
+        CFolderZYVVantrelReport* report = nullptr;
+        for (int i = 0; i < folder->GetChildCount() && !report; ++i)
+        {
+            auto* section = dynamic_cast<CFolderZYVSection*>(folder->GetChild(i));
+            if (!section || section->GetFolderType() == CFolderSection::kOutputFiles ||
+                section->GetFolderType() == CFolderSection::kUserReports)
+                continue;
+            section->Populate();
+            for (int j = 0; j < section->GetChildCount() && !report; ++j)
+                if (auto* child = dynamic_cast<CFolderZYVVantrelReport*>(section->GetChild(j));
+                    child && !child->m_bIsGraph)
+                    report = child;
+        }
+        ASSERT_NE(report, nullptr);
+        std::unique_ptr<CVantrelQueryDefinition> made(report->CreateDefinition());
+        auto* definition = dynamic_cast<CZYVDataDefinition*>(made.get());
+        ASSERT_NE(definition, nullptr) << report->GetValue(0).ToStdString() << Logged().right(1500).toStdString();
+        EXPECT_EQ(definition->m_bSummarized != FALSE, c.summarised);
+        EXPECT_EQ(definition->m_iReportType, c.reportType);
+        EXPECT_EQ(definition->m_strCPC, "4") << "the collection's assigned cores";
+    }
+}
+
+TEST_F(SysCollHostTest, WrittenConfigurationMembersReadAsTheirKeysSay)
+{
+    using namespace ConfMember;
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(CONFLIB)"), 0);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, CreateFileStatement("CONFLIB").c_str(), m_window.get()));
+    const std::string cores = Packed("8", 2) + Binary(16, 2) + Binary(12, 2);
+    struct Case
+    {
+        const char* name;
+        std::vector<Record> records;
+        CString CZYVColInfo::*member;
+        const char* expected;
+        bool loads;
+    } cases[] = {
+        {"no records", {}, &CZYVColInfo::m_strSystemName, "", false},
+        {"typical", {Text("1", "2603011"), Text("2", "081500"), Text("S", "SIMHOST"), Release(7, 4)},
+         &CZYVColInfo::m_strStart, "2026-03-01-08.15.00.000000", true},
+        {"6-character start date", {Text("1", "260301"), Text("2", "081500")}, &CZYVColInfo::m_strStart, "", true},
+        {"8-character start date", {Text("1", "26030112"), Text("2", "081500")}, &CZYVColInfo::m_strEnd, "", true},
+        {"13 before R", {Raw("13", cores), Release(7, 4)}, &CZYVColInfo::m_strActiveProcessors, "", true},
+        {"13 after R", {Release(7, 4), Raw("13", cores)}, &CZYVColInfo::m_strActiveProcessors, "12", true},
+        {"PM after 4", {Raw("4", Zoned(1048576, 10)), Raw("PM", Zoned(2048, 10))}, &CZYVColInfo::m_strPartitionMemory,
+         "2 GB", true},
+        {"PM before 4", {Raw("PM", Zoned(2048, 10)), Raw("4", Zoned(1048576, 10))},
+         &CZYVColInfo::m_strPartitionMemory, "2 GB", true},
+        {"R version 0", {Release(0, 4)}, &CZYVColInfo::m_strRelease, "", true},
+        {"R version 10", {Release(10, 4)}, &CZYVColInfo::m_strVersion, "", true},
+        {"HM 0", {Raw("HM", Binary(0, 4))}, &CZYVColInfo::m_strHypervisorMemory, "", true},
+        {"IL with zero four-byte part", {Raw("IL", Binary(255, 2) + Binary(0, 4))},
+         &CZYVColInfo::m_strInteractiveLimit, "25.50%", true},
+        {"unknown and repeated keys", {Text("ZZ", "JUNK"), Text("6", "FIRST"), Text("6", "SECOND")},
+         &CZYVColInfo::m_strSerialNumber, "SECOND", true},
+        {"zoned field without digits", {Raw("11", std::string(10, '\x40'))}, &CZYVColInfo::m_strSystemASPCapacity,
+         "0 bytes", true},
+        {"packed field without digits", {Raw("IS", std::string(3, '\x40'))}, &CZYVColInfo::m_strIntervalMinutes, "",
+         true},
+    };
+    int number = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        char member[8];
+        std::snprintf(member, sizeof member, "C%02d", ++number);
+        ASSERT_EQ(Run(AddMemberCommand("CONFLIB", member).c_str()), 0);
+        const std::string alias = std::string("CONFLIB/A") + (member + 1);
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, AliasStatement(alias, "CONFLIB", member).c_str(),
+                                              m_window.get()));
+        for (const std::string& insert : InsertStatements(alias, c.records))
+            ASSERT_TRUE(RunStatementOnDataManager(kSystem, insert.c_str(), m_window.get())) << insert;
+        CZYVColInfo info(m_window.get(), kSystem, "CONFLIB", member);
+        EXPECT_EQ(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true), c.loads);
+        EXPECT_EQ(info.*c.member, c.expected);
+    }
+}
+
+TEST_F(SysCollHostTest, WaitBucketsFollowTheFirstReleaseTheFolderKnowsAndAreKept)
+{
+    struct Case
+    {
+        const char* name;
+        const char* libRelease;
+        const char* createdOn;
+        const char* release;
+        const char* used;
+    } cases[] = {
+        {"no release at all", "", "", "", "720"},
+        {"the collection's release", "", "", "740", "740"},
+        {"the created-on release first", "", "730", "740", "730"},
+        {"the library's release before all", "750", "730", "740", "750"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFolderZYVCol folder(nullptr, "QPFRDATA", "Q001000000", kSystem, false);
+        folder.SetOwnerWindow(m_window.get());
+        folder.m_colInfo.m_strLibRelease = c.libRelease;
+        folder.m_strCreatedOnVRM = c.createdOn;
+        folder.m_strVRM = c.release;
+        const CWaitBucketList* buckets = folder.GetWaitBuckets();
+        ASSERT_NE(buckets, nullptr);
+        EXPECT_EQ(buckets, GetWaitBuckets(c.used, m_window.get()));
+        folder.m_strVRM = "710";
+        folder.m_colInfo.m_strLibRelease = "710";
+        EXPECT_EQ(folder.GetWaitBuckets(), buckets) << "the table is read once";
     }
 }

@@ -19,6 +19,8 @@
 #include "ZYVPageSystem.h"
 
 #include <QtTest/QTest>
+
+#include <algorithm>
 #include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
@@ -233,6 +235,23 @@ TEST_F(SysCollPropertiesHostTest, SystemPageWithoutARecordSaysSoAndListsNothing)
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_opened.empty());
 }
+
+TEST_F(SysCollPropertiesHostTest, SystemPageKeepsAValueWithACommaWholeAndLeavesOutAnEmptySerialNumber)
+{
+    const DemoCollectionRow newest = NewestOf("QPFRDATA");
+    CZYVColInfo info(m_window.get(), kSystem, newest.library, newest.name);
+    ASSERT_TRUE(info.Load(CString(), CString(), CString(), CString(), CString(), CString(), true));
+    info.m_strModel = "90,09";
+    info.m_strSerialNumber.Empty();
+    auto* sheet = new SystemPageSheet(m_window.get(), &info);
+    ASSERT_TRUE(Open(*sheet));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_page.m_list.GetItemCount() > 0; }, 20000));
+    const std::vector<CString> rows = ListRows(sheet->m_page.m_list);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), CString("Type-Model|41G-90,09|3")), rows.end());
+    for (const CString& row : rows)
+        EXPECT_NE(row.Left(13), "Serial number") << row.ToStdString();
+}
+
 TEST_F(SysCollPropertiesHostTest, TheFolderOpensTheCollectionsPropertiesSheetOnTheMainWindow)
 {
     CZYVCollectionSheet::Install();

@@ -276,7 +276,7 @@ TEST_F(SysCollSheetUserPathTest, TheRunningCollectionsGeneralPageShowsTheTextOfI
 }
 
 // The rows in view fit their columns.
-TEST_F(SysCollSheetUserPathTest, TheSystemPagesColumnsAreWideEnoughForTheirTexts)
+TEST_F(SysCollSheetUserPathTest, TheSystemPagesColumnsFitTheirTextsAndItsButtonOpensTheReleasesDocumentation)
 {
     int listRow = -1;
     ASSERT_NE(OpenCollectorLibrary(listRow), nullptr);
@@ -308,6 +308,26 @@ TEST_F(SysCollSheetUserPathTest, TheSystemPagesColumnsAreWideEnoughForTheirTexts
         EXPECT_GE(list.GetColumnWidth(column), widestPixels)
             << "column " << column << " cuts off \"" << widest.ToStdString() << "\"";
     }
+
+    // The page's documentation button opens the configuration file's page of the
+    // collection's release.
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&opened](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD(0);
+        });
+    struct ResetOpener
+    {
+        ~ResetOpener() { SetDocumentOpener(nullptr); }
+    } resetOpener;
+    CWnd* button = sheet->m_pageSystem.GetDlgItem(IDC_ZYV_QAPMCONF_DOC);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton, {}, button->GetWidget()->rect().center());
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 10000));
+    const CString expected = CString(CZYVPageSystem::kDefaultDocumentation) + "7.5";
+    EXPECT_EQ(opened.front().Left(expected.GetLength()), expected) << opened.front().ToStdString();
 }
 
 // A collection's menu in the tree offers the commands of one collection: a new description

@@ -15,6 +15,8 @@
 #include "VantrelPane.h"
 #include "CListCtrl.h"
 #include "CodeLookups.h"
+#include "VantrelCopyCollectionDlg.h"
+#include "CopyCollectionIds.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
@@ -76,6 +78,7 @@
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
+#include "ZYVCollectionSheet.h"
 #include "ZYVCreateColDlg.h"
 #include "ZYVCreateColIds.h"
 #include "ZYVListView.h"
@@ -375,6 +378,31 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     for (const char* made : {"QZKMNMCRT2", "QZKMCNVKF4", "QZKMGFTPD"})
         EXPECT_TRUE(logged.contains(QStringLiteral("routine %1 version 001 created").arg(QLatin1String(made))))
             << made;
+
+    // A row's Properties > Collection opens the system collection's own sheet for it.
+    CListCtrl& rows = view->GetListCtrl();
+    ListRowMouse::ClickRow(rows, 0);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_ZYV_PROPERTIES_COLLECTION, &states);
+    ListRowMouse::RightClickRow(rows, 0);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_ZYV_PROPERTIES_COLLECTION) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_ZYV_PROPERTIES_COLLECTION]);
+    EXPECT_GT(states.enabled.count(ID_ZYV_PROPERTIES_REPORT_SQL), 0u) << "the system collection's Properties items";
+    CZYVCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CZYVCollectionSheet*>(open))
+                    sheet = found;
+            return sheet && sheet->GetSafeHwnd();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    ASSERT_NE(sheet->m_pZYVDefinition, nullptr);
+    EXPECT_EQ(CString(sheet->m_pZYVDefinition->m_strCollectionName).Trim(),
+              CString(collections.front()->m_strCollectionName).Trim());
+    sheet->DestroyWindow();
 }
 
 TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsConfigurationReportWithTheHostsRows)
@@ -441,6 +469,34 @@ TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsCon
     for (int column = 0; column < model->columnCount(); ++column)
         shown = shown || model->index(0, column).data().toString().trimmed() == CString(host.Value(0, "GRES")).Trim().Q();
     EXPECT_TRUE(shown) << "the host's value is in the first row";
+
+    // Its Properties is greyed, and Copy... takes the dialog's target and then only says
+    // that graph-history data is not copied.
+    PopupItemStates copyStates;
+    const size_t textsBefore = m_window->GetMessageBarTexts().size();
+    const bool asked = AnswerModalDuring<CVantrelCopyCollectionDlg>(
+        [&](CVantrelCopyCollectionDlg& dialog)
+        {
+            QWidget* name = dialog.GetDlgItem(IDC_CC_NAME)->GetWidget();
+            QTest::mouseClick(name, Qt::LeftButton);
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, "histcopy");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+            ChooseFromPopupWhenShown(ID_COLLECTION_COPY, &copyStates);
+            RightClickRow(listRow);
+            PumpUntil([&] { return copyStates.enabled.count(ID_COLLECTION_COPY) > 0; }, 15000);
+        });
+    EXPECT_TRUE(asked) << "the copy dialog came first";
+    ASSERT_EQ(copyStates.enabled.count(ID_ZYV_FOLDER_PROPERTIES), 1u);
+    EXPECT_FALSE(copyStates.enabled[ID_ZYV_FOLDER_PROPERTIES]);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetMessageBarTexts().size() > textsBefore; }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_NE(m_window->GetMessageBarTexts().back().Find("This option is not yet available"), -1)
+        << m_window->GetMessageBarTexts().back().ToStdString();
 }
 
 TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
@@ -1615,4 +1671,45 @@ TEST_F(SysCollUserPathTest, ClearingTheCollectionsCacheFromALibrarysMenuRemovesO
     EXPECT_TRUE(states.enabled[kClearCollectionsCache]);
     ASSERT_TRUE(PumpUntil([&] { return count("CS") == 0; }, 60000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(count("VK"), jobWait);
+}
+
+// The graph-history library's output files section lists the collector's history files of
+// the library (and the server library's reference tables), not its other files.
+TEST_F(SysCollUserPathTest, AGraphHistorysOutputFilesAreItsHistoryFiles)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    const std::vector<QString> history = {"Zyvanth", "Graph History - HIST2"};
+    ASSERT_TRUE(PumpUntil([&] { return Find(history) != nullptr; }, 30000));
+    Open(history);
+    const std::vector<QString> output = {"Zyvanth", "Graph History - HIST2", "Server side output files"};
+    ASSERT_TRUE(PumpUntil([&] { return Find(output) != nullptr; }, 30000));
+    Open(output, false);
+    std::set<CString> files;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<CFolderZYVSection*>(m_list->GetCurrentFolder());
+            if (!shown || shown->GetValue(0) != "Server side output files" || m_list->IsListBusy() ||
+                !shown->GetParent() || shown->GetParent()->GetValue(0) != "Graph History - HIST2")
+                return false;
+            files.clear();
+            for (CFolder* file : m_list->GetFolderArray())
+                if (file)
+                    files.insert(CString(file->GetValue(0)).MakeUpper());
+            return !files.empty();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    std::string names;
+    for (const CString& file : files)
+        names += file.ToStdString() + " ";
+    for (const char* file : {"QAPMHMSYS", "QAPMHBKTD", "QAPMHCONF"})
+        EXPECT_EQ(files.count(file), 1u) << file << ": " << names;
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const CString& f) { return f.Left(6) == "QAPMHD"; }))
+        << names;
+    for (const CString& file : files)
+        EXPECT_TRUE(file.Left(5) == "QAPMH" || file.Left(3) == "QAZ" || file.Left(3) == "QAP") << file.ToStdString();
 }
