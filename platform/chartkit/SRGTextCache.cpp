@@ -80,6 +80,19 @@ void PutBack(QImage& image, const QPoint& at, const QImage& ink)
             to[x] = from[x];
     }
 }
+// Whether every pixel of the rectangle (inside the image) is the colour.
+bool Covers(const QImage& image, const QRect& rect, QRgb color)
+{
+    const int width = rect.width();
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+    {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + rect.left();
+        for (int x = 0; x < width; ++x)
+            if (row[x] != color)
+                return false;
+    }
+    return true;
+}
 } // namespace
 
 void SRGTextCache::Clear()
@@ -306,42 +319,49 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
 {
     Entry& entry = Find(text, font);
     QImage* image = PlainTarget(painter);
+    const int height = LineHeight(*m_pLastTexts, font);
+    const int hints = static_cast<int>(painter.renderHints());
+    // A composed text over an opaque background is put down from its glyphs' pixels
+    // where the pixels under them are that background; only those pixels are read.
+    if (image && entry.composed && image->rect().contains(x, y))
+    {
+        const QRgb background = reinterpret_cast<const QRgb*>(image->constScanLine(y))[x];
+        QRect ink;
+        if (qAlpha(background) == 255 &&
+            DrawGlyphs(*m_pLastTexts, entry, *image, x, y, background, color.rgba(), hints, ink))
+        {
+            Kept& kept = entry.kept;
+            if (kept.valid && kept.glyphs && kept.background == background && kept.color == color.rgba() &&
+                kept.hints == hints)
+                ++m_nReuses;
+            else
+            {
+                ++m_nGlyphDraws;
+                // Only the conditions are kept, no copy of the pixels.
+                kept = Kept{QRect(), background, color.rgba(), hints, QPoint(), QImage(), true, true};
+            }
+            return;
+        }
+    }
     QRect area;
     QRgb background = 0;
     if (image)
     {
         // Room for glyphs that reach past the text's box.
-        const int height = LineHeight(*m_pLastTexts, font);
         const int margin = std::max(2, height / 4);
         area = QRect(x - margin, y - margin, entry.advance + 2 * margin, height + 2 * margin) & image->rect();
         if (area.isEmpty() || !Plain(*image, area, background))
             image = nullptr;
     }
     const QRect relative = area.translated(-x, -y);
-    const int hints = static_cast<int>(painter.renderHints());
     Kept& kept = entry.kept;
     QRect ink;
-    if (image && kept.valid && kept.area == relative && kept.background == background && kept.color == color.rgba() &&
-        kept.hints == hints)
+    if (image && kept.valid && !kept.glyphs && kept.area == relative && kept.background == background &&
+        kept.color == color.rgba() && kept.hints == hints)
     {
-        // The glyphs went down this way before; should they no longer, the text is drawn anew.
-        if (kept.glyphs && !DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
-            kept.valid = false;
-        else
-        {
-            if (!kept.glyphs && !kept.ink.isNull())
-                PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
-            ++m_nReuses;
-            return;
-        }
-    }
-    if (image && entry.composed &&
-        DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
-    {
-        ++m_nGlyphDraws;
-        // The same glyphs go down the same way again over the same plain area: only the
-        // conditions are kept, no copy of the pixels.
-        kept = Kept{relative, background, color.rgba(), hints, QPoint(), QImage(), true, true};
+        if (!kept.ink.isNull())
+            PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
+        ++m_nReuses;
         return;
     }
     const QPen pen = painter.pen();
@@ -414,8 +434,8 @@ const SRGTextCache::GlyphInk& SRGTextCache::Ink(Texts& texts, InkSet& set, quint
     return made;
 }
 
-bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, const QRect& area, int x, int y,
-                              QRgb background, QRgb color, int hints, QRect& drawn)
+bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, int x, int y, QRgb background,
+                              QRgb color, int hints, QRect& drawn)
 {
     drawn = QRect();
     if (texts.height < 0)
@@ -436,8 +456,7 @@ bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, c
     const GlyphInk* inks[kMostComposed];
     QRect placed[kMostComposed];
     const int count = entry.length;
-    // Inside the plain area and clear of its edge, as kept pixels must be.
-    const QRect inside = area.adjusted(1, 1, -1, -1);
+    const QRect bounds = image.rect();
     qreal along = 0;
     for (int k = 0; k < count; ++k)
     {
@@ -452,12 +471,17 @@ bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, c
         if (ink.ink.isNull())
             continue;
         placed[k] = QRect(QPoint(x, y) + whole + ink.at, ink.ink.size());
-        if (!inside.contains(placed[k]))
+        if (!bounds.contains(placed[k]))
             return false;
         for (int j = 0; j < k; ++j)
             if (!inks[j]->ink.isNull() && placed[j].intersects(placed[k]))
                 return false;
     }
+    // A glyph's kept pixels are what blending it leaves only over its own background:
+    // every pixel they cover must be that background.
+    for (int k = 0; k < count; ++k)
+        if (!inks[k]->ink.isNull() && !Covers(image, placed[k], background))
+            return false;
     for (int k = 0; k < count; ++k)
         if (!inks[k]->ink.isNull())
         {

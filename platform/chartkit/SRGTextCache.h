@@ -15,9 +15,10 @@
 // lays them out. Where every pair of the text sits at its first character's advance
 // with the same glyphs (no kerning, no ligature, one font), the text's glyph run is put
 // together from its characters and drawn as the shaped text would be; other texts are
-// shaped whole. Over a plain background such a text is put down from the pixels each of
-// its glyphs left there when drawn alone at the same place within a pixel, where the
-// glyphs' pixels do not meet: a glyph blended alone changes what it changes in the text.
+// shaped whole. Such a text is put down from the pixels each of its glyphs left on an
+// opaque background when drawn alone at the same place within a pixel, where the
+// glyphs' pixels do not meet and every pixel they cover is that background: a glyph
+// blended alone changes what it changes in the text, and no other pixel is read.
 #include <QtCore/QHash>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -152,10 +153,10 @@ private:
     // The entry's layout, prepared when first asked for.
     const QStaticText& Prepared(Entry& entry, const QString& text, const QFont& font);
     // Puts a composed text down from its glyphs' kept pixels; false, leaving the image
-    // as it was, where a glyph's pixels meet another's or leave the area.
-    // drawn: the bounds of the pixels put down.
-    bool DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, const QRect& area, int x, int y, QRgb background,
-                    QRgb color, int hints, QRect& drawn);
+    // as it was, where a glyph's pixels meet another's, leave the image or cover a pixel
+    // other than the background. drawn: the bounds of the pixels put down.
+    bool DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color,
+                    int hints, QRect& drawn);
     // Keeps the pixels in ink (image coordinates) for the entry drawn at the point.
     static void Keep(Kept& kept, const QImage& image, const QRect& ink, const QRect& relative, QRgb background,
                      QRgb color, int hints, int x, int y);
