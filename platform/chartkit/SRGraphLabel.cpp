@@ -30,7 +30,7 @@ const QFont& SRGraphLabel::QtFont()
     if (!m_bHaveQtFont || std::memcmp(&description, &m_qtFontDescription, sizeof description) != 0)
     {
         m_qtFontDescription = description;
-        m_qtFont = QFontFromHandle(*GetFont());
+        m_qtFont = m_pParent ? m_pParent->TextCache().Shared(QFontFromHandle(*font)) : QFontFromHandle(*font);
         m_bHaveQtFont = true;
         ++m_nQtFonts;
     }
