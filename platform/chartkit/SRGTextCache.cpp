@@ -427,10 +427,13 @@ int SRGTextCache::Ink(Texts& texts, InkSet& set, int character, QPointF fraction
         return slot;
     slot = static_cast<int>(set.glyphs.size());
     GlyphInk& made = set.glyphs.emplace_back();
-    // Drawn alone into a scratch image of the same kind, with room on every side.
+    // Drawn alone into a scratch image of the same kind, with a line's height of room on
+    // every side: a glyph that reaches an edge is not used.
     const int height = std::max(1, texts.height);
-    const int margin = 2 * height + 4;
-    QImage scratch(2 * margin + 1, 2 * margin + 1, set.format);
+    const int margin = height + 4;
+    if (m_scratch.width() != 2 * margin + 1 || m_scratch.format() != set.format)
+        m_scratch = QImage(2 * margin + 1, 2 * margin + 1, set.format);
+    QImage& scratch = m_scratch;
     scratch.fill(set.background);
     {
         QPainter painter(&scratch);

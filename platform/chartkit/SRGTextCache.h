@@ -193,6 +193,8 @@ private:
     int m_nReuses = 0;
     int m_nComposed = 0;
     int m_nGlyphDraws = 0;
+    // Where glyphs are drawn alone to keep their pixels.
+    QImage m_scratch;
     // One row of the background, for comparing rows against.
     std::vector<QRgb> m_plainRow;
 };
