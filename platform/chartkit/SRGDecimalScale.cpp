@@ -1,6 +1,7 @@
 #include "SRGDecimalScale.h"
 
 #include "CDC.h"
+#include "SRGraph.h"
 
 #include <QtGui/QFontMetrics>
 
@@ -67,7 +68,10 @@ int SRGDecimalScale::Slots() const
     int height = 1;
     // On a painter the context measures in the painter's font: the block's own.
     if (m_pDC && m_pDC->Painter())
-        height = QFontMetrics(const_cast<SRGDecimalScale*>(this)->QtFont()).height();
+    {
+        const QFont& font = const_cast<SRGDecimalScale*>(this)->QtFont();
+        height = m_pParent ? m_pParent->TextCache().Height(font) : QFontMetrics(font).height();
+    }
     else if (m_pDC)
     {
         CFont* old = m_pDC->SelectObject(const_cast<SRGDecimalScale*>(this)->GetFont());

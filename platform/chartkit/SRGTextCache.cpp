@@ -55,18 +55,17 @@ int ComposableIndex(QChar c, const char16_t* composable, int count)
     return -1;
 }
 
-// Copies the kept pixels into the image at the point. They are opaque (drawn over an
-// opaque background), so they are what drawing them over it would leave.
-void PutBack(QImage& image, const QPoint& at, const QImage& ink)
+// Copies kept pixels (rows of width at stride inkStride) into the image at the point,
+// as much of them as the image holds. They are opaque (drawn over an opaque
+// background), so they are what drawing them over it would leave.
+void PutBack(QImage& image, const QPoint& at, QSize size, const QRgb* pixels, qsizetype inkStride)
 {
-    const QRect target = QRect(at, ink.size()) & image.rect();
+    const QRect target = QRect(at, size) & image.rect();
     if (target.isEmpty())
         return;
     const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const qsizetype inkStride = ink.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* to = reinterpret_cast<QRgb*>(image.bits()) + target.top() * stride + target.left();
-    const QRgb* from = reinterpret_cast<const QRgb*>(ink.constBits()) + (target.top() - at.y()) * inkStride +
-                       (target.left() - at.x());
+    const QRgb* from = pixels + (target.top() - at.y()) * inkStride + (target.left() - at.x());
     // Glyph-sized rows: four pixels a move, then the rest one by one, cost less than a
     // library call a row.
     const int width = target.width();
@@ -79,6 +78,26 @@ void PutBack(QImage& image, const QPoint& at, const QImage& ink)
         for (; x < width; ++x)
             to[x] = from[x];
     }
+}
+
+void PutBack(QImage& image, const QPoint& at, const QImage& ink)
+{
+    PutBack(image, at, ink.size(), reinterpret_cast<const QRgb*>(ink.constBits()),
+            ink.bytesPerLine() / qsizetype(sizeof(QRgb)));
+}
+
+// Whether every pixel of the rectangle (inside the image) is the colour.
+bool Covers(const QImage& image, const QRect& rect, QRgb color)
+{
+    const int width = rect.width();
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+    {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + rect.left();
+        for (int x = 0; x < width; ++x)
+            if (row[x] != color)
+                return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -94,6 +113,18 @@ void SRGTextCache::DropTexts()
     for (Texts& texts : m_fonts)
         texts.entries.clear();
     m_nCount = 0;
+}
+
+const QFont& SRGTextCache::Shared(const QFont& font)
+{
+    for (const QFont& shared : m_shared)
+        if (shared == font && shared.resolveMask() == font.resolveMask())
+            return shared;
+    // A chart's labels use a few fonts; beyond them a font is its own.
+    if (m_shared.size() >= 16)
+        return font;
+    m_shared.reserve(16);
+    return m_shared.emplace_back(font);
 }
 
 SRGTextCache::Texts& SRGTextCache::FontTexts(const QFont& font)
@@ -306,42 +337,49 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
 {
     Entry& entry = Find(text, font);
     QImage* image = PlainTarget(painter);
+    const int height = LineHeight(*m_pLastTexts, font);
+    const int hints = static_cast<int>(painter.renderHints());
+    // A composed text over an opaque background is put down from its glyphs' pixels
+    // where the pixels under them are that background; only those pixels are read.
+    if (image && entry.composed && image->rect().contains(x, y))
+    {
+        const QRgb background = reinterpret_cast<const QRgb*>(image->constScanLine(y))[x];
+        QRect ink;
+        if (qAlpha(background) == 255 &&
+            DrawGlyphs(*m_pLastTexts, entry, *image, x, y, background, color.rgba(), hints, ink))
+        {
+            Kept& kept = entry.kept;
+            if (kept.valid && kept.glyphs && kept.background == background && kept.color == color.rgba() &&
+                kept.hints == hints)
+                ++m_nReuses;
+            else
+            {
+                ++m_nGlyphDraws;
+                // Only the conditions are kept, no copy of the pixels.
+                kept = Kept{QRect(), background, color.rgba(), hints, QPoint(), QImage(), true, true};
+            }
+            return;
+        }
+    }
     QRect area;
     QRgb background = 0;
     if (image)
     {
         // Room for glyphs that reach past the text's box.
-        const int height = LineHeight(*m_pLastTexts, font);
         const int margin = std::max(2, height / 4);
         area = QRect(x - margin, y - margin, entry.advance + 2 * margin, height + 2 * margin) & image->rect();
         if (area.isEmpty() || !Plain(*image, area, background))
             image = nullptr;
     }
     const QRect relative = area.translated(-x, -y);
-    const int hints = static_cast<int>(painter.renderHints());
     Kept& kept = entry.kept;
     QRect ink;
-    if (image && kept.valid && kept.area == relative && kept.background == background && kept.color == color.rgba() &&
-        kept.hints == hints)
+    if (image && kept.valid && !kept.glyphs && kept.area == relative && kept.background == background &&
+        kept.color == color.rgba() && kept.hints == hints)
     {
-        // The glyphs went down this way before; should they no longer, the text is drawn anew.
-        if (kept.glyphs && !DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
-            kept.valid = false;
-        else
-        {
-            if (!kept.glyphs && !kept.ink.isNull())
-                PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
-            ++m_nReuses;
-            return;
-        }
-    }
-    if (image && entry.composed &&
-        DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
-    {
-        ++m_nGlyphDraws;
-        // The same glyphs go down the same way again over the same plain area: only the
-        // conditions are kept, no copy of the pixels.
-        kept = Kept{relative, background, color.rgba(), hints, QPoint(), QImage(), true, true};
+        if (!kept.ink.isNull())
+            PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
+        ++m_nReuses;
         return;
     }
     const QPen pen = painter.pen();
@@ -380,17 +418,22 @@ void SRGTextCache::Keep(Kept& kept, const QImage& image, const QRect& ink, const
     kept.glyphs = false;
 }
 
-const SRGTextCache::GlyphInk& SRGTextCache::Ink(Texts& texts, InkSet& set, quint32 glyph, QPointF fraction)
+int SRGTextCache::Ink(Texts& texts, InkSet& set, int character, QPointF fraction)
 {
-    const quint64 key = (quint64(glyph) << 16) | (quint64(qRound(fraction.x() * 64)) << 8) | quint64(qRound(fraction.y() * 64));
-    const auto [found, added] = set.glyphs.try_emplace(key);
-    GlyphInk& made = found->second;
-    if (!added)
-        return made;
-    // Drawn alone into a scratch image of the same kind, with room on every side.
+    if (set.places.empty())
+        set.places.assign(static_cast<size_t>(kComposableCount * kFractions), -1);
+    int& slot = set.places[static_cast<size_t>(character * kFractions + qRound(fraction.x() * 64))];
+    if (slot >= 0)
+        return slot;
+    slot = static_cast<int>(set.glyphs.size());
+    GlyphInk& made = set.glyphs.emplace_back();
+    // Drawn alone into a scratch image of the same kind, with a line's height of room on
+    // every side: a glyph that reaches an edge is not used.
     const int height = std::max(1, texts.height);
-    const int margin = 2 * height + 4;
-    QImage scratch(2 * margin + 1, 2 * margin + 1, set.format);
+    const int margin = height + 4;
+    if (m_scratch.width() != 2 * margin + 1 || m_scratch.format() != set.format)
+        m_scratch = QImage(2 * margin + 1, 2 * margin + 1, set.format);
+    QImage& scratch = m_scratch;
     scratch.fill(set.background);
     {
         QPainter painter(&scratch);
@@ -398,7 +441,7 @@ const SRGTextCache::GlyphInk& SRGTextCache::Ink(Texts& texts, InkSet& set, quint
         painter.setPen(QColor::fromRgba(set.color));
         QGlyphRun run;
         run.setRawFont(texts.raw);
-        run.setGlyphIndexes({glyph});
+        run.setGlyphIndexes({texts.glyphs[static_cast<size_t>(character)].index});
         run.setPositions({fraction});
         painter.drawGlyphRun(QPointF(margin, margin), run);
     }
@@ -409,13 +452,19 @@ const SRGTextCache::GlyphInk& SRGTextCache::Ink(Texts& texts, InkSet& set, quint
     if (!ink.isEmpty())
     {
         made.at = ink.topLeft() - QPoint(margin, margin);
-        made.ink = scratch.copy(ink);
+        made.size = ink.size();
+        made.offset = set.pixels.size();
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+        {
+            const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y)) + ink.left();
+            set.pixels.insert(set.pixels.end(), row, row + ink.width());
+        }
     }
-    return made;
+    return slot;
 }
 
-bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, const QRect& area, int x, int y,
-                              QRgb background, QRgb color, int hints, QRect& drawn)
+bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, int x, int y, QRgb background,
+                              QRgb color, int hints, QRect& drawn)
 {
     drawn = QRect();
     if (texts.height < 0)
@@ -430,14 +479,13 @@ bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, c
         // A few colours and backgrounds a font: beyond them the glyphs are blended.
         if (texts.inks.size() >= 4)
             return false;
-        texts.inks.push_back(InkSet{background, color, hints, image.format(), {}});
+        texts.inks.push_back(InkSet{background, color, hints, image.format(), {}, {}, {}});
         set = &texts.inks.back();
     }
-    const GlyphInk* inks[kMostComposed];
+    int inks[kMostComposed];
     QRect placed[kMostComposed];
     const int count = entry.length;
-    // Inside the plain area and clear of its edge, as kept pixels must be.
-    const QRect inside = area.adjusted(1, 1, -1, -1);
+    const QRect bounds = image.rect();
     qreal along = 0;
     for (int k = 0; k < count; ++k)
     {
@@ -445,24 +493,31 @@ bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, c
         const QPointF position(along, texts.baseline);
         along += glyph.advance;
         const QPoint whole(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
-        const GlyphInk& ink = Ink(texts, *set, glyph.index, position - QPointF(whole));
+        inks[k] = Ink(texts, *set, entry.characters[static_cast<size_t>(k)], position - QPointF(whole));
+        const GlyphInk& ink = set->glyphs[static_cast<size_t>(inks[k])];
         if (!ink.usable)
             return false;
-        inks[k] = &ink;
-        if (ink.ink.isNull())
+        if (ink.Empty())
             continue;
-        placed[k] = QRect(QPoint(x, y) + whole + ink.at, ink.ink.size());
-        if (!inside.contains(placed[k]))
+        placed[k] = QRect(QPoint(x, y) + whole + ink.at, ink.size);
+        if (!bounds.contains(placed[k]))
             return false;
         for (int j = 0; j < k; ++j)
-            if (!inks[j]->ink.isNull() && placed[j].intersects(placed[k]))
+            if (!set->glyphs[static_cast<size_t>(inks[j])].Empty() && placed[j].intersects(placed[k]))
                 return false;
     }
+    // A glyph's kept pixels are what blending it leaves only over its own background:
+    // every pixel they cover must be that background.
     for (int k = 0; k < count; ++k)
-        if (!inks[k]->ink.isNull())
-        {
-            PutBack(image, placed[k].topLeft(), inks[k]->ink);
-            drawn |= placed[k];
-        }
+        if (!set->glyphs[static_cast<size_t>(inks[k])].Empty() && !Covers(image, placed[k], background))
+            return false;
+    for (int k = 0; k < count; ++k)
+    {
+        const GlyphInk& ink = set->glyphs[static_cast<size_t>(inks[k])];
+        if (ink.Empty())
+            continue;
+        PutBack(image, placed[k].topLeft(), ink.size, set->pixels.data() + ink.offset, ink.size.width());
+        drawn |= placed[k];
+    }
     return true;
 }

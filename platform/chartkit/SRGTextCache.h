@@ -15,9 +15,10 @@
 // lays them out. Where every pair of the text sits at its first character's advance
 // with the same glyphs (no kerning, no ligature, one font), the text's glyph run is put
 // together from its characters and drawn as the shaped text would be; other texts are
-// shaped whole. Over a plain background such a text is put down from the pixels each of
-// its glyphs left there when drawn alone at the same place within a pixel, where the
-// glyphs' pixels do not meet: a glyph blended alone changes what it changes in the text.
+// shaped whole. Such a text is put down from the pixels each of its glyphs left on an
+// opaque background when drawn alone at the same place within a pixel, where the
+// glyphs' pixels do not meet and every pixel they cover is that background: a glyph
+// blended alone changes what it changes in the text, and no other pixel is read.
 #include <QtCore/QHash>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -30,7 +31,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -48,6 +48,11 @@ public:
     // QPainter::drawText does at the font's ascent below it. The painter's font and pen
     // are left as they were.
     void Draw(QPainter& painter, int x, int y, const QString& text, const QFont& font, const QColor& color);
+    // The font's line height, as QFontMetrics gives it.
+    int Height(const QFont& font) { return LineHeight(FontTexts(font), font); }
+    // The cache's copy of a font equal to this one, kept from the first: labels that
+    // hold the same copy are told the same font at once.
+    const QFont& Shared(const QFont& font);
     int Count() const { return m_nCount; }
     // Entries made since the cache was created.
     int Layouts() const { return m_nLayouts; }
@@ -109,21 +114,31 @@ private:
     Entry& Find(const QString& text, const QFont& font);
 
     // The pixels one glyph drawn alone changed over a plain background, from its
-    // whole-pixel origin; unusable when they reached the edge of the scratch image.
+    // whole-pixel origin, rows of size.width() at offset in its set's pixels; unusable
+    // when they reached the edge of the scratch image.
     struct GlyphInk
     {
         QPoint at;
-        QImage ink;
+        QSize size;
+        size_t offset = 0;
         bool usable = false;
+        bool Empty() const { return size.isEmpty(); }
     };
+    // Sub-pixel places of a glyph's origin: 1/64 of a pixel, 0 to 64.
+    static constexpr int kFractions = 65;
     struct InkSet
     {
         QRgb background = 0;
         QRgb color = 0;
         int hints = 0;
         QImage::Format format = QImage::Format_Invalid;
-        // By glyph and the position's fraction of a pixel; nodes stay where they are.
-        std::unordered_map<quint64, GlyphInk> glyphs;
+        // By composable character and the origin's fraction of a pixel across (a font's
+        // characters share one baseline): the glyph's place in glyphs, or -1. The
+        // glyphs' pixels lie side by side in pixels, so that a label's glyphs are
+        // found and read without a look-up through scattered nodes.
+        std::vector<int> places;
+        std::vector<GlyphInk> glyphs;
+        std::vector<QRgb> pixels;
     };
     struct Texts
     {
@@ -152,14 +167,16 @@ private:
     // The entry's layout, prepared when first asked for.
     const QStaticText& Prepared(Entry& entry, const QString& text, const QFont& font);
     // Puts a composed text down from its glyphs' kept pixels; false, leaving the image
-    // as it was, where a glyph's pixels meet another's or leave the area.
-    // drawn: the bounds of the pixels put down.
-    bool DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, const QRect& area, int x, int y, QRgb background,
-                    QRgb color, int hints, QRect& drawn);
+    // as it was, where a glyph's pixels meet another's, leave the image or cover a pixel
+    // other than the background. drawn: the bounds of the pixels put down.
+    bool DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color,
+                    int hints, QRect& drawn);
     // Keeps the pixels in ink (image coordinates) for the entry drawn at the point.
     static void Keep(Kept& kept, const QImage& image, const QRect& ink, const QRect& relative, QRgb background,
                      QRgb color, int hints, int x, int y);
-    const GlyphInk& Ink(Texts& texts, InkSet& set, quint32 glyph, QPointF fraction);
+    // The ink of the composable character's glyph at the fraction of a pixel, made on
+    // first use; its place in the set's glyphs.
+    int Ink(Texts& texts, InkSet& set, int character, QPointF fraction);
     // Whether every pixel of the area has one opaque colour, and which.
     bool Plain(const QImage& image, const QRect& area, QRgb& background);
     // The bounds of the pixels in the area last found plain that differ from its
@@ -167,6 +184,7 @@ private:
     QRect Changed(const QImage& image, const QRect& area) const;
     // By the font's description, then by text.
     QHash<QString, Texts> m_fonts;
+    std::vector<QFont> m_shared;
     // The texts of the last font asked for: most lookups are in the same font.
     QFont m_lastFont;
     Texts* m_pLastTexts = nullptr;
@@ -175,6 +193,8 @@ private:
     int m_nReuses = 0;
     int m_nComposed = 0;
     int m_nGlyphDraws = 0;
+    // Where glyphs are drawn alone to keep their pixels.
+    QImage m_scratch;
     // One row of the background, for comparing rows against.
     std::vector<QRgb> m_plainRow;
 };

@@ -17,13 +17,20 @@ SRGraphLabel::SRGraphLabel()
 
 const QFont& SRGraphLabel::QtFont()
 {
+    // A font handle names one description for its life and handles are never reused:
+    // the same handle needs no look-up of its description.
+    CFont* font = GetFont();
+    const HGDIOBJ handle = font->GetSafeHandle();
+    if (m_bHaveQtFont && handle && handle == m_hQtFontHandle)
+        return m_qtFont;
+    m_hQtFontHandle = handle;
     LOGFONT description;
-    if (!GetFont()->GetLogFont(&description))
+    if (!font->GetLogFont(&description))
         description = LOGFONT{};
     if (!m_bHaveQtFont || std::memcmp(&description, &m_qtFontDescription, sizeof description) != 0)
     {
         m_qtFontDescription = description;
-        m_qtFont = QFontFromHandle(*GetFont());
+        m_qtFont = m_pParent ? m_pParent->TextCache().Shared(QFontFromHandle(*font)) : QFontFromHandle(*font);
         m_bHaveQtFont = true;
         ++m_nQtFonts;
     }

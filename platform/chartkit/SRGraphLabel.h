@@ -50,6 +50,7 @@ protected:
     HGDIOBJ m_hMeasuredFont = nullptr;
     CSize m_sizeMeasured;
     LOGFONT m_qtFontDescription{};
+    HGDIOBJ m_hQtFontHandle = nullptr;
     QFont m_qtFont;
     bool m_bHaveQtFont = false;
     // Counts the Qt fonts made; the painter's measure holds for the text and the font

@@ -11,6 +11,10 @@ SRGraphTitle::SRGraphTitle()
 
 void SRGraphTitle::SetFaceName(const CString& face)
 {
+    // Blocks hand each label a copy of their own face name every paint: a copy of the
+    // same characters needs neither a comparison nor a new copy.
+    if (face.Q().constData() == m_strFace.Q().constData() && face.Q().size() == m_strFace.Q().size())
+        return;
     if (face != m_strFace)
         m_bFontStale = true;
     m_strFace = face;

@@ -151,8 +151,19 @@ TEST(TextCache, PutsKeptPixelsBackOnlyOverTheSamePlainBackground)
     white.fill(Qt::white);
     QImage grey = white;
     grey.fill(QColor(200, 200, 200));
+    // A pixel under a glyph's ink, and one beside the glyphs that no glyph's pixels
+    // cover: only the first keeps the kept pixels from coming back.
+    const QImage fresh = DrawnAfresh(white, text, font, Qt::black);
+    QPoint inked;
+    for (int y = 0; y < fresh.height() && inked.isNull(); ++y)
+        for (int x = 0; x < fresh.width() && inked.isNull(); ++x)
+            if (fresh.pixel(x, y) != white.pixel(x, y))
+                inked = QPoint(x, y);
+    ASSERT_FALSE(inked.isNull());
     QImage spotted = white;
-    spotted.setPixel(18, 14, qRgb(0, 128, 0));
+    spotted.setPixel(inked, qRgb(0, 128, 0));
+    QImage beside = white;
+    beside.setPixel(18, 14, qRgb(0, 128, 0));
     QImage clear = white;
     clear.fill(Qt::transparent);
     struct Case
@@ -163,7 +174,8 @@ TEST(TextCache, PutsKeptPixelsBackOnlyOverTheSamePlainBackground)
         bool reused;
     } cases[] = {
         {"the same plain background", white, Qt::black, true},        {"another plain colour", grey, Qt::black, false},
-        {"a pixel near the text", spotted, Qt::black, false},         {"another text colour", white, Qt::red, false},
+        {"a pixel under a glyph", spotted, Qt::black, false},         {"another text colour", white, Qt::red, false},
+        {"a pixel beside the glyphs", beside, Qt::black, true},
         {"a background that is not opaque", clear, Qt::black, false},
     };
     for (const Case& c : cases)
