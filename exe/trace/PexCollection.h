@@ -13,6 +13,8 @@
 class CPexDataDefinition;
 class CVirtualDataManager;
 
+class CVantrelRPC;
+
 class CPexCollection : public CFolderCollection
 {
     DECLARE_DYNAMIC(CPexCollection)
@@ -123,6 +125,9 @@ public:
     BOOL RestartCollection();
     BOOL ResumeCollection();
     int UpdateSessionObjectText();
+    // After a session ended abnormally: the spooled files of the job that called it when it
+    // ended without data, and with deleteRow its row of the library's session table.
+    void CleanUpEndedSession(CVantrelRPC* session, bool deleteRow);
     // "*SINGLEOBJ" for a collection kept as one object, else "*PEXFILES".
     CString GetObjectType() const;
     CString GetDeleteCommand() const;

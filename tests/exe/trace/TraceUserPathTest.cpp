@@ -50,6 +50,7 @@
 #include "TextHelpers.h"
 #include "Trace.h"
 #include "TraceResourceIds.h"
+#include "VantrelMsgBar.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelFont.h"
@@ -1889,4 +1890,63 @@ TEST_F(TraceUserPathTest, ALibrarysTraceSummaryListsTheHostsTableAndItsRowOpensT
         << view->GetDefinition()->m_strSQL.GetString();
     EXPECT_EQ(Model(*view)->rowCount(), rows);
     window->DestroyWindow();
+}
+
+// A session's "Clean up ended collections" from its row menu in Pexlab's list:
+// the session's row leaves the host's session table and the refreshed list no longer shows
+// it. A collection's retired command says it is no longer available.
+TEST_F(TraceUserPathTest, ASessionCleanedUpFromItsRowMenuLeavesTheSessionTableAndARetiredCommandSaysSo)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    // A session of its own: the suite's other cases end the demo's.
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) VALUES('ENDED1', 'A', '', '0')",
+        nullptr));
+    CPexCollection* live = PexlabCollection("ENDED1");
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetFolderType(), CPexCollection::kActive);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    const int listRow = ListRowOf(live);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
+    EXPECT_TRUE(PumpUntil(
+        []
+        {
+            LookupRows rows;
+            return RunLookupQueryOnDataManager(kSystem, "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'ENDED1'",
+                                               {}, 1, nullptr, rows) &&
+                   rows.rows.empty();
+        },
+        30000))
+        << "the session's row is gone from the session table";
+    EXPECT_TRUE(ShownAfterRefresh("ENDED1", false));
+
+    CPexCollection* trace = nullptr;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* collection = dynamic_cast<CPexCollection*>(folder);
+            collection && collection->GetCollectionName() == "TRACE1")
+            trace = collection;
+    ASSERT_NE(trace, nullptr);
+    const int traceRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), traceRow);
+    PopupItemStates retired;
+    ChooseFromPopupWhenShown(ID_PEX_RETIRED_SUMMARY, &retired);
+    RightClickRow(traceRow);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& entry : m_window->GetMsgBar().GetHistory().Entries())
+                if (entry.Find("This option is no longer available") >= 0)
+                    return true;
+            return false;
+        },
+        15000))
+        << "offered " << retired.enabled[ID_PEX_RETIRED_SUMMARY] << ", bar "
+        << m_window->GetMsgBar().GetMessageText().GetString();
 }
