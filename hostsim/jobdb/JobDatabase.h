@@ -151,6 +151,11 @@ private:
     bool SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
+    // QZKMGVSH2: the events of one chosen thread or task of a trace by type into
+    // <lib>/QAZKMGVSHJ (TraceSelectedJobRoutine.cpp).
+    bool SummariseTraceSelectedJob(const NativeRoutine& routine, const HostSqlResult& statement,
+                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                   wire::ErrorReply& error);
     // QZKMSUMGV and QZKMSYSGV: a trace's events by job and program into
     // <lib>/QAZKMGVS_<collection>, the system's traces into <lib>/QAZKMGVX (TraceSummaryRoutines.cpp).
     bool SummariseTraceCollection(const NativeRoutine& routine, const HostSqlResult& statement,
