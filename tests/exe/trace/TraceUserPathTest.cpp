@@ -37,6 +37,7 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "PexBrowseJobsDlg.h"
 #include "PexEndPEXDlg.h"
 #include "PexFtrData.h"
 #include "PexGeneratePDIOReportsDlg.h"
@@ -1949,4 +1950,69 @@ TEST_F(TraceUserPathTest, ASessionCleanedUpFromItsRowMenuLeavesTheSessionTableAn
         15000))
         << "offered " << retired.enabled[ID_PEX_RETIRED_SUMMARY] << ", bar "
         << m_window->GetMsgBar().GetMessageText().GetString();
+}
+
+// "Events of selected jobs" from TRACE1's row menu opens the job browser over the trace's
+// jobs; the thread chosen there is the one the host's analysis counts the events of.
+TEST_F(TraceUserPathTest, TheSelectedJobsAnalysisCountsTheEventsOfTheThreadChosenInTheJobBrowser)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSHJ", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    constexpr UINT kSelectedJobs = 39120 + 41;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kSelectedJobs, &states);
+    int listed = 0;
+    bool answered = false;
+    const bool shown = AnswerModalDuring<CPexBrowseJobsDlg>(
+        [&](CPexBrowseJobsDlg& dialog)
+        {
+            EXPECT_TRUE(PumpUntil([&] { return !dialog.IsSQLRunning() && dialog.m_list.GetItemCount() > 0; }, 30000));
+            listed = dialog.m_list.GetItemCount();
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            ClickDialogControl(dialog, IDOK);
+            answered = true;
+        },
+        [&]
+        {
+            RightClickRow(listRow);
+            PumpUntil([&] { return answered; }, 30000);
+        });
+    ASSERT_TRUE(shown) << "offered: " << states.enabled.count(kSelectedJobs) << Logged().right(3000).toStdString();
+    EXPECT_EQ(listed, 4) << "the trace's three job threads and its task of no job";
+
+    LookupRows counted;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return RunLookupQueryOnDataManager(kSystem,
+                                               "SELECT TASKCOUNT, JOBKEY, QTITY, QTISTY, EVENTS FROM PEXLAB/QAZKMGVSHJ "
+                                               "WHERE COLNAME = 'TRACE1' ORDER BY QTITY, QTISTY",
+                                               {}, 0, nullptr, counted) &&
+                   !counted.rows.empty();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H84TASK", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H84TASK FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    LookupRows expected;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QTITY, QTISTY, COUNT(*) AS N FROM QGPL/H84TASK "
+                                            "GROUP BY QTITY, QTISTY ORDER BY QTITY, QTISTY",
+                                            {}, 0, nullptr, expected));
+    ASSERT_EQ(counted.rows.size(), expected.rows.size());
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+    {
+        EXPECT_EQ(CString(counted.Value(i, "TASKCOUNT")).Trim(), "0000000000000000") << i;
+        EXPECT_EQ(CString(counted.Value(i, "JOBKEY")).Left(26), "ORDENTRY  ANALYST   012345") << i;
+        EXPECT_EQ(CString(counted.Value(i, "QTITY")).Trim(), CString(expected.Value(i, "QTITY")).Trim()) << i;
+        EXPECT_EQ(CString(counted.Value(i, "EVENTS")).Trim(), CString(expected.Value(i, "N")).Trim()) << i;
+    }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H84TASK", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSHJ", nullptr);
 }
