@@ -388,7 +388,7 @@ bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end,
     return RunDemoStatement(
         db,
         "INSERT INTO " + reference +
-            "(QRNAME, QRSTART, QREND, QRNVRM, QRNDESC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, QRNSYS, "
+            "(QRNAME, QRSTART, QREND, QRNVRM, QRNDSC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, QRNSYS, "
             "QRNPGS, QRNOSV, QRNTYP, QRNMDL, QRNSER, QRNJOBS, QRNTSK, QRNTHD, QRNDAR, QRNTTS, QRNTSS, QRNTRZ, QRNWRP, "
             "QRNPMCO, QRNDSZ, QRNPMULVL, QRNTSR, QRNTEN, QCFTYP, QCFORG, QCFRND, QCFLAJ, QCFADD, QCFPRF) VALUES(?, ?, ?, "
             "?, ?, ?, ?, '*NONE', ?, 0, 0, ?, 4194304, ?, '9105', '22A', '78B4420', 412, 1630, 2204, 0, 0, ?, ?, 0, "

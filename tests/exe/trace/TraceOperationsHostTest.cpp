@@ -491,3 +491,29 @@ TEST_F(TraceOperationsHostTest, ACleanUpDeletesTheSpooledFilesOfTheAbnormalSessi
     hostile.CleanUpEndedSession(AppHostSuite::Session(), true);
     EXPECT_FALSE(Query("SELECT PACNAM FROM PEXLAB/QAZKMGVCI").rows.empty()) << "the demo's sessions stay";
 }
+
+// The physical disk I/O analysis of a trace whose library has no hardware file of a system
+// collection is refused with its reason before anything runs.
+TEST_F(TraceOperationsHostTest, ThePhysicalDiskAnalysisNeedsTheLibrarysHardwareFile)
+{
+    std::unique_ptr<CPexCollection> trace = ListedFolder("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const int statements = StatementsRun();
+    std::vector<CString> entries = {"PEXLAB    TRACE1    "};
+    EXPECT_FALSE(trace->Summarize(CPexCollection::kPhysicalDiskAnalysis, entries, CString(), CString()));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& entry : m_window->GetMsgBar().GetHistory().Entries())
+                if (entry.Find("The Physical Disk I/Os Analysis requires a CS collection to exist in the same library "
+                               "containing file QAPMHDWR.") >= 0)
+                    return true;
+            return false;
+        },
+        10000))
+        << m_window->GetMsgBar().GetMessageText().GetString();
+    if (statements >= 0)
+    {
+        EXPECT_EQ(StatementsRun(), statements) << "no analysis ran";
+    }
+}

@@ -51,6 +51,7 @@
 #include "TextHelpers.h"
 #include "Trace.h"
 #include "TraceResourceIds.h"
+#include "UiResourceIds.h"
 #include "VantrelMsgBar.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
@@ -58,6 +59,7 @@
 #include "VantrelGVGraphView.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelInputDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -1533,9 +1535,9 @@ TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsList
 
     // The batch job ends the session into PEXLAB's files: F5 until the list shows UPRUN.
     EXPECT_TRUE(ShownAfterRefresh("UPRUN")) << "the refreshed list shows the ended session's collection";
-    const LookupRows rows = RunInformation("UPRUN", "QRNDESC, QRNDFN");
+    const LookupRows rows = RunInformation("UPRUN", "QRNDSC, QRNDFN");
     ASSERT_EQ(rows.rows.size(), 1u);
-    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
+    EXPECT_EQ(CString(rows.Value(0, "QRNDSC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
     EXPECT_EQ(CString(rows.Value(0, "QRNDFN")).Trim(), "HOSTDFN");
 }
 
@@ -1610,9 +1612,9 @@ TEST_F(TraceUserPathTest, AManagementCollectionObjectsRowMenuCreatesItsDatabaseF
     EXPECT_EQ(library, "PEXLAB");
     EXPECT_EQ(description, "Overnight batch trace");
     ASSERT_TRUE(QueueRanEach(2));
-    LookupRows rows = RunInformation("OBJRUN", "QRNDESC");
+    LookupRows rows = RunInformation("OBJRUN", "QRNDSC");
     ASSERT_EQ(rows.rows.size(), 1u);
-    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "Overnight batch trace");
+    EXPECT_EQ(CString(rows.Value(0, "QRNDSC")).Trim(), "Overnight batch trace");
     EXPECT_TRUE(
         RunLookupQueryOnDataManager(kSystem,
                                     "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
@@ -2015,4 +2017,57 @@ TEST_F(TraceUserPathTest, TheSelectedJobsAnalysisCountsTheEventsOfTheThreadChose
     }
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H84TASK", nullptr);
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSHJ", nullptr);
+}
+
+// "Change description..." from TRACE1's row menu: the text typed in the description dialog
+// becomes the collection's run information description on the host, as the base keeps it
+// (without its apostrophe), and the member's text.
+TEST_F(TraceUserPathTest, ACollectionsDescriptionChangedFromItsRowMenuIsTheRunInformationsOnTheHost)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    bool typed = false;
+    const bool shown = AnswerModalDuring<CVantrelInputDlg>(
+        [&](CVantrelInputDlg& dialog)
+        {
+            QWidget* edit = dialog.GetDlgItem(IDC_VALUE)->GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, "Night's run");
+            ClickDialogControl(dialog, IDOK);
+            typed = true;
+        },
+        [&]
+        {
+            PopupItemStates states;
+            ChooseFromPopupWhenShown(ID_COLLECTION_CHANGE_DESCRIPTION, &states);
+            RightClickRow(listRow);
+            PumpUntil([&] { return typed; }, 30000);
+        });
+    ASSERT_TRUE(shown && typed);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const LookupRows rows = RunInformation("TRACE1", "QRNDSC");
+            return !rows.rows.empty() && CString(rows.Value(0, "QRNDSC")).Trim() == "Nights run";
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    LookupRows member;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = "
+                                            "'PEXLAB' AND TABLE_NAME = 'QAYPERUNI' AND TABLE_PARTITION = 'TRACE1'",
+                                            {}, 1, nullptr, member));
+    ASSERT_FALSE(member.rows.empty());
+    EXPECT_EQ(CString(member.Value(0, "PARTITION_TEXT")).Trim(), "Nights run");
+    // The demo's description back for the cases after.
+    EXPECT_EQ(Run("QSYS/CHGPFM FILE(PEXLAB/QAYPERUNI) MBR(TRACE1) TEXT('Order entry trace')"), 0);
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/H87TRACE1 SET QRNDSC = 'Order entry trace'", nullptr));
 }
