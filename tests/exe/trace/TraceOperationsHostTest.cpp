@@ -7,6 +7,7 @@
 #include "CodeLookups.h"
 #include "ConvertPexDataDlg.h"
 #include "FolderGavrex.h"
+#include "FolderPexAnalysisSection.h"
 #include "FolderPexSubRoot.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
@@ -21,6 +22,8 @@
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "TraceHostSuite.h"
 #include "TraceIds.h"
 #include "VantrelAppWnd.h"
@@ -516,4 +519,23 @@ TEST_F(TraceOperationsHostTest, ThePhysicalDiskAnalysisNeedsTheLibrarysHardwareF
     {
         EXPECT_EQ(StatementsRun(), statements) << "no analysis ran";
     }
+}
+
+// An analysis section whose delete routine the manager cannot make is not deleted, and
+// nothing reaches the host; a section naming no routine keeps the section's own rules.
+TEST_F(TraceOperationsHostTest, AnAnalysisWhoseDeleteRoutineCannotBeMadeIsKept)
+{
+    CServerRoutineMgr::Install();
+    std::unique_ptr<CPexCollection> trace = ListedFolder("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    CFolderPexAnalysisSection section(trace.get(), CFolderSection::kReportSection);
+    EXPECT_FALSE(section.CanDelete());
+    section.m_strDeleteProgram = "QZKMNOSUCH";
+    section.m_strOwnerLibrary = "PEXLAB";
+    section.m_strOwnerCollection = "TRACE1";
+    EXPECT_TRUE(section.CanDelete());
+    EXPECT_EQ(section.Delete(), FALSE);
+    EXPECT_FALSE(Logged().contains("QZKMGUI/QZKMNOSUCH (")) << "the routine was never called";
+    EXPECT_NE(ListedFolder("TRACE1"), nullptr) << "the collection is still listed";
+    SetStoredProcedureMgrFactory(nullptr);
 }
