@@ -2071,3 +2071,48 @@ TEST_F(TraceUserPathTest, ACollectionsDescriptionChangedFromItsRowMenuIsTheRunIn
     EXPECT_EQ(Run("QSYS/CHGPFM FILE(PEXLAB/QAYPERUNI) MBR(TRACE1) TEXT('Order entry trace')"), 0);
     EXPECT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/H87TRACE1 SET QRNDSC = 'Order entry trace'", nullptr));
 }
+
+namespace
+{
+// The demo host with library PEXMANY of 500 trace collections.
+class TraceLibraryLimitUserPathTest : public TraceUserPathTest
+{
+protected:
+    static constexpr int kCollections = 500;
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.demoTraceCollections = kCollections;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+};
+} // namespace
+
+// A trace library of 500 collections opened in the tree with the default limit of 500:
+// the list holds them all and the tree names the library "(500 only)".
+TEST_F(TraceLibraryLimitUserPathTest, ALibraryAtTheLimitListsItsCollectionsAndSaysSoInItsName)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexmany"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexmany"});
+    std::vector<CPexCollection*> listed;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            listed = ListedOnce<CPexCollection, CFolderPexLib>("the library lists its collections");
+            return static_cast<int>(listed.size()) >= kCollections;
+        },
+        120000));
+    EXPECT_EQ(static_cast<int>(listed.size()), kCollections);
+    auto* library = dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder());
+    ASSERT_NE(library, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return library->GetValue(0).Find(" (500 only)") > 0; }, 15000))
+        << library->GetValue(0).GetString();
+}
