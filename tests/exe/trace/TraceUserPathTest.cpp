@@ -15,6 +15,7 @@
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "FolderSection.h"
+#include "DeleteObjectDlg.h"
 #include "FoldersResourceIds.h"
 #include "FontConversion.h"
 #include "GavrexListView.h"
@@ -2115,4 +2116,36 @@ TEST_F(TraceLibraryLimitUserPathTest, ALibraryAtTheLimitListsItsCollectionsAndSa
     ASSERT_NE(library, nullptr);
     EXPECT_TRUE(PumpUntil([&] { return library->GetValue(0).Find(" (500 only)") > 0; }, 15000))
         << library->GetValue(0).GetString();
+}
+
+// Delete on a trace library's row is the list's own delete: its confirmation dialog, whose
+// Cancel leaves the library listed.
+TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    CFolderPexLib* pexlab = nullptr;
+    for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
+        if (listed->GetValue(0).CompareNoCase("PEXLAB") == 0)
+            pexlab = listed;
+    ASSERT_NE(pexlab, nullptr);
+    const int listRow = ListRowOf(pexlab);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    bool asked = false;
+    const bool shown = AnswerModalDuring<CDeleteObjectDlg>([&](CDeleteObjectDlg&) { asked = true; },
+                                                           [&]
+                                                           {
+                                                               PopupItemStates states;
+                                                               ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &states);
+                                                               RightClickRow(listRow);
+                                                               PumpUntil([&] { return asked; }, 30000);
+                                                           });
+    EXPECT_TRUE(shown && asked) << Logged().right(2000).toStdString();
+    LookupRows library;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT SCHEMA_NAME FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'PEXLAB'", {}, 1, nullptr, library));
+    EXPECT_EQ(library.rows.size(), 1u) << "Cancel deleted nothing";
 }
