@@ -26,9 +26,7 @@ namespace
 {
 int Collections()
 {
-    const char* text = std::getenv("TRACE_LIBRARY_COLLECTIONS");
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 500;
+    return BenchCollectionCount("TRACE_LIBRARY_COLLECTIONS", 500);
 }
 
 class TraceLibraryBench : public AppHostSuite

@@ -10,12 +10,7 @@
 
 namespace
 {
-std::string TraceRunTimestamp(int64_t seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
-        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
-        .toStdString();
-}
+using DemoData::UtcTimestamp;
 } // namespace
 
 namespace DemoTraceCollections
@@ -50,7 +45,7 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
                                   "(QRNAME, QRSTART, QREND, QRNVRM, QRNDSC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, "
                                   "QRNSYS, QRNOSV, QCFTYP, QCFORG) VALUES(?, ?, ?, ?, 'Generated trace collection', "
                                   "'QZKMGVCOL ANALYST   100300', 'QTRACE', '*NONE', 1000, 0, ?, ?, '*TRACE', '*NONE')",
-                              {name, TraceRunTimestamp(end - 60), TraceRunTimestamp(end), release, systemName,
+                              {name, UtcTimestamp(end - 60), UtcTimestamp(end), release, systemName,
                                release},
                               error) &&
              RunDemoStatement(db,
@@ -58,15 +53,15 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
                                   "(PACNAM, PACSTS, PACJOB, DFNNAM, PACDESC, EPOUTFMT, PACSTRT, PACSYSNAM) "
                                   "VALUES(?, 'E', 'QZKMGVCOL ANALYST   100300', 'QTRACE', "
                                   "'Generated trace collection', '0', ?, ?)",
-                              {name, TraceRunTimestamp(end - 60), systemName}, error);
+                              {name, UtcTimestamp(end - 60), systemName}, error);
         if (ok && flags.empty())
             flags = TraceCollectionFlags::Compute(db, kLibrary, name);
         ok = ok && RunDemoStatement(db,
                                     "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, "
                                     "SYSNAME, SYSOSVRM, STARTTOD, ENDTOD) VALUES('GV', ?, ?, "
                                     "'Generated trace collection', ?, ?, ?, ?, ?)",
-                                    {kLibrary, name, flags, systemName, release, TraceRunTimestamp(end - 60),
-                                     TraceRunTimestamp(end)},
+                                    {kLibrary, name, flags, systemName, release, UtcTimestamp(end - 60),
+                                     UtcTimestamp(end)},
                                     error);
     }
     if (ok)

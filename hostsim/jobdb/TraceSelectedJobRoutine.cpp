@@ -3,7 +3,6 @@
 // <library>/QAZKMGVSHJ; a run replaces the rows of its collection and task count.
 #include "AsciiText.h"
 #include "HostCatalog.h"
-#include "HostLog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
@@ -86,17 +85,8 @@ bool JobDatabase::SummariseTraceSelectedJob(const NativeRoutine& routine, const 
         steps.push_back("INSERT INTO " + table + " VALUES('" + collection + "', '" + taskCount + "', '" + jobKey +
                         "', " + std::to_string(row.type) + ", " + std::to_string(row.subtype) + ", " +
                         std::to_string(row.events) + ")");
-    for (const std::string& step : steps)
-    {
-        HostSqlResult translated;
-        JobCursor ignored;
-        wire::ResultReply done;
-        if (!Translate(step, translated, error) || !Run(translated, {}, ignored, done, error))
-        {
-            HOSTSIM_LOG(Error, step + " failed", "JobDatabase::SummariseTraceSelectedJob");
-            return false;
-        }
-    }
+    if (!RunRoutineSteps(steps, "JobDatabase::SummariseTraceSelectedJob", error))
+        return false;
     reply.affectedRows = static_cast<int64_t>(counts.size());
     return true;
 }
