@@ -45,9 +45,7 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
                                   "(QRNAME, QRSTART, QREND, QRNVRM, QRNDSC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, "
                                   "QRNSYS, QRNOSV, QCFTYP, QCFORG) VALUES(?, ?, ?, ?, 'Generated trace collection', "
                                   "'QZKMGVCOL ANALYST   100300', 'QTRACE', '*NONE', 1000, 0, ?, ?, '*TRACE', '*NONE')",
-                              {name, UtcTimestamp(end - 60), UtcTimestamp(end), release, systemName,
-                               release},
-                              error) &&
+                              {name, UtcTimestamp(end - 60), UtcTimestamp(end), release, systemName, release}, error) &&
              RunDemoStatement(db,
                               "INSERT INTO " + sessions +
                                   "(PACNAM, PACSTS, PACJOB, DFNNAM, PACDESC, EPOUTFMT, PACSTRT, PACSYSNAM) "
@@ -56,13 +54,12 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
                               {name, UtcTimestamp(end - 60), systemName}, error);
         if (ok && flags.empty())
             flags = TraceCollectionFlags::Compute(db, kLibrary, name);
-        ok = ok && RunDemoStatement(db,
-                                    "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, "
-                                    "SYSNAME, SYSOSVRM, STARTTOD, ENDTOD) VALUES('GV', ?, ?, "
-                                    "'Generated trace collection', ?, ?, ?, ?, ?)",
-                                    {kLibrary, name, flags, systemName, release, UtcTimestamp(end - 60),
-                                     UtcTimestamp(end)},
-                                    error);
+        ok = ok && RunDemoStatement(
+                       db,
+                       "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, "
+                       "SYSNAME, SYSOSVRM, STARTTOD, ENDTOD) VALUES('GV', ?, ?, "
+                       "'Generated trace collection', ?, ?, ?, ?, ?)",
+                       {kLibrary, name, flags, systemName, release, UtcTimestamp(end - 60), UtcTimestamp(end)}, error);
     }
     if (ok)
         return RunDemoStatement(db, "COMMIT", {}, error);
