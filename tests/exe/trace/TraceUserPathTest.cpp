@@ -1896,40 +1896,53 @@ TEST_F(TraceUserPathTest, ALibrarysTraceSummaryListsTheHostsTableAndItsRowOpensT
     window->DestroyWindow();
 }
 
-// A session's "Clean up ended collections" from its row menu in Pexlab's list:
-// the session's row leaves the host's session table and the refreshed list no longer shows
-// it. A collection's retired command says it is no longer available.
-TEST_F(TraceUserPathTest, ASessionCleanedUpFromItsRowMenuLeavesTheSessionTableAndARetiredCommandSaysSo)
+// "Clean up ended collections" from the row menu of three sessions chosen in Pexlab's list:
+// each selected session's row leaves the host's session table and the refreshed list no
+// longer shows them. A collection's retired command says it is no longer available.
+TEST_F(TraceUserPathTest, SessionsCleanedUpFromTheirRowMenuLeaveTheSessionTableAndARetiredCommandSaysSo)
 {
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    // A session of its own: the suite's other cases end the demo's.
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem, "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) VALUES('ENDED1', 'A', '', '0')",
-        nullptr));
-    CPexCollection* live = PexlabCollection("ENDED1");
-    ASSERT_NE(live, nullptr);
-    ASSERT_EQ(live->GetFolderType(), CPexCollection::kActive);
+    // Sessions of its own: the suite's other cases end the demo's.
+    const char* const names[] = {"ENDED1", "ENDED2", "ENDED3"};
+    for (const char* name : names)
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                              CString("INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) "
+                                                      "VALUES('") +
+                                                  name + "', 'A', '', '0')",
+                                              nullptr));
+    CPexCollection* first = PexlabCollection("ENDED1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->GetFolderType(), CPexCollection::kActive);
     ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
-    const int listRow = ListRowOf(live);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    // The three rows chosen with Ctrl, the menu of the last.
+    std::vector<int> rows;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* session = dynamic_cast<CPexCollection*>(folder);
+            session && CString(session->GetCollectionName()).Left(5) == "ENDED")
+            rows.push_back(ListRowOf(session));
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
-    RightClickRow(listRow);
+    RightClickRow(rows.back());
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
     EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
     EXPECT_TRUE(PumpUntil(
         []
         {
-            LookupRows rows;
-            return RunLookupQueryOnDataManager(kSystem, "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'ENDED1'",
-                                               {}, 1, nullptr, rows) &&
-                   rows.rows.empty();
+            LookupRows left;
+            return RunLookupQueryOnDataManager(kSystem,
+                                               "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM LIKE 'ENDED%'", {}, 3,
+                                               nullptr, left) &&
+                   left.rows.empty();
         },
         30000))
-        << "the session's row is gone from the session table";
-    EXPECT_TRUE(ShownAfterRefresh("ENDED1", false));
+        << "every selected session's row is gone from the session table";
+    for (const char* name : names)
+        EXPECT_TRUE(ShownAfterRefresh(name, false)) << name;
 
     CPexCollection* trace = nullptr;
     for (CFolder* folder : m_list->GetFolderArray())
