@@ -15,12 +15,12 @@
 #include <functional>
 #include <string>
 
-// The benchmark's collection count: the variable's value, or 5,000.
-inline int BenchCollectionCount(const char* variable)
+// The benchmark's collection count: the variable's value, or the default (5,000 unless given).
+inline int BenchCollectionCount(const char* variable, int defaultCount = 5000)
 {
     const char* text = std::getenv(variable);
     const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 5000;
+    return count > 0 ? count : defaultCount;
 }
 
 // Lists the library's collections and prints the figures under the benchmark's name;

@@ -11,6 +11,7 @@
 #include "HostLog.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
+#include "DemoTraceCollections.h"
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
 #include "HostStore.h"
@@ -40,6 +41,7 @@ int Usage()
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
                          "                  [--demo-job-wait INTERVALSxTHREADS]\n"
                          "                  [--demo-cached-libraries N] [--demo-system-collections N] [--demo-disk-collections N]\n"
+                         "                  [--demo-trace-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N]\n"
                          "                  [--demo-trace-events N]\n"
@@ -186,6 +188,19 @@ int main(int argc, char** argv)
                 count > DemoDiskCollections::kMaxCollections)
                 return Usage();
             create.demoDiskCollections = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-trace-collections"))
+        {
+            // Library PEXMANY with this many trace collections.
+            const std::string& text = options["--demo-trace-collections"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoTraceCollections::kMaxCollections)
+                return Usage();
+            create.demoTraceCollections = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -60,7 +60,14 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'EXTERNAL NAME ''QZKMGUI/QZKMGVEVTS''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMGVEVTS', 40, 'Events by type in a time range',
      'The trace''s events by type and subtype between two times', '', '', '0',
-     'Events of <<LIBNAME>>/<<MBRNAME>> in the time range counted', '0', '');
+     'Events of <<LIBNAME>>/<<MBRNAME>> in the time range counted', '0', ''),
+    ('QZKMGVSH2', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVSH2 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN TASKCOUNT CHAR(16), '
+         || 'IN JOBKEY CHAR(58)) LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA '
+         || 'EXTERNAL NAME ''QZKMGUI/QZKMGVSH2''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVSH2', 41, 'Events of selected jobs',
+     'The events of the jobs and threads chosen from the trace, by type and subtype', '', '', '0',
+     'Events of the selected jobs of <<LIBNAME>>/<<MBRNAME>> counted', '0', '');
 
 -- Made when the component opens; each binds the server library's program of the same name.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,

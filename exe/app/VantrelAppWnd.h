@@ -428,7 +428,8 @@ public:
     // The progress bar in pane 1 of the status bar (VantrelAppWndProgress.cpp), made on
     // first use: the text into the pane, the range 1 to count from its start; null
     // without a status bar. WM_VANTREL_PROGRESS_RECORD shows a posted count and text.
-    CProgressCtrl* ShowStatusProgress(const CString& text, int count);
+    CProgressCtrl* ShowStatusProgress(const CString& text, int count) override;
+    void HideStatusProgress() override;
     CProgressCtrl* GetStatusProgress() const;
     LRESULT OnProgressRecord(WPARAM wParam, LPARAM lParam);
 

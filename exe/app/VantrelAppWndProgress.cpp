@@ -50,6 +50,17 @@ CProgressCtrl* CVantrelAppWnd::ShowStatusProgress(const CString& text, int count
     return progress;
 }
 
+void CVantrelAppWnd::HideStatusProgress()
+{
+    CProgressCtrl* progress = GetStatusProgress();
+    if (!progress)
+        return;
+    progress->ShowWindow(SW_HIDE);
+    CVantrelStatusBar& bar = GetStatusBar();
+    if (IsWindow(bar.GetSafeHwnd()))
+        bar.SetPaneText(kProgressPane, "", TRUE);
+}
+
 LRESULT CVantrelAppWnd::OnProgressRecord(WPARAM, LPARAM lParam)
 {
     const std::unique_ptr<CProgressRecord> record(reinterpret_cast<CProgressRecord*>(lParam));

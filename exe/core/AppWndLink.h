@@ -10,6 +10,7 @@
 #include <vector>
 
 class CMenu;
+class CProgressCtrl;
 class CVantrelRPC;
 class CWnd;
 
@@ -56,6 +57,10 @@ public:
     // and position. The desktops here give a window's button no progress: the base
     // shows nothing.
     virtual void SetTaskbarProgress(int /*state*/, int /*lower*/, int /*upper*/, int /*position*/) {}
+    // The status bar's progress over count steps with its text, and its removal; null and
+    // nothing while the window has no status bar.
+    virtual CProgressCtrl* ShowStatusProgress(const CString& /*text*/, int /*count*/) { return nullptr; }
+    virtual void HideStatusProgress() {}
     // The active-jobs pane on the jobs of that name, user, number and status ("*ACTIVE",
     // "*ALL") of the system; FALSE while the main window has none.
     virtual BOOL WorkWithJobs(const CString& /*name*/, const CString& /*user*/, const CString& /*number*/,

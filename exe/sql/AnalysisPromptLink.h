@@ -22,6 +22,8 @@ struct AnalysisPromptRequest
     CString release;
     int componentType = 0;
     std::vector<CString> entries;
+    // The library of entries that name a collection alone.
+    CString library;
 };
 
 struct AnalysisPromptResult

@@ -41,7 +41,7 @@ BOOL CServerRoutineMgr::CallAnalysis(const CString& routine, const CString& para
 }
 
 BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::vector<CString>& entries,
-                                           const CString& /*firstEntry*/, CString& start, CString& end, int /*option*/,
+                                           const CString& library, CString& start, CString& end, int /*option*/,
                                            const CString& /*text1*/, const CString& /*text2*/, CString& parmList)
 {
     parmList.Empty();
@@ -60,6 +60,7 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         request.release = m_request.release;
         request.componentType = m_request.componentType;
         request.entries = entries;
+        request.library = library;
         AnalysisPromptResult result;
         if (!prompt(request, start, end, result))
             return FALSE;

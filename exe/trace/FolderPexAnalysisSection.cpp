@@ -5,6 +5,8 @@
 #include "FolderReportIds.h"
 #include "FoldersResourceIds.h"
 #include "PexCollection.h"
+#include "Quoting.h"
+#include "StoredProcedureMgrLink.h"
 #include "TraceResourceIds.h"
 #include "VirtualList.h"
 
@@ -107,4 +109,24 @@ CFolder* CFolderPexAnalysisSection::CreateReportFolder(CReportCatalogEntry* entr
 CFolder* CFolderPexAnalysisSection::CreateProductReportFolder(CReportCatalogEntry* entry)
 {
     return entry ? new CFolderPexVantrelReport(this, entry) : nullptr;
+}
+
+int CFolderPexAnalysisSection::Delete()
+{
+    if (m_strDeleteProgram.IsEmpty())
+        return CFolderSection::Delete();
+    StoredProcedureMgrRequest request;
+    request.owner = GetOwnerWindow();
+    request.system = m_strSystem;
+    request.release = m_strRelease;
+    request.componentType = CPexCollection::kComponentType;
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    if (!manager || !manager->CreateRoutine(m_strDeleteProgram))
+        return FALSE;
+    manager->RunAnalysis(m_strDeleteProgram, SqlLiteral(m_strOwnerLibrary) + ", " + SqlLiteral(m_strOwnerCollection),
+                         m_strOwnerLibrary + "/" + m_strOwnerCollection, "Analysis deleted successfully");
+    // The analyses' report versions are read again.
+    if (auto* collection = dynamic_cast<CPexCollection*>(GetParent()))
+        collection->m_strReportVersions.Empty();
+    return TRUE;
 }

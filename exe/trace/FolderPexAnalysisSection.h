@@ -21,6 +21,10 @@ public:
     CString GetNameColumnCaption() const override;
     CFolder* CreateReportFolder(CReportCatalogEntry* entry) override;
     CFolder* CreateProductReportFolder(CReportCatalogEntry* entry) override;
+    // A section that names a delete routine deletes its analysis through that routine
+    // for its library and member; FALSE when the routine cannot be made. Others as the base.
+    int Delete() override;
+    bool CanDelete() override { return !m_strDeleteProgram.IsEmpty() || CFolderSection::CanDelete(); }
 
     // The owning collection's release ("750"); "" under a library.
     CString m_strRelease;

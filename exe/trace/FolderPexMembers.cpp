@@ -1,5 +1,7 @@
 #include "FolderPexMembers.h"
 
+#include "AppWndLink.h"
+#include "CProgressCtrl.h"
 #include "Folder.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
@@ -26,6 +28,9 @@ BOOL ListTraceMembers(CFolder& parent, const CString& file, const std::function<
     const BOOL listed =
         ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(kLibrary, 10), "MBRL0200", "*ALL");
     BOOL read = FALSE;
+    CVantrelAppWndLink* app = GetAppWnd();
+    CProgressCtrl* progress =
+        listed && app ? app->ShowStatusProgress("Building list of PEX definitions", list.m_iCount) : nullptr;
     if (listed)
         read = ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
                                  [&](const BYTE* text, const BYTE*)
@@ -33,6 +38,8 @@ BOOL ListTraceMembers(CFolder& parent, const CString& file, const std::function<
                                      const CString name = ReadFixedText(text, kNameOffset, 10);
                                      if (name.IsEmpty())
                                          return true;
+                                     if (progress)
+                                         progress->StepIt();
                                      CFolder* member = make(name);
                                      member->SetValue(0, name);
                                      member->SetValue(1, ReadFixedText(text, kTextOffset, kTextLength));
@@ -40,6 +47,8 @@ BOOL ListTraceMembers(CFolder& parent, const CString& file, const std::function<
                                      parent.AddChild(member, -1);
                                      return true;
                                  });
+    if (progress)
+        app->HideStatusProgress();
     if (!list.m_strSpace.IsEmpty())
         DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
     return read;

@@ -6,6 +6,7 @@
 #include "PexCollection.h"
 #include "RemoteDBCommand.h"
 #include "TraceResourceIds.h"
+#include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
@@ -15,6 +16,9 @@ ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
 ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
 ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
 ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
+ON_COMMAND(ID_PEX_CLEAN_UP_ENDED, OnCleanUpEndedSessions)
+ON_COMMAND(ID_PEX_RETIRED_SUMMARY, OnRetiredCommand)
+ON_COMMAND(ID_PEX_RETIRED_STATISTICS, OnRetiredCommand)
 ON_COMMAND(ID_PEX_CHANGE_DEFINITION, OnChangeDefinition)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
@@ -161,6 +165,28 @@ void CGavrexListView::OnDeleteAllCollections()
     if (auto* library = selected.size() == 1 ? dynamic_cast<CFolderPexLib*>(selected.front()) : nullptr)
         if (library->DeleteAllCollections())
             ViewRefresh();
+}
+
+void CGavrexListView::OnCleanUpEndedSessions()
+{
+    SetActiveViews();
+    for (CFolder* folder : GetSelectedFolders())
+    {
+        CPexCollection* session = ActiveTraceSession(folder);
+        if (!session)
+            continue;
+        CString error;
+        CVantrelRPC* connection = CVantrelRPCMgr::GetConnection(GetListSystemName(), GetSafeHwnd(), error, 0);
+        if (!connection)
+            break;
+        session->CleanUpEndedSession(connection, true);
+    }
+    ViewRefresh();
+}
+
+void CGavrexListView::OnRetiredCommand()
+{
+    MsgBox(this, "This option is no longer available", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
 }
 
 void CGavrexListView::OnSplitCollection()

@@ -29,6 +29,10 @@ protected:
     // The library's deletes of all analyses and of all collections.
     void OnDeleteAllAnalyses();
     void OnDeleteAllCollections();
+    // The clean-up of the selected running sessions that ended abnormally, and the answer
+    // of the retired commands.
+    void OnCleanUpEndedSessions();
+    void OnRetiredCommand();
     // The definition wizard over the selected stored definition.
     void OnChangeDefinition();
     // The definition wizard for a new definition on the list's system.

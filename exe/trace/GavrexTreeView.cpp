@@ -6,6 +6,7 @@
 #include "PexCollection.h"
 #include "RemoteDBCommand.h"
 #include "TraceResourceIds.h"
+#include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CGavrexTreeView, CVantrelTreeView)
@@ -15,6 +16,7 @@ ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
 ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
 ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
 ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
+ON_COMMAND(ID_PEX_CLEAN_UP_ENDED, OnCleanUpEndedSession)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 ON_COMMAND(ID_PEX_START_COLLECTION, OnStartCollection)
@@ -93,6 +95,19 @@ void CGavrexTreeView::OnDeleteAllCollections()
 {
     if (auto* library = dynamic_cast<CFolderPexLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
         library->DeleteAllCollections();
+}
+
+void CGavrexTreeView::OnCleanUpEndedSession()
+{
+    CPexCollection* session = SelectedSession();
+    if (!session)
+        return;
+    CString error;
+    CVantrelRPC* connection = CVantrelRPCMgr::GetConnection(session->GetSystem(), GetSafeHwnd(), error, 0);
+    if (!connection)
+        return;
+    session->CleanUpEndedSession(connection, false);
+    OnRefreshCommand();
 }
 
 void CGavrexTreeView::OnSplitCollection()

@@ -30,6 +30,8 @@ protected:
     // The library's deletes of all analyses and of all collections.
     void OnDeleteAllAnalyses();
     void OnDeleteAllCollections();
+    // The clean-up of the selected session's calling job; the session table keeps its row.
+    void OnCleanUpEndedSession();
     // The definition wizard for a new definition on the selected folder's system.
     void OnAddDefinition();
     // The collection wizard for the selected library.

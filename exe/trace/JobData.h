@@ -14,6 +14,9 @@ public:
     CString m_strSubsystem;
     // 1 when the entry names no thread identifier.
     BOOL m_bAllThreads = FALSE;
+    // A job chosen in the job browser: its task count and thread type.
+    CString m_strTaskCount;
+    CString m_strThreadType;
 
     bool operator==(const CJobData&) const = default;
 };

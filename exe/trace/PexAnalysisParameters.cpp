@@ -1,5 +1,8 @@
 #include "PexAnalysisParameters.h"
 
+#include "NumberText.h"
+#include "PexBrowseJobsParms.h"
+
 #include "PexGenerateCallStacksDlg.h"
 #include "PexGenerateHotDataReportsDlg.h"
 #include "PexGeneratePDIOReportsDlg.h"
@@ -80,5 +83,32 @@ CString TimeFilter(const CPexTimeFilteringDlg& d)
 CString TimeRange(const CString& start, const CString& end)
 {
     return CString(kCollection) + "'" + start + "', '" + end + "', '1'";
+}
+
+CString JobKey(const CString& name, const CString& user, const CString& number, const CString& thread,
+               const CString& taskCount)
+{
+    return PadOrTruncate(name, 10) + PadOrTruncate(user, 10) + PadOrTruncate(number, 6) + PadOrTruncate(thread, 16) +
+           PadOrTruncate(taskCount, 16);
+}
+
+CString SelectedJobs(const CPexBrowseJobsParms& parms)
+{
+    // The values come from the host's rows; an apostrophe among them stays inside its literal.
+    const auto call = [](CString taskCount, CString key)
+    {
+        taskCount.Replace("'", "''");
+        key.Replace("'", "''");
+        return CString(kCollection) + "'" + taskCount + "', '" + key + "'";
+    };
+    if (!parms.m_bMultipleJobs)
+        return call(parms.m_strTaskCount, JobKey(parms.m_strJobName, parms.m_strJobUser, parms.m_strJobNumber,
+                                                 parms.m_strThreadID, parms.m_strTaskCount));
+    CString lines;
+    for (const CJobData& job : parms.m_jobs)
+        lines += call(job.m_strTaskCount, JobKey(job.m_strJobName, job.m_strJobUser, job.m_strJobNumber,
+                                                 job.m_strThreadIDs, job.m_strTaskCount)) +
+                 "\r\n";
+    return lines;
 }
 } // namespace PexAnalysisParameters

@@ -3,6 +3,7 @@
 // results; <<LIBRARYXYZ>> and <<COLLECTION>> are filled in by the caller.
 #include "CString.h"
 
+class CPexBrowseJobsParms;
 class CPexGenerateCallStacksDlg;
 class CPexGenerateHotDataReportsDlg;
 class CPexGeneratePDIOReportsDlg;
@@ -29,4 +30,11 @@ CString HotData(const CString& value);
 CString DiskIO(const CString& start, const CString& end, const CString& mapping, int rangeSize);
 CString TCPIP(const CString& start, const CString& end, const CString& options);
 CString Profile(const CString& value, const CString& start, const CString& end);
+
+// A job's key: name, user, number, thread identifier and task count, padded or cut to
+// 10, 10, 6, 16 and 16 characters.
+CString JobKey(const CString& name, const CString& user, const CString& number, const CString& thread,
+               const CString& taskCount);
+// The selected jobs of the job browser: one call's line per job, in the browser's order.
+CString SelectedJobs(const CPexBrowseJobsParms& parms);
 } // namespace PexAnalysisParameters

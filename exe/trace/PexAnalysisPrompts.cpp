@@ -5,6 +5,8 @@
 #include "CWnd.h"
 #include "HostApiWrappers.h"
 #include "PexAnalysisParameters.h"
+#include "PexBrowseJobsDlg.h"
+#include "PexBrowseJobsParms.h"
 #include "PexGenerateCallStacksDlg.h"
 #include "PexGenerateHotDataReportsDlg.h"
 #include "PexGeneratePDIOReportsDlg.h"
@@ -24,8 +26,9 @@ namespace
 using Kind = PexAnalysisPrompts::Kind;
 
 constexpr const char* kTracePrefix = "QZKMGV";
+constexpr const char* kSelectedJobsRoutine = "QZKMGVSH2";
 // Trace programs that take the parameters of their own text.
-const char* const kOwnParameters[] = {"QZKMGVSS1", "QZKMGVSF1", "QZKMGVSTH1", "QZKMGVHPMB", "QZKMGVSH2"};
+const char* const kOwnParameters[] = {"QZKMGVSS1", "QZKMGVSF1", "QZKMGVSTH1", "QZKMGVHPMB"};
 // Trace programs over a range that never ask for one.
 const char* const kRangeOnly[] = {"QZKMGVSM", "QZKMGVBUR1", "QZKMGVSMT2", "QZKMGVXRFA", "QZKMGVXRFB"};
 
@@ -65,6 +68,36 @@ BOOL RunRangeDialog(Dialog& dialog, CString& start, CString& end, AnalysisPrompt
     result.rangeAccepted = true;
     return TRUE;
 }
+// The statistics of selected jobs: one collection, whose jobs the browser lists.
+BOOL BrowseJobs(const AnalysisPromptRequest& request, CWnd* parent, AnalysisPromptResult& result)
+{
+    if (request.entries.size() > 1)
+    {
+        if (CVantrelAppWndLink* app = GetAppWnd())
+            app->ShowMessageBarText(
+                "Error: The Stats Hier for Selected Job analysis cannot be ran over multiple collections.",
+                request.owner, 0);
+        return FALSE;
+    }
+    CString collection = request.entries.empty() ? CString() : request.entries.front();
+    CString library = request.library;
+    if (collection.GetLength() > 10)
+    {
+        library = collection.Left(10);
+        collection = collection.Mid(10, 10);
+    }
+    library.TrimRight();
+    collection.TrimRight();
+    CPexBrowseJobsParms parms;
+    parms.m_strSystem = request.system;
+    parms.m_strLibrary = library;
+    CPexBrowseJobsDlg dialog(parent, &parms, library, collection, CString(), FALSE);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "PexAnalysisPrompts::Prompt");
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    result.parmList = PexAnalysisParameters::SelectedJobs(parms);
+    return TRUE;
+}
 } // namespace
 
 namespace PexAnalysisPrompts
@@ -75,6 +108,8 @@ Kind KindOf(const CString& routine)
         return Kind::None;
     if (routine == "QZKMGVSTK1")
         return Kind::CallStacks;
+    if (routine == kSelectedJobsRoutine)
+        return Kind::SelectedJobs;
     if (routine.Left(9) == "QZKMGVCMN")
         return Kind::TCPIP;
     if (routine == "QZKMGVTPRF")
@@ -96,7 +131,9 @@ CString Unasked(Kind kind, const CString& start, const CString& end)
     {
     case Kind::CallStacks:
         return PexAnalysisParameters::CallStacks(
-            "N" + CString::Formatted("%d", CVantrelPreferences::GetInt(CPexGenerateCallStacksDlg::kGroupingPreference, 0)) +
+            "N" +
+                CString::Formatted("%d",
+                                   CVantrelPreferences::GetInt(CPexGenerateCallStacksDlg::kGroupingPreference, 0)) +
                 "NNYNY",
             start, end);
     case Kind::TCPIP:
@@ -112,6 +149,7 @@ CString Unasked(Kind kind, const CString& start, const CString& end)
     case Kind::RangeOnly:
         return PexAnalysisParameters::TimeRange(start, end);
     case Kind::Statistics:
+    case Kind::SelectedJobs:
     case Kind::None:
         break;
     }
@@ -131,6 +169,8 @@ BOOL Prompt(const AnalysisPromptRequest& request, CString& start, CString& end, 
         return TRUE;
     result.handled = true;
     CWnd* parent = request.owner ? CWnd::FromHandle(request.owner) : nullptr;
+    if (kind == Kind::SelectedJobs)
+        return BrowseJobs(request, parent, result);
     if (kind == Kind::Statistics)
     {
         CPexGenerateStatsDlg dialog(parent);
@@ -156,7 +196,8 @@ BOOL Prompt(const AnalysisPromptRequest& request, CString& start, CString& end, 
     case Kind::TCPIP:
     {
         CPexGenerateTCPIPReportsDlg dialog(start, end, parent);
-        return RunRangeDialog(dialog, start, end, result, [](const auto& d) { return PexAnalysisParameters::TCPIP(d); });
+        return RunRangeDialog(dialog, start, end, result,
+                              [](const auto& d) { return PexAnalysisParameters::TCPIP(d); });
     }
     case Kind::Profile:
     {

@@ -17,6 +17,7 @@ enum class Kind
     DiskIO,
     TimeFilter,
     RangeOnly, // the range, never asked for
+    SelectedJobs, // the job browser, always
 };
 
 Kind KindOf(const CString& routine);

@@ -7,6 +7,7 @@
 #include "RedrawLock.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
+#include "SheetIds.h"
 #include "WindowRouting.h"
 
 #include <memory>

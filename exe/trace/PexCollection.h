@@ -13,6 +13,8 @@
 class CPexDataDefinition;
 class CVirtualDataManager;
 
+class CVantrelRPC;
+
 class CPexCollection : public CFolderCollection
 {
     DECLARE_DYNAMIC(CPexCollection)
@@ -123,12 +125,21 @@ public:
     BOOL RestartCollection();
     BOOL ResumeCollection();
     int UpdateSessionObjectText();
+    // After a session ended abnormally: the spooled files of the job that called it when it
+    // ended without data, and with deleteRow its row of the library's session table.
+    void CleanUpEndedSession(CVantrelRPC* session, bool deleteRow);
     // "*SINGLEOBJ" for a collection kept as one object, else "*PEXFILES".
     CString GetObjectType() const;
     CString GetDeleteCommand() const;
     // An empty target name keeps the collection's name; the summary only with a move.
     CString GetCopyCommand(const CString& library, const CString& name, BOOL move, int summary) const;
     // On hosts after 7.1, queues the refresh of the collection's cached flags; TRUE.
+    // The base's description change, then the run information's own description (QRNDSC).
+    bool ChangeDescription() override;
+    // The physical disk I/O analysis needs the library's hardware file; the report versions
+    // are read again after any analysis.
+    BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end) override;
+    static constexpr int kPhysicalDiskAnalysis = 17;
     bool UpdateFlags(const CString& flags) override;
     CString GetUpdateFlagsStatement() const;
     // Queues the server library's delete: 3 (queued), or the base's for table rows.

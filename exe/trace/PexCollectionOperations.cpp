@@ -10,6 +10,9 @@
 #include "CoreMessages.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "ODBCDataManager.h"
+#include "PexDataDefinition.h"
+#include "Quoting.h"
 #include "PexEndPEXDlg.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
@@ -358,4 +361,47 @@ bool CPexCollection::UpdateFlags(const CString& flags)
     CRemoteDBCommand::AddCommand(m_strSystem, GetUpdateFlagsStatement(), "Updated status flags successfully", 0,
                                  flags.IsEmpty() ? TRUE : FALSE);
     return true;
+}
+
+bool CPexCollection::ChangeDescription()
+{
+    if (!CFolderCollection::ChangeDescription())
+        return false;
+    const CString description = GetValueByName("COLLDESC");
+    CString library = m_strLib;
+    library.Trim();
+    const CString name = GetCollectionName();
+    if (!IsValidObjectName(library, false) || !IsValidObjectName(name, false))
+        return false;
+    CPexDataDefinition definition(m_strSystem, library, name);
+    definition.SetOwnerWnd(GetOwnerWindow());
+    definition.SetSQL("UPDATE QTEMP/QAYPERUNI_<<LIBNAME>>_<<MBRNAME>> SET QRNDSC = " + SqlLiteral(description));
+    CODBCDataManager manager(&definition, GetOwnerWindow(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    if (!manager.CreateConnectionHandles(TRUE) || !definition.PrepareAliases(&manager, "GV"))
+    {
+        MsgBox(GetOwnerWindow(), "Unable to change collection description.  Check the job log.", MB_ICONINFORMATION,
+               kTitle);
+        return false;
+    }
+    definition.ParameterizeSQL();
+    CString statement = definition.m_strSQL;
+    statement.Replace("<<LIBNAME>>", library);
+    statement.Replace("<<MBRNAME>>", name);
+    manager.ExecuteSQLStatement(statement, FALSE);
+    return true;
+}
+
+BOOL CPexCollection::Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end)
+{
+    CVantrelRPC* session = analysis == kPhysicalDiskAnalysis ? GetRPCConnection() : nullptr;
+    if (analysis == kPhysicalDiskAnalysis && (!session || !FileExists(session, m_strLib, "QAPMHDWR")))
+    {
+        SetMessage("The Physical Disk I/Os Analysis requires a CS collection to exist in the same library containing "
+                   "file QAPMHDWR.",
+                   0);
+        return FALSE;
+    }
+    const BOOL result = CFolderCollection::Summarize(analysis, entries, start, end);
+    m_strReportVersions.Empty();
+    return result;
 }

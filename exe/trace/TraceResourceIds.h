@@ -55,6 +55,10 @@ constexpr unsigned int ID_PEX_START_COLLECTION = 32981;
 
 constexpr unsigned int ID_PEX_DELETE_ALL_ANALYSES = 33013;
 constexpr unsigned int ID_PEX_DELETE_ALL_COLLECTIONS = 33015;
+// Clean-up of sessions that ended abnormally, and two retired commands older menus offered.
+constexpr unsigned int ID_PEX_CLEAN_UP_ENDED = 33060;
+constexpr unsigned int ID_PEX_RETIRED_SUMMARY = 33045;
+constexpr unsigned int ID_PEX_RETIRED_STATISTICS = 33050;
 
 // The trace collection properties sheet: its icons, the General page's three templates,
 // the report, definition and creation-events pages and their controls, the help topics.
@@ -118,3 +122,10 @@ constexpr unsigned int IDC_PEX_CONVERT_THREADS = 4207;
 // Creates the database files of the selected management collection objects.
 constexpr unsigned int ID_PEX_CREATE_COLLECTION = 32955;
 constexpr unsigned int ID_PEX_CREATE_COLLECTION_2 = 33059;
+
+// The job browser: the jobs and threads a trace collection recorded.
+constexpr unsigned int IDD_PEX_BROWSE_JOBS = 4549;
+constexpr unsigned int IDI_PEX_BROWSE_JOBS = 4720;
+constexpr unsigned int IDS_PEX_BROWSE_JOBS_TITLE = 5828;
+constexpr unsigned int IDC_PEX_BROWSE_TEXT = 4550;
+constexpr unsigned int IDC_PEX_BROWSE_LIST = 4551;

@@ -73,7 +73,7 @@ bool Write(sqlite3* db, const std::string& library, const std::string& member, c
         !DemoData::AddCollectionMember(db, library, "QAYPETIDX", member, facts.description, index, error))
         return false;
     if (!HostSql(db, ("INSERT INTO " + run +
-                      "(QRNAME, QRSTART, QREND, QRNVRM, QRNDESC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, "
+                      "(QRNAME, QRSTART, QREND, QRNVRM, QRNDSC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, "
                       "QRNSYS, QRNOSV, QRNDSZ, QRNWRP, QRNTTS, QCFTYP, QCFORG, QCFPRF) VALUES(?, ?, ?, ?, ?, ?, ?, "
                       "'*NONE', ?, 0, 0, ?, ?, ?, 0, 0, ?, '*NONE', '*NONE')")
                          .c_str())

@@ -550,7 +550,7 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"QREND", "TIMESTAMP", "end"},
         {"QRNVRM", "CHAR(6)", "release"},
         // The trace's own run record, as the trace writes it.
-        {"QRNDESC", "VARCHAR(50)", "description"},
+        {"QRNDSC", "VARCHAR(50)", "description"},
         {"QRNJOB", "CHAR(28)", "job that ran the trace"},
         {"QRNDFN", "CHAR(10)", "definition"},
         {"QRNFTRN", "CHAR(10)", "filter"},

@@ -1,6 +1,7 @@
 #include "DemoCachedLibraries.h"
 
 #include "CollectionLayouts.h"
+#include "DemoData.h"
 #include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -17,12 +18,7 @@ namespace
 constexpr char kConfigurationFile[] = "QAPMCONF";
 constexpr int64_t kDaySeconds = 86400;
 
-std::string HostTimestamp(int64_t seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
-        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
-        .toStdString();
-}
+using DemoData::UtcTimestamp;
 
 // A library with the collector's configuration file, empty.
 bool AddConfigurationLibrary(sqlite3* db, const std::string& library, const std::string& text, std::string& error)
@@ -52,7 +48,7 @@ bool AddLibrary(sqlite3* db, int number, const std::string& systemName, const st
            RunDemoStatement(db,
                 "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                 "STARTTOD, ENDTOD) VALUES('CS', ?, 'Q001000001', 'Cached collection', '', ?, ?, ?, ?)",
-                {name, systemName, release, HostTimestamp(end - kDaySeconds / 2), HostTimestamp(end)}, error);
+                {name, systemName, release, UtcTimestamp(end - kDaySeconds / 2), UtcTimestamp(end)}, error);
 }
 } // namespace
 
@@ -111,7 +107,7 @@ bool GenerateSystemCollections(sqlite3* db, int count, const std::string& system
              RunDemoStatement(db,
                   "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                   "STARTTOD, ENDTOD) VALUES('CS', ?, ?, 'Generated collection', '', ?, ?, ?, ?)",
-                  {kLibrary, name, systemName, release, HostTimestamp(end - 3600), HostTimestamp(end)}, error);
+                  {kLibrary, name, systemName, release, UtcTimestamp(end - 3600), UtcTimestamp(end)}, error);
     }
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
     if (ok)

@@ -749,3 +749,13 @@ bool AddCollectionMember(sqlite3* db, const std::string& library, const char* fi
     return AddMember(db, library, file, member, text, reference, error);
 }
 } // namespace DemoData
+
+namespace DemoData
+{
+std::string UtcTimestamp(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
+        .toStdString();
+}
+} // namespace DemoData

@@ -49,6 +49,8 @@ const std::vector<const char*>& JobWaitCollectionFiles();
 
 namespace DemoData
 {
+// A host timestamp ("2026-01-05-10.00.00.000000") of the UTC time of the seconds.
+std::string UtcTimestamp(int64_t seconds);
 // A new member of a collector file of the library (the file made first when needed); its
 // table as a statement names it.
 bool AddCollectionMember(sqlite3* db, const std::string& library, const char* file, const std::string& member,

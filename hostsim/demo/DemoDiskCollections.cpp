@@ -18,12 +18,7 @@ namespace
 constexpr char kDiskManyLibrary[] = "QXMANY";
 constexpr char kDiskManyRunFile[] = "QAPYQXRUNI";
 
-std::string DiskTimestamp(int64_t seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
-        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
-        .toStdString();
-}
+using DemoData::UtcTimestamp;
 } // namespace
 
 namespace DemoDiskCollections
@@ -58,14 +53,14 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
                           "RIENDRSN, RICALLJOB, RICURRUSER, RIDFNNAME, RICOLLSIZE, RISYSNAME, RISTARTTOD, RIENDTOD) VALUES(?, ?, ?, "
                           "?, 'Generated disk collection', '*STATS', 300, 'E', 'I', 'QPYQXCOL  QSYS      100001', "
                           "'PERFADM', 'NIGHTLY', 1024, ?, ?, ?)",
-                      {name, DiskTimestamp(end - 3600), DiskTimestamp(end), release, systemName,
-                       DiskTimestamp(end - 3600), DiskTimestamp(end)},
+                      {name, UtcTimestamp(end - 3600), UtcTimestamp(end), release, systemName,
+                       UtcTimestamp(end - 3600), UtcTimestamp(end)},
                       error) &&
              RunDemoStatement(db,
                       "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
                       "SYSOSVRM, STARTTOD, ENDTOD) VALUES('QX', ?, ?, 'Generated disk collection', "
                       "'101000001', ?, ?, ?, ?)",
-                      {kDiskManyLibrary, name, systemName, release, DiskTimestamp(end - 3600), DiskTimestamp(end)},
+                      {kDiskManyLibrary, name, systemName, release, UtcTimestamp(end - 3600), UtcTimestamp(end)},
                       error);
     }
     if (ok)

@@ -397,7 +397,7 @@ const std::map<std::string, Writer>& Writers()
                                {"QREND", TimestampOf(collection.end)},
                                {"QRNVRM", collection.release},
                                // ENDPEX stores TEXT(*BLANK) as blanks.
-                               {"QRNDESC", collection.description == "*BLANK" ? std::string() : collection.description},
+                               {"QRNDSC", collection.description == "*BLANK" ? std::string() : collection.description},
                                {"QRNJOB", std::string("QZKMGVCOL ANALYST   100100")},
                                {"QRNDFN", std::string("QDISKTRACE")},
                                {"QRNFTRN", std::string("*NONE")},

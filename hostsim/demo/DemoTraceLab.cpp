@@ -182,16 +182,47 @@ bool AddCallStacks(sqlite3* db, const std::string& reference, int64_t events, st
     return ok;
 }
 
-// The one task every event of the demonstration traces ran in: a thread of the order entry job.
+// The tasks of the demonstration traces: every event ran in the first, a thread of the
+// order entry job; a second thread of that job, a database server job's thread and a
+// system task of no job ran beside it.
 bool AddTraceTasks(sqlite3* db, const std::string& reference, std::string& error)
 {
+    struct Task
+    {
+        char count;
+        const char* jobThread;
+        const char* job;
+        const char* user;
+        const char* number;
+        char thread;
+        const char* name;
+        const char* subsystem;
+        int pool;
+    };
+    const Task tasks[] = {{0, "Y", "ORDENTRY", "ANALYST", "012345", 0x2A, "ORDENTRY", "QBATCH", 2},
+                          {1, "Y", "ORDENTRY", "ANALYST", "012345", 0x2B, "ORDENTRY", "QBATCH", 2},
+                          {2, "Y", "QZDASOINIT", "QUSER", "012350", 0x10, "QZDASOINIT", "QUSRWRK", 2},
+                          {3, "N", "", "", "", 0, "SMPOL0001", "", 1}};
     const std::string sql = "INSERT INTO " + reference +
                             "(QTSTCT, QTSMI, QTSJNM, QTSJUS, QTSJNB, QTSTHI, QTSNM, QTSSBS, QTSPL) "
-                            "VALUES(?, 'Y', 'ORDENTRY', 'ANALYST', '012345', ?, 'ORDENTRY', 'QBATCH', 2)";
+                            "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)";
     sqlite3_stmt* insert = nullptr;
-    bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) == SQLITE_OK &&
-              BindBlob(insert, 1, std::string(8, '\0')) && BindBlob(insert, 2, std::string("\0\0\0\0\0\0\0\x2A", 8)) &&
-              sqlite3_step(insert) == SQLITE_DONE;
+    bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) == SQLITE_OK;
+    for (const Task& task : tasks)
+    {
+        if (!ok)
+            break;
+        sqlite3_reset(insert);
+        ok = BindBlob(insert, 1, std::string(7, '\0') + task.count) &&
+             sqlite3_bind_text(insert, 2, task.jobThread, -1, SQLITE_STATIC) == SQLITE_OK &&
+             sqlite3_bind_text(insert, 3, task.job, -1, SQLITE_STATIC) == SQLITE_OK &&
+             sqlite3_bind_text(insert, 4, task.user, -1, SQLITE_STATIC) == SQLITE_OK &&
+             sqlite3_bind_text(insert, 5, task.number, -1, SQLITE_STATIC) == SQLITE_OK &&
+             BindBlob(insert, 6, std::string(7, '\0') + task.thread) &&
+             sqlite3_bind_text(insert, 7, task.name, -1, SQLITE_STATIC) == SQLITE_OK &&
+             sqlite3_bind_text(insert, 8, task.subsystem, -1, SQLITE_STATIC) == SQLITE_OK &&
+             sqlite3_bind_int(insert, 9, task.pool) == SQLITE_OK && sqlite3_step(insert) == SQLITE_DONE;
+    }
     if (!ok)
         error = sqlite3_errmsg(db);
     sqlite3_finalize(insert);
@@ -357,7 +388,7 @@ bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end,
     return RunDemoStatement(
         db,
         "INSERT INTO " + reference +
-            "(QRNAME, QRSTART, QREND, QRNVRM, QRNDESC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, QRNSYS, "
+            "(QRNAME, QRSTART, QREND, QRNVRM, QRNDSC, QRNJOB, QRNDFN, QRNFTRN, QRNEVT, QRNEVM, QRNFTR2, QRNSYS, "
             "QRNPGS, QRNOSV, QRNTYP, QRNMDL, QRNSER, QRNJOBS, QRNTSK, QRNTHD, QRNDAR, QRNTTS, QRNTSS, QRNTRZ, QRNWRP, "
             "QRNPMCO, QRNDSZ, QRNPMULVL, QRNTSR, QRNTEN, QCFTYP, QCFORG, QCFRND, QCFLAJ, QCFADD, QCFPRF) VALUES(?, ?, ?, "
             "?, ?, ?, ?, '*NONE', ?, 0, 0, ?, 4194304, ?, '9105', '22A', '78B4420', 412, 1630, 2204, 0, 0, ?, ?, 0, "

@@ -46,17 +46,8 @@ bool JobDatabase::CreateDiskBucketTable(const NativeRoutine& routine, const Host
                     "D7 DECIMAL(11, 3), D9 DECIMAL(11, 3), G1 INTEGER, G2 INTEGER, G3 INTEGER, G4 INTEGER, "
                     "G5 INTEGER, G6 INTEGER, G7 INTEGER, G8 INTEGER, G9 INTEGER, GA INTEGER)");
     steps.push_back(insert);
-    for (const std::string& step : steps)
-    {
-        HostSqlResult translated;
-        JobCursor ignored;
-        wire::ResultReply done;
-        if (!Translate(step, translated, error) || !Run(translated, {}, ignored, done, error))
-        {
-            HOSTSIM_LOG(Error, step + " failed", "JobDatabase::CreateDiskBucketTable");
-            return false;
-        }
-    }
+    if (!RunRoutineSteps(steps, "JobDatabase::CreateDiskBucketTable", error))
+        return false;
     reply.affectedRows = 1;
     return true;
 }

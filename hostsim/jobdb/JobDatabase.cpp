@@ -547,6 +547,23 @@ bool JobDatabase::TakeUnitWriteLock(const HostSqlResult& statement, wire::ErrorR
     return true;
 }
 
+bool JobDatabase::RunRoutineSteps(const std::vector<std::string>& steps, const char* function,
+                                  wire::ErrorReply& error)
+{
+    for (const std::string& step : steps)
+    {
+        HostSqlResult translated;
+        JobCursor ignored;
+        wire::ResultReply done;
+        if (!Translate(step, translated, error) || !Run(translated, {}, ignored, done, error))
+        {
+            HOSTSIM_LOG(Error, step + " failed", function);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
                       wire::ResultReply& reply, wire::ErrorReply& error)
 {

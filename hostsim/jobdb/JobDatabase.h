@@ -97,6 +97,9 @@ private:
              wire::ResultReply& reply, wire::ErrorReply& error);
     bool RunSqlite(const std::string& sql, const wire::ParameterSet& parameters, JobCursor& cursor,
                    wire::ResultReply& reply, wire::ErrorReply& error);
+    // A routine's statements in the host's dialect, in order; the first that fails is
+    // logged under the routine's function and ends the run.
+    bool RunRoutineSteps(const std::vector<std::string>& steps, const char* function, wire::ErrorReply& error);
     bool RunCall(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
                  wire::ResultReply& reply, wire::ErrorReply& error);
     // The workbench's server library: its job set-up program and the commands it runs
@@ -151,6 +154,11 @@ private:
     bool SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
+    // QZKMGVSH2: the events of one chosen thread or task of a trace by type into
+    // <lib>/QAZKMGVSHJ (TraceSelectedJobRoutine.cpp).
+    bool SummariseTraceSelectedJob(const NativeRoutine& routine, const HostSqlResult& statement,
+                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                   wire::ErrorReply& error);
     // QZKMSUMGV and QZKMSYSGV: a trace's events by job and program into
     // <lib>/QAZKMGVS_<collection>, the system's traces into <lib>/QAZKMGVX (TraceSummaryRoutines.cpp).
     bool SummariseTraceCollection(const NativeRoutine& routine, const HostSqlResult& statement,

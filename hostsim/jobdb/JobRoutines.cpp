@@ -120,6 +120,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVSPT", 8, "GV", &JobDatabase::SplitTraceCollection},
         // A trace analysis over a time range.
         {"QZKMGVEVTS", 5, nullptr, &JobDatabase::SummariseTraceEventRange},
+        // A trace analysis of the jobs chosen in the job browser, one call a job.
+        {"QZKMGVSH2", 4, nullptr, &JobDatabase::SummariseTraceSelectedJob},
         // The trace summaries of the analyses chooser.
         {"QZKMSUMGV", 2, nullptr, &JobDatabase::SummariseTraceCollection},
         {"QZKMSYSGV", 2, nullptr, &JobDatabase::SummariseTraceCollection},

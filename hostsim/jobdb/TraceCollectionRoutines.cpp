@@ -20,7 +20,7 @@ namespace
 {
 // Output column, and the run information expression it comes from.
 const std::pair<const char*, const char*> kTraceListColumns[] = {
-    {"MBRNAME", "QRNAME"},       {"QCFTYP", "QCFTYP"},        {"QCFORG", "QCFORG"},       {"COLLDESC", "QRNDESC"},
+    {"MBRNAME", "QRNAME"},       {"QCFTYP", "QCFTYP"},        {"QCFORG", "QCFORG"},       {"COLLDESC", "QRNDSC"},
     {"STARTTOD", "QRSTART"},     {"ENDTOD", "QREND"},         {"QRNTRZ", "QRNTRZ"},       {"CALLJOB", "QRNJOB"},
     {"DFN", "QRNDFN"},           {"FILTER", "QRNFTRN"},       {"EVENTS", "QRNEVT"},       {"EVENTSMISSED", "QRNEVM"},
     {"QRNFTR2", "QRNFTR2"},      {"SYSTNAME", "QRNSYS"},      {"QRNPGS", "QRNPGS"},       {"OSVRM", "QRNOSV"},

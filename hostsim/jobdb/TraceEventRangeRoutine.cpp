@@ -78,17 +78,8 @@ bool JobDatabase::SummariseTraceEventRange(const NativeRoutine& routine, const H
         steps.push_back("INSERT INTO " + table + " VALUES('" + collection + "', " + std::to_string(row.type) + ", " +
                         std::to_string(row.subtype) + ", " + std::to_string(row.events) + ", '" + start + "', '" +
                         end + "', " + rangeSize + ")");
-    for (const std::string& step : steps)
-    {
-        HostSqlResult translated;
-        JobCursor ignored;
-        wire::ResultReply done;
-        if (!Translate(step, translated, error) || !Run(translated, {}, ignored, done, error))
-        {
-            HOSTSIM_LOG(Error, step + " failed", "JobDatabase::SummariseTraceEventRange");
-            return false;
-        }
-    }
+    if (!RunRoutineSteps(steps, "JobDatabase::SummariseTraceEventRange", error))
+        return false;
     reply.affectedRows = static_cast<int64_t>(counts.size());
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
+#include "DemoTraceCollections.h"
 #include "DemoApplication.h"
 #include "DemoData.h"
 #include "DemoMonitors.h"
@@ -297,6 +298,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoDiskCollections > 0 &&
         !DemoDiskCollections::Generate(libraries.db, options.demoDiskCollections, AsciiUpper(options.systemName),
                                        options.release, options.demoNow, error))
+        return false;
+    if (options.demoTraceCollections > 0 &&
+        !DemoTraceCollections::Generate(libraries.db, options.demoTraceCollections, AsciiUpper(options.systemName),
+                                        options.release, options.demoNow, error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

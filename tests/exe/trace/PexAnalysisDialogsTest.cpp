@@ -222,11 +222,11 @@ TEST_F(PexAnalysisDialogsTest, EachTraceProgramHasItsQuestionAndItsUnaskedParame
 {
     using PexAnalysisPrompts::Kind;
     const std::pair<const char*, Kind> kinds[] = {
-        {"QZKMGVSTK1", Kind::CallStacks}, {"QZKMGVCMN1", Kind::TCPIP},      {"QZKMGVCMNX", Kind::TCPIP},
-        {"QZKMGVTPRF", Kind::Profile},    {"QZKMGVPIOC", Kind::HotData},    {"QZKMGVSDF2", Kind::Statistics},
-        {"QZKMGVPIO3", Kind::DiskIO},     {"QZKMGVSM", Kind::RangeOnly},    {"QZKMGVXRFB", Kind::RangeOnly},
-        {"QZKMGVEVTS", Kind::TimeFilter}, {"QZKMGVSTK2", Kind::TimeFilter}, {"QZKMGVSS1", Kind::None},
-        {"QZKMGVHPMB", Kind::None},       {"QZKMGVSH2", Kind::None},        {"QZKMVKSTKA", Kind::None},
+        {"QZKMGVSTK1", Kind::CallStacks}, {"QZKMGVCMN1", Kind::TCPIP},       {"QZKMGVCMNX", Kind::TCPIP},
+        {"QZKMGVTPRF", Kind::Profile},    {"QZKMGVPIOC", Kind::HotData},     {"QZKMGVSDF2", Kind::Statistics},
+        {"QZKMGVPIO3", Kind::DiskIO},     {"QZKMGVSM", Kind::RangeOnly},     {"QZKMGVXRFB", Kind::RangeOnly},
+        {"QZKMGVEVTS", Kind::TimeFilter}, {"QZKMGVSTK2", Kind::TimeFilter},  {"QZKMGVSS1", Kind::None},
+        {"QZKMGVHPMB", Kind::None},       {"QZKMGVSH2", Kind::SelectedJobs}, {"QZKMVKSTKA", Kind::None},
     };
     for (const auto& [routine, kind] : kinds)
         EXPECT_EQ(PexAnalysisPrompts::KindOf(routine), kind) << routine;
@@ -259,8 +259,8 @@ TEST_F(PexAnalysisDialogsTest, TheManagerAsksThroughTheTraceDialogsUntilARangeIs
     CVantrelPreferences::SetString("PexStatsCallLevels", "5", FALSE);
     StoredProcedureMgrRequest request;
     request.ownerHandle = m_sheetFrame.GetSafeHwnd();
-    const auto parameters = [](CServerRoutineMgr& manager, const char* routine, CString& start, CString& end,
-                               CString& parmList)
+    const auto parameters =
+        [](CServerRoutineMgr& manager, const char* routine, CString& start, CString& end, CString& parmList)
     { return manager.GetDefaultParmList(routine, {"PEXLAB/TRACE1"}, "PEXLAB", start, end, 0, "", "", parmList); };
     {
         CServerRoutineMgr manager(request);
@@ -287,10 +287,9 @@ TEST_F(PexAnalysisDialogsTest, TheManagerAsksThroughTheTraceDialogsUntilARangeIs
         EXPECT_EQ(parmList, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '" + start + "', '" + end + "', '1'");
 
         // The statistics dialog still asks.
-        EXPECT_TRUE(AnswerModalDuring<CPexGenerateStatsDlg>([](CPexGenerateStatsDlg& d)
-                                                            { ClickDialogControl(d, IDOK); },
-                                                            [&] { ran = parameters(manager, "QZKMGVSDF1", start, end,
-                                                                                   parmList); }));
+        EXPECT_TRUE(AnswerModalDuring<CPexGenerateStatsDlg>(
+            [](CPexGenerateStatsDlg& d) { ClickDialogControl(d, IDOK); },
+            [&] { ran = parameters(manager, "QZKMGVSDF1", start, end, parmList); }));
         EXPECT_TRUE(ran);
         EXPECT_EQ(parmList, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 5");
     }
@@ -314,7 +313,8 @@ TEST_F(PexAnalysisDialogsTest, TheManagerAsksThroughTheTraceDialogsUntilARangeIs
         CString parmList;
         BOOL ran = FALSE;
         EXPECT_FALSE(AnswerModalDuring<CPexGenerateTCPIPReportsDlg>(
-            [](CPexGenerateTCPIPReportsDlg&) {}, [&] { ran = parameters(manager, "QZKMGVCMN1", start, end, parmList); }));
+            [](CPexGenerateTCPIPReportsDlg&) {},
+            [&] { ran = parameters(manager, "QZKMGVCMN1", start, end, parmList); }));
         EXPECT_TRUE(ran);
         EXPECT_EQ(parmList, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '2000-01-01-00.00.00.000000', "
                             "'2100-01-01-00.00.00.000000', '11110', '', '', '', ''");

@@ -97,3 +97,40 @@ TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresA
         60000))
         << Logged().right(3000).toStdString();
 }
+
+// A stored definition's "Change..." in the definitions list opens the wizard over that
+// definition: its name and type come from the host's member.
+TEST_F(PexDfnWizUserPathTest, AStoredDefinitionsChangeOpensTheWizardOverIt)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* definition = dynamic_cast<CFolderPexDfn*>(shown[i]);
+                    definition && definition->m_strDefinitionName == "PGMSTATS")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_PEX_CHANGE_DEFINITION, &states);
+    RightClickRow(row);
+    CPexDfnWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_PEX_CHANGE_DEFINITION]);
+    EXPECT_EQ(sheet->GetDefinitionData()->m_strName, "PGMSTATS");
+    sheet->GetParentFrame()->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 10000));
+}

@@ -1,6 +1,7 @@
 // The trace component's folders on the demo host through the real client paths: the
 // running sessions from QYPERPEX, the stored definitions and filters from QUSLMBR with
 // their removes, and the filter's properties.
+#include "CProgressCtrl.h"
 #include "CWnd.h"
 #include "ExplorerDoubleClick.h"
 #include "FolderGavrex.h"
@@ -107,6 +108,14 @@ TEST_F(TraceFoldersHostTest, TheStoredDefinitionsAndFiltersAreListedAndRemovedOn
     std::map<CString, CFolderPexDfn*> listed = Children<CFolderPexDfn>(definitions);
     for (const char* name : {"PGMSTATS", "TASKSWITCH", "OLDBIN"})
         ASSERT_EQ(listed.count(name), 1u) << name;
+    // The status bar's progress counted the members and is gone once they are listed.
+    CProgressCtrl* progress = m_window->GetStatusProgress();
+    ASSERT_NE(progress, nullptr);
+    int lower = 0;
+    int upper = 0;
+    progress->GetRange(lower, upper);
+    EXPECT_EQ(upper, definitions.GetChildCount());
+    EXPECT_FALSE(progress->IsWindowVisible());
     // A member row is no folder to explore: a double click opens its properties.
     EXPECT_EQ(ChooseDoubleClickAction(DoubleClickTraitsOf(*listed["PGMSTATS"], true)), DoubleClickAction::Properties);
     EXPECT_EQ(listed["PGMSTATS"]->GetValue(2).GetLength(), 26) << listed["PGMSTATS"]->GetValue(2).ToStdString();

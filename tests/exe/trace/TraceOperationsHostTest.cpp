@@ -4,18 +4,26 @@
 // that sends nothing and a name that is no host name; the end into database files or an
 // object through the end-trace dialog, and the dialog's checks.
 #include "CComboBox.h"
+#include "CodeLookups.h"
 #include "ConvertPexDataDlg.h"
 #include "FolderGavrex.h"
+#include "FolderPexAnalysisSection.h"
 #include "FolderPexSubRoot.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "JobHelpers.h"
 #include "MessageBarYes.h"
 #include "PexEndPEXDlg.h"
 #include "TraceResourceIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "ViewerDialogSteps.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "TraceHostSuite.h"
 #include "TraceIds.h"
 #include "VantrelAppWnd.h"
@@ -423,4 +431,111 @@ TEST_F(TraceOperationsHostTest, SeveralManagementCollectionObjectsStopAtTheFirst
         << first.m_strCommand.GetString();
     EXPECT_FALSE(CRemoteCommand::m_bRunning);
     EXPECT_TRUE(first.m_strCompleted.IsEmpty()) << "the queue was not started";
+}
+
+// Three sessions cleaned up after their end, one of them ended abnormally: only that one's
+// calling job loses its spooled files, and every session's row leaves the session table;
+// the tree's clean-up keeps the row.
+TEST_F(TraceOperationsHostTest, ACleanUpDeletesTheSpooledFilesOfTheAbnormalSessionsJobOnlyAndEachSessionsRow)
+{
+    CString error;
+    CVantrelRPC* other = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 7);
+    ASSERT_NE(other, nullptr) << error.GetString();
+    const CString endedJob = other->m_strJob;
+    ASSERT_EQ(Control("endjob " + endedJob.ToStdString()), "ok");
+    CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
+    const CString keptJob = "QPADEV0001QSECOFR   000007";
+    const auto spooledFiles = [this](const CString& job)
+    {
+        UserSpaceList list;
+        const BOOL listed = ListJobSpooledFiles_QUSLSPL(AppHostSuite::Session(), list, "SPLF0300", CString(),
+                                                        CString(), CString(), job, TRUE);
+        DeleteUserSpace_DLTUSRSPC(AppHostSuite::Session(), list.m_strSpace);
+        return listed ? list.m_iCount : -1;
+    };
+    ASSERT_GT(spooledFiles(endedJob), 0);
+    const int kept = spooledFiles(keptJob);
+    ASSERT_GT(kept, 0);
+
+    const char* const names[] = {"CLEAN1", "CLEAN2", "CLEAN3"};
+    for (const char* name : names)
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                              CString("INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) "
+                                                      "VALUES('") +
+                                                  name + "', 'A', '', '0')",
+                                              nullptr));
+    std::vector<std::unique_ptr<CPexCollection>> sessions;
+    for (const char* name : names)
+    {
+        sessions.push_back(SessionFolder(name, FALSE));
+        ASSERT_NE(sessions.back(), nullptr);
+        sessions.back()->SetFolderType(CPexCollection::kActive);
+    }
+    sessions[0]->m_strStatus = "Collection completed abnormally";
+    sessions[0]->m_strJob = endedJob;
+    sessions[1]->m_strStatus = "In Progress - Events:  12";
+    sessions[1]->m_strJob = keptJob;
+    sessions[2]->m_strStatus = "No data found";
+
+    // The tree's clean-up leaves the row.
+    sessions[1]->CleanUpEndedSession(AppHostSuite::Session(), false);
+    EXPECT_EQ(Query("SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'CLEAN2'").rows.size(), 1u);
+
+    for (const auto& session : sessions)
+        session->CleanUpEndedSession(AppHostSuite::Session(), true);
+    // Its last spooled file gone, the ended job is gone from the host.
+    EXPECT_FALSE(JobExists(AppHostSuite::Session(), endedJob)) << "the abnormal session's job kept its files";
+    EXPECT_EQ(spooledFiles(keptJob), kept) << "a session in progress keeps its job's files";
+    EXPECT_TRUE(Query("SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM LIKE 'CLEAN%'").rows.empty());
+
+    // A name that is no host object name reaches no statement.
+    CPexCollection hostile(m_root.get(), "X' OR '1'='1", "PEXLAB", kSystem);
+    hostile.SetOwnerWindow(m_window.get());
+    hostile.CleanUpEndedSession(AppHostSuite::Session(), true);
+    EXPECT_FALSE(Query("SELECT PACNAM FROM PEXLAB/QAZKMGVCI").rows.empty()) << "the demo's sessions stay";
+}
+
+// The physical disk I/O analysis of a trace whose library has no hardware file of a system
+// collection is refused with its reason before anything runs.
+TEST_F(TraceOperationsHostTest, ThePhysicalDiskAnalysisNeedsTheLibrarysHardwareFile)
+{
+    std::unique_ptr<CPexCollection> trace = ListedFolder("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const int statements = StatementsRun();
+    std::vector<CString> entries = {"PEXLAB    TRACE1    "};
+    EXPECT_FALSE(trace->Summarize(CPexCollection::kPhysicalDiskAnalysis, entries, CString(), CString()));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& entry : m_window->GetMsgBar().GetHistory().Entries())
+                if (entry.Find("The Physical Disk I/Os Analysis requires a CS collection to exist in the same library "
+                               "containing file QAPMHDWR.") >= 0)
+                    return true;
+            return false;
+        },
+        10000))
+        << m_window->GetMsgBar().GetMessageText().GetString();
+    if (statements >= 0)
+    {
+        EXPECT_EQ(StatementsRun(), statements) << "no analysis ran";
+    }
+}
+
+// An analysis section whose delete routine the manager cannot make is not deleted, and
+// nothing reaches the host; a section naming no routine keeps the section's own rules.
+TEST_F(TraceOperationsHostTest, AnAnalysisWhoseDeleteRoutineCannotBeMadeIsKept)
+{
+    CServerRoutineMgr::Install();
+    std::unique_ptr<CPexCollection> trace = ListedFolder("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    CFolderPexAnalysisSection section(trace.get(), CFolderSection::kReportSection);
+    EXPECT_FALSE(section.CanDelete());
+    section.m_strDeleteProgram = "QZKMNOSUCH";
+    section.m_strOwnerLibrary = "PEXLAB";
+    section.m_strOwnerCollection = "TRACE1";
+    EXPECT_TRUE(section.CanDelete());
+    EXPECT_EQ(section.Delete(), FALSE);
+    EXPECT_FALSE(Logged().contains("QZKMGUI/QZKMNOSUCH (")) << "the routine was never called";
+    EXPECT_NE(ListedFolder("TRACE1"), nullptr) << "the collection is still listed";
+    SetStoredProcedureMgrFactory(nullptr);
 }

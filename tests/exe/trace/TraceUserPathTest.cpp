@@ -15,6 +15,7 @@
 #include "FolderPexLib.h"
 #include "FolderPexSubRoot.h"
 #include "FolderSection.h"
+#include "DeleteObjectDlg.h"
 #include "FoldersResourceIds.h"
 #include "FontConversion.h"
 #include "GavrexListView.h"
@@ -37,6 +38,7 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "PexDfnSheet.h"
+#include "PexBrowseJobsDlg.h"
 #include "PexEndPEXDlg.h"
 #include "PexFtrData.h"
 #include "PexGeneratePDIOReportsDlg.h"
@@ -50,12 +52,15 @@
 #include "TextHelpers.h"
 #include "Trace.h"
 #include "TraceResourceIds.h"
+#include "UiResourceIds.h"
+#include "VantrelMsgBar.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelFont.h"
 #include "VantrelGVGraphView.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelInputDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -1531,9 +1536,9 @@ TEST_F(TraceUserPathTest, AHostSessionEndedFromItsRowMenuIntoDatabaseFilesIsList
 
     // The batch job ends the session into PEXLAB's files: F5 until the list shows UPRUN.
     EXPECT_TRUE(ShownAfterRefresh("UPRUN")) << "the refreshed list shows the ended session's collection";
-    const LookupRows rows = RunInformation("UPRUN", "QRNDESC, QRNDFN");
+    const LookupRows rows = RunInformation("UPRUN", "QRNDSC, QRNDFN");
     ASSERT_EQ(rows.rows.size(), 1u);
-    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
+    EXPECT_EQ(CString(rows.Value(0, "QRNDSC")).Trim(), "ENDED BY HAND") << "the description as the command had it";
     EXPECT_EQ(CString(rows.Value(0, "QRNDFN")).Trim(), "HOSTDFN");
 }
 
@@ -1608,9 +1613,9 @@ TEST_F(TraceUserPathTest, AManagementCollectionObjectsRowMenuCreatesItsDatabaseF
     EXPECT_EQ(library, "PEXLAB");
     EXPECT_EQ(description, "Overnight batch trace");
     ASSERT_TRUE(QueueRanEach(2));
-    LookupRows rows = RunInformation("OBJRUN", "QRNDESC");
+    LookupRows rows = RunInformation("OBJRUN", "QRNDSC");
     ASSERT_EQ(rows.rows.size(), 1u);
-    EXPECT_EQ(CString(rows.Value(0, "QRNDESC")).Trim(), "Overnight batch trace");
+    EXPECT_EQ(CString(rows.Value(0, "QRNDSC")).Trim(), "Overnight batch trace");
     EXPECT_TRUE(
         RunLookupQueryOnDataManager(kSystem,
                                     "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*USRSPC')) X "
@@ -1889,4 +1894,271 @@ TEST_F(TraceUserPathTest, ALibrarysTraceSummaryListsTheHostsTableAndItsRowOpensT
         << view->GetDefinition()->m_strSQL.GetString();
     EXPECT_EQ(Model(*view)->rowCount(), rows);
     window->DestroyWindow();
+}
+
+// "Clean up ended collections" from the row menu of three sessions chosen in Pexlab's list:
+// each selected session's row leaves the host's session table and the refreshed list no
+// longer shows them. A collection's retired command says it is no longer available.
+TEST_F(TraceUserPathTest, SessionsCleanedUpFromTheirRowMenuLeaveTheSessionTableAndARetiredCommandSaysSo)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    // Sessions of its own: the suite's other cases end the demo's.
+    const char* const names[] = {"ENDED1", "ENDED2", "ENDED3"};
+    for (const char* name : names)
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                              CString("INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) "
+                                                      "VALUES('") +
+                                                  name + "', 'A', '', '0')",
+                                              nullptr));
+    CPexCollection* first = PexlabCollection("ENDED1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->GetFolderType(), CPexCollection::kActive);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    // The three rows chosen with Ctrl, the menu of the last.
+    std::vector<int> rows;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* session = dynamic_cast<CPexCollection*>(folder);
+            session && CString(session->GetCollectionName()).Left(5) == "ENDED")
+            rows.push_back(ListRowOf(session));
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
+    RightClickRow(rows.back());
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
+    EXPECT_TRUE(PumpUntil(
+        []
+        {
+            LookupRows left;
+            return RunLookupQueryOnDataManager(kSystem,
+                                               "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM LIKE 'ENDED%'", {}, 3,
+                                               nullptr, left) &&
+                   left.rows.empty();
+        },
+        30000))
+        << "every selected session's row is gone from the session table";
+    for (const char* name : names)
+        EXPECT_TRUE(ShownAfterRefresh(name, false)) << name;
+
+    CPexCollection* trace = nullptr;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* collection = dynamic_cast<CPexCollection*>(folder);
+            collection && collection->GetCollectionName() == "TRACE1")
+            trace = collection;
+    ASSERT_NE(trace, nullptr);
+    const int traceRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), traceRow);
+    PopupItemStates retired;
+    ChooseFromPopupWhenShown(ID_PEX_RETIRED_SUMMARY, &retired);
+    RightClickRow(traceRow);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& entry : m_window->GetMsgBar().GetHistory().Entries())
+                if (entry.Find("This option is no longer available") >= 0)
+                    return true;
+            return false;
+        },
+        15000))
+        << "offered " << retired.enabled[ID_PEX_RETIRED_SUMMARY] << ", bar "
+        << m_window->GetMsgBar().GetMessageText().GetString();
+}
+
+// "Events of selected jobs" from TRACE1's row menu opens the job browser over the trace's
+// jobs; the thread chosen there is the one the host's analysis counts the events of.
+TEST_F(TraceUserPathTest, TheSelectedJobsAnalysisCountsTheEventsOfTheThreadChosenInTheJobBrowser)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSHJ", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    constexpr UINT kSelectedJobs = 39120 + 41;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kSelectedJobs, &states);
+    int listed = 0;
+    bool answered = false;
+    const bool shown = AnswerModalDuring<CPexBrowseJobsDlg>(
+        [&](CPexBrowseJobsDlg& dialog)
+        {
+            EXPECT_TRUE(PumpUntil([&] { return !dialog.IsSQLRunning() && dialog.m_list.GetItemCount() > 0; }, 30000));
+            listed = dialog.m_list.GetItemCount();
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            ClickDialogControl(dialog, IDOK);
+            answered = true;
+        },
+        [&]
+        {
+            RightClickRow(listRow);
+            PumpUntil([&] { return answered; }, 30000);
+        });
+    ASSERT_TRUE(shown) << "offered: " << states.enabled.count(kSelectedJobs) << Logged().right(3000).toStdString();
+    EXPECT_EQ(listed, 4) << "the trace's three job threads and its task of no job";
+
+    LookupRows counted;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return RunLookupQueryOnDataManager(kSystem,
+                                               "SELECT TASKCOUNT, JOBKEY, QTITY, QTISTY, EVENTS FROM PEXLAB/QAZKMGVSHJ "
+                                               "WHERE COLNAME = 'TRACE1' ORDER BY QTITY, QTISTY",
+                                               {}, 0, nullptr, counted) &&
+                   !counted.rows.empty();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H84TASK", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H84TASK FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    LookupRows expected;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QTITY, QTISTY, COUNT(*) AS N FROM QGPL/H84TASK "
+                                            "GROUP BY QTITY, QTISTY ORDER BY QTITY, QTISTY",
+                                            {}, 0, nullptr, expected));
+    ASSERT_EQ(counted.rows.size(), expected.rows.size());
+    for (size_t i = 0; i < expected.rows.size(); ++i)
+    {
+        EXPECT_EQ(CString(counted.Value(i, "TASKCOUNT")).Trim(), "0000000000000000") << i;
+        EXPECT_EQ(CString(counted.Value(i, "JOBKEY")).Left(26), "ORDENTRY  ANALYST   012345") << i;
+        EXPECT_EQ(CString(counted.Value(i, "QTITY")).Trim(), CString(expected.Value(i, "QTITY")).Trim()) << i;
+        EXPECT_EQ(CString(counted.Value(i, "EVENTS")).Trim(), CString(expected.Value(i, "N")).Trim()) << i;
+    }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H84TASK", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSHJ", nullptr);
+}
+
+// "Change description..." from TRACE1's row menu: the text typed in the description dialog
+// becomes the collection's run information description on the host, as the base keeps it
+// (without its apostrophe), and the member's text.
+TEST_F(TraceUserPathTest, ACollectionsDescriptionChangedFromItsRowMenuIsTheRunInformationsOnTheHost)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    bool typed = false;
+    const bool shown = AnswerModalDuring<CVantrelInputDlg>(
+        [&](CVantrelInputDlg& dialog)
+        {
+            QWidget* edit = dialog.GetDlgItem(IDC_VALUE)->GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, "Night's run");
+            ClickDialogControl(dialog, IDOK);
+            typed = true;
+        },
+        [&]
+        {
+            PopupItemStates states;
+            ChooseFromPopupWhenShown(ID_COLLECTION_CHANGE_DESCRIPTION, &states);
+            RightClickRow(listRow);
+            PumpUntil([&] { return typed; }, 30000);
+        });
+    ASSERT_TRUE(shown && typed);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const LookupRows rows = RunInformation("TRACE1", "QRNDSC");
+            return !rows.rows.empty() && CString(rows.Value(0, "QRNDSC")).Trim() == "Nights run";
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    LookupRows member;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = "
+                                            "'PEXLAB' AND TABLE_NAME = 'QAYPERUNI' AND TABLE_PARTITION = 'TRACE1'",
+                                            {}, 1, nullptr, member));
+    ASSERT_FALSE(member.rows.empty());
+    EXPECT_EQ(CString(member.Value(0, "PARTITION_TEXT")).Trim(), "Nights run");
+    // The demo's description back for the cases after.
+    EXPECT_EQ(Run("QSYS/CHGPFM FILE(PEXLAB/QAYPERUNI) MBR(TRACE1) TEXT('Order entry trace')"), 0);
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/H87TRACE1 SET QRNDSC = 'Order entry trace'", nullptr));
+}
+
+namespace
+{
+// The demo host with library PEXMANY of 500 trace collections.
+class TraceLibraryLimitUserPathTest : public TraceUserPathTest
+{
+protected:
+    static constexpr int kCollections = 500;
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.demoTraceCollections = kCollections;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+};
+} // namespace
+
+// A trace library of 500 collections opened in the tree with the default limit of 500:
+// the list holds them all and the tree names the library "(500 only)".
+TEST_F(TraceLibraryLimitUserPathTest, ALibraryAtTheLimitListsItsCollectionsAndSaysSoInItsName)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexmany"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexmany"});
+    std::vector<CPexCollection*> listed;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            listed = ListedOnce<CPexCollection, CFolderPexLib>("the library lists its collections");
+            return static_cast<int>(listed.size()) >= kCollections;
+        },
+        120000));
+    EXPECT_EQ(static_cast<int>(listed.size()), kCollections);
+    auto* library = dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder());
+    ASSERT_NE(library, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return library->GetValue(0).Find(" (500 only)") > 0; }, 15000))
+        << library->GetValue(0).GetString();
+}
+
+// Delete on a trace library's row is the list's own delete: its confirmation dialog, whose
+// Cancel leaves the library listed.
+TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    CFolderPexLib* pexlab = nullptr;
+    for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
+        if (listed->GetValue(0).CompareNoCase("PEXLAB") == 0)
+            pexlab = listed;
+    ASSERT_NE(pexlab, nullptr);
+    const int listRow = ListRowOf(pexlab);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    bool asked = false;
+    const bool shown = AnswerModalDuring<CDeleteObjectDlg>([&](CDeleteObjectDlg&) { asked = true; },
+                                                           [&]
+                                                           {
+                                                               PopupItemStates states;
+                                                               ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &states);
+                                                               RightClickRow(listRow);
+                                                               PumpUntil([&] { return asked; }, 30000);
+                                                           });
+    EXPECT_TRUE(shown && asked) << Logged().right(2000).toStdString();
+    LookupRows library;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT SCHEMA_NAME FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'PEXLAB'", {}, 1, nullptr, library));
+    EXPECT_EQ(library.rows.size(), 1u) << "Cancel deleted nothing";
 }
