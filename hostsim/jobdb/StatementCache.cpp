@@ -3,6 +3,12 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <string_view>
+
+namespace
+{
+constexpr std::string_view kInsertedRows = " \"hostsim_rows\"(";
+} // namespace
 
 bool StatementCache::Keeps(const std::string& sql)
 {
@@ -12,7 +18,10 @@ bool StatementCache::Keeps(const std::string& sql)
     std::string word;
     for (size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
         word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
-    return word == "INSERT" || word == "UPDATE" || word == "DELETE";
+    // The translator writes an INSERT whose values are stored by their columns' rules as a
+    // WITH of the rows it inserts.
+    return word == "INSERT" || word == "UPDATE" || word == "DELETE" ||
+           (word == "WITH" && sql.compare(start + word.size(), kInsertedRows.size(), kInsertedRows) == 0);
 }
 
 sqlite3_stmt* StatementCache::Take(sqlite3* db, const std::string& sql, int& code)

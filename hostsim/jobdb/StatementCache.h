@@ -17,7 +17,8 @@ public:
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;
 
-    // Whether a text is kept: INSERT, UPDATE and DELETE; definitions change the schema.
+    // Whether a text is kept: INSERT (also as the translator's WITH of the rows it inserts),
+    // UPDATE and DELETE; definitions change the schema.
     static bool Keeps(const std::string& sql);
     // The statement of the text, ready to run: the kept one, else newly prepared (null
     // with the storage's code then). The caller owns it until it gives it back.

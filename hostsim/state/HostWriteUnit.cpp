@@ -98,13 +98,16 @@ int BusyWait(void* cancel, int attempt)
 {
     const auto now = std::chrono::steady_clock::now();
     ReleaseGate& gate = Gate();
-    if (attempt == 0)
-    {
-        t_waitStart = now;
-        t_commitsSeen = gate.commits.load();
-    }
     if (t_noWait || (cancel && static_cast<const std::atomic<bool>*>(cancel)->load()))
         return 0;
+    if (attempt == 0)
+    {
+        // The count is read after the refused attempt: a commit between the two would go
+        // unseen and the lock lie free for a whole look. One more attempt at once sees it.
+        t_waitStart = now;
+        t_commitsSeen = gate.commits.load();
+        return 1;
+    }
     const auto waited = now - t_waitStart;
     const auto limit = std::chrono::milliseconds(g_lockWaitMs.load());
     if (waited >= limit)
