@@ -6,7 +6,9 @@
 
 #include "CMDIClientAreaWnd.h"
 #include "CMFCTabCtrl.h"
+#include "FolderLib.h"
 #include "JobWait.h"
+#include "ListCtrlView.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 
@@ -112,4 +114,46 @@ TEST_F(StatusBarUserPathTest, AClickOnAnotherTreeItemNamesThatFolderAtOnce)
         EXPECT_NE(ShownPaneText().toStdString(), before.toStdString()) << name.toStdString();
         before = ShownPaneText();
     }
+}
+
+TEST_F(StatusBarUserPathTest, AClickOnTheWindowsTabSetsTheFrameAndTheMainWindowToTheListsLibrary)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Libraries"});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && m_list->GetListCtrl().GetItemCount() > 0; }, 30000));
+    int row = -1;
+    for (int i = 0; i < static_cast<int>(m_list->GetFolderArray().size()) && row < 0; ++i)
+        if (dynamic_cast<CFolderLib*>(m_list->GetFolderArray()[static_cast<size_t>(i)]))
+            row = i;
+    ASSERT_GE(row, 0) << "the list shows the host's libraries";
+    const CString library =
+        dynamic_cast<CFolderLib*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->GetLibraryName();
+    auto* rows = dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget());
+    ASSERT_NE(rows, nullptr);
+    const QModelIndex index = rows->model()->index(row, 0);
+    rows->scrollTo(index);
+    ASSERT_TRUE(PumpUntil([&] { return !rows->visualRect(index).isEmpty(); }));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, rows->visualRect(index).center());
+    ASSERT_EQ(m_frame->m_strLibrary, library);
+
+    CWnd* connections = m_window->GetHalvosConnectionsFrame();
+    ASSERT_NE(connections, nullptr);
+    ClickTabOf(connections);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == connections; }, 10000));
+    m_frame->m_strLibrary.Empty();
+    m_frame->m_strSystem.Empty();
+    m_window->SetSystemName(CString());
+    ASSERT_TRUE(m_window->GetCurrentSystem().IsEmpty());
+
+    ClickTabOf(m_frame);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == m_frame; }, 10000));
+    EXPECT_EQ(m_frame->m_strLibrary, library);
+    EXPECT_EQ(m_frame->m_strSystem.CompareNoCase(kSystem), 0) << m_frame->m_strSystem.GetString();
+    EXPECT_EQ(m_window->GetCurrentSystem().CompareNoCase(kSystem), 0) << m_window->GetCurrentSystem().GetString();
 }
