@@ -5,6 +5,7 @@
 
 #include "ActiveExplorerLink.h"
 #include "CCmdUI.h"
+#include "CEdit.h"
 #include "ExplorerIds.h"
 #include "FolderTestSupport.h"
 #include "ListCommandIds.h"
@@ -13,6 +14,7 @@
 #include "Bookmarks.h"
 #include "UiIds.h"
 #include "Util.h"
+#include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "FolderLib.h"
 #include "MessageCore.h"
@@ -271,6 +273,16 @@ TEST_F(ListViewHostTest, CommandsAreEnabledByTheRowsFlagsAndTheBusyState)
     }
 }
 
+namespace
+{
+// A docking pane with a bookmark of its own.
+class BookmarkPane : public CVantrelPane
+{
+public:
+    CString GetBookmarkText() override { return "type=PaneBookmark,sys=SIMHOST"; }
+};
+} // namespace
+
 TEST_F(ListViewHostTest, CopyBookmarkSavesTheSelectedFoldersBookmarkFileNamedByTheWindow)
 {
     ASSERT_TRUE(PumpUntil([&] { return m_list->GetListCtrl().GetItemCount() > 0; }));
@@ -288,6 +300,31 @@ TEST_F(ListViewHostTest, CopyBookmarkSavesTheSelectedFoldersBookmarkFileNamedByT
     QFile file(bookmarks.filePath(files.front()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(viewInfo.Q())) << files.front().toStdString();
+
+    // With the focus in the main window's first pane, the pane's bookmark is saved instead.
+    BookmarkPane pane;
+    ASSERT_TRUE(
+        pane.Create("Find", m_window.get(), CRect(0, 0, 400, 60), TRUE, 4711, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pane.EnableDocking(CBRS_ALIGN_TOP);
+    m_window->DockPane(&pane);
+    CEdit edit;
+    const CRect box(5, 5, 200, 25);
+    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box, &pane, 1298));
+    pane.AddChildWindow(&edit, box, 0);
+    m_window->RecalcLayout();
+    QTest::mouseClick(edit.GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(m_list->GetMainFrame()) == &pane; }));
+    for (const QString& name : files)
+        QFile::remove(bookmarks.filePath(name));
+    m_list->SendMessage(WM_COMMAND, ID_COPY_BOOKMARK, 0);
+    QFile paneFile(bookmarks.filePath(QStringLiteral("Bookmark_Find.txt")));
+    ASSERT_TRUE(paneFile.open(QIODevice::ReadOnly)) << paneFile.fileName().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(paneFile.readAll()).contains(QStringLiteral("type=PaneBookmark")));
+    EXPECT_EQ(bookmarks.entryList({QStringLiteral("Bookmark_*.txt")}, QDir::Files),
+              QStringList{QStringLiteral("Bookmark_Find.txt")})
+        << "the list saves nothing of its own";
+    m_window->RemovePaneFromDockManager(&pane);
+    QFile::remove(paneFile.fileName());
 }
 
 TEST_F(ListViewHostTest, RowLinesTakeTheFoldersValuesAndDropCommasOnlyAcrossSeveralColumns)
