@@ -1,10 +1,12 @@
-// Downloads of the explorer list's selected source members on a demo host: each member's
-// SRCDTA lines in SRCSEQ order in its own file, at most 25 of them opened in the text editor,
-// the failures counted; and the host's programs named like a member listed in a report window.
+// Downloads of the explorer list's selection on a demo host: each source member's SRCDTA
+// lines in SRCSEQ order in its own file, at most 25 of them opened in the text editor, the
+// failures counted; spooled files through the spooled-file copy, also on a double click; and
+// the host's programs named like a member listed in a report.
 #include "ListCommandsFixture.h"
 
 #include "ChildProcess.h"
 #include "FolderBaseMember.h"
+#include "HostFileLink.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "Workstation.h"
@@ -14,6 +16,20 @@
 
 namespace
 {
+// A spooled file as a list of spooled files shows one: it opens by display.
+class ShownSpoolFile : public CFolderBaseSpoolFile
+{
+public:
+    using CFolderBaseSpoolFile::CFolderBaseSpoolFile;
+    bool CanDisplay() override { return true; }
+    int Display() override
+    {
+        ++m_displays;
+        return 0;
+    }
+    int m_displays = 0;
+};
+
 class ListDownloadsHostTest : public ListCommandsHostTest
 {
 protected:
@@ -190,4 +206,54 @@ TEST_F(ListDownloadsHostTest, ProgramsNamedLikeTheMemberOpenInAReportOfBothLibra
     libraries.Replace("SELECT *", "SELECT LIB");
     libraries.Replace("ORDER BY OBJNAME", "ORDER BY LIB");
     EXPECT_EQ(Rows(libraries, "LIB"), (std::vector<CString>{"APPQSYS", "USERLIB"}));
+}
+
+TEST_F(ListDownloadsHostTest, SpooledFilesGoToTheSpooledFileCopyAlsoOnADoubleClick)
+{
+    struct Call
+    {
+        std::vector<CString> files;
+        int mode;
+        bool fromList;
+    };
+    std::vector<Call> calls;
+    SetCopySpoolFileDialog(
+        [&](const CString&, const std::vector<CFolderBaseSpoolFile*>& files, int mode, IVantrelWindow* parent)
+        {
+            Call call{{}, mode, parent == static_cast<IVantrelWindow*>(m_list)};
+            for (const CFolderBaseSpoolFile* file : files)
+                call.files.push_back(file->m_strSpoolFile);
+            calls.push_back(call);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    ShownSpoolFile* spool = nullptr;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            spool = new ShownSpoolFile(&parent, kSystem, "QPJOBLOG", "1", "000102/QSECOFR/QZKMVKMON");
+            parent.AddChild(spool, -1);
+            parent.AddChild(new CFolderBaseMember(&parent, kSystem, "USERLIB", "QCLSRC", "STARTAPP", "CLLE"), -1);
+            parent.AddChild(new CFolderBaseSpoolFile(&parent, kSystem, "QPRINT", "2", "000102/QSECOFR/QZKMVKMON"),
+                            -1);
+        });
+    // The first row decides: spooled files, the member left out.
+    Select({0, 1, 2});
+    Command(37423);
+    Command(37424);
+    // The user's click on the row, then the double click on it.
+    Select({2});
+    QTest::mouseClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+    ASSERT_EQ(m_list->GetFolderAt(-1), spool);
+    QTest::mouseDClick(ListWidget()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+    SetCopySpoolFileDialog(nullptr);
+    ASSERT_EQ(calls.size(), 3u);
+    const std::vector<CString> both{"QPJOBLOG", "QPRINT"};
+    EXPECT_EQ(calls[0].files, both);
+    EXPECT_EQ(calls[0].mode, 4);
+    EXPECT_EQ(calls[1].files, both);
+    EXPECT_EQ(calls[1].mode, 3);
+    EXPECT_EQ(calls[2].files, std::vector<CString>{"QPJOBLOG"});
+    EXPECT_EQ(calls[2].mode, 3);
+    EXPECT_TRUE(calls[0].fromList && calls[1].fromList && calls[2].fromList);
+    EXPECT_EQ(spool->m_displays, 0) << "a spooled file is copied, not displayed";
 }
