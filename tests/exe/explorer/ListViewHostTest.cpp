@@ -14,6 +14,7 @@
 #include "Bookmarks.h"
 #include "UiIds.h"
 #include "Util.h"
+#include "FocusedBookmarkPane.h"
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "FolderLib.h"
@@ -273,16 +274,6 @@ TEST_F(ListViewHostTest, CommandsAreEnabledByTheRowsFlagsAndTheBusyState)
     }
 }
 
-namespace
-{
-// A docking pane with a bookmark of its own.
-class BookmarkPane : public CVantrelPane
-{
-public:
-    CString GetBookmarkText() override { return "type=PaneBookmark,sys=SIMHOST"; }
-};
-} // namespace
-
 TEST_F(ListViewHostTest, CopyBookmarkSavesTheSelectedFoldersBookmarkFileNamedByTheWindow)
 {
     ASSERT_TRUE(PumpUntil([&] { return m_list->GetListCtrl().GetItemCount() > 0; }));
@@ -302,17 +293,8 @@ TEST_F(ListViewHostTest, CopyBookmarkSavesTheSelectedFoldersBookmarkFileNamedByT
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(viewInfo.Q())) << files.front().toStdString();
 
     // With the focus in the main window's first pane, the pane's bookmark is saved instead.
-    BookmarkPane pane;
-    ASSERT_TRUE(
-        pane.Create("Find", m_window.get(), CRect(0, 0, 400, 60), TRUE, 4711, WS_CHILD | WS_VISIBLE | CBRS_TOP));
-    pane.EnableDocking(CBRS_ALIGN_TOP);
-    m_window->DockPane(&pane);
-    CEdit edit;
-    const CRect box(5, 5, 200, 25);
-    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box, &pane, 1298));
-    pane.AddChildWindow(&edit, box, 0);
-    m_window->RecalcLayout();
-    QTest::mouseClick(edit.GetWidget(), Qt::LeftButton);
+    FocusedBookmarkPane pane;
+    ASSERT_TRUE(pane.DockAndFocus(*m_window));
     ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(m_list->GetMainFrame()) == &pane; }));
     for (const QString& name : files)
         QFile::remove(bookmarks.filePath(name));

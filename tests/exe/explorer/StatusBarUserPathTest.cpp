@@ -51,18 +51,24 @@ protected:
                 }
         FAIL() << "the window has a tab";
     }
+    // The component window launched and its root's "Libraries" opened; the root's text.
+    QString LaunchAndOpenLibraries()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return QString();
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Libraries"});
+        return root;
+    }
     QString ShownPaneText() { return m_window->GetStatusBar().GetPaneText(0).Q(); }
 };
 } // namespace
 
 TEST_F(StatusBarUserPathTest, TheFirstPaneShowsTheActivatedWindowsTextAndNoOtherWindows)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Libraries"});
+    LaunchAndOpenLibraries();
     if (HasFatalFailure())
         return;
     const QString title = m_tree->m_strLastFolderTitle.Q();
@@ -84,12 +90,7 @@ TEST_F(StatusBarUserPathTest, TheFirstPaneShowsTheActivatedWindowsTextAndNoOther
 
 TEST_F(StatusBarUserPathTest, AClickOnAnotherTreeItemNamesThatFolderAtOnce)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Libraries"});
+    const QString root = LaunchAndOpenLibraries();
     if (HasFatalFailure())
         return;
     QTreeWidgetItem* libraries = Find({root, "Libraries"});
@@ -118,12 +119,7 @@ TEST_F(StatusBarUserPathTest, AClickOnAnotherTreeItemNamesThatFolderAtOnce)
 
 TEST_F(StatusBarUserPathTest, AClickOnTheWindowsTabSetsTheFrameAndTheMainWindowToTheListsLibrary)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Libraries"});
+    LaunchAndOpenLibraries();
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && m_list->GetListCtrl().GetItemCount() > 0; }, 30000));
