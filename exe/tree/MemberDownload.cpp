@@ -18,7 +18,7 @@ MemberDownload DownloadMemberText(const CString& system, const CFolderBaseMember
     const CString name = member.m_strMemberName;
     MemberDownload result;
     // The names go into the statement's text: host object names only.
-    if (!IsValidObjectName(library, false) || !IsValidObjectName(file, false) || !IsValidObjectName(name, false))
+    if (!IsHostObjectName(library) || !IsHostObjectName(file) || !IsHostObjectName(name))
         return result;
     const CString alias = library + "_" + file + "_" + name;
     const CString columns = member.m_strSourceType == "RPG" ? "*" : "SRCSEQ, SRCDAT, SRCDTA";

@@ -97,7 +97,8 @@ TEST_F(ListDownloadsHostTest, MembersDownloadInSequenceOrderAndTheFailuresAreCou
                  "(1.00, 261229, 'FIRST')",
         m_list, false))
         << m_window->GetErrorText();
-    ShowMembers("USERLIB", "REVSRC", {{"REV", "CLLE"}, {"NOSUCH", "CLLE"}, {"BAD'NAME", "CLLE"}});
+    ShowMembers("USERLIB", "REVSRC",
+                {{"REV", "CLLE"}, {"NOSUCH", "CLLE"}, {"BAD'NAME", "CLLE"}, {"ELEVENCHARS", "CLLE"}});
     const CString folder = GetAppDataDir() + "/";
 
     Select({0});
@@ -105,10 +106,11 @@ TEST_F(ListDownloadsHostTest, MembersDownloadInSequenceOrderAndTheFailuresAreCou
     EXPECT_EQ(FileLines(LocalPath("REVSRC_REV.CLLE")), (QStringList{"FIRST", "SECOND", "THIRD"}));
     EXPECT_EQ(m_window->GetErrorText(), "Downloaded 1 files successfully to " + folder);
 
-    // One written, a missing member and a name that is no host name failed: 2 of 3.
-    Select({0, 1, 2});
+    // One written; a missing member, a name that is no host name and one too long failed.
+    Select({0, 1, 2, 3});
     Command(37423);
-    EXPECT_EQ(m_window->GetErrorText(), "Error - Failed to download 2/3 files to " + folder);
+    EXPECT_EQ(m_window->GetErrorText(), "Error - Failed to download 3/4 files to " + folder);
+    EXPECT_FALSE(QFile::exists(LocalPath("REVSRC_ELEVENCHARS.CLLE").GetString()));
     EXPECT_FALSE(QFile::exists(LocalPath("REVSRC_NOSUCH.CLLE").GetString()));
     EXPECT_TRUE(EditorRuns().isEmpty()) << "a download without view opens nothing";
 
