@@ -12,3 +12,7 @@ constexpr UINT WM_VANTREL_LIST_REFRESH_REQUEST = WM_USER + 104; // 1128
 constexpr UINT ID_LIST_TAKE_SELECTION = 37277;
 // A new data viewer for the list's system.
 constexpr UINT ID_LIST_NEW_DATA_VIEWER = 57000;
+// The host's objects (all types, programs, service programs) named like the selected member.
+constexpr UINT ID_LIST_OBJECTS_NAMED_LIKE_MEMBER = 37697;
+constexpr UINT ID_LIST_PROGRAMS_NAMED_LIKE_MEMBER = 37688;
+constexpr UINT ID_LIST_SERVICE_PROGRAMS_NAMED_LIKE_MEMBER = 37694;

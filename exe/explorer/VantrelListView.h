@@ -78,6 +78,13 @@ public:
     // The selected collection's import file fetched into the temporary folder (and opened
     // with the flag); its local path, or empty when nothing is fetched.
     CString DownloadImportFile(BOOL open);
+    // 37423/37424 and the double click on a spooled file: the selected spooled files or
+    // source members copied to the workstation (and opened with the flag).
+    void DownloadSelection(BOOL view);
+    // The selected source members into the data folder; at most 25 opened when viewing.
+    void DownloadMembers(BOOL view);
+    // The host's objects of the type named like the member, in a new report.
+    void ShowObjectsOfType(const CString& name, const CString& type);
     // Files dropped from the desktop upload into the IFS directory the list shows.
     void OnDropFiles(HDROP drop);
     static bool AcceptsDroppedFiles();

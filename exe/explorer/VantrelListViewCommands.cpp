@@ -7,6 +7,7 @@
 #include "CCmdUI.h"
 #include "ExplorerListFamilies.h"
 #include "ExplorerIds.h"
+#include "FolderBaseMember.h"
 #include "ListCommandIds.h"
 #include "SheetIds.h"
 #include "UiIds.h"
@@ -22,6 +23,14 @@ struct CommandRow
     void (*run)(CVantrelListView& list);
 };
 
+// The host's objects of the type named like the first selected row's member; nothing for
+// other rows.
+void ShowMemberObjects(CVantrelListView& list, const char* type)
+{
+    if (auto* member = dynamic_cast<CFolderBaseMember*>(list.GetFolderAt(-1)))
+        list.ShowObjectsOfType(member->m_strMemberName, type);
+}
+
 const CommandRow kCommandRows[] = {
     {ID_LIST_SORT_ASCENDING, [](CVantrelListView& list)
      { list.SortExplorerByColumn(list.m_nHeaderItemAtRightClick, TRUE); }},
@@ -31,6 +40,9 @@ const CommandRow kCommandRows[] = {
     {ID_LIST_TAKE_SELECTION, [](CVantrelListView& list) { list.GetFolderAt(-1); }},
     {ID_COPY_BOOKMARK, [](CVantrelListView& list) { list.OnExplorerCopyBookmark(); }},
     {ID_LIST_NEW_DATA_VIEWER, [](CVantrelListView& list) { list.OpenDataViewer(); }},
+    {ID_LIST_OBJECTS_NAMED_LIKE_MEMBER, [](CVantrelListView& list) { ShowMemberObjects(list, "*ALL"); }},
+    {ID_LIST_PROGRAMS_NAMED_LIKE_MEMBER, [](CVantrelListView& list) { ShowMemberObjects(list, "*PGM"); }},
+    {ID_LIST_SERVICE_PROGRAMS_NAMED_LIKE_MEMBER, [](CVantrelListView& list) { ShowMemberObjects(list, "*SRVPGM"); }},
 };
 
 enum class Enabling

@@ -52,39 +52,14 @@ CString DropTarget(CVantrelListView& list, bool& noRows)
     return row ? row->GetDirectoryPath() : CString();
 }
 
-void SendSpooledFiles(CVantrelListView& list, int mode)
-{
-    std::vector<int> rows;
-    list.GetSelectedRows(rows);
-    if (rows.empty())
-    {
-        list.SetError("Nothing selected", 0);
-        return;
-    }
-    std::vector<CFolderBaseSpoolFile*> files;
-    for (const int row : rows)
-        if (auto* file = dynamic_cast<CFolderBaseSpoolFile*>(list.GetFolderAt(row)))
-            files.push_back(file);
-    if (files.empty())
-    {
-        list.SetError("Download option is not available for the selected folder(s).", 0);
-        return;
-    }
-    list.SetActiveViews();
-    CUtil util(list.GetListSystemName(), ListCommands::kSpooledFileComponent, &list);
-    util.CopySpoolFile(files, mode);
-}
-
 void OnDownload(CVantrelListView& list, UINT)
 {
-    constexpr int kDownload = 4;
-    SendSpooledFiles(list, kDownload);
+    list.DownloadSelection(FALSE);
 }
 
 void OnDownloadAndView(CVantrelListView& list, UINT)
 {
-    constexpr int kDownloadAndView = 3;
-    SendSpooledFiles(list, kDownloadAndView);
+    list.DownloadSelection(TRUE);
 }
 
 void OnZip(CVantrelListView& list, UINT)

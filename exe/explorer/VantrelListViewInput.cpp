@@ -5,6 +5,7 @@
 
 #include "BusyGuard.h"
 #include "ExplorerDoubleClick.h"
+#include "FolderBaseMember.h"
 #include "Folder.h"
 #include "ODBCDataManager.h"
 #include "Util.h"
@@ -131,6 +132,11 @@ void CVantrelListView::OnLButtonDblClk(UINT, CPoint point)
                 ViewRefresh();
             return;
         case DoubleClickAction::Display:
+            if (dynamic_cast<CFolderBaseSpoolFile*>(folder))
+            {
+                DownloadSelection(TRUE);
+                return;
+            }
             if (folder->Display())
                 ViewRefresh();
             return;

@@ -9,6 +9,7 @@
 #include "FolderBaseMember.h"
 #include "FolderCollection.h"
 #include "HostNames.h"
+#include "MemberDownload.h"
 #include "ODBCDataManager.h"
 #include "ProgramRunner.h"
 #include "Util.h"
@@ -61,44 +62,17 @@ BOOL CVantrelTreeView::RunSpoolFileCopy(CFolderBaseSpoolFile& spool, int mode)
 
 BOOL CVantrelTreeView::DownloadMember(CFolderBaseMember& member, BOOL open)
 {
-    static const char* const kFunction = "CVantrelTreeView::DownloadMember";
-    const CString library = member.m_strLibName;
-    const CString file = member.m_strFileName;
-    const CString name = member.m_strMemberName;
-    // The names go into the statement's text: host object names only.
-    if (!IsValidObjectName(library, false) || !IsValidObjectName(file, false) || !IsValidObjectName(name, false))
+    const MemberDownload download = DownloadMemberText(m_strSystemName, member, this);
+    if (download.path.IsEmpty())
     {
-        ShowMessage("Error - Failed to download " + library + "/" + file + "(" + name + ")", 0);
+        ShowMessage("Error - Failed to download " + member.m_strLibName + "/" + member.m_strFileName + "(" +
+                        member.m_strMemberName + ")",
+                    0);
         return FALSE;
     }
-    const CString alias = library + "_" + file + "_" + name;
-    const CString columns = member.m_strSourceType == "RPG" ? "*" : "SRCSEQ, SRCDAT, SRCDTA";
-    CVantrelQueryDefinition definition(m_strSystemName, CString(), CString(), CString());
-    definition.SetSQL("SELECT " + columns + " FROM QTEMP/" + alias + " ORDER BY SRCSEQ");
-    CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-    CString text;
-    BOOL fetched = manager.ExecuteSQLStatement("CREATE OR REPLACE ALIAS QTEMP/" + alias + " for " + library + "/" +
-                                                   file + "(" + name + ")",
-                                               TRUE);
-    // Every line: the member's length sets no limit.
-    fetched = fetched && manager.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1);
-    if (fetched)
+    const CString& path = download.path;
+    if (!download.written)
     {
-        const long rows = manager.GetRecordCount();
-        manager.MoveFirstRow();
-        for (long row = 0; row < rows; ++row, manager.MoveNextRow())
-        {
-            CString line;
-            manager.GetFieldValue("SRCDTA", line);
-            text += line + "\r\n";
-        }
-    }
-    manager.CloseCursor();
-    const CString path = CVantrelPaths::JoinPath(GetAppDataDir(), file + "_" + name + "." + member.m_strSourceType);
-    if (!fetched || !WriteTextFile(path, text))
-    {
-        VANTREL_LOG("Download of " + library + "/" + file + "(" + name + ") to " + path + " failed", LOG_ERROR,
-                    kFunction);
         ShowMessage("Error - Failed to download " + path, 0);
         return FALSE;
     }
@@ -107,8 +81,7 @@ BOOL CVantrelTreeView::DownloadMember(CFolderBaseMember& member, BOOL open)
         ShowMessage("Downloaded " + path, 1);
         return TRUE;
     }
-    const CString editor = GetTextEditorProgram();
-    if (!editor.IsEmpty() && RunProcess(editor, {path}, CString(), SW_SHOW, nullptr))
+    if (OpenInTextEditor(path))
         ShowMessage("Opened " + path + " in notepad", 1);
     else
         ShowMessage("Error - Failed to open " + path, 0);

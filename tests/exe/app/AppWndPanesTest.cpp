@@ -209,6 +209,18 @@ TEST_F(AppWndPanesTest, OpenersFillTheirPaneAndSearchOnlyWhenTheirArgumentsAllow
     EXPECT_EQ(tables->Searches(), 1);
     ASSERT_TRUE(m_window->WorkWithTables("", "", "SYSA"));
     EXPECT_EQ(tables->Searches(), 1) << "neither library nor table";
+
+    // The indexes over one table, as the explorer list's indexes report asks for them.
+    ASSERT_TRUE(m_window->WorkWithIndexes("USERLIB", "ORDERS", "SYSA"));
+    PanesTestPane* indexes = Pane(m_window->m_IndexesPane);
+    ASSERT_NE(indexes, nullptr);
+    EXPECT_EQ(indexes->Field(SystemPaneField::Library), "USERLIB");
+    EXPECT_EQ(indexes->Field(SystemPaneField::Table), "ORDERS");
+    EXPECT_EQ(indexes->Searches(), 1);
+    ASSERT_TRUE(m_window->WorkWithIndexes("USERLIB", "ORDERS", ""));
+    EXPECT_EQ(indexes->Searches(), 1) << "no system";
+    EXPECT_FALSE(m_window->WorkWithIndexes("USERLIB", "O' OR '1'='1", "SYSA"));
+    EXPECT_EQ(indexes->Searches(), 1);
 }
 
 TEST_F(AppWndPanesTest, NamesFromLinksThatAreNoHostNamesAreRefused)

@@ -5,6 +5,7 @@
 
 #include "ActiveExplorerLink.h"
 #include "CCmdUI.h"
+#include "CEdit.h"
 #include "ExplorerIds.h"
 #include "FolderTestSupport.h"
 #include "ListCommandIds.h"
@@ -13,6 +14,8 @@
 #include "Bookmarks.h"
 #include "UiIds.h"
 #include "Util.h"
+#include "FocusedBookmarkPane.h"
+#include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "FolderLib.h"
 #include "MessageCore.h"
@@ -288,6 +291,22 @@ TEST_F(ListViewHostTest, CopyBookmarkSavesTheSelectedFoldersBookmarkFileNamedByT
     QFile file(bookmarks.filePath(files.front()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(viewInfo.Q())) << files.front().toStdString();
+
+    // With the focus in the main window's first pane, the pane's bookmark is saved instead.
+    FocusedBookmarkPane pane;
+    ASSERT_TRUE(pane.DockAndFocus(*m_window));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(m_list->GetMainFrame()) == &pane; }));
+    for (const QString& name : files)
+        QFile::remove(bookmarks.filePath(name));
+    m_list->SendMessage(WM_COMMAND, ID_COPY_BOOKMARK, 0);
+    QFile paneFile(bookmarks.filePath(QStringLiteral("Bookmark_Find.txt")));
+    ASSERT_TRUE(paneFile.open(QIODevice::ReadOnly)) << paneFile.fileName().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(paneFile.readAll()).contains(QStringLiteral("type=PaneBookmark")));
+    EXPECT_EQ(bookmarks.entryList({QStringLiteral("Bookmark_*.txt")}, QDir::Files),
+              QStringList{QStringLiteral("Bookmark_Find.txt")})
+        << "the list saves nothing of its own";
+    m_window->RemovePaneFromDockManager(&pane);
+    QFile::remove(paneFile.fileName());
 }
 
 TEST_F(ListViewHostTest, RowLinesTakeTheFoldersValuesAndDropCommasOnlyAcrossSeveralColumns)

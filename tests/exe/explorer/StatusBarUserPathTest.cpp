@@ -6,7 +6,9 @@
 
 #include "CMDIClientAreaWnd.h"
 #include "CMFCTabCtrl.h"
+#include "FolderLib.h"
 #include "JobWait.h"
+#include "ListCtrlView.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 
@@ -49,18 +51,24 @@ protected:
                 }
         FAIL() << "the window has a tab";
     }
+    // The component window launched and its root's "Libraries" opened; the root's text.
+    QString LaunchAndOpenLibraries()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return QString();
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Libraries"});
+        return root;
+    }
     QString ShownPaneText() { return m_window->GetStatusBar().GetPaneText(0).Q(); }
 };
 } // namespace
 
 TEST_F(StatusBarUserPathTest, TheFirstPaneShowsTheActivatedWindowsTextAndNoOtherWindows)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Libraries"});
+    LaunchAndOpenLibraries();
     if (HasFatalFailure())
         return;
     const QString title = m_tree->m_strLastFolderTitle.Q();
@@ -82,12 +90,7 @@ TEST_F(StatusBarUserPathTest, TheFirstPaneShowsTheActivatedWindowsTextAndNoOther
 
 TEST_F(StatusBarUserPathTest, AClickOnAnotherTreeItemNamesThatFolderAtOnce)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Libraries"});
+    const QString root = LaunchAndOpenLibraries();
     if (HasFatalFailure())
         return;
     QTreeWidgetItem* libraries = Find({root, "Libraries"});
@@ -112,4 +115,41 @@ TEST_F(StatusBarUserPathTest, AClickOnAnotherTreeItemNamesThatFolderAtOnce)
         EXPECT_NE(ShownPaneText().toStdString(), before.toStdString()) << name.toStdString();
         before = ShownPaneText();
     }
+}
+
+TEST_F(StatusBarUserPathTest, AClickOnTheWindowsTabSetsTheFrameAndTheMainWindowToTheListsLibrary)
+{
+    LaunchAndOpenLibraries();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && m_list->GetListCtrl().GetItemCount() > 0; }, 30000));
+    int row = -1;
+    for (int i = 0; i < static_cast<int>(m_list->GetFolderArray().size()) && row < 0; ++i)
+        if (dynamic_cast<CFolderLib*>(m_list->GetFolderArray()[static_cast<size_t>(i)]))
+            row = i;
+    ASSERT_GE(row, 0) << "the list shows the host's libraries";
+    const CString library =
+        dynamic_cast<CFolderLib*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->GetLibraryName();
+    auto* rows = dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget());
+    ASSERT_NE(rows, nullptr);
+    const QModelIndex index = rows->model()->index(row, 0);
+    rows->scrollTo(index);
+    ASSERT_TRUE(PumpUntil([&] { return !rows->visualRect(index).isEmpty(); }));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, rows->visualRect(index).center());
+    ASSERT_EQ(m_frame->m_strLibrary, library);
+
+    CWnd* connections = m_window->GetHalvosConnectionsFrame();
+    ASSERT_NE(connections, nullptr);
+    ClickTabOf(connections);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == connections; }, 10000));
+    m_frame->m_strLibrary.Empty();
+    m_frame->m_strSystem.Empty();
+    m_window->SetSystemName(CString());
+    ASSERT_TRUE(m_window->GetCurrentSystem().IsEmpty());
+
+    ClickTabOf(m_frame);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == m_frame; }, 10000));
+    EXPECT_EQ(m_frame->m_strLibrary, library);
+    EXPECT_EQ(m_frame->m_strSystem.CompareNoCase(kSystem), 0) << m_frame->m_strSystem.GetString();
+    EXPECT_EQ(m_window->GetCurrentSystem().CompareNoCase(kSystem), 0) << m_window->GetCurrentSystem().GetString();
 }

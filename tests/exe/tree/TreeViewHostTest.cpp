@@ -20,6 +20,7 @@
 #include "VantrelTreeView.h"
 #include "CCmdUI.h"
 #include "VantrelApp.h"
+#include "FocusedBookmarkPane.h"
 #include "VantrelPane.h"
 #include "RecordingProcedureMgr.h"
 #include "PopupChooser.h"
@@ -521,16 +522,6 @@ TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTr
     EXPECT_EQ(GetActiveExplorer(), nullptr);
 }
 
-namespace
-{
-// A docking pane with a bookmark of its own.
-class BookmarkPane : public CVantrelPane
-{
-public:
-    CString GetBookmarkText() override { return "type=PaneBookmark,sys=SIMHOST"; }
-};
-} // namespace
-
 TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboardAsItsLink)
 {
     const HTREEITEM library = SelectLibrary("Qpfrdata");
@@ -547,17 +538,8 @@ TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboar
     EXPECT_EQ(CString(QGuiApplication::clipboard()->text()), "vantrel:///viewinfo1[" + viewInfo + "]");
 
     // With the focus in the main window's first pane, the bookmark is the pane's.
-    BookmarkPane pane;
-    ASSERT_TRUE(
-        pane.Create("Find", m_window.get(), CRect(0, 0, 400, 60), TRUE, 4711, WS_CHILD | WS_VISIBLE | CBRS_TOP));
-    pane.EnableDocking(CBRS_ALIGN_TOP);
-    m_window->DockPane(&pane);
-    CEdit edit;
-    const CRect box(5, 5, 200, 25);
-    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box, &pane, 1298));
-    pane.AddChildWindow(&edit, box, 0);
-    m_window->RecalcLayout();
-    QTest::mouseClick(edit.GetWidget(), Qt::LeftButton);
+    FocusedBookmarkPane pane;
+    ASSERT_TRUE(pane.DockAndFocus(*m_window));
     ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(m_tree->GetMainFrame()) == &pane; }));
     m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
     EXPECT_NE(QGuiApplication::clipboard()->text().indexOf("type=PaneBookmark"), -1)
