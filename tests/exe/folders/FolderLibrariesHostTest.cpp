@@ -3,12 +3,16 @@
 // summaries, a library's collections, and paging over many cached libraries.
 #include "AppHostSuite.h"
 #include "CView.h"
+#include "ComponentTypes.h"
+#include "DockingPaneClasses.h"
 #include "ExplorerViewClasses.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "ODBCDataManager.h"
+#include "PaneDouble.h"
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
+#include "SystemPane.h"
 #include "TestComponentCS.h"
 #include "Util.h"
 #include "VantrelLibPropertiesSheet.h"
@@ -97,6 +101,43 @@ protected:
     }
 };
 
+// The library filter pane as its subsystem makes one: it writes the bookmark of its current
+// filter when it has one.
+class BookmarkingFilterPane : public CVantrelPane, public ILibFilterPane
+{
+public:
+    void SetSystem(const CString&) override {}
+    BOOL IsWorking() const override { return FALSE; }
+    void SetComponent(const CString&) override {}
+    void SyncWithSelection() override {}
+    void SetRememberedTexts(const CString&, const CString&) override {}
+    BOOL Apply() override { return TRUE; }
+    BOOL UpdateData(BOOL) override { return TRUE; }
+    BOOL GetViewInfo(CString& text, CString& caption) override
+    {
+        ++s_nAsked;
+        if (s_strText.IsEmpty())
+            return FALSE;
+        text = s_strText;
+        caption = "Filtered libraries";
+        return TRUE;
+    }
+    static inline CString s_strText;
+    static inline int s_nAsked = 0;
+};
+
+// A "Libraries" list over a statement of the test's own.
+class StatementLibraries : public CFolderSubRoot
+{
+public:
+    StatementLibraries(CFolder* parent, const CString& sql)
+        : CFolderSubRoot(parent, kLibraries, TRUE, CString()), m_strSQL(sql)
+    {
+    }
+    BOOL BuildCollectionLibs() override { return RetrievePagedList(m_strSQL, 100); }
+    CString m_strSQL;
+};
+
 std::vector<CString> Names(CFolder& folder)
 {
     std::vector<CString> names;
@@ -165,6 +206,95 @@ TEST_F(FolderLibrariesHostTest, RootListsTheDemoLibrariesWithTheirCacheSummaries
     libraries->Populate();
     EXPECT_EQ(Executions(), 0);
     EXPECT_EQ(current->m_iListings, 1);
+}
+
+// A row without a library name ends the loading of its window: the folders before it stay,
+// the places after it wait empty, nothing fails; a column the result lacks reads "".
+TEST_F(FolderLibrariesHostTest, ARowWithoutALibraryEndsTheLoadingOfItsWindow)
+{
+    TestCSRoot root(kSystem);
+    ASSERT_NE(Libraries(root), nullptr);
+    auto* libraries = new StatementLibraries(
+        &root, "SELECT 'LIBA' AS LIB, 'OWNA' AS OWNER FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT '', 'OWNB' FROM "
+               "SYSKVD/SYSDUMMY1 UNION ALL SELECT 'LIBC', 'OWNC' FROM SYSKVD/SYSDUMMY1");
+    root.AddChild(libraries, -1);
+    libraries->SetListView(&View());
+    View().m_iTop = 0;
+    View().m_iLast = 2;
+    libraries->Populate();
+    ASSERT_EQ(libraries->GetChildCount(), 3) << "a place for every row";
+    auto* first = dynamic_cast<CFolderLib*>(libraries->GetChild(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetLibraryName(), "LIBA");
+    EXPECT_EQ(first->GetRow().m_strTexts[LibraryListEntry::Owner], "OWNA");
+    EXPECT_EQ(first->GetRow().m_strTexts[3], "") << "no DESC column";
+    EXPECT_EQ(first->GetRow().m_strTexts[5], "") << "no COLCOUNT column";
+    EXPECT_EQ(libraries->GetChild(1), nullptr);
+    EXPECT_EQ(libraries->GetChild(2), nullptr) << "the window ended at the nameless row";
+    EXPECT_FALSE(Logged().contains("failed:"));
+
+    // The list shown again loads the same way and keeps the folder it made.
+    libraries->GetDataManager()->PrepareCache(0, 3);
+    libraries->LoadNewRows();
+    EXPECT_EQ(libraries->GetChild(0), first);
+    EXPECT_EQ(libraries->GetChild(2), nullptr);
+    libraries->SetListView(nullptr);
+}
+
+// From 7.3 on the root lists the transfer definitions after the libraries, the SQL tables
+// (described below a root) and the monitors.
+TEST_F(FolderLibrariesHostTest, TheRootListsLibrariesTablesMonitorsAndTransferDefinitions)
+{
+    const std::vector<TestComponentCS::RootChild> children = TestComponentCS::RootChildren(kSystem);
+    ASSERT_GE(children.size(), 4u);
+    EXPECT_EQ(children[0].name.Find("Libraries"), 0) << children[0].name.GetString();
+    EXPECT_EQ(children[1].name, "SQL tables");
+    EXPECT_FALSE(children[1].description.IsEmpty()) << "described below a root";
+    EXPECT_EQ(children[2].name, "Monitors");
+    EXPECT_EQ(children[3].name, "FTP definitions");
+}
+
+// A bookmark of the root's "Libraries" is the library filter pane's while the pane writes
+// one, else the sub-root's own keys; the root's other children never ask the pane.
+TEST_F(FolderLibrariesHostTest, TheLibrariesBookmarkIsTheFilterPanesWhileItWritesOne)
+{
+    RegisterDockingPaneClass("CVantrelLibFilterPane", CreatePaneDouble<BookmarkingFilterPane>);
+    m_window->CreatePanes();
+    RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+    ASSERT_NE(dynamic_cast<BookmarkingFilterPane*>(m_window->GetFilterPane()), nullptr);
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    libraries->m_iView = 1;
+    struct Case
+    {
+        const char* paneText;
+        CString text;
+        CString title;
+    };
+    const CString own = "type=CFolderSubRoot,sys=" + CString(kSystem) + ",comp=CS,folderType=0,view=1";
+    const CString ownTitle = GetComponentName(TestComponentCS::kComponentType) + " Libraries - " + kSystem;
+    const Case cases[] = {
+        {"type=CVantrelLibFilterPane,sys=S,lib=Q*", "type=CVantrelLibFilterPane,sys=S,lib=Q*", "Filtered libraries"},
+        {"", own, ownTitle},
+    };
+    for (const Case& c : cases)
+    {
+        BookmarkingFilterPane::s_strText = c.paneText;
+        CString title;
+        EXPECT_EQ(libraries->GetViewInfo(title), c.text) << c.paneText;
+        EXPECT_EQ(title, c.title) << c.paneText;
+    }
+    BookmarkingFilterPane::s_nAsked = 0;
+    for (int i = 0; i < root.GetChildCount(); ++i)
+        if (auto* sub = dynamic_cast<CFolderSubRoot*>(root.GetChild(i)); sub && sub != libraries)
+        {
+            CString title;
+            EXPECT_EQ(sub->GetViewInfo(title).Find("type=CFolderSubRoot,sys=" + CString(kSystem) + ","), 0)
+                << sub->GetValue(0).GetString();
+        }
+    EXPECT_EQ(BookmarkingFilterPane::s_nAsked, 0);
+    BookmarkingFilterPane::s_strText = CString();
 }
 
 TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLibraries)
