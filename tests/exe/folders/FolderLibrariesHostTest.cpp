@@ -5,6 +5,9 @@
 #include "CView.h"
 #include "ComponentTypes.h"
 #include "DockingPaneClasses.h"
+#include "FieldRegistry.h"
+#include "FrameCommandHooks.h"
+#include "MenuBarClick.h"
 #include "ExplorerViewClasses.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
@@ -295,6 +298,62 @@ TEST_F(FolderLibrariesHostTest, TheLibrariesBookmarkIsTheFilterPanesWhileItWrite
         }
     EXPECT_EQ(BookmarkingFilterPane::s_nAsked, 0);
     BookmarkingFilterPane::s_strText = CString();
+}
+
+// Tools > "Restore field selections" on the main window, answered Yes on its message bar:
+// the next "Libraries" folder shows its set's default columns again.
+TEST_F(FolderLibrariesHostTest, RestoringFieldSelectionsFromTheToolsMenuShowsTheDefaultLibraryColumns)
+{
+    constexpr UINT kRestoreFieldSelections = 37228;
+    CFieldRegistry::RegisterResetHook();
+    auto shown = [this](int& all)
+    {
+        TestCSRoot root(kSystem);
+        CFolderSubRoot* libraries = Libraries(root);
+        if (libraries)
+            libraries->InitFieldDefinitions();
+        const FolderFieldList* fields = libraries ? libraries->GetFieldDefinitionsPointer() : nullptr;
+        int count = 0;
+        all = fields ? static_cast<int>(fields->size()) : 0;
+        if (fields)
+            for (const CFolderField& field : *fields)
+                count += field.m_bShown ? 1 : 0;
+        return count;
+    };
+    CString key;
+    {
+        TestCSRoot root(kSystem);
+        CFolderSubRoot* libraries = Libraries(root);
+        ASSERT_NE(libraries, nullptr);
+        key = libraries->GetColumnSetVersion();
+    }
+    int all = 0;
+    const int defaults = shown(all);
+    ASSERT_GT(defaults, 2);
+    CFieldRegistry::SetFieldList(key, "DESC", CFieldRegistry::kCurrentList);
+    ASSERT_EQ(shown(all), 1);
+
+    m_window->m_bAskInMessageBar = true;
+    QWidget* top = m_window->GetWidget();
+    top->show();
+    auto* yes = new QTimer(top);
+    QObject::connect(yes, &QTimer::timeout, yes,
+                     [this, yes]
+                     {
+                         if (!m_window->m_bWaitingForAnswer)
+                             return;
+                         yes->stop();
+                         const CRect rect = m_window->GetMsgBar().GetElement(0).m_rect;
+                         QTest::mouseClick(m_window->GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                           QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
+                         yes->deleteLater();
+                     });
+    yes->start(10);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", kRestoreFieldSelections));
+    ASSERT_TRUE(PumpUntil([&] { return CFieldRegistry::GetFieldList(key, CFieldRegistry::kCurrentList).IsEmpty(); }));
+    EXPECT_EQ(shown(all), defaults) << "the set's own columns, as before the choice";
+    m_window->m_bAskInMessageBar = false;
+    SetFieldSelectionResetHook(nullptr);
 }
 
 TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLibraries)
