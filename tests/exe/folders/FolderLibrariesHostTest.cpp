@@ -2,22 +2,24 @@
 // "Libraries" list from the collection library statement with the collections cache's
 // summaries, a library's collections, and paging over many cached libraries.
 #include "AppHostSuite.h"
-#include "CView.h"
 #include "ComponentTypes.h"
+#include "CView.h"
 #include "DockingPaneClasses.h"
-#include "FieldRegistry.h"
-#include "FrameCommandHooks.h"
-#include "MenuBarClick.h"
 #include "ExplorerViewClasses.h"
+#include "FieldRegistry.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
+#include "FrameCommandHooks.h"
+#include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "PaneDouble.h"
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
 #include "SystemPane.h"
 #include "TestComponentCS.h"
+#include "UiResourceIds.h"
 #include "Util.h"
+#include "VantrelDlg.h"
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace
@@ -559,4 +562,27 @@ TEST_F(FolderLibrariesHostTest, ALibraryFolderOpensItsPropertiesSheetWithTheHost
         EXPECT_TRUE(PumpUntil([&] { return library.GetOpenSheets()->empty(); }));
     }
     Run("QSYS/DLTLIB LIB(LIBPROPS)");
+}
+
+// A library folder that goes closes the properties sheet and the modeless dialog it opened.
+TEST_F(FolderLibrariesHostTest, ALibraryFolderThatGoesClosesTheSheetAndDialogItOpened)
+{
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    LibraryListEntry row;
+    row.m_strTexts[LibraryListEntry::Library] = "QGPL";
+    auto library = std::make_unique<TestCSLib>(libraries, row);
+    library->m_strLibName = "QGPL";
+    library->DisplayProperties(nullptr);
+    ASSERT_EQ(library->GetOpenSheets()->size(), 1u);
+    const HWND sheet = library->GetOpenSheets()->begin()->first;
+    auto dialog = std::make_unique<CVantrelDlg>(IDD_INPUT_SINGLE_LINE);
+    library->RegisterModelessDialog(dialog.get(), TRUE);
+    const HWND shown = dialog->GetSafeHwnd();
+    ASSERT_TRUE(IsWindow(sheet));
+    ASSERT_TRUE(IsWindow(shown));
+
+    library.reset();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(sheet) && !IsWindow(shown); }));
 }
