@@ -11,6 +11,7 @@
 #include "FolderTestSupport.h"
 #include "FrameCommandHooks.h"
 #include "MenuBarClick.h"
+#include "MessageBarAnswer.h"
 #include "ODBCDataManager.h"
 #include "PaneDouble.h"
 #include "PumpUntil.h"
@@ -339,19 +340,7 @@ TEST_F(FolderLibrariesHostTest, RestoringFieldSelectionsFromTheToolsMenuShowsThe
     m_window->m_bAskInMessageBar = true;
     QWidget* top = m_window->GetWidget();
     top->show();
-    auto* yes = new QTimer(top);
-    QObject::connect(yes, &QTimer::timeout, yes,
-                     [this, yes]
-                     {
-                         if (!m_window->m_bWaitingForAnswer)
-                             return;
-                         yes->stop();
-                         const CRect rect = m_window->GetMsgBar().GetElement(0).m_rect;
-                         QTest::mouseClick(m_window->GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                                           QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
-                         yes->deleteLater();
-                     });
-    yes->start(10);
+    ClickMessageBarYesWhenAsked(*m_window);
     ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", kRestoreFieldSelections));
     ASSERT_TRUE(PumpUntil([&] { return CFieldRegistry::GetFieldList(key, CFieldRegistry::kCurrentList).IsEmpty(); }));
     EXPECT_EQ(shown(all), defaults) << "the set's own columns, as before the choice";
