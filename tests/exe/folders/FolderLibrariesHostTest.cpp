@@ -248,6 +248,41 @@ TEST_F(FolderLibrariesHostTest, ARowWithoutALibraryEndsTheLoadingOfItsWindow)
     libraries->SetListView(nullptr);
 }
 
+// An empty list leaves a line in the log, naming the pane's filters only when one is set.
+TEST_F(FolderLibrariesHostTest, AnEmptyListLogsThatItFoundNothingWithTheFiltersSet)
+{
+    struct Case
+    {
+        const char* owner;
+        const char* filters;
+    };
+    const Case cases[] = {{"*ALL", nullptr}, {"QSYS", " using filters  OWNER=QSYS"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.owner);
+        CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", c.owner, FALSE);
+        TestCSRoot root(kSystem);
+        ASSERT_NE(Libraries(root), nullptr);
+        auto* libraries =
+            new StatementLibraries(&root, "SELECT 'LIBA' AS LIB FROM SYSKVD/SYSDUMMY1 WHERE REQD = 'N'");
+        root.AddChild(libraries, -1);
+        libraries->SetListView(&View());
+        const qsizetype before = Logged().size();
+        libraries->Populate();
+        EXPECT_EQ(libraries->GetChildCount(), 0);
+        const QString logged = Logged().mid(before);
+        const qsizetype line = logged.indexOf(" folder no data found");
+        ASSERT_GE(line, 0) << logged.toStdString();
+        const QString rest = logged.mid(line, logged.indexOf('\n', line) - line);
+        if (c.filters)
+            EXPECT_TRUE(rest.contains(c.filters)) << rest.toStdString();
+        else
+            EXPECT_FALSE(rest.contains("using filters")) << rest.toStdString();
+        libraries->SetListView(nullptr);
+    }
+    CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", "*ALL", FALSE);
+}
+
 // From 7.3 on the root lists the transfer definitions after the libraries, the SQL tables
 // (described below a root) and the monitors.
 TEST_F(FolderLibrariesHostTest, TheRootListsLibrariesTablesMonitorsAndTransferDefinitions)
