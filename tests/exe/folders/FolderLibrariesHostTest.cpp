@@ -216,7 +216,8 @@ TEST_F(FolderLibrariesHostTest, RootListsTheDemoLibrariesWithTheirCacheSummaries
 }
 
 // A row without a library name ends the loading of its window: the folders before it stay,
-// the places after it wait empty, nothing fails; a column the result lacks reads "".
+// the places after it wait empty, nothing fails; a column the result lacks reads "". A
+// cancel ends the loading too.
 TEST_F(FolderLibrariesHostTest, ARowWithoutALibraryEndsTheLoadingOfItsWindow)
 {
     TestCSRoot root(kSystem);
@@ -245,6 +246,14 @@ TEST_F(FolderLibrariesHostTest, ARowWithoutALibraryEndsTheLoadingOfItsWindow)
     libraries->LoadNewRows();
     EXPECT_EQ(libraries->GetChild(0), first);
     EXPECT_EQ(libraries->GetChild(2), nullptr);
+
+    // A cancel ends the loading with its line in the log; the folder made stays.
+    CODBCDataManager* manager = libraries->GetDataManager();
+    manager->m_bStop = true;
+    EXPECT_FALSE(libraries->LoadNewRows());
+    manager->m_bStop = false;
+    EXPECT_TRUE(Logged().contains("List " + libraries->GetValue(0).Q() + ", canceled:"));
+    EXPECT_EQ(libraries->GetChild(0), first);
     libraries->SetListView(nullptr);
 }
 
