@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -193,4 +194,16 @@ TEST_F(ActiveCollectionOldHostTest, ASevenTwoHostGetsTheReleaseMessageAndNoFolde
     EXPECT_FALSE(m_root->OpenActiveCollection(1, 0));
     EXPECT_TRUE(m_made.made.empty());
     EXPECT_EQ(m_root->m_messages, (std::vector<CString>{"This feature requires Halvos 7.3 or higher."}));
+}
+
+// Transfer definitions need 7.3: below it the root lists none, its other children stay.
+TEST_F(ActiveCollectionOldHostTest, ASevenTwoRootListsNoTransferDefinitions)
+{
+    std::vector<CString> names;
+    for (const TestComponentCS::RootChild& child : TestComponentCS::RootChildren(kSystem))
+        names.push_back(child.name);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[1], "SQL tables");
+    EXPECT_EQ(names[2], "Monitors");
+    EXPECT_EQ(std::count(names.begin(), names.end(), CString("FTP definitions")), 0);
 }

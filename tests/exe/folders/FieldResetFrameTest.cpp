@@ -5,10 +5,8 @@
 #include "FolderTestSupport.h"
 #include "FrameCommandHooks.h"
 #include "FrameTestSupport.h"
+#include "MessageBarAnswer.h"
 #include "Registry.h"
-
-#include <QtCore/QTimer>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,19 +58,7 @@ TEST_F(FieldResetFrameTest, YesShowsEveryColumnOfTheNextFolderHereAndInANewProce
     std::unique_ptr<TestMainFrame> frame = MakeFrame(1);
     ASSERT_TRUE(frame);
     // The question is answered Yes by a click on the message bar.
-    auto* timer = new QTimer(frame->GetWidget());
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [&frame, timer]
-                     {
-                         if (!frame->m_bWaitingForAnswer)
-                             return;
-                         timer->stop();
-                         const CRect rect = frame->GetMsgBar().GetElement(0).m_rect;
-                         QTest::mouseClick(frame->GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                                           QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
-                         timer->deleteLater();
-                     });
-    timer->start(10);
+    ClickMessageBarYesWhenAsked(*frame);
     frame->SendMessage(WM_COMMAND, kRestoreFieldSelections, 0);
 
     EXPECT_EQ(ShownCount(*Libraries()), 3) << "the cached choice went with the key";

@@ -2,15 +2,25 @@
 // "Libraries" list from the collection library statement with the collections cache's
 // summaries, a library's collections, and paging over many cached libraries.
 #include "AppHostSuite.h"
+#include "ComponentTypes.h"
 #include "CView.h"
+#include "DockingPaneClasses.h"
 #include "ExplorerViewClasses.h"
+#include "FieldRegistry.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
+#include "FrameCommandHooks.h"
+#include "MenuBarClick.h"
+#include "MessageBarAnswer.h"
 #include "ODBCDataManager.h"
+#include "PaneDouble.h"
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
+#include "SystemPane.h"
 #include "TestComponentCS.h"
+#include "UiResourceIds.h"
 #include "Util.h"
+#include "VantrelDlg.h"
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
@@ -20,6 +30,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace
@@ -97,6 +108,43 @@ protected:
     }
 };
 
+// The library filter pane as its subsystem makes one: it writes the bookmark of its current
+// filter when it has one.
+class BookmarkingFilterPane : public CVantrelPane, public ILibFilterPane
+{
+public:
+    void SetSystem(const CString&) override {}
+    BOOL IsWorking() const override { return FALSE; }
+    void SetComponent(const CString&) override {}
+    void SyncWithSelection() override {}
+    void SetRememberedTexts(const CString&, const CString&) override {}
+    BOOL Apply() override { return TRUE; }
+    BOOL UpdateData(BOOL) override { return TRUE; }
+    BOOL GetViewInfo(CString& text, CString& caption) override
+    {
+        ++s_nAsked;
+        if (s_strText.IsEmpty())
+            return FALSE;
+        text = s_strText;
+        caption = "Filtered libraries";
+        return TRUE;
+    }
+    static inline CString s_strText;
+    static inline int s_nAsked = 0;
+};
+
+// A "Libraries" list over a statement of the test's own.
+class StatementLibraries : public CFolderSubRoot
+{
+public:
+    StatementLibraries(CFolder* parent, const CString& sql)
+        : CFolderSubRoot(parent, kLibraries, TRUE, CString()), m_strSQL(sql)
+    {
+    }
+    BOOL BuildCollectionLibs() override { return RetrievePagedList(m_strSQL, 100); }
+    CString m_strSQL;
+};
+
 std::vector<CString> Names(CFolder& folder)
 {
     std::vector<CString> names;
@@ -165,6 +213,183 @@ TEST_F(FolderLibrariesHostTest, RootListsTheDemoLibrariesWithTheirCacheSummaries
     libraries->Populate();
     EXPECT_EQ(Executions(), 0);
     EXPECT_EQ(current->m_iListings, 1);
+}
+
+// A row without a library name ends the loading of its window: the folders before it stay,
+// the places after it wait empty, nothing fails; a column the result lacks reads "". A
+// cancel ends the loading too.
+TEST_F(FolderLibrariesHostTest, ARowWithoutALibraryEndsTheLoadingOfItsWindow)
+{
+    TestCSRoot root(kSystem);
+    ASSERT_NE(Libraries(root), nullptr);
+    auto* libraries = new StatementLibraries(
+        &root, "SELECT 'LIBA' AS LIB, 'OWNA' AS OWNER FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT '', 'OWNB' FROM "
+               "SYSKVD/SYSDUMMY1 UNION ALL SELECT 'LIBC', 'OWNC' FROM SYSKVD/SYSDUMMY1");
+    root.AddChild(libraries, -1);
+    libraries->SetListView(&View());
+    View().m_iTop = 0;
+    View().m_iLast = 2;
+    libraries->Populate();
+    ASSERT_EQ(libraries->GetChildCount(), 3) << "a place for every row";
+    auto* first = dynamic_cast<CFolderLib*>(libraries->GetChild(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetLibraryName(), "LIBA");
+    EXPECT_EQ(first->GetRow().m_strTexts[LibraryListEntry::Owner], "OWNA");
+    EXPECT_EQ(first->GetRow().m_strTexts[3], "") << "no DESC column";
+    EXPECT_EQ(first->GetRow().m_strTexts[5], "") << "no COLCOUNT column";
+    EXPECT_EQ(libraries->GetChild(1), nullptr);
+    EXPECT_EQ(libraries->GetChild(2), nullptr) << "the window ended at the nameless row";
+    EXPECT_FALSE(Logged().contains("failed:"));
+
+    // The list shown again loads the same way and keeps the folder it made.
+    libraries->GetDataManager()->PrepareCache(0, 3);
+    libraries->LoadNewRows();
+    EXPECT_EQ(libraries->GetChild(0), first);
+    EXPECT_EQ(libraries->GetChild(2), nullptr);
+
+    // A cancel ends the loading with its line in the log; the folder made stays.
+    CODBCDataManager* manager = libraries->GetDataManager();
+    manager->m_bStop = true;
+    EXPECT_FALSE(libraries->LoadNewRows());
+    manager->m_bStop = false;
+    EXPECT_TRUE(Logged().contains("List " + libraries->GetValue(0).Q() + ", canceled:"));
+    EXPECT_EQ(libraries->GetChild(0), first);
+    libraries->SetListView(nullptr);
+}
+
+// An empty list leaves a line in the log, naming the pane's filters only when one is set.
+TEST_F(FolderLibrariesHostTest, AnEmptyListLogsThatItFoundNothingWithTheFiltersSet)
+{
+    struct Case
+    {
+        const char* owner;
+        const char* filters;
+    };
+    const Case cases[] = {{"*ALL", nullptr}, {"QSYS", " using filters  OWNER=QSYS"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.owner);
+        CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", c.owner, FALSE);
+        TestCSRoot root(kSystem);
+        ASSERT_NE(Libraries(root), nullptr);
+        auto* libraries =
+            new StatementLibraries(&root, "SELECT 'LIBA' AS LIB FROM SYSKVD/SYSDUMMY1 WHERE REQD = 'N'");
+        root.AddChild(libraries, -1);
+        libraries->SetListView(&View());
+        const qsizetype before = Logged().size();
+        libraries->Populate();
+        EXPECT_EQ(libraries->GetChildCount(), 0);
+        const QString logged = Logged().mid(before);
+        const qsizetype line = logged.indexOf(" folder no data found");
+        ASSERT_GE(line, 0) << logged.toStdString();
+        const QString rest = logged.mid(line, logged.indexOf('\n', line) - line);
+        if (c.filters)
+            EXPECT_TRUE(rest.contains(c.filters)) << rest.toStdString();
+        else
+            EXPECT_FALSE(rest.contains("using filters")) << rest.toStdString();
+        libraries->SetListView(nullptr);
+    }
+    CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", "*ALL", FALSE);
+}
+
+// From 7.3 on the root lists the transfer definitions after the libraries, the SQL tables
+// (described below a root) and the monitors.
+TEST_F(FolderLibrariesHostTest, TheRootListsLibrariesTablesMonitorsAndTransferDefinitions)
+{
+    const std::vector<TestComponentCS::RootChild> children = TestComponentCS::RootChildren(kSystem);
+    ASSERT_GE(children.size(), 4u);
+    EXPECT_EQ(children[0].name.Find("Libraries"), 0) << children[0].name.GetString();
+    EXPECT_EQ(children[1].name, "SQL tables");
+    EXPECT_FALSE(children[1].description.IsEmpty()) << "described below a root";
+    EXPECT_EQ(children[2].name, "Monitors");
+    EXPECT_EQ(children[3].name, "FTP definitions");
+}
+
+// A bookmark of the root's "Libraries" is the library filter pane's while the pane writes
+// one, else the sub-root's own keys; the root's other children never ask the pane.
+TEST_F(FolderLibrariesHostTest, TheLibrariesBookmarkIsTheFilterPanesWhileItWritesOne)
+{
+    RegisterDockingPaneClass("CVantrelLibFilterPane", CreatePaneDouble<BookmarkingFilterPane>);
+    m_window->CreatePanes();
+    RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+    ASSERT_NE(dynamic_cast<BookmarkingFilterPane*>(m_window->GetFilterPane()), nullptr);
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    libraries->m_iView = 1;
+    struct Case
+    {
+        const char* paneText;
+        CString text;
+        CString title;
+    };
+    const CString own = "type=CFolderSubRoot,sys=" + CString(kSystem) + ",comp=CS,folderType=0,view=1";
+    const CString ownTitle = GetComponentName(TestComponentCS::kComponentType) + " Libraries - " + kSystem;
+    const Case cases[] = {
+        {"type=CVantrelLibFilterPane,sys=S,lib=Q*", "type=CVantrelLibFilterPane,sys=S,lib=Q*", "Filtered libraries"},
+        {"", own, ownTitle},
+    };
+    for (const Case& c : cases)
+    {
+        BookmarkingFilterPane::s_strText = c.paneText;
+        CString title;
+        EXPECT_EQ(libraries->GetViewInfo(title), c.text) << c.paneText;
+        EXPECT_EQ(title, c.title) << c.paneText;
+    }
+    BookmarkingFilterPane::s_nAsked = 0;
+    for (int i = 0; i < root.GetChildCount(); ++i)
+        if (auto* sub = dynamic_cast<CFolderSubRoot*>(root.GetChild(i)); sub && sub != libraries)
+        {
+            CString title;
+            EXPECT_EQ(sub->GetViewInfo(title).Find("type=CFolderSubRoot,sys=" + CString(kSystem) + ","), 0)
+                << sub->GetValue(0).GetString();
+        }
+    EXPECT_EQ(BookmarkingFilterPane::s_nAsked, 0);
+    BookmarkingFilterPane::s_strText = CString();
+}
+
+// Tools > "Restore field selections" on the main window, answered Yes on its message bar:
+// the next "Libraries" folder shows its set's default columns again.
+TEST_F(FolderLibrariesHostTest, RestoringFieldSelectionsFromTheToolsMenuShowsTheDefaultLibraryColumns)
+{
+    constexpr UINT kRestoreFieldSelections = 37228;
+    CFieldRegistry::RegisterResetHook();
+    auto shown = [this](int& all)
+    {
+        TestCSRoot root(kSystem);
+        CFolderSubRoot* libraries = Libraries(root);
+        if (libraries)
+            libraries->InitFieldDefinitions();
+        const FolderFieldList* fields = libraries ? libraries->GetFieldDefinitionsPointer() : nullptr;
+        int count = 0;
+        all = fields ? static_cast<int>(fields->size()) : 0;
+        if (fields)
+            for (const CFolderField& field : *fields)
+                count += field.m_bShown ? 1 : 0;
+        return count;
+    };
+    CString key;
+    {
+        TestCSRoot root(kSystem);
+        CFolderSubRoot* libraries = Libraries(root);
+        ASSERT_NE(libraries, nullptr);
+        key = libraries->GetColumnSetVersion();
+    }
+    int all = 0;
+    const int defaults = shown(all);
+    ASSERT_GT(defaults, 2);
+    CFieldRegistry::SetFieldList(key, "DESC", CFieldRegistry::kCurrentList);
+    ASSERT_EQ(shown(all), 1);
+
+    m_window->m_bAskInMessageBar = true;
+    QWidget* top = m_window->GetWidget();
+    top->show();
+    ClickMessageBarYesWhenAsked(*m_window);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", kRestoreFieldSelections));
+    ASSERT_TRUE(PumpUntil([&] { return CFieldRegistry::GetFieldList(key, CFieldRegistry::kCurrentList).IsEmpty(); }));
+    EXPECT_EQ(shown(all), defaults) << "the set's own columns, as before the choice";
+    m_window->m_bAskInMessageBar = false;
+    SetFieldSelectionResetHook(nullptr);
 }
 
 TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLibraries)
@@ -370,4 +595,27 @@ TEST_F(FolderLibrariesHostTest, ALibraryFolderOpensItsPropertiesSheetWithTheHost
         EXPECT_TRUE(PumpUntil([&] { return library.GetOpenSheets()->empty(); }));
     }
     Run("QSYS/DLTLIB LIB(LIBPROPS)");
+}
+
+// A library folder that goes closes the properties sheet and the modeless dialog it opened.
+TEST_F(FolderLibrariesHostTest, ALibraryFolderThatGoesClosesTheSheetAndDialogItOpened)
+{
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    LibraryListEntry row;
+    row.m_strTexts[LibraryListEntry::Library] = "QGPL";
+    auto library = std::make_unique<TestCSLib>(libraries, row);
+    library->m_strLibName = "QGPL";
+    library->DisplayProperties(nullptr);
+    ASSERT_EQ(library->GetOpenSheets()->size(), 1u);
+    const HWND sheet = library->GetOpenSheets()->begin()->first;
+    auto dialog = std::make_unique<CVantrelDlg>(IDD_INPUT_SINGLE_LINE);
+    library->RegisterModelessDialog(dialog.get(), TRUE);
+    const HWND shown = dialog->GetSafeHwnd();
+    ASSERT_TRUE(IsWindow(sheet));
+    ASSERT_TRUE(IsWindow(shown));
+
+    library.reset();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(sheet) && !IsWindow(shown); }));
 }

@@ -127,6 +127,23 @@ void Uninstall()
     CFolderMakers::Register(FolderRole::LibraryFolder, "CS", nullptr);
     CFolderMakers::RegisterFlags("CS", nullptr);
 }
+
+std::vector<RootChild> RootChildren(const CString& system)
+{
+    CFolderMakers::Register(FolderRole::FTPDefinitions, CString(),
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new TestFolder(args.parent, args.system, 900, "FTP definitions"); });
+    std::vector<RootChild> children;
+    {
+        TestCSRoot root(system);
+        root.Populate();
+        for (int i = 0; i < root.GetChildCount(); ++i)
+            if (CFolder* child = root.GetChild(i))
+                children.push_back({child->GetValue(0), child->GetValue(1)});
+    }
+    CFolderMakers::Register(FolderRole::FTPDefinitions, CString(), nullptr);
+    return children;
+}
 } // namespace TestComponentCS
 
 TestCSLibrariesList::TestCSLibrariesList(const CString& system)

@@ -10,6 +10,7 @@
 #include "FolderTestSupport.h"
 
 #include <memory>
+#include <vector>
 
 class CFolderSubRoot;
 class CUtil;
@@ -19,6 +20,15 @@ namespace TestComponentCS
 constexpr int kComponentType = 5;
 void Install();
 void Uninstall();
+
+// The test root's children for the system, each as its name and description, listed while
+// a transfer-definitions folder of the tests' own stands for the one of its subsystem.
+struct RootChild
+{
+    CString name;
+    CString description;
+};
+std::vector<RootChild> RootChildren(const CString& system);
 } // namespace TestComponentCS
 
 class TestCSFlags : public CFolderCollectionFlags
