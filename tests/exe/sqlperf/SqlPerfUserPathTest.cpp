@@ -37,15 +37,18 @@
 #include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
+#include "UiResourceIds.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelImportPCSnapDlg.h"
+#include "VantrelInputDlg.h"
 #include "VantrelLibFilterDlg.h"
 #include "VantrelPCExtractDlg.h"
 #include "VantrelPCGraphView.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtGui/QClipboard>
@@ -1270,4 +1273,142 @@ TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsT
     ASSERT_FALSE(collection.IsEmpty());
     EXPECT_FALSE(ChildNamed(nightly, collection.MakeUpper()).isEmpty())
         << "the snapshot's children show the linked collection";
+}
+
+// Nesquor's menu in the tree: the size threshold typed into its prompt reaches the host as the
+// whole number it begins with, 50 and less is refused, and automatic sizing takes it back.
+TEST_F(SqlPerfUserPathTest, TheRootsSizeCommandsChangeTheHostsThreshold)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "System plan cache"}) != nullptr; }, 30000));
+    // The host's own analysis of its plan cache names the threshold.
+    int analyses = 0;
+    const auto threshold = [&]
+    {
+        const CString table = CString::Formatted("SQLPERF/PCSIZE%d", ++analyses);
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+        EXPECT_TRUE(manager.ExecuteSQLStatement(
+            "CALL QSYS2/ANALYZE_PLAN_CACHE('0300000000011', 'SQLPERF', '" + table.Mid(8) + "', '%')", TRUE));
+        const CString value =
+            HostValue("SELECT VALUE FROM " + table + " WHERE HEADING = 'Plan cache size threshold'", "VALUE");
+        EXPECT_TRUE(manager.ExecuteSQLStatement("DROP TABLE " + table, TRUE));
+        return value;
+    };
+    const auto shown = [&](const CString& text)
+    {
+        return PumpUntil(
+            [&]
+            {
+                const std::vector<CString> texts = m_window->GetMessageBarTexts();
+                return std::find(texts.begin(), texts.end(), text) != texts.end();
+            },
+            30000);
+    };
+
+    const struct
+    {
+        const char* typed;
+        const char* message;
+        const char* threshold;
+    } sizes[] = {{"51abc", "Plan Cache size threshold changed to 51 MBs successfully", "51"},
+                 {"50", "Change plan cache size threshold value of 50 not valid.", "51"},
+                 {"4096", "Plan Cache size threshold changed to 4096 MBs successfully", "4096"}};
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE(size.typed);
+        CString title;
+        CString offered;
+        EXPECT_TRUE(AnswerModalDuring<CVantrelInputDlg>(
+            [&](CVantrelInputDlg& input)
+            {
+                input.GetWindowText(title);
+                input.GetDlgItemText(IDC_VALUE, offered);
+                input.SetDlgItemText(IDC_VALUE, size.typed);
+                ClickDialogControl(input, IDOK);
+            },
+            [&]
+            {
+                PopupItemStates states;
+                ChooseFromPopupWhenShown(SqlPerfIds::kSizeValue, &states);
+                RightClickTreeItem({"Nesquor"});
+                EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeValue) > 0; }, 15000));
+            }))
+            << "the root's menu asks for the threshold";
+        EXPECT_EQ(title.Left(32), "Change plan cache size threshold");
+        EXPECT_EQ(offered, "4096");
+        EXPECT_TRUE(shown(size.message)) << Logged().right(2000).toStdString();
+        EXPECT_EQ(threshold(), size.threshold);
+    }
+
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(SqlPerfIds::kSizeToAuto, &states);
+    RightClickTreeItem({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeToAuto) > 0; }, 15000));
+    EXPECT_TRUE(shown("Plan Cache size threshold changed to auto size successfully"));
+    EXPECT_EQ(threshold(), "*AUTO");
+}
+
+// Verify from the snapshot list's and the SQL monitor list's menus: the host's directory
+// loses the records whose table is gone, keeps the others, and the queue names the list.
+TEST_F(SqlPerfUserPathTest, VerifyFromEitherListsMenuDropsTheRecordsWhoseTableIsGone)
+{
+    const CString mode = g_strInternalMode;
+    g_strInternalMode = "1";
+    struct Restore
+    {
+        CString mode;
+        ~Restore() { g_strInternalMode = mode; }
+    } restore{mode};
+    const auto execute = [&](const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
+        return manager.ExecuteSQLStatement(sql, TRUE) != FALSE;
+    };
+    const auto records = [&](const char* table) {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = '") + table + "'",
+                         "N");
+    };
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
+    const CString kept = records("PCSNAP2");
+    ASSERT_NE(kept, "0");
+
+    const struct
+    {
+        bool monitors;
+        const char* table;
+        const char* method;
+        const char* label;
+    } lists[] = {{false, "GONEPC", "PLAN", "Plan cache snapshots"}, {true, "GONEDB", "STRDBMON", "DBMONs"}};
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.label);
+        ASSERT_TRUE(execute(CString("CREATE TABLE SQLPERF/") + list.table + " (QQRID INTEGER)"));
+        ASSERT_TRUE(execute(CString("INSERT INTO QUSRSYS/QAUGDBPMD2 (NAME_00001, SAVED00001, SAVE_00001, FREE_00001) "
+                                    "VALUES ('Gone', '") +
+                            list.table + "', 'SQLPERF', '" + list.method + "')"));
+        ASSERT_TRUE(execute(CString("DROP TABLE SQLPERF/") + list.table));
+        ASSERT_EQ(records(list.table), "1");
+        CRemoteDBCommand::Clear();
+        const int row = ListedRow<CFolderPlanCacheSubRoot>([&](CFolderPlanCacheSubRoot& subRoot)
+                                                           { return subRoot.IsMonitorList() == list.monitors; });
+        ASSERT_GE(row, 0);
+        ChooseFromRowMenu(row, SqlPerfIds::kVerify);
+        ExpectQueueRan<CRemoteDBCommand>();
+        ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand, "CALL QZKMGUI/QZKMDBVFY()");
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult,
+                  CString("Verify request completed.  Refresh the ") + list.label + " folder to see the results.");
+        EXPECT_EQ(records(list.table), "0");
+        EXPECT_EQ(records("PCSNAP2"), kept) << "a record whose table is there stays";
+    }
+    CRemoteDBCommand::Clear();
 }
