@@ -1412,3 +1412,41 @@ TEST_F(SqlPerfUserPathTest, VerifyFromEitherListsMenuDropsTheRecordsWhoseTableIs
     }
     CRemoteDBCommand::Clear();
 }
+
+// The tree's menu of the snapshot list imports and verifies through the component's list view,
+// as the list's own menu does.
+TEST_F(SqlPerfUserPathTest, TheTreesSnapshotListImportsAndVerifiesThroughTheListView)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Plan cache snapshots"});
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(SqlPerfIds::kImport, &states);
+    RightClickTreeItem({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kImport) > 0; }, 15000));
+    CVantrelImportPCSnapDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = m_list->GetImportDialog(false);
+            return dialog && dialog->GetSafeHwnd() && dialog->IsWindowVisible();
+        },
+        15000))
+        << "the tree's Import opens the list's snapshot import dialog";
+    Click(*dialog, IDCANCEL);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog->GetSafeHwnd() || !dialog->IsWindowVisible(); }, 15000));
+
+    CRemoteDBCommand::Clear();
+    PopupItemStates verify;
+    ChooseFromPopupWhenShown(SqlPerfIds::kVerify, &verify);
+    RightClickTreeItem({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(PumpUntil([&] { return verify.enabled.count(SqlPerfIds::kVerify) > 0; }, 15000));
+    ExpectQueueRan<CRemoteDBCommand>();
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult,
+              "Verify request completed.  Refresh the Plan cache snapshots folder to see the results.");
+    CRemoteDBCommand::Clear();
+}
