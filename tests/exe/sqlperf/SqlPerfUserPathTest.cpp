@@ -5,6 +5,7 @@
 // snapshot list's menu opens the create-snapshot dialog.
 #include "ComponentWindowUserPath.h"
 
+#include "BusyGuard.h"
 #include "CButton.h"
 #include "CodeLookups.h"
 #include "DBMONDataDefinition.h"
@@ -688,8 +689,9 @@ TEST_F(SqlPerfUserPathTest, ASnapshotMadeFromTheListsMenuIsListedAndItsDeleteLea
         << "the list drops the deleted snapshot";
 }
 
-// PCSNAP2 → "Statements by elapsed time" opens in the plan-cache graph view: its statement
-// copy leaves the clipboard alone without a bar; a clicked bar's "Copy SQL statement(s)" puts
+// PCSNAP2 → "Statements by elapsed time" opens in the plan-cache graph view: without a bar its
+// statement commands are greyed, the copy leaves the clipboard alone and the extract starts
+// empty, and a busy view refuses its menu; a clicked bar's "Copy SQL statement(s)" puts
 // the host's text of that run on the clipboard, its extract starts from the bar's plan, and
 // the bar's menu hands its plan hash to the definition, whose drill-down report then lists
 // only that plan's runs.
@@ -727,8 +729,34 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     RightClickGraph(*view, CPoint(2, 2));
     ASSERT_TRUE(PumpUntil([&] { return idle.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000))
         << Logged().right(2000).toStdString();
+    EXPECT_FALSE(idle.enabled[SqlPerfIds::kCopyStatement]) << "no statement before a bar is clicked";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), before.GetString());
     EXPECT_TRUE(definition->m_strPlanHash.IsEmpty());
+    // Without a bar the extract starts from nothing.
+    CString unfilled = "not shown";
+    EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
+        [&](CVantrelPCExtractDlg& dialog)
+        {
+            unfilled = dialog.m_strQROHashes;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            PopupItemStates extract;
+            ChooseFromPopupWhenShown(33423, &extract);
+            RightClickGraph(*view, CPoint(2, 2));
+            EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
+        }));
+    EXPECT_TRUE(unfilled.Trim().IsEmpty()) << unfilled.GetString();
+    // While the view is busy its menu is refused, with the handler's name.
+    {
+        CBusyGuard<CVantrelSRGraphView> busy(view, FALSE);
+        const QString refused = QStringLiteral("Interface already in use.CVantrelPCGraphView::OnContextMenu");
+        const qsizetype before = Logged().count(refused);
+        RightClickGraph(*view, CPoint(2, 2));
+        EXPECT_TRUE(PumpUntil([&] { return Logged().count(refused) > before; }, 15000));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens";
+    }
 
     // The first bar with a plan hash: clicked, then its menu's copy.
     int bar = -1;
