@@ -184,6 +184,7 @@ TEST(PlanCacheCollectionRows, TheCreatorAndTheLinkTextDecideNameAndLink)
         CFolderRAZOVCol monitor(&root, "SQLPERF", "Order entry monitor", "DBMON2", "SIMHOST", "PERFADM", "",
                                 "2026-12-01-10.00.00.000000", "2026-12-01-11.00.00.000000", c.link);
         EXPECT_EQ(monitor.GetValue(8), c.shown);
+        EXPECT_EQ(monitor.m_strCollectionEnd.Left(19), "2026-12-01-11.00.00") << "the end is the monitor's end";
         EXPECT_EQ(monitor.m_strLinkLibrary, c.linkLibrary);
         EXPECT_EQ(monitor.m_strLinkCollection, c.linkMember);
     }

@@ -1,9 +1,10 @@
 // The report folders under the plan-cache and SQL monitor collections on the demo host
-// (seed 1): a user-defined report reads the table of the collection it is listed under, and a
+// (seed 1): a user-defined report reads the table of the collection it is listed under, a
 // search keeps the value's case only for statement texts and opens nothing for a kind the
-// catalogue lacks.
+// catalogue lacks, and the output files are the tables named as the collection's own.
 #include "PlanCacheHostSuite.h"
 
+#include "CachedRowReader.h"
 #include "DBMONDataDefinition.h"
 #include "FolderLinks.h"
 #include "FolderPlanCache.h"
@@ -188,4 +189,32 @@ TEST_F(PlanCacheSectionsHostTest, ASearchKeepsTheCaseOfStatementTextsOnlyAndAKin
     for (size_t i = before.size(); i < after.size(); ++i)
         EXPECT_EQ(after[i].Left(8), "Fetched ") << after[i].GetString();
     EXPECT_TRUE(m_window->m_questions.empty());
+}
+
+// The snapshot's and the monitor's output files are the tables named as their own table,
+// not those that merely begin alike.
+TEST_F(PlanCacheSectionsHostTest, TheOutputFilesSectionListsTheTablesNamedAsTheCollectionsTable)
+{
+    ASSERT_TRUE(Execute("CREATE TABLE SQLPERF/PCSNAP2X (QQRID INTEGER)"));
+    CFolderPlanCacheCol* snapshot = Listed<CFolderPlanCacheCol>(0, "PCSNAP2");
+    ASSERT_NE(snapshot, nullptr);
+    auto* section = new CFolderPlanCacheSection(snapshot, CFolderSection::kOutputFiles);
+    snapshot->AddChild(section, -1);
+    section->SetSectionKind(CFolderSection::kOutputFilesKind);
+    section->SetOwnerWindow(m_window.get());
+    section->m_pUtil = m_util.get();
+    section->Populate();
+    ASSERT_NE(section->GetQueryDefinition(), nullptr);
+    const CString sql = section->GetQueryDefinition()->m_strSQL;
+    EXPECT_NE(sql.Find("TABLE_NAME = 'PCSNAP2'"), -1) << sql.GetString();
+    CODBCDataManager* manager = section->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    // Beside the server library's reference tables, which every output list shows.
+    std::vector<CString> own;
+    const CCachedRowReader field(manager);
+    for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
+        if (CString(field("TABLE_SCHEMA")).Trim() == "SQLPERF")
+            own.push_back(CString(field("TABLE_NAME")).Trim());
+    EXPECT_EQ(own, std::vector<CString>{"PCSNAP2"}) << sql.GetString();
+    EXPECT_TRUE(Execute("DROP TABLE SQLPERF/PCSNAP2X"));
 }
