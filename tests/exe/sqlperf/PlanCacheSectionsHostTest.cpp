@@ -74,6 +74,15 @@ protected:
         return manager.GetRecordCount();
     }
     int Count(const CString& sql) { return TextToInt(Value(sql, "N")); }
+    // The definition of a user report of the entry in a new user-reports section of the collection.
+    template <class Section, class Report>
+    static std::unique_ptr<CVantrelQueryDefinition> UserReport(CFolder* collection, CReportCatalogEntry& entry)
+    {
+        auto* section = new Section(collection, CFolderSection::kUserReports);
+        collection->AddChild(section, -1);
+        Report report(section, &entry);
+        return std::unique_ptr<CVantrelQueryDefinition>(report.CreateDefinition());
+    }
 
     std::unique_ptr<CFolderPlanCache> m_root;
     std::unique_ptr<CUtil> m_util;
@@ -92,13 +101,10 @@ TEST_F(PlanCacheSectionsHostTest, AUserReportReadsTheTableOfTheCollectionItIsLis
     {
         CFolderPlanCacheCol* snapshot = Listed<CFolderPlanCacheCol>(0, "PCSNAP2");
         ASSERT_NE(snapshot, nullptr);
-        auto* section = new CFolderPlanCacheSection(snapshot, CFolderSection::kUserReports);
-        snapshot->AddChild(section, -1);
         CReportCatalogEntry entry;
         entry.m_strSQL = CString::Formatted(kRunsWithPlans, "<<PCTABLE>>", "<<PCTABLE>>");
         entry.m_strTitle = "Runs with plans";
-        CFolderPlanCacheUserReport report(section, &entry);
-        std::unique_ptr<CVantrelQueryDefinition> definition(report.CreateDefinition());
+        const auto definition = UserReport<CFolderPlanCacheSection, CFolderPlanCacheUserReport>(snapshot, entry);
         ASSERT_NE(definition, nullptr);
         auto* planCache = dynamic_cast<CPlanCacheDataDefinition*>(definition.get());
         ASSERT_NE(planCache, nullptr);
@@ -115,24 +121,17 @@ TEST_F(PlanCacheSectionsHostTest, AUserReportReadsTheTableOfTheCollectionItIsLis
         m_root->Populate();
         auto* live = dynamic_cast<CFolderPlanCacheCol*>(m_root->GetChild(0));
         ASSERT_NE(live, nullptr);
-        auto* section = new CFolderPlanCacheSection(live, CFolderSection::kUserReports);
-        live->AddChild(section, -1);
         CReportCatalogEntry entry;
         entry.m_strSQL = CString::Formatted(kRunsWithPlans, "<<PCTABLE>>", "<<PCTABLE>>");
-        CFolderPlanCacheUserReport report(section, &entry);
-        std::unique_ptr<CVantrelQueryDefinition> definition(report.CreateDefinition());
-        ASSERT_NE(definition, nullptr);
+        ASSERT_NE((UserReport<CFolderPlanCacheSection, CFolderPlanCacheUserReport>(live, entry)), nullptr);
         EXPECT_EQ(entry.m_strSQL, CString::Formatted(kRunsWithPlans, "<<PCTABLE>>", "<<PCTABLE>>"));
     }
     {
         CFolderRAZOVCol* monitor = Listed<CFolderRAZOVCol>(4, "DBMON1");
         ASSERT_NE(monitor, nullptr);
-        auto* section = new CFolderRAZOVSection(monitor, CFolderSection::kUserReports);
-        monitor->AddChild(section, -1);
         CReportCatalogEntry entry;
         entry.m_strSQL = CString::Formatted(kRunsWithPlans, "<<DBMONTABLE>>", "<<DBMONTABLE>>");
-        CFolderRAZOVUserReport report(section, &entry);
-        std::unique_ptr<CVantrelQueryDefinition> definition(report.CreateDefinition());
+        const auto definition = UserReport<CFolderRAZOVSection, CFolderRAZOVUserReport>(monitor, entry);
         ASSERT_NE(definition, nullptr);
         auto* own = dynamic_cast<CDBMONDataDefinition*>(definition.get());
         ASSERT_NE(own, nullptr);
