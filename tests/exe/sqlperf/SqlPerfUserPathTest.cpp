@@ -732,22 +732,27 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     EXPECT_FALSE(idle.enabled[SqlPerfIds::kCopyStatement]) << "no statement before a bar is clicked";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), before.GetString());
     EXPECT_TRUE(definition->m_strPlanHash.IsEmpty());
-    // Without a bar the extract starts from nothing.
-    CString unfilled = "not shown";
-    EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
-        [&](CVantrelPCExtractDlg& dialog)
-        {
-            unfilled = dialog.m_strQROHashes;
-            ClickDialogControl(dialog, IDCANCEL);
-        },
-        [&]
-        {
-            PopupItemStates extract;
-            ChooseFromPopupWhenShown(33423, &extract);
-            RightClickGraph(*view, CPoint(2, 2));
-            EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
-        }));
-    EXPECT_TRUE(unfilled.Trim().IsEmpty()) << unfilled.GetString();
+    // The hashes the extract dialog opened from the menu at the point starts from.
+    const auto extractedHashes = [&](CPoint at)
+    {
+        CString hashes = "not shown";
+        EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
+            [&](CVantrelPCExtractDlg& dialog)
+            {
+                hashes = dialog.m_strQROHashes;
+                ClickDialogControl(dialog, IDCANCEL);
+            },
+            [&]
+            {
+                PopupItemStates extract;
+                ChooseFromPopupWhenShown(33423, &extract);
+                RightClickGraph(*view, at);
+                EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
+            }))
+            << "the menu opens the extract dialog";
+        return hashes.Trim();
+    };
+    EXPECT_EQ(extractedHashes(CPoint(2, 2)), "") << "without a bar the extract starts from nothing";
     // While the view is busy its menu is refused, with the handler's name.
     {
         CBusyGuard<CVantrelSRGraphView> busy(view, FALSE);
@@ -791,22 +796,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     EXPECT_EQ(definition->m_strPlanHash, hash) << "the bar's menu handed its plan hash on";
 
     // The same menu's extract starts from the bar's plan.
-    CString prefilled;
-    EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
-        [&](CVantrelPCExtractDlg& dialog)
-        {
-            prefilled = dialog.m_strQROHashes;
-            ClickDialogControl(dialog, IDCANCEL);
-        },
-        [&]
-        {
-            PopupItemStates extract;
-            ChooseFromPopupWhenShown(33423, &extract);
-            RightClickGraph(*view, at);
-            EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
-        }))
-        << "the bar's menu opens the extract dialog";
-    EXPECT_EQ(prefilled.Trim(), hash);
+    EXPECT_EQ(extractedHashes(at), hash);
 
     // The drill-down of the same menu: the statement report restricted to that plan.
     const int runs = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A INNER JOIN SQLPERF/PCSNAP2 B ON "
