@@ -223,6 +223,20 @@ protected:
         QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           widget->mapTo(widget->window(), QPoint(at.x, at.y)));
     }
+    // The SQL monitors are listed on a workstation in internal mode: on for the test's time.
+    struct InternalMode
+    {
+        CString before = g_strInternalMode;
+        InternalMode() { g_strInternalMode = "1"; }
+        ~InternalMode() { g_strInternalMode = before; }
+    };
+    // A statement run at once on the host, as the test's own step.
+    static bool ExecuteOnHost(const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
+    }
     int RowOf(CFolder* folder)
     {
         const auto& shown = m_list->GetFolderArray();
@@ -493,14 +507,7 @@ TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
 
 TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertiesShowTheHostsValues)
 {
-    // The SQL monitors are listed on a workstation in internal mode.
-    const CString mode = g_strInternalMode;
-    g_strInternalMode = "1";
-    struct Restore
-    {
-        CString mode;
-        ~Restore() { g_strInternalMode = mode; }
-    } restore{mode};
+    const InternalMode internal;
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
@@ -878,13 +885,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotListCutAtTheLimitSaysSoInItsName)
 // opens in the plan-cache graph view, over the monitor's table.
 TEST_F(SqlPerfUserPathTest, AnSqlMonitorsGraphOpensInThePlanCacheGraphView)
 {
-    const CString mode = g_strInternalMode;
-    g_strInternalMode = "1";
-    struct Restore
-    {
-        CString mode;
-        ~Restore() { g_strInternalMode = mode; }
-    } restore{mode};
+    const InternalMode internal;
     InstallGraphDefinitions();
     RegisterGraphWindowClasses();
     InstallGraphViews();
@@ -1225,14 +1226,8 @@ TEST_F(SqlPerfUserPathTest, AStatementReportsRowMenuCopiesTheStatementWithItsVal
 // no dialog; a linked snapshot's children, read again after OK, hold the collection.
 TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsTheLinkedCollectionAfterOK)
 {
-    auto execute = [](const CString& statement)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
-    };
     // Last year's snapshot without the system its summary record names.
-    ASSERT_TRUE(execute("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = '' WHERE SAVED00001 = 'PCOLD1'"));
+    ASSERT_TRUE(ExecuteOnHost("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = '' WHERE SAVED00001 = 'PCOLD1'"));
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
@@ -1266,7 +1261,7 @@ TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsT
     for (const CString& text : m_window->GetMessageBarTexts())
         said = said || text.Find("Use the 'Fix Summary Record' option before using the 'Link Vorsker' option") >= 0;
     EXPECT_TRUE(said);
-    ASSERT_TRUE(execute("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = (SELECT MAX(QQSYS) FROM SQLPERF/PCOLD1) WHERE "
+    ASSERT_TRUE(ExecuteOnHost("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = (SELECT MAX(QQSYS) FROM SQLPERF/PCOLD1) WHERE "
                         "SAVED00001 = 'PCOLD1'"));
 
     // The nightly snapshot linked from its tree item: its children, read again, hold the collection.
@@ -1307,13 +1302,11 @@ TEST_F(SqlPerfUserPathTest, TheRootsSizeCommandsChangeTheHostsThreshold)
     const auto threshold = [&]
     {
         const CString table = CString::Formatted("SQLPERF/PCSIZE%d", ++analyses);
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
-        EXPECT_TRUE(manager.ExecuteSQLStatement(
-            "CALL QSYS2/ANALYZE_PLAN_CACHE('0300000000011', 'SQLPERF', '" + table.Mid(8) + "', '%')", TRUE));
+        EXPECT_TRUE(
+            ExecuteOnHost("CALL QSYS2/ANALYZE_PLAN_CACHE('0300000000011', 'SQLPERF', '" + table.Mid(8) + "', '%')"));
         const CString value =
             HostValue("SELECT VALUE FROM " + table + " WHERE HEADING = 'Plan cache size threshold'", "VALUE");
-        EXPECT_TRUE(manager.ExecuteSQLStatement("DROP TABLE " + table, TRUE));
+        EXPECT_TRUE(ExecuteOnHost("DROP TABLE " + table));
         return value;
     };
     const auto shown = [&](const CString& text)
@@ -1374,19 +1367,7 @@ TEST_F(SqlPerfUserPathTest, TheRootsSizeCommandsChangeTheHostsThreshold)
 // loses the records whose table is gone, keeps the others, and the queue names the list.
 TEST_F(SqlPerfUserPathTest, VerifyFromEitherListsMenuDropsTheRecordsWhoseTableIsGone)
 {
-    const CString mode = g_strInternalMode;
-    g_strInternalMode = "1";
-    struct Restore
-    {
-        CString mode;
-        ~Restore() { g_strInternalMode = mode; }
-    } restore{mode};
-    const auto execute = [&](const CString& sql)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
-        return manager.ExecuteSQLStatement(sql, TRUE) != FALSE;
-    };
+    const InternalMode internal;
     const auto records = [&](const char* table) {
         return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = '") + table + "'",
                          "N");
@@ -1409,11 +1390,11 @@ TEST_F(SqlPerfUserPathTest, VerifyFromEitherListsMenuDropsTheRecordsWhoseTableIs
     for (const auto& list : lists)
     {
         SCOPED_TRACE(list.label);
-        ASSERT_TRUE(execute(CString("CREATE TABLE SQLPERF/") + list.table + " (QQRID INTEGER)"));
-        ASSERT_TRUE(execute(CString("INSERT INTO QUSRSYS/QAUGDBPMD2 (NAME_00001, SAVED00001, SAVE_00001, FREE_00001) "
+        ASSERT_TRUE(ExecuteOnHost(CString("CREATE TABLE SQLPERF/") + list.table + " (QQRID INTEGER)"));
+        ASSERT_TRUE(ExecuteOnHost(CString("INSERT INTO QUSRSYS/QAUGDBPMD2 (NAME_00001, SAVED00001, SAVE_00001, FREE_00001) "
                                     "VALUES ('Gone', '") +
                             list.table + "', 'SQLPERF', '" + list.method + "')"));
-        ASSERT_TRUE(execute(CString("DROP TABLE SQLPERF/") + list.table));
+        ASSERT_TRUE(ExecuteOnHost(CString("DROP TABLE SQLPERF/") + list.table));
         ASSERT_EQ(records(list.table), "1");
         CRemoteDBCommand::Clear();
         const int row = ListedRow<CFolderPlanCacheSubRoot>([&](CFolderPlanCacheSubRoot& subRoot)
