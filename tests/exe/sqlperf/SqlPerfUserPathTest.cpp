@@ -1449,3 +1449,70 @@ TEST_F(SqlPerfUserPathTest, TheTreesSnapshotListImportsAndVerifiesThroughTheList
               "Verify request completed.  Refresh the Plan cache snapshots folder to see the results.");
     CRemoteDBCommand::Clear();
 }
+
+// End collection from the SQL monitor list's menu with two monitors selected: the active one's
+// two jobs end on the host, the other's, not active, keep running.
+TEST_F(SqlPerfUserPathTest, EndCollectionFromTheListEndsTheJobsOfTheActiveMonitorsOnly)
+{
+    const InternalMode internal;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
+    Open({"Nesquor", "DBMONs"});
+    // Batch jobs stand for the monitors' jobs; each by its qualified name (name, user, number).
+    const char* const names[] = {"MONEND1", "MONEND2", "MONEND3", "MONEND4"};
+    for (const char* name : names)
+        ASSERT_EQ(Run(CString("QSYS/SBMJOB CMD(QSYS/DLYJOB DLY(600)) JOB(") + name + ")"), 0) << name;
+    const auto active = [&]
+    {
+        std::map<CString, CString> found;
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT JOB_NAME FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A", {},
+                                                10000, m_window.get(), rows));
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+        {
+            const QStringList parts = CString(rows.Value(row, "JOB_NAME")).Trim().Q().split(QLatin1Char('/'));
+            if (parts.size() == 3 && parts[2].startsWith(QLatin1String("MONEND")))
+                found[CString(parts[2])] = CString(parts[2].leftJustified(10) + parts[1].leftJustified(10) + parts[0]);
+        }
+        return found;
+    };
+    std::map<CString, CString> jobs;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            jobs = active();
+            return jobs.size() == 4;
+        },
+        60000));
+    const int first =
+        ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON1"; });
+    const int second =
+        ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON2"; });
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    auto* running = dynamic_cast<CFolderRAZOVCol*>(m_list->GetFolderArray()[first]);
+    auto* ended = dynamic_cast<CFolderRAZOVCol*>(m_list->GetFolderArray()[second]);
+    ASSERT_TRUE(running && ended);
+    running->SetActive(true);
+    running->m_strJob1 = jobs["MONEND1"];
+    running->m_strJob2 = jobs["MONEND2"];
+    ended->m_strJob1 = jobs["MONEND3"];
+    ended->m_strJob2 = jobs["MONEND4"];
+    ASSERT_EQ(running->m_strJob1.GetLength(), 26) << running->m_strJob1.GetString();
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), second);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), first, Qt::ControlModifier);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_COLLECTION_STOP, &states);
+    RightClickRow(first);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_STOP) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_COLLECTION_STOP]);
+    EXPECT_TRUE(PumpUntil([&] { return active().size() == 2; }, 60000));
+    const std::map<CString, CString> left = active();
+    EXPECT_EQ(left.count("MONEND3") + left.count("MONEND4"), 2u) << "the monitor that is not active keeps its jobs";
+    for (const char* name : {"MONEND3", "MONEND4"})
+        Run(CString("QSYS/ENDJOB JOB(") + name + ") OPTION(*IMMED)");
+}
