@@ -230,6 +230,18 @@ protected:
         InternalMode() { g_strInternalMode = "1"; }
         ~InternalMode() { g_strInternalMode = before; }
     };
+    // The component window launched and Nesquor opened down to its list of that name.
+    bool OpenNesquorList(const QString& list)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return false;
+        Open({"Nesquor"});
+        if (!PumpUntil([&] { return Find({"Nesquor", list}) != nullptr; }, 30000))
+            return false;
+        Open({"Nesquor", list});
+        return !HasFatalFailure();
+    }
     // A statement run at once on the host, as the test's own step.
     static bool ExecuteOnHost(const CString& sql)
     {
@@ -861,12 +873,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotListCutAtTheLimitSaysSoInItsName)
         ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
     } restore;
     CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
     if (HasFatalFailure())
         return;
     EXPECT_EQ(ListedSnapshots().size(), 2u);
@@ -889,12 +896,7 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsGraphOpensInThePlanCacheGraphView)
     InstallGraphDefinitions();
     RegisterGraphWindowClasses();
     InstallGraphViews();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
-    Open({"Nesquor", "DBMONs"});
+    ASSERT_TRUE(OpenNesquorList("DBMONs"));
     if (HasFatalFailure())
         return;
     const int row =
@@ -974,12 +976,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotExtractedFromItsRowMenuHoldsOnlyItsPlansRun
 // table name it, and after F5 the snapshot opens with that collection among its children.
 TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitCollection)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
     const auto isDemo = [](CFolderPlanCacheCol& snapshot) { return snapshot.m_strSnapshotTable == "PCSNAP2"; };
     const int row = ListedRow<CFolderPlanCacheCol>(isDemo);
     ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
@@ -1228,12 +1225,7 @@ TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsT
 {
     // Last year's snapshot without the system its summary record names.
     ASSERT_TRUE(ExecuteOnHost("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = '' WHERE SAVED00001 = 'PCOLD1'"));
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
     ASSERT_FALSE(ChildNamed({"Nesquor", "Plan cache snapshots"}, "LAST YEAR").isEmpty());
     const std::vector<QString> lastYear = {"Nesquor", "Plan cache snapshots", "Last year"};
     const std::vector<QString> nightly = {"Nesquor", "Plan cache snapshots", "Nightly plan cache"};
@@ -1416,12 +1408,7 @@ TEST_F(SqlPerfUserPathTest, VerifyFromEitherListsMenuDropsTheRecordsWhoseTableIs
 // as the list's own menu does.
 TEST_F(SqlPerfUserPathTest, TheTreesSnapshotListImportsAndVerifiesThroughTheListView)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
     PopupItemStates states;
     ChooseFromPopupWhenShown(SqlPerfIds::kImport, &states);
     RightClickTreeItem({"Nesquor", "Plan cache snapshots"});
@@ -1455,12 +1442,7 @@ TEST_F(SqlPerfUserPathTest, TheTreesSnapshotListImportsAndVerifiesThroughTheList
 TEST_F(SqlPerfUserPathTest, EndCollectionFromTheListEndsTheJobsOfTheActiveMonitorsOnly)
 {
     const InternalMode internal;
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
-    Open({"Nesquor", "DBMONs"});
+    ASSERT_TRUE(OpenNesquorList("DBMONs"));
     // Batch jobs stand for the monitors' jobs; each by its qualified name (name, user, number).
     const char* const names[] = {"MONEND1", "MONEND2", "MONEND3", "MONEND4"};
     for (const char* name : names)
