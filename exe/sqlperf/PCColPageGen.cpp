@@ -65,6 +65,18 @@ BOOL CPCColPageGen::DoInit()
     return TRUE;
 }
 
+BOOL CPCColPageGen::DoInitEnd()
+{
+    const BOOL done = CAppPropertyPage::DoInitEnd();
+    if (!m_strPendingMessage.IsEmpty())
+    {
+        const CString pending = m_strPendingMessage;
+        m_strPendingMessage.Empty();
+        SetError(pending, 0, 0, 0, FALSE, FALSE);
+    }
+    return done;
+}
+
 BOOL CPCColPageGen::Refresh()
 {
     if (!CAppPropertyPage::Refresh())
@@ -77,7 +89,10 @@ BOOL CPCColPageGen::Refresh()
     const CReportCatalogEntry* entry = CReportCatalog::FindReportCatalogEntryByID(kFactsReport, list.get());
     if (!entry)
     {
-        SetError(kNoStatement, 0, 0, 0, FALSE, FALSE);
+        if (m_bInitDone)
+            SetError(kNoStatement, 0, 0, 0, FALSE, FALSE);
+        else
+            m_strPendingMessage = kNoStatement;
         return FALSE;
     }
     ReleaseReport();

@@ -18,6 +18,7 @@ public:
     ~CPCColPageGen() override;
 
     BOOL DoInit() override;
+    BOOL DoInitEnd() override;
     BOOL Refresh() override;
     void InitResizeLayout(BOOL bFirstPass) override;
 
@@ -38,4 +39,6 @@ private:
     void ReleaseReport();
 
     int m_nAttempts = 0;
+    // A message of the first refresh, which runs before the page's own line takes messages.
+    CString m_strPendingMessage;
 };

@@ -87,9 +87,11 @@ BOOL CPCSearchBrowseDlg::DoInit()
     const CReportCatalogListPtr entries = GetReportCatalog(filter);
     if (!entries || entries->empty())
     {
-        SetError(kNoQuery, 0, 0, 0, FALSE, FALSE);
+        // The dialog's own line shows it once the initialisation ends; until then a message
+        // would go to the main window's bar. Nothing is queried and the list stays empty.
+        m_strPendingMessage = kNoQuery;
         m_pDefinition.reset();
-        return FALSE;
+        return CVantrelDlg::DoInit();
     }
     CString value = m_strFilter;
     value.Remove('*');

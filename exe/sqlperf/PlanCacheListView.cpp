@@ -22,7 +22,6 @@ ON_COMMAND(SqlPerfIds::kCreateSnapshot, OnCreateSnapshot)
 ON_COMMAND(SqlPerfIds::kPlanCacheProperties, OnPlanCacheProperties)
 ON_COMMAND(SqlPerfIds::kExtract, OnExtract)
 ON_COMMAND(SqlPerfIds::kSearch, OnSearch)
-ON_COMMAND(ID_COLLECTION_STOP, OnEndCollections)
 ON_COMMAND(SqlPerfIds::kImport, OnImport)
 ON_COMMAND(SqlPerfIds::kVerify, OnVerify)
 END_MESSAGE_MAP()
@@ -30,6 +29,17 @@ END_MESSAGE_MAP()
 void CPlanCacheListView::RunRootCommand(unsigned int command)
 {
     RunPlanCacheRootCommand(GetFolderAt(-1), command);
+}
+
+BOOL CPlanCacheListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (code == CN_COMMAND && id == ID_COLLECTION_STOP)
+    {
+        if (!handlerInfo && IsValid() && !RefuseWhenBusy("CPlanCacheListView::OnEndCollections"))
+            OnEndCollections();
+        return TRUE;
+    }
+    return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 void CPlanCacheListView::OnEndCollections()

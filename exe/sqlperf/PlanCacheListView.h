@@ -29,6 +29,9 @@ public:
     void OnImport() { ImportTables(GetFolderAt(-1)); }
     void OnVerify() { VerifyTables(GetFolderAt(-1)); }
     CVantrelImportPCSnapDlg* GetImportDialog(bool monitor) const { return monitor ? m_pImportRAZOV : m_pImportSnapshot; }
+    // The end of the selected collections comes before the base list's own, which ends only
+    // the other components' collections.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
 protected:
     void RunRootCommand(unsigned int command);

@@ -71,14 +71,19 @@ void CPlanCacheTreeView::OnFolderProperties()
         folder->DisplayProperties(this);
 }
 
-namespace
+CPlanCacheListView* CPlanCacheTreeView::OwningList(CFolder* folder) const
 {
-CPlanCacheListView* OwningList(CFolder* folder)
-{
-    IVantrelWindow* owner = folder ? folder->GetOwnerWindow() : nullptr;
-    return owner ? dynamic_cast<CPlanCacheListView*>(CWnd::FromHandle(owner->GetWindowHandle())) : nullptr;
+    if (!folder)
+        return nullptr;
+    // The tree's folders belong to the tree: then the list that shows the folder, else the
+    // component window's list beside the tree, runs the command.
+    if (IVantrelWindow* owner = folder->GetOwnerWindow())
+        if (auto* list = dynamic_cast<CPlanCacheListView*>(CWnd::FromHandle(owner->GetWindowHandle())))
+            return list;
+    if (auto* shown = dynamic_cast<CPlanCacheListView*>(folder->GetListView()))
+        return shown;
+    return dynamic_cast<CPlanCacheListView*>(GetListView());
 }
-} // namespace
 
 void CPlanCacheTreeView::OnImport()
 {

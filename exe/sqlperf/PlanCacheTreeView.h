@@ -31,6 +31,8 @@ public:
 
 protected:
     CFolder* CaretFolder();
+    // The plan-cache list view that runs the folder's import and verify; null when none shows.
+    class CPlanCacheListView* OwningList(CFolder* folder) const;
     void RunRootCommand(unsigned int command);
     void SetCaretStorage(const CString& unit);
     DECLARE_MESSAGE_MAP()

@@ -50,7 +50,9 @@ BOOL CVantrelPCGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
 {
     const BOOL result = CVantrelSRGraphView::SelectPointAt(point, updateLegend);
     m_strSQLStmt.Empty();
-    if (CVantrelGraphNewDataManager* manager = GetDataManager())
+    // A click beside the bars makes no row current: the manager's row is then an old one.
+    CVantrelGraphNewDataManager* manager = m_bPointSelected ? GetDataManager() : nullptr;
+    if (manager)
     {
         manager->GetFieldValue("SQLSTMT", m_strSQLStmt, -1);
         m_strSQLStmt.TrimRight();

@@ -104,7 +104,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMQXSUM1", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMQXSUM2", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
-        {"QZKMPCSPT3", 6, nullptr, &JobDatabase::ExtractPlanCache, true},
+        {"QZKMPCSPT3", 6, nullptr, &JobDatabase::ExtractPlanCache},
         {"QZKMPCIMPT", 3, nullptr, &JobDatabase::ImportPlanCacheTable},
         {"QZKMDBIMPT", 3, nullptr, &JobDatabase::ImportPlanCacheTable},
         {"QZKMDBVFY", 0, nullptr, &JobDatabase::VerifyPlanCacheTables},

@@ -332,7 +332,7 @@ TEST_F(MemberHostTest, TheCatalogueListsTheRoutinesAndDeclaresTheHostsTypes)
     };
     EXPECT_EQ(all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) FROM QSYS2/SYSPROCS ORDER BY 1"),
               (std::vector<std::string>{"QSYS/QCMDEXC", "QSYS2/QCMDEXC", "QZKMGUI/QZKMCNB5", "QZKMGUI/QZKMCSGRIA", "QZKMGUI/QZKMGVGRI9",
-                                        "QZKMGUI/QZKMIODBC", "QZKMGUI/QZKMPCSPT3", "QZKMGUI/QZKMRNMCOL",
+                                        "QZKMGUI/QZKMIODBC", "QZKMGUI/QZKMRNMCOL",
                                         "QZKMGUI/QZKMRUNSQ2", "QZKMGUI/QZKMVKGRIA"}))
         << "the collectors' alias programs are listed once a procedure binds them";
     const std::vector<std::string> functions =

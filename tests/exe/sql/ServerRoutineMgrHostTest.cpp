@@ -92,6 +92,35 @@ TEST_F(ServerRoutineMgrHostTest, TheHostsOwnRoutinesNeedNoTextAndUnknownOrBadNam
     EXPECT_EQ(HostLabel("QZKMVKCRTA"), "-");
 }
 
+// A routine whose text the plan-cache catalogue holds is made from it, not found ready on the
+// host; made, it is listed once with its label and runs the server library's program.
+TEST_F(ServerRoutineMgrHostTest, TheExtractRoutineIsMadeFromItsCatalogueAndRunsTheHostsProgram)
+{
+    auto listed = [this]
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(System(),
+                                                "SELECT ROUTINE_TEXT, IN_PARMS FROM QSYS2/SYSPROCS WHERE "
+                                                "ROUTINE_SCHEMA = 'QZKMGUI' AND ROUTINE_NAME = 'QZKMPCSPT3'",
+                                                {}, 10, nullptr, rows));
+        return rows;
+    };
+    ASSERT_EQ(HostLabel("QZKMPCSPT3"), "-");
+    StoredProcedureMgrRequest request = Request();
+    request.componentType = 9;
+    ASSERT_TRUE(CServerRoutineMgr(request).CreateRoutine("QZKMPCSPT3"));
+    ASSERT_TRUE(CServerRoutineMgr(request).CreateRoutine("QZKMPCSPT3"));
+    EXPECT_EQ(LogText().count(QStringLiteral("routine QZKMPCSPT3 version 001 created")), 1) << LogText().toStdString();
+    const LookupRows after = listed();
+    ASSERT_EQ(after.rows.size(), 1u);
+    EXPECT_EQ(after.Value(0, "ROUTINE_TEXT"), "001");
+    EXPECT_EQ(after.Value(0, "IN_PARMS"), "6");
+    // The program behind it answers from the host's state: a missing source is its error.
+    EXPECT_FALSE(CServerRoutineMgr(request).CallProcedure(
+        "QZKMPCSPT3", "'QGPL/NOSUCHFILE', 'QGPL', 'PCX', 'X', 'CREATE TABLE QGPL/PCX AS (SELECT 1)', 0", CString()));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("CPF9812"))) << LogText().toStdString();
+}
+
 TEST_F(ServerRoutineMgrHostTest, APatternMakesEveryMatchingRoutineOfEveryCatalogue)
 {
     StoredProcedureMgrRequest request = Request();

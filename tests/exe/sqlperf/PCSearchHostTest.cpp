@@ -11,6 +11,7 @@
 #include "PCSearchBrowseDlg.h"
 #include "PCSearchCollectionDlg.h"
 #include "PlanCacheDataDefinition.h"
+#include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
@@ -88,6 +89,32 @@ protected:
             entries.push_back(entry);
         }
         return entries;
+    }
+    // The real catalogue without the entries of one category of the plan-cache component.
+    static void HideCatalogueCategory(const CString& category)
+    {
+        ReportCatalogGetters getters = CatalogueGetters();
+        getters.reports = [category](CReportCatalogFilter filter)
+        {
+            if (filter.m_strComponentCode == "PC" && filter.m_strCategory == category)
+                return std::make_shared<const CReportCatalogList>();
+            return CReportCatalog::GetReportCatalog(filter);
+        };
+        SetReportCatalogGetters(getters);
+    }
+    static ReportCatalogGetters CatalogueGetters()
+    {
+        ReportCatalogGetters getters;
+        getters.graphs = &CReportCatalog::GetGraphCatalog;
+        getters.reports = &CReportCatalog::GetReportCatalog;
+        getters.developerMode = &CReportCatalog::GetDeveloperMode;
+        getters.entries = &CReportCatalog::GetCatalogEntries;
+        return getters;
+    }
+    void TearDown() override
+    {
+        SetReportCatalogGetters(CatalogueGetters());
+        PlanCacheHostSuite::TearDown();
     }
     INT_PTR Search(const std::function<void(CPCSearchCollectionDlg&)>& step)
     {
@@ -297,4 +324,40 @@ TEST_F(PCSearchHostTest, TheGeneralPageListsTheSnapshotsFactsWithTheLibraryCapit
               Count("SELECT COUNT(DISTINCT QQC83) AS N FROM SQLPERF/PCSNAP1 WHERE QQRID = 3014"));
     EXPECT_EQ(TextToInt(facts["Advised indexes"]),
               Count("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP1 WHERE QQRID = 3020"));
+}
+
+// Without the catalogue's entries neither window runs a statement: each says so on its error line.
+TEST_F(PCSearchHostTest, WithoutItsCatalogueEntriesTheBrowseAndTheGeneralPageSaySo)
+{
+    HideCatalogueCategory("JFB");
+    CPCSearchBrowseDlg browse(kSystem, "SQLPERF", "", "Demo plan cache", "PCSNAP1", 4, "*", m_window.get(), FALSE);
+    EXPECT_EQ(RunModalWithStep<CPCSearchBrowseDlg>(
+                  browse,
+                  [&](CPCSearchBrowseDlg& shown)
+                  {
+                      EXPECT_EQ(shown.m_strLastError, CPCSearchBrowseDlg::kNoQuery);
+                      EXPECT_EQ(shown.m_list.GetItemCount(), 0);
+                      ClickDialogControl(shown, IDOK);
+                      EXPECT_EQ(shown.m_strLastError, CPCSearchBrowseDlg::kNothingSelected);
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(browse.m_strResult.IsEmpty());
+
+    HideCatalogueCategory("COL");
+    CPCColPropertiesSheet sheet(m_window.get(), kSystem, "Demo plan cache", "SQLPERF", "PCSNAP1", "Demo snapshot");
+    RunModalWithStep<CPCColPropertiesSheet>(
+        sheet,
+        [&](CPCColPropertiesSheet& shown)
+        {
+            EXPECT_EQ(shown.m_pageGeneral.m_strLastError, CPCColPageGen::kNoStatement);
+            EXPECT_EQ(shown.m_pageGeneral.GetReportDefinition(), nullptr);
+            EXPECT_EQ(shown.m_pageGeneral.m_list.GetItemCount(), 0);
+        },
+        [](CPCColPropertiesSheet& shown)
+        {
+            static QElapsedTimer started;
+            if (!started.isValid())
+                started.start();
+            return !shown.m_pageGeneral.m_strLastError.IsEmpty() || started.elapsed() > 30000;
+        });
 }

@@ -34,9 +34,7 @@ protected:
     {
         PlanCacheHostSuite::SetUp();
         InstallFolderReportLinks();
-        m_root = std::make_unique<CFolderPlanCache>(nullptr, CString());
-        m_root->SetSystemName(kSystem, CString());
-        m_root->SetOwnerWindow(m_window.get());
+        m_root = MakeRoot();
     }
     void TearDown() override
     {
@@ -350,4 +348,40 @@ TEST_F(PlanCacheFoldersHostTest, EndingAnActiveMonitorEndsBothOfItsJobsOnTheHost
     monitor.m_strJob2 = "MONJOB9";
     EXPECT_EQ(monitor.EndCollection(), FALSE);
     EXPECT_TRUE(PumpUntil([&] { return active().empty(); }, 60000));
+}
+
+// A creating system the host records as "R" or as digits beginning "0000" is no system name:
+// the list shows none; a real name stays.
+TEST_F(PlanCacheFoldersHostTest, ACreatingSystemOfROrZerosIsShownAsNone)
+{
+    const struct
+    {
+        const char* table;
+        const char* recorded;
+        const char* shown;
+    } rows[] = {{"PCSYSR", "R", ""}, {"PCSYS0", "00001234", ""}, {"PCSYSN", "SIMHOST", "SIMHOST"}};
+    for (const auto& row : rows)
+    {
+        ASSERT_TRUE(
+            Execute(CString("CREATE TABLE SQLPERF/") + row.table + " AS (SELECT * FROM SQLPERF/PCSNAP1) WITH DATA"));
+        ASSERT_TRUE(Execute(CString("INSERT INTO QUSRSYS/QAUGDBPMD2 (NAME_00001, SAVED00001, SAVE_00001, FREE_00001, "
+                                    "DATA_00001, DATE_00001, TIME_00001, DATE_00002, TIME_00002) VALUES ('System ") +
+                            row.recorded + "', '" + row.table + "', 'SQLPERF', 'PLAN', '" + row.recorded +
+                            "', '20261201', '100000', '20261201', '110000')"));
+    }
+    const auto snapshots = List<CFolderPlanCacheCol>(0);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.table);
+        const auto found = snapshots.find(row.table);
+        ASSERT_NE(found, snapshots.end());
+        EXPECT_EQ(found->second->GetValueByName("CREATED_SYSTEM"), row.shown);
+        EXPECT_EQ(found->second->m_strCollectionSystem, row.shown);
+        EXPECT_EQ(found->second->GetValueByName("STARTTIME").Left(19), "2026-12-01-10.00.00");
+    }
+    for (const auto& row : rows)
+    {
+        EXPECT_TRUE(Execute(CString("DROP TABLE SQLPERF/") + row.table));
+        EXPECT_TRUE(Execute(CString("DELETE FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = '") + row.table + "'"));
+    }
 }

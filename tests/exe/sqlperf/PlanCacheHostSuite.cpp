@@ -1,5 +1,6 @@
 #include "PlanCacheHostSuite.h"
 
+#include "FolderPlanCache.h"
 #include "ODBCDataManager.h"
 #include "ReportDefinitionServices.h"
 #include "ServerRoutineMgr.h"
@@ -50,4 +51,12 @@ bool PlanCacheHostSuite::Execute(const CString& sql)
     definition.SetOwnerWnd(m_window.get());
     CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, TRUE);
     return manager.ExecuteSQLStatement(sql, TRUE);
+}
+
+std::unique_ptr<CFolderPlanCache> PlanCacheHostSuite::MakeRoot()
+{
+    auto root = std::make_unique<CFolderPlanCache>(nullptr, CString());
+    root->SetSystemName(kSystem, CString());
+    root->SetOwnerWindow(m_window.get());
+    return root;
 }

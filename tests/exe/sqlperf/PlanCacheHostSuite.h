@@ -4,6 +4,10 @@
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
 
+#include <memory>
+
+class CFolderPlanCache;
+
 class PlanCacheHostSuite : public AppHostSuite
 {
 protected:
@@ -16,4 +20,6 @@ protected:
     // The trimmed cell of the first row.
     CString Value(const CString& sql, const char* column);
     bool Execute(const CString& sql);
+    // The plan-cache root of the suite's host, owned by the main window.
+    std::unique_ptr<CFolderPlanCache> MakeRoot();
 };

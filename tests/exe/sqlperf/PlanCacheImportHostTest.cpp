@@ -12,6 +12,8 @@
 #include "ModalDialogRun.h"
 #include "PlanCacheListView.h"
 #include "RemoteDBCommand.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
 #include "Util.h"
@@ -235,4 +237,38 @@ TEST_F(PlanCacheImportHostTest, TheFilterButtonEditsTheLibraryFilterThatTheLibra
     EXPECT_EQ(Items(dialog.m_cbLibrary), std::vector<CString>{"SQLPERF"});
     dialog.DestroyWindow();
     util.SaveLibraryFilterFile("PC", "1*ALL\n");
+}
+
+// A host on which the import routine cannot be made: OK says so, queues nothing and leaves
+// the dialog open with its values.
+TEST_F(PlanCacheImportHostTest, ARoutineThatCannotBeMadeStopsTheImportWithItsMessage)
+{
+    struct NoRoutines : IStoredProcedureMgr
+    {
+        BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
+    };
+    SetStoredProcedureMgrFactory([](const StoredProcedureMgrRequest&) { return std::make_unique<NoRoutines>(); });
+    for (const BOOL monitor : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(monitor);
+        CVantrelImportPCSnapDlg dialog(kSystem, m_window.get(), monitor);
+        CString shown;
+        bool upAfterOK = false;
+        RunModalWithStep<CVantrelImportPCSnapDlg>(dialog,
+                                                  [&](CVantrelImportPCSnapDlg& up)
+                                                  {
+                                                      Type(up, IDC_PCI_LIBRARY, "SQLPERF");
+                                                      Type(up, IDC_PCI_TABLE, "DBMONX");
+                                                      Type(up, IDC_PCI_NAME, "Not imported");
+                                                      ClickDialogControl(up, IDOK);
+                                                      shown = up.m_strLastError;
+                                                      upAfterOK = up.GetSafeHwnd() && up.IsWindowVisible();
+                                                  });
+        EXPECT_EQ(shown, CString("Unable to create required stored procedure ") + dialog.RoutineName() +
+                             ".  See the Vantrel Messages View for the reason.");
+        EXPECT_TRUE(upAfterOK);
+        EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    }
+    CServerRoutineMgr::Install();
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE NAME_00001 = 'Not imported'", "N"), "0");
 }

@@ -34,9 +34,7 @@ protected:
     {
         PlanCacheHostSuite::SetUp();
         CRemoteDBCommand::Clear();
-        m_root = std::make_unique<CFolderPlanCache>(nullptr, CString());
-        m_root->SetSystemName(kSystem, CString());
-        m_root->SetOwnerWindow(m_window.get());
+        m_root = MakeRoot();
     }
     void TearDown() override
     {

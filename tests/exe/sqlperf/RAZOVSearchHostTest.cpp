@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         PlanCacheHostSuite::SetUp();
-        m_root = std::make_unique<CFolderPlanCache>(nullptr, CString());
-        m_root->SetSystemName(kSystem, CString());
-        m_root->SetOwnerWindow(m_window.get());
+        m_root = MakeRoot();
         m_list = std::make_unique<CFolderPlanCacheSubRoot>(m_root.get(), SqlPerfIds::kMonitorListType, CString());
         m_list->SetOwnerWindow(m_window.get());
         m_util = std::make_unique<CUtil>(kSystem, SqlPerfIds::kMonitorComponentType, m_window.get());

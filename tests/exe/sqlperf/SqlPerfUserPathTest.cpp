@@ -5,6 +5,7 @@
 // snapshot list's menu opens the create-snapshot dialog.
 #include "ComponentWindowUserPath.h"
 
+#include "BusyGuard.h"
 #include "CButton.h"
 #include "CodeLookups.h"
 #include "DBMONDataDefinition.h"
@@ -37,15 +38,18 @@
 #include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
+#include "UiResourceIds.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelImportPCSnapDlg.h"
+#include "VantrelInputDlg.h"
 #include "VantrelLibFilterDlg.h"
 #include "VantrelPCExtractDlg.h"
 #include "VantrelPCGraphView.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtGui/QClipboard>
@@ -218,6 +222,32 @@ protected:
         QCursor::setPos(widget->mapToGlobal(QPoint(at.x, at.y)));
         QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           widget->mapTo(widget->window(), QPoint(at.x, at.y)));
+    }
+    // The SQL monitors are listed on a workstation in internal mode: on for the test's time.
+    struct InternalMode
+    {
+        CString before = g_strInternalMode;
+        InternalMode() { g_strInternalMode = "1"; }
+        ~InternalMode() { g_strInternalMode = before; }
+    };
+    // The component window launched and Nesquor opened down to its list of that name.
+    bool OpenNesquorList(const QString& list)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return false;
+        Open({"Nesquor"});
+        if (!PumpUntil([&] { return Find({"Nesquor", list}) != nullptr; }, 30000))
+            return false;
+        Open({"Nesquor", list});
+        return !HasFatalFailure();
+    }
+    // A statement run at once on the host, as the test's own step.
+    static bool ExecuteOnHost(const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
     }
     int RowOf(CFolder* folder)
     {
@@ -489,14 +519,7 @@ TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
 
 TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertiesShowTheHostsValues)
 {
-    // The SQL monitors are listed on a workstation in internal mode.
-    const CString mode = g_strInternalMode;
-    g_strInternalMode = "1";
-    struct Restore
-    {
-        CString mode;
-        ~Restore() { g_strInternalMode = mode; }
-    } restore{mode};
+    const InternalMode internal;
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
@@ -685,8 +708,9 @@ TEST_F(SqlPerfUserPathTest, ASnapshotMadeFromTheListsMenuIsListedAndItsDeleteLea
         << "the list drops the deleted snapshot";
 }
 
-// PCSNAP2 → "Statements by elapsed time" opens in the plan-cache graph view: its statement
-// copy leaves the clipboard alone without a bar; a clicked bar's "Copy SQL statement(s)" puts
+// PCSNAP2 → "Statements by elapsed time" opens in the plan-cache graph view: without a bar its
+// statement commands are greyed, the copy leaves the clipboard alone and the extract starts
+// empty, and a busy view refuses its menu; a clicked bar's "Copy SQL statement(s)" puts
 // the host's text of that run on the clipboard, its extract starts from the bar's plan, and
 // the bar's menu hands its plan hash to the definition, whose drill-down report then lists
 // only that plan's runs.
@@ -724,8 +748,39 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     RightClickGraph(*view, CPoint(2, 2));
     ASSERT_TRUE(PumpUntil([&] { return idle.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000))
         << Logged().right(2000).toStdString();
+    EXPECT_FALSE(idle.enabled[SqlPerfIds::kCopyStatement]) << "no statement before a bar is clicked";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), before.GetString());
     EXPECT_TRUE(definition->m_strPlanHash.IsEmpty());
+    // The hashes the extract dialog opened from the menu at the point starts from.
+    const auto extractedHashes = [&](CPoint at)
+    {
+        CString hashes = "not shown";
+        EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
+            [&](CVantrelPCExtractDlg& dialog)
+            {
+                hashes = dialog.m_strQROHashes;
+                ClickDialogControl(dialog, IDCANCEL);
+            },
+            [&]
+            {
+                PopupItemStates extract;
+                ChooseFromPopupWhenShown(33423, &extract);
+                RightClickGraph(*view, at);
+                EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
+            }))
+            << "the menu opens the extract dialog";
+        return hashes.Trim();
+    };
+    EXPECT_EQ(extractedHashes(CPoint(2, 2)), "") << "without a bar the extract starts from nothing";
+    // While the view is busy its menu is refused, with the handler's name.
+    {
+        CBusyGuard<CVantrelSRGraphView> busy(view, FALSE);
+        const QString refused = QStringLiteral("Interface already in use.CVantrelPCGraphView::OnContextMenu");
+        const qsizetype before = Logged().count(refused);
+        RightClickGraph(*view, CPoint(2, 2));
+        EXPECT_TRUE(PumpUntil([&] { return Logged().count(refused) > before; }, 15000));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens";
+    }
 
     // The first bar with a plan hash: clicked, then its menu's copy.
     int bar = -1;
@@ -760,22 +815,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotGraphsBarCopiesItsStatementAndRestrictsItsD
     EXPECT_EQ(definition->m_strPlanHash, hash) << "the bar's menu handed its plan hash on";
 
     // The same menu's extract starts from the bar's plan.
-    CString prefilled;
-    EXPECT_TRUE(AnswerModalDuring<CVantrelPCExtractDlg>(
-        [&](CVantrelPCExtractDlg& dialog)
-        {
-            prefilled = dialog.m_strQROHashes;
-            ClickDialogControl(dialog, IDCANCEL);
-        },
-        [&]
-        {
-            PopupItemStates extract;
-            ChooseFromPopupWhenShown(33423, &extract);
-            RightClickGraph(*view, at);
-            EXPECT_TRUE(PumpUntil([&] { return extract.enabled.count(33423) > 0; }, 15000));
-        }))
-        << "the bar's menu opens the extract dialog";
-    EXPECT_EQ(prefilled.Trim(), hash);
+    EXPECT_EQ(extractedHashes(at), hash);
 
     // The drill-down of the same menu: the statement report restricted to that plan.
     const int runs = TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 A INNER JOIN SQLPERF/PCSNAP2 B ON "
@@ -833,12 +873,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotListCutAtTheLimitSaysSoInItsName)
         ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
     } restore;
     CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
     if (HasFatalFailure())
         return;
     EXPECT_EQ(ListedSnapshots().size(), 2u);
@@ -857,22 +892,11 @@ TEST_F(SqlPerfUserPathTest, ASnapshotListCutAtTheLimitSaysSoInItsName)
 // opens in the plan-cache graph view, over the monitor's table.
 TEST_F(SqlPerfUserPathTest, AnSqlMonitorsGraphOpensInThePlanCacheGraphView)
 {
-    const CString mode = g_strInternalMode;
-    g_strInternalMode = "1";
-    struct Restore
-    {
-        CString mode;
-        ~Restore() { g_strInternalMode = mode; }
-    } restore{mode};
+    const InternalMode internal;
     InstallGraphDefinitions();
     RegisterGraphWindowClasses();
     InstallGraphViews();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
-    Open({"Nesquor", "DBMONs"});
+    ASSERT_TRUE(OpenNesquorList("DBMONs"));
     if (HasFatalFailure())
         return;
     const int row =
@@ -952,12 +976,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotExtractedFromItsRowMenuHoldsOnlyItsPlansRun
 // table name it, and after F5 the snapshot opens with that collection among its children.
 TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitCollection)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
     const auto isDemo = [](CFolderPlanCacheCol& snapshot) { return snapshot.m_strSnapshotTable == "PCSNAP2"; };
     const int row = ListedRow<CFolderPlanCacheCol>(isDemo);
     ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
@@ -1204,20 +1223,9 @@ TEST_F(SqlPerfUserPathTest, AStatementReportsRowMenuCopiesTheStatementWithItsVal
 // no dialog; a linked snapshot's children, read again after OK, hold the collection.
 TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsTheLinkedCollectionAfterOK)
 {
-    auto execute = [](const CString& statement)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
-    };
     // Last year's snapshot without the system its summary record names.
-    ASSERT_TRUE(execute("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = '' WHERE SAVED00001 = 'PCOLD1'"));
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Plan cache snapshots"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(ExecuteOnHost("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = '' WHERE SAVED00001 = 'PCOLD1'"));
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
     ASSERT_FALSE(ChildNamed({"Nesquor", "Plan cache snapshots"}, "LAST YEAR").isEmpty());
     const std::vector<QString> lastYear = {"Nesquor", "Plan cache snapshots", "Last year"};
     const std::vector<QString> nightly = {"Nesquor", "Plan cache snapshots", "Nightly plan cache"};
@@ -1245,7 +1253,7 @@ TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsT
     for (const CString& text : m_window->GetMessageBarTexts())
         said = said || text.Find("Use the 'Fix Summary Record' option before using the 'Link Vorsker' option") >= 0;
     EXPECT_TRUE(said);
-    ASSERT_TRUE(execute("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = (SELECT MAX(QQSYS) FROM SQLPERF/PCOLD1) WHERE "
+    ASSERT_TRUE(ExecuteOnHost("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = (SELECT MAX(QQSYS) FROM SQLPERF/PCOLD1) WHERE "
                         "SAVED00001 = 'PCOLD1'"));
 
     // The nightly snapshot linked from its tree item: its children, read again, hold the collection.
@@ -1270,4 +1278,223 @@ TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsT
     ASSERT_FALSE(collection.IsEmpty());
     EXPECT_FALSE(ChildNamed(nightly, collection.MakeUpper()).isEmpty())
         << "the snapshot's children show the linked collection";
+}
+
+// Nesquor's menu in the tree: the size threshold typed into its prompt reaches the host as the
+// whole number it begins with, 50 and less is refused, and automatic sizing takes it back.
+TEST_F(SqlPerfUserPathTest, TheRootsSizeCommandsChangeTheHostsThreshold)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "System plan cache"}) != nullptr; }, 30000));
+    // The host's own analysis of its plan cache names the threshold.
+    int analyses = 0;
+    const auto threshold = [&]
+    {
+        const CString table = CString::Formatted("SQLPERF/PCSIZE%d", ++analyses);
+        EXPECT_TRUE(
+            ExecuteOnHost("CALL QSYS2/ANALYZE_PLAN_CACHE('0300000000011', 'SQLPERF', '" + table.Mid(8) + "', '%')"));
+        const CString value =
+            HostValue("SELECT VALUE FROM " + table + " WHERE HEADING = 'Plan cache size threshold'", "VALUE");
+        EXPECT_TRUE(ExecuteOnHost("DROP TABLE " + table));
+        return value;
+    };
+    const auto shown = [&](const CString& text)
+    {
+        return PumpUntil(
+            [&]
+            {
+                const std::vector<CString> texts = m_window->GetMessageBarTexts();
+                return std::find(texts.begin(), texts.end(), text) != texts.end();
+            },
+            30000);
+    };
+
+    const struct
+    {
+        const char* typed;
+        const char* message;
+        const char* threshold;
+    } sizes[] = {{"51abc", "Plan Cache size threshold changed to 51 MBs successfully", "51"},
+                 {"50", "Change plan cache size threshold value of 50 not valid.", "51"},
+                 {"4096", "Plan Cache size threshold changed to 4096 MBs successfully", "4096"}};
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE(size.typed);
+        CString title;
+        CString offered;
+        EXPECT_TRUE(AnswerModalDuring<CVantrelInputDlg>(
+            [&](CVantrelInputDlg& input)
+            {
+                input.GetWindowText(title);
+                input.GetDlgItemText(IDC_VALUE, offered);
+                input.SetDlgItemText(IDC_VALUE, size.typed);
+                ClickDialogControl(input, IDOK);
+            },
+            [&]
+            {
+                PopupItemStates states;
+                ChooseFromPopupWhenShown(SqlPerfIds::kSizeValue, &states);
+                RightClickTreeItem({"Nesquor"});
+                EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeValue) > 0; }, 15000));
+            }))
+            << "the root's menu asks for the threshold";
+        EXPECT_EQ(title.Left(32), "Change plan cache size threshold");
+        EXPECT_EQ(offered, "4096");
+        EXPECT_TRUE(shown(size.message)) << Logged().right(2000).toStdString();
+        EXPECT_EQ(threshold(), size.threshold);
+    }
+
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(SqlPerfIds::kSizeToAuto, &states);
+    RightClickTreeItem({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeToAuto) > 0; }, 15000));
+    EXPECT_TRUE(shown("Plan Cache size threshold changed to auto size successfully"));
+    EXPECT_EQ(threshold(), "*AUTO");
+}
+
+// Verify from the snapshot list's and the SQL monitor list's menus: the host's directory
+// loses the records whose table is gone, keeps the others, and the queue names the list.
+TEST_F(SqlPerfUserPathTest, VerifyFromEitherListsMenuDropsTheRecordsWhoseTableIsGone)
+{
+    const InternalMode internal;
+    const auto records = [&](const char* table) {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAUGDBPMD2 WHERE SAVED00001 = '") + table + "'",
+                         "N");
+    };
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "DBMONs"}) != nullptr; }, 30000));
+    const CString kept = records("PCSNAP2");
+    ASSERT_NE(kept, "0");
+
+    const struct
+    {
+        bool monitors;
+        const char* table;
+        const char* method;
+        const char* label;
+    } lists[] = {{false, "GONEPC", "PLAN", "Plan cache snapshots"}, {true, "GONEDB", "STRDBMON", "DBMONs"}};
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.label);
+        ASSERT_TRUE(ExecuteOnHost(CString("CREATE TABLE SQLPERF/") + list.table + " (QQRID INTEGER)"));
+        ASSERT_TRUE(ExecuteOnHost(CString("INSERT INTO QUSRSYS/QAUGDBPMD2 (NAME_00001, SAVED00001, SAVE_00001, FREE_00001) "
+                                    "VALUES ('Gone', '") +
+                            list.table + "', 'SQLPERF', '" + list.method + "')"));
+        ASSERT_TRUE(ExecuteOnHost(CString("DROP TABLE SQLPERF/") + list.table));
+        ASSERT_EQ(records(list.table), "1");
+        CRemoteDBCommand::Clear();
+        const int row = ListedRow<CFolderPlanCacheSubRoot>([&](CFolderPlanCacheSubRoot& subRoot)
+                                                           { return subRoot.IsMonitorList() == list.monitors; });
+        ASSERT_GE(row, 0);
+        ChooseFromRowMenu(row, SqlPerfIds::kVerify);
+        ExpectQueueRan<CRemoteDBCommand>();
+        ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand, "CALL QZKMGUI/QZKMDBVFY()");
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult,
+                  CString("Verify request completed.  Refresh the ") + list.label + " folder to see the results.");
+        EXPECT_EQ(records(list.table), "0");
+        EXPECT_EQ(records("PCSNAP2"), kept) << "a record whose table is there stays";
+    }
+    CRemoteDBCommand::Clear();
+}
+
+// The tree's menu of the snapshot list imports and verifies through the component's list view,
+// as the list's own menu does.
+TEST_F(SqlPerfUserPathTest, TheTreesSnapshotListImportsAndVerifiesThroughTheListView)
+{
+    ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(SqlPerfIds::kImport, &states);
+    RightClickTreeItem({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kImport) > 0; }, 15000));
+    CVantrelImportPCSnapDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = m_list->GetImportDialog(false);
+            return dialog && dialog->GetSafeHwnd() && dialog->IsWindowVisible();
+        },
+        15000))
+        << "the tree's Import opens the list's snapshot import dialog";
+    Click(*dialog, IDCANCEL);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog->GetSafeHwnd() || !dialog->IsWindowVisible(); }, 15000));
+
+    CRemoteDBCommand::Clear();
+    PopupItemStates verify;
+    ChooseFromPopupWhenShown(SqlPerfIds::kVerify, &verify);
+    RightClickTreeItem({"Nesquor", "Plan cache snapshots"});
+    ASSERT_TRUE(PumpUntil([&] { return verify.enabled.count(SqlPerfIds::kVerify) > 0; }, 15000));
+    ExpectQueueRan<CRemoteDBCommand>();
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult,
+              "Verify request completed.  Refresh the Plan cache snapshots folder to see the results.");
+    CRemoteDBCommand::Clear();
+}
+
+// End collection from the SQL monitor list's menu with two monitors selected: the active one's
+// two jobs end on the host, the other's, not active, keep running.
+TEST_F(SqlPerfUserPathTest, EndCollectionFromTheListEndsTheJobsOfTheActiveMonitorsOnly)
+{
+    const InternalMode internal;
+    ASSERT_TRUE(OpenNesquorList("DBMONs"));
+    // Batch jobs stand for the monitors' jobs; each by its qualified name (name, user, number).
+    const char* const names[] = {"MONEND1", "MONEND2", "MONEND3", "MONEND4"};
+    for (const char* name : names)
+        ASSERT_EQ(Run(CString("QSYS/SBMJOB CMD(QSYS/DLYJOB DLY(600)) JOB(") + name + ")"), 0) << name;
+    const auto active = [&]
+    {
+        std::map<CString, CString> found;
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT JOB_NAME FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A", {},
+                                                10000, m_window.get(), rows));
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+        {
+            const QStringList parts = CString(rows.Value(row, "JOB_NAME")).Trim().Q().split(QLatin1Char('/'));
+            if (parts.size() == 3 && parts[2].startsWith(QLatin1String("MONEND")))
+                found[CString(parts[2])] = CString(parts[2].leftJustified(10) + parts[1].leftJustified(10) + parts[0]);
+        }
+        return found;
+    };
+    std::map<CString, CString> jobs;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            jobs = active();
+            return jobs.size() == 4;
+        },
+        60000));
+    const int first =
+        ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON1"; });
+    const int second =
+        ListedRow<CFolderRAZOVCol>([](CFolderRAZOVCol& monitor) { return monitor.m_strMonitorTable == "DBMON2"; });
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    auto* running = dynamic_cast<CFolderRAZOVCol*>(m_list->GetFolderArray()[first]);
+    auto* ended = dynamic_cast<CFolderRAZOVCol*>(m_list->GetFolderArray()[second]);
+    ASSERT_TRUE(running && ended);
+    running->SetActive(true);
+    running->m_strJob1 = jobs["MONEND1"];
+    running->m_strJob2 = jobs["MONEND2"];
+    ended->m_strJob1 = jobs["MONEND3"];
+    ended->m_strJob2 = jobs["MONEND4"];
+    ASSERT_EQ(running->m_strJob1.GetLength(), 26) << running->m_strJob1.GetString();
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), second);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), first, Qt::ControlModifier);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_COLLECTION_STOP, &states);
+    RightClickRow(first);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_STOP) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_COLLECTION_STOP]);
+    EXPECT_TRUE(PumpUntil([&] { return active().size() == 2; }, 60000));
+    const std::map<CString, CString> left = active();
+    EXPECT_EQ(left.count("MONEND3") + left.count("MONEND4"), 2u) << "the monitor that is not active keeps its jobs";
+    for (const char* name : {"MONEND3", "MONEND4"})
+        Run(CString("QSYS/ENDJOB JOB(") + name + ") OPTION(*IMMED)");
 }
