@@ -46,8 +46,10 @@ CReportCatalogFilter CFolderRAZOVCol::SearchCatalogFilter()
 
 int CFolderRAZOVCol::DisplayProperties(IVantrelWindow* window)
 {
-    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderRAZOVCol::DisplayProperties");
-    CPCColPropertiesSheet::OpenForFolder(*this, window, m_strMonitorName, m_strMonitorTable);
+    // A monitor has no properties sheet of its own.
+    (void)window;
+    MsgBox(GetOwnerWindow(), "This function not yet implemented.", MB_OK | MB_ICONINFORMATION,
+           "KVD Vantrel for Halvos");
     return FALSE;
 }
 
