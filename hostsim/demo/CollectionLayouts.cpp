@@ -416,6 +416,34 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"JTNAME", "VARCHAR(128)", "Java thread name"},
             {"JTSTATE", "CHAR(10)", "Java thread state"},
             {"JTFRAMES", "INTEGER", "Java frames collected"},
+            {"JTHKTID", "BIGINT", "PASE kernel thread id"},
+            {"JTOBJHCNT", "INTEGER", "monitors the Java thread holds"},
+            {"JTOBJWT", "VARCHAR(256)", "object the Java thread last waited on"},
+            {"JTTHDNAME", "VARCHAR(256)", "Java thread name as the JVM reports it"},
+        }
+    })},
+    {"QAPYVKIJVM", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"JMPID", "INTEGER", "JVM process id"},
+            {"JMVRSN", "VARCHAR(32)", "JVM version"},
+            {"JMTYPE", "VARCHAR(32)", "JVM type"},
+            {"JMPOLICY", "VARCHAR(32)", "garbage collection policy"},
+            {"JMSTRTIM", "TIMESTAMP", "JVM start"},
+            {"JMMAXSZ", "BIGINT", "maximum heap KB, 240000000 when there is no maximum"},
+            {"JMINITSZ", "BIGINT", "initial heap KB"},
+            {"JMHEAPC", "BIGINT", "heap allocated KB"},
+            {"JMHEAPU", "BIGINT", "heap in use KB"},
+            {"JMMLCMEM", "BIGINT", "malloc memory KB"},
+            {"JMINTMEM", "BIGINT", "internal memory KB"},
+            {"JMJITMEM", "BIGINT", "JIT memory KB"},
+            {"JMSCLMEM", "BIGINT", "shared class KB"},
+            {"JMGCLNBR", "INTEGER", "last garbage collection cycle"},
+            {"JMGCREASON", "VARCHAR(64)", "reason of the last collection"},
+            {"JMGCAREA", "VARCHAR(32)", "area of the last collection"},
+            {"JMGCCMPRSN", "VARCHAR(64)", "compaction reason of the last collection"},
+            {"JMTGCTTME", "BIGINT", "garbage collection ms since the JVM started"},
+            {"JMGCLTME", "BIGINT", "ms of the last cycle"},
         }
     })},
     {"QAPYVKPROC", "VK", {
@@ -447,6 +475,23 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"HOSTREAL", "INTEGER", "host variables of the statement"},
             {"PKGLIB", "CHAR(10)", "package library"},
             {"PKGNAME", "CHAR(10)", "package name"},
+        }
+    })},
+    {"QAPYVKSQLH", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"HDATANUM", "INTEGER", "host variable, from 1 in the order of the statement's markers"},
+            {"HVARTYPE", "INTEGER", "SQL descriptor type code of the variable"},
+            {"HDATA", "VARCHAR(256)", "value as the collector recorded it"},
+            {"HTYPEDESC", "VARCHAR(32)", "type of the variable"},
+        }
+    })},
+    {"QAPYVKSQLP", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"PSANAME", "VARCHAR(128)", "prepared statement name"},
+            {"PSASTMT", "VARCHAR(1000)", "prepared statement text"},
+            {"PSAEXECS", "BIGINT", "executions of the prepared statement"},
         }
     })},
     {"QAPYVKPRC", "VK", {

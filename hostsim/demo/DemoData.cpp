@@ -51,7 +51,7 @@ const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
     {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKPROC", "QAPYVKSQL", "QAPYVKPRC",
-     "QAPYVKSYS", "QAPYVKBKT", "QAPYVKIJVS", "QAPYVKIJVT"},
+     "QAPYVKSYS", "QAPYVKBKT", "QAPYVKIJVS", "QAPYVKIJVT", "QAPYVKIJVM", "QAPYVKSQLH", "QAPYVKSQLP"},
     &DemoSituations::PlantJobWait};
 const CollectionKind kDisk{
     "QX",
