@@ -1,6 +1,8 @@
 #include "SWIntervalReportPageSQL.h"
 
 #include "AppLog.h"
+#include "IntervalPageRows.h"
+#include "fklco.h"
 #include "CDataExchange.h"
 #include "CollectionPageEntry.h"
 #include "ODBCDataManager.h"
@@ -471,9 +473,46 @@ void CSWIntervalReportPageSQL::OnLaunchSQL()
         m_editStatement.LoadFullStatement();
         RenderStatement(CString());
     }
-    // The collection's system: the statement runs where its tables are.
-    CRunSQLScripts launcher(this, GetSystemName(), m_strStatement);
+    // The systems of the client's active environment.
+    std::vector<CString> known;
+    FKLHANDLE list = 0;
+    ULONG size = 0;
+    if (fklCO_CreateSysListHandleEnv(&list, 0, nullptr) == FKL_OK && fklCO_GetSysListSize(list, &size) == FKL_OK)
+        for (ULONG i = 0; i < size; ++i)
+        {
+            char name[256] = {};
+            ULONG length = sizeof name;
+            if (fklCO_GetNextSysName(list, name, &length) != FKL_OK)
+                break;
+            known.emplace_back(name);
+        }
+    if (list)
+        fklCO_DeleteSysListHandle(list);
+    CRunSQLScripts launcher(this, ChooseLaunchSystem(CollectionSystem(), GetSystemName(), known), m_strStatement);
     launcher.Launch();
     if (::IsWindow(window))
         SetBusy(FALSE, FALSE);
+}
+
+CString CSWIntervalReportPageSQL::ChooseLaunchSystem(const CString& collectionSystem, const CString& pageSystem,
+                                                     const std::vector<CString>& knownSystems)
+{
+    const CString collection = CString(collectionSystem).Trim();
+    if (collection.IsEmpty() || collection.CompareNoCase(pageSystem) == 0)
+        return pageSystem;
+    for (const CString& known : knownSystems)
+        if (collection.CompareNoCase(known) == 0)
+            return known;
+    return pageSystem;
+}
+
+CString CSWIntervalReportPageSQL::CollectionSystem()
+{
+    if (!m_pParentQD)
+        return CString();
+    CIntervalPageRows run;
+    if (!run.Read(*m_pParentQD, this, "SELECT SYSTNAME FROM QTEMP/QAPYVKRUNI_<<LIBNAME>>_<<MBRNAME>>") ||
+        !run.GetDataManager() || run.GetDataManager()->GetRecordCount() == 0)
+        return CString();
+    return run.Field("SYSTNAME");
 }

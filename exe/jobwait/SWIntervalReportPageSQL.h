@@ -78,6 +78,10 @@ public:
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam) override;
     // The QRO hash row of the metrics list onto the clipboard.
     void OnCopyMetricsQROHash();
+    // Where the statement opens: the collection's system when the client-access
+    // environment knows it, else the page's.
+    static CString ChooseLaunchSystem(const CString& collectionSystem, const CString& pageSystem,
+                                      const std::vector<CString>& knownSystems);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -94,4 +98,6 @@ private:
     BOOL ReadHostVariables();
     // The right-hand side of the mode: the metrics, or the mode's report of the interval.
     BOOL ShowOtherInfo();
+    // The system the collection was taken on, from its run information.
+    CString CollectionSystem();
 };
