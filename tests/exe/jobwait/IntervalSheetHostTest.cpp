@@ -6,6 +6,7 @@
 #include "JobWait.h"
 #include "MainFrm.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 #include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
 #include "SingleValueQuery.h"
@@ -237,6 +238,49 @@ TEST_F(IntervalSheetHostTest, TheStatementVariantsRunOnTheHost)
     EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
     EXPECT_EQ(sheet->m_strTaskCount, "1001");
     EXPECT_EQ(sheet->m_strInterval, "3");
+}
+
+TEST_F(IntervalSheetHostTest, ThePageSetFollowsTheThreadKindAndTheCollectionsJVMFlag)
+{
+    // Position 33 of the flags text: the collection took its JVMs.
+    const CString withJVM = CString('0', 33) + "11" + CString('0', 5);
+    const CString withoutJVM = CString('0', 40);
+    const CString threadPages = "Call stack|Waits|Objects waited on|Physical disk I/Os|Logical DB|IFS|";
+    const struct
+    {
+        const char* task;
+        CString flags;
+        CString pages;
+        BOOL javaStack; // the call-stack page shows the Java frames
+    } cases[] = {
+        {"1000", withJVM, threadPages + "JVM|SQL/Client|Other statistics", TRUE},
+        {"1000", withoutJVM, threadPages + "SQL/Client|Other statistics", FALSE},
+        {"1001", withJVM, threadPages + "JVM|SQL/Client|Other statistics", TRUE},
+        // A system task has no database, file system, JVM or SQL pages.
+        {"1008", withJVM, "Call stack|Waits|Objects waited on|Physical disk I/Os|Other statistics", FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.task) + " " + c.flags.ToStdString());
+        std::unique_ptr<CVorskDataDefinition> definition = Thread(c.task, "1");
+        definition->m_strCollectionText = c.flags;
+        auto manager = std::make_unique<CODBCDataManager>(definition.get(), nullptr, FALSE, 0, CString(), FALSE, TRUE,
+                                                          nullptr, nullptr, TRUE);
+        auto sheet = std::make_unique<CSWIntervalReportPropSheet>("1", m_window.get(), manager.get(), 0, nullptr,
+                                                                 CString(), nullptr);
+        EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
+        QStringList titles;
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<CAppPropertyPage*>(sheet->GetPage(i));
+                page && page->m_strTitle != "Record Quick View" && page->m_strTitle != "Report SQL" &&
+                page->m_strTitle != "ODBC")
+                titles << page->m_strTitle.Q();
+        EXPECT_EQ(titles.join('|').toStdString(), c.pages.ToStdString());
+        EXPECT_EQ(sheet->m_pageCallStack.m_bJavaStack, c.javaStack);
+        // The system-collection JVM page is built with every sheet and added to none.
+        EXPECT_LT(sheet->GetPageIndex(&sheet->m_pageCSJVM), 0);
+        sheet.reset();
+    }
 }
 
 TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithItsOwnRow)
