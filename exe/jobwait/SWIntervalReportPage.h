@@ -47,6 +47,8 @@ public:
     ~CSWIntervalReportPage() override;
 
     CSWIntervalReportPropSheet* GetIntervalSheet() const;
+    // A page built without a data manager takes the definition of the sheet it is on.
+    void UseSheetDefinition(CVantrelQueryDefinition* pDefinition);
     BOOL BeginRefresh() override;
     BOOL Refresh() override;
     BOOL DoInit() override;

@@ -47,6 +47,11 @@ CSWIntervalReportPropSheet::CSWIntervalReportPropSheet(const CString& strInterva
 {
     m_bOwnsDefinition = true;
     m_pParentQD = pDefinition;
+    // The pages have no data manager: they read through the sheet's definition.
+    for (CSWIntervalReportPage* page : std::initializer_list<CSWIntervalReportPage*>{
+             &m_pageOther, &m_pageBuckets, &m_pageIOs, &m_pageLogicalIOs, &m_pageCPU, &m_pageIFS, &m_pageSQL,
+             &m_pageWaitObj, &m_pageJVM, &m_pageCSJVM})
+        page->UseSheetDefinition(pDefinition);
     m_strSQLOption = CVantrelPreferences::GetString(kSQLOptionPreference, "QRO hash:");
     InitMembers(strInterval);
     InitFromDefinition(pDefinition);

@@ -204,6 +204,24 @@ const std::vector<CollectionFileLayout> kFiles = {
         Buckets("JWTM", "bucket %d wait time, microseconds"),
         Buckets("JWJC", "bucket %d job wait count")
     })},
+    {"QAPMJVM", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"JVTDE", "CHAR(8) FOR BIT DATA", "task dispatching element of the JVM's job"},
+            {"JVTYPE", "CHAR(10)", "JVM type"},
+            {"JVPID", "DECIMAL(11,0)", "process identifier"},
+            {"JVHEAPC", "DECIMAL(15,0)", "current heap allocated, kilobytes"},
+            {"JVHEAPU", "DECIMAL(15,0)", "heap in use, kilobytes"},
+            {"JVMLCMEM", "DECIMAL(15,0)", "malloc memory, kilobytes"},
+            {"JVINTMEM", "DECIMAL(15,0)", "internal memory, kilobytes"},
+            {"JVJITMEM", "DECIMAL(15,0)", "JIT memory, kilobytes"},
+            {"JVSCLMEM", "DECIMAL(15,0)", "shared classes, kilobytes"},
+            {"JVGCCNBR", "DECIMAL(11,0)", "last garbage collection cycle"},
+            {"JVGCCTME", "DECIMAL(15,0)", "last cycle's time, milliseconds"},
+            {"JVGCITME", "DECIMAL(15,0)", "garbage collection time in the interval, milliseconds"},
+            {"JVGCTTME", "DECIMAL(15,0)", "garbage collection time in all, milliseconds"},
+        }
+    })},
     {"QAPMJOBWTD", "CS", {
         {"JWSNBR", "DECIMAL(3,0)", "wait bucket"},
         {"JWDSEQ", "DECIMAL(5,0)", "description sequence"},
@@ -898,6 +916,7 @@ std::string FileText(const std::string& file)
         {"QAPMJOBWT", "Job wait data"},
         {"QAPMJOBWTD", "Job wait bucket descriptions"},
         {"QAPMJOBWTG", "Job wait data by group"},
+        {"QAPMJVM", "Java virtual machine interval data"},
         {"QAPMDISK", "Disk unit interval data"},
         {"QAPMPOOLB", "Main storage pool interval data"},
         {"QAPMISUM", "Interactive summary interval data"},

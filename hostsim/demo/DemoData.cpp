@@ -45,7 +45,7 @@ struct CollectionKind
 const CollectionKind kSystem{"CS",
                              "QAPMCONF",
                              {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMJOBWTD",
-                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR"},
+                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR", "QAPMJVM"},
                             &DemoSituations::PlantSystem};
 const CollectionKind kJobWait{
     "VK",
