@@ -294,7 +294,8 @@ const std::map<std::string, Writer>& Writers()
                          char arm[8];
                          std::snprintf(arm, sizeof arm, "%04d", u + 1);
                          row.insert({{"DSARM", std::string(arm)},
-                                     {"DSASP", std::string("1")},
+                                     // The last unit is an independent ASP's.
+                                     {"DSASP", std::string(u == kDiskUnits - 1 ? "33" : "1")},
                                      {"DSTYPE", std::string(u < 6 ? "6B22" : "59E0")},
                                      {"DSMDLN", std::string("0050")},
                                      {"DSCAP", int64_t{282000000000LL}},
