@@ -234,8 +234,9 @@ bool WriteMarkedStatement(RowWriter& out, const std::string& file, int64_t taskC
     }
     else
     {
+        // The collector recorded no length, and a variable it could not number.
         statement = "SELECT STATUS INTO : H FROM APPLIB/ORDERS WHERE ORDNBR = : H";
-        values = {{496, "7"}};
+        values = {{496, "7"}, {496, "9"}};
     }
     const char* const types[] = {"DATE", "CHARACTER", "DECIMAL", "NUMERIC", "INTEGER"};
     auto typeName = [&types](int64_t type)
@@ -251,7 +252,7 @@ bool WriteMarkedStatement(RowWriter& out, const std::string& file, int64_t taskC
         for (size_t v = 0; v < values.size(); ++v)
             if (!out.Write({{"INTERVAL", int64_t{interval}},
                             {"TASKCOUNT", taskCount},
-                            {"HDATANUM", static_cast<int64_t>(v + 1)},
+                            {"HDATANUM", static_cast<int64_t>(interval == 8 && v == 1 ? 0 : v + 1)},
                             {"HVARTYPE", values[v].first},
                             {"HDATA", values[v].second},
                             {"HTYPEDESC", typeName(values[v].first)}}))
@@ -267,12 +268,12 @@ bool WriteMarkedStatement(RowWriter& out, const std::string& file, int64_t taskC
         if (more == 1)
         {
             row["SQLSTMT2"] = std::string();
-            row["SQLSTMTLEN"] = static_cast<int64_t>(statement.size());
+            row["SQLSTMTLEN"] = static_cast<int64_t>(interval == 8 ? 0 : statement.size());
             row["SQLSTMTLEN2"] = int64_t{0};
             row["PRCAN"] = std::string("ORDERS.EXE");
             row["JBSQLSTMT"] = static_cast<int64_t>(5 * interval);
             row["SQLINTHRD"] = int64_t{1};
-            row["HOSTREAL"] = static_cast<int64_t>(values.size());
+            row["HOSTREAL"] = static_cast<int64_t>(interval == 8 ? 1 : values.size());
         }
         if (!out.Write(row))
             return false;

@@ -328,6 +328,16 @@ TEST_F(IntervalSummaryUserPathTest, ALongStatementShowsWholeOnADoubleClickAndMar
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "8" && shown().Find("SELECT STATUS") == 0; }, 30000))
         << page.m_strInterval.ToStdString() << " " << page.m_strLastMessage.ToStdString();
     EXPECT_EQ(shown(), "SELECT STATUS INTO : H FROM APPLIB/ORDERS WHERE ORDNBR = 7\r\n\r\n");
+    // No recorded length reads as 32000, beyond the field-length limit; a variable numbered
+    // 0 is listed but fills no marker.
+    EXPECT_EQ(page.m_iStatementLength, 32000);
+    EXPECT_TRUE(note->IsWindowVisible());
+    std::map<CString, CString> rows;
+    for (int r = 0; r < page.m_listMetrics.GetItemCount(); ++r)
+        rows[page.m_listMetrics.GetItemText(r, 0)] = page.m_listMetrics.GetItemText(r, 1);
+    EXPECT_EQ(rows["Host variable 1, INTEGER"], "7");
+    EXPECT_EQ(rows["Host variable 0, INTEGER"], "9");
+    EXPECT_EQ(page.m_arrHostVars.size(), 1u);
 }
 
 TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)
