@@ -1,9 +1,8 @@
 #include "SWIntervalReportPageCSJVM.h"
 
-#include "CDataExchange.h"
 #include "ODBCDataManager.h"
 
-IMPLEMENT_DYNAMIC(CSWIntervalReportPageCSJVM, CSWIntervalReportPage)
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageCSJVM, CSWIntervalReportValuesPage)
 
 namespace
 {
@@ -24,44 +23,18 @@ const std::pair<const char*, const char*> kJVMStatistics[] = {
 } // namespace
 
 CSWIntervalReportPageCSJVM::CSWIntervalReportPageCSJVM(CODBCDataManager* pDataManager)
-    : CSWIntervalReportPage(pDataManager, kTemplateID, "CSWIntervalReportPageCSJVM")
+    : CSWIntervalReportValuesPage(pDataManager, kTemplateID, "CSWIntervalReportPageCSJVM", LVCFMT_RIGHT)
 {
-}
-
-void CSWIntervalReportPageCSJVM::DoDataExchange(CDataExchange* pDX)
-{
-    CSWIntervalReportPage::DoDataExchange(pDX);
-    if (GetDlgItem(kList) && !m_listJVM.GetSafeHwnd())
-        DDX_Control(pDX, kList, m_listJVM);
 }
 
 BOOL CSWIntervalReportPageCSJVM::OnInitDialog()
 {
     m_strHeading = "JVM statistics:";
-    if (!CSWIntervalReportPage::OnInitDialog())
+    if (!CSWIntervalReportValuesPage::OnInitDialog())
         return FALSE;
     if (CWnd* heading = GetDlgItem(kHeading))
         heading->SetWindowText(m_strHeading);
-    if (m_listJVM.GetSafeHwnd())
-    {
-        m_listJVM.Init(this);
-        m_listJVM.AddColumn("Description", LVCFMT_LEFT);
-        m_listJVM.AddColumn("Value", LVCFMT_RIGHT);
-    }
-    UpdatePageData(FALSE);
     return TRUE;
-}
-
-BOOL CSWIntervalReportPageCSJVM::DoInit()
-{
-    if (!CSWIntervalReportPage::DoInit())
-        return FALSE;
-    return Refresh();
-}
-
-BOOL CSWIntervalReportPageCSJVM::IsSQLRunning()
-{
-    return CSWIntervalReportPage::IsSQLRunning() || m_rows.IsBusy();
 }
 
 CString CSWIntervalReportPageCSJVM::BuildStatement(const CString& tdes)
@@ -82,31 +55,15 @@ CString CSWIntervalReportPageCSJVM::BuildStatement(const CString& tdes)
 
 BOOL CSWIntervalReportPageCSJVM::Refresh()
 {
-    if (!CSWIntervalReportPage::Refresh() || !m_pParentQD || !m_listJVM.GetSafeHwnd())
+    if (!CSWIntervalReportPage::Refresh() || !m_listJVM.GetSafeHwnd())
         return FALSE;
-    m_listJVM.SetRedraw(FALSE);
-    m_listJVM.DeleteAllItems();
+    BeginFill();
     // The TDE list is the sheet's own quoted hexadecimal text, never typed input.
-    BOOL found = FALSE;
-    if (m_rows.Read(*m_pParentQD, this, BuildStatement(m_strPageTaskCount)))
-    {
-        found = m_rows.MoveToInterval(m_strInterval);
-        if (!found)
-            SetError("No data found", 0, 0, 0, FALSE, TRUE);
-    }
-    else
-        SetError(m_rows.LastError(), 0, 0, 0, FALSE, TRUE);
+    const BOOL found = ReadIntervalRow(BuildStatement(m_strPageTaskCount));
     if (found)
         for (const auto& [name, column] : kJVMStatistics)
-        {
-            const CString value = m_rows.Field(column);
-            if (value.IsEmpty() || value == "0")
-                continue;
-            const int row = m_listJVM.InsertItem(m_listJVM.GetItemCount(), name);
-            m_listJVM.SetItemText(row, 1, value.GetString());
-        }
-    m_listJVM.AutoSizeColumns(TRUE, TRUE);
-    m_listJVM.SetRedraw(TRUE);
-    UpdatePageData(FALSE);
+            if (const CString value = m_rows.Field(column); !value.IsEmpty() && value != "0")
+                AddValueRow(name, value);
+    EndFill();
     return found;
 }

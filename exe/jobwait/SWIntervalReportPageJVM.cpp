@@ -1,6 +1,5 @@
 #include "SWIntervalReportPageJVM.h"
 
-#include "CDataExchange.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "SWIntervalReportPropSheet.h"
@@ -8,7 +7,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VorskDataDefinition.h"
 
-IMPLEMENT_DYNAMIC(CSWIntervalReportPageJVM, CSWIntervalReportPage)
+IMPLEMENT_DYNAMIC(CSWIntervalReportPageJVM, CSWIntervalReportValuesPage)
 
 namespace
 {
@@ -55,7 +54,7 @@ const JVMRow kJVMRows[] = {
 } // namespace
 
 CSWIntervalReportPageJVM::CSWIntervalReportPageJVM(CODBCDataManager* pDataManager)
-    : CSWIntervalReportPage(pDataManager, kJobWaitTemplateID, "CSWIntervalReportPageJVM")
+    : CSWIntervalReportValuesPage(pDataManager, kJobWaitTemplateID, "CSWIntervalReportPageJVM", LVCFMT_LEFT)
 {
     m_nTemplateID = GetTemplateID();
 }
@@ -64,39 +63,6 @@ UINT CSWIntervalReportPageJVM::GetTemplateID() const
 {
     return m_pParentQD && m_pParentQD->m_iComponentType == kSystemComponentType ? kSystemTemplateID
                                                                                 : kJobWaitTemplateID;
-}
-
-void CSWIntervalReportPageJVM::DoDataExchange(CDataExchange* pDX)
-{
-    CSWIntervalReportPage::DoDataExchange(pDX);
-    if (GetDlgItem(kList) && !m_listCtrl.GetSafeHwnd())
-        DDX_Control(pDX, kList, m_listCtrl);
-}
-
-BOOL CSWIntervalReportPageJVM::OnInitDialog()
-{
-    if (!CSWIntervalReportPage::OnInitDialog())
-        return FALSE;
-    if (m_listCtrl.GetSafeHwnd())
-    {
-        m_listCtrl.Init(this);
-        m_listCtrl.AddColumn("Description", LVCFMT_LEFT);
-        m_listCtrl.AddColumn("Value", LVCFMT_LEFT);
-    }
-    UpdatePageData(FALSE);
-    return TRUE;
-}
-
-BOOL CSWIntervalReportPageJVM::DoInit()
-{
-    if (!CSWIntervalReportPage::DoInit())
-        return FALSE;
-    return Refresh();
-}
-
-BOOL CSWIntervalReportPageJVM::IsSQLRunning()
-{
-    return CSWIntervalReportPage::IsSQLRunning() || m_rows.IsBusy();
 }
 
 CString CSWIntervalReportPageJVM::BuildStatement(const CString& taskCount)
@@ -132,23 +98,11 @@ BOOL CSWIntervalReportPageJVM::Refresh()
 {
     if (!CSWIntervalReportPage::Refresh())
         return FALSE;
-    BOOL found = FALSE;
     // A task count that is no number never enters the statement.
-    if (m_pParentQD && IsDecimalDigits(m_strPageTaskCount))
-    {
-        if (m_rows.Read(*m_pParentQD, this, BuildStatement(m_strPageTaskCount)))
-        {
-            found = m_rows.MoveToInterval(m_strInterval);
-            if (!found)
-                SetError("No data found", 0, 0, 0, FALSE, TRUE);
-        }
-        else
-            SetError(m_rows.LastError(), 0, 0, 0, FALSE, TRUE);
-    }
+    const BOOL found = IsDecimalDigits(m_strPageTaskCount) && ReadIntervalRow(BuildStatement(m_strPageTaskCount));
     if (!m_listCtrl.GetSafeHwnd())
         return TRUE;
-    m_listCtrl.SetRedraw(FALSE);
-    m_listCtrl.DeleteAllItems();
+    BeginFill();
     for (const JVMRow& entry : kJVMRows)
     {
         CString value = found ? m_rows.Field(entry.column) : CString();
@@ -156,11 +110,8 @@ BOOL CSWIntervalReportPageJVM::Refresh()
             value = SizeText(value);
         else if (entry.kind == JVMValue::MaximumHeap)
             value = MaximumHeapText(value);
-        const int row = m_listCtrl.InsertItem(m_listCtrl.GetItemCount(), entry.name);
-        m_listCtrl.SetItemText(row, 1, value.GetString());
+        AddValueRow(entry.name, value);
     }
-    m_listCtrl.AutoSizeColumns(TRUE, TRUE);
-    m_listCtrl.SetRedraw(TRUE);
-    UpdatePageData(FALSE);
+    EndFill();
     return TRUE;
 }

@@ -1,26 +1,21 @@
 #pragma once
 // The interval detail sheet's "JVM" page: the Java virtual machine of the thread's job and the
 // Java thread itself in the interval (versions, garbage collection, heap and memory sizes).
-#include "IntervalPageRows.h"
-#include "SWIntervalReportPage.h"
-#include "VirtualListCtrl.h"
+#include "SWIntervalReportValuesPage.h"
 
-class CSWIntervalReportPageJVM : public CSWIntervalReportPage
+class CSWIntervalReportPageJVM : public CSWIntervalReportValuesPage
 {
     DECLARE_DYNAMIC(CSWIntervalReportPageJVM)
 public:
     static constexpr UINT kJobWaitTemplateID = 3316;
     static constexpr UINT kSystemTemplateID = 843;
-    static constexpr UINT kList = 2348;
     // The collector's maximum heap size when the heap has none.
     static constexpr const char* kNoMaximum = "240000000";
 
     explicit CSWIntervalReportPageJVM(CODBCDataManager* pDataManager);
 
     UINT GetTemplateID() const override;
-    BOOL DoInit() override;
     BOOL Refresh() override;
-    BOOL IsSQLRunning() override;
 
     // The statement of the thread's task count.
     static CString BuildStatement(const CString& taskCount);
@@ -30,9 +25,7 @@ public:
     static CString MaximumHeapText(const CString& kilobytes);
 
     CVirtualListCtrl m_listCtrl;
-    CIntervalPageRows m_rows;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
+    CVirtualListCtrl& ValueList() override { return m_listCtrl; }
 };
