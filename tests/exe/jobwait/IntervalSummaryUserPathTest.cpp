@@ -38,6 +38,20 @@ namespace
 {
 class IntervalSummaryUserPathTest : public JobWaitReportUserPath
 {
+protected:
+    // The thread's sheet from the table's row, its "SQL/Client" tab clicked (null when none came).
+    CSWIntervalReportPropSheet* OpenSQLPage(ListCtrlView& table, int row)
+    {
+        auto* sheet = OpenQuickView<CSWIntervalReportPropSheet>(
+            table, row, [](CSWIntervalReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone != FALSE; });
+        auto* bar = sheet ? qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget()) : nullptr;
+        if (!bar)
+            return nullptr;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == "SQL/Client")
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        return sheet;
+    }
 };
 } // namespace
 
@@ -267,14 +281,8 @@ TEST_F(IntervalSummaryUserPathTest, ALongStatementShowsWholeOnADoubleClickAndMar
             CString(table->model()->index(r, 1).data().toString()).Trim() == "1002")
             row = r;
     ASSERT_GE(row, 0);
-    auto* sheet = OpenQuickView<CSWIntervalReportPropSheet>(
-        *table, row, [](CSWIntervalReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone != FALSE; });
+    CSWIntervalReportPropSheet* sheet = OpenSQLPage(*table, row);
     ASSERT_NE(sheet, nullptr);
-    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
-    ASSERT_NE(bar, nullptr);
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "SQL/Client")
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
     CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
     ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_iStatementLength == 40000; }, 30000))
         << page.m_iStatementLength << " " << page.m_strLastMessage.ToStdString();
@@ -346,14 +354,10 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     ASSERT_NE(table, nullptr);
     // The second row: the server job's secondary thread 1001, which runs the demo's statement.
     ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), "1001");
-    auto* sheet = OpenQuickView<CSWIntervalReportPropSheet>(
-        *table, 1, [](CSWIntervalReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone != FALSE; });
+    CSWIntervalReportPropSheet* sheet = OpenSQLPage(*table, 1);
     ASSERT_NE(sheet, nullptr);
     auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
     ASSERT_NE(bar, nullptr);
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "SQL/Client")
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
     CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
     ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listMetrics.GetItemCount() > 0; }, 30000))
         << page.m_strLastMessage.ToStdString() << Logged().right(2000).toStdString();
