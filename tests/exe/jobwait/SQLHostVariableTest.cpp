@@ -21,6 +21,9 @@ TEST(SQLHostVariable, TheValuesFillTheMarkersInOrderAsTheirTypesRead)
         {"SELECT C INTO : H FROM T WHERE K = : H", {v(496, "7")}, "24", "SELECT C INTO : H FROM T WHERE K = 7"},
         {"SELECT * FROM T WHERE D = ?", {v(384, "12/31/24")}, "24", "SELECT * FROM T WHERE D = '2024-12-31'"},
         {"SELECT * FROM T WHERE D = ?", {v(384, "12/31/24")}, "25", "SELECT * FROM T WHERE D = '12/31/24'"},
+        // Dates not of the form mm/dd/yy stay as recorded, quoted.
+        {"SELECT * FROM T WHERE D = ?", {v(384, "2024-12-31")}, "24", "SELECT * FROM T WHERE D = '2024-12-31'"},
+        {"SELECT * FROM T WHERE D = ?", {v(384, "1/2/24")}, "24", "SELECT * FROM T WHERE D = '1/2/24'"},
         {"UPDATE T SET A = ?, B = ?, C = ?", {v(452, "*NULL"), v(452, "*N"), v(496, "*N")}, "24",
          "UPDATE T SET A = NULL, B = '', C = "},
         {"SELECT * FROM T WHERE P = ? OR Q = ?", {v(484, "12.50-"), v(488, "12.50-")}, "24",
