@@ -504,6 +504,16 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"HTYPEDESC", "VARCHAR(32)", "type of the variable"},
         }
     })},
+    {"QAPYVKSQLO", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"OCNAME", "VARCHAR(128)", "cursor name"},
+            {"OCSTMTNAME", "VARCHAR(128)", "statement of the cursor"},
+            {"OCFILE", "CHAR(10)", "file the cursor reads"},
+            {"OCLIB", "CHAR(10)", "library of the file"},
+            {"OCSTATE", "CHAR(10)", "OPEN or PSEUDO CLOSED"},
+        }
+    })},
     {"QAPYVKSQLP", "VK", Join({
         kTaskKeys,
         Columns{

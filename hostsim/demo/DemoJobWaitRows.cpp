@@ -515,6 +515,22 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"HDATA", std::to_string(70000 + interval)},
                        {"HTYPEDESC", std::string("INTEGER")}};
             }
+            else if (file == "QAPYVKSQLO" && interval <= 5 && thread.taskCount == 1001 &&
+                     collection.library == "MIXEDLIB")
+            {
+                // Only the month-end collections took the open cursor lists.
+                const char* const cursors[][3] = {{"SQL_CURLH200C1", "QZ7A6B3E5C1F0C0001", "OPEN"},
+                                                  {"SQL_CURLH200C2", "QZ7A6B3E5C1F0C0002", "PSEUDO CLOSED"}};
+                for (const auto& cursor : cursors)
+                    if (!out.Write({{"INTERVAL", int64_t{interval}},
+                                    {"TASKCOUNT", thread.taskCount},
+                                    {"OCNAME", std::string(cursor[0])},
+                                    {"OCSTMTNAME", std::string(cursor[1])},
+                                    {"OCFILE", std::string("ORDERS")},
+                                    {"OCLIB", std::string("APPLIB")},
+                                    {"OCSTATE", std::string(cursor[2])}}))
+                        return false;
+            }
             else if (file == "QAPYVKSQLP" && interval <= 5 && thread.taskCount == 1001)
             {
                 // The server job's prepared statements: the thread's and an update it prepared.

@@ -467,3 +467,49 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     EXPECT_EQ(waited["Object type (hex)"], First("SELECT WOOBJTYP" + tde, "WOOBJTYP"));
     EXPECT_EQ(waited["Wait object type description"], First("SELECT WOOBJTYPD" + tde, "WOOBJTYPD"));
 }
+
+TEST_F(IntervalSummaryUserPathTest, AMonthEndCollectionsSQLPageOffersTheThreadsOpenCursorLists)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'MIXEDLIB' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    CVantrelSQLChildWnd* window = OpenReport(member, "Thread intervals", "MIXEDLIB");
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    const int row = FirstIntervalRowOf(*table, "1001");
+    ASSERT_GE(row, 0);
+    CSWIntervalReportPropSheet* sheet = OpenSQLPage(*table, row);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listMetrics.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString();
+    // This collection took the open cursor lists too: all four views.
+    auto* box = qobject_cast<QComboBox*>(page.m_comboOtherInfo.GetWidget());
+    ASSERT_NE(box, nullptr);
+    QStringList modes;
+    for (int i = 0; i < box->count(); ++i)
+        modes << box->itemText(i);
+    EXPECT_EQ(modes.join('|').toStdString(), "SQL related metrics|SQL related metrics + host variables|Open cursor "
+                                             "lists|Prepared statement areas");
+    auto choose = [&](Qt::Key key)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(PumpUntil([&] { return box->view()->isVisible(); }, 15000));
+        QTest::keyClick(box->view(), key);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    };
+    choose(Qt::Key_Down);
+    const CString cursors = " FROM MIXEDLIB/QAPYVKSQLO (" + member + ") O WHERE O.TASKCOUNT = 1001 AND O.INTERVAL = 1";
+    const int count = TextToInt(First("SELECT COUNT(*) AS N" + cursors, "N"));
+    ASSERT_GT(count, 0);
+    CVirtualListCtrl& list = page.m_listOtherInfo;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iOtherInfoMode == 2 && list.GetItemCount() == count; }, 30000))
+        << page.m_iOtherInfoMode << " " << list.GetItemCount() << " " << page.m_strLastMessage.ToStdString();
+    EXPECT_TRUE(list.IsWindowVisible());
+    EXPECT_EQ(CString(list.GetItemText(0, 0)).Trim(), First("SELECT MIN(O.OCNAME) AS N" + cursors, "N"));
+    // Back to the metrics with their host variables, the remembered view.
+    choose(Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iOtherInfoMode == 1 && page.m_listMetrics.IsWindowVisible(); }, 30000));
+}
