@@ -567,7 +567,35 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"SQLPOPENS", static_cast<int64_t>(3 + interval)},
                        {"HOSTREAL", int64_t{1}},
                        {"PKGLIB", std::string("APPLIB")},
-                       {"PKGNAME", std::string("ORDPKG")}};
+                       {"PKGNAME", std::string("ORDPKG")},
+                       {"PRCAS", std::string("ORDERS-DESK")},
+                       {"PRITFN", std::string("Ferrolink ODBC Driver")},
+                       {"PRITFT", std::string("ODBC")},
+                       {"PRITFL", std::string("07.01.0026")},
+                       {"PRIPSJ", std::string("10.1.4.42")},
+                       {"JBLRDSQLRATE", 400.0 * noise(salt + 41) / collection.intervalSeconds},
+                       {"JBLWTSQL", static_cast<int64_t>(2 * interval)},
+                       {"SQLPOPENSRATE", static_cast<double>(3 + interval) / collection.intervalSeconds},
+                       {"OPENCURSOR", int64_t{1}},
+                       {"PSUCLOCURS", int64_t{1}},
+                       {"JBPASCMP", int64_t{0}},
+                       {"SRCLIB", std::string("APPSRC")},
+                       {"SRCFILE", std::string("QSQLSRC")},
+                       {"SRCMBR", std::string("ORDSQL")},
+                       {"SRCDATE", std::string("12/01/26")},
+                       {"SQRESERVE3", int64_t{0}},
+                       // Nothing of these in the interval: no row on the SQL page.
+                       {"PRCPI", std::string()},
+                       {"JBLWTSQLRATE", 0.0},
+                       {"JBDBUSQL", int64_t{0}},
+                       {"JBDBUSQLRATE", 0.0},
+                       {"SQLOPENSRATE", 0.0},
+                       {"NSQLOPENS", int64_t{0}},
+                       {"NSQLOPENSRATE", 0.0},
+                       {"JBPKGCMP", int64_t{0}},
+                       {"RDBSNAME", std::string()},
+                       {"SQRESERVE1", int64_t{0}},
+                       {"SQRESERVE2", int64_t{0}}};
             }
             else if (file == "QAPYVKPRC" && thread.type == "P")
             {

@@ -377,6 +377,13 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     EXPECT_EQ(rows["SQL statements executed"], First("SELECT JBSQLSTMT" + where, "JBSQLSTMT"));
     EXPECT_EQ(rows["Client application name"], First("SELECT PRCAN" + where, "PRCAN"));
     EXPECT_EQ(rows["Package name"], First("SELECT PKGNAME" + where, "PKGNAME"));
+    EXPECT_EQ(rows["Client accounting string"], First("SELECT PRCAS" + where, "PRCAS"));
+    EXPECT_EQ(rows["Client interface name"], First("SELECT PRITFN" + where, "PRITFN"));
+    EXPECT_EQ(rows["Client IP address"], First("SELECT PRIPSJ" + where, "PRIPSJ"));
+    EXPECT_EQ(rows["Package source member"], First("SELECT SRCMBR" + where, "SRCMBR"));
+    EXPECT_EQ(rows["Fully opened SQL cursors"], "1");
+    EXPECT_EQ(rows.count("SQL PAS compressions"), 0u) << "0 has no row";
+    EXPECT_EQ(rows.count("Remote DBS name"), 0u) << "empty has no row";
     EXPECT_EQ(rows["Host variables"], "1");
     EXPECT_EQ(rows["Host variable 1, INTEGER"], value);
     EXPECT_EQ(rows.count("SQL-file full opens"), 0u) << "a count of 0 has no row";
