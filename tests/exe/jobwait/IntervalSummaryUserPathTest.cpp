@@ -176,6 +176,33 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     rowsOf(sheet->m_pageWaitObj, "TRIM(WOOBJNAM) <> ''");
     clickTab("Holders");
     rowsOf(sheet->m_pageHolder, "HTASKCNT > 0");
+
+    // The interval's SQL statements, one row a statement, and every thread's other figures,
+    // the busiest first.
+    auto statistics = [&](CSWIntervalSumReportPage& page, const CString& count, const CString& top)
+    {
+        const int expected = std::min(TextToInt(First(count, "N")), TextToInt(page.m_strLimit));
+        ASSERT_GT(expected, 0) << count.ToStdString();
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return page.m_bPageLoaded && page.m_pListDM && !page.m_pListDM->IsBusy() &&
+                       page.m_list.GetItemCount() == expected;
+            },
+            30000))
+            << page.m_strLastMessage.ToStdString() << " " << page.m_list.GetItemCount();
+        CString first = page.m_list.GetItemText(0, 1);
+        first.Remove(',');
+        EXPECT_EQ(first.Trim(), First(top, "TASKCOUNT"));
+    };
+    clickTab("SQL statistics");
+    statistics(sheet->m_pageSQL,
+               "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKSQL WHERE INTERVAL = 1 AND (MORE IS NULL OR MORE = 1)",
+               "SELECT T.TASKCOUNT FROM VKDATA1/QAPYVKSQL Q JOIN VKDATA1/QAPYVKTDE T ON T.INTERVAL = Q.INTERVAL AND "
+               "T.TASKCOUNT = Q.TASKCOUNT WHERE Q.INTERVAL = 1 ORDER BY T.DELTACPU DESC");
+    clickTab("Other statistics");
+    statistics(sheet->m_pageOther, "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1",
+               "SELECT TASKCOUNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 ORDER BY DELTACPU DESC, TASKCOUNT");
 }
 
 // The summarised collection: a row of its "Interval summaries" opens the interval's summary
