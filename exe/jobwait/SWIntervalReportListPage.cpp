@@ -17,7 +17,6 @@ IMPLEMENT_DYNAMIC(CSWIntervalReportListPage, CSWIntervalReportPage)
 namespace
 {
 constexpr int kDefaultRows = 35;
-constexpr int kSystemComponentType = 5;
 
 CString StackSubSelect(const char* column, const CString& rrn)
 {

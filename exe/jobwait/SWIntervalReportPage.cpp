@@ -105,6 +105,18 @@ CSWIntervalReportPage::CSWIntervalReportPage(CODBCDataManager* pDataManager, UIN
 
 CSWIntervalReportPage::~CSWIntervalReportPage() = default;
 
+void CSWIntervalReportPage::UseSheetDefinition(CVantrelQueryDefinition* pDefinition)
+{
+    if (m_pParentQD || !pDefinition)
+        return;
+    m_pParentQD = pDefinition;
+    if (m_strSystemName.IsEmpty())
+        m_strSystemName = pDefinition->m_strSystemName;
+    FillFromDefinition(pDefinition);
+    // The template follows the definition's component.
+    m_nTemplateID = GetTemplateID();
+}
+
 void CSWIntervalReportPage::FillFromDefinition(CVantrelQueryDefinition* pDefinition)
 {
     if (!pDefinition)

@@ -37,6 +37,8 @@ public:
     static constexpr UINT kPlanIDMenu = 6355;
     static constexpr UINT kJobButton = 1114;
     static constexpr UINT kHolderButton = 2482;
+    // A system collection's definition: its pages take the system templates.
+    static constexpr int kSystemComponentType = 5;
 
     // From the parent definition alone (a sheet opened without a data manager).
     CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);
@@ -45,6 +47,8 @@ public:
     ~CSWIntervalReportPage() override;
 
     CSWIntervalReportPropSheet* GetIntervalSheet() const;
+    // A page built without a data manager takes the definition of the sheet it is on.
+    void UseSheetDefinition(CVantrelQueryDefinition* pDefinition);
     BOOL BeginRefresh() override;
     BOOL Refresh() override;
     BOOL DoInit() override;
@@ -129,6 +133,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The text on the clipboard, reported in the message line.
+    void CopyToClipboard(const CString& text);
     void OnIntervalDeltaPos(NMHDR* pNotify, LRESULT* pResult);
     void OnRefreshButton();
     void OnNextActive() { GotoNextActiveInterval(); }
@@ -154,6 +160,4 @@ private:
     bool RefuseWhileBusy();
     // The client job's task count from the collection; FALSE when none was found.
     BOOL LookupClientTaskCount(CSWIntervalReportPropSheet& sheet);
-    // The text on the clipboard, reported in the message line.
-    void CopyToClipboard(const CString& text);
 };

@@ -1,12 +1,15 @@
 #include "SWIntervalReportPageSQL.h"
 
 #include "AppLog.h"
+#include "IntervalPageRows.h"
+#include "fklco.h"
 #include "CDataExchange.h"
 #include "CollectionPageEntry.h"
 #include "ODBCDataManager.h"
 #include "RunSQLScripts.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TextHelpers.h"
+#include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "VorskDataDefinition.h"
 
@@ -18,6 +21,8 @@ BEGIN_MESSAGE_MAP(CSWIntervalReportPageSQL, CSWIntervalReportPage)
 ON_BN_CLICKED(CSWIntervalReportPageSQL::kShowHostVars, OnShowHostVars)
 ON_CBN_SELCHANGE(CSWIntervalReportPageSQL::kOtherInfoMode, OnOtherInfoModeChanged)
 ON_BN_CLICKED(CSWIntervalReportPageSQL::kLaunch, OnLaunchSQL)
+// Before the base page's entry: the button and the client menu copy the metrics list's hash.
+ON_COMMAND(CSWIntervalReportPageSQL::kCopyHash, OnCopyMetricsQROHash)
 END_MESSAGE_MAP()
 
 namespace
@@ -95,6 +100,10 @@ CSWIntervalReportPageSQL::~CSWIntervalReportPageSQL()
     if (m_iOtherInfoMode != m_iOtherInfoModeAtStart)
         CVantrelPreferences::SetInt(kOtherInfoModePreference, m_iOtherInfoMode, TRUE);
     // Each manager reads its definition while it goes: it goes first.
+    if (m_pOtherInfoDM && m_listOtherInfo.GetSafeHwnd())
+        m_listOtherInfo.DetachListWindow();
+    delete m_pOtherInfoDM;
+    delete m_pOtherInfoQD;
     delete m_pStatementDM;
     delete m_pStatementQD;
     delete m_pHostVarDM;
@@ -129,6 +138,8 @@ void CSWIntervalReportPageSQL::DoDataExchange(CDataExchange* pDX)
         DDX_Check(pDX, kShowHostVars, m_bShowHostVars);
     if (GetDlgItem(kOtherInfoMode) && !m_comboOtherInfo.GetSafeHwnd())
         DDX_Control(pDX, kOtherInfoMode, m_comboOtherInfo);
+    if (GetDlgItem(kOtherInfo) && !m_listOtherInfo.GetSafeHwnd())
+        DDX_Control(pDX, kOtherInfo, m_listOtherInfo);
 }
 
 BOOL CSWIntervalReportPageSQL::OnInitDialog()
@@ -179,7 +190,7 @@ BOOL CSWIntervalReportPageSQL::DoInit()
 BOOL CSWIntervalReportPageSQL::IsSQLRunning()
 {
     return CSWIntervalReportPage::IsSQLRunning() || (m_pHostVarDM && m_pHostVarDM->IsBusy()) ||
-           (m_pStatementDM && m_pStatementDM->IsBusy());
+           (m_pStatementDM && m_pStatementDM->IsBusy()) || (m_pOtherInfoDM && m_pOtherInfoDM->IsBusy());
 }
 
 void CSWIntervalReportPageSQL::ClearPageData()
@@ -285,6 +296,8 @@ BOOL CSWIntervalReportPageSQL::Refresh()
         m_strHostVarCount = hostCount;
     if (m_bShowHostVars && m_bHasHostVariables && TextToInt(m_strHostVarCount) > 0 && !ReadHostVariables())
         return FALSE;
+    if (!ShowOtherInfo())
+        return FALSE;
     RenderStatement(CString());
     UpdatePageData(FALSE);
     return TRUE;
@@ -333,6 +346,75 @@ BOOL CSWIntervalReportPageSQL::ReadHostVariables()
             m_arrHostVars.push_back(variable);
     }
     return TRUE;
+}
+
+BOOL CSWIntervalReportPageSQL::ShowOtherInfo()
+{
+    const bool report = (m_iOtherInfoMode == 2 && m_bHasOpenCursors) ||
+                        (m_iOtherInfoMode == 3 && m_bHasPreparedStatementAreas);
+    if (report && m_listOtherInfo.GetSafeHwnd())
+    {
+        const CString id = m_iOtherInfoMode == 2 ? "12" : "13";
+        CString statement = CatalogStatement(id);
+        if (statement.IsEmpty())
+            return FALSE;
+        statement.Replace("<<TASKCOUNT>>", m_strPageTaskCount);
+        statement.Replace("<<INTERVAL>>", m_strInterval);
+        if (!m_pOtherInfoQD)
+        {
+            m_pOtherInfoQD = m_pParentQD->CreateNewDefinition();
+            m_pOtherInfoQD->m_strReportCategory = "COL";
+        }
+        m_pOtherInfoQD->ResetSQL();
+        m_pOtherInfoQD->SetSQL(statement);
+        m_pOtherInfoQD->PrepareDefinition();
+        if (!m_pOtherInfoDM)
+            m_pOtherInfoDM = new CODBCDataManager(m_pOtherInfoQD, this, TRUE, 0, CString(), FALSE, FALSE, nullptr,
+                                                  nullptr, FALSE);
+        else
+            m_listOtherInfo.DetachListWindow();
+        m_listMetrics.ShowWindow(SW_HIDE);
+        m_listOtherInfo.AttachDataManager(m_pOtherInfoDM, &m_listOtherInfo, this);
+        m_listOtherInfo.ShowWindow(SW_SHOW);
+    }
+    else if (m_iOtherInfoMode < 2 && m_listMetrics.GetSafeHwnd())
+    {
+        m_listMetrics.ShowWindow(SW_SHOW);
+        if (m_listOtherInfo.GetSafeHwnd())
+            m_listOtherInfo.ShowWindow(SW_HIDE);
+        m_listMetrics.AutoSizeColumns(TRUE, TRUE);
+    }
+    return TRUE;
+}
+
+LRESULT CSWIntervalReportPageSQL::OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam)
+{
+    if (m_listOtherInfo.GetSafeHwnd())
+        m_listOtherInfo.PostMessage(WM_VANTREL_RUN_SQL_FINISHED, wParam, lParam);
+    if (m_pOtherInfoDM)
+        m_pOtherInfoDM->m_bRunning.exchange(false);
+    return 0;
+}
+
+void CSWIntervalReportPageSQL::OnCopyMetricsQROHash()
+{
+    if (IsBusy())
+    {
+        SetError("Loading interface, please wait...", 2, 0, 0, FALSE, TRUE);
+        return;
+    }
+    if (!m_listMetrics.GetSafeHwnd())
+        return;
+    for (int row = 0; row < m_listMetrics.GetItemCount(); ++row)
+    {
+        if (CString(m_listMetrics.GetItemText(row, 0)) != "QRO hash")
+            continue;
+        // Only a whole hash is copied.
+        const CString hash = m_listMetrics.GetItemText(row, 1);
+        if (hash.GetLength() == 16)
+            CopyToClipboard(QROHashCopyText(hash));
+        return;
+    }
 }
 
 void CSWIntervalReportPageSQL::RenderStatement(const CString& strNewText)
@@ -391,9 +473,46 @@ void CSWIntervalReportPageSQL::OnLaunchSQL()
         m_editStatement.LoadFullStatement();
         RenderStatement(CString());
     }
-    // The collection's system: the statement runs where its tables are.
-    CRunSQLScripts launcher(this, GetSystemName(), m_strStatement);
+    // The systems of the client's active environment.
+    std::vector<CString> known;
+    FKLHANDLE list = 0;
+    ULONG size = 0;
+    if (fklCO_CreateSysListHandleEnv(&list, 0, nullptr) == FKL_OK && fklCO_GetSysListSize(list, &size) == FKL_OK)
+        for (ULONG i = 0; i < size; ++i)
+        {
+            char name[256] = {};
+            ULONG length = sizeof name;
+            if (fklCO_GetNextSysName(list, name, &length) != FKL_OK)
+                break;
+            known.emplace_back(name);
+        }
+    if (list)
+        fklCO_DeleteSysListHandle(list);
+    CRunSQLScripts launcher(this, ChooseLaunchSystem(CollectionSystem(), GetSystemName(), known), m_strStatement);
     launcher.Launch();
     if (::IsWindow(window))
         SetBusy(FALSE, FALSE);
+}
+
+CString CSWIntervalReportPageSQL::ChooseLaunchSystem(const CString& collectionSystem, const CString& pageSystem,
+                                                     const std::vector<CString>& knownSystems)
+{
+    const CString collection = CString(collectionSystem).Trim();
+    if (collection.IsEmpty() || collection.CompareNoCase(pageSystem) == 0)
+        return pageSystem;
+    for (const CString& known : knownSystems)
+        if (collection.CompareNoCase(known) == 0)
+            return known;
+    return pageSystem;
+}
+
+CString CSWIntervalReportPageSQL::CollectionSystem()
+{
+    if (!m_pParentQD)
+        return CString();
+    CIntervalPageRows run;
+    if (!run.Read(*m_pParentQD, this, "SELECT SYSTNAME FROM QTEMP/QAPYVKRUNI_<<LIBNAME>>_<<MBRNAME>>") ||
+        !run.GetDataManager() || run.GetDataManager()->GetRecordCount() == 0)
+        return CString();
+    return run.Field("SYSTNAME");
 }

@@ -23,6 +23,7 @@ public:
     static constexpr UINT kOtherInfoMode = 2359;
     static constexpr UINT kShortenedNote = 7160;
     static constexpr UINT kLaunch = 1124;
+    static constexpr UINT kCopyHash = 33679;
 
     explicit CSWIntervalReportPageSQL(CODBCDataManager* pDataManager);
     ~CSWIntervalReportPageSQL() override;
@@ -68,6 +69,19 @@ public:
     CString m_strStatementTask;
     CVantrelQueryDefinition* m_pHostVarQD = nullptr;
     CODBCDataManager* m_pHostVarDM = nullptr;
+    // The open cursors or prepared statement areas of the interval (modes 2 and 3).
+    CVirtualListCtrl m_listOtherInfo;
+    CVantrelQueryDefinition* m_pOtherInfoQD = nullptr;
+    CODBCDataManager* m_pOtherInfoDM = nullptr;
+
+    // The list's statement has ended: the list shows its rows.
+    LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam) override;
+    // The QRO hash row of the metrics list onto the clipboard.
+    void OnCopyMetricsQROHash();
+    // Where the statement opens: the collection's system when the client-access
+    // environment knows it, else the page's.
+    static CString ChooseLaunchSystem(const CString& collectionSystem, const CString& pageSystem,
+                                      const std::vector<CString>& knownSystems);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -82,4 +96,8 @@ private:
     CString CatalogStatement(const CString& strReportID);
     void AddMetricRow(const CString& name, const CString& value, bool force);
     BOOL ReadHostVariables();
+    // The right-hand side of the mode: the metrics, or the mode's report of the interval.
+    BOOL ShowOtherInfo();
+    // The system the collection was taken on, from its run information.
+    CString CollectionSystem();
 };

@@ -43,10 +43,15 @@ CSWIntervalReportPropSheet::CSWIntervalReportPropSheet(const CString& strInterva
     : CAppPropertySheet(kCaption, pParent, nullptr, nStartPage, pSelectedRows, CString(), hMainFrame),
       m_pageCallStack(pDefinition), m_pageOther(nullptr), m_pageBuckets(nullptr), m_pageIOs(nullptr),
       m_pageLogicalIOs(nullptr), m_pageCPU(nullptr), m_pageIFS(nullptr), m_pageSQL(nullptr),
-      m_pageWaitObj(nullptr)
+      m_pageWaitObj(nullptr), m_pageJVM(nullptr), m_pageCSJVM(nullptr)
 {
     m_bOwnsDefinition = true;
     m_pParentQD = pDefinition;
+    // The pages have no data manager: they read through the sheet's definition.
+    for (CSWIntervalReportPage* page : std::initializer_list<CSWIntervalReportPage*>{
+             &m_pageOther, &m_pageBuckets, &m_pageIOs, &m_pageLogicalIOs, &m_pageCPU, &m_pageIFS, &m_pageSQL,
+             &m_pageWaitObj, &m_pageJVM, &m_pageCSJVM})
+        page->UseSheetDefinition(pDefinition);
     m_strSQLOption = CVantrelPreferences::GetString(kSQLOptionPreference, "QRO hash:");
     InitMembers(strInterval);
     InitFromDefinition(pDefinition);
@@ -59,7 +64,7 @@ CSWIntervalReportPropSheet::CSWIntervalReportPropSheet(const CString& strInterva
     : CAppPropertySheet(kCaption, pParent, pDataManager, nStartPage, pSelectedRows, strText, hMainFrame),
       m_pageCallStack(pDataManager), m_pageOther(pDataManager), m_pageBuckets(pDataManager), m_pageIOs(pDataManager),
       m_pageLogicalIOs(pDataManager), m_pageCPU(pDataManager), m_pageIFS(pDataManager),
-      m_pageSQL(pDataManager), m_pageWaitObj(pDataManager)
+      m_pageSQL(pDataManager), m_pageWaitObj(pDataManager), m_pageJVM(pDataManager), m_pageCSJVM(pDataManager)
 {
     m_pParentQD = pDataManager ? pDataManager->m_pDefinition : nullptr;
     InitMembers(strInterval);
@@ -75,7 +80,8 @@ CSWIntervalReportPropSheet::~CSWIntervalReportPropSheet()
     }
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&m_pageCallStack, &m_pageOther, &m_pageBuckets,
                                                                       &m_pageIOs, &m_pageLogicalIOs, &m_pageCPU,
-                                                                      &m_pageIFS, &m_pageSQL, &m_pageWaitObj})
+                                                                      &m_pageIFS, &m_pageSQL, &m_pageWaitObj,
+                                                                      &m_pageJVM, &m_pageCSJVM})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     delete m_pGeneralInfoDM;
@@ -192,7 +198,10 @@ void CSWIntervalReportPropSheet::AddPages()
                 // A collection of a JVM tells whether it took the Java stacks too.
                 const CString flags = m_pParentQD ? m_pParentQD->m_strCollectionText : CString();
                 if (IsCollectionFlagSet(flags, kJVMFlag))
+                {
                     m_pageCallStack.m_bJavaStack = IsCollectionFlagSet(flags, kJavaStackFlag) ? 1 : 0;
+                    AddPropertyPage(&m_pageJVM, 0, "JVM");
+                }
                 // The thread's SQL statement and client.
                 AddPropertyPage(&m_pageSQL, 0, "SQL/Client");
             }

@@ -13,6 +13,8 @@
 #include "SWIntervalReportPageOther.h"
 #include "SWIntervalReportPageSQL.h"
 #include "SWIntervalReportPageWaitObj.h"
+#include "SWIntervalReportPageJVM.h"
+#include "SWIntervalReportPageCSJVM.h"
 
 #include <memory>
 #include <vector>
@@ -77,6 +79,9 @@ public:
     CSWIntervalReportPageIFS m_pageIFS;
     CSWIntervalReportPageSQL m_pageSQL;
     CSWIntervalReportPageWaitObj m_pageWaitObj;
+    CSWIntervalReportPageJVM m_pageJVM;
+    // Built with the sheet; no page set offers it.
+    CSWIntervalReportPageCSJVM m_pageCSJVM;
     bool m_bSteppingNext = false;
     CVantrelQueryDefinition* m_pParentQD = nullptr;
     CString m_strSystem, m_strMember, m_strLibrary;

@@ -204,6 +204,24 @@ const std::vector<CollectionFileLayout> kFiles = {
         Buckets("JWTM", "bucket %d wait time, microseconds"),
         Buckets("JWJC", "bucket %d job wait count")
     })},
+    {"QAPMJVM", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"JVTDE", "CHAR(8) FOR BIT DATA", "task dispatching element of the JVM's job"},
+            {"JVTYPE", "CHAR(10)", "JVM type"},
+            {"JVPID", "DECIMAL(11,0)", "process identifier"},
+            {"JVHEAPC", "DECIMAL(15,0)", "current heap allocated, kilobytes"},
+            {"JVHEAPU", "DECIMAL(15,0)", "heap in use, kilobytes"},
+            {"JVMLCMEM", "DECIMAL(15,0)", "malloc memory, kilobytes"},
+            {"JVINTMEM", "DECIMAL(15,0)", "internal memory, kilobytes"},
+            {"JVJITMEM", "DECIMAL(15,0)", "JIT memory, kilobytes"},
+            {"JVSCLMEM", "DECIMAL(15,0)", "shared classes, kilobytes"},
+            {"JVGCCNBR", "DECIMAL(11,0)", "last garbage collection cycle"},
+            {"JVGCCTME", "DECIMAL(15,0)", "last cycle's time, milliseconds"},
+            {"JVGCITME", "DECIMAL(15,0)", "garbage collection time in the interval, milliseconds"},
+            {"JVGCTTME", "DECIMAL(15,0)", "garbage collection time in all, milliseconds"},
+        }
+    })},
     {"QAPMJOBWTD", "CS", {
         {"JWSNBR", "DECIMAL(3,0)", "wait bucket"},
         {"JWDSEQ", "DECIMAL(5,0)", "description sequence"},
@@ -416,6 +434,34 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"JTNAME", "VARCHAR(128)", "Java thread name"},
             {"JTSTATE", "CHAR(10)", "Java thread state"},
             {"JTFRAMES", "INTEGER", "Java frames collected"},
+            {"JTHKTID", "BIGINT", "PASE kernel thread id"},
+            {"JTOBJHCNT", "INTEGER", "monitors the Java thread holds"},
+            {"JTOBJWT", "VARCHAR(256)", "object the Java thread last waited on"},
+            {"JTTHDNAME", "VARCHAR(256)", "Java thread name as the JVM reports it"},
+        }
+    })},
+    {"QAPYVKIJVM", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"JMPID", "INTEGER", "JVM process id"},
+            {"JMVRSN", "VARCHAR(32)", "JVM version"},
+            {"JMTYPE", "VARCHAR(32)", "JVM type"},
+            {"JMPOLICY", "VARCHAR(32)", "garbage collection policy"},
+            {"JMSTRTIM", "TIMESTAMP", "JVM start"},
+            {"JMMAXSZ", "BIGINT", "maximum heap KB, 240000000 when there is no maximum"},
+            {"JMINITSZ", "BIGINT", "initial heap KB"},
+            {"JMHEAPC", "BIGINT", "heap allocated KB"},
+            {"JMHEAPU", "BIGINT", "heap in use KB"},
+            {"JMMLCMEM", "BIGINT", "malloc memory KB"},
+            {"JMINTMEM", "BIGINT", "internal memory KB"},
+            {"JMJITMEM", "BIGINT", "JIT memory KB"},
+            {"JMSCLMEM", "BIGINT", "shared class KB"},
+            {"JMGCLNBR", "INTEGER", "last garbage collection cycle"},
+            {"JMGCREASON", "VARCHAR(64)", "reason of the last collection"},
+            {"JMGCAREA", "VARCHAR(32)", "area of the last collection"},
+            {"JMGCCMPRSN", "VARCHAR(64)", "compaction reason of the last collection"},
+            {"JMTGCTTME", "BIGINT", "garbage collection ms since the JVM started"},
+            {"JMGCLTME", "BIGINT", "ms of the last cycle"},
         }
     })},
     {"QAPYVKPROC", "VK", {
@@ -447,6 +493,60 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"HOSTREAL", "INTEGER", "host variables of the statement"},
             {"PKGLIB", "CHAR(10)", "package library"},
             {"PKGNAME", "CHAR(10)", "package name"},
+            {"PRCAS", "VARCHAR(255)", "client accounting string"},
+            {"PRCPI", "VARCHAR(255)", "client program ID"},
+            {"PRITFN", "VARCHAR(128)", "client interface name"},
+            {"PRITFT", "VARCHAR(128)", "client interface type"},
+            {"PRITFL", "VARCHAR(128)", "client interface level"},
+            {"PRIPSJ", "VARCHAR(45)", "client IP address"},
+            {"JBLRDSQLRATE", "DECIMAL(15,1)", "SQL logical reads per second"},
+            {"JBLWTSQL", "BIGINT", "SQL logical writes"},
+            {"JBLWTSQLRATE", "DECIMAL(15,1)", "SQL logical writes per second"},
+            {"JBDBUSQL", "BIGINT", "SQL logical updates and deletes"},
+            {"JBDBUSQLRATE", "DECIMAL(15,1)", "SQL logical updates and deletes per second"},
+            {"SQLOPENSRATE", "DECIMAL(15,1)", "SQL-file full opens per second"},
+            {"SQLPOPENSRATE", "DECIMAL(15,1)", "SQL-file pseudo opens per second"},
+            {"NSQLOPENS", "BIGINT", "native database file full opens"},
+            {"NSQLOPENSRATE", "DECIMAL(15,1)", "native database file full opens per second"},
+            {"OPENCURSOR", "INTEGER", "fully opened SQL cursors"},
+            {"PSUCLOCURS", "INTEGER", "pseudo-closed SQL cursors"},
+            {"JBPASCMP", "INTEGER", "SQL PAS compressions"},
+            {"JBPKGCMP", "INTEGER", "SQL package compressions"},
+            {"RDBSNAME", "CHAR(18)", "remote database server"},
+            {"SRCLIB", "CHAR(10)", "package source library"},
+            {"SRCFILE", "CHAR(10)", "package source file"},
+            {"SRCMBR", "CHAR(10)", "package source member"},
+            {"SRCDATE", "CHAR(8)", "package source date"},
+            {"SQRESERVE1", "INTEGER", "reserved"},
+            {"SQRESERVE2", "INTEGER", "reserved"},
+            {"SQRESERVE3", "INTEGER", "retrieval error code of the statement"},
+        }
+    })},
+    {"QAPYVKSQLH", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"HDATANUM", "INTEGER", "host variable, from 1 in the order of the statement's markers"},
+            {"HVARTYPE", "INTEGER", "SQL descriptor type code of the variable"},
+            {"HDATA", "VARCHAR(256)", "value as the collector recorded it"},
+            {"HTYPEDESC", "VARCHAR(32)", "type of the variable"},
+        }
+    })},
+    {"QAPYVKSQLO", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"OCNAME", "VARCHAR(128)", "cursor name"},
+            {"OCSTMTNAME", "VARCHAR(128)", "statement of the cursor"},
+            {"OCFILE", "CHAR(10)", "file the cursor reads"},
+            {"OCLIB", "CHAR(10)", "library of the file"},
+            {"OCSTATE", "CHAR(10)", "OPEN or PSEUDO CLOSED"},
+        }
+    })},
+    {"QAPYVKSQLP", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"PSANAME", "VARCHAR(128)", "prepared statement name"},
+            {"PSASTMT", "VARCHAR(1000)", "prepared statement text"},
+            {"PSAEXECS", "BIGINT", "executions of the prepared statement"},
         }
     })},
     {"QAPYVKPRC", "VK", {
@@ -853,6 +953,7 @@ std::string FileText(const std::string& file)
         {"QAPMJOBWT", "Job wait data"},
         {"QAPMJOBWTD", "Job wait bucket descriptions"},
         {"QAPMJOBWTG", "Job wait data by group"},
+        {"QAPMJVM", "Java virtual machine interval data"},
         {"QAPMDISK", "Disk unit interval data"},
         {"QAPMPOOLB", "Main storage pool interval data"},
         {"QAPMISUM", "Interactive summary interval data"},

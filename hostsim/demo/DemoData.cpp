@@ -45,13 +45,13 @@ struct CollectionKind
 const CollectionKind kSystem{"CS",
                              "QAPMCONF",
                              {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMJOBWTD",
-                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR"},
+                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR", "QAPMJVM"},
                             &DemoSituations::PlantSystem};
 const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
     {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKPROC", "QAPYVKSQL", "QAPYVKPRC",
-     "QAPYVKSYS", "QAPYVKBKT", "QAPYVKIJVS", "QAPYVKIJVT"},
+     "QAPYVKSYS", "QAPYVKBKT", "QAPYVKIJVS", "QAPYVKIJVT", "QAPYVKIJVM", "QAPYVKSQLH", "QAPYVKSQLP", "QAPYVKSQLO"},
     &DemoSituations::PlantJobWait};
 const CollectionKind kDisk{
     "QX",

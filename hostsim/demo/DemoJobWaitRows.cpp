@@ -209,6 +209,78 @@ std::string TbtAddress(int procedure)
     return Bytes8(StartOf(procedure) + 0x0100000000000000ULL);
 }
 
+// The second server thread's statements: a long one in pieces in the fourth interval, one
+// whose markers take values of every kind in the fifth, a SELECT INTO in the eighth.
+bool WriteMarkedStatement(RowWriter& out, const std::string& file, int64_t taskCount, int interval,
+                          const std::string& year)
+{
+    constexpr size_t kPiece = 1000;
+    std::string statement;
+    std::vector<std::pair<int64_t, std::string>> values; // type and value, in marker order
+    if (interval == 4)
+    {
+        statement = "SELECT ORDNBR, STATUS FROM APPLIB/ORDERS WHERE ORDNBR IN (";
+        for (int n = 100000; statement.size() < 40000 - 8; ++n)
+            statement += std::to_string(n) + ", ";
+        statement.resize(40000 - 1);
+        statement += ")";
+    }
+    else if (interval == 5)
+    {
+        statement = "UPDATE APPLIB/ORDERS SET SHIPDATE = ?, NOTE = ?, AMOUNT = ?, REFUND = ?, CARRIER = ?, "
+                    "REMARK = ? WHERE ORDNBR = ?";
+        values = {{384, "12/31/" + year}, {452, "O'BRIEN"}, {484, "12.50-"}, {488, "12.50-"},
+                  {452, "*NULL"},         {452, "*N"},      {496, "70005"}};
+    }
+    else
+    {
+        // The collector recorded no length, and a variable it could not number.
+        statement = "SELECT STATUS INTO : H FROM APPLIB/ORDERS WHERE ORDNBR = : H";
+        values = {{496, "7"}, {496, "9"}};
+    }
+    const char* const types[] = {"DATE", "CHARACTER", "DECIMAL", "NUMERIC", "INTEGER"};
+    auto typeName = [&types](int64_t type)
+    {
+        return std::string(type == 384   ? types[0]
+                           : type == 452 ? types[1]
+                           : type == 484 ? types[2]
+                           : type == 488 ? types[3]
+                                         : types[4]);
+    };
+    if (file == "QAPYVKSQLH")
+    {
+        for (size_t v = 0; v < values.size(); ++v)
+            if (!out.Write({{"INTERVAL", int64_t{interval}},
+                            {"TASKCOUNT", taskCount},
+                            {"HDATANUM", static_cast<int64_t>(interval == 8 && v == 1 ? 0 : v + 1)},
+                            {"HVARTYPE", values[v].first},
+                            {"HDATA", values[v].second},
+                            {"HTYPEDESC", typeName(values[v].first)}}))
+                return false;
+        return true;
+    }
+    // One row a piece, the first with the statement's length and the interval's counters.
+    for (size_t offset = 0, more = 1; offset < statement.size(); offset += kPiece, ++more)
+    {
+        const std::string piece = statement.substr(offset, kPiece);
+        Row row = {{"INTERVAL", int64_t{interval}}, {"TASKCOUNT", taskCount}, {"STMTTEXT", piece},
+                   {"MORE", static_cast<int64_t>(more)}, {"SQLSTMT", piece}};
+        if (more == 1)
+        {
+            row["SQLSTMT2"] = std::string();
+            row["SQLSTMTLEN"] = static_cast<int64_t>(interval == 8 ? 0 : statement.size());
+            row["SQLSTMTLEN2"] = int64_t{0};
+            row["PRCAN"] = std::string("ORDERS.EXE");
+            row["JBSQLSTMT"] = static_cast<int64_t>(5 * interval);
+            row["SQLINTHRD"] = int64_t{1};
+            row["HOSTREAL"] = static_cast<int64_t>(interval == 8 ? 1 : values.size());
+        }
+        if (!out.Write(row))
+            return false;
+    }
+    return true;
+}
+
 bool Write(RowWriter& out, const std::string& file, const DemoCollection& collection)
 {
     const std::vector<DemoJobWaitThread> threads = Threads(collection);
@@ -371,6 +443,34 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"STKERROR", int64_t{deep && interval == 2 ? 1 : deep && interval == 3 ? 2 : 0}},
                        {"NUMFRAMES", static_cast<int64_t>(thread.stack.size())}};
             }
+            else if (file == "QAPYVKIJVM" && interval <= 5 && RunsJava(thread) &&
+                     std::none_of(threads.begin(), threads.begin() + static_cast<std::ptrdiff_t>(t),
+                                  [&thread](const DemoJobWaitThread& other)
+                                  { return other.initialTask == thread.initialTask && RunsJava(other); }))
+            {
+                // One JVM a job, under its initial thread; sizes in kilobytes, the heap without a maximum.
+                row = {{"INTERVAL", int64_t{interval}},
+                       {"TASKCOUNT", thread.initialTask},
+                       {"JMPID", int64_t{31457}},
+                       {"JMVRSN", std::string("1.8.0_401")},
+                       {"JMTYPE", std::string("64-bit")},
+                       {"JMPOLICY", std::string("gencon")},
+                       {"JMSTRTIM", TimestampOf(collection.start - 3600)},
+                       {"JMMAXSZ", int64_t{240000000}},
+                       {"JMINITSZ", int64_t{16384}},
+                       {"JMHEAPC", int64_t{32768}},
+                       {"JMHEAPU", int64_t{2048} * interval},
+                       {"JMMLCMEM", int64_t{5120}},
+                       {"JMINTMEM", int64_t{3072}},
+                       {"JMJITMEM", int64_t{0}},
+                       {"JMSCLMEM", int64_t{12288}},
+                       {"JMGCLNBR", int64_t{10} * interval},
+                       {"JMGCREASON", std::string("Allocation failure")},
+                       {"JMGCAREA", std::string("Nursery")},
+                       {"JMGCCMPRSN", std::string("None")},
+                       {"JMTGCTTME", int64_t{120} * interval},
+                       {"JMGCLTME", int64_t{15}}};
+            }
             else if ((file == "QAPYVKIJVS" || file == "QAPYVKIJVT") && interval <= 5 && RunsJava(thread))
             {
                 if (file == "QAPYVKIJVT")
@@ -378,7 +478,11 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                            {"TASKCOUNT", thread.taskCount},
                            {"JTNAME", std::string("OrderWorker-1")},
                            {"JTSTATE", std::string("WAITING")},
-                           {"JTFRAMES", static_cast<int64_t>(std::size(kJavaFrames))}};
+                           {"JTFRAMES", static_cast<int64_t>(std::size(kJavaFrames))},
+                           {"JTHKTID", int64_t{0x1A2B} + thread.threadNumber},
+                           {"JTOBJHCNT", int64_t{1}},
+                           {"JTOBJWT", std::string("com/example/orders/OrderQueue")},
+                           {"JTTHDNAME", std::string("OrderWorker-1")}};
                 else
                     for (size_t f = 0; f < std::size(kJavaFrames); ++f)
                     {
@@ -394,6 +498,52 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                                         {"JSDIREXF", flag("D")}}))
                             return false;
                     }
+            }
+            else if ((file == "QAPYVKSQL" || file == "QAPYVKSQLH") && thread.taskCount == 1002 &&
+                     (interval == 4 || interval == 5 || interval == 8))
+            {
+                if (!WriteMarkedStatement(out, file, thread.taskCount, interval, TimestampOf(start).substr(2, 2)))
+                    return false;
+            }
+            else if (file == "QAPYVKSQLH" && interval <= 5 && thread.taskCount == 1001)
+            {
+                // The value of the statement's one marker.
+                row = {{"INTERVAL", int64_t{interval}},
+                       {"TASKCOUNT", thread.taskCount},
+                       {"HDATANUM", int64_t{1}},
+                       {"HVARTYPE", int64_t{496}},
+                       {"HDATA", std::to_string(70000 + interval)},
+                       {"HTYPEDESC", std::string("INTEGER")}};
+            }
+            else if (file == "QAPYVKSQLO" && interval <= 5 && thread.taskCount == 1001 &&
+                     collection.library == "MIXEDLIB")
+            {
+                // Only the month-end collections took the open cursor lists.
+                const char* const cursors[][3] = {{"SQL_CURLH200C1", "QZ7A6B3E5C1F0C0001", "OPEN"},
+                                                  {"SQL_CURLH200C2", "QZ7A6B3E5C1F0C0002", "PSEUDO CLOSED"}};
+                for (const auto& cursor : cursors)
+                    if (!out.Write({{"INTERVAL", int64_t{interval}},
+                                    {"TASKCOUNT", thread.taskCount},
+                                    {"OCNAME", std::string(cursor[0])},
+                                    {"OCSTMTNAME", std::string(cursor[1])},
+                                    {"OCFILE", std::string("ORDERS")},
+                                    {"OCLIB", std::string("APPLIB")},
+                                    {"OCSTATE", std::string(cursor[2])}}))
+                        return false;
+            }
+            else if (file == "QAPYVKSQLP" && interval <= 5 && thread.taskCount == 1001)
+            {
+                // The server job's prepared statements: the thread's and an update it prepared.
+                const std::pair<const char*, const char*> areas[] = {
+                    {"QZ7A6B3E5C1F0C0001", "SELECT * FROM APPLIB/ORDERS WHERE ORDNBR = ?"},
+                    {"QZ7A6B3E5C1F0C0002", "UPDATE APPLIB/ORDERS SET STATUS = ? WHERE ORDNBR = ?"}};
+                for (size_t a = 0; a < std::size(areas); ++a)
+                    if (!out.Write({{"INTERVAL", int64_t{interval}},
+                                    {"TASKCOUNT", thread.taskCount},
+                                    {"PSANAME", std::string(areas[a].first)},
+                                    {"PSASTMT", std::string(areas[a].second)},
+                                    {"PSAEXECS", static_cast<int64_t>(10 * interval + static_cast<int>(a))}}))
+                        return false;
             }
             else if (file == "QAPYVKSQL" && interval <= 5 && thread.taskCount == 1001)
             {
@@ -417,7 +567,35 @@ bool Write(RowWriter& out, const std::string& file, const DemoCollection& collec
                        {"SQLPOPENS", static_cast<int64_t>(3 + interval)},
                        {"HOSTREAL", int64_t{1}},
                        {"PKGLIB", std::string("APPLIB")},
-                       {"PKGNAME", std::string("ORDPKG")}};
+                       {"PKGNAME", std::string("ORDPKG")},
+                       {"PRCAS", std::string("ORDERS-DESK")},
+                       {"PRITFN", std::string("Ferrolink ODBC Driver")},
+                       {"PRITFT", std::string("ODBC")},
+                       {"PRITFL", std::string("07.01.0026")},
+                       {"PRIPSJ", std::string("10.1.4.42")},
+                       {"JBLRDSQLRATE", 400.0 * noise(salt + 41) / collection.intervalSeconds},
+                       {"JBLWTSQL", static_cast<int64_t>(2 * interval)},
+                       {"SQLPOPENSRATE", static_cast<double>(3 + interval) / collection.intervalSeconds},
+                       {"OPENCURSOR", int64_t{1}},
+                       {"PSUCLOCURS", int64_t{1}},
+                       {"JBPASCMP", int64_t{0}},
+                       {"SRCLIB", std::string("APPSRC")},
+                       {"SRCFILE", std::string("QSQLSRC")},
+                       {"SRCMBR", std::string("ORDSQL")},
+                       {"SRCDATE", std::string("12/01/26")},
+                       {"SQRESERVE3", int64_t{0}},
+                       // Nothing of these in the interval: no row on the SQL page.
+                       {"PRCPI", std::string()},
+                       {"JBLWTSQLRATE", 0.0},
+                       {"JBDBUSQL", int64_t{0}},
+                       {"JBDBUSQLRATE", 0.0},
+                       {"SQLOPENSRATE", 0.0},
+                       {"NSQLOPENS", int64_t{0}},
+                       {"NSQLOPENSRATE", 0.0},
+                       {"JBPKGCMP", int64_t{0}},
+                       {"RDBSNAME", std::string()},
+                       {"SQRESERVE1", int64_t{0}},
+                       {"SQRESERVE2", int64_t{0}}};
             }
             else if (file == "QAPYVKPRC" && thread.type == "P")
             {

@@ -146,6 +146,37 @@ const std::map<std::string, Writer>& Writers()
                                      return true;
                                  });
          }},
+        {"QAPMJVM",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             // The performance server's job runs the one JVM.
+             const std::vector<DemoJob> jobs = Jobs(std::min(collection.jobs, kBaseJobs));
+             size_t java = jobs.size();
+             for (size_t j = 0; j < jobs.size(); ++j)
+                 if (jobs[j].name == "QYPSJSVR")
+                     java = j;
+             return ForIntervals(collection,
+                                 [&](int interval, const IntervalUse& use)
+                                 {
+                                     if (java >= use.jobs.size())
+                                         return true;
+                                     Row row = IntervalColumns(collection, interval);
+                                     row.insert({{"JVTDE", Element(java)},
+                                                 {"JVTYPE", std::string("64BIT")},
+                                                 {"JVPID", int64_t{20417}},
+                                                 {"JVHEAPC", int64_t{65536}},
+                                                 {"JVHEAPU", int64_t{20480} + 512 * (interval % 8)},
+                                                 {"JVMLCMEM", int64_t{4096}},
+                                                 {"JVINTMEM", int64_t{2048}},
+                                                 {"JVJITMEM", int64_t{0}},
+                                                 {"JVSCLMEM", int64_t{8192}},
+                                                 {"JVGCCNBR", int64_t{3} * interval},
+                                                 {"JVGCCTME", int64_t{12}},
+                                                 {"JVGCITME", int64_t{36}},
+                                                 {"JVGCTTME", int64_t{36} * interval}});
+                                     return out.Write(row);
+                                 });
+         }},
         {"QAPMJOBWTD",
          [](RowWriter& out, const DemoCollection&)
          {
@@ -263,7 +294,8 @@ const std::map<std::string, Writer>& Writers()
                          char arm[8];
                          std::snprintf(arm, sizeof arm, "%04d", u + 1);
                          row.insert({{"DSARM", std::string(arm)},
-                                     {"DSASP", std::string("1")},
+                                     // The last unit is an independent ASP's.
+                                     {"DSASP", std::string(u == kDiskUnits - 1 ? "33" : "1")},
                                      {"DSTYPE", std::string(u < 6 ? "6B22" : "59E0")},
                                      {"DSMDLN", std::string("0050")},
                                      {"DSCAP", int64_t{282000000000LL}},

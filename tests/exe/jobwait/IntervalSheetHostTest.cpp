@@ -5,7 +5,10 @@
 
 #include "JobWait.h"
 #include "MainFrm.h"
+#include "CodeLookups.h"
 #include "NumberText.h"
+#include "PumpUntil.h"
+#include "ODBCDataManager.h"
 #include "SWIntervalGeneralInfo.h"
 #include "SWIntervalReportPropSheet.h"
 #include "SingleValueQuery.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace
@@ -239,6 +243,49 @@ TEST_F(IntervalSheetHostTest, TheStatementVariantsRunOnTheHost)
     EXPECT_EQ(sheet->m_strInterval, "3");
 }
 
+TEST_F(IntervalSheetHostTest, ThePageSetFollowsTheThreadKindAndTheCollectionsJVMFlag)
+{
+    // Position 33 of the flags text: the collection took its JVMs.
+    const CString withJVM = CString('0', 33) + "11" + CString('0', 5);
+    const CString withoutJVM = CString('0', 40);
+    const CString threadPages = "Call stack|Waits|Objects waited on|Physical disk I/Os|Logical DB|IFS|";
+    const struct
+    {
+        const char* task;
+        CString flags;
+        CString pages;
+        BOOL javaStack; // the call-stack page shows the Java frames
+    } cases[] = {
+        {"1000", withJVM, threadPages + "JVM|SQL/Client|Other statistics", TRUE},
+        {"1000", withoutJVM, threadPages + "SQL/Client|Other statistics", FALSE},
+        {"1001", withJVM, threadPages + "JVM|SQL/Client|Other statistics", TRUE},
+        // A system task has no database, file system, JVM or SQL pages.
+        {"1008", withJVM, "Call stack|Waits|Objects waited on|Physical disk I/Os|Other statistics", FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.task) + " " + c.flags.ToStdString());
+        std::unique_ptr<CVorskDataDefinition> definition = Thread(c.task, "1");
+        definition->m_strCollectionText = c.flags;
+        auto manager = std::make_unique<CODBCDataManager>(definition.get(), nullptr, FALSE, 0, CString(), FALSE, TRUE,
+                                                          nullptr, nullptr, TRUE);
+        auto sheet = std::make_unique<CSWIntervalReportPropSheet>("1", m_window.get(), manager.get(), 0, nullptr,
+                                                                 CString(), nullptr);
+        EXPECT_TRUE(sheet->m_strRunError.IsEmpty()) << sheet->m_strRunError.ToStdString();
+        QStringList titles;
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<CAppPropertyPage*>(sheet->GetPage(i));
+                page && page->m_strTitle != "Record Quick View" && page->m_strTitle != "Report SQL" &&
+                page->m_strTitle != "ODBC")
+                titles << page->m_strTitle.Q();
+        EXPECT_EQ(titles.join('|').toStdString(), c.pages.ToStdString());
+        EXPECT_EQ(sheet->m_pageCallStack.m_bJavaStack, c.javaStack);
+        // The system-collection JVM page is built with every sheet and added to none.
+        EXPECT_LT(sheet->GetPageIndex(&sheet->m_pageCSJVM), 0);
+        sheet.reset();
+    }
+}
+
 TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithItsOwnRow)
 {
     // A job of the running system collection, as its report row leaves the definition.
@@ -266,6 +313,73 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithIt
     const CString job = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND CHAR(HEX(JBTDE)) = '" + tde + "'";
     EXPECT_EQ(sheet->m_strCurrentUser, First("SELECT JBCUSR" + job, "JBCUSR"));
     EXPECT_EQ(sheet->m_strPool, First("SELECT CHAR(JBPOOL) AS P" + job, "P"));
+}
+
+TEST_F(IntervalSheetHostTest, ASystemCollectionsJVMPageListsItsJobsJVMStatisticsOfTheInterval)
+{
+    const CString member = RunningCollection();
+    ASSERT_FALSE(member.IsEmpty());
+    // The job that runs a JVM, in the second interval.
+    const CString alias = "QTEMP/JVMTEST";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(
+        RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR QPFRDATA/QAPMJVM(" + member + ")", nullptr));
+    const CString where = " FROM " + alias + " WHERE INTNUM = 2";
+    const CString tde = First("SELECT CHAR(HEX(JVTDE)) AS T" + where, "T");
+    ASSERT_FALSE(tde.IsEmpty());
+    auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
+    definition->SetOwnerWnd(m_window.get());
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    definition->m_strReportCategory = "SUM";
+    definition->m_strSelectedInterval = "2";
+    definition->SetTDE(tde);
+    std::unique_ptr<CPropertySheet> made(
+        definition->CreateReportPropSheet(m_window.get(), nullptr, 0, "2", nullptr, CString(), nullptr));
+    auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
+    ASSERT_NE(sheet, nullptr);
+    // No page set offers it: a sheet that does, shown. Before, a sheet opened from a
+    // definition left its pages without one.
+    CSWIntervalReportPageCSJVM& page = sheet->m_pageCSJVM;
+    sheet->AddPropertyPage(&page, 0, "JVM");
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 700, 500), m_window.get(), 0));
+    ASSERT_TRUE(sheet->CreateInView(&host));
+    ASSERT_TRUE(sheet->SetActivePage(&page));
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listJVM.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString();
+    CString heading;
+    page.GetDlgItem(CSWIntervalReportPageCSJVM::kHeading)->GetWindowText(heading);
+    EXPECT_EQ(heading, "JVM statistics:");
+    std::map<CString, CString> rows;
+    for (int r = 0; r < page.m_listJVM.GetItemCount(); ++r)
+        rows[page.m_listJVM.GetItemText(r, 0)] = CString(page.m_listJVM.GetItemText(r, 1)).Trim();
+    EXPECT_EQ(rows["Process identifier"], First("SELECT JVPID" + where, "JVPID"));
+    EXPECT_EQ(rows["Heap in use (KBs)"], First("SELECT JVHEAPU" + where, "JVHEAPU"));
+    EXPECT_EQ(rows["Total garbage collection time (ms)"], First("SELECT JVGCTTME" + where, "JVGCTTME"));
+    EXPECT_EQ(First("SELECT JVJITMEM" + where, "JVJITMEM"), "0");
+    EXPECT_EQ(rows.count("JIT memory size (KBs)"), 0u) << "a value of 0 has no row";
+    EXPECT_EQ(rows.size(), 10u);
+    // The sheet's own pages read through its definition too: the job's waits of the interval.
+    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+    EXPECT_EQ(waits.m_pParentQD, sheet->m_pParentQD);
+    EXPECT_EQ(waits.GetTemplateID(), CSWIntervalReportListPage::kSystemTemplateID);
+    ASSERT_TRUE(sheet->SetActivePage(&waits));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() && waits.m_listCtrl.GetItemCount() > 0; },
+        30000))
+        << waits.m_strLastMessage.ToStdString();
+    ASSERT_EQ(waits.m_listCtrl.GetItemCount(), 32);
+    const CString job = " FROM QPFRDATA/QAPMJOBWT WHERE INTNUM = 2 AND CHAR(HEX(JWTDE)) = '" + tde + "'";
+    for (int bucket : {1, 5, 32})
+    {
+        CString time = waits.m_listCtrl.GetItemText(bucket - 1, 1);
+        time.Remove(',');
+        const CString column = CString::Formatted("JWTM%02d", bucket);
+        EXPECT_EQ(time.Trim(), First("SELECT " + column + job, column)) << bucket;
+    }
+    made.reset();
+    host.DestroyWindow();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 }
 } // namespace
 

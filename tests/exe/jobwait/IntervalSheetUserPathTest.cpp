@@ -243,14 +243,16 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAnd
     Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->m_strThreadType, "P");
-    // A job's primary thread: every list page of a thread, in the sheet's order.
+    // A job's primary thread: every list page of a thread, in the sheet's order; the
+    // collection took its JVMs.
     auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
     ASSERT_NE(bar, nullptr);
     QStringList tabs;
     for (int i = 0; i < bar->count(); ++i)
         tabs << bar->tabText(i).remove('&');
     EXPECT_EQ(tabs.join('|').toStdString(),
-              "Record Quick View|Call stack|Waits|Objects waited on|Physical disk I/Os|Logical DB|IFS|SQL/Client|Other statistics|Report SQL|ODBC");
+              "Record Quick View|Call stack|Waits|Objects waited on|Physical disk I/Os|Logical DB|IFS|JVM|SQL/Client|Other "
+              "statistics|Report SQL|ODBC");
     auto clickTab = [&](const QString& text)
     {
         for (int i = 0; i < bar->count(); ++i)
@@ -945,6 +947,88 @@ TEST_F(IntervalSheetUserPathTest, AJavaThreadsCallStackShowsItsJavaFramesAboveTh
         EXPECT_EQ(list.GetItemText(r, 3), method.Mid(dot + 1, paren - dot - 1)) << f;
         EXPECT_EQ(CString(list.GetItemText(r, 1)).Left(3), "Q7 ") << f;
     }
+}
+
+TEST_F(IntervalSheetUserPathTest, AJavaThreadsJVMPageListsItsJobsJVMOfTheIntervalAndTheArrowsStepIt)
+{
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    const CString task = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKIJVT WHERE INTERVAL = 1", "T");
+    ASSERT_FALSE(task.IsEmpty());
+    Sheet* sheet = OpenTaskSheet(*table, task);
+    ASSERT_NE(sheet, nullptr);
+    // The collection took its JVMs: the page stands between IFS and SQL/Client.
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i).remove('&');
+    EXPECT_TRUE(tabs.join('|').contains("|IFS|JVM|SQL/Client|")) << tabs.join('|').toStdString();
+    const int index = static_cast<int>(tabs.indexOf("JVM"));
+    ASSERT_GE(index, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    CSWIntervalReportPageJVM& page = sheet->m_pageJVM;
+    CVirtualListCtrl& list = page.m_listCtrl;
+    auto value = [&](const char* name)
+    {
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            if (list.GetItemText(r, 0) == name)
+                return CString(list.GetItemText(r, 1));
+        return CString("(no row)");
+    };
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == 23 && !value("JVM version").IsEmpty(); }, 30000))
+        << page.m_strLastMessage.ToStdString();
+    const char* const names[] = {"Thread name", "Last object name", "JVM version", "JVM type",
+                                 "Garbage collection policy", "Garbage collection cycle number",
+                                 "Garbage collection reason", "Garbage collection area",
+                                 "Garbage collection compaction reason", "Total GC time (ms)", "GC time last cycle (ms)",
+                                 "JVM start time", "JVM process ID", "PASE TID (hex)", "PASE TID", "Heap in use size",
+                                 "Maximum heap size", "Initial heap size", "Current heap allocated size",
+                                 "Memory malloc size", "Internal memory size", "JIT memory size", "Shared class size"};
+    for (int r = 0; r < 23; ++r)
+        EXPECT_EQ(list.GetItemText(r, 0), names[r]) << r;
+    // The job's JVM record is its initial thread's; the Java thread's is its own.
+    auto jvm = [&](const char* interval, const CString& column)
+    {
+        return First("SELECT J." + column + " AS V FROM VKDATA1/QAPYVKIJVM J JOIN VKDATA1/QAPYVKTDE T ON J.TASKCOUNT = "
+                     "T.ITASKCOUNT AND J.INTERVAL = T.INTERVAL WHERE T.TASKCOUNT = " + task + " AND T.INTERVAL = " +
+                     interval, "V");
+    };
+    const CString thread = " FROM VKDATA1/QAPYVKIJVT WHERE INTERVAL = 1 AND TASKCOUNT = " + task;
+    EXPECT_EQ(value("JVM version"), jvm("1", "JMVRSN"));
+    EXPECT_EQ(value("Garbage collection policy"), jvm("1", "JMPOLICY"));
+    EXPECT_EQ(value("JVM process ID"), jvm("1", "JMPID"));
+    EXPECT_EQ(value("Thread name"), First("SELECT JTTHDNAME" + thread, "JTTHDNAME"));
+    EXPECT_EQ(value("Last object name"), First("SELECT JTOBJWT" + thread, "JTOBJWT"));
+    EXPECT_EQ(value("PASE TID"), First("SELECT JTHKTID" + thread, "JTHKTID"));
+    EXPECT_EQ(value("PASE TID (hex)"), First("SELECT HEX(JTHKTID) AS H" + thread, "H"));
+    // Kilobytes as megabytes (the program's size text: no trailing zero decimals); the
+    // collector's mark of an unbounded heap; a size of 0 stays.
+    EXPECT_EQ(jvm("1", "JMHEAPU"), "2048");
+    EXPECT_EQ(value("Heap in use size"), "2 MB");
+    EXPECT_EQ(value("Initial heap size"), "16 MB");
+    EXPECT_EQ(value("Maximum heap size"), "No max");
+    EXPECT_EQ(value("JIT memory size"), "0");
+    // The spinner steps the page to the next interval's record.
+    ClickArrow(page.m_spinInterval, "up");
+    ASSERT_TRUE(PumpUntil([&] { return value("Heap in use size") == "4 MB"; }, 15000))
+        << page.m_strLastMessage.ToStdString() << " " << value("Heap in use size").ToStdString();
+    EXPECT_EQ(value("Garbage collection cycle number"), jvm("2", "JMGCLNBR"));
+    // An interval without a JVM record lists every name with empty values.
+    const CString later =
+        First("SELECT MIN(INTERVAL) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL > 5 AND TASKCOUNT = " + task, "N");
+    ASSERT_FALSE(later.IsEmpty());
+    CWnd* edit = page.GetDlgItem(CSWIntervalReportPage::kIntervalEdit);
+    ASSERT_NE(edit, nullptr);
+    QWidget* editWidget = edit->GetWidget();
+    QTest::mouseDClick(editWidget, Qt::LeftButton);
+    edit->SetWindowText("");
+    QTest::keyClicks(editWidget, later.GetString());
+    QTest::keyClick(editWidget, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == 23 && value("JVM version").IsEmpty(); }, 15000))
+        << page.m_strLastMessage.ToStdString();
+    for (int r = 0; r < 23; ++r)
+        EXPECT_EQ(list.GetItemText(r, 1), "") << names[r];
 }
 
 TEST_F(IntervalSheetUserPathTest, AThreadWithoutAClientShowsItsHoldersSQLClient)

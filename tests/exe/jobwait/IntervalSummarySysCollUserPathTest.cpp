@@ -215,10 +215,11 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     if (HasFatalFailure())
         return;
 
-    // The disk units of the interval in the collection's one ASP, the busiest first.
+    // The disk units of the interval in the system ASP, the busiest first.
     clickTab("Disk units");
     CSWIntervalSumReportPageDisks& disks = sheet->m_pageDisks;
-    const CString units = " FROM QPFRDATA/QAPMDISK (" + member + ") D WHERE D.INTNUM = 2";
+    const CString all = " FROM QPFRDATA/QAPMDISK (" + member + ") D WHERE D.INTNUM = 2";
+    const CString units = all + " AND TRIM(D.DSASP) = '1'";
     const int expected = std::min(TextToInt(First("SELECT COUNT(*) AS N" + units, "N")), TextToInt(disks.m_strLimit));
     ASSERT_GT(expected, 0);
     ASSERT_TRUE(PumpUntil(
@@ -229,27 +230,41 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
         },
         30000))
         << disks.m_strLastMessage.ToStdString() << " " << disks.m_list.GetItemCount();
-    ASSERT_EQ(disks.m_aspList.GetCount(), 1);
+    // The host's disks lie in ASPs 1 and 33: the filter offers both and the two together.
+    ASSERT_EQ(disks.m_aspList.GetCount(), 3);
     CString asp;
     disks.m_aspList.GetLBText(0, asp);
-    EXPECT_EQ(asp, First("SELECT MIN(TRIM(DSASP)) AS A" + units, "A"));
+    EXPECT_EQ(asp, "1");
+    disks.m_aspList.GetLBText(1, asp);
+    EXPECT_EQ(asp, "33");
+    EXPECT_EQ(static_cast<int>(disks.m_aspList.GetItemData(2)), CSWIntervalSumReportPageDisks::kAllAsps);
     EXPECT_EQ(CString(disks.m_list.GetItemText(0, 0)).Trim(),
               First("SELECT D.DSARM" + units + " ORDER BY D.DSRDS + D.DSWRTS DESC, D.DSARM", "DSARM"));
-    EXPECT_NE(disks.m_strLastStatement.Find("IN (" + asp + ") ORDER BY 6 DESC"), -1)
-        << disks.m_strLastStatement.ToStdString();
-
-    // With disks in ASPs 1 and 33 the filter offers both and the two together.
-    disks.FillAspList({"33", "1", "33"});
-    ASSERT_EQ(disks.m_aspList.GetCount(), 3);
-    EXPECT_EQ(static_cast<int>(disks.m_aspList.GetItemData(2)), CSWIntervalSumReportPageDisks::kAllAsps);
-    const int runs = disks.m_nListRuns;
+    EXPECT_NE(disks.m_strLastStatement.Find("IN (1) ORDER BY 6 DESC"), -1) << disks.m_strLastStatement.ToStdString();
+    // By keys: the independent ASP's unit alone, then every unit.
     QWidget* filter = disks.m_aspList.GetWidget();
     ASSERT_NE(filter, nullptr);
     filter->setFocus();
-    QTest::keyClick(filter, Qt::Key_End);
-    ASSERT_TRUE(PumpUntil([&] { return disks.m_nListRuns == runs + 1; }, 15000));
-    EXPECT_NE(disks.m_strLastStatement.Find("IN (1, 33) ORDER BY 6 DESC"), -1)
-        << disks.m_strLastStatement.ToStdString();
+    auto choose = [&](Qt::Key key, const char* in, const CString& where)
+    {
+        const int runs = disks.m_nListRuns;
+        QTest::keyClick(filter, key);
+        const int count = std::min(TextToInt(First("SELECT COUNT(*) AS N" + where, "N")), TextToInt(disks.m_strLimit));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return disks.m_nListRuns == runs + 1 && disks.m_pListDM && !disks.m_pListDM->IsBusy() &&
+                       disks.m_list.GetItemCount() == count;
+            },
+            15000))
+            << in << " " << disks.m_list.GetItemCount() << " " << count;
+        EXPECT_NE(disks.m_strLastStatement.Find(CString("IN (") + in + ") ORDER BY 6 DESC"), -1)
+            << disks.m_strLastStatement.ToStdString();
+        EXPECT_EQ(CString(disks.m_list.GetItemText(0, 0)).Trim(),
+                  First("SELECT D.DSARM" + where + " ORDER BY D.DSRDS + D.DSWRTS DESC, D.DSARM", "DSARM"));
+    };
+    choose(Qt::Key_Down, "33", all + " AND TRIM(D.DSASP) = '33'");
+    choose(Qt::Key_End, "1, 33", all);
 }
 
 TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndRankItsJobsInABadCurrentWait)

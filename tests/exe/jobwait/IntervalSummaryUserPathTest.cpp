@@ -24,6 +24,10 @@
 
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QTabBar>
@@ -34,6 +38,20 @@ namespace
 {
 class IntervalSummaryUserPathTest : public JobWaitReportUserPath
 {
+protected:
+    // The thread's sheet from the table's row, its "SQL/Client" tab clicked (null when none came).
+    CSWIntervalReportPropSheet* OpenSQLPage(ListCtrlView& table, int row)
+    {
+        auto* sheet = OpenQuickView<CSWIntervalReportPropSheet>(
+            table, row, [](CSWIntervalReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone != FALSE; });
+        auto* bar = sheet ? qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget()) : nullptr;
+        if (!bar)
+            return nullptr;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == "SQL/Client")
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        return sheet;
+    }
 };
 } // namespace
 
@@ -158,6 +176,33 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     rowsOf(sheet->m_pageWaitObj, "TRIM(WOOBJNAM) <> ''");
     clickTab("Holders");
     rowsOf(sheet->m_pageHolder, "HTASKCNT > 0");
+
+    // The interval's SQL statements, one row a statement, and every thread's other figures,
+    // the busiest first.
+    auto statistics = [&](CSWIntervalSumReportPage& page, const CString& count, const CString& top)
+    {
+        const int expected = std::min(TextToInt(First(count, "N")), TextToInt(page.m_strLimit));
+        ASSERT_GT(expected, 0) << count.ToStdString();
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return page.m_bPageLoaded && page.m_pListDM && !page.m_pListDM->IsBusy() &&
+                       page.m_list.GetItemCount() == expected;
+            },
+            30000))
+            << page.m_strLastMessage.ToStdString() << " " << page.m_list.GetItemCount();
+        CString first = page.m_list.GetItemText(0, 1);
+        first.Remove(',');
+        EXPECT_EQ(first.Trim(), First(top, "TASKCOUNT"));
+    };
+    clickTab("SQL statistics");
+    statistics(sheet->m_pageSQL,
+               "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKSQL WHERE INTERVAL = 1 AND (MORE IS NULL OR MORE = 1)",
+               "SELECT T.TASKCOUNT FROM VKDATA1/QAPYVKSQL Q JOIN VKDATA1/QAPYVKTDE T ON T.INTERVAL = Q.INTERVAL AND "
+               "T.TASKCOUNT = Q.TASKCOUNT WHERE Q.INTERVAL = 1 ORDER BY T.DELTACPU DESC");
+    clickTab("Other statistics");
+    statistics(sheet->m_pageOther, "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1",
+               "SELECT TASKCOUNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 ORDER BY DELTACPU DESC, TASKCOUNT");
 }
 
 // The summarised collection: a row of its "Interval summaries" opens the interval's summary
@@ -252,27 +297,106 @@ TEST_F(IntervalSummaryUserPathTest, ASummarisedCollectionsIntervalShowsTheTotals
         RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 }
 
+TEST_F(IntervalSummaryUserPathTest, ALongStatementShowsWholeOnADoubleClickAndMarkersTakeTheirValuesByType)
+{
+    ListCtrlView* table = OpenReportTable("Thread intervals");
+    ASSERT_NE(table, nullptr);
+    // The second server thread's first interval: its long statement.
+    int row = -1;
+    for (int r = 0; r < table->model()->rowCount() && row < 0; ++r)
+        if (CString(table->model()->index(r, 0).data().toString()).Trim() == "4" &&
+            CString(table->model()->index(r, 1).data().toString()).Trim() == "1002")
+            row = r;
+    ASSERT_GE(row, 0);
+    CSWIntervalReportPropSheet* sheet = OpenSQLPage(*table, row);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_iStatementLength == 40000; }, 30000))
+        << page.m_iStatementLength << " " << page.m_strLastMessage.ToStdString();
+    CWnd* box = page.GetDlgItem(CSWIntervalReportPageSQL::kStatement);
+    CWnd* note = page.GetDlgItem(CSWIntervalReportPageSQL::kShortenedNote);
+    ASSERT_TRUE(box && note);
+    auto shown = [&]
+    {
+        CString text;
+        box->GetWindowText(text);
+        return text;
+    };
+    // Cut at the field-length limit, and said so.
+    EXPECT_TRUE(note->IsWindowVisible());
+    EXPECT_LT(shown().GetLength(), 1000);
+    const CString pieces = " FROM VKDATA1/QAPYVKSQL WHERE TASKCOUNT = 1002 AND INTERVAL = 4";
+    EXPECT_EQ(First("SELECT COUNT(*) AS N" + pieces, "N"), "40");
+    // A double click reads every piece: the whole statement, the notice gone.
+    QTest::mouseDClick(box->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !note->IsWindowVisible(); }, 30000));
+    CString whole = shown();
+    whole.Replace("\r\n", "");
+    EXPECT_EQ(whole.GetLength(), 40000);
+    EXPECT_EQ(whole.Left(60), First("SELECT SUBSTR(SQLSTMT, 1, 60) AS S" + pieces + " AND MORE = 1", "S"));
+    EXPECT_EQ(whole.Right(1), ")");
+
+    // The next interval's statement: each marker takes its value by its type.
+    CSpinButtonCtrl& spin = page.m_spinInterval;
+    for (auto* button : spin.GetWidget()->findChildren<QAbstractButton*>())
+        if (button->objectName() == QLatin1String("up"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "5" && shown().Find("UPDATE") == 0; }, 30000))
+        << page.m_strLastMessage.ToStdString();
+    const CString year = sheet->m_strStartTime.Mid(2, 2);
+    EXPECT_EQ(shown(), "UPDATE APPLIB/ORDERS SET SHIPDATE = '20" + year +
+                           "-12-31', NOTE = 'O''BRIEN', AMOUNT = -12.50, REFUND = '12.50-', CARRIER = NULL, "
+                           "REMARK = '' WHERE ORDNBR = 70005\r\n\r\n");
+    EXPECT_FALSE(note->IsWindowVisible());
+    // "Show values" off: the statement as the thread ran it, markers and all.
+    CWnd* values = page.GetDlgItem(CSWIntervalReportPageSQL::kShowHostVars);
+    ASSERT_NE(values, nullptr);
+    QTest::mouseClick(values->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return shown().Find("SHIPDATE = ?,") > 0; }, 15000));
+    QTest::mouseClick(values->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return shown().Find("SHIPDATE = '20") > 0; }, 15000));
+
+    // A SELECT INTO keeps its INTO marker; the one after WHERE takes the value.
+    for (auto* button : spin.GetWidget()->findChildren<QAbstractButton*>())
+        if (button->objectName() == QLatin1String("up"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "8" && shown().Find("SELECT STATUS") == 0; }, 30000))
+        << page.m_strInterval.ToStdString() << " " << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(shown(), "SELECT STATUS INTO : H FROM APPLIB/ORDERS WHERE ORDNBR = 7\r\n\r\n");
+    // No recorded length reads as 32000, beyond the field-length limit; a variable numbered
+    // 0 is listed but fills no marker.
+    EXPECT_EQ(page.m_iStatementLength, 32000);
+    EXPECT_TRUE(note->IsWindowVisible());
+    std::map<CString, CString> rows;
+    for (int r = 0; r < page.m_listMetrics.GetItemCount(); ++r)
+        rows[page.m_listMetrics.GetItemText(r, 0)] = page.m_listMetrics.GetItemText(r, 1);
+    EXPECT_EQ(rows["Host variable 1, INTEGER"], "7");
+    EXPECT_EQ(rows["Host variable 0, INTEGER"], "9");
+    EXPECT_EQ(page.m_arrHostVars.size(), 1u);
+}
+
 TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)
 {
     ListCtrlView* table = OpenReportTable("Thread intervals");
     ASSERT_NE(table, nullptr);
     // The second row: the server job's secondary thread 1001, which runs the demo's statement.
     ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), "1001");
-    auto* sheet = OpenQuickView<CSWIntervalReportPropSheet>(
-        *table, 1, [](CSWIntervalReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone != FALSE; });
+    CSWIntervalReportPropSheet* sheet = OpenSQLPage(*table, 1);
     ASSERT_NE(sheet, nullptr);
     auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
     ASSERT_NE(bar, nullptr);
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "SQL/Client")
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
     CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
     ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listMetrics.GetItemCount() > 0; }, 30000))
         << page.m_strLastMessage.ToStdString() << Logged().right(2000).toStdString();
     const CString where = " FROM VKDATA1/QAPYVKSQL WHERE TASKCOUNT = 1001 AND INTERVAL = 1";
     CString shown;
     page.GetDlgItem(CSWIntervalReportPageSQL::kStatement)->GetWindowText(shown);
-    EXPECT_EQ(shown, First("SELECT SQLSTMT" + where, "SQLSTMT") + "\r\n\r\n");
+    // The statement with the recorded value of its marker in place.
+    const CString value = First("SELECT HDATA FROM VKDATA1/QAPYVKSQLH WHERE TASKCOUNT = 1001 AND INTERVAL = 1", "HDATA");
+    ASSERT_FALSE(value.IsEmpty());
+    CString statement = First("SELECT SQLSTMT" + where, "SQLSTMT");
+    statement.Replace("?", value);
+    EXPECT_EQ(shown, statement + "\r\n\r\n");
     // Every counter of the interval with a value, by its name; none of "0".
     std::map<CString, CString> rows;
     for (int row = 0; row < page.m_listMetrics.GetItemCount(); ++row)
@@ -280,9 +404,59 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     EXPECT_EQ(rows["SQL statements executed"], First("SELECT JBSQLSTMT" + where, "JBSQLSTMT"));
     EXPECT_EQ(rows["Client application name"], First("SELECT PRCAN" + where, "PRCAN"));
     EXPECT_EQ(rows["Package name"], First("SELECT PKGNAME" + where, "PKGNAME"));
+    EXPECT_EQ(rows["Client accounting string"], First("SELECT PRCAS" + where, "PRCAS"));
+    EXPECT_EQ(rows["Client interface name"], First("SELECT PRITFN" + where, "PRITFN"));
+    EXPECT_EQ(rows["Client IP address"], First("SELECT PRIPSJ" + where, "PRIPSJ"));
+    EXPECT_EQ(rows["Package source member"], First("SELECT SRCMBR" + where, "SRCMBR"));
+    EXPECT_EQ(rows["Fully opened SQL cursors"], "1");
+    EXPECT_EQ(rows.count("SQL PAS compressions"), 0u) << "0 has no row";
+    EXPECT_EQ(rows.count("Remote DBS name"), 0u) << "empty has no row";
     EXPECT_EQ(rows["Host variables"], "1");
+    EXPECT_EQ(rows["Host variable 1, INTEGER"], value);
     EXPECT_EQ(rows.count("SQL-file full opens"), 0u) << "a count of 0 has no row";
     EXPECT_FALSE(page.GetDlgItem(CSWIntervalReportPageSQL::kShortenedNote)->IsWindowVisible());
+
+    // The interval's QRO hash as the host gives it. The button copies only a whole 16-digit
+    // hash; this host's HEX of the hash gives eight digits, which are not copied.
+    const CString hash =
+        First("SELECT CHAR(HEX(TRESERVE13)) AS H FROM VKDATA1/QAPYVKTDE WHERE TASKCOUNT = 1001 AND INTERVAL = 1", "H");
+    ASSERT_FALSE(hash.IsEmpty());
+    EXPECT_EQ(rows["QRO hash"], hash);
+    ASSERT_EQ(hash.GetLength(), 8);
+    QGuiApplication::clipboard()->setText("before");
+    QTest::mouseClick(page.GetDlgItem(CSWIntervalReportPageSQL::kCopyHash)->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before");
+
+    // The collection holds host variables and prepared statement areas but no open cursors.
+    auto* box = qobject_cast<QComboBox*>(page.m_comboOtherInfo.GetWidget());
+    ASSERT_NE(box, nullptr);
+    QStringList modes;
+    for (int i = 0; i < box->count(); ++i)
+        modes << box->itemText(i);
+    EXPECT_EQ(modes.join('|').toStdString(),
+              "SQL related metrics|SQL related metrics + host variables|Prepared statement areas");
+    // The prepared statement areas chosen by keys: the job's areas of the interval, as the host has them.
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return box->view()->isVisible(); }, 15000));
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    CVirtualListCtrl& areas = page.m_listOtherInfo;
+    const CString areasWhere = " FROM VKDATA1/QAPYVKSQLP WHERE TASKCOUNT = 1001 AND INTERVAL = 1";
+    const int areaCount = TextToInt(First("SELECT COUNT(*) AS N" + areasWhere, "N"));
+    ASSERT_GT(areaCount, 0);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iOtherInfoMode == 3 && areas.GetItemCount() == areaCount; }, 30000))
+        << page.m_iOtherInfoMode << " " << areas.GetItemCount() << " " << page.m_strLastMessage.ToStdString();
+    EXPECT_TRUE(areas.IsWindowVisible());
+    EXPECT_FALSE(page.m_listMetrics.IsWindowVisible());
+    EXPECT_EQ(CString(areas.GetItemText(0, 0)).Trim(),
+              First("SELECT MIN(PSANAME) AS N" + areasWhere, "N"));
+    // Back to the metrics.
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return box->view()->isVisible(); }, 15000));
+    QTest::keyClick(box->view(), Qt::Key_Up);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iOtherInfoMode == 1 && page.m_listMetrics.IsWindowVisible(); }, 30000));
+    EXPECT_FALSE(areas.IsWindowVisible());
 
     // Run SQL Scripts: a stand-in for the client's registered tool receives the statement.
     QTemporaryDir folder;
@@ -307,7 +481,8 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     ASSERT_TRUE(PumpUntil([&] { return QFile::exists(copy); }, 15000)) << Logged().right(2000).toStdString();
     QFile received(copy);
     ASSERT_TRUE(received.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(received.readAll()).contains(First("SELECT SQLSTMT" + where, "SQLSTMT").Q()));
+    // The statement as shown: its marker holds the recorded value.
+    EXPECT_TRUE(QString::fromUtf8(received.readAll()).contains(statement.Q())) << statement.ToStdString();
     CVantrelReg::WriteString(HKEY_CURRENT_USER, openCommandKey, "", "", status);
     ResetWorkstationRegistryFacts();
 
@@ -325,4 +500,50 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     EXPECT_EQ(waited["Wait object name"], First("SELECT TRIM(WOOBJLIB) || '/' || TRIM(WOOBJNAM) AS O" + tde, "O"));
     EXPECT_EQ(waited["Object type (hex)"], First("SELECT WOOBJTYP" + tde, "WOOBJTYP"));
     EXPECT_EQ(waited["Wait object type description"], First("SELECT WOOBJTYPD" + tde, "WOOBJTYPD"));
+}
+
+TEST_F(IntervalSummaryUserPathTest, AMonthEndCollectionsSQLPageOffersTheThreadsOpenCursorLists)
+{
+    const CString member = First("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'MIXEDLIB' AND COLTYPE = 'VK' "
+                                 "ORDER BY COLNAME",
+                                 "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    CVantrelSQLChildWnd* window = OpenReport(member, "Thread intervals", "MIXEDLIB");
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    const int row = FirstIntervalRowOf(*table, "1001");
+    ASSERT_GE(row, 0);
+    CSWIntervalReportPropSheet* sheet = OpenSQLPage(*table, row);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listMetrics.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString();
+    // This collection took the open cursor lists too: all four views.
+    auto* box = qobject_cast<QComboBox*>(page.m_comboOtherInfo.GetWidget());
+    ASSERT_NE(box, nullptr);
+    QStringList modes;
+    for (int i = 0; i < box->count(); ++i)
+        modes << box->itemText(i);
+    EXPECT_EQ(modes.join('|').toStdString(), "SQL related metrics|SQL related metrics + host variables|Open cursor "
+                                             "lists|Prepared statement areas");
+    auto choose = [&](Qt::Key key)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(PumpUntil([&] { return box->view()->isVisible(); }, 15000));
+        QTest::keyClick(box->view(), key);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    };
+    choose(Qt::Key_Down);
+    const CString cursors = " FROM MIXEDLIB/QAPYVKSQLO (" + member + ") O WHERE O.TASKCOUNT = 1001 AND O.INTERVAL = 1";
+    const int count = TextToInt(First("SELECT COUNT(*) AS N" + cursors, "N"));
+    ASSERT_GT(count, 0);
+    CVirtualListCtrl& list = page.m_listOtherInfo;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iOtherInfoMode == 2 && list.GetItemCount() == count; }, 30000))
+        << page.m_iOtherInfoMode << " " << list.GetItemCount() << " " << page.m_strLastMessage.ToStdString();
+    EXPECT_TRUE(list.IsWindowVisible());
+    EXPECT_EQ(CString(list.GetItemText(0, 0)).Trim(), First("SELECT MIN(O.OCNAME) AS N" + cursors, "N"));
+    // Back to the metrics with their host variables, the remembered view.
+    choose(Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_iOtherInfoMode == 1 && page.m_listMetrics.IsWindowVisible(); }, 30000));
 }

@@ -44,10 +44,11 @@ protected:
                      "ORDER BY COLNAME",
                      "COLNAME");
     }
-    // By clicks: component, VKDATA1, the collection, its thread detail reports, and a double
+    // By clicks: component, the library (VKDATA1), the collection, its thread detail reports, and a double
     // click on the report in the list; the report's window once its rows are in (null when
     // the way failed).
-    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title)
+    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title,
+                                    const CString& library = "VKDATA1")
     {
         LaunchComponentWindow();
         if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
@@ -56,7 +57,7 @@ protected:
         Open(path);
         path.push_back("Libraries");
         Open(path);
-        for (const CString& name : {CString("VKDATA1"), member, CString("THREAD DETAIL REPORTS")})
+        for (const CString& name : {library, member, CString("THREAD DETAIL REPORTS")})
         {
             const QString child = ChildNamed(path, name);
             if (child.isEmpty())

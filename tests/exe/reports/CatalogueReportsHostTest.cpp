@@ -652,7 +652,7 @@ TEST_F(CatalogueReportsHostTest, AGraphsAlternatesGroupItsRowsByTheirTypes)
 
     int unitType = -1, aspType = -1, modelType = -1;
     EXPECT_EQ(values("30", "1", unitType).size(), 8u) << "eight disk units";
-    EXPECT_EQ(values("30", "2", aspType).size(), 1u) << "one ASP";
+    EXPECT_EQ(values("30", "2", aspType).size(), 2u) << "the system ASP and an independent one";
     EXPECT_EQ(values("30", "3", modelType).size(), 2u) << "two unit types";
     EXPECT_EQ(aspType, 4);
     EXPECT_EQ(modelType, 5);
