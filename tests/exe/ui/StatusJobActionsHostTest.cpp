@@ -224,5 +224,6 @@ TEST_F(StatusJobActionsHostTest, EndJobWaitsBehindTheQueuedCommandThenEndsTheRow
     EXPECT_EQ(status(), "Waiting");
     EXPECT_EQ(GetJobStatus(Session(), name, user, number), "*ACTIVE");
     ASSERT_TRUE(PumpUntil([&] { return status().Find("Job ended") == 0; }, 60000)) << status().ToStdString();
-    EXPECT_NE(GetJobStatus(Session(), name, user, number), "*ACTIVE");
+    // The end is controlled: the server job leaves the table once its thread has ended.
+    EXPECT_TRUE(PumpUntil([&] { return GetJobStatus(Session(), name, user, number) != "*ACTIVE"; }, 30000));
 }
