@@ -176,6 +176,9 @@ public:
     static constexpr UINT_PTR kInternalKeepAliveTimer = 15;
     static constexpr UINT_PTR kLogFlushTimer = 1032;
     static constexpr UINT_PTR kStatusPulseTimer = 1035;
+    // Retries the explorer's refresh after a drained queue while a tree command holds it.
+    static constexpr UINT_PTR kQueueRefreshTimer = 1037;
+    static constexpr UINT kQueueRefreshRetryMs = 250;
     void StartTimers();
     void OnTimer(UINT_PTR nIDEvent);
     // periodic: timer 15; else timer 1 from the KeepAlive preferences.
@@ -256,6 +259,8 @@ public:
     int ChangePassword(FKLHANDLE system, const CString& systemName, const CString& user, const CString& password);
     LRESULT OnNewClientAvailable(WPARAM wParam, LPARAM lParam);
     LRESULT OnCommandQueueDone(WPARAM wParam, LPARAM lParam);
+    // The active explorer follows a drained queue: its selected folder, or a collection's parent.
+    void RefreshExplorerAfterQueue();
     // Runs ping with a count and a time-out in ms: its exit code, -1 when it runs
     // interactively (2 when it cannot start).
     static int Ping(const CString& host, CString& output, int count, int timeoutMs, BOOL interactive);

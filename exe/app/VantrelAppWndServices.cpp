@@ -121,16 +121,29 @@ LRESULT CVantrelAppWnd::OnCommandQueueDone(WPARAM wParam, LPARAM lParam)
         CRemoteDBCommand::StartThread();
     if (wParam != 0)
         return 0;
+    RefreshExplorerAfterQueue();
+    return 0;
+}
+
+void CVantrelAppWnd::RefreshExplorerAfterQueue()
+{
+    KillTimer(kQueueRefreshTimer);
     IActiveExplorer* explorer = GetActiveExplorer();
     if (!explorer || explorer->IsSQLRunning())
-        return 0;
+        return;
+    // A refresh would rebuild folders that the command's dialog still shows: later.
+    if (explorer->IsInCommand())
+    {
+        SetTimer(kQueueRefreshTimer, kQueueRefreshRetryMs, nullptr);
+        return;
+    }
     IActiveExplorer::Folder selected;
     if (!explorer->GetSelectedFolder(selected))
-        return 0;
+        return;
     if (!selected.m_bCollection)
     {
         explorer->RefreshSelectedFolder();
-        return 0;
+        return;
     }
     // The parent rebuilds its children; the collection is selected again when it is still there.
     explorer->SelectParentFolder();
@@ -145,7 +158,6 @@ LRESULT CVantrelAppWnd::OnCommandQueueDone(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    return 0;
 }
 
 int CVantrelAppWnd::Ping(const CString& host, CString& output, int count, int timeoutMs, BOOL interactive)

@@ -241,6 +241,11 @@ void CVantrelAppWnd::SetKeepAliveTimer(BOOL periodic)
 
 void CVantrelAppWnd::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kQueueRefreshTimer)
+    {
+        RefreshExplorerAfterQueue();
+        return;
+    }
     if (nIDEvent != kKeepAliveTimer && nIDEvent != kInternalKeepAliveTimer && nIDEvent != kLogFlushTimer &&
         nIDEvent != kStatusPulseTimer)
     {

@@ -36,6 +36,8 @@ public:
     virtual void RefreshSelectedFolder() = 0;
     // The tree's own window, the owner of the transfers the queue runs meanwhile.
     virtual CWnd* GetTreeWindow() = 0;
+    // A command of the tree runs (a dialog it holds may point at its folders).
+    virtual bool IsInCommand() { return false; }
 };
 
 void SetActiveExplorer(IActiveExplorer* explorer);

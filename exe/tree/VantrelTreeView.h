@@ -73,6 +73,7 @@ public:
     void SelectListFolder(size_t index) override;
     void RefreshSelectedFolder() override { RefreshSelected(); }
     CWnd* GetTreeWindow() override { return this; }
+    bool IsInCommand() override { return CVantrelView::IsBusy() != FALSE; }
 
     // The view mixin.
     BOOL IsBusy() const override;

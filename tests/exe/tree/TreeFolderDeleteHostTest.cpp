@@ -218,3 +218,33 @@ TEST_F(TreeFolderDeleteHostTest, TheDeleteKeyAndOkDropTheHostFileByTheStartedWor
                     "TABLE_NAME = 'DELME'"),
               0);
 }
+
+// The queue of an earlier delete ends while a collection's delete dialog is up: the tree
+// follows the drained queue only after the command, so the collection the dialog shows stays
+// alive for its OK, and the refresh still comes.
+TEST_F(TreeFolderDeleteHostTest, AQueueEndingUnderTheDialogRefreshesTheTreeOnlyAfterTheCommand)
+{
+    auto* file = AddFolder<TestHostFile>("USERLIB", "FIRST", "", true);
+    CRemoteCommand::AddCommand(kSystem, "QSYS/DLYJOB DLY(1)", "Completed successfully");
+    ASSERT_TRUE(DeleteAnswering(file, true));
+    ASSERT_TRUE(CRemoteCommand::m_bRunning) << "the first delete's queue still runs";
+
+    auto* collection = AddFolder<TestTableCollection>("USERLIB", "UNDERDLG");
+    bool aliveAtOk = false;
+    Tree().SelectItem(collection->GetTreeItem());
+    const bool dialog = AnswerModalDuring<CDeleteObjectDlg>(
+        [&](CDeleteObjectDlg& shown)
+        {
+            EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000));
+            // The drained queue's message comes now; the collection must outlive it.
+            EXPECT_FALSE(PumpUntil([&] { return !CFolder::IsValidFolder(collection); }, 1500));
+            aliveAtOk = CFolder::IsValidFolder(collection) != FALSE;
+            ClickDialogControl(shown, IDOK);
+        },
+        [&] { m_tree->SendMessage(WM_COMMAND, ID_TREE_FOLDER_DELETE, 0); });
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(aliveAtOk);
+    EXPECT_EQ(SqlQueue(), (std::vector<Queued>{{"DROP TABLE USERLIB/UNDERDLG", "Deleted UNDERDLG"}}));
+    EXPECT_TRUE(PumpUntil([&] { return !CFolder::IsValidFolder(collection); }, 30000))
+        << "the tree follows the drained queue once the command has ended";
+}
