@@ -39,9 +39,10 @@ std::array<CString, 3> DateSystemValues(CVantrelRPC* session)
     {
         const int offset = ReadBinary4(raw, static_cast<int>(values::kOffsetsStart) + 4 * i);
         const int length = ReadBinary4(raw, offset + static_cast<int>(values::Length.offset));
+        // A blank separator is a value of its own: only a length of 0 leaves it empty.
         if (length > 0)
             result[static_cast<size_t>(i)] =
-                ReadFixedText(text, offset + static_cast<int>(values::kDataStart), length);
+                PadOrTruncate(ReadFixedText(text, offset + static_cast<int>(values::kDataStart), length), length);
     }
     return result;
 }

@@ -189,6 +189,15 @@ TEST_F(PerformanceDataCommandsTest, RefusesWhatTheHostWouldRefuse)
         EXPECT_EQ(outcome.messageId, c.id) << c.command;
     }
     EXPECT_FALSE(HasMember("PERFLIB", "QAPMCONF", "NEWONE"));
+
+    // A member made once is refused the second time, and keeps its rows.
+    const std::string twice = "CRTPFRDTA FROMMGTCOL(PERFLIB/Q020000000) TOMBR(TWICE) TOLIB(QGPL)";
+    ASSERT_TRUE(Run(twice).ok);
+    const int64_t rows = Rows("QGPL", "QAPMCONF", "TWICE");
+    const CommandOutcome again = Run(twice);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.messageId, "CPF7306");
+    EXPECT_EQ(Rows("QGPL", "QAPMCONF", "TWICE"), rows);
 }
 
 TEST_F(PerformanceDataCommandsTest, CopyMoveAndDeleteTakeMembersTablesAndCacheRow)

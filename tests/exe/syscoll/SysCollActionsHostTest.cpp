@@ -219,6 +219,24 @@ TEST_F(SysCollActionsHostTest, CopyMoveAndDeleteChangeTheHostAfterTheWorker)
     EXPECT_FALSE(HasMember("COPYTGT", "QAPMCONF", row.name));
     EXPECT_EQ(CacheRows("COPYTGT", row.name), 0);
     EXPECT_EQ(Query("SELECT ROUTINE_NAME FROM QSYS2/SYSPROCS WHERE ROUTINE_NAME = 'QZKMCSDLT1'").rows.size(), 1u);
+
+    // The moved one deleted: its summary's analysis tables go with its members.
+    auto analysisTables = [&]
+    {
+        return Query("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'MOVETGT' AND TABLE_NAME LIKE "
+                     "'QAZKMCS%'")
+            .rows.size();
+    };
+    ASSERT_GT(analysisTables(), 0u) << "the move took the summary's tables";
+    CRemoteCommandQueue::Install().Clear();
+    DemoCollectionRow moved = row;
+    moved.library = "MOVETGT";
+    moved.name = "MOVED";
+    ASSERT_TRUE(DatabaseFolder(moved)->Delete());
+    RunQueue();
+    EXPECT_EQ(analysisTables(), 0u);
+    EXPECT_FALSE(HasMember("MOVETGT", "QAPMCONF", "MOVED"));
+    EXPECT_EQ(CacheRows("MOVETGT", "MOVED"), 0);
 }
 
 TEST_F(SysCollActionsHostTest, DeletesOnlyAnInactiveManagementCollection)
@@ -386,10 +404,33 @@ TEST_F(SysCollActionsHostTest, DateFormatsOfTheSystemValues)
     EXPECT_TRUE(Queued().empty());
     EXPECT_GE(LastMessage().Find("This option is not available if the system value QDATFMT is set to JUL (Julian date.)"), 0);
 
-    // Cancel queues nothing and still starts the worker.
+    // A blank date separator is a value of the host's: the dialog opens.
+    ASSERT_EQ(Run("CHGSYSVAL SYSVAL(QDATSEP) VALUE(' ')"), 0);
+    const bool blank = AnswerModalDuring<CZYVCreateColDlg>(
+        [](CZYVCreateColDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); },
+        [&] { ObjectFolder("PERFLIB", "Q020000000")->CreateCollection({}, false); });
+    ASSERT_EQ(Run("CHGSYSVAL SYSVAL(QDATSEP) VALUE('/')"), 0);
+    EXPECT_TRUE(blank) << LastMessage();
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+
+    // Cancel queues nothing and still starts the worker: a command waiting in the queue runs.
+    CRemoteCommand::AddCommand(kSystem, "QSYS/CRTLIB LIB(CANCELW)", "Done");
     const bool cancelled = AnswerModalDuring<CZYVCreateColDlg>(
         [](CZYVCreateColDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); },
         [&] { ObjectFolder("PERFLIB", "Q020000000")->CreateCollection({}, false); });
     EXPECT_TRUE(cancelled);
-    EXPECT_TRUE(Queued().empty());
+    EXPECT_EQ(Queued(), (std::vector<CString>{"QSYS/CRTLIB LIB(CANCELW)"}));
+    RunQueue(false);
+}
+
+// Several objects: a library that cannot be made stops at its entry, the earlier command left
+// waiting and the worker not started.
+TEST_F(SysCollActionsHostTest, ALibraryThatCannotBeMadeStopsTheObjectsCommands)
+{
+    ObjectFolder("PERFLIB", "Q020000000")
+        ->CreateCollection({"PERFLIB   Q020000000", "BAD LIB   Q020000000", "QGPL      Q020000000"}, false);
+    EXPECT_EQ(Queued(), (std::vector<CString>{"QSYS/CRTPFRDTA FROMMGTCOL(PERFLIB/Q020000000) TOMBR(*FROMMGTCOL) "
+                                              "TOLIB(*FROMMGTCOL) CGY(*FROMMGTCOL) INTERVAL(*FROMMGTCOL) "}));
+    EXPECT_FALSE(CRemoteCommand::m_bRunning);
+    EXPECT_TRUE(CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty());
 }

@@ -58,6 +58,28 @@ TEST_F(SysCollDialogsHostTest, TakesTheRangeFromTheCallerOrTheObject)
     }
 }
 
+// The first entry names the object: library in its first 10 characters, name in the next 10,
+// however short the entry; the target starts as the object.
+TEST_F(SysCollDialogsHostTest, TheFirstEntryNamesTheObjectAndTheTarget)
+{
+    struct Case
+    {
+        std::vector<CString> objects;
+        const char* library;
+        const char* name;
+    };
+    for (const Case& c : {Case{{"PERFLIB   Q020000000", "QGPL      QCOPY2    "}, "PERFLIB", "Q020000000"},
+                          Case{{"PERFLIB   Q02"}, "PERFLIB", "Q02"}, Case{{"PERFLIB"}, "PERFLIB", ""},
+                          Case{{}, "", ""}})
+    {
+        const CZYVCreateColDlg dialog(m_window.get(), kSystem, c.objects, kStart, kEnd, 0);
+        EXPECT_EQ(dialog.m_strMgtColLibrary, c.library) << c.objects.size();
+        EXPECT_EQ(dialog.m_strMgtColName, c.name) << c.library;
+        EXPECT_EQ(dialog.m_strTargetLibrary, c.library);
+        EXPECT_EQ(dialog.m_strTargetMember, c.name);
+    }
+}
+
 TEST_F(SysCollDialogsHostTest, OkReturnsTheChosenValues)
 {
     struct Case

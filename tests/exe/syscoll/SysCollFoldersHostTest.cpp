@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -276,6 +277,8 @@ TEST_F(SysCollFoldersHostTest, TheCollectionFilterAndTheLimitShapeTheLibrarysLis
 
 TEST_F(SysCollFoldersHostTest, CSObjectsListsTheManagementCollectionsAndItsFiltersMatchLiterally)
 {
+    // The real queue, so that a refresh it was asked for would show.
+    CRemoteCommandQueue::Install().Clear();
     CFolderZYVSubRoot* objects = SubRoot(2);
     ASSERT_NE(objects, nullptr);
     objects->Populate();
@@ -371,7 +374,7 @@ TEST_F(SysCollFoldersHostTest, FixCCSIDsQueuesBothAltersOnlyAfterYes)
 }
 
 // The host takes both statements: on a library whose QAPMSYSTEM has CCSID 65535 columns both run
-// to "Success" (the changed catalogue is the host dialect's test).
+// to "Success" and the catalogue then gives both columns CCSID 37.
 TEST_F(SysCollFoldersHostTest, FixCCSIDsRunsBothAltersOnTheHost)
 {
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(CCSIDLIB)"), 0);
@@ -392,6 +395,15 @@ TEST_F(SysCollFoldersHostTest, FixCCSIDsRunsBothAltersOnTheHost)
         EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
             << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand.GetString() << ": "
             << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText.GetString();
+    LookupRows columns;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COLUMN_NAME, CCSID FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = "
+                                            "'CCSIDLIB' AND TABLE_NAME = 'QAPMSYSTEM' AND COLUMN_NAME IN ('DTETIM', "
+                                            "'DTECEN') ORDER BY COLUMN_NAME",
+                                            {}, 10, nullptr, columns));
+    ASSERT_EQ(columns.rows.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(columns.Value(i, "CCSID").Trim(), "37") << columns.Value(i, "COLUMN_NAME");
 }
 
 namespace
@@ -412,6 +424,10 @@ protected:
 
 TEST_F(SysCollOlderHostTest, CSObjectsMarksTheCollectorsObjectActiveFromItsAttributes)
 {
+    // Below 7.5 the root has no graph-history libraries.
+    for (int i = 0; i < m_root->GetChildCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CFolderZYVHstCol*>(m_root->GetChild(i)), nullptr) << "child " << i;
+
     CFolderZYVSubRoot* objects = SubRoot(2);
     ASSERT_NE(objects, nullptr);
     const CString statement = objects->BuildObjectsStatement(720);
@@ -427,6 +443,66 @@ TEST_F(SysCollOlderHostTest, CSObjectsMarksTheCollectorsObjectActiveFromItsAttri
     EXPECT_EQ(listed[0]->GetValueByName("STATUS"), "Active");
     EXPECT_EQ(listed[1]->GetValueByName("STATUS"), "Complete");
     EXPECT_TRUE(objects->m_bActiveCollectionFound);
+}
+
+namespace
+{
+// The collector ended: no management collection is active.
+class SysCollEndedHostTest : public SysCollFoldersHostTest
+{
+protected:
+    void SetUp() override
+    {
+        SysCollFoldersHostTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+        if (!s_ended)
+            s_ended = Run("ENDPFRCOL") == 0;
+        ASSERT_TRUE(s_ended);
+    }
+    static inline bool s_ended = false;
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        while (CRemoteCommand::GetCommandCount() > 0)
+            CRemoteCommand::RemoveCommandInfoAt(0);
+        SysCollFoldersHostTest::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(SysCollEndedHostTest, CSObjectsWithoutAnActiveCollectionQueuesOneCatalogueRefreshUnlessFiltered)
+{
+    CFolderZYVSubRoot* objects = SubRoot(2);
+    ASSERT_NE(objects, nullptr);
+    objects->Populate();
+    ASSERT_EQ(Collections(*objects).size(), 3u);
+    EXPECT_FALSE(objects->m_bActiveCollectionFound);
+    for (CFolderCollection* collection : Collections(*objects))
+        EXPECT_EQ(collection->GetValueByName("STATUS"), "Complete") << collection->m_strCollectionName;
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const CString& text)
+                            {
+                                return text.Find("Active CS collection not found.  Submitting a refresh to Remote "
+                                                 "Command Status View.") >= 0;
+                            }));
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand,
+              "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') ");
+    ASSERT_TRUE(PumpUntil(
+        [] { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty(); },
+        60000));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_bSucceeded, 1) << CRemoteCommand::GetCommandInfoAt(1).m_strErrorText;
+
+    // With a collection filter the list asks for no refresh.
+    while (CRemoteCommand::GetCommandCount() > 0)
+        CRemoteCommand::RemoveCommandInfoAt(0);
+    SetCollectionFilter("Q02*");
+    Refresh(*objects);
+    EXPECT_EQ(Collections(*objects).size(), 3u);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
 
 TEST_F(SysCollFoldersHostTest, TheFilteredListAsksBeforeMoreThanThreeLibrariesAndNamesEachCollectionsLibrary)
@@ -508,6 +584,32 @@ TEST_F(SysCollManyHostTest, TheFilteredListTakesTwentyThreeCollectionsOfALibrary
     EXPECT_EQ(listed.size(), 23u) << "25 children less the two sub-roots";
     for (CFolderCollection* collection : listed)
         EXPECT_EQ(collection->GetValueByName("LIBNAME"), "CSMANY");
+}
+
+// Thirty libraries match: the question carries the note about 25; No lists nothing.
+TEST_F(SysCollManyHostTest, AFilterOfThirtyLibrariesAsksWithTheNoteAboutTwentyFive)
+{
+    for (int i = 1; i <= 29; ++i)
+        ASSERT_EQ(Run(CString::Formatted("QSYS/CRTLIB LIB(NOTE%02d)", i)), 0) << i;
+    CFolderZYVSubRoot filtered(m_root.get(), 66, CString());
+    filtered.SetListView(&m_view);
+    filtered.SetOwnerWindow(&m_tree);
+    std::vector<ConfirmRequest> asked;
+    SetConfirmPrompt(
+        [&](const ConfirmRequest& request)
+        {
+            asked.push_back(request);
+            return IDCANCEL;
+        });
+    ASSERT_TRUE(m_util->SaveLibraryFilterFile("CS", "1CSMANY,NOTE*\n"));
+    filtered.Populate();
+    ASSERT_TRUE(m_util->SaveLibraryFilterFile("CS", "1*ALL\n"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].m_strMessage,
+              "There are a total of 30 libraries found that match the filter provied.  Building this list could be "
+              "very slow.  Continue anyway?\r\n\r\nNote: Only a maximum of 25 libraries will be displayed in these "
+              "results.");
+    EXPECT_EQ(filtered.GetChildCount(), 0);
 }
 
 namespace

@@ -616,7 +616,9 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     ASSERT_EQ(m_list->SelectedObjectEntries(), (std::vector<CString>{"PERFLIB   Q020000000"}));
 
-    // Its menu's "Create database files..." opens the dialog for the object; Cancel queues nothing.
+    // Its menu's "Create database files..." opens the dialog for the object, also on a host whose
+    // date separator is a blank; Cancel queues nothing.
+    ASSERT_EQ(Run("CHGSYSVAL SYSVAL(QDATSEP) VALUE(' ')"), 0);
     CString names;
     PopupItemStates states;
     const bool shown = AnswerModalDuring<CZYVCreateColDlg>(
@@ -630,6 +632,7 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
                               viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
             PumpUntil([&] { return states.enabled.count(SysCollIds::ID_CREATE_DATABASE_FILES) > 0; }, 15000);
         });
+    ASSERT_EQ(Run("CHGSYSVAL SYSVAL(QDATSEP) VALUE('/')"), 0);
     EXPECT_TRUE(states.enabled[SysCollIds::ID_CREATE_DATABASE_FILES]);
     ASSERT_TRUE(shown);
     EXPECT_EQ(names.Left(19), "PERFLIB/Q020000000 ");
