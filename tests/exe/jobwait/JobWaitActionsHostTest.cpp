@@ -36,6 +36,7 @@
 #include "VorskDataDefinition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
@@ -521,6 +522,38 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
     EXPECT_EQ(cpu.m_list.GetItemText(2, 0), "System % CPU utilization");
     EXPECT_TRUE(cpu.m_list.GetItemText(2, 1).Right(1) == "%");
     EXPECT_LE(TextToDouble(cpu.m_list.GetItemText(2, 2)), 100.0);
+    // Every row's average, maximum and minimum as an aggregate of the member's own rows.
+    const CString sys = "QGPL/H80C" + name.Right(6);
+    const CString inti = "QGPL/H80D" + name.Right(6);
+    for (const auto& [alias, file] : {std::pair{sys, "QAPYVKSYS"}, std::pair{inti, "QAPYVKINTI"}})
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + file + "(" + name + ")", nullptr));
+    }
+    const char* const measures[] = {"INTUSECS * DOUBLE(.000001)", "JSTOTAL * DOUBLE(.001)",
+                                    "JSTOTAL / DOUBLE(JSCFGAV) * 100", "JSTOTAL / DOUBLE(JSUNCAV) * 100",
+                                    "JSCPC * DOUBLE(.01)"};
+    for (int row = 0; row < 5; ++row)
+    {
+        const CString m = measures[row];
+        const LookupRows direct = Query("SELECT AVG(" + m + ") AS A, MAX(" + m + ") AS X, MIN(" + m +
+                                        ") AS N FROM " + sys + " S, " + inti + " I WHERE I.INTERVAL = S.INTERVAL");
+        ASSERT_EQ(direct.rows.size(), 1u) << row;
+        const char* const columns[] = {"A", "X", "N"};
+        for (int column = 1; column <= 3; ++column)
+        {
+            double expected = TextToDouble(CString(direct.Value(0, columns[column - 1])).Trim());
+            if (row == 2 || row == 3)
+                expected = column == 2 ? std::min(expected, 100.0) : expected;
+            const double shownValue = TextToDouble(CString(cpu.m_list.GetItemText(row, column)).Trim());
+            // Percentages are cut to two decimals.
+            EXPECT_NEAR(shownValue, expected, row == 2 || row == 3 ? 0.011 : 1e-6 + std::abs(expected) * 1e-6)
+                << cpu.m_list.GetItemText(row, 0).ToStdString() << " column " << column;
+        }
+    }
+    for (const CString& alias : {sys, inti})
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 
     // The bookmark names the sheet, the collection and the active page.
     const CString bookmark = sheet->GetBookmarkText();
