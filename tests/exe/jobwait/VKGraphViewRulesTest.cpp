@@ -61,9 +61,15 @@ TEST(VKGraphViewRules, TheBarsRowGivesItsIdentityKeepingTheJobThreadWhenTheRowHa
         const char* objectValue;
     };
     const Case cases[] = {
-        {"the row's own", {{"TASKCOUNT", "12"}, {"JTTHREAD", "QZDASOINIT/QUSER/123456: 0000000A"}, {"OBJVALUE", "ORD"}},
-         "OLD", "QZDASOINIT/QUSER/123456: 0000000A", "ORD"},
-        {"empty job thread and object value", {{"TASKCOUNT", "12"}, {"JTTHREAD", ""}, {"OBJVALUE", ""}}, "OLD", "OLD",
+        {"the row's own",
+         {{"TASKCOUNT", "12"}, {"JTTHREAD", "QZDASOINIT/QUSER/123456: 0000000A"}, {"OBJVALUE", "ORD"}},
+         "OLD",
+         "QZDASOINIT/QUSER/123456: 0000000A",
+         "ORD"},
+        {"empty job thread and object value",
+         {{"TASKCOUNT", "12"}, {"JTTHREAD", ""}, {"OBJVALUE", ""}},
+         "OLD",
+         "OLD",
          "12"},
         {"no such columns", {{"TASKCOUNT", "37"}}, "", "", "37"},
         {"no task count", {{"TASKCOUNT", ""}}, "OLD", "OLD", ""},
