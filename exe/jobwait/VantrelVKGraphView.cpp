@@ -61,6 +61,31 @@ CString JobWaitTaskType(const CString& flags, const CString& tdeType)
     return tdeType;
 }
 
+JobWaitBarIdentity JobWaitBarOfRow(const std::function<CString(const char*)>& cell, const CString& currentJobThread)
+{
+    JobWaitBarIdentity bar;
+    bar.taskCount = cell("TASKCOUNT");
+    bar.jobName = cell("NAME");
+    bar.threadID = cell("THREADID");
+    bar.holderTaskCount = cell("HTASKCNT");
+    bar.holderTaskName = cell("HTASKNAME");
+    bar.jobThread = cell("JTTHREAD");
+    if (bar.jobThread.IsEmpty())
+        bar.jobThread = currentJobThread;
+    bar.objectName = cell("OBJNAME");
+    bar.objectValue = cell("OBJVALUE");
+    if (bar.objectValue.IsEmpty() && IsDecimalDigits(bar.taskCount) && TextToInt(bar.taskCount) > 0)
+        bar.objectValue = bar.taskCount;
+    return bar;
+}
+
+CString JobWaitBucketOfHit(const std::vector<CString>& y1Fields, int series, const CString& current)
+{
+    if (series < 0 || series >= static_cast<int>(y1Fields.size()))
+        return CString();
+    return JobWaitBucketOfSeries(y1Fields[static_cast<size_t>(series)], current);
+}
+
 IMPLEMENT_DYNCREATE(CVantrelVKGraphView, CVantrelSRGraphView)
 
 BEGIN_MESSAGE_MAP(CVantrelVKGraphView, CVantrelSRGraphView)
@@ -98,26 +123,22 @@ void CVantrelVKGraphView::TakeBarIdentity(long record)
     CVantrelGraphNewDataManager* manager = GetDataManager();
     if (!manager)
         return;
-    m_strCurTaskCount = BarCell(*manager, "TASKCOUNT", record);
-    m_strCurJobName = BarCell(*manager, "NAME", record);
-    m_strCurThreadID = BarCell(*manager, "THREADID", record);
-    m_strCurHolderTaskCount = BarCell(*manager, "HTASKCNT", record);
-    m_strCurHolderTaskName = BarCell(*manager, "HTASKNAME", record);
-    if (const CString jobThread = BarCell(*manager, "JTTHREAD", record); !jobThread.IsEmpty())
-        m_strCurJobThread = jobThread;
-    m_strObjectName = BarCell(*manager, "OBJNAME", record);
-    m_strObjectValue = BarCell(*manager, "OBJVALUE", record);
-    if (m_strObjectValue.IsEmpty() && IsDecimalDigits(m_strCurTaskCount) && TextToInt(m_strCurTaskCount) > 0)
-        m_strObjectValue = m_strCurTaskCount;
+    const JobWaitBarIdentity bar =
+        JobWaitBarOfRow([&](const char* column) { return BarCell(*manager, column, record); }, m_strCurJobThread);
+    m_strCurTaskCount = bar.taskCount;
+    m_strCurJobName = bar.jobName;
+    m_strCurThreadID = bar.threadID;
+    m_strCurHolderTaskCount = bar.holderTaskCount;
+    m_strCurHolderTaskName = bar.holderTaskName;
+    m_strCurJobThread = bar.jobThread;
+    m_strObjectName = bar.objectName;
+    m_strObjectValue = bar.objectValue;
 
-    // The wait bucket of the series hit; a series past the Y1 list has none.
-    CVantrelGraphDefinition* graph = GetGraphDefinition();
-    const int series = m_iSelSeries - 1;
-    if (!graph || series < 0 || series >= static_cast<int>(graph->m_vecY1Fields.size()))
-        m_strSelBucketID.Empty();
-    else
-        m_strSelBucketID = JobWaitBucketOfSeries(graph->m_vecY1Fields[static_cast<size_t>(series)].m_strName,
-                                                 m_strSelBucketID);
+    std::vector<CString> y1Fields;
+    if (CVantrelGraphDefinition* graph = GetGraphDefinition())
+        for (const CGraphField& field : graph->m_vecY1Fields)
+            y1Fields.push_back(field.m_strName);
+    m_strSelBucketID = JobWaitBucketOfHit(y1Fields, m_iSelSeries - 1, m_strSelBucketID);
 
     CVorskDataDefinition* definition = GetVorskDefinition();
     if (!definition)

@@ -6,6 +6,9 @@
 // time range and opens the collection's properties.
 #include "VantrelSRGraphView.h"
 
+#include <functional>
+#include <vector>
+
 class CVorskDataDefinition;
 
 // The wait bucket of a job-wait series: "TVPDLY_SEC" is the processor's, every other name
@@ -14,6 +17,24 @@ CString JobWaitBucketOfSeries(const CString& fieldName, const CString& current);
 // The thread type of a bar: "P", "S" or "T" when FLAGS holds one (in that order), else the
 // TDETYPE value.
 CString JobWaitTaskType(const CString& flags, const CString& tdeType);
+
+// The job, thread, task and holder of a bar as its row gives them; `cell` answers a column's
+// value, empty when the row has none.
+struct JobWaitBarIdentity
+{
+    CString taskCount;
+    CString jobName;
+    CString threadID;
+    CString holderTaskCount;
+    CString holderTaskName;
+    CString jobThread;
+    CString objectName;
+    CString objectValue;
+};
+// An empty JTTHREAD keeps the current job thread; an empty OBJVALUE takes the task count.
+JobWaitBarIdentity JobWaitBarOfRow(const std::function<CString(const char*)>& cell, const CString& currentJobThread);
+// The wait bucket of the hit series (0-based) among the Y1 fields; past the list, none.
+CString JobWaitBucketOfHit(const std::vector<CString>& y1Fields, int series, const CString& current);
 
 class CVantrelVKGraphView : public CVantrelSRGraphView
 {

@@ -36,6 +36,7 @@
 #include "VorskDataDefinition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
@@ -44,6 +45,8 @@
 
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -132,6 +135,22 @@ protected:
                                "COLNAME = ?",
                                {library, collection})
                              .Value(0, "N"));
+    }
+    // Aliases over the member of each file, made anew; TRUE when every one was created.
+    static bool AliasMembers(const CString& library, const CString& member,
+                             const std::vector<std::pair<CString, CString>>& aliasesAndFiles)
+    {
+        bool created = true;
+        for (const auto& aliasAndFile : aliasesAndFiles)
+        {
+            RunStatementOnDataManager(kSystem, "DROP ALIAS " + aliasAndFile.first, nullptr);
+            created = RunStatementOnDataManager(kSystem,
+                                                "CREATE ALIAS " + aliasAndFile.first + " FOR " + library + "/" +
+                                                    aliasAndFile.second + "(" + member + ")",
+                                                nullptr) &&
+                      created;
+        }
+        return created;
     }
     // One column of the collection's run information, read through an alias over its member.
     CString RunInfo(const CString& library, const CString& member, const CString& columns, const char* column)
@@ -521,6 +540,33 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
     EXPECT_EQ(cpu.m_list.GetItemText(2, 0), "System % CPU utilization");
     EXPECT_TRUE(cpu.m_list.GetItemText(2, 1).Right(1) == "%");
     EXPECT_LE(TextToDouble(cpu.m_list.GetItemText(2, 2)), 100.0);
+    // Every row's average, maximum and minimum as an aggregate of the member's own rows.
+    const CString sys = "QGPL/H80C" + name.Right(6);
+    const CString inti = "QGPL/H80D" + name.Right(6);
+    ASSERT_TRUE(AliasMembers("VKDATA1", name, {{sys, "QAPYVKSYS"}, {inti, "QAPYVKINTI"}}));
+    const char* const measures[] = {"INTUSECS * DOUBLE(.000001)", "JSTOTAL * DOUBLE(.001)",
+                                    "JSTOTAL / DOUBLE(JSCFGAV) * 100", "JSTOTAL / DOUBLE(JSUNCAV) * 100",
+                                    "JSCPC * DOUBLE(.01)"};
+    for (int row = 0; row < 5; ++row)
+    {
+        const CString m = measures[row];
+        const LookupRows direct = Query("SELECT AVG(" + m + ") AS A, MAX(" + m + ") AS X, MIN(" + m + ") AS N FROM " +
+                                        sys + " S, " + inti + " I WHERE I.INTERVAL = S.INTERVAL");
+        ASSERT_EQ(direct.rows.size(), 1u) << row;
+        const char* const columns[] = {"A", "X", "N"};
+        for (int column = 1; column <= 3; ++column)
+        {
+            double expected = TextToDouble(CString(direct.Value(0, columns[column - 1])).Trim());
+            if (row == 2 || row == 3)
+                expected = column == 2 ? std::min(expected, 100.0) : expected;
+            const double shownValue = TextToDouble(CString(cpu.m_list.GetItemText(row, column)).Trim());
+            // Percentages are cut to two decimals.
+            EXPECT_NEAR(shownValue, expected, row == 2 || row == 3 ? 0.011 : 1e-6 + std::abs(expected) * 1e-6)
+                << cpu.m_list.GetItemText(row, 0).ToStdString() << " column " << column;
+        }
+    }
+    for (const CString& alias : {sys, inti})
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
 
     // The bookmark names the sheet, the collection and the active page.
     const CString bookmark = sheet->GetBookmarkText();
@@ -897,12 +943,7 @@ TEST_F(JobWaitActionsHostTest, EachBrowseKindListsTheCollectionsValuesAndOKRetur
     const CString member = collections.front()->m_strCollectionName;
     const CString tasks = "QGPL/H90T" + member.Right(5);
     const CString jobs = "QGPL/H90P" + member.Right(5);
-    for (const auto& [alias, file] : {std::pair{tasks, "QAPYVKTDE"}, std::pair{jobs, "QAPYVKPRC"}})
-    {
-        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
-        ASSERT_TRUE(RunStatementOnDataManager(
-            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/" + file + "(" + member + ")", nullptr));
-    }
+    ASSERT_TRUE(AliasMembers("VKDATA1", member, {{tasks, "QAPYVKTDE"}, {jobs, "QAPYVKPRC"}}));
     struct Case
     {
         int kind;

@@ -7,6 +7,7 @@
 
 #include "AppPropertyPage.h"
 #include "BrowseRowPick.h"
+#include "BusyGuard.h"
 #include "CatalogueCodeTexts.h"
 #include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
@@ -948,6 +949,35 @@ TEST_F(JobWaitPropertiesUserPathTest, AHeldWaitsBarOpensTheIntervalDetailsOfItsH
     EXPECT_EQ(sheet->m_strTaskCount, value(0, "TASKCOUNT"));
     EXPECT_EQ(sheet->m_strInterval, value(0, "INTERVAL"));
     CloseSheet(sheet);
+}
+
+// While the view is busy (a load or another command of it running), a right click on a bar
+// opens no menu: the view names itself in the busy text of the message line and the log.
+TEST_F(JobWaitPropertiesUserPathTest, ABusyGraphViewOpensNoMenuAndSaysTheInterfaceIsInUse)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), waits);
+    ASSERT_NE(view, nullptr);
+    const CPoint at = GraphBarPoint(*view, 0);
+    ASSERT_GE(at.x, 0);
+    QWidget* widget = view->GetWidget();
+    QTest::mouseMove(widget, QPoint(at.x, at.y));
+    const CString busyText = "Interface already in use.CVantrelVKGraphView::OnContextMenu";
+    PopupItemStates states;
+    {
+        CBusyGuard<CVantrelSRGraphView> busy(view, FALSE);
+        ChooseFromPopupWhenShown(ID_VK_DISPLAY_CALL_STACK, &states, 100);
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), QPoint(at.x, at.y)));
+        ASSERT_TRUE(PumpUntil([&] { return Logged().contains(busyText.GetString()); }, 15000))
+            << Logged().right(2000).toStdString();
+    }
+    // The chooser looks for a menu a while longer: none comes.
+    PumpUntil([&] { return !states.enabled.empty(); }, 1500);
+    EXPECT_TRUE(states.enabled.empty());
+
+    // Idle again, the same click opens the menu with the bar.
+    ChooseOnBar(*view, 0, ID_GRAPH_DATA_TABLE);
 }
 
 // "Create job summary..." from a bar's menu runs the job summary of the graph's collection

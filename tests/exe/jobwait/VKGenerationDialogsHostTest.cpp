@@ -253,9 +253,11 @@ TEST(JobSummaryFilters, ClausesAndFilterTextFollowTheFields)
     routine.users = "qpgmr";
     const std::vector<CString> keys = {"VKDATA1   VKV1716   750", "VKDATA1   VKV2001   750"};
     const CString tail = "'', '1111006', '" + FilterText(routine) + "'";
-    EXPECT_EQ(BuildJobSummaryParameters("QZKMVKJSUM", "750", "SUMLIB", keys, routine),
-              "'75', 'SUMLIB', 'VKDATA1   VKV1716   750VKDATA1   VKV2001   750', ' AND " + TimeClause(routine) +
-                  " AND " + UserClause(routine) + "', " + tail);
+    for (const char* combinedRoutine : {"QZKMVKJSUM", "QZKMCSJSUM", "QZKMVKCJS"})
+        EXPECT_EQ(BuildJobSummaryParameters(combinedRoutine, "750", "SUMLIB", keys, routine),
+                  "'75', 'SUMLIB', 'VKDATA1   VKV1716   750VKDATA1   VKV2001   750', ' AND " + TimeClause(routine) +
+                      " AND " + UserClause(routine) + "', " + tail)
+            << combinedRoutine;
     EXPECT_EQ(BuildJobSummaryParameters("QZKMCSCJS1", "75", "SUMLIB", {keys.front()}, routine),
               "'75', 'SUMLIB', 'VKDATA1   VKV1716   750', '" + TimeClause(routine) + "', '', '" + UserClause(routine) +
                   "', '', " + tail);
@@ -367,4 +369,41 @@ TEST_F(VKGenerationDialogsHostTest, APresetRangeLastsUntilTheCollectionsChange)
     EXPECT_EQ(keptStart, presetStart);
     EXPECT_NE(changedStart, presetStart);
     EXPECT_EQ(chosenAtEnd, 1) << "the same collection added twice is listed once";
+}
+
+namespace
+{
+// A host of release 7.1, whose call-stack analysis has no stack grouping.
+class VKGenerationDialogs710HostTest : public VKGenerationDialogsHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.release = "V7R1M0";
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(VKGenerationDialogs710HostTest, TheStackGroupingIsHiddenAndItsPlaceInTheOptionsIsZero)
+{
+    // A grouping remembered from a newer host's analysis is not offered here.
+    CVantrelPreferences::SetInt("KelvStackGrpDefault", 2, TRUE);
+    CVKGenerateCallStacksDlg dialog(kSystem, kStart, kEnd, m_window.get());
+    bool comboShown = true;
+    bool labelShown = true;
+    ASSERT_EQ(RunModalWithStep<CVKGenerateCallStacksDlg>(dialog,
+                                                         [&](CVKGenerateCallStacksDlg& d)
+                                                         {
+                                                             comboShown = d.GetDlgItem(1216)->IsWindowVisible();
+                                                             labelShown = d.GetDlgItem(3160)->IsWindowVisible();
+                                                             ClickDialogControl(d, IDOK);
+                                                         }),
+              IDOK);
+    EXPECT_FALSE(comboShown);
+    EXPECT_FALSE(labelShown);
+    EXPECT_EQ(dialog.GetOptions(), "NN00000000");
+    EXPECT_EQ(BuildCallStackParameters(dialog), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 16, 'NN00000000', '" +
+                                                    CString(kStart) + "', '" + CString(kEnd) + "'");
 }
