@@ -203,11 +203,15 @@ BOOL CCSSearchCollectionDlg::OnInitDialog()
 
 void CCSSearchCollectionDlg::ReadSummary()
 {
+    // An entry without a library names no file; the definition would make an alias of it,
+    // and the one refused alias failed the whole summary.
+    std::vector<CString> named;
     CString from;
     for (const CString& entry : m_vecCollections)
     {
         if (entry.Find('/') < 0)
             continue;
+        named.push_back(entry);
         if (!from.IsEmpty())
             from += " UNION ALL ";
         from += "SELECT * FROM QTEMP/QAPMSYSTEM_" + entry.Left(entry.Find('/')) + "_" + MemberOf(entry);
@@ -219,7 +223,7 @@ void CCSSearchCollectionDlg::ReadSummary()
                         ") X";
     CZYVDataDefinition definition(m_strSystemName, m_strLibrary, "QAPMSYSTEM", m_strMember);
     definition.m_strReportCategory = "SUM";
-    definition.m_vecOfCollections = m_vecCollections;
+    definition.m_vecOfCollections = named;
     definition.SetSQL(sql);
     definition.PrepareDefinition();
     CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);

@@ -47,6 +47,8 @@ TEST(SysCollSearchStatement, EachTypeFillsItsConditionTitleAndTypeList)
         {"case sensitive start", {0, true, true, false, true, "Ab", "", ""}, " OBJNAME LIKE 'Ab%' ESCAPE '\\'",
          "Job or task name starts with Ab  Tasks included  Secondary threads excluded  Case sensitive search"},
         {"apostrophe", {0, false, true, false, false, "O'BRIEN", "", ""}, "UPPER('%O''BRIEN%')", nullptr},
+        // Only the underscore is escaped: a percent sign stays a wildcard and a star a character.
+        {"percent and star", {3, true, true, false, false, "Q%S*", "", ""}, " LIKE 'Q%S*%' ESCAPE '\\'", nullptr},
         {"subsystem", {1, true, true, false, false, "QBATCH", "", ""}, " LIKE 'QBATCH%' ESCAPE '\\'",
          "Subsystem name starts with QBATCH  Tasks included  Secondary threads excluded"},
         {"pool", {2, false, true, false, false, "2", "", ""}, " = 2", "Pool = 2  Tasks included  Secondary threads excluded"},
@@ -188,6 +190,30 @@ TEST_F(SysCollSearchHostTest, AJobSearchOnADemoCollectionReturnsTheJobsWhoseName
     }
     EXPECT_EQ(found, expected);
 }
+TEST_F(SysCollSearchHostTest, WithoutSearchEntriesTheUserIsToldAndNothingOpens)
+{
+    DemoCollectionRow row;
+    for (const auto& candidate : DemoCollections())
+        if (candidate.library == "QPFRDATA" && !candidate.running)
+        {
+            row = candidate;
+            break;
+        }
+    ASSERT_FALSE(row.name.IsEmpty());
+    HideCatalogueCategory("JFD");
+    auto folder = Folder(row);
+    folder->RefreshFlags(row.flags);
+    Request request;
+    request.value = "Q";
+    bool opened = true;
+    const size_t before = m_window->GetMessageBarTexts().size();
+    AnswerDialogs(IDOK, [&] { opened = folder->OpenSearchReport(request, {}, CString()); });
+    EXPECT_FALSE(opened);
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    ASSERT_EQ(texts.size(), before + 1);
+    EXPECT_NE(texts.back().Find(CFolderZYVCol::kNoSearchQuery), -1) << texts.back().ToStdString();
+}
+
 // The dialog over two collections of the demo host: its summary against the host's own
 // SELECT, and what OK returns for the values and times typed into it.
 TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTyped)
@@ -236,6 +262,8 @@ TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTy
         std::vector<CString> entries;
         for (const auto& row : two)
             entries.push_back("QPFRDATA/" + row.name + "(" + row.release + ")");
+        // An entry without a library names no file: the summary leaves it out.
+        entries.push_back("Q999999999(" + two[0].release + ")");
         CCSSearchCollectionDlg dialog(m_window.get(), kSystem, entries, two[0].release, CString());
         CString shownIntervals, shownFirst, shownLast, shownStart, shownEnd;
         const INT_PTR result = RunModalWithStep<CCSSearchCollectionDlg>(
