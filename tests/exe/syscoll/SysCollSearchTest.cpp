@@ -134,17 +134,55 @@ class SysCollSearchHostTest : public SysCollHostSuite
 {
 protected:
     static void SetUpTestSuite() { StartDemoHost(QString()); }
+    DemoCollectionRow Newest()
+    {
+        for (const auto& row : DemoCollections())
+            if (row.library == "QPFRDATA" && !row.running)
+                return row;
+        return {};
+    }
+    // The values of one column of the rows the search's report of the request gives on the host.
+    std::set<CString> SearchColumn(const DemoCollectionRow& row, const Request& request, const char* column)
+    {
+        auto folder = Folder(row);
+        folder->RefreshFlags(row.flags);
+        CReportCatalogFilter filter;
+        folder->GetReportCatalogFilter(filter, FALSE);
+        filter.m_strCategory = "JFD";
+        const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+        const CReportCatalogEntry* found = nullptr;
+        for (const auto& entry : *entries)
+            if (entry->m_strReportSubType == IntToString(request.type))
+                found = entry.get();
+        EXPECT_NE(found, nullptr) << "no search of type " << request.type;
+        if (!found)
+            return {};
+        CReportCatalogEntry entry = *found;
+        CString title;
+        CString error;
+        EXPECT_TRUE(CFolderZYVCol::FillSearchStatement(request, entry.m_strSQL, title, error)) << error.ToStdString();
+        std::unique_ptr<CVantrelQueryDefinition> definition(folder->CreateDefinition());
+        EXPECT_TRUE(folder->PrepareJobSignatureReport(&entry, definition.get(), CString()));
+        EXPECT_FALSE(definition->m_bGraphMode);
+        definition->PrepareDefinition();
+        CODBCDataManager manager(definition.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().ToStdString() << "\n" << definition->m_strSQL.ToStdString();
+        std::set<CString> values;
+        for (long index = 0; index < manager.GetRecordCount(); ++index)
+        {
+            CString value;
+            manager.GetFieldValue(column, value, index);
+            values.insert(value.Trim());
+        }
+        return values;
+    }
 };
 
 TEST_F(SysCollSearchHostTest, AJobSearchOnADemoCollectionReturnsTheJobsWhoseNamesHoldTheValue)
 {
-    DemoCollectionRow newest;
-    for (const auto& row : DemoCollections())
-        if (row.library == "QPFRDATA" && !row.running)
-        {
-            newest = row;
-            break;
-        }
+    const DemoCollectionRow newest = Newest();
     ASSERT_FALSE(newest.name.IsEmpty());
     const LookupRows names = Query("SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + newest.name + ")");
     ASSERT_FALSE(names.rows.empty());
@@ -154,42 +192,37 @@ TEST_F(SysCollSearchHostTest, AJobSearchOnADemoCollectionReturnsTheJobsWhoseName
         if (CString name = CString(names.Value(i, "JBNAME")).Trim(); name.Find(value) >= 0)
             expected.insert(name);
 
-    auto folder = Folder(newest);
-    folder->RefreshFlags(newest.flags);
-    CReportCatalogFilter filter;
-    folder->GetReportCatalogFilter(filter, FALSE);
-    filter.m_strCategory = "JFD";
-    const CReportCatalogListPtr entries = GetGraphCatalog(filter);
-    ASSERT_TRUE(entries && !entries->empty());
-    const CReportCatalogEntry* job = nullptr;
-    for (const auto& entry : *entries)
-        if (entry->m_strReportSubType == "0")
-            job = entry.get();
-    ASSERT_NE(job, nullptr);
-    CReportCatalogEntry entry = *job;
     Request request;
     request.value = value;
-    CString title;
-    CString error;
-    ASSERT_TRUE(CFolderZYVCol::FillSearchStatement(request, entry.m_strSQL, title, error));
-    std::unique_ptr<CVantrelQueryDefinition> definition(folder->CreateDefinition());
-    ASSERT_TRUE(folder->PrepareJobSignatureReport(&entry, definition.get(), CString()));
-    EXPECT_FALSE(definition->m_bGraphMode);
-    definition->PrepareDefinition();
-    CODBCDataManager manager(definition.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                             TRUE);
-    ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
-        << manager.GetLastErrorText().ToStdString() << "\n" << definition->m_strSQL.ToStdString();
     std::set<CString> found;
-    for (long row = 0; row < manager.GetRecordCount(); ++row)
+    for (const CString& name : SearchColumn(newest, request, "OBJNAME"))
     {
-        CString name;
-        manager.GetFieldValue("OBJNAME", name, row);
         EXPECT_NE(name.Find(value), -1) << name.ToStdString();
         found.insert(name.Left(name.Find('/')));
     }
     EXPECT_EQ(found, expected);
 }
+
+TEST_F(SysCollSearchHostTest, AnEnumSearchReturnsTheThreadsWhoseCurrentWaitWasThatEnum)
+{
+    const DemoCollectionRow newest = Newest();
+    ASSERT_FALSE(newest.name.IsEmpty());
+    const LookupRows waits = Query("SELECT DISTINCT CHAR(HEX(JWTDE)) AS TDE FROM QPFRDATA/QAPMJOBWT (" + newest.name +
+                                   ") WHERE JWCURE = 303");
+    std::set<CString> expected;
+    for (size_t i = 0; i < waits.rows.size(); ++i)
+        expected.insert(CString(waits.Value(i, "TDE")).Trim());
+    ASSERT_FALSE(expected.empty());
+
+    Request request;
+    request.type = 4;
+    request.includeSecondaries = true;
+    request.value = "303";
+    EXPECT_EQ(SearchColumn(newest, request, "OBJVALUE"), expected);
+    request.value = "9999";
+    EXPECT_TRUE(SearchColumn(newest, request, "OBJVALUE").empty());
+}
+
 TEST_F(SysCollSearchHostTest, WithoutSearchEntriesTheUserIsToldAndNothingOpens)
 {
     DemoCollectionRow row;
