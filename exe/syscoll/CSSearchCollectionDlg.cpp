@@ -1,6 +1,7 @@
 #include "CSSearchCollectionDlg.h"
 
 #include "CSSearchBrowseDlg.h"
+#include "FolderZYVCol.h"
 
 #include "AppLog.h"
 #include "AppWndLink.h"
@@ -367,7 +368,7 @@ void CCSSearchCollectionDlg::OnOK()
     }
     if ((m_iSearchKind == 2 || m_iSearchKind == 4) && !IsWholeNumber(m_strSearchText))
     {
-        SetError("The search value must be a whole number.", 0, 0, 0, FALSE, FALSE);
+        SetError(CFolderZYVCol::kNotWholeNumber, 0, 0, 0, FALSE, FALSE);
         return;
     }
     if (m_strFromTime.Left(19) != m_strStartTime.Left(19) || m_strToTime.Left(19) != m_strEndTime.Left(19))

@@ -247,6 +247,55 @@ TEST_F(SysCollSearchHostTest, WithoutSearchEntriesTheUserIsToldAndNothingOpens)
     EXPECT_NE(texts.back().Find(CFolderZYVCol::kNoSearchQuery), -1) << texts.back().ToStdString();
 }
 
+// What the dialog refuses on OK, typed by keys: it stays up and says why.
+TEST_F(SysCollSearchHostTest, TheDialogRefusesAPoolOrEnumThatIsNoWholeNumberAndAnEmptyValue)
+{
+    const DemoCollectionRow newest = Newest();
+    ASSERT_FALSE(newest.name.IsEmpty());
+    struct Case
+    {
+        int kind;
+        QString typed;
+        CString refusal;
+    } cases[] = {
+        {2, "1.5", CFolderZYVCol::kNotWholeNumber},
+        {2, "abc", CFolderZYVCol::kNotWholeNumber},
+        {4, "3O3", CFolderZYVCol::kNotWholeNumber},
+        {0, "**", CCSSearchCollectionDlg::kNoValue},
+        {3, "", CCSSearchCollectionDlg::kNoValue},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed.toStdString());
+        CCSSearchCollectionDlg dialog(m_window.get(), kSystem, {"QPFRDATA/" + newest.name + "(" + newest.release + ")"},
+                                      newest.release, CString());
+        CString refusal;
+        bool stayedUp = false;
+        const INT_PTR result = RunModalWithStep<CCSSearchCollectionDlg>(
+            dialog,
+            [&](CCSSearchCollectionDlg& open)
+            {
+                QWidget* radio = open.GetDlgItem(IDC_CSS_KIND_FIRST + c.kind)->GetWidget();
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+                auto* combo = qobject_cast<QComboBox*>(open.m_cbSearch.GetWidget());
+                QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit())
+                                                           : open.m_cbSearch.GetWidget();
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, c.typed);
+                QWidget* ok = open.GetDlgItem(IDOK)->GetWidget();
+                QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                refusal = open.m_strLastError;
+                stayedUp = open.IsWindowVisible() != FALSE;
+            },
+            [](CCSSearchCollectionDlg& open) { return open.m_cbDataViewer.GetCount() > 0; });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(stayedUp);
+        EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
 // The dialog over two collections of the demo host: its summary against the host's own
 // SELECT, and what OK returns for the values and times typed into it.
 TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTyped)
