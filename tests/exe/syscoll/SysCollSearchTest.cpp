@@ -7,12 +7,14 @@
 #include "CSSearchCollectionDlg.h"
 #include "ModalDialogRun.h"
 #include "FolderZYVCol.h"
+#include "GraphDefinitions.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
+#include "WaitBuckets.h"
 #include "ZYVDataDefinition.h"
 
 #include <QtTest/QTest>
@@ -245,6 +247,59 @@ TEST_F(SysCollSearchHostTest, WithoutSearchEntriesTheUserIsToldAndNothingOpens)
     const std::vector<CString> texts = m_window->GetMessageBarTexts();
     ASSERT_EQ(texts.size(), before + 1);
     EXPECT_NE(texts.back().Find(CFolderZYVCol::kNoSearchQuery), -1) << texts.back().ToStdString();
+}
+
+// A job signature graph readied from its entry: the graph's parameters, and its title by the
+// bucket it ranks by; a code beyond the release's buckets keeps the entry's title.
+TEST_F(SysCollSearchHostTest, ASignatureGraphRankedByABucketIsTitledByItAndOneBeyondTheTableKeepsItsTitle)
+{
+    InstallGraphDefinitions();
+    const DemoCollectionRow newest = Newest();
+    ASSERT_FALSE(newest.name.IsEmpty());
+    auto folder = Folder(newest);
+    folder->RefreshFlags(newest.flags);
+    CReportCatalogFilter filter;
+    folder->GetReportCatalogFilter(filter, FALSE);
+    filter.m_strCategory = "SUM";
+    const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
+    const CReportCatalogEntry* graph = nullptr;
+    for (const auto& entry : *graphs)
+        if (!graph && TextToInt(entry->m_strGraphID) > 0 && !entry->m_strSQL.IsEmpty())
+            graph = entry.get();
+    ASSERT_NE(graph, nullptr);
+    const CWaitBucketList* buckets = folder->GetWaitBuckets();
+    ASSERT_NE(buckets, nullptr);
+    ASSERT_NE(buckets->Bucket(5), nullptr);
+    struct Case
+    {
+        CString code;
+        CString title;
+    } cases[] = {
+        {"", graph->m_strTitle},
+        {"05", CFolderZYVCol::kRankedTitle + buckets->Bucket(5)->m_strDescription},
+        {IntToString(static_cast<int>(buckets->size())), graph->m_strTitle},
+        {"99", graph->m_strTitle},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code.ToStdString());
+        CReportCatalogEntry entry = *graph;
+        std::unique_ptr<CVantrelQueryDefinition> definition(folder->CreateDefinition());
+        definition->SetWaitBucketTable(buckets);
+        definition->SetOwnerWnd(m_window.get());
+        ASSERT_TRUE(folder->PrepareJobSignatureReport(&entry, definition.get(), c.code))
+            << Logged().right(1500).toStdString();
+        EXPECT_TRUE(definition->m_bGraphMode);
+        EXPECT_EQ(definition->m_strDescription, c.title);
+        EXPECT_EQ(definition->GetParameterValue("<<INTERVAL>>"), " > 0");
+        EXPECT_EQ(definition->GetParameterValue("<<BASELIB>>"), "QZKMGUI");
+        EXPECT_EQ(definition->GetParameterValue("<<INTDUR>>"),
+                  IntToString(TextToInt(definition->m_strDuration) * 60000));
+        if (TextToInt(c.code) > 0)
+        {
+            EXPECT_EQ(definition->GetBucketID(), c.code);
+        }
+    }
 }
 
 // What the dialog refuses on OK, typed by keys: it stays up and says why.
