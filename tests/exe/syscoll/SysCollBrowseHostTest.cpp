@@ -177,7 +177,7 @@ TEST_F(SysCollBrowseHostTest, WithoutBrowseEntriesItSaysSoAndAOneColumnStatement
     const CString pools =
         "SELECT DISTINCT CAST(JBPOOL AS INTEGER) AS POOL FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> ORDER BY 1";
     AnswerCatalogue(
-        [&pools](bool graphs, const CReportCatalogFilter& filter)
+        [pools](bool graphs, const CReportCatalogFilter& filter)
         {
             if (!graphs || filter.m_strCategory != "JFB")
                 return CReportCatalogListPtr();
