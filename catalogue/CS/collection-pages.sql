@@ -40,7 +40,8 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
 
 -- The system collection's search: one statement per search type (its subcategory), the
 -- search filling <<TYPESEARCH>>, <<TIMESEARCH>> and the type's own condition. GRAPHID 0:
--- a table, not a graph. The enum search (type 4) has no statement over these files.
+-- a table, not a graph. The enum search (type 4) finds the threads whose current wait was
+-- the enumeration at an interval's end.
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
     ('CS', 'JFD', '0', 130, 0, '2',
@@ -59,6 +60,10 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'SELECT QMI.OBJNAME, QMI.OBJVALUE, MIN(QMI.INTNUM) AS MININT, MAX(QMI.INTNUM) AS MAXINT, COUNT(*) AS INTERVALS, SUM(QMI.JBCPU) AS JBCPU, SUM(QMI.JBDBR) AS JBDBR FROM (SELECT INTNUM, DTETIM, JBTDE, JBSSYS, JBPOOL, JBCUSR, JBCPU, JBDBR, TRIM(JBNAME) CONCAT ''/'' CONCAT TRIM(JBUSER) CONCAT ''/'' CONCAT JBNBR CONCAT '': '' CONCAT JBTHID AS OBJNAME, CHAR(HEX(JBTDE)) AS OBJVALUE, CASE WHEN JBTYPE = ''V'' THEN ''T'' WHEN JBTDE <> JBPTDE THEN ''S'' ELSE ''P'' END AS THREADTYPE FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>>) QMI WHERE QMI.THREADTYPE <<TYPESEARCH>> <<TIMESEARCH>> AND QMI.JBCUSR <<USERSEARCH>> GROUP BY QMI.OBJNAME, QMI.OBJVALUE ORDER BY 6 DESC',
      'Jobs by current user', 'Jobs by current user', 'The jobs, tasks and threads the search finds, with their intervals and processor time.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'JFD', '4', 134, 0, '2',
+     'SELECT QMI.OBJNAME, QMI.OBJVALUE, MIN(QMI.INTNUM) AS MININT, MAX(QMI.INTNUM) AS MAXINT, COUNT(*) AS INTERVALS, SUM(QMI.JBCPU) AS JBCPU, SUM(QMI.JBDBR) AS JBDBR FROM (SELECT M.INTNUM, M.DTETIM, M.JBTDE, M.JBCPU, M.JBDBR, W.JWCURE, TRIM(M.JBNAME) CONCAT ''/'' CONCAT TRIM(M.JBUSER) CONCAT ''/'' CONCAT M.JBNBR CONCAT '': '' CONCAT M.JBTHID AS OBJNAME, CHAR(HEX(M.JBTDE)) AS OBJVALUE, CASE WHEN M.JBTYPE = ''V'' THEN ''T'' WHEN M.JBTDE <> M.JBPTDE THEN ''S'' ELSE ''P'' END AS THREADTYPE FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> M JOIN QTEMP/QAPMJOBWT_<<LIBNAME>>_<<MBRNAME>> W ON W.INTNUM = M.INTNUM AND W.JWTDE = M.JBTDE) QMI WHERE QMI.THREADTYPE <<TYPESEARCH>> <<TIMESEARCH>> AND QMI.JWCURE <<ENUMSEARCH>> GROUP BY QMI.OBJNAME, QMI.OBJVALUE ORDER BY 6 DESC',
+     'Jobs by current wait enum', 'Jobs by current wait enum', 'The jobs, tasks and threads whose current wait the search names, with their intervals and processor time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
     ('CS', 'JFD', '5', 135, 0, '2',
      'SELECT QMI.OBJNAME, QMI.OBJVALUE, MIN(QMI.INTNUM) AS MININT, MAX(QMI.INTNUM) AS MAXINT, COUNT(*) AS INTERVALS, SUM(QMI.JBCPU) AS JBCPU, SUM(QMI.JBDBR) AS JBDBR FROM (SELECT INTNUM, DTETIM, JBTDE, JBSSYS, JBPOOL, JBCUSR, JBCPU, JBDBR, TRIM(JBNAME) CONCAT ''/'' CONCAT TRIM(JBUSER) CONCAT ''/'' CONCAT JBNBR CONCAT '': '' CONCAT JBTHID AS OBJNAME, CHAR(HEX(JBTDE)) AS OBJVALUE, CASE WHEN JBTYPE = ''V'' THEN ''T'' WHEN JBTDE <> JBPTDE THEN ''S'' ELSE ''P'' END AS THREADTYPE FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>>) QMI WHERE QMI.THREADTYPE <<TYPESEARCH>> <<TIMESEARCH>> AND 1 = 1 <<TDESEARCH>> GROUP BY QMI.OBJNAME, QMI.OBJVALUE ORDER BY 6 DESC',
      'Jobs by task count', 'Jobs by task count', 'The jobs, tasks and threads the search finds, with their intervals and processor time.',
@@ -74,6 +79,8 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('CS', 0, 'Jobs by pool', 'Jobs by pool', 'The jobs, tasks and threads the search finds.', 'JFD', '2', 132, '2', 0,
      'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE'),
     ('CS', 0, 'Jobs by current user', 'Jobs by current user', 'The jobs, tasks and threads the search finds.', 'JFD', '3', 133, '2', 0,
+     'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE'),
+    ('CS', 0, 'Jobs by current wait enum', 'Jobs by current wait enum', 'The jobs, tasks and threads the search finds.', 'JFD', '4', 134, '2', 0,
      'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE'),
     ('CS', 0, 'Jobs by task count', 'Jobs by task count', 'The jobs, tasks and threads the search finds.', 'JFD', '5', 135, '2', 0,
      'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE');

@@ -98,10 +98,12 @@ BOOL CCSSearchBrowseDlg::OnInitDialog()
 
     CReportCatalogFilter filter = m_pDefinition->GetReportCatalogFilter();
     filter.m_strCategory = "JFB";
+    // The catalogue answers an empty list, never none, when it has no browse entries.
     const CReportCatalogListPtr entries = GetGraphCatalog(filter);
-    if (!entries)
+    if (!entries || entries->empty())
     {
-        SetError(kNoBrowseQuery, 0, 0, 0, FALSE, FALSE);
+        // The end of the initialisation clears the message line: the text waits for it.
+        m_strPendingMessage = kNoBrowseQuery;
         return FALSE;
     }
     for (const auto& found : *entries)

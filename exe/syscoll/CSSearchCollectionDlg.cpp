@@ -1,6 +1,7 @@
 #include "CSSearchCollectionDlg.h"
 
 #include "CSSearchBrowseDlg.h"
+#include "FolderZYVCol.h"
 
 #include "AppLog.h"
 #include "AppWndLink.h"
@@ -203,11 +204,15 @@ BOOL CCSSearchCollectionDlg::OnInitDialog()
 
 void CCSSearchCollectionDlg::ReadSummary()
 {
+    // An entry without a library names no file; the definition would make an alias of it,
+    // and the one refused alias failed the whole summary.
+    std::vector<CString> named;
     CString from;
     for (const CString& entry : m_vecCollections)
     {
         if (entry.Find('/') < 0)
             continue;
+        named.push_back(entry);
         if (!from.IsEmpty())
             from += " UNION ALL ";
         from += "SELECT * FROM QTEMP/QAPMSYSTEM_" + entry.Left(entry.Find('/')) + "_" + MemberOf(entry);
@@ -219,7 +224,7 @@ void CCSSearchCollectionDlg::ReadSummary()
                         ") X";
     CZYVDataDefinition definition(m_strSystemName, m_strLibrary, "QAPMSYSTEM", m_strMember);
     definition.m_strReportCategory = "SUM";
-    definition.m_vecOfCollections = m_vecCollections;
+    definition.m_vecOfCollections = named;
     definition.SetSQL(sql);
     definition.PrepareDefinition();
     CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
@@ -363,7 +368,7 @@ void CCSSearchCollectionDlg::OnOK()
     }
     if ((m_iSearchKind == 2 || m_iSearchKind == 4) && !IsWholeNumber(m_strSearchText))
     {
-        SetError("The search value must be a whole number.", 0, 0, 0, FALSE, FALSE);
+        SetError(CFolderZYVCol::kNotWholeNumber, 0, 0, 0, FALSE, FALSE);
         return;
     }
     if (m_strFromTime.Left(19) != m_strStartTime.Left(19) || m_strToTime.Left(19) != m_strEndTime.Left(19))

@@ -94,6 +94,8 @@ public:
     static constexpr int kNewDataViewer = -2;
     static constexpr const char* kNoSearchQuery = "The query to produce the search results could not be found.";
     static constexpr const char* kNotWholeNumber = "The search value must be a whole number.";
+    // A job signature graph's title when it ranks by one wait bucket; the bucket's name follows.
+    static constexpr const char* kRankedTitle = "Job run/wait time signatures, ranked by ";
     // The search dialog over this collection; OK opens the search's report.
     void SearchCollection(const CString& frameHint, int number, const CString& initialText) override;
     // The same over a list of "LIB/COLLECTION(release)" entries (none: this collection).

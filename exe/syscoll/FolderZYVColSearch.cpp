@@ -11,6 +11,7 @@
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "TextHelpers.h"
+#include "WaitBuckets.h"
 #include "WindowRouting.h"
 #include "ZYVDataDefinition.h"
 
@@ -253,7 +254,18 @@ bool CFolderZYVCol::PrepareJobSignatureReport(IVantrelWindow* owner, CReportCata
         definition->SetParameter("<<CPC>>", own->m_strCPC, 1);
     definition->SetParameter("<<BASELIB>>", "QZKMGUI", 1);
     if (TextToInt(bucket) > 0)
+    {
         definition->SetBucketID(bucket);
+        // A code beyond the release's buckets leaves the entry's title.
+        const CWaitBucketList* buckets = definition->GetWaitBucketTable();
+        const int number = TextToInt(bucket.Left(2));
+        if (const CWaitBucket* ranked = buckets && number > 0 ? buckets->Bucket(number) : nullptr)
+        {
+            const CString title = kRankedTitle + ranked->m_strDescription;
+            definition->m_strDescription = title;
+            definition->SetReportDesc(title);
+        }
+    }
     entry->m_strSQL = definition->m_strSQL;
     return definition->LoadGraphDefinition(definition->GetOwnerWnd(), entry) != FALSE;
 }

@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
+#include "ReportCatalog.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,65 @@ TEST_F(SysCollBrowseHostTest, EachKindListsTheCollectionsValuesAndOKReturnsTheCh
         EXPECT_EQ(dialog.m_strValue, first);
         EXPECT_FALSE(dialog.m_strText.IsEmpty()) << "every browse statement has a second column";
     }
+}
+
+TEST_F(SysCollBrowseHostTest, WithoutBrowseEntriesItSaysSoAndAOneColumnStatementGivesEmptySecondAndThirdResults)
+{
+    ASSERT_FALSE(m_row.name.IsEmpty());
+    HideCatalogueCategory("JFB");
+    {
+        CCSSearchBrowseDlg dialog(nullptr, kSystem, m_row.library, {Entry()}, Release(), 0, 1, 0, 0, CString());
+        CString message;
+        int rows = -1;
+        RunModalWithStep<CCSSearchBrowseDlg>(dialog,
+                                             [&](CCSSearchBrowseDlg& shown)
+                                             {
+                                                 message = Message(shown);
+                                                 rows = shown.m_list.GetItemCount();
+                                             });
+        EXPECT_EQ(message, CCSSearchBrowseDlg::kNoBrowseQuery);
+        EXPECT_EQ(rows, 0);
+        EXPECT_EQ(dialog.GetListDataManager(), nullptr);
+    }
+
+    // The pools' entry made to list the pool numbers alone.
+    const CString pools =
+        "SELECT DISTINCT CAST(JBPOOL AS INTEGER) AS POOL FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> ORDER BY 1";
+    AnswerCatalogue(
+        [pools](bool graphs, const CReportCatalogFilter& filter)
+        {
+            if (!graphs || filter.m_strCategory != "JFB")
+                return CReportCatalogListPtr();
+            auto list = std::make_shared<CReportCatalogList>();
+            for (const auto& entry : *CReportCatalog::GetGraphCatalog(filter))
+            {
+                list->push_back(std::make_unique<CReportCatalogEntry>(*entry));
+                if (CString(entry->m_strReportSubType).Trim() == "2")
+                    list->back()->m_strSQL = pools;
+            }
+            return CReportCatalogListPtr(list);
+        });
+    const LookupRows count = Query("SELECT COUNT(DISTINCT CAST(JBPOOL AS INTEGER)) AS N FROM " + JobFile());
+    ASSERT_EQ(count.rows.size(), 1u);
+    CCSSearchBrowseDlg dialog(nullptr, kSystem, m_row.library, {Entry()}, Release(), 2, 1, 0, 0, CString());
+    int rows = -1;
+    CString first;
+    const INT_PTR result = RunModalWithStep<CCSSearchBrowseDlg>(
+        dialog,
+        [&](CCSSearchBrowseDlg& shown)
+        {
+            rows = shown.m_list.GetItemCount();
+            first = GetListCellText(&shown.m_list, 0, 0).Trim();
+            shown.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            ClickDialogControl(shown, IDOK);
+        },
+        &Loaded);
+    EXPECT_EQ(result, IDOK) << Logged().right(2000).toStdString();
+    EXPECT_EQ(rows, TextToInt(CString(count.Value(0, "N")).Trim()));
+    EXPECT_FALSE(first.IsEmpty());
+    EXPECT_EQ(dialog.m_strValue, first);
+    EXPECT_TRUE(dialog.m_strText.IsEmpty());
+    EXPECT_TRUE(dialog.m_strKey.IsEmpty());
 }
 
 TEST_F(SysCollBrowseHostTest, FindJobFillsTheJobListsFromItsRowsAndAnEndedJobIsNotFound)

@@ -1,6 +1,7 @@
 #include "SysCollHostSuite.h"
 
 #include "FolderZYVColFlags.h"
+#include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "SysColl.h"
@@ -28,7 +29,46 @@ void SysCollHostSuite::SetUp()
 
 void SysCollHostSuite::TearDown()
 {
+    if (m_bCatalogueAnswered)
+        AnswerCatalogue(nullptr);
+    m_bCatalogueAnswered = false;
     AppHostSuite::TearDown();
+}
+
+void SysCollHostSuite::AnswerCatalogue(CatalogueAnswer answer)
+{
+    m_bCatalogueAnswered = static_cast<bool>(answer);
+    if (!answer)
+        answer = [](bool, const CReportCatalogFilter&) { return CReportCatalogListPtr(); };
+    ReportCatalogGetters getters;
+    getters.graphs = [answer](CReportCatalogFilter filter)
+    {
+        CReportCatalogListPtr given = answer(true, filter);
+        return given ? given : CReportCatalog::GetGraphCatalog(filter);
+    };
+    getters.reports = [answer](CReportCatalogFilter filter)
+    {
+        CReportCatalogListPtr given = answer(false, filter);
+        return given ? given : CReportCatalog::GetReportCatalog(filter);
+    };
+    getters.developerMode = &CReportCatalog::GetDeveloperMode;
+    getters.entries = [answer](bool graphs, CReportCatalogFilter filter)
+    {
+        CReportCatalogListPtr given = answer(graphs, filter);
+        return given ? given : CReportCatalog::GetCatalogEntries(graphs, filter);
+    };
+    SetReportCatalogGetters(getters);
+}
+
+void SysCollHostSuite::HideCatalogueCategory(const CString& category)
+{
+    AnswerCatalogue(
+        [category](bool, const CReportCatalogFilter& filter)
+        {
+            return filter.m_strComponentCode == "CS" && filter.m_strCategory == category
+                       ? std::make_shared<const CReportCatalogList>()
+                       : CReportCatalogListPtr();
+        });
 }
 
 LookupRows SysCollHostSuite::Query(const CString& sql, const std::vector<CString>& parameters)

@@ -4,6 +4,9 @@
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
 #include "FolderZYVCol.h"
+#include "ReportCatalogLink.h"
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -33,4 +36,13 @@ protected:
     // The host's statements since the last reset.
     std::vector<CString> HostStatements() const;
     void ResetHostStatements() const;
+    // The catalogue answers the lookups through the function, which gets whether graphs are
+    // asked and returns null for the real answer; the real catalogue is back after the test.
+    using CatalogueAnswer = std::function<CReportCatalogListPtr(bool graphs, const CReportCatalogFilter& filter)>;
+    void AnswerCatalogue(CatalogueAnswer answer);
+    // The real catalogue without the component's entries of one category.
+    void HideCatalogueCategory(const CString& category);
+
+private:
+    bool m_bCatalogueAnswered = false;
 };

@@ -7,12 +7,14 @@
 #include "CSSearchCollectionDlg.h"
 #include "ModalDialogRun.h"
 #include "FolderZYVCol.h"
+#include "GraphDefinitions.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
+#include "WaitBuckets.h"
 #include "ZYVDataDefinition.h"
 
 #include <QtTest/QTest>
@@ -47,6 +49,8 @@ TEST(SysCollSearchStatement, EachTypeFillsItsConditionTitleAndTypeList)
         {"case sensitive start", {0, true, true, false, true, "Ab", "", ""}, " OBJNAME LIKE 'Ab%' ESCAPE '\\'",
          "Job or task name starts with Ab  Tasks included  Secondary threads excluded  Case sensitive search"},
         {"apostrophe", {0, false, true, false, false, "O'BRIEN", "", ""}, "UPPER('%O''BRIEN%')", nullptr},
+        // Only the underscore is escaped: a percent sign stays a wildcard and a star a character.
+        {"percent and star", {3, true, true, false, false, "Q%S*", "", ""}, " LIKE 'Q%S*%' ESCAPE '\\'", nullptr},
         {"subsystem", {1, true, true, false, false, "QBATCH", "", ""}, " LIKE 'QBATCH%' ESCAPE '\\'",
          "Subsystem name starts with QBATCH  Tasks included  Secondary threads excluded"},
         {"pool", {2, false, true, false, false, "2", "", ""}, " = 2", "Pool = 2  Tasks included  Secondary threads excluded"},
@@ -132,17 +136,55 @@ class SysCollSearchHostTest : public SysCollHostSuite
 {
 protected:
     static void SetUpTestSuite() { StartDemoHost(QString()); }
+    DemoCollectionRow Newest()
+    {
+        for (const auto& row : DemoCollections())
+            if (row.library == "QPFRDATA" && !row.running)
+                return row;
+        return {};
+    }
+    // The values of one column of the rows the search's report of the request gives on the host.
+    std::set<CString> SearchColumn(const DemoCollectionRow& row, const Request& request, const char* column)
+    {
+        auto folder = Folder(row);
+        folder->RefreshFlags(row.flags);
+        CReportCatalogFilter filter;
+        folder->GetReportCatalogFilter(filter, FALSE);
+        filter.m_strCategory = "JFD";
+        const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+        const CReportCatalogEntry* found = nullptr;
+        for (const auto& entry : *entries)
+            if (entry->m_strReportSubType == IntToString(request.type))
+                found = entry.get();
+        EXPECT_NE(found, nullptr) << "no search of type " << request.type;
+        if (!found)
+            return {};
+        CReportCatalogEntry entry = *found;
+        CString title;
+        CString error;
+        EXPECT_TRUE(CFolderZYVCol::FillSearchStatement(request, entry.m_strSQL, title, error)) << error.ToStdString();
+        std::unique_ptr<CVantrelQueryDefinition> definition(folder->CreateDefinition());
+        EXPECT_TRUE(folder->PrepareJobSignatureReport(&entry, definition.get(), CString()));
+        EXPECT_FALSE(definition->m_bGraphMode);
+        definition->PrepareDefinition();
+        CODBCDataManager manager(definition.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().ToStdString() << "\n" << definition->m_strSQL.ToStdString();
+        std::set<CString> values;
+        for (long index = 0; index < manager.GetRecordCount(); ++index)
+        {
+            CString value;
+            manager.GetFieldValue(column, value, index);
+            values.insert(value.Trim());
+        }
+        return values;
+    }
 };
 
 TEST_F(SysCollSearchHostTest, AJobSearchOnADemoCollectionReturnsTheJobsWhoseNamesHoldTheValue)
 {
-    DemoCollectionRow newest;
-    for (const auto& row : DemoCollections())
-        if (row.library == "QPFRDATA" && !row.running)
-        {
-            newest = row;
-            break;
-        }
+    const DemoCollectionRow newest = Newest();
     ASSERT_FALSE(newest.name.IsEmpty());
     const LookupRows names = Query("SELECT DISTINCT JBNAME FROM QPFRDATA/QAPMJOBMI (" + newest.name + ")");
     ASSERT_FALSE(names.rows.empty());
@@ -152,42 +194,163 @@ TEST_F(SysCollSearchHostTest, AJobSearchOnADemoCollectionReturnsTheJobsWhoseName
         if (CString name = CString(names.Value(i, "JBNAME")).Trim(); name.Find(value) >= 0)
             expected.insert(name);
 
-    auto folder = Folder(newest);
-    folder->RefreshFlags(newest.flags);
-    CReportCatalogFilter filter;
-    folder->GetReportCatalogFilter(filter, FALSE);
-    filter.m_strCategory = "JFD";
-    const CReportCatalogListPtr entries = GetGraphCatalog(filter);
-    ASSERT_TRUE(entries && !entries->empty());
-    const CReportCatalogEntry* job = nullptr;
-    for (const auto& entry : *entries)
-        if (entry->m_strReportSubType == "0")
-            job = entry.get();
-    ASSERT_NE(job, nullptr);
-    CReportCatalogEntry entry = *job;
     Request request;
     request.value = value;
-    CString title;
-    CString error;
-    ASSERT_TRUE(CFolderZYVCol::FillSearchStatement(request, entry.m_strSQL, title, error));
-    std::unique_ptr<CVantrelQueryDefinition> definition(folder->CreateDefinition());
-    ASSERT_TRUE(folder->PrepareJobSignatureReport(&entry, definition.get(), CString()));
-    EXPECT_FALSE(definition->m_bGraphMode);
-    definition->PrepareDefinition();
-    CODBCDataManager manager(definition.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                             TRUE);
-    ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
-        << manager.GetLastErrorText().ToStdString() << "\n" << definition->m_strSQL.ToStdString();
     std::set<CString> found;
-    for (long row = 0; row < manager.GetRecordCount(); ++row)
+    for (const CString& name : SearchColumn(newest, request, "OBJNAME"))
     {
-        CString name;
-        manager.GetFieldValue("OBJNAME", name, row);
         EXPECT_NE(name.Find(value), -1) << name.ToStdString();
         found.insert(name.Left(name.Find('/')));
     }
     EXPECT_EQ(found, expected);
 }
+
+TEST_F(SysCollSearchHostTest, AnEnumSearchReturnsTheThreadsWhoseCurrentWaitWasThatEnum)
+{
+    const DemoCollectionRow newest = Newest();
+    ASSERT_FALSE(newest.name.IsEmpty());
+    const LookupRows waits = Query("SELECT DISTINCT CHAR(HEX(JWTDE)) AS TDE FROM QPFRDATA/QAPMJOBWT (" + newest.name +
+                                   ") WHERE JWCURE = 303");
+    std::set<CString> expected;
+    for (size_t i = 0; i < waits.rows.size(); ++i)
+        expected.insert(CString(waits.Value(i, "TDE")).Trim());
+    ASSERT_FALSE(expected.empty());
+
+    Request request;
+    request.type = 4;
+    request.includeSecondaries = true;
+    request.value = "303";
+    EXPECT_EQ(SearchColumn(newest, request, "OBJVALUE"), expected);
+    request.value = "9999";
+    EXPECT_TRUE(SearchColumn(newest, request, "OBJVALUE").empty());
+}
+
+TEST_F(SysCollSearchHostTest, WithoutSearchEntriesTheUserIsToldAndNothingOpens)
+{
+    DemoCollectionRow row;
+    for (const auto& candidate : DemoCollections())
+        if (candidate.library == "QPFRDATA" && !candidate.running)
+        {
+            row = candidate;
+            break;
+        }
+    ASSERT_FALSE(row.name.IsEmpty());
+    HideCatalogueCategory("JFD");
+    auto folder = Folder(row);
+    folder->RefreshFlags(row.flags);
+    Request request;
+    request.value = "Q";
+    bool opened = true;
+    const size_t before = m_window->GetMessageBarTexts().size();
+    AnswerDialogs(IDOK, [&] { opened = folder->OpenSearchReport(request, {}, CString()); });
+    EXPECT_FALSE(opened);
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    ASSERT_EQ(texts.size(), before + 1);
+    EXPECT_NE(texts.back().Find(CFolderZYVCol::kNoSearchQuery), -1) << texts.back().ToStdString();
+}
+
+// A job signature graph readied from its entry: the graph's parameters, and its title by the
+// bucket it ranks by; a code beyond the release's buckets keeps the entry's title.
+TEST_F(SysCollSearchHostTest, ASignatureGraphRankedByABucketIsTitledByItAndOneBeyondTheTableKeepsItsTitle)
+{
+    InstallGraphDefinitions();
+    const DemoCollectionRow newest = Newest();
+    ASSERT_FALSE(newest.name.IsEmpty());
+    auto folder = Folder(newest);
+    folder->RefreshFlags(newest.flags);
+    CReportCatalogFilter filter;
+    folder->GetReportCatalogFilter(filter, FALSE);
+    filter.m_strCategory = "SUM";
+    const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
+    const CReportCatalogEntry* graph = nullptr;
+    for (const auto& entry : *graphs)
+        if (!graph && TextToInt(entry->m_strGraphID) > 0 && !entry->m_strSQL.IsEmpty())
+            graph = entry.get();
+    ASSERT_NE(graph, nullptr);
+    const CWaitBucketList* buckets = folder->GetWaitBuckets();
+    ASSERT_NE(buckets, nullptr);
+    ASSERT_NE(buckets->Bucket(5), nullptr);
+    struct Case
+    {
+        CString code;
+        CString title;
+    } cases[] = {
+        {"", graph->m_strTitle},
+        {"05", CFolderZYVCol::kRankedTitle + buckets->Bucket(5)->m_strDescription},
+        {IntToString(static_cast<int>(buckets->size())), graph->m_strTitle},
+        {"99", graph->m_strTitle},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code.ToStdString());
+        CReportCatalogEntry entry = *graph;
+        std::unique_ptr<CVantrelQueryDefinition> definition(folder->CreateDefinition());
+        definition->SetWaitBucketTable(buckets);
+        definition->SetOwnerWnd(m_window.get());
+        ASSERT_TRUE(folder->PrepareJobSignatureReport(&entry, definition.get(), c.code))
+            << Logged().right(1500).toStdString();
+        EXPECT_TRUE(definition->m_bGraphMode);
+        EXPECT_EQ(definition->m_strDescription, c.title);
+        EXPECT_EQ(definition->GetParameterValue("<<INTERVAL>>"), " > 0");
+        EXPECT_EQ(definition->GetParameterValue("<<BASELIB>>"), "QZKMGUI");
+        EXPECT_EQ(definition->GetParameterValue("<<INTDUR>>"),
+                  IntToString(TextToInt(definition->m_strDuration) * 60000));
+        if (TextToInt(c.code) > 0)
+        {
+            EXPECT_EQ(definition->GetBucketID(), c.code);
+        }
+    }
+}
+
+// What the dialog refuses on OK, typed by keys: it stays up and says why.
+TEST_F(SysCollSearchHostTest, TheDialogRefusesAPoolOrEnumThatIsNoWholeNumberAndAnEmptyValue)
+{
+    const DemoCollectionRow newest = Newest();
+    ASSERT_FALSE(newest.name.IsEmpty());
+    struct Case
+    {
+        int kind;
+        QString typed;
+        CString refusal;
+    } cases[] = {
+        {2, "1.5", CFolderZYVCol::kNotWholeNumber},
+        {2, "abc", CFolderZYVCol::kNotWholeNumber},
+        {4, "3O3", CFolderZYVCol::kNotWholeNumber},
+        {0, "**", CCSSearchCollectionDlg::kNoValue},
+        {3, "", CCSSearchCollectionDlg::kNoValue},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed.toStdString());
+        CCSSearchCollectionDlg dialog(m_window.get(), kSystem, {"QPFRDATA/" + newest.name + "(" + newest.release + ")"},
+                                      newest.release, CString());
+        CString refusal;
+        bool stayedUp = false;
+        const INT_PTR result = RunModalWithStep<CCSSearchCollectionDlg>(
+            dialog,
+            [&](CCSSearchCollectionDlg& open)
+            {
+                QWidget* radio = open.GetDlgItem(IDC_CSS_KIND_FIRST + c.kind)->GetWidget();
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+                auto* combo = qobject_cast<QComboBox*>(open.m_cbSearch.GetWidget());
+                QWidget* edit = combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit())
+                                                           : open.m_cbSearch.GetWidget();
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, c.typed);
+                QWidget* ok = open.GetDlgItem(IDOK)->GetWidget();
+                QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                refusal = open.m_strLastError;
+                stayedUp = open.IsWindowVisible() != FALSE;
+            },
+            [](CCSSearchCollectionDlg& open) { return open.m_cbDataViewer.GetCount() > 0; });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(stayedUp);
+        EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
 // The dialog over two collections of the demo host: its summary against the host's own
 // SELECT, and what OK returns for the values and times typed into it.
 TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTyped)
@@ -236,6 +399,8 @@ TEST_F(SysCollSearchHostTest, TheDialogSumsUpTwoCollectionsAndOKReturnsWhatWasTy
         std::vector<CString> entries;
         for (const auto& row : two)
             entries.push_back("QPFRDATA/" + row.name + "(" + row.release + ")");
+        // An entry without a library names no file: the summary leaves it out.
+        entries.push_back("Q999999999(" + two[0].release + ")");
         CCSSearchCollectionDlg dialog(m_window.get(), kSystem, entries, two[0].release, CString());
         CString shownIntervals, shownFirst, shownLast, shownStart, shownEnd;
         const INT_PTR result = RunModalWithStep<CCSSearchCollectionDlg>(

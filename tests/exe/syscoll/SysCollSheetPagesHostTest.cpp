@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 class SysCollSheetPagesHostTest : public SysCollHostSuite
@@ -91,6 +93,13 @@ protected:
         if (control)
             control->GetWindowText(text);
         return text;
+    }
+    // Whether the main window's message bar showed the text since its first texts.
+    bool Said(const CString& text, size_t first) const
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(std::min(first, texts.size())), texts.end(),
+                           [&text](const CString& shown) { return shown == text; });
     }
     // The rows the host gives for a page's report over the collection.
     int HostCount(const CString& select, const DemoCollectionRow& row)
@@ -209,8 +218,13 @@ TEST_F(SysCollSheetPagesHostTest, ADiskUnitsPageWhoseServerJobEndedMakesItsRepor
     ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
 
     // The sheet's refresh makes the page's report again and runs it on a connection that works.
+    // The new definition and manager are made while the old ones still live.
+    const CZYVDataDefinition* firstDefinition = page.GetReportDefinition();
+    const CODBCDataManager* firstManager = page.m_pDataManager;
     ResetHostStatements();
     ASSERT_TRUE(sheet->RefreshActivePage());
+    EXPECT_NE(page.GetReportDefinition(), firstDefinition);
+    EXPECT_NE(page.m_pDataManager, firstManager);
     auto ranAgain = [&]
     {
         for (const CString& statement : HostStatements())
@@ -223,6 +237,37 @@ TEST_F(SysCollSheetPagesHostTest, ADiskUnitsPageWhoseServerJobEndedMakesItsRepor
     ASSERT_NE(page.m_pDataManager->GetConnection(), nullptr);
     EXPECT_NE(page.m_pDataManager->GetConnection()->m_strJobName, job);
     EXPECT_NE(page.GetReportDefinition()->m_strSQL.Find(newest.name), -1);
+}
+
+TEST_F(SysCollSheetPagesHostTest, WithoutTheirCatalogueReportsDiskUnitsAndPoolsSaySoAndListNothing)
+{
+    AnswerCatalogue(
+        [](bool graphs, const CReportCatalogFilter& filter)
+        {
+            const bool pageReport = filter.m_strReportID == "1003" || filter.m_strReportID == "1004";
+            return !graphs && filter.m_strCategory == "COL" && pageReport ? std::make_shared<const CReportCatalogList>()
+                                                                          : CReportCatalogListPtr();
+        });
+    const DemoCollectionRow newest = NewestOf("QPFRDATA");
+    ASSERT_FALSE(newest.name.IsEmpty());
+    std::unique_ptr<CZYVDataDefinition> definition = DefinitionOf(newest);
+    definition->SetReportOSVRM("730");
+    CZYVCollectionSheet* sheet = OpenSheet(definition.get());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(Tabs(sheet).contains("Pools") && Tabs(sheet).contains("Disk units"))
+        << Tabs(sheet).join(",").toStdString();
+    for (CZYVPageCatalogReport* page : {static_cast<CZYVPageCatalogReport*>(&sheet->m_pagePool),
+                                        static_cast<CZYVPageCatalogReport*>(&sheet->m_pageDisks)})
+    {
+        const QString tab = page == &sheet->m_pagePool ? "Pools" : "Disk units";
+        SCOPED_TRACE(tab.toStdString());
+        const size_t before = m_window->GetMessageBarTexts().size();
+        ClickTab(sheet, tab);
+        // A page whose first fill fails says so in the main window's message bar.
+        ASSERT_TRUE(PumpUntil([&] { return Said(CZYVPageCatalogReport::kNoStatement, before); }, 20000));
+        EXPECT_EQ(page->GetReportDefinition(), nullptr);
+        EXPECT_EQ(page->m_list.GetItemCount(), 0);
+    }
 }
 
 TEST_F(SysCollSheetPagesHostTest, ReleaseAndManagementModeDecideThePages)
@@ -318,6 +363,20 @@ TEST_F(SysCollSheetPagesHostTest, AManagementObjectsPagesShowItsAttributesCatego
     ClickTab(sheet, "General");
     ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 20000));
     EXPECT_EQ(ControlText(sheet->m_pageGeneral, IDC_ZYV_GEN_DESCRIPTION), CString(text.Value(0, "OBJTEXT")).Trim());
+}
+
+TEST_F(SysCollSheetPagesHostTest, AManagementObjectOfASystemWithoutAConnectionSaysSoAndShowsNothing)
+{
+    CZYVDataDefinition definition("NOSUCHSYS", "PERFLIB", "QAPMCONF", "Q020000000");
+    definition.m_bMgtCol = TRUE;
+    CZYVCollectionSheet* sheet = OpenSheet(&definition);
+    ASSERT_NE(sheet, nullptr);
+    CZYVPageMgtCol& page = sheet->m_pageMgtCol;
+    ASSERT_TRUE(PumpUntil([&] { return Said("No connection", 0); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_FALSE(page.DoInit());
+    EXPECT_TRUE(ControlText(page, IDC_ZYV_MGT_TEXT).IsEmpty());
+    EXPECT_TRUE(ControlText(page, IDC_ZYV_MGT_SIZE).IsEmpty());
+    EXPECT_EQ(page.m_list.GetItemCount(), 0);
 }
 
 TEST(SysCollManagementCategories, KnownKeywordsHaveTheirDescriptionAndOthersNone)

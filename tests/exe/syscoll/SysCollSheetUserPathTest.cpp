@@ -244,6 +244,15 @@ TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHost
     EXPECT_EQ(buckets.GetItemText(0, 0), "1");
     EXPECT_EQ(buckets.GetItemText(0, 1), "Dispatched CPU");
     EXPECT_FALSE(buckets.GetItemText(0, 3).IsEmpty());
+
+    // The page's OK saves the General page and closes the sheet.
+    const HWND handle = sheet->GetSafeHwnd();
+    ASSERT_NE(sheet->GetActivePage(), nullptr);
+    CWnd* ok = sheet->GetActivePage()->GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ok->IsWindowVisible());
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton, {}, ok->GetWidget()->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle) || !IsWindowVisible(handle); }, 15000));
 }
 
 TEST_F(SysCollSheetUserPathTest, TheRunningCollectionsGeneralPageShowsTheTextOfItsMembers)
