@@ -10,6 +10,7 @@
 #include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
 #include "FolderSQCol.h"
+#include "FolderLinks.h"
 #include "FolderSQMember.h"
 #include "SQLServicesDataDefinition.h"
 #include "VantrelDataView.h"
@@ -141,8 +142,28 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
                         "TABLE_NAME = 'ORDHIST'",
                         "RANDOM_READS"));
 
-    // Three tables chosen, then "Move to SSD" from the menu of one of them.
+    // A table's Properties open the host object properties of its file (a double here: that
+    // sheet is not built yet).
     CListCtrl& list = m_list->GetListCtrl();
+    {
+        struct RestoreSheet
+        {
+            decltype(FolderReportLinks().objectPropertiesSheet) saved = FolderReportLinks().objectPropertiesSheet;
+            ~RestoreSheet() { FolderReportLinks().objectPropertiesSheet = saved; }
+        } restore;
+        std::vector<CString> shown;
+        FolderReportLinks().objectPropertiesSheet = [&shown](CFolder*, const CString& library, const CString& file,
+                                                             const CString& text, IVantrelWindow*)
+        { shown.push_back(library + "/" + file + " " + text); };
+        ListRowMouse::ClickRow(list, rows["ITEMS"]);
+        ListRowMouse::ChooseOnRow(list, rows["ITEMS"], ID_FOLDER_PROPERTIES);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(PumpUntil([&] { return !shown.empty(); }, 15000));
+        EXPECT_EQ(shown, std::vector<CString>{"APPDATA/ITEMS ITEMS"});
+    }
+
+    // Three tables chosen, then "Move to SSD" from the menu of one of them.
     ListRowMouse::ClickRow(list, rows["CUSTOMER"]);
     ListRowMouse::ClickRow(list, rows["ORDHIST"], Qt::ControlModifier);
     ListRowMouse::ClickRow(list, rows["ARCHIVE"], Qt::ControlModifier);
