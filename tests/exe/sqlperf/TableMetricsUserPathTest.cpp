@@ -9,7 +9,9 @@
 
 #include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
+#include "ComponentTypes.h"
 #include "FolderSQCol.h"
+#include "FolderSQLib.h"
 #include "FolderLinks.h"
 #include "FolderSQMember.h"
 #include "SQLServicesDataDefinition.h"
@@ -31,7 +33,9 @@
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "TableMetricsIds.h"
+#include "Util.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -176,6 +180,54 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
                                  "AND TABLE_NAME IN ('CUSTOMER', 'ORDHIST', 'ARCHIVE') AND UNIT_TYPE = 1";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(onSolidState, "N") == "4"; }, 60000))
         << Logged().right(3000).toStdString();
+}
+
+// With the component's library filter on APP*, "Libraries" says so and lists only the
+// libraries it passes, each a table-metrics library.
+TEST_F(TableMetricsUserPathTest, TheLibrariesListOnlyWhatTheComponentsLibraryFilterPasses)
+{
+    CUtil util(kSystem, TableMetricsIds::kComponentType, m_window.get());
+    const CString code = GetComponentCode(TableMetricsIds::kComponentType);
+    struct RestoreFilter
+    {
+        CUtil& util;
+        CString code;
+        CString saved = util.ReadLibraryFilterFile(code);
+        ~RestoreFilter() { util.SaveLibraryFilterFile(code, saved.IsEmpty() ? CString("1*ALL\n") : saved); }
+    } restore{util, code};
+    ASSERT_TRUE(util.SaveLibraryFilterFile(code, "1APP*\n0*ALL\n"));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Nesquor"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+    Open({"Nesquor", "Jovane for Halvos"});
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"}); },
+                          30000));
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"});
+    if (HasFatalFailure())
+        return;
+    std::vector<CString> names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            names.clear();
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (auto* library = dynamic_cast<CFolderSQLib*>(shown))
+                    names.push_back(library->GetValue(0));
+            return !names.empty();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(static_cast<size_t>(m_list->GetFolderArray().size()), names.size()) << "every row is a library";
+    EXPECT_NE(std::find_if(names.begin(), names.end(),
+                           [](const CString& name) { return name.CompareNoCase("APPDATA") == 0; }),
+              names.end());
+    for (const CString& name : names)
+        EXPECT_EQ(CString(name).MakeUpper().Left(3), "APP") << name.GetString();
 }
 
 TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheHostAndTheList)
