@@ -438,6 +438,14 @@ TEST_F(TableMetricsHostTest, SnapshotCollectionsOfferTheirVersionsAndSections)
               "table_name IN('QAZKMDBTB_MONDAY', 'QAZKMDBTBSNAP_MONDAY') ");
     EXPECT_EQ(CFolderSQSection::TablesCondition(5, "MONDAY"), "");
 
+    // A snapshot table without "_" is a collection of its whole name, without changes.
+    ASSERT_TRUE(Execute("CREATE TABLE TBLSTATS/QAZKMDBTBSNAPX (TABLE_NAME VARCHAR(128))"));
+    auto [otherList, others] = snapshots(TableMetricsIds::kTableStatisticsType);
+    EXPECT_TRUE(Execute("DROP TABLE TBLSTATS/QAZKMDBTBSNAPX"));
+    ASSERT_EQ(others.size(), 3u);
+    ASSERT_EQ(others.count("QAZKMDBTBSNAPX"), 1u);
+    EXPECT_EQ(others["QAZKMDBTBSNAPX"]->GetValue(1), "TBLSTATS");
+    EXPECT_EQ(others["QAZKMDBTBSNAPX"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0))");
 }
 
 // Last in the suite: it drops the demo's MONDAY collections the tests above read.
