@@ -59,6 +59,17 @@ protected:
         CRemoteCommandQueue::Install().Clear();
         ComponentWindowUserPath::TearDown();
     }
+    // The component window launched and its tree opened down to "Table Metrics".
+    void OpenTableMetrics()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        Open({"Nesquor"});
+        ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+        Open({"Nesquor", "Jovane for Halvos"});
+        Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
+    }
     // The table folders the list shows by name, once the library's list has loaded.
     std::map<CString, int> ListedTables()
     {
@@ -117,14 +128,9 @@ protected:
 
 TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSolidStateFromTheirMenu)
 {
-    LaunchComponentWindow();
+    OpenTableMetrics();
     if (HasFatalFailure())
         return;
-
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Jovane for Halvos"});
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
     Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries"});
     if (HasFatalFailure())
         return;
@@ -196,13 +202,9 @@ TEST_F(TableMetricsUserPathTest, TheLibrariesListOnlyWhatTheComponentsLibraryFil
         ~RestoreFilter() { util.SaveLibraryFilterFile(code, saved.IsEmpty() ? CString("1*ALL\n") : saved); }
     } restore{util, code};
     ASSERT_TRUE(util.SaveLibraryFilterFile(code, "1APP*\n0*ALL\n"));
-    LaunchComponentWindow();
+    OpenTableMetrics();
     if (HasFatalFailure())
         return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Jovane for Halvos"});
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
     ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"}); },
                           30000));
     Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"});
@@ -232,13 +234,9 @@ TEST_F(TableMetricsUserPathTest, TheLibrariesListOnlyWhatTheComponentsLibraryFil
 
 TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheHostAndTheList)
 {
-    LaunchComponentWindow();
+    OpenTableMetrics();
     if (HasFatalFailure())
         return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Jovane for Halvos"});
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
     Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Table statistics"}, false);
     if (HasFatalFailure())
         return;
