@@ -345,12 +345,12 @@ TEST_F(TableMetricsHostTest, TheServicesAndAdvisorFoldersListTheirOwnVersionsAnd
     ASSERT_GT(others, 0);
     ASSERT_GT(before, others);
     advisor.SetSystemName(kSystem, CString());
-    advisor.ClearIndexAdvisor("qusrsys");
+    advisor.ClearAdvisedIndexes("qusrsys");
     DrainSql();
     EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult, "Table updated successfully");
     EXPECT_EQ(Value(count, "N"), CString::Formatted("%d", others));
     CRemoteDBCommand::Clear();
-    advisor.ClearIndexAdvisor("");
+    advisor.ClearAdvisedIndexes("");
     DrainSql();
     EXPECT_EQ(Value(count, "N"), "0");
     CRemoteDBCommand::Clear();
