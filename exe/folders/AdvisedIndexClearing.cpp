@@ -24,7 +24,7 @@ bool ConsentsToClearAll(CWnd* owner)
 void ClearAllAdvisedIndexesAsked(CWnd* owner, IIndexAdvisorFolder& folder)
 {
     if (ConsentsToClearAll(owner))
-        folder.ClearIndexAdvisor(CString());
+        folder.ClearAdvisedIndexes(CString());
 }
 
 void ClearLibraryAdvisedIndexesAsked(CWnd* owner, IIndexAdvisorFolder& folder, const char* handler)
@@ -50,5 +50,5 @@ void ClearLibraryAdvisedIndexesAsked(CWnd* owner, IIndexAdvisorFolder& folder, c
                "Library invalid");
         return;
     }
-    folder.ClearIndexAdvisor(library);
+    folder.ClearAdvisedIndexes(library);
 }

@@ -40,7 +40,7 @@ public:
     virtual ~IIndexAdvisorFolder() = default;
     // Queues the delete of the index advisor's rows of QSYS2/SYSIXADV (a library's only,
     // or every row for an empty one) and starts the SQL worker.
-    virtual void ClearIndexAdvisor(const CString& library) = 0;
+    virtual void ClearAdvisedIndexes(const CString& library) = 0;
 };
 
 // A job-wait collection of a collection library.

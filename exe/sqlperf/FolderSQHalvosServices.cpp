@@ -79,7 +79,7 @@ CString CFolderSQHalvosServices::ClearStatement(const CString& library)
     return sql;
 }
 
-void CFolderSQHalvosServices::ClearIndexAdvisor(const CString& library)
+void CFolderSQHalvosServices::ClearAdvisedIndexes(const CString& library)
 {
     CRemoteDBCommand::AddCommand(m_strSystem, ClearStatement(library), "Table updated successfully",
                                  CRemoteDBCommand::kQueueConnection, FALSE);

@@ -18,7 +18,7 @@ public:
     CFolder* CreateSectionFolder(CFolder* parent) override;
 
     // An empty library clears every advised index; the statement goes to the SQL queue.
-    void ClearIndexAdvisor(const CString& library) override;
+    void ClearAdvisedIndexes(const CString& library) override;
     // The statement of the clearing.
     static CString ClearStatement(const CString& library);
 

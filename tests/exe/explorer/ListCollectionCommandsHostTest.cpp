@@ -93,7 +93,7 @@ class TestIndexAdvisor : public CFolder, public IIndexAdvisorFolder
 public:
     explicit TestIndexAdvisor(CFolder* parent) : CFolder(parent, parent->GetSystem()) { SetValue(0, "SQL"); }
     BOOL BuildList() override { return TRUE; }
-    void ClearIndexAdvisor(const CString& library) override
+    void ClearAdvisedIndexes(const CString& library) override
     {
         m_cleared.push_back(library);
         CRemoteDBCommand::AddCommand(

@@ -8,6 +8,7 @@
 #include "ActiveJobSheet.h"
 #include "CMenu.h"
 #include "ODBCDataManager.h"
+#include "ReportDefinitionServices.h"
 #include "SQLServicesDataDefinition.h"
 #include "VantrelReportPropSheet.h"
 #include "VantrelRPC.h"
@@ -177,6 +178,70 @@ TEST_F(ActiveJobSheetHostTest, TheJobSubmenuFollowsTheListsJobColumns)
     EXPECT_EQ(JobSubmenus(), std::vector<CString>{"OUTQ job options"});
     Load("CAST('X' AS VARCHAR(1)) AS ACTIVEJOB, CAST('A' AS VARCHAR(1)) AS OTHER");
     EXPECT_TRUE(JobSubmenus().empty());
+}
+
+namespace
+{
+// The report services with two catalogue items of their own; the release they were asked with.
+class TwoCatalogueItems : public CReportDefinitionServices
+{
+public:
+    void BuildReportMenu(CVantrelQueryDefinition& definition, HMENU menu, CVirtualDataManager*, int& position) override
+    {
+        m_strRelease = definition.m_ReportRecord.m_strReportOSVRM;
+        for (const char* caption : {"Catalogue report 1", "Catalogue report 2"})
+        {
+            const UINT id = 49001u + static_cast<UINT>(position);
+            CMenu::FromHandle(menu)->InsertMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_STRING, id, caption);
+            ++position;
+        }
+    }
+    CString m_strRelease;
+};
+} // namespace
+
+// The job submenu comes after the catalogue's items; a definition without a release asks the
+// catalogue with the list's, and its entry's description is emptied.
+TEST_F(ActiveJobSheetHostTest, TheJobSubmenuFollowsTheCatalogueItemsAskedWithTheListsRelease)
+{
+    LoadJob(m_strJob, "Y");
+    if (HasFatalFailure())
+        return;
+    CSQLServicesDataDefinition list(kSystem, "QSYS2", "ACTIVE_JOB_INFO", "");
+    list.m_ReportRecord.m_strReportOSVRM = "V7R4M0";
+    auto services = std::make_shared<TwoCatalogueItems>();
+    struct Restore
+    {
+        CODBCDataManager& manager;
+        CVantrelQueryDefinition* definition = manager.m_pDefinition;
+        std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink();
+        ~Restore()
+        {
+            manager.m_pDefinition = definition;
+            SetReportDefinitionLink(link);
+        }
+    } restore{*m_pManager};
+    m_pManager->m_pDefinition = &list;
+    SetReportDefinitionLink(services);
+    m_pDefinition->m_ReportRecord.m_strReportOSVRM.Empty();
+    m_pDefinition->m_ReportRecord.m_strDescription = "Active jobs";
+
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 100, "Refresh");
+    m_pDefinition->AddComponentMenus(menu.GetSafeHmenu(), m_pManager.get());
+    std::vector<CString> captions;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+    {
+        CString caption;
+        menu.GetMenuString(static_cast<UINT>(i), caption, MF_BYPOSITION);
+        captions.push_back(caption);
+    }
+    menu.DestroyMenu();
+    EXPECT_EQ(captions,
+              (std::vector<CString>{"Catalogue report 1", "Catalogue report 2", "Active job options", "Refresh"}));
+    EXPECT_EQ(services->m_strRelease, "V7R4M0");
+    EXPECT_TRUE(m_pDefinition->m_ReportRecord.m_strDescription.IsEmpty());
 }
 
 TEST_F(ActiveJobSheetHostTest, TheHostListsItsActiveJobsWithTheirSubsystemsAndStatus)

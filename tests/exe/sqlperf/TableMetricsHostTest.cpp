@@ -14,6 +14,10 @@
 #include "FolderSQMember.h"
 #include "FolderSQSubRoot.h"
 #include "FolderSQTable.h"
+#include "FolderSQLViewable.h"
+#include "FolderReportIds.h"
+#include "Bookmarks.h"
+#include "PopupChooser.h"
 #include "CodeLookups.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -22,6 +26,9 @@
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +218,11 @@ TEST_F(TableMetricsHostTest, TheLimitKeepsTheBusiestTablesAndAnUnknownLibraryLis
     auto tables = Tables("APPDATA");
     ASSERT_EQ(m_library->GetChildCount(), 2);
     EXPECT_TRUE(tables.count("ORDHIST") && tables.count("CUSTOMER"));
+    // A limit that is no number lists the library whole, its name unmarked.
+    CVantrelPreferences::SetString("LimitCollections2", "many", TRUE);
+    tables = Tables("APPDATA");
+    EXPECT_EQ(m_library->GetChildCount(), 4);
+    EXPECT_EQ(m_library->GetValue(0).Find("only)"), -1) << m_library->GetValue(0).GetString();
     CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE);
     // A name with an apostrophe stays a literal.
     tables = Tables("APP'DATA");
@@ -333,15 +345,57 @@ TEST_F(TableMetricsHostTest, TheServicesAndAdvisorFoldersListTheirOwnVersionsAnd
     ASSERT_GT(others, 0);
     ASSERT_GT(before, others);
     advisor.SetSystemName(kSystem, CString());
-    advisor.ClearIndexAdvisor("qusrsys");
+    advisor.ClearAdvisedIndexes("qusrsys");
     DrainSql();
     EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult, "Table updated successfully");
     EXPECT_EQ(Value(count, "N"), CString::Formatted("%d", others));
     CRemoteDBCommand::Clear();
-    advisor.ClearIndexAdvisor("");
+    advisor.ClearAdvisedIndexes("");
     DrainSql();
     EXPECT_EQ(Value(count, "N"), "0");
     CRemoteDBCommand::Clear();
+}
+
+// A file's report menu from the main window's report menu: its "Open table", the bookmarks
+// of its component on top and the caller's command as the default.
+TEST_F(TableMetricsHostTest, AnSqlViewableFilesMenuOffersItsComponentsBookmarksAndTheGivenDefault)
+{
+    struct RestoreFolder
+    {
+        CString saved = CVantrelPreferences::GetString("BookmarkAppData", "");
+        ~RestoreFolder()
+        {
+            CVantrelPreferences::SetString("BookmarkAppData", saved, TRUE);
+            ReloadBookmarks(CString());
+        }
+    } restore;
+    QTemporaryDir bookmarks;
+    ASSERT_TRUE(bookmarks.isValid());
+    CVantrelPreferences::SetString("BookmarkAppData", bookmarks.path(), TRUE);
+    CFolderSQLViewable file(m_root.get(), "APPDATA", "ITEMS", "ITEMS");
+    CString title;
+    file.GetViewInfo(title);
+    ASSERT_GT(title.Find(" - "), 0) << title.GetString();
+    const CString component = title.Left(title.Find(" - "));
+    for (const CString& name : {component + " - Items table", CString("Job waits - Elsewhere")})
+    {
+        QFile entry(bookmarks.path() + "/Bookmark_" + name.Q() + ".txt");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("vantrel:///viewinfo1[type=CFolder,id=1]");
+    }
+    ReloadBookmarks(CString());
+
+    PopupItemStates states;
+    ChooseFromNextPopup(1, &states);
+    file.BuildPopupMenu(m_window.get(), TRUE, ID_SECTION_OPEN_TABLES);
+    // Offered from menu 5239 (the asking view enables it; the main window has no handler).
+    EXPECT_EQ(states.enabled.count(ID_SECTION_OPEN_TABLES), 1u);
+    EXPECT_EQ(states.defaultItem, ID_SECTION_OPEN_TABLES);
+    // One bookmark of the file's component; the other component's is not offered.
+    int offered = 0;
+    for (const auto& item : states.enabled)
+        offered += item.first >= ID_BOOKMARK_FIRST && item.first <= ID_BOOKMARK_LAST ? 1 : 0;
+    EXPECT_EQ(offered, 1);
 }
 
 TEST_F(TableMetricsHostTest, SnapshotCollectionsOfferTheirVersionsAndSections)
@@ -384,6 +438,14 @@ TEST_F(TableMetricsHostTest, SnapshotCollectionsOfferTheirVersionsAndSections)
               "table_name IN('QAZKMDBTB_MONDAY', 'QAZKMDBTBSNAP_MONDAY') ");
     EXPECT_EQ(CFolderSQSection::TablesCondition(5, "MONDAY"), "");
 
+    // A snapshot table without "_" is a collection of its whole name, without changes.
+    ASSERT_TRUE(Execute("CREATE TABLE TBLSTATS/QAZKMDBTBSNAPX (TABLE_NAME VARCHAR(128))"));
+    auto [otherList, others] = snapshots(TableMetricsIds::kTableStatisticsType);
+    EXPECT_TRUE(Execute("DROP TABLE TBLSTATS/QAZKMDBTBSNAPX"));
+    ASSERT_EQ(others.size(), 3u);
+    ASSERT_EQ(others.count("QAZKMDBTBSNAPX"), 1u);
+    EXPECT_EQ(others["QAZKMDBTBSNAPX"]->GetValue(1), "TBLSTATS");
+    EXPECT_EQ(others["QAZKMDBTBSNAPX"]->GetReportVersionFilter(), " AND (SQRYVER IS NULL OR SQRYVER IN(0))");
 }
 
 // Last in the suite: it drops the demo's MONDAY collections the tests above read.

@@ -9,7 +9,10 @@
 
 #include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
+#include "ComponentTypes.h"
 #include "FolderSQCol.h"
+#include "FolderSQLib.h"
+#include "FolderLinks.h"
 #include "FolderSQMember.h"
 #include "SQLServicesDataDefinition.h"
 #include "VantrelDataView.h"
@@ -30,7 +33,9 @@
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "TableMetricsIds.h"
+#include "Util.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -53,6 +58,17 @@ protected:
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
         CRemoteCommandQueue::Install().Clear();
         ComponentWindowUserPath::TearDown();
+    }
+    // The component window launched and its tree opened down to "Table Metrics".
+    void OpenTableMetrics()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        Open({"Nesquor"});
+        ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+        Open({"Nesquor", "Jovane for Halvos"});
+        Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
     }
     // The table folders the list shows by name, once the library's list has loaded.
     std::map<CString, int> ListedTables()
@@ -112,14 +128,9 @@ protected:
 
 TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSolidStateFromTheirMenu)
 {
-    LaunchComponentWindow();
+    OpenTableMetrics();
     if (HasFatalFailure())
         return;
-
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Jovane for Halvos"});
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
     Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries"});
     if (HasFatalFailure())
         return;
@@ -141,8 +152,28 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
                         "TABLE_NAME = 'ORDHIST'",
                         "RANDOM_READS"));
 
-    // Three tables chosen, then "Move to SSD" from the menu of one of them.
+    // A table's Properties open the host object properties of its file (a double here: that
+    // sheet is not built yet).
     CListCtrl& list = m_list->GetListCtrl();
+    {
+        struct RestoreSheet
+        {
+            decltype(FolderReportLinks().objectPropertiesSheet) saved = FolderReportLinks().objectPropertiesSheet;
+            ~RestoreSheet() { FolderReportLinks().objectPropertiesSheet = saved; }
+        } restore;
+        std::vector<CString> shown;
+        FolderReportLinks().objectPropertiesSheet = [&shown](CFolder*, const CString& library, const CString& file,
+                                                             const CString& text, IVantrelWindow*)
+        { shown.push_back(library + "/" + file + " " + text); };
+        ListRowMouse::ClickRow(list, rows["ITEMS"]);
+        ListRowMouse::ChooseOnRow(list, rows["ITEMS"], ID_FOLDER_PROPERTIES);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(PumpUntil([&] { return !shown.empty(); }, 15000));
+        EXPECT_EQ(shown, std::vector<CString>{"APPDATA/ITEMS ITEMS"});
+    }
+
+    // Three tables chosen, then "Move to SSD" from the menu of one of them.
     ListRowMouse::ClickRow(list, rows["CUSTOMER"]);
     ListRowMouse::ClickRow(list, rows["ORDHIST"], Qt::ControlModifier);
     ListRowMouse::ClickRow(list, rows["ARCHIVE"], Qt::ControlModifier);
@@ -157,15 +188,55 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
         << Logged().right(3000).toStdString();
 }
 
-TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheHostAndTheList)
+// With the component's library filter on APP*, "Libraries" says so and lists only the
+// libraries it passes, each a table-metrics library.
+TEST_F(TableMetricsUserPathTest, TheLibrariesListOnlyWhatTheComponentsLibraryFilterPasses)
 {
-    LaunchComponentWindow();
+    CUtil util(kSystem, TableMetricsIds::kComponentType, m_window.get());
+    const CString code = GetComponentCode(TableMetricsIds::kComponentType);
+    struct RestoreFilter
+    {
+        CUtil& util;
+        CString code;
+        CString saved = util.ReadLibraryFilterFile(code);
+        ~RestoreFilter() { util.SaveLibraryFilterFile(code, saved.IsEmpty() ? CString("1*ALL\n") : saved); }
+    } restore{util, code};
+    ASSERT_TRUE(util.SaveLibraryFilterFile(code, "1APP*\n0*ALL\n"));
+    OpenTableMetrics();
     if (HasFatalFailure())
         return;
-    Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
-    Open({"Nesquor", "Jovane for Halvos"});
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"}); },
+                          30000));
+    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"});
+    if (HasFatalFailure())
+        return;
+    std::vector<CString> names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            names.clear();
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (auto* library = dynamic_cast<CFolderSQLib*>(shown))
+                    names.push_back(library->GetValue(0));
+            return !names.empty();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(static_cast<size_t>(m_list->GetFolderArray().size()), names.size()) << "every row is a library";
+    EXPECT_NE(std::find_if(names.begin(), names.end(),
+                           [](const CString& name) { return name.CompareNoCase("APPDATA") == 0; }),
+              names.end());
+    for (const CString& name : names)
+        EXPECT_EQ(CString(name).MakeUpper().Left(3), "APP") << name.GetString();
+}
+
+TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheHostAndTheList)
+{
+    OpenTableMetrics();
+    if (HasFatalFailure())
+        return;
     Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Table statistics"}, false);
     if (HasFatalFailure())
         return;

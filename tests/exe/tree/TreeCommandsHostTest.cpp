@@ -490,7 +490,7 @@ class TestIndexAdvisorFolder : public CFolder, public IIndexAdvisorFolder
 public:
     explicit TestIndexAdvisorFolder(CFolder* parent) : CFolder(parent, parent->GetSystem()) { SetValue(0, "SQL"); }
     BOOL BuildList() override { return TRUE; }
-    void ClearIndexAdvisor(const CString& library) override
+    void ClearAdvisedIndexes(const CString& library) override
     {
         m_cleared.push_back(library);
         CRemoteDBCommand::AddCommand(GetSystem(),
