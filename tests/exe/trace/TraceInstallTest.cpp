@@ -22,32 +22,12 @@
 #include "TraceSheetMakers.h"
 
 #include "CMenu.h"
-#include "ResourceLibrary.h"
+#include "ResourceLibraryEnvironment.h"
 #include "SheetFactories.h"
-
-#include <QtCore/QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-namespace
-{
-// The program's resource library for every test of the executable: the collections' texts
-// and menus.
-class ResourceLibraryEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-            << error.toStdString();
-    }
-    void TearDown() override { resources::UnloadResourceLibrary(); }
-};
-const ::testing::Environment* const g_resources = ::testing::AddGlobalTestEnvironment(new ResourceLibraryEnvironment);
-} // namespace
 
 TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
 {
