@@ -1,8 +1,8 @@
 #pragma once
-// The frame of a benchmark against a simulated host: Qt offscreen, a host of its own,
-// the tables the benchmark fills through a plain connection, and the workbench's sign-on
-// to the host; the body gets the system name and returns the exit code. Called from main
-// right after BenchFolders.
+// The frame of a benchmark against a simulated host: Qt offscreen, a host of its own made
+// with the options given, the tables the benchmark fills through a plain connection, and
+// the workbench's sign-on to the host; the body gets the system name and returns the exit
+// code. Called from main right after BenchFolders.
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCConnection.h"
@@ -40,12 +40,13 @@ inline bool MakeDigitsTable(OdbcConnection& odbc, const char* name)
 }
 
 inline int RunHostBench(int argc, char** argv, const char* name, const std::function<bool(OdbcConnection&)>& fill,
-                        const std::function<int(const CString& system)>& body)
+                        const std::function<int(const CString& system)>& body,
+                        const HostSimFixture::Options& options = {})
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     platform::InitializeMessageCore();
-    HostSimFixture host;
+    HostSimFixture host(options);
     QString error;
     const bool started = host.Start(&error);
     // After the start: the driver manager reads where the driver is once.

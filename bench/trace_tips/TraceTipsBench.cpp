@@ -1,4 +1,4 @@
-// trace_tips: 1,000,000 trace events of the simulated host (QRECN, EVENT as type "-"
+// trace_tips: the 1,000,000 events of the demo trace TRACE1 (QRECN, EVENT as type "-"
 // subtype, QTITSP) fetched by the trace data manager page by page and walked as the
 // owner-data list asks for them, with the tip of EVENT on every row, against a plain
 // block-fetch loop reading the same cells over the same connection, in one run. Prints
@@ -32,20 +32,14 @@ constexpr int kColumns = 3;
 constexpr long kPage = 10000;
 constexpr int kRowSet = 200;
 constexpr int kWidth = 29;
-constexpr const char* kSelect = "SELECT QRECN, EVENT, QTITSP FROM QGPL/PEXTIPS";
+constexpr const char* kSelect = "SELECT QRECN, TRIM(CHAR(QTITY)) || '-' || TRIM(CHAR(QTISTY)) AS EVENT, QTITSP FROM "
+                                "QGPL/T1EVENTS";
 volatile long long g_sink = 0;
 
+// TRACE1's event member under a name of its own.
 bool FillHost(OdbcConnection& odbc)
 {
-    return MakeDigitsTable(odbc, "trace_tips") &&
-           RunBenchStatement(odbc, "CREATE TABLE QGPL/PEXTIPS (QRECN INTEGER, EVENT VARCHAR(7), QTITSP TIMESTAMP)",
-                             "trace_tips") &&
-           RunBenchStatement(odbc,
-                             "INSERT INTO QGPL/PEXTIPS SELECT N, TRIM(CHAR(1 + N - (N / 20) * 20)) || '-' || "
-                             "TRIM(CHAR(1 + N - (N / 7) * 7)), TIMESTAMP('2026-12-01-10.00.00.000000') FROM "
-                             "(SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * S.D + 10000 * T.D + 100000 * U.D AS N FROM "
-                             "QGPL/DIGITS P, QGPL/DIGITS Q, QGPL/DIGITS R, QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U) X",
-                             "trace_tips");
+    return RunBenchStatement(odbc, "CREATE ALIAS QGPL/T1EVENTS FOR PEXLAB/QAYPETIDX(TRACE1)", "trace_tips");
 }
 
 // Every cell of every row set read as text, as the list would show it; -1 on failure.
@@ -101,6 +95,15 @@ double ManagerWalk(const CString& system, long long& checksum, SQLHDBC& dbc)
     dbc = manager.GetConnection() ? manager.GetConnection()->m_conHandle : SQL_NULL_HDBC;
     return seconds;
 }
+
+// The demo host with TRACE1 grown to the rows walked.
+HostSimFixture::Options DemoTrace()
+{
+    HostSimFixture::Options options;
+    options.demoSeed = 1;
+    options.demoTraceEvents = kRows;
+    return options;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,5 +135,6 @@ int main(int argc, char** argv)
                             std::printf("plain %.3f s\ntrace manager %.3f s\n", plain, manager);
                             std::printf("ratio %.2f\n", manager / plain);
                             return 0;
-                        });
+                        },
+                        DemoTrace());
 }

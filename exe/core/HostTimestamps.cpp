@@ -264,11 +264,27 @@ CString FormatODBCTimestampFields(int year, int month, int day, int hour, int mi
         else
             micros = kMicrosPerSecond - 1; // no valid date to carry into
     }
-    const auto field = [](int value, int width) {
-        return value >= 0 && value < (width == 4 ? 10000 : 100) ? Pad(value, width) : Pad(0, width);
+    // Written digit by digit: a list's every timestamp cell comes through here.
+    char text[26];
+    const auto field = [&text](int at, std::int64_t value, int width, std::int64_t limit)
+    {
+        if (value < 0 || value >= limit)
+            value = 0;
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = static_cast<char>('0' + value % 10);
     };
-    return field(year, 4) + "-" + field(month, 2) + "-" + field(day, 2) + "-" + field(hour, 2) + "." +
-           field(minute, 2) + "." + field(second, 2) + "." + Pad(micros, 6);
+    field(0, year, 4, 10000);
+    field(5, month, 2, 100);
+    field(8, day, 2, 100);
+    field(11, hour, 2, 100);
+    field(14, minute, 2, 100);
+    field(17, second, 2, 100);
+    field(20, micros, 6, kMicrosPerSecond);
+    for (int at : {4, 7, 10})
+        text[at] = '-';
+    for (int at : {13, 16, 19})
+        text[at] = '.';
+    return CString(QString::fromLatin1(text, 26));
 }
 
 CString FormatTimestampForDisplay(const CString& text, bool showDate, bool showYear, const CString& fractionOption)

@@ -6,11 +6,15 @@
 
 CString GetTraceDataVRM(const CString& release)
 {
-    if (release.GetLength() == 6)
-        return release.Mid(1, 1) + release.Mid(3, 1) + release.Mid(5, 1);
-    if (release.GetLength() == 3)
-        return release;
-    return CString();
+    CString digits;
+    if (release.GetLength() == 6 && release[0] == 'V' && release[2] == 'R' && release[4] == 'M')
+        digits = release.Mid(1, 1) + release.Mid(3, 1) + release.Mid(5, 1);
+    else if (release.GetLength() == 3)
+        digits = release;
+    for (int i = 0; i < digits.GetLength(); ++i)
+        if (digits[i] < '0' || digits[i] > '9')
+            return CString();
+    return digits;
 }
 
 bool GetProcessorPlusSuffix(const CString& typeAndModel)

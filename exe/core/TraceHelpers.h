@@ -3,7 +3,7 @@
 // models that carry the plus suffix and the day of the week of a timestamp.
 #include "CString.h"
 
-// "V7R5M0" as "750"; a three-digit text as it stands; "" otherwise.
+// "V7R5M0" as "750"; three digits as they stand; "" otherwise.
 CString GetTraceDataVRM(const CString& release);
 // The machine type and model ("9080-MHE") is one of the models whose processor
 // generation text takes "+".

@@ -330,40 +330,6 @@ CString CFolderPexSubRoot::SessionTypeText(int type)
     }
 }
 
-CString CFolderPexSubRoot::SessionStatusText(int status, int reason)
-{
-    static const char* const kStatus[] = {"Created", "In Progress", "Suspended", "Deleted",
-                                          "Stopped", "Stopping",    "Starting"};
-    CString text = status >= 0 && status < 7 ? CString(kStatus[status]) : CString();
-    switch (reason)
-    {
-    case 2:
-        text += " (Wrapped)";
-        break;
-    case 4096:
-        text += " (Storage limit reached)";
-        break;
-    case 4098:
-        text += " (ASP storage limit reached)";
-        break;
-    case 4099:
-        text += " (User profile storage limit reached)";
-        break;
-    case 4100:
-        text += " (Byte stream file storage limit reached)";
-        break;
-    case 8193:
-        text += " (Internal error)";
-        break;
-    case 8194:
-        text += " (Damage encountered)";
-        break;
-    default:
-        break;
-    }
-    return text;
-}
-
 BOOL CFolderPexSubRoot::BuildActiveSessionList()
 {
     if (!GetRPCConnection())
@@ -382,7 +348,7 @@ BOOL CFolderPexSubRoot::BuildActiveSessionList()
         collection->SetFolderType(CPexCollection::kActive);
         collection->SetActive(TRUE);
         const CString type = SessionTypeText(info.m_iCollectionType);
-        const CString status = SessionStatusText(info.m_iStatus, info.m_iReason);
+        const CString status = PexSessionStatusText(info.m_iStatus, info.m_iReason);
         const CString filter = info.m_strSecondName == "*NONE" ? CString() : info.m_strSecondName;
         const CString job = info.m_strJobNumber + "/" + info.m_strJobUser + "/" + info.m_strJobName;
         const CString size = SizeInMB(static_cast<LONGLONG>(info.m_iStorage));

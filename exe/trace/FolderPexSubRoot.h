@@ -30,8 +30,6 @@ public:
 
     // "Trace", "Stats", "Profile" or "Unknown" of a session type.
     static CString SessionTypeText(int type);
-    // The status text with the reason code's suffix.
-    static CString SessionStatusText(int status, int reason);
 
     // The library-list condition of the libraries that hold trace data.
     static constexpr const char* kLibraryTables = "TABLE_NAME IN('QAYPERUNI', 'QAZKMGVCI')";

@@ -8,6 +8,7 @@
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "HostReceivers.h"
+#include "PexSessionInfo.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelRPCMgr.h"
@@ -18,36 +19,6 @@ namespace
 constexpr int kStatusReceiver = 300;
 constexpr int kJobReceiver = 1000;
 constexpr int kFlagsRowLimit = 10;
-
-CString SessionStatusWord(int status)
-{
-    static const char* const kWords[] = {"Created", "In Progress", "Suspended", "Deleted",
-                                         "Stopped", "Stopping",    "Starting"};
-    return status >= 0 && status <= 6 ? CString(kWords[status]) : CString();
-}
-
-CString SessionReasonText(int reason)
-{
-    switch (reason)
-    {
-    case 2:
-        return " (Wrapped)";
-    case 4096:
-        return " (Storage limit reached)";
-    case 4098:
-        return " (ASP storage limit reached)";
-    case 4099:
-        return " (User profile storage limit reached)";
-    case 4100:
-        return " (Byte stream file storage limit reached)";
-    case 8193:
-        return " (Internal error)";
-    case 8194:
-        return " (Damage encountered)";
-    default:
-        return CString();
-    }
-}
 
 HWND OwnerHandle(IVantrelWindow* owner)
 {
@@ -79,18 +50,7 @@ CString CPexCollection::GetSessionStatusText()
     call.Text(GetCollectionName(), 10);
     call.ErrorCode(250);
     if (call.Call())
-    {
-        const BYTE* raw = call.RawView(receiver);
-        const int returned = ReadBinary4(raw, 0);
-        const int entry = ReadBinary4(raw, 8);
-        // The entry's fields up to the event count must lie inside the receiver.
-        if (returned >= 1 && entry >= 1 && entry <= kStatusReceiver - 1 && entry + 28 <= kStatusReceiver)
-        {
-            const CString word = SessionStatusWord(ReadBinary4Signed(raw, entry + 16));
-            text = word + SessionReasonText(ReadBinary4Signed(raw, entry + 20)) +
-                   " - Events:  " + CString::Formatted("%d", ReadBinary4Signed(raw, entry + 24));
-        }
-    }
+        text = PexReceiverStatusText(call.RawView(receiver), kStatusReceiver);
     if (text.IsEmpty())
         text = "Could not retrieve status";
     return text;

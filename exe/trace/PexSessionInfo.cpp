@@ -48,6 +48,65 @@ std::vector<BYTE> CPexSessionInfo::RawBytes(int offset, int length) const
     return bytes;
 }
 
+CString PexSessionStatusText(int status, int reason)
+{
+    static const char* const kWords[] = {"Created", "In Progress", "Suspended", "Deleted",
+                                         "Stopped", "Stopping",    "Starting"};
+    CString text = status >= 0 && status <= 6 ? CString(kWords[status]) : CString();
+    switch (reason)
+    {
+    case 2:
+        return text + " (Wrapped)";
+    case 4096:
+        return text + " (Storage limit reached)";
+    case 4098:
+        return text + " (ASP storage limit reached)";
+    case 4099:
+        return text + " (User profile storage limit reached)";
+    case 4100:
+        return text + " (Byte stream file storage limit reached)";
+    case 8193:
+        return text + " (Internal error)";
+    case 8194:
+        return text + " (Damage encountered)";
+    default:
+        return text;
+    }
+}
+
+CString PexReceiverStatusText(const BYTE* raw, int size)
+{
+    if (!raw || size < 12)
+        return CString();
+    const int returned = ReadBinary4(raw, 0);
+    const int entry = ReadBinary4(raw, 8);
+    // The entry's fields up to the event count must lie inside the receiver.
+    if (returned < 1 || entry < 1 || entry > size - 1 || entry + 28 > size)
+        return CString();
+    return PexSessionStatusText(ReadBinary4Signed(raw, entry + 16), ReadBinary4Signed(raw, entry + 20)) +
+           " - Events:  " + CString::Formatted("%d", ReadBinary4Signed(raw, entry + 24));
+}
+
+std::vector<CPexSessionInfo> ReadPexSessions(const CString& format, const BYTE* raw, const BYTE* text, int size)
+{
+    std::vector<CPexSessionInfo> sessions;
+    if (!raw || size < 20 || ReadBinary4(raw, 0) == 0)
+        return sessions;
+    const int first = ReadBinary4(raw, 8);
+    const int count = ReadBinary4(raw, 12);
+    const int length = ReadBinary4(raw, 16);
+    if (first <= 0 || length <= 0)
+        return sessions;
+    for (int i = 0; i < count; ++i)
+    {
+        const long long at = static_cast<long long>(first) + static_cast<long long>(i) * length;
+        if (at + length > size)
+            break;
+        sessions.emplace_back(format, raw, text, static_cast<int>(at), size);
+    }
+    return sessions;
+}
+
 std::vector<CPexSessionInfo> RetrievePexInformation_QYPERPEX(const CString& system, HWND owner, const CString& format,
                                                              const CString& sessionId)
 {
@@ -77,22 +136,7 @@ std::vector<CPexSessionInfo> RetrievePexInformation_QYPERPEX(const CString& syst
             size = available;
             continue;
         }
-        if (ReadBinary4(raw, 0) == 0)
-            return sessions;
-        const int first = ReadBinary4(raw, 8);
-        const int count = ReadBinary4(raw, 12);
-        const int length = ReadBinary4(raw, 16);
-        if (first <= 0 || length <= 0)
-            return sessions;
-        for (int i = 0; i < count; ++i)
-        {
-            const long long at = static_cast<long long>(first) + static_cast<long long>(i) * length;
-            // Only entries that lie wholly inside the receiver.
-            if (at + length > size)
-                break;
-            sessions.emplace_back(format, raw, text, static_cast<int>(at), size);
-        }
-        return sessions;
+        return ReadPexSessions(format, raw, text, size);
     }
     return sessions;
 }

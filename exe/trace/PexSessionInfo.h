@@ -37,6 +37,16 @@ private:
     std::vector<BYTE> RawBytes(int offset, int length) const;
 };
 
+// A session's status word and the reason after it ("Suspended (Wrapped)"); codes the host
+// does not define give no word.
+CString PexSessionStatusText(int status, int reason);
+// The status of the session in a PEXI0100 receiver of the size ("In Progress - Events:  12");
+// "" when the receiver holds no session or its entry does not lie inside the receiver.
+CString PexReceiverStatusText(const BYTE* raw, int size);
+// The sessions of a PEXI0100 or PEXI0200 receiver of the size: the entries that lie wholly
+// inside it, whatever the header counts.
+std::vector<CPexSessionInfo> ReadPexSessions(const CString& format, const BYTE* raw, const BYTE* text, int size);
+
 // The sessions of the system; "*ALL" for every one. Every failure gives an empty vector;
 // the only message is the error-code check's. All sessions come back however many there are.
 std::vector<CPexSessionInfo> RetrievePexInformation_QYPERPEX(const CString& system, HWND owner, const CString& format,

@@ -144,6 +144,8 @@ bool HostSimFixture::Start(QString* error)
     if (m_options.demoTraceCollections > 0)
         createArguments << QStringLiteral("--demo-trace-collections")
                         << QString::number(m_options.demoTraceCollections);
+    if (m_options.demoTraceEvents > 0)
+        createArguments << QStringLiteral("--demo-trace-events") << QString::number(m_options.demoTraceEvents);
     if (m_options.demoPlanCacheSnapshots > 0)
         createArguments << QStringLiteral("--demo-plan-cache-snapshots")
                         << QString::number(m_options.demoPlanCacheSnapshots);
@@ -161,8 +163,9 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--server-libraries") << QStringLiteral("all");
     // The wait is for the creator's exit: a demo host takes seconds under the sanitizers and
     // far longer when many suites create theirs at once, so the bound only catches a hang
-    // (ten minutes, a second more per 10,000 rows and 20 ms more per cached library).
+    // (ten minutes, a second more per 10,000 rows or trace events and 20 ms more per cached library).
     const int createMs = 600000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000)) +
+                         static_cast<int>(std::min<long long>(m_options.demoTraceEvents / 10, 600000)) +
                          std::min(m_options.demoCachedLibraries, 100000) * 20 +
                          std::min(m_options.demoSystemCollections, 100000) * 20 +
                          std::min(m_options.demoDiskCollections, 100000) * 20 +

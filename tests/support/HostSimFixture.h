@@ -29,6 +29,7 @@ public:
         int demoSystemCollections = 0; // from 1: library CSMANY with this many system collections
         int demoDiskCollections = 0; // from 1: library QXMANY with this many disk collections
         int demoTraceCollections = 0; // from 1: library PEXMANY with this many trace collections
+        long long demoTraceEvents = 0; // from 1: PEXLAB's TRACE1 holds this many events
         int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
         int demoMetricTables = 0; // from 1: library TBLMANY with this many tables
         int demoSnapshotTables = 0; // from 1: library TBLSNAPS with this many table snapshots

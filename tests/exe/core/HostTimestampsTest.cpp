@@ -1,4 +1,5 @@
 #include "HostTimestamps.h"
+#include "TraceHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -203,4 +204,33 @@ TEST_F(HostTimestampsTest, SystemTimeDurationAndVariantDate)
     EXPECT_EQ(FormatOleDateTimeAsTimestamp(45296.8964583333), "2024-01-05-21.30.54.000000");
     EXPECT_EQ(FormatOleDateTimeAsTimestamp(0.0), "1899-12-30-00.00.00.000000");
     EXPECT_EQ(FormatOleDateTimeAsTimestamp(-1.25), "1899-12-29-06.00.00.000000");
+}
+
+// The trace collections' small readers: the weekday of a host timestamp, the models whose
+// processor text takes "+", and the three-digit release of trace data.
+TEST_F(HostTimestampsTest, TraceHelpersReadWeekdaysModelsAndReleases)
+{
+    struct Day
+    {
+        const char* timestamp;
+        const char* weekday;
+    };
+    for (const Day& c : {Day{"2027-01-01-12.00.00.000000", "Friday"}, Day{"2000-01-01-12.00.00.000000", "Saturday"},
+                         Day{"2024-02-29-12.00.00.000000", "Thursday"}, Day{"2200-12-31-12.00.00.000000", "Wednesday"},
+                         Day{"", ""}, Day{"-", ""}})
+        EXPECT_EQ(GetDayOfWeekText(c.timestamp), c.weekday) << c.timestamp;
+
+    for (const char* model : {"9080-MHE", "9105-22A", " 9009-42a ", "9223-22H"})
+        EXPECT_TRUE(GetProcessorPlusSuffix(model)) << model;
+    for (const char* model : {"9105-22B", "9105", "", "9080-MHE9"})
+        EXPECT_FALSE(GetProcessorPlusSuffix(model)) << model;
+
+    struct Release
+    {
+        const char* text;
+        const char* vrm;
+    };
+    for (const Release& c : {Release{"V7R5M0", "750"}, Release{"750", "750"}, Release{"7", ""}, Release{"abc", ""}, Release{"V7X5M0", ""},
+                             Release{"", ""}})
+        EXPECT_EQ(GetTraceDataVRM(c.text), c.vrm) << c.text;
 }

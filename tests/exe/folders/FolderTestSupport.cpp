@@ -1,28 +1,10 @@
 #include "FolderTestSupport.h"
 
-#include "ResourceLibrary.h"
+#include "ResourceLibraryEnvironment.h"
 
 #include <QtCore/QCoreApplication>
 
 #include <gtest/gtest.h>
-
-namespace
-{
-// The program's resource library for every test of the executable: menus, icons and the
-// strings that name registry keys.
-class ResourceLibraryEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-            << error.toStdString();
-    }
-    void TearDown() override { resources::UnloadResourceLibrary(); }
-};
-const ::testing::Environment* const g_resources = ::testing::AddGlobalTestEnvironment(new ResourceLibraryEnvironment);
-} // namespace
 
 IMPLEMENT_DYNAMIC(TestFolder, CFolder)
 

@@ -7,7 +7,7 @@
 #include "NumberReleaseText.h"
 #include "PumpUntil.h"
 #include "ReportDefinitionServices.h"
-#include "ResourceLibrary.h"
+#include "ResourceLibraryEnvironment.h"
 #include "SqlTestSupport.h"
 #include "UiResourceIds.h"
 #include "VantrelDBConnectionMap.h"
@@ -23,19 +23,6 @@
 
 namespace
 {
-class ResourceLibraryEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-            << error.toStdString();
-    }
-    void TearDown() override { resources::UnloadResourceLibrary(); }
-};
-const ::testing::Environment* const g_resources = ::testing::AddGlobalTestEnvironment(new ResourceLibraryEnvironment);
-
 CString Golden(const char* name)
 {
     QFile file(QStringLiteral(VANTREL_JOBWAIT_GOLDEN_DIR "/") + name);

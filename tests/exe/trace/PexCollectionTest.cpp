@@ -72,9 +72,7 @@ TEST_F(PexCollectionTest, ARunRowGivesTheCollectionsFacts)
     EXPECT_EQ(folder.GetDefinitionTypeText(), "KVD-supplied");
     EXPECT_TRUE(folder.CanOpen());
     EXPECT_EQ(folder.GetMenuId(), IDR_MENU_PEX_COLLECTION);
-    CString text;
-    text.LoadString(IDS_PEX_TRACE);
-    EXPECT_EQ(folder.m_strTypeText, text);
+    EXPECT_EQ(folder.m_strTypeText, "Trace") << "string IDS_PEX_TRACE";
     EXPECT_EQ(folder.m_strFlagsText, "0111");
 
     Row noDatabaseRelease = TraceRow();

@@ -278,9 +278,6 @@ TEST(TraceLibraryRules, MemberFiltersSuspensionsAndSessionTexts)
     EXPECT_EQ(CFolderPexSubRoot::SessionTypeText(3), "Stats");
     EXPECT_EQ(CFolderPexSubRoot::SessionTypeText(6), "Profile");
     EXPECT_EQ(CFolderPexSubRoot::SessionTypeText(9), "Unknown");
-    EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(1, 3), "In Progress") << "reason 3 has no text";
-    EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(4, 4096), "Stopped (Storage limit reached)");
-    EXPECT_EQ(CFolderPexSubRoot::SessionStatusText(2, 8194), "Suspended (Damage encountered)");
 }
 
 // PEX objects: DSPOBJD writes the job's QTEMP outfile before the statement reads it; the

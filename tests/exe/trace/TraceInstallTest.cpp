@@ -17,10 +17,13 @@
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
 #include "ReportWindowClasses.h"
+#include "TraceCollectionDefinition.h"
+#include "TraceResourceIds.h"
 #include "TraceSheetMakers.h"
 
+#include "CMenu.h"
+#include "ResourceLibraryEnvironment.h"
 #include "SheetFactories.h"
-#include "TraceSheetMakers.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,15 @@ TEST(TraceInstall, TheTraceClassesComeFromTheirRegistries)
     EXPECT_NE(dynamic_cast<CPexDataManager*>(manager.get()), nullptr);
     std::unique_ptr<CVantrelQueryDefinition> copy(CopyReportDefinition(definition.get()));
     EXPECT_NE(dynamic_cast<CPexDataDefinition*>(copy.get()), nullptr);
+    // The trace graph view hands its selected event and record to the trace definition.
+    auto* traceView = dynamic_cast<ITraceCollectionDefinition*>(definition.get());
+    ASSERT_NE(traceView, nullptr);
+    traceView->SetSelectedEvent("6", "1", "42", TRUE);
+    auto* trace = static_cast<CPexDataDefinition*>(definition.get());
+    EXPECT_EQ(trace->m_strQTITY, "6");
+    EXPECT_EQ(trace->m_strQTISTY, "1");
+    EXPECT_EQ(trace->m_strQRECN, "42");
+    EXPECT_TRUE(trace->m_bCallStackAvailable);
     // The collection's properties sheet, from the folders and from bookmarks.
     EXPECT_TRUE(static_cast<bool>(TraceSheetMakers::CollectionSheet()));
     EXPECT_TRUE(static_cast<bool>(GetTypedSheetFactory("CPexCollectionSheet")));
@@ -97,4 +109,25 @@ TEST(TraceInstall, WithoutSheetMakersNoSheetOpens)
     definition.CreateReportPropSheet(nullptr, nullptr, 2, CString(), nullptr, CString(), nullptr);
     EXPECT_EQ(opened, 1);
     TraceSheetMakers::RegisterReportSheet({});
+}
+
+TEST(TraceInstall, TheCollectionsTextsAndMenusAreInTheResourceLibrary)
+{
+    for (UINT id : {IDS_PEX_COLLECTION_UNAVAILABLE, IDS_PEX_STATS_FLAT, IDS_PEX_STATS_FLAT_NO_VARIANT,
+                    IDS_PEX_STATS_FLAT_VARIANT, IDS_PEX_STATS_RESERVED, IDS_PEX_STATS_HIER, IDS_PEX_RESERVED,
+                    IDS_PEX_PROFILE, IDS_PEX_STATS, IDS_PEX_TRACE})
+    {
+        CString text;
+        EXPECT_TRUE(text.LoadString(id)) << id;
+        EXPECT_FALSE(text.IsEmpty()) << id;
+    }
+    for (UINT id : {IDR_MENU_PEX_ENDING, IDR_MENU_PEX_ACTIVE, IDR_MENU_PEX_SUSPENDED, IDR_MENU_PEX_NO_DATA,
+                    IDR_MENU_PEX_COLLECTION, IDR_MENU_PEX_MGTCOL, IDR_MENU_PEX_SQL_TABLE, IDR_MENU_PEX_SQL_INDEX})
+    {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(id)) << id;
+        CMenu* popup = menu.GetSubMenu(0);
+        ASSERT_NE(popup, nullptr) << id;
+        EXPECT_GT(popup->GetMenuItemCount(), 0) << id;
+    }
 }
