@@ -6,7 +6,6 @@
 #include "ComponentWindowUserPath.h"
 
 #include "Disk.h"
-#include "DeleteObjectDlg.h"
 #include "FolderQuexilCol.h"
 #include "FolderQuexilDefinitions.h"
 #include "FolderQuexilLib.h"
@@ -41,7 +40,6 @@
 #include "VantrelGraphDefinition.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
-#include "ModalDialogRun.h"
 #include "NumberText.h"
 #include "SRGDisplayBase.h"
 #include "SRGraph.h"
@@ -394,22 +392,7 @@ TEST_F(DiskUserPathTest, TheDefinitionsFolderListsTheHostsDefinitionsAndRemovesO
     const CString removed = rows[static_cast<size_t>(blank)]->m_strDefinitionName;
 
     // Remove of the definition without text, answered Delete.
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), blank);
-    PopupItemStates remove;
-    bool answered = false;
-    ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &remove);
-    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>(
-        [&](CDeleteObjectDlg& dialog)
-        {
-            answered = true;
-            ClickDialogControl(dialog, IDOK);
-        },
-        [&]
-        {
-            RightClickRow(blank);
-            PumpUntil([&] { return answered; }, 15000);
-        }));
-    EXPECT_TRUE(remove.enabled[ID_FOLDER_DELETE]);
+    EXPECT_TRUE(RemoveRowAnsweringDelete(blank));
     LookupRows left;
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = '" + removed + "'", {}, 1, nullptr,
