@@ -12,11 +12,14 @@
 #include "ComponentsDlgIds.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
+#include "DeleteObjectDlg.h"
 #include "ExplorerViewClasses.h"
 #include "ExplorerViews.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
+#include "FoldersResourceIds.h"
 #include "ListRowMouse.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RightClick.h"
@@ -262,6 +265,27 @@ protected:
     }
     // A right click on the list's row.
     void RightClickRow(int listRow) { ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow); }
+    // The row's Remove chosen from its menu by a click and a right click, the delete question
+    // answered Delete: whether the item was enabled and the question came.
+    bool RemoveRowAnsweringDelete(int listRow)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        PopupItemStates remove;
+        bool answered = false;
+        ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &remove);
+        const bool shown = AnswerModalDuring<CDeleteObjectDlg>(
+            [&](CDeleteObjectDlg& dialog)
+            {
+                answered = true;
+                ClickDialogControl(dialog, IDOK);
+            },
+            [&]
+            {
+                RightClickRow(listRow);
+                PumpUntil([&] { return answered; }, 15000);
+            });
+        return shown && answered && remove.enabled[ID_FOLDER_DELETE];
+    }
     // The enabled commands from first to last of the row's menu, with their texts; the menu
     // is closed again.
     void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)

@@ -1,6 +1,6 @@
 // A disk collection's properties sheet on the demo host: the folder opens it, and its
 // General, Creation settings and System pages show the collection's run information as
-// the host keeps it.
+// the host keeps it, read again after a dropped connection.
 #include "AppHostSuite.h"
 #include "AppWndTestSupport.h"
 #include "CodeLookups.h"
@@ -10,6 +10,8 @@
 #include "FolderQuexilLib.h"
 #include "LibraryLists.h"
 #include "NumberText.h"
+#include "ODBCConnection.h"
+#include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "QXColPropertiesSheet.h"
 #include "ReportDefinitionServices.h"
@@ -161,11 +163,20 @@ TEST_F(DiskPropertiesHostTest, TheRunningCollectionsSheetShowsTheHostsRunInforma
     EXPECT_EQ(rows["Collection job"].Left(8).CompareNoCase("QPYQXCOL"), 0) << rows["Collection job"].ToStdString();
     EXPECT_TRUE(general.GetDlgItem(IDC_QX_JOB_LOG)->IsWindowVisible());
 
-    // The refresh button reads again.
-    const int before = general.m_list.GetItemCount();
-    general.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QX_REFRESH, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(general.GetDlgItem(IDC_QX_REFRESH)->GetSafeHwnd()));
-    ASSERT_TRUE(PumpUntil([&] { return !general.IsBusy() && general.m_list.GetItemCount() == before; }, 30000));
+    // The refresh button reads again, also after the page's database connection was dropped:
+    // the page reconnects and reads once more on a new server job.
+    const std::map<CString, CString> before = rows;
+    ASSERT_NE(general.m_pDataManager, nullptr);
+    ASSERT_NE(general.m_pDataManager->GetConnection(), nullptr);
+    const CString job = general.m_pDataManager->GetConnection()->m_strJobName;
+    ASSERT_EQ(Control("drop " + job.ToStdString()), "ok");
+    QTest::mouseClick(general.GetDlgItem(IDC_QX_REFRESH)->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !general.IsBusy() && Rows(general.m_list).size() == before.size(); }, 30000))
+        << general.m_strLastMessage.ToStdString() << "\n" << Logged().right(2000).toStdString();
+    EXPECT_EQ(Rows(general.m_list)["Size"], before.at("Size"));
+    EXPECT_EQ(Rows(general.m_list)["Description"], before.at("Description"));
+    ASSERT_NE(general.m_pDataManager->GetConnection(), nullptr);
+    EXPECT_NE(general.m_pDataManager->GetConnection()->m_strJobName, job);
 
     // Creation settings: the host's start and definition commands.
     ShowPage(*sheet, 1);

@@ -7,11 +7,13 @@
 
 #include "Disk.h"
 #include "FolderQuexilCol.h"
+#include "FolderQuexilDefinitions.h"
 #include "FolderQuexilLib.h"
 #include "PopupChooser.h"
 #include "QuexilListView.h"
 #include "QuexilTreeView.h"
 #include "QXColPropertiesSheet.h"
+#include "QXStrWizData.h"
 #include "DiskResourceIds.h"
 #include "FoldersResourceIds.h"
 #include "ListRowMouse.h"
@@ -313,9 +315,99 @@ TEST_F(DiskUserPathTest, TheRunningCollectionsPropertiesFromItsRowMenuShowTheHos
     EXPECT_EQ(rows["Collection job"], running->GetValueByName("CALLJOB"));
     EXPECT_TRUE(sheet->m_pageGen.GetDlgItem(IDC_QX_REFRESH)->IsWindowVisible());
     EXPECT_TRUE(Logged().contains("OpenPropertySheet"));
+
+    // The job-log button opens the running collector job's log in a report window of the
+    // main window, which the sheet belongs to.
+    CWnd* jobLog = sheet->m_pageGen.GetDlgItem(IDC_QX_JOB_LOG);
+    ASSERT_TRUE(jobLog->IsWindowVisible());
+    QTest::mouseClick(jobLog->GetWidget(), Qt::LeftButton);
+    CVantrelSQLChildWnd* log = LoadedWindow(*m_window);
+    ASSERT_NE(log, nullptr) << Logged().right(3000).toStdString();
+    ASSERT_NE(running->GetWizData(), nullptr);
+    const CQXStrWizData& job = *running->GetWizData();
+    const CString numbered = job.m_strJobNumber + "/" + job.m_strJobUser + "/" + job.m_strJobName;
+    EXPECT_NE(log->GetDataView()->GetDefinition()->m_strSQL.Find(numbered), -1)
+        << log->GetDataView()->GetDefinition()->m_strSQL.GetString();
+    log->DestroyWindow();
+
     const HWND handle = sheet->GetSafeHwnd();
     sheet->DestroyWindow();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+}
+
+// The root's Definitions folder by clicks: its list shows the host's definitions of
+// QUSRSYS/QAPYQXDFN in name order, "*BLANK" as no description and each command cut to the
+// list's length; a row's Remove, after the question, takes the definition off the host and
+// out of the refreshed list.
+TEST_F(DiskUserPathTest, TheDefinitionsFolderListsTheHostsDefinitionsAndRemovesOneFromItsRowMenu)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Quexil"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+    Open({"Quexil", "Definitions"}, false);
+    auto listed = [&]
+    {
+        std::vector<CFolderQuexilDfn*> rows;
+        if (!dynamic_cast<CFolderQuexilDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+            return rows;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderQuexilDfn*>(folder) : nullptr)
+                rows.push_back(definition);
+        return rows;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !listed().empty(); }, 60000)) << Logged().right(2000).toStdString();
+
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT QXDFNNAME, QXDFNDESCR, QXDFNCMD FROM QUSRSYS/QAPYQXDFN ORDER BY QXDFNNAME", {}, 1000, nullptr,
+        host, {0, "32000"}));
+    const std::vector<CFolderQuexilDfn*> rows = listed();
+    ASSERT_EQ(rows.size(), host.rows.size());
+    int blank = -1;
+    bool cut = false;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const CString description = CString(host.Value(i, "QXDFNDESCR")).Trim();
+        const CString command = CString(host.Value(i, "QXDFNCMD")).Trim();
+        EXPECT_EQ(rows[i]->m_strDefinitionName, CString(host.Value(i, "QXDFNNAME")).Trim());
+        EXPECT_EQ(rows[i]->GetValueByName("QXDFNDESCR"), description == "*BLANK" ? CString() : description);
+        // The list's field holds at most the cut length, terminator included.
+        const CString shown = rows[i]->GetValueByName("QXDFNCMD");
+        if (command.GetLength() < 265)
+            EXPECT_EQ(shown, command);
+        else
+        {
+            cut = true;
+            EXPECT_GE(shown.GetLength(), 200);
+            EXPECT_LT(shown.GetLength(), 265);
+            EXPECT_EQ(command.Find(shown), 0) << shown.ToStdString();
+        }
+        if (description == "*BLANK")
+            blank = static_cast<int>(i);
+    }
+    EXPECT_TRUE(cut) << "the demo keeps a definition whose command is longer than the list shows";
+    ASSERT_GE(blank, 0) << "the demo keeps a definition without text";
+    const CString removed = rows[static_cast<size_t>(blank)]->m_strDefinitionName;
+
+    // Remove of the definition without text, answered Delete.
+    EXPECT_TRUE(RemoveRowAnsweringDelete(blank));
+    LookupRows left;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = '" + removed + "'", {}, 1, nullptr,
+        left));
+    EXPECT_EQ(CString(left.Value(0, "N")).Trim(), "0") << "the host no longer keeps " << removed.ToStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CFolderQuexilDfn*> now = listed();
+            return now.size() + 1 == rows.size() &&
+                   std::none_of(now.begin(), now.end(),
+                                [&](CFolderQuexilDfn* row) { return row->m_strDefinitionName == removed; });
+        },
+        30000))
+        << "the refreshed list no longer shows " << removed.ToStdString();
 }
 
 TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewAndItsCollectionCommandReachesTheSheet)

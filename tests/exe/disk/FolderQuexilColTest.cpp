@@ -105,6 +105,11 @@ TEST(FolderQuexilCol, TheRunInformationGivesStatusVersionsAndActivity)
          "Ready",
          " AND (SQRYVER IS NULL OR SQRYVER IN(0))",
          false},
+        {"flags other than 1 count as absent",
+         {{"FLAGS", "1A1 0-0Y1"}, {"TYPE", "*STATS"}},
+         "Ready",
+         " AND (SQRYVER IS NULL OR SQRYVER IN(0))",
+         false},
         {"short flags",
          {{"FLAGS", "11"}, {"TYPE", "*STATS"}},
          "ERROR - CRITICAL FILES MISSING: INTI, STAT",
@@ -170,6 +175,35 @@ TEST(FolderQuexilCol, ListValuesAndTheWizardRecordComeFromTheRow)
     EXPECT_EQ(Loaded({{"FLAGS", "1"}, {"ENDRSN", "Q"}})->GetValueByName("ENDRSN"), "Q");
     EXPECT_EQ(Loaded({{"FLAGS", "1"}, {"DFNCMD", "ADDQXDFN DFN(X) TYPE(*ALL)"}})->GetValueByName("TYPE"), "Full");
     EXPECT_EQ(Loaded({{"FLAGS", "1"}})->GetValueByName("TYPE"), "Statistical");
+}
+
+// The collector's release in the run information: the six-character form sets the folder's
+// release levels; three digits are shown but set no levels; without one (and no host to ask)
+// the record keeps its own release.
+TEST(FolderQuexilCol, TheReleaseOfTheRunInformationInEachForm)
+{
+    struct ReleaseCase
+    {
+        const char* osvrm;
+        const char* shown;
+        int hostRelease;
+        const char* levels;
+    };
+    const int ownRelease = CQXStrWizData::kDefaultRelease;
+    const ReleaseCase cases[] = {
+        {"V7R4M0", "7.4", 740, "740"},
+        {"740", "7.4", 740, ""},
+        {"", "", ownRelease, ""},
+    };
+    for (const ReleaseCase& c : cases)
+    {
+        const std::unique_ptr<CFolderQuexilCol> folder = Loaded({{"FLAGS", "101000001"}, {"OSVRM", c.osvrm}});
+        EXPECT_EQ(folder->GetValueByName("OSVRM"), c.shown) << c.osvrm;
+        ASSERT_NE(folder->GetWizData(), nullptr);
+        EXPECT_EQ(folder->GetWizData()->m_nHostRelease, c.hostRelease) << c.osvrm;
+        EXPECT_EQ(folder->m_strVRM, c.levels) << c.osvrm;
+        EXPECT_EQ(folder->m_strStatus, "Ready") << c.osvrm;
+    }
 }
 
 TEST(FolderQuexilCol, WarningsNameTheMissingFilesOfTheType)

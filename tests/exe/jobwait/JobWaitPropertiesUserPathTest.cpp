@@ -10,7 +10,6 @@
 #include "BusyGuard.h"
 #include "CatalogueCodeTexts.h"
 #include "CodeLookups.h"
-#include "DeleteObjectDlg.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FolderVorskerDefinitions.h"
@@ -1440,22 +1439,7 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitio
     EXPECT_EQ(opened.name, rows[0]->m_strDefinitionName);
 
     // Remove of the definition without text, answered Delete.
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), blank);
-    PopupItemStates remove;
-    bool answered = false;
-    ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &remove);
-    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>(
-        [&](CDeleteObjectDlg& dialog)
-        {
-            answered = true;
-            ClickDialogControl(dialog, IDOK);
-        },
-        [&]
-        {
-            RightClickRow(blank);
-            PumpUntil([&] { return answered; }, 15000);
-        }));
-    EXPECT_TRUE(remove.enabled[ID_FOLDER_DELETE]);
+    EXPECT_TRUE(RemoveRowAnsweringDelete(blank));
     LookupRows left;
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + removed + "'", {}, 1, nullptr,
