@@ -3,7 +3,7 @@
 //                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
 //                     [--demo-job-wait INTERVALSxTHREADS]
 //                     [--demo-cached-libraries N] [--demo-system-collections N]
-//                     [--demo-disk-collections N] [--time-zone ZONE]
+//                     [--demo-disk-collections N] [--demo-job-wait-collections N] [--time-zone ZONE]
 //                     [--demo-trace-events N]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
@@ -11,6 +11,7 @@
 #include "HostLog.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
+#include "DemoJobWaitCollections.h"
 #include "DemoTraceCollections.h"
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
@@ -41,6 +42,7 @@ int Usage()
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
                          "                  [--demo-job-wait INTERVALSxTHREADS]\n"
                          "                  [--demo-cached-libraries N] [--demo-system-collections N] [--demo-disk-collections N]\n"
+                         "                  [--demo-job-wait-collections N]\n"
                          "                  [--demo-trace-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N]\n"
@@ -188,6 +190,19 @@ int main(int argc, char** argv)
                 count > DemoDiskCollections::kMaxCollections)
                 return Usage();
             create.demoDiskCollections = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-job-wait-collections"))
+        {
+            // Library VKMANY with this many job-wait collections.
+            const std::string& text = options["--demo-job-wait-collections"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoJobWaitCollections::kMaxCollections)
+                return Usage();
+            create.demoJobWaitCollections = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -9,6 +9,7 @@
 
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
+#include "DemoJobWaitCollections.h"
 #include "DemoTraceCollections.h"
 #include "DemoApplication.h"
 #include "DemoData.h"
@@ -298,6 +299,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoDiskCollections > 0 &&
         !DemoDiskCollections::Generate(libraries.db, options.demoDiskCollections, AsciiUpper(options.systemName),
                                        options.release, options.demoNow, error))
+        return false;
+    if (options.demoJobWaitCollections > 0 &&
+        !DemoJobWaitCollections::Generate(libraries.db, options.demoJobWaitCollections,
+                                          AsciiUpper(options.systemName), options.release, options.demoNow, error))
         return false;
     if (options.demoTraceCollections > 0 &&
         !DemoTraceCollections::Generate(libraries.db, options.demoTraceCollections, AsciiUpper(options.systemName),

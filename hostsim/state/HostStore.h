@@ -49,6 +49,8 @@ struct HostCreateOptions
     int demoSystemCollections = 0;
     // From 1: library QXMANY holds this many disk collections.
     int demoDiskCollections = 0;
+    // From 1: library VKMANY holds this many job-wait collections.
+    int demoJobWaitCollections = 0;
     int demoTraceCollections = 0;
     // From 1: this many more plan-cache snapshots recorded in the monitor catalogue.
     int demoPlanCacheSnapshots = 0;

@@ -141,6 +141,9 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoSystemCollections);
     if (m_options.demoDiskCollections > 0)
         createArguments << QStringLiteral("--demo-disk-collections") << QString::number(m_options.demoDiskCollections);
+    if (m_options.demoJobWaitCollections > 0)
+        createArguments << QStringLiteral("--demo-job-wait-collections")
+                        << QString::number(m_options.demoJobWaitCollections);
     if (m_options.demoTraceCollections > 0)
         createArguments << QStringLiteral("--demo-trace-collections")
                         << QString::number(m_options.demoTraceCollections);
@@ -169,6 +172,7 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoCachedLibraries, 100000) * 20 +
                          std::min(m_options.demoSystemCollections, 100000) * 20 +
                          std::min(m_options.demoDiskCollections, 100000) * 20 +
+                         std::min(m_options.demoJobWaitCollections, 100000) * 20 +
                          std::min(m_options.demoTraceCollections, 100000) * 20 +
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
                          std::min(m_options.demoMetricTables, 100000) * 20 +

@@ -28,6 +28,7 @@ public:
         int demoCachedLibraries = 0; // from 1: this many more libraries with a cached collection each
         int demoSystemCollections = 0; // from 1: library CSMANY with this many system collections
         int demoDiskCollections = 0; // from 1: library QXMANY with this many disk collections
+        int demoJobWaitCollections = 0; // from 1: library VKMANY with this many job-wait collections
         int demoTraceCollections = 0; // from 1: library PEXMANY with this many trace collections
         long long demoTraceEvents = 0; // from 1: PEXLAB's TRACE1 holds this many events
         int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
