@@ -68,6 +68,7 @@
 #include "ViewerDialogSteps.h"
 #include "VorskPageEnumMappings.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
@@ -1315,10 +1316,32 @@ TEST_F(TraceUserPathTest, ATraceGraphsFlyoverEndsWithTheEventsStackAndItsMenuOpe
     CWnd* host = sheet->GetHostWindow();
     CWnd* hostFrame = host ? host->GetParentFrame() : nullptr;
     if (hostFrame && hostFrame != window)
-        hostFrame->SendMessage(WM_CLOSE, 0, 0);
+    {
+        // A close while the sheet's statement runs only cancels it: close again, as a user
+        // would, until the frame goes.
+        const HWND frameHandle = hostFrame->GetSafeHwnd();
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+        ::SendMessage(frameHandle, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!IsWindow(sheetHandle))
+                    return true;
+                if (IsWindow(frameHandle) && sinceClose.elapsed() > 500)
+                {
+                    sinceClose.restart();
+                    ::SendMessage(frameHandle, WM_CLOSE, 0, 0);
+                }
+                return false;
+            },
+            60000));
+    }
     else
+    {
         sheet->DestroyWindow();
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 15000));
+    }
     window->MDIActivate();
     ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !QApplication::activePopupWidget(); }, 15000));
     PopupItemStates collectionStates;
