@@ -493,10 +493,16 @@ TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsCon
     EXPECT_TRUE(asked) << "the copy dialog came first";
     ASSERT_EQ(copyStates.enabled.count(ID_ZYV_FOLDER_PROPERTIES), 1u);
     EXPECT_FALSE(copyStates.enabled[ID_ZYV_FOLDER_PROPERTIES]);
-    ASSERT_TRUE(PumpUntil([&] { return m_window->GetMessageBarTexts().size() > textsBefore; }, 15000))
-        << Logged().right(2000).toStdString();
-    EXPECT_NE(m_window->GetMessageBarTexts().back().Find("This option is not yet available"), -1)
-        << m_window->GetMessageBarTexts().back().ToStdString();
+    // Other texts (a connection's progress) may come after it: look among the new ones.
+    const auto saysNotAvailable = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        for (size_t i = std::min(textsBefore, texts.size()); i < texts.size(); ++i)
+            if (texts[i].Find("This option is not yet available") >= 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(PumpUntil(saysNotAvailable, 15000)) << Logged().right(2000).toStdString();
 }
 
 TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
