@@ -87,7 +87,17 @@ CommandOutcome RunCollector(ProgramCall& call)
         if (row.Bind(1, collection).Step())
             minutes = std::atoll(row.Text(0).c_str()), format = HostBytes::TrimRight(row.Text(1));
     }
-    const int64_t until = HostClock::Now(call.Store()).toSecsSinceEpoch() + std::max<int64_t>(1, minutes) * 60;
+    // The duration counts from the session's start, not from when this job got to run.
+    int64_t from = HostClock::Now(call.Store()).toSecsSinceEpoch();
+    call.Store().WithState(false,
+                           [&](sqlite3* db)
+                           {
+                               HostSql row(db, "SELECT started FROM pex_sessions WHERE name = ?");
+                               if (row.Bind(1, collection).Step())
+                                   from = row.Int(0);
+                               return true;
+                           });
+    const int64_t until = from + std::max<int64_t>(1, minutes) * 60;
     for (;;)
     {
         if (job.ending && *job.ending)
