@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        CancelPendingModalSteps();
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
         CRemoteCommandQueue::Install().Clear();
         ComponentWindowUserPath::TearDown();

@@ -110,6 +110,26 @@ protected:
         DeleteUserSpace_DLTUSRSPC(session, listed.m_strSpace);
         return read ? entry.m_strTexts[1].Trim() + " " + entry.m_strTexts[0].Trim() : CString("<unread>");
     }
+    // A row marked before the queue starts shows unmarked only once the list is rebuilt.
+    static constexpr const char* kStaleMark = "(stale row)";
+    void MarkRow(int listRow)
+    {
+        if (auto* row = dynamic_cast<CFolderZYVLib*>(m_list->GetFolderArray()[static_cast<size_t>(listRow)]))
+            row->SetValue(0, kStaleMark);
+    }
+    void WaitForListRefresh(int listRow)
+    {
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const auto& shown = m_list->GetFolderArray();
+                return !m_list->IsListBusy() && static_cast<size_t>(listRow) < shown.size() &&
+                       dynamic_cast<CFolderZYVLib*>(shown[static_cast<size_t>(listRow)]) &&
+                       shown[static_cast<size_t>(listRow)]->GetValue(0) != kStaleMark;
+            },
+            30000))
+            << "the Libraries list was refreshed after the queue ended";
+    }
     bool ShownInMainWindow(const CString& text) const
     {
         for (const CString& shown : m_window->GetMessageBarTexts())
@@ -160,6 +180,8 @@ TEST_F(SaveLibraryUserPathTest, ALibraryRowsSaveLibraryMakesTheSaveFileAndTheQue
                             typedBack[0] = Text(dialog, IDC_SAVELIB_SAVF_LIBRARY);
                             typedBack[1] = MessageLine(dialog);
                         }
+                        else
+                            MarkRow(listRow); // the save is queued only once the dialog's loop ends
                     });
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(fields[0], library);
@@ -189,6 +211,11 @@ TEST_F(SaveLibraryUserPathTest, ALibraryRowsSaveLibraryMakesTheSaveFileAndTheQue
     EXPECT_EQ(CVantrelPreferences::GetString("SaveFile", CString()), "UPSAVE1");
     EXPECT_EQ(CVantrelPreferences::GetString("TGTRLS", CString()), "*CURRENT");
     EXPECT_EQ(CVantrelPreferences::GetString("DTACPR", CString()), "*LOW");
+
+    // The queue's end refreshes the Libraries list: the next row menu waits for the new rows,
+    // or the refresh could take the row's selection from under its menu.
+    WaitForListRefresh(listRow);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The next save proposes the stored names, and the save file made then holds data now.
     CString proposed[2];

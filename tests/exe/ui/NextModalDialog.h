@@ -3,15 +3,32 @@
 // its modal loop (polled, so that the loop that shows it is not held up).
 #include "CWnd.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <functional>
 
+// The polls still waiting for their window; a test that gave up on one cancels them, so
+// that a later window never runs a step that holds the ended test's locals.
+inline QObject& PendingModalSteps()
+{
+    static QPointer<QObject> holder;
+    if (!holder)
+        holder = new QObject(qApp);
+    return *holder;
+}
+
+inline void CancelPendingModalSteps()
+{
+    const QObjectList polls = PendingModalSteps().children();
+    qDeleteAll(polls);
+}
+
 template <class Dialog>
 void OnNextModal(std::function<bool(Dialog&)> ready, std::function<void(Dialog&)> step)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(&PendingModalSteps());
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll,
                      [poll, ready, step]
@@ -21,6 +38,8 @@ void OnNextModal(std::function<bool(Dialog&)> ready, std::function<void(Dialog&)
                          if (!dialog || !ready(*dialog))
                              return;
                          poll->stop();
+                         // Off the pending list before the step: a step may end its test.
+                         poll->setParent(nullptr);
                          poll->deleteLater();
                          step(*dialog);
                      });
