@@ -223,9 +223,11 @@ bool HostSimFixture::Start(QString* error)
         m_daemon.reset();
         return false;
     }
-    // The daemon's first line is "port <n>".
+    // The daemon's first line is "port <n>", once it has opened its store: a large demo's
+    // store on a loaded machine takes a while.
+    constexpr int kPortLineMs = 180000;
     std::string line;
-    if (!m_daemon->ReadLine(line, 30000) || line.rfind("port ", 0) != 0)
+    if (!m_daemon->ReadLine(line, kPortLineMs) || line.rfind("port ", 0) != 0)
     {
         Fail(error, QStringLiteral("halvos-sim gave no port: ") + QString::fromStdString(line));
         Stop();
