@@ -3,6 +3,7 @@
 #include "AltViewsMenuModel.h"
 #include "CMFCPopupMenu.h"
 #include "CMenu.h"
+#include "CoreMessages.h"
 #include "DrawingObjects.h"
 #include "FieldDefaultColor.h"
 #include "KeyState.h"
@@ -16,6 +17,7 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "UiIds.h"
 #include "WindowRouting.h"
 #include "SituationCatalog.h"
 #include "DocumentOpener.h"
@@ -76,6 +78,11 @@ ON_COMMAND(33409, OnFilter)
 ON_MESSAGE(37561, OnColumnOptionsApplied)
 ON_COMMAND_RANGE(57100, 57120, OnTimeGroupingCommand)
 ON_MESSAGE(32893, OnProgressMessage)
+ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnForwardLinkedMsg)
+ON_MESSAGE(WM_VANTREL_POSTED_MSGBOX, OnPostedMsgBoxMsg)
+ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
+ON_MESSAGE(WM_VANTREL_GET_VIEW_CLASS_NAME, OnViewClassNameMsg)
+ON_MESSAGE(WM_VANTREL_GET_OWNING_FRAME_HWND, OnOwningFrameMsg)
 END_MESSAGE_MAP()
 
 namespace

@@ -207,6 +207,12 @@ public:
     void OnChangeSQLParms();
     void OnAutoResizeColumns();
     LRESULT OnProgressMessage(WPARAM wParam, LPARAM lParam) { return CVantrelView::OnProgress(wParam, lParam); }
+    // The view mixin's messages, as every view of the program takes them.
+    LRESULT OnForwardLinkedMsg(WPARAM wParam, LPARAM lParam) { return ForwardToLinkedWindow(wParam, lParam); }
+    LRESULT OnPostedMsgBoxMsg(WPARAM wParam, LPARAM lParam) { return OnPostedMsgBox(wParam, lParam); }
+    LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return OnMessageBarText(wParam, lParam); }
+    LRESULT OnViewClassNameMsg(WPARAM wParam, LPARAM lParam) { return OnGetViewClassName(wParam, lParam); }
+    LRESULT OnOwningFrameMsg(WPARAM wParam, LPARAM lParam) { return OnGetOwningFrameHwnd(wParam, lParam); }
 
     // The painters.
     void DrawHeading(CDC* dc, int& y, const CString& text, COLORREF pen, COLORREF textColor, COLORREF back);

@@ -7,6 +7,7 @@
 #include "DrawingObjects.h"
 #include "COleDataSource.h"
 #include "FieldDefaultColor.h"
+#include "UiIds.h"
 #include "VantrelFilterDlg.h"
 #include "WaitBuckets.h"
 #include "VantrelFont.h"
@@ -603,4 +604,16 @@ TEST_F(LegendViewTest, ALegendWithoutTheViewersSituationsStartsOnNone)
     EXPECT_EQ(legend->m_iCurSituation, 0);
     EXPECT_TRUE(g.graph->m_bHideBackground);
     EXPECT_EQ(g.graph->m_iSelectedSituation, 0);
+}
+
+TEST_F(LegendViewTest, TheViewMessagesOfTheProgramReachTheLegendsMixin)
+{
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    // Windows ask a view for its owning frame and class name by message.
+    EXPECT_EQ(legend->SendMessage(WM_VANTREL_GET_OWNING_FRAME_HWND, 0, 0),
+              reinterpret_cast<LRESULT>(m_appWnd.GetWindowHandle()));
+    CString name = "unset";
+    EXPECT_EQ(legend->SendMessage(WM_VANTREL_GET_VIEW_CLASS_NAME, 0, reinterpret_cast<LPARAM>(&name)), 1);
 }
