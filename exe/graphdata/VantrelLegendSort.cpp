@@ -3,8 +3,8 @@
 #include "VantrelLegendView.h"
 
 #include "AppLog.h"
-#include "ColumnDescriptions.h"
 #include "CCmdUI.h"
+#include "ColumnDescriptions.h"
 #include "GraphViewHost.h"
 #include "LegendRules.h"
 #include "VantrelFilterDlg.h"

@@ -3,9 +3,9 @@
 // the context menu with its enable rules and field commands.
 #include "LegendFieldsFixture.h"
 
+#include "CCmdUI.h"
 #include "COleDataSource.h"
 #include "DocumentOpener.h"
-#include "CCmdUI.h"
 #include "FrameSettings.h"
 #include "KnowledgeBaseLink.h"
 #include "PopupChooser.h"
@@ -460,7 +460,8 @@ TEST_F(LegendMouseTest, SearchItemsFollowTheKnowledgeBaseAndCutLongDescriptions)
                                         [](LegendGraph& g)
                                         {
                                             // 36 characters.
-                                            g.graph->m_vecY1Fields[0].m_strDesc = "Processor time of all jobs, in total";
+                                            g.graph->m_vecY1Fields[0].m_strDesc =
+                                                "Processor time of all jobs, in total";
                                         });
     ASSERT_EQ(m_graphs.back()->graph->m_vecY1Fields[0].m_strDesc.GetLength(), 36);
     for (const bool available : {false, true})
@@ -483,12 +484,13 @@ TEST_F(LegendMouseTest, SearchItemsFollowTheKnowledgeBaseAndCutLongDescriptions)
 
 TEST_F(LegendMouseTest, TheMoveToThePrimaryAxisIsGreyedWhenItIsFull)
 {
-    CVantrelLegendView* legend = Legend("VBAR",
-                                        [](LegendGraph& g)
-                                        {
-                                            for (int i = 3; i <= 32; ++i)
-                                                g.graph->m_vecY1Fields.push_back(DataField(CString::Formatted("F%02d", i)));
-                                        });
+    CVantrelLegendView* legend =
+        Legend("VBAR",
+               [](LegendGraph& g)
+               {
+                   for (int i = 3; i <= 32; ++i)
+                       g.graph->m_vecY1Fields.push_back(DataField(CString::Formatted("F%02d", i)));
+               });
     ASSERT_EQ(legend->m_nY1Rows, 32);
     PopupItemStates states;
     ChooseFromNextPopup(0, &states);

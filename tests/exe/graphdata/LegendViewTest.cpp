@@ -3,15 +3,15 @@
 // fields it adds to an axis, its look-ups in a graph window and the filter removals.
 #include "LegendViewFixture.h"
 
+#include "COleDataSource.h"
 #include "DocumentOpener.h"
 #include "DrawingObjects.h"
-#include "COleDataSource.h"
 #include "FieldDefaultColor.h"
 #include "UiIds.h"
 #include "VantrelFilterDlg.h"
-#include "WaitBuckets.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
+#include "WaitBuckets.h"
 #include "Workstation.h"
 
 #include <QtCore/QElapsedTimer>

@@ -122,6 +122,13 @@ protected:
             << Logged().right(3000).toStdString();
         return view;
     }
+    // The wait buckets graph's legend with its filter dialog open, by clicks.
+    CVantrelFilterDlg* OpenBucketsFilterDialog(CVantrelLegendView*& legend)
+    {
+        legend = OpenWaitBuckets() ? dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0)) : nullptr;
+        EXPECT_NE(legend, nullptr);
+        return legend ? OpenFilterDialog(*legend) : nullptr;
+    }
     // The legend's Filter... of its first field, by a real right click; the dialog once it shows.
     CVantrelFilterDlg* OpenFilterDialog(CVantrelLegendView& legend)
     {
@@ -344,11 +351,8 @@ TEST_F(GraphTableUserPathTest, AFilterAppliedFromTheLegendsDialogRunsTheGraphWit
 // ends just below the value row, advanced mode shows the list and its buttons too.
 TEST_F(GraphTableUserPathTest, TheFilterDialogShowsItsControlsApartInSimpleAndAdvancedMode)
 {
-    CVantrelSRGraphView* view = OpenWaitBuckets();
-    ASSERT_NE(view, nullptr);
-    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
-    ASSERT_NE(legend, nullptr);
-    CVantrelFilterDlg* dialog = OpenFilterDialog(*legend);
+    CVantrelLegendView* legend = nullptr;
+    CVantrelFilterDlg* dialog = OpenBucketsFilterDialog(legend);
     ASSERT_NE(dialog, nullptr);
 
     const std::vector<UINT> ids{IDC_FILTER_FIELD_LABEL, IDC_FILTER_FIELD,
@@ -487,11 +491,8 @@ TEST_F(GraphTableUserPathTest, TheWaitBucketsByIntervalPlotTheColumnsNamedAsWait
 // dialog to that field; the mouse over a field names it in the viewer's status bar.
 TEST_F(GraphTableUserPathTest, TheLegendsOpenFilterDialogFollowsTheClickedFieldAndTheStatusBarNamesIt)
 {
-    CVantrelSRGraphView* view = OpenWaitBuckets();
-    ASSERT_NE(view, nullptr);
-    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
-    ASSERT_NE(legend, nullptr);
-    CVantrelFilterDlg* dialog = OpenFilterDialog(*legend);
+    CVantrelLegendView* legend = nullptr;
+    CVantrelFilterDlg* dialog = OpenBucketsFilterDialog(legend);
     ASSERT_NE(dialog, nullptr);
     ASSERT_FALSE(legend->m_pGraphDef->m_vecXFields.empty());
     const CString xName = legend->m_pGraphDef->m_vecXFields[0].m_strName;
