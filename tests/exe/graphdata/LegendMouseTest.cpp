@@ -424,6 +424,8 @@ TEST_F(LegendMouseTest, GraphCommandsAndTheirMenuStateComeFromTheGraphView)
     // A frame routes its menu's command to the active legend, as a menu bar pick does.
     legend->SendMessage(WM_COMMAND, LegendTestGraphView::kNextPage, 0);
     EXPECT_EQ(m_view->m_nNextPages, 1);
+    legend->SendMessage(WM_COMMAND, 33276, 0);
+    EXPECT_EQ(m_view->m_nParameterChanges, 1) << "the report's parameters are the graph's to change";
     CCmdUI state;
     state.m_nID = LegendTestGraphView::kNextPage;
     EXPECT_TRUE(state.DoUpdate(legend, TRUE));

@@ -36,6 +36,7 @@ public:
     CVantrelGraphDataManager* GetGraphDataManager() override { return m_pManager; }
     void DisplayGraphDefinition(int page) override { m_vecDefinitionPages.push_back(page); }
     void OnChangeGraphType(UINT command) override { m_vecGraphTypeCommands.push_back(command); }
+    void ChangeSQLParms() override { ++m_nParameterChanges; }
     // Keys that reach the view, and one graph command (next page) with its menu state.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -65,6 +66,7 @@ public:
     std::vector<UINT> m_vecGraphTypeCommands;
     std::vector<std::pair<UINT, UINT>> m_vecKeys;
     int m_nNextPages = 0;
+    int m_nParameterChanges = 0;
 };
 
 // A graph window as the legend sees it: its graph views and, shared or one per graph,
