@@ -78,4 +78,9 @@ struct TimeBrackets
 // names and hasData describe the primary fields; drawn says whether each was drawn.
 TimeBrackets FindTimeBrackets(const std::vector<CString>& names, const std::vector<bool>& hasData,
                               const std::vector<bool>& drawn);
+
+// The graph commands the legend hands on to its graph view, and those whose menu state
+// the graph view's update handlers set.
+bool IsPassedOnGraphCommand(UINT id);
+bool IsPassedOnGraphUpdate(UINT id);
 } // namespace legend_rules

@@ -11,6 +11,7 @@
 #include "GraphViewHost.h"
 #include "GraphWindowViews.h"
 #include "KnowledgeBaseLink.h"
+#include "Util.h"
 #include "VantrelEditColumnDlg.h"
 #include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"
@@ -92,6 +93,11 @@ void CVantrelLegendView::OnRButtonDown(UINT, CPoint point)
     EnableContextMenuItem(popup, 33147, m_nY2Rows < 30 && (x || y1 || fly || avail));
     EnableContextMenuItem(popup, 33151, m_nFlyoverRows < 30 && (x || y1 || y2 || avail));
     EnableContextMenuItem(popup, 33145, x || y1 || y2 || fly);
+
+    CString title;
+    const CString viewInfo = GetViewInfo(title);
+    CUtil util(CString(), 0);
+    util.AddBookmarksMenu(popup, viewInfo, title, 5);
 
     CPoint screen = point;
     ClientToScreen(&screen);

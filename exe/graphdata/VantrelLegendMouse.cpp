@@ -9,6 +9,9 @@
 #include "LegendRules.h"
 #include "MainFrm.h"
 #include "Screen.h"
+#include "VantrelEditColumnDlg.h"
+#include "VantrelFilterDlg.h"
+#include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"
 #include "WindowRouting.h"
 
@@ -120,6 +123,12 @@ void CVantrelLegendView::SelectAtPoint(CPoint point, BOOL clear)
         if (index != -1)
             SelectRow(*section.selection, index);
     }
+    // Open dialogs follow the clicked field.
+    if (m_pFilterDlg && m_pFilterDlg->GetSafeHwnd())
+        m_pFilterDlg->SelectField(GetCurrentFieldName());
+    if (m_pEditColumnDlg && m_pEditColumnDlg->GetSafeHwnd())
+        if (CVantrelGraphDataManager* manager = host->GetGraphDataManager())
+            m_pEditColumnDlg->LoadRecord(GetCurrentField(), manager->FindColumn(GetCurrentFieldName()));
     RedrawNow();
     RefreshSharedGraphs(m_bSituationClicked);
 }
@@ -276,6 +285,14 @@ void CVantrelLegendView::OnKeyDown(UINT key, UINT, UINT)
     case VK_HOME:
         ScrollToPosition(CPoint(scroll.x, 0));
         return;
+    case VK_MULTIPLY:
+    case VK_ADD:
+    case VK_SUBTRACT:
+    case VK_DIVIDE:
+        // The keypad moves the graph's threshold line.
+        if (CWnd* graphView = GetGraphView())
+            graphView->SendMessage(WM_KEYDOWN, key, 0);
+        return;
     default:
         break;
     }
@@ -286,15 +303,17 @@ void CVantrelLegendView::OnKeyDown(UINT key, UINT, UINT)
 
 void CVantrelLegendView::OnKeyUp(UINT key, UINT, UINT)
 {
-    if (key != VK_F3)
-        return;
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetOwningMainFrame(this)))
+    auto* frame = dynamic_cast<CMainFrame*>(GetOwningMainFrame(this));
+    if (key == VK_F3 && frame)
     {
         if (KeyDown(VK_SHIFT))
             frame->FindPrevious();
         else
             frame->FindNext();
+        return;
     }
+    if (CWnd* graphView = GetGraphView())
+        graphView->SendMessage(WM_KEYUP, key, 0);
 }
 
 BOOL CVantrelLegendView::OnMouseWheel(UINT, short delta, CPoint point)
@@ -339,5 +358,10 @@ void CVantrelLegendView::ResetSituationRow(int code)
 
 void CVantrelLegendView::SetCurrentFindHit(int hit)
 {
+    // The mixin counts its current hit within its own list: it holds the legend's lines.
+    std::vector<CFindHit>& hits = GetFindHits();
+    hits.clear();
+    for (int line : m_vecFindHits)
+        hits.push_back(CFindHit{line, 0});
     SetFindIndex(hit < static_cast<int>(m_vecFindHits.size()) ? hit : -1);
 }

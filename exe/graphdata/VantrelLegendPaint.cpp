@@ -45,8 +45,14 @@ void CVantrelLegendView::AddRowText(CDC* dc, const CString& text)
 {
     const int line = static_cast<int>(m_vecRowTexts.size());
     m_vecRowTexts.push_back(text);
-    if (std::find(m_vecFindHits.begin(), m_vecFindHits.end(), line) != m_vecFindHits.end())
-        dc->SetBkColor(g_crYellow);
+    const auto hit = std::find(m_vecFindHits.begin(), m_vecFindHits.end(), line);
+    if (hit != m_vecFindHits.end())
+    {
+        // The current hit in orange, the others in yellow.
+        const bool current = hit - m_vecFindHits.begin() == GetFindIndex();
+        dc->SelectObject(current ? &g_brOrange : &g_brYellow);
+        dc->SetBkColor(current ? g_crOrange : g_crYellow);
+    }
 }
 
 void CVantrelLegendView::FillRowBackground(CDC* dc, int& y)
@@ -546,6 +552,9 @@ void CVantrelLegendView::OnDraw(CDC* dc)
         m_yY2 = y;
         DrawAxisRows(dc, y, m_pGraphDef->m_vecY2Fields, m_nY2Rows, &CVantrelLegendView::DrawY2Row);
     }
+    else
+        // No section, no rows to hit: the old top would catch clicks above the X rows.
+        m_nY2Rows = 0;
 
     DrawHeading(dc, y, "Flyover Fields", black, windowText, g_crHighlight2);
     m_yFlyover = y;

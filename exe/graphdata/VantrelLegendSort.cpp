@@ -3,8 +3,10 @@
 #include "VantrelLegendView.h"
 
 #include "AppLog.h"
+#include "CCmdUI.h"
 #include "ColumnDescriptions.h"
 #include "GraphViewHost.h"
+#include "LegendRules.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"
@@ -121,6 +123,31 @@ void CVantrelLegendView::OnGraphCommand(UINT id)
 {
     if (CWnd* graphView = GetGraphView())
         graphView->SendMessage(WM_COMMAND, id, 0);
+}
+
+void CVantrelLegendView::OnUpdateGraphCommand(CCmdUI* ui)
+{
+    if (CWnd* graphView = ui ? GetGraphView() : nullptr)
+        graphView->OnCmdMsg(ui->m_nID, CN_UPDATE_COMMAND_UI, ui, nullptr);
+}
+
+BOOL CVantrelLegendView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (CScrollView::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    if (code == CN_COMMAND && legend_rules::IsPassedOnGraphCommand(id))
+    {
+        if (!handlerInfo)
+            OnGraphCommand(id);
+        return TRUE;
+    }
+    if (code == CN_UPDATE_COMMAND_UI && legend_rules::IsPassedOnGraphUpdate(id) && GetGraphView())
+    {
+        if (!handlerInfo)
+            OnUpdateGraphCommand(static_cast<CCmdUI*>(extra));
+        return TRUE;
+    }
+    return FALSE;
 }
 
 LRESULT CVantrelLegendView::OnColumnOptionsApplied(WPARAM wParam, LPARAM)

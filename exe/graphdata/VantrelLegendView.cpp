@@ -1,25 +1,27 @@
 #include "VantrelLegendView.h"
 
 #include "AltViewsMenuModel.h"
+#include "AppLog.h"
 #include "CMFCPopupMenu.h"
 #include "CMenu.h"
+#include "CoreMessages.h"
+#include "DocumentOpener.h"
 #include "DrawingObjects.h"
 #include "FieldDefaultColor.h"
-#include "KeyState.h"
 #include "GraphViewHost.h"
+#include "KeyState.h"
 #include "LegendRules.h"
-#include "AppLog.h"
-#include "MainFrm.h"
 #include "MainFrameLink.h"
+#include "MainFrm.h"
+#include "NumberText.h"
+#include "SituationCatalog.h"
+#include "UiIds.h"
 #include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
-#include "SituationCatalog.h"
-#include "DocumentOpener.h"
-#include "NumberText.h"
 #include "Workstation.h"
 
 #include <QtWidgets/QWidget>
@@ -36,6 +38,7 @@ ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_TIMER()
 ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_LBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
@@ -74,66 +77,12 @@ ON_COMMAND(33677, OnSortDesc)
 ON_COMMAND(33409, OnFilter)
 ON_MESSAGE(37561, OnColumnOptionsApplied)
 ON_COMMAND_RANGE(57100, 57120, OnTimeGroupingCommand)
-ON_COMMAND_RANGE(32845, 32845, OnGraphCommand)
-ON_COMMAND_RANGE(32848, 32848, OnGraphCommand)
-ON_COMMAND_RANGE(32851, 32852, OnGraphCommand)
-ON_COMMAND_RANGE(32860, 32860, OnGraphCommand)
-ON_COMMAND_RANGE(32896, 32896, OnGraphCommand)
-ON_COMMAND_RANGE(32898, 32898, OnGraphCommand)
-ON_COMMAND_RANGE(32904, 32904, OnGraphCommand)
-ON_COMMAND_RANGE(32940, 32940, OnGraphCommand)
-ON_COMMAND_RANGE(32977, 32978, OnGraphCommand)
-ON_COMMAND_RANGE(32982, 32982, OnGraphCommand)
-ON_COMMAND_RANGE(33073, 33074, OnGraphCommand)
-ON_COMMAND_RANGE(33108, 33112, OnGraphCommand)
-ON_COMMAND_RANGE(33115, 33115, OnGraphCommand)
-ON_COMMAND_RANGE(33117, 33117, OnGraphCommand)
-ON_COMMAND_RANGE(33122, 33130, OnGraphCommand)
-ON_COMMAND_RANGE(33133, 33133, OnGraphCommand)
-ON_COMMAND_RANGE(33149, 33149, OnGraphCommand)
-ON_COMMAND_RANGE(33163, 33170, OnGraphCommand)
-ON_COMMAND_RANGE(33172, 33173, OnGraphCommand)
-ON_COMMAND_RANGE(33187, 33187, OnGraphCommand)
-ON_COMMAND_RANGE(33191, 33191, OnGraphCommand)
-ON_COMMAND_RANGE(33198, 33199, OnGraphCommand)
-ON_COMMAND_RANGE(33219, 33219, OnGraphCommand)
-ON_COMMAND_RANGE(33239, 33239, OnGraphCommand)
-ON_COMMAND_RANGE(33349, 33349, OnGraphCommand)
-ON_COMMAND_RANGE(33379, 33381, OnGraphCommand)
-ON_COMMAND_RANGE(33664, 33673, OnGraphCommand)
-ON_COMMAND_RANGE(33744, 33744, OnGraphCommand)
-ON_COMMAND_RANGE(37001, 37001, OnGraphCommand)
-ON_COMMAND_RANGE(37010, 37012, OnGraphCommand)
-ON_COMMAND_RANGE(37014, 37014, OnGraphCommand)
-ON_COMMAND_RANGE(37152, 37152, OnGraphCommand)
-ON_COMMAND_RANGE(37191, 37192, OnGraphCommand)
-ON_COMMAND_RANGE(37229, 37236, OnGraphCommand)
-ON_COMMAND_RANGE(37293, 37296, OnGraphCommand)
-ON_COMMAND_RANGE(37571, 37572, OnGraphCommand)
-ON_COMMAND_RANGE(37710, 37712, OnGraphCommand)
-ON_COMMAND_RANGE(37776, 37780, OnGraphCommand)
-ON_COMMAND_RANGE(37863, 37863, OnGraphCommand)
-ON_COMMAND_RANGE(37892, 37892, OnGraphCommand)
-ON_COMMAND_RANGE(37920, 37920, OnGraphCommand)
-ON_COMMAND_RANGE(37923, 37923, OnGraphCommand)
-ON_COMMAND_RANGE(37926, 37926, OnGraphCommand)
-ON_COMMAND_RANGE(37929, 37930, OnGraphCommand)
-ON_COMMAND_RANGE(37933, 37933, OnGraphCommand)
-ON_COMMAND_RANGE(37935, 37941, OnGraphCommand)
-ON_COMMAND_RANGE(37951, 37954, OnGraphCommand)
-ON_COMMAND_RANGE(37959, 37968, OnGraphCommand)
-ON_COMMAND_RANGE(37975, 37976, OnGraphCommand)
-ON_COMMAND_RANGE(37978, 37978, OnGraphCommand)
-ON_COMMAND_RANGE(37982, 37982, OnGraphCommand)
-ON_COMMAND_RANGE(37984, 37984, OnGraphCommand)
-ON_COMMAND_RANGE(37989, 37991, OnGraphCommand)
-ON_COMMAND_RANGE(37994, 38002, OnGraphCommand)
-ON_COMMAND_RANGE(38004, 38012, OnGraphCommand)
-ON_COMMAND_RANGE(38016, 38023, OnGraphCommand)
-ON_COMMAND_RANGE(38038, 38041, OnGraphCommand)
-ON_COMMAND_RANGE(38043, 38044, OnGraphCommand)
-ON_COMMAND_RANGE(38046, 38048, OnGraphCommand)
 ON_MESSAGE(32893, OnProgressMessage)
+ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnForwardLinkedMsg)
+ON_MESSAGE(WM_VANTREL_POSTED_MSGBOX, OnPostedMsgBoxMsg)
+ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
+ON_MESSAGE(WM_VANTREL_GET_VIEW_CLASS_NAME, OnViewClassNameMsg)
+ON_MESSAGE(WM_VANTREL_GET_OWNING_FRAME_HWND, OnOwningFrameMsg)
 END_MESSAGE_MAP()
 
 namespace
@@ -293,6 +242,14 @@ void CVantrelLegendView::OnInitialUpdate()
             m_mapSituationColors[record.m_strID] = record.m_strColor;
     auto* frame = dynamic_cast<CMainFrame*>(GetOwningMainFrame(this));
     m_iCurSituation = frame && frame->m_settings.bSituations ? -1 : 0;
+    // Without the viewer's situations the graph starts on "None": no bands behind the bars.
+    if (m_pGraphDef)
+    {
+        m_pGraphDef->m_bHideBackground = m_iCurSituation == 0;
+        m_pGraphDef->m_iSelectedSituation = m_iCurSituation;
+    }
+    if (m_iCurSituation == 0)
+        RefreshSharedGraphs(TRUE);
     m_bInitialized = TRUE;
 }
 
@@ -396,9 +353,56 @@ void CVantrelLegendView::ScrollToFindHit(int hit)
 
 void CVantrelLegendView::OnMouseMove(UINT, CPoint point)
 {
+    if (point == m_ptMouse || !GetOwnWnd())
+        return;
     m_ptMouse = point;
-    if (!m_bHideLegendTips && GetSafeHwnd())
-        SetTimer(kTipDelayTimer, static_cast<UINT>(std::max(1, m_iTipInitialDelay)), nullptr);
+    // The next leave ends the tip cycle.
+    TrackMouseLeave(true);
+    if (m_tip.GetSafeHwnd())
+        m_tip.Activate(FALSE);
+    KillTimer(kTipDelayTimer);
+    KillTimer(kTipVisibleTimer);
+    SetTimer(kTipDelayTimer, static_cast<UINT>(std::max(1, m_iTipInitialDelay)), nullptr);
+    if (m_cyRow < 1)
+        return;
+    CMainFrameLink* frame = GetMainFrame();
+    if (!frame)
+        return;
+    const CString name = GetFieldNameAt(point);
+    CString text = name;
+    if (!name.IsEmpty() && m_pQueryDef)
+    {
+        int index = -1;
+        const CFieldDefCriteria definition = m_pQueryDef->FindFieldDef(name, &index);
+        if (index >= 0 && !definition.m_strDescription.IsEmpty())
+            text = name + ": " + definition.m_strDescription;
+    }
+    frame->SetStatusBarText(text, 0, TRUE);
+}
+
+void CVantrelLegendView::OnMouseLeave()
+{
+    HideTip();
+}
+
+CString CVantrelLegendView::GetFieldNameAt(CPoint point)
+{
+    if (!m_pGraphDef || m_cyRow < 1)
+        return CString();
+    const int y = point.y + GetScrollPosition().y;
+    CString name;
+    // A later section wins, as the sections do not overlap but their bands may touch.
+    const auto look = [&](int top, int rows, const std::vector<CGraphField>& fields, bool drawnRows)
+    {
+        const int index = FieldAt(y, top, rows, drawnRows ? &fields : nullptr);
+        if (index >= 0 && index < static_cast<int>(fields.size()))
+            name = fields[static_cast<size_t>(index)].m_strName;
+    };
+    look(m_yX, m_nXRows, m_pGraphDef->m_vecXFields, false);
+    look(m_yY1, m_nY1Rows, m_pGraphDef->m_vecY1Fields, true);
+    look(m_yY2, m_nY2Rows, m_pGraphDef->m_vecY2Fields, true);
+    look(m_yFlyover, m_nFlyoverRows, m_pGraphDef->m_vecFlyoverFields, false);
+    return name;
 }
 
 void CVantrelLegendView::OnTimer(UINT_PTR id)

@@ -19,6 +19,7 @@
 #include <map>
 #include <vector>
 
+class CCmdUI;
 class CComboBox;
 class CDC;
 class CFieldDefCriteria;
@@ -98,6 +99,8 @@ public:
     void ShowTip();
     void HideTip();
     CString GetTipText(CPoint point);
+    // The column of the X, primary, secondary or flyover row under the client point.
+    CString GetFieldNameAt(CPoint point);
 
     // Texts.
     CString GetXRowText(int index);
@@ -174,6 +177,10 @@ public:
     LRESULT OnColumnOptionsApplied(WPARAM wParam, LPARAM lParam);
     // Hands the command to the graph view.
     void OnGraphCommand(UINT id);
+    // The graph view's update handler sets the item's state.
+    void OnUpdateGraphCommand(CCmdUI* ui);
+    // The passed-on graph commands and their update handlers after the legend's own.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // The graph view's time-grouping commands reach the legend too; it ignores them.
     void OnTimeGroupingCommand(UINT) {}
 
@@ -200,6 +207,12 @@ public:
     void OnChangeSQLParms();
     void OnAutoResizeColumns();
     LRESULT OnProgressMessage(WPARAM wParam, LPARAM lParam) { return CVantrelView::OnProgress(wParam, lParam); }
+    // The view mixin's messages, as every view of the program takes them.
+    LRESULT OnForwardLinkedMsg(WPARAM wParam, LPARAM lParam) { return ForwardToLinkedWindow(wParam, lParam); }
+    LRESULT OnPostedMsgBoxMsg(WPARAM wParam, LPARAM lParam) { return OnPostedMsgBox(wParam, lParam); }
+    LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return OnMessageBarText(wParam, lParam); }
+    LRESULT OnViewClassNameMsg(WPARAM wParam, LPARAM lParam) { return OnGetViewClassName(wParam, lParam); }
+    LRESULT OnOwningFrameMsg(WPARAM wParam, LPARAM lParam) { return OnGetOwningFrameHwnd(wParam, lParam); }
 
     // The painters.
     void DrawHeading(CDC* dc, int& y, const CString& text, COLORREF pen, COLORREF textColor, COLORREF back);
@@ -269,6 +282,7 @@ protected:
     void OnSize(UINT type, int cx, int cy);
     void OnTimer(UINT_PTR id);
     void OnMouseMove(UINT flags, CPoint point);
+    void OnMouseLeave();
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);

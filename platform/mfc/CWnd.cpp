@@ -975,7 +975,7 @@ void AfxInstallPreTranslateHook()
             CWnd* window = widget ? CWnd::FromWidget(widget) : nullptr;
             msg.hwnd = window ? window->m_hWnd : nullptr;
             msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
-            msg.wParam = VirtualKeyFromQtKey(key->key());
+            msg.wParam = VirtualKeyFromQtKey(key->key(), (key->modifiers() & Qt::KeypadModifier) != 0);
             msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
             // The context code: the key comes with Alt held.
             if (key->modifiers() & Qt::AltModifier)

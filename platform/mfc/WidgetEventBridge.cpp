@@ -273,7 +273,7 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
     {
         auto* key = static_cast<QKeyEvent*>(event);
-        const UINT vk = VirtualKeyFromQtKey(key->key());
+        const UINT vk = VirtualKeyFromQtKey(key->key(), (key->modifiers() & Qt::KeypadModifier) != 0);
         const LPARAM flags = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
         if (event->type() == QEvent::KeyRelease)
             return vk && window->DispatchWidgetMessage(WM_KEYUP, vk, flags) != FALSE;

@@ -60,8 +60,22 @@ CWnd* AfxGetMainWnd()
     return main && main->GetSafeHwnd() && IsWindow(main->GetSafeHwnd()) ? main : nullptr;
 }
 
-UINT VirtualKeyFromQtKey(int qtKey)
+UINT VirtualKeyFromQtKey(int qtKey, bool keypad)
 {
+    if (keypad)
+        switch (qtKey)
+        {
+        case Qt::Key_Asterisk:
+            return VK_MULTIPLY;
+        case Qt::Key_Plus:
+            return VK_ADD;
+        case Qt::Key_Minus:
+            return VK_SUBTRACT;
+        case Qt::Key_Slash:
+            return VK_DIVIDE;
+        default:
+            break;
+        }
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return static_cast<UINT>(qtKey);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)

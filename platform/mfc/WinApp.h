@@ -81,5 +81,5 @@ private:
 CWinApp* AfxGetApp();
 // The application's main window while it has a handle, else null.
 CWnd* AfxGetMainWnd();
-// The virtual-key code of a Qt key, 0 when it has none.
-UINT VirtualKeyFromQtKey(int qtKey);
+// The virtual-key code of a Qt key, 0 when it has none; keypad keys have codes of their own.
+UINT VirtualKeyFromQtKey(int qtKey, bool keypad = false);

@@ -46,6 +46,7 @@ void ChooseInActivePopup(UINT command, PopupItemStates* states, int depth)
         {
             states->enabled[id] = action->isEnabled();
             states->checked[id] = action->isChecked();
+            states->texts[id] = action->text().toStdString();
             if (action->font().bold())
                 states->defaultItem = id;
         }

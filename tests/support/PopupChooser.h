@@ -5,11 +5,13 @@
 #include "Win32Types.h"
 
 #include <map>
+#include <string>
 
 struct PopupItemStates
 {
     std::map<UINT, bool> enabled;
     std::map<UINT, bool> checked;
+    std::map<UINT, std::string> texts;
     // The default item (drawn bold), 0 when none.
     UINT defaultItem = 0;
 };

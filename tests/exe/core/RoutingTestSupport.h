@@ -35,7 +35,12 @@ public:
     int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
                        BOOL flag) override;
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
-    void SetStatusBarText(const CString&, int, BOOL) override {}
+    // Pane 0's texts, in order.
+    void SetStatusBarText(const CString& text, int pane, BOOL) override
+    {
+        if (pane == 0)
+            m_vecStatusTexts.push_back(text);
+    }
     CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
     LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -45,6 +50,7 @@ public:
     std::vector<CVantrelQueryDefinition*> OpenedReports() const;
 
     bool m_bReady = true;
+    std::vector<CString> m_vecStatusTexts;
     // The answer ShowMessageBox gives to a question.
     int m_iAnswer = ID_MESSAGE_BAR_YES;
 

@@ -3,11 +3,17 @@
 // the context menu with its enable rules and field commands.
 #include "LegendFieldsFixture.h"
 
+#include "CCmdUI.h"
 #include "COleDataSource.h"
 #include "DocumentOpener.h"
 #include "FrameSettings.h"
+#include "KnowledgeBaseLink.h"
 #include "PopupChooser.h"
+#include "PumpUntil.h"
 #include "Screen.h"
+#include "VantrelEditColumnDlg.h"
+#include "VantrelFilterDlg.h"
+#include "VantrelGraphDataManager.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QMimeData>
@@ -391,4 +397,145 @@ TEST_F(LegendMouseTest, FieldCommandsOfTheMenu)
     EXPECT_EQ(graph.m_vecY1Fields[0].m_iBorderColor, 1);
     legend->SendMessage(WM_COMMAND, 33188, 0);
     EXPECT_EQ(graph.m_vecY1Fields[0].m_iBorderColor, 3);
+}
+
+TEST_F(LegendMouseTest, HoverNamesTheFieldInTheStatusBarAndTheKeypadReachesTheGraph)
+{
+    CVantrelLegendView* legend = Legend();
+    const std::vector<CString>& status = m_appWnd.m_vecStatusTexts;
+    QTest::mouseMove(legend->GetWidget(), Row(legend, legend->m_yY1, 0));
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.back(), CString("SYSPTU: CPU utilisation"));
+    // An Available row names no field of the graph.
+    QTest::mouseMove(legend->GetWidget(), Row(legend, legend->m_yAvail, 0));
+    EXPECT_EQ(status.back(), CString());
+
+    // The keypad's plus goes to the graph (its threshold line); other keys only on release.
+    m_view->m_vecKeys.clear();
+    Key(legend, Qt::Key_Plus, Qt::KeypadModifier);
+    Key(legend, Qt::Key_Down);
+    const std::vector<std::pair<UINT, UINT>> keys = {{WM_KEYDOWN, VK_ADD}, {WM_KEYUP, VK_ADD}, {WM_KEYUP, VK_DOWN}};
+    EXPECT_EQ(m_view->m_vecKeys, keys);
+}
+
+TEST_F(LegendMouseTest, GraphCommandsAndTheirMenuStateComeFromTheGraphView)
+{
+    CVantrelLegendView* legend = Legend();
+    // A frame routes its menu's command to the active legend, as a menu bar pick does.
+    legend->SendMessage(WM_COMMAND, LegendTestGraphView::kNextPage, 0);
+    EXPECT_EQ(m_view->m_nNextPages, 1);
+    legend->SendMessage(WM_COMMAND, 33276, 0);
+    EXPECT_EQ(m_view->m_nParameterChanges, 1) << "the report's parameters are the graph's to change";
+    CCmdUI state;
+    state.m_nID = LegendTestGraphView::kNextPage;
+    EXPECT_TRUE(state.DoUpdate(legend, TRUE));
+    EXPECT_EQ(state.m_nCheck, 1);
+    // A graph command without an update handler of the legend's list is left to the frame.
+    CCmdUI plain;
+    plain.m_nID = 33129;
+    EXPECT_FALSE(legend->OnCmdMsg(plain.m_nID, CN_UPDATE_COMMAND_UI, &plain, nullptr));
+}
+
+TEST_F(LegendMouseTest, AnOpenFilterDialogFollowsTheClickedField)
+{
+    CVantrelLegendView* legend = Legend();
+    Click(legend, Row(legend, legend->m_yY1, 0));
+    legend->SendMessage(WM_COMMAND, 33409, 0);
+    ASSERT_NE(legend->m_pFilterDlg, nullptr);
+    ASSERT_TRUE(PumpUntil([legend] { return legend->m_pFilterDlg->m_bInitDone; }, 10000));
+    const auto field = [legend]
+    {
+        CComboBox& box = legend->m_pFilterDlg->m_wndField;
+        CString text;
+        if (box.GetCurSel() >= 0)
+            box.GetLBText(box.GetCurSel(), text);
+        return text;
+    };
+    EXPECT_EQ(field().Left(6), CString("SYSPTU"));
+    Click(legend, Row(legend, legend->m_yY1, 1));
+    EXPECT_EQ(field().Left(7), CString("SYSIFUS"));
+}
+
+TEST_F(LegendMouseTest, SearchItemsFollowTheKnowledgeBaseAndCutLongDescriptions)
+{
+    CVantrelLegendView* legend = Legend("VBAR",
+                                        [](LegendGraph& g)
+                                        {
+                                            // 36 characters.
+                                            g.graph->m_vecY1Fields[0].m_strDesc =
+                                                "Processor time of all jobs, in total";
+                                        });
+    ASSERT_EQ(m_graphs.back()->graph->m_vecY1Fields[0].m_strDesc.GetLength(), 36);
+    for (const bool available : {false, true})
+    {
+        SCOPED_TRACE(available);
+        SetKnowledgeBaseAvailable(available);
+        // The choice opens the search submenu, whose items are then read.
+        PopupItemStates states;
+        ChooseFromNextPopup(33650, &states);
+        Click(legend, Row(legend, legend->m_yY1, 0), {}, Qt::RightButton);
+        ASSERT_TRUE(states.enabled.count(33650));
+        EXPECT_EQ(states.enabled[33650], available);
+        EXPECT_EQ(states.enabled[33651], available);
+        EXPECT_EQ(states.texts[33650], "Search KB for 'SYSPTU'");
+        EXPECT_EQ(states.texts[33651], "Search KB for 'Processor time of all jobs, in tota...'");
+    }
+    SetKnowledgeBaseAvailable(false);
+    EXPECT_EQ(legend->m_strClickedText, CString("Processor time of all jobs, in total")) << "the search takes it whole";
+}
+
+TEST_F(LegendMouseTest, TheMoveToThePrimaryAxisIsGreyedWhenItIsFull)
+{
+    CVantrelLegendView* legend =
+        Legend("VBAR",
+               [](LegendGraph& g)
+               {
+                   for (int i = 3; i <= 32; ++i)
+                       g.graph->m_vecY1Fields.push_back(DataField(CString::Formatted("F%02d", i)));
+               });
+    ASSERT_EQ(legend->m_nY1Rows, 32);
+    PopupItemStates states;
+    ChooseFromNextPopup(0, &states);
+    Click(legend, Row(legend, legend->m_yX, 0), {}, Qt::RightButton);
+    EXPECT_EQ(legend->ContextMenuId(), 5225u);
+    ASSERT_TRUE(states.enabled.count(33148));
+    EXPECT_FALSE(states.enabled[33148]);
+    EXPECT_TRUE(states.enabled[33147]);
+}
+
+TEST_F(LegendMouseTest, ADoubleClickOnAnXRowOpensTheColumnOptions)
+{
+    // The manager finds the report's columns.
+    struct Manager : CVantrelGraphDataManager
+    {
+        Manager() : CVantrelGraphDataManager(nullptr, nullptr, 0, "", 0, 0, nullptr, nullptr, 0, 0)
+        {
+            m_mapColumnIndex = {{"INTNUM", 0}, {"DTETIM", 1}, {"SYSPTU", 2}};
+        }
+        void BuildGraph(IGraphViewHost*, BOOL, BOOL) override {}
+        BOOL BuildSeries(IGraphViewHost*, int) override { return FALSE; }
+    } manager;
+    CVantrelLegendView* legend = Legend();
+    m_view->m_pManager = &manager;
+    QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, {}, Row(legend, legend->m_yX, 0));
+    ASSERT_NE(legend->m_pEditColumnDlg, nullptr);
+    EXPECT_TRUE(legend->m_pEditColumnDlg->IsWindowVisible());
+    EXPECT_TRUE(m_view->m_vecDefinitionPages.empty());
+    legend->CloseChildWindows();
+    m_view->m_pManager = nullptr;
+}
+
+TEST_F(LegendMouseTest, WithoutASecondarySectionNoClickReachesTheSecondaryFields)
+{
+    CVantrelLegendView* legend = Legend("PIE",
+                                        [](LegendGraph& g)
+                                        {
+                                            g.graph->m_bHasY2Axis = 1;
+                                            g.graph->m_vecY2Fields = {DataField("JOBCNT")};
+                                        });
+    // The sort line stands where a secondary section of no height would start.
+    Click(legend, QPoint(60, legend->m_cyRow / 2));
+    EXPECT_TRUE(legend->m_vecSelY2.empty());
+    EXPECT_EQ(legend->m_iCurY2, -1);
+    EXPECT_EQ(legend->m_nY2Rows, 0);
 }

@@ -119,6 +119,11 @@ CVantrelLegendView* LegendViewFixture::AddLegend()
     m_window.m_legends.push_back(legend);
     EXPECT_TRUE(legend->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(400, 0, 800, 640), &m_window, 200 + index));
     legend->OnInitialUpdate();
+    // Without a main frame the legend starts on "None" and rebuilds its graphs once; the
+    // cases count from here.
+    for (const auto& graph : m_graphs)
+        if (graph->view)
+            graph->view->m_iRebuilds = graph->view->m_iRedraws = 0;
     return legend;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A legend made by its class name inside a test graph window beside test graph views,
 // over a report of interval CPU fields, painted on the offscreen platform.
+#include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "GraphTestDoubles.h"
@@ -35,6 +36,25 @@ public:
     CVantrelGraphDataManager* GetGraphDataManager() override { return m_pManager; }
     void DisplayGraphDefinition(int page) override { m_vecDefinitionPages.push_back(page); }
     void OnChangeGraphType(UINT command) override { m_vecGraphTypeCommands.push_back(command); }
+    void ChangeSQLParms() override { ++m_nParameterChanges; }
+    // Keys that reach the view, and one graph command (next page) with its menu state.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN || message == WM_KEYUP)
+            m_vecKeys.emplace_back(message, static_cast<UINT>(wParam));
+        return CView::WindowProc(message, wParam, lParam);
+    }
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+    {
+        if (id != kNextPage)
+            return CView::OnCmdMsg(id, code, extra, info);
+        if (code == CN_COMMAND && !info)
+            ++m_nNextPages;
+        if (code == CN_UPDATE_COMMAND_UI && !info)
+            static_cast<CCmdUI*>(extra)->SetCheck(1);
+        return TRUE;
+    }
+    static constexpr UINT kNextPage = 37012;
 
     std::map<CString, CSituationRecord> m_situations;
     std::map<CString, int> m_counts;
@@ -44,6 +64,9 @@ public:
     CVantrelGraphDataManager* m_pManager = nullptr;
     std::vector<int> m_vecDefinitionPages;
     std::vector<UINT> m_vecGraphTypeCommands;
+    std::vector<std::pair<UINT, UINT>> m_vecKeys;
+    int m_nNextPages = 0;
+    int m_nParameterChanges = 0;
 };
 
 // A graph window as the legend sees it: its graph views and, shared or one per graph,

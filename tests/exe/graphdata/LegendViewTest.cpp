@@ -3,13 +3,15 @@
 // fields it adds to an axis, its look-ups in a graph window and the filter removals.
 #include "LegendViewFixture.h"
 
-#include "DocumentOpener.h"
 #include "COleDataSource.h"
+#include "DocumentOpener.h"
+#include "DrawingObjects.h"
 #include "FieldDefaultColor.h"
+#include "UiIds.h"
 #include "VantrelFilterDlg.h"
-#include "WaitBuckets.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
+#include "WaitBuckets.h"
 #include "Workstation.h"
 
 #include <QtCore/QElapsedTimer>
@@ -534,4 +536,84 @@ TEST_F(LegendViewTest, AFindHitScrollsIntoView)
     legend->ScrollToFindHit(-1);
     legend->ScrollToFindHit(3);
     EXPECT_EQ(legend->GetScrollPosition().y, legend->GetTotalSize().cy - legend->m_cyClient);
+}
+
+TEST_F(LegendViewTest, FindHitsAreMarkedTheCurrentOneInOrange)
+{
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    Paint(legend);
+    const auto line = [legend](const char* text)
+    {
+        for (int i = 0; i < legend->GetRowTextCount(); ++i)
+            if (legend->GetRowText(i) == text)
+                return i;
+        return -1;
+    };
+    legend->m_vecFindHits = {line("X-axis (Labels)"), line("Interval end (DTETIM)")};
+    legend->SetCurrentFindHit(0);
+    const QImage image = Paint(legend);
+    const int h = legend->m_cyRow;
+    const QColor orange(GetRValue(g_crOrange), GetGValue(g_crOrange), GetBValue(g_crOrange));
+    const QColor yellow(GetRValue(g_crYellow), GetGValue(g_crYellow), GetBValue(g_crYellow));
+    EXPECT_TRUE(BandHas(image, LineTop(legend, "X-axis (Labels)"), h, 40, orange));
+    EXPECT_TRUE(BandHas(image, LineTop(legend, "Interval end (DTETIM)"), h, 40, yellow));
+    EXPECT_FALSE(BandHas(image, LineTop(legend, "Interval end (DTETIM)"), h, 40, orange));
+}
+
+TEST_F(LegendViewTest, HatchedSwatchesTakeTheSeriesPatternAndEmptyFieldsAreGreyAmongTheAvailable)
+{
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    g.graph->m_vecY1Fields[1].m_bHasData = 0;
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    legend->m_iUseHatchings = 1;
+    CGraphField& bar = g.graph->m_vecY1Fields[0];
+    bar.m_nSeries = 2;
+    const auto swatch = [&](int pattern)
+    {
+        bar.m_iPattern = pattern;
+        const QImage image = Paint(legend);
+        return image.copy(2, legend->m_yY1 + 2, 28, legend->m_cyRow - 4);
+    };
+    const QImage ownPattern = swatch(0);
+    EXPECT_EQ(ownPattern, swatch(3)) << "pattern 0 at series 2 draws pattern 3";
+    EXPECT_NE(ownPattern, swatch(4));
+
+    // The bar field without data stands grey among the Available fields with its mark.
+    const QImage image = Paint(legend);
+    const int top = LineTop(legend, "Interactive CPU (SYSIFUS)");
+    ASSERT_GE(top, legend->m_yAvail);
+    const COLORREF grey = GetSysColorSafe(COLOR_GRAYTEXT);
+    const QColor greyText(GetRValue(grey), GetGValue(grey), GetBValue(grey));
+    bool markDrawn = false;
+    for (int y = top; y < top + legend->m_cyRow; ++y)
+        for (int x = 20; x < 38; ++x)
+            markDrawn = markDrawn || image.pixelColor(x, y) == greyText;
+    EXPECT_TRUE(markDrawn) << "the mark Y1: at x 20";
+    EXPECT_TRUE(BandHas(image, top, legend->m_cyRow, 40, greyText));
+}
+
+TEST_F(LegendViewTest, ALegendWithoutTheViewersSituationsStartsOnNone)
+{
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    g.graph->m_bHideBackground = FALSE;
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    EXPECT_EQ(legend->m_iCurSituation, 0);
+    EXPECT_TRUE(g.graph->m_bHideBackground);
+    EXPECT_EQ(g.graph->m_iSelectedSituation, 0);
+}
+
+TEST_F(LegendViewTest, TheViewMessagesOfTheProgramReachTheLegendsMixin)
+{
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    // Windows ask a view for its owning frame and class name by message.
+    EXPECT_EQ(legend->SendMessage(WM_VANTREL_GET_OWNING_FRAME_HWND, 0, 0),
+              reinterpret_cast<LRESULT>(m_appWnd.GetWindowHandle()));
+    CString name = "unset";
+    EXPECT_EQ(legend->SendMessage(WM_VANTREL_GET_VIEW_CLASS_NAME, 0, reinterpret_cast<LPARAM>(&name)), 1);
 }

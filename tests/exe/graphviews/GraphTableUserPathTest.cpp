@@ -4,6 +4,7 @@
 // graph's data table, its headings and the legend's field menu used as a user does.
 #include "JobWaitReportUserPath.h"
 
+#include "COleDataSource.h"
 #include "ColumnDialogIds.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
@@ -11,6 +12,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ListCommandIds.h"
+#include "MainFrm.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "VantrelFilterDlg.h"
@@ -23,9 +25,11 @@
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
+#include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 
@@ -117,6 +121,13 @@ protected:
             60000))
             << Logged().right(3000).toStdString();
         return view;
+    }
+    // The wait buckets graph's legend with its filter dialog open, by clicks.
+    CVantrelFilterDlg* OpenBucketsFilterDialog(CVantrelLegendView*& legend)
+    {
+        legend = OpenWaitBuckets() ? dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0)) : nullptr;
+        EXPECT_NE(legend, nullptr);
+        return legend ? OpenFilterDialog(*legend) : nullptr;
     }
     // The legend's Filter... of its first field, by a real right click; the dialog once it shows.
     CVantrelFilterDlg* OpenFilterDialog(CVantrelLegendView& legend)
@@ -340,11 +351,8 @@ TEST_F(GraphTableUserPathTest, AFilterAppliedFromTheLegendsDialogRunsTheGraphWit
 // ends just below the value row, advanced mode shows the list and its buttons too.
 TEST_F(GraphTableUserPathTest, TheFilterDialogShowsItsControlsApartInSimpleAndAdvancedMode)
 {
-    CVantrelSRGraphView* view = OpenWaitBuckets();
-    ASSERT_NE(view, nullptr);
-    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
-    ASSERT_NE(legend, nullptr);
-    CVantrelFilterDlg* dialog = OpenFilterDialog(*legend);
+    CVantrelLegendView* legend = nullptr;
+    CVantrelFilterDlg* dialog = OpenBucketsFilterDialog(legend);
     ASSERT_NE(dialog, nullptr);
 
     const std::vector<UINT> ids{IDC_FILTER_FIELD_LABEL, IDC_FILTER_FIELD,
@@ -477,4 +485,30 @@ TEST_F(GraphTableUserPathTest, TheWaitBucketsByIntervalPlotTheColumnsNamedAsWait
         EXPECT_GE(field.m_strDesc.Find("wait"), 0) << field.m_strDesc.ToStdString();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"F3", "F4", "F5", "F6", "F7", "F8"}));
+}
+
+// With the legend's filter dialog open, a click on another field of the legend moves the
+// dialog to that field; the mouse over a field names it in the viewer's status bar.
+TEST_F(GraphTableUserPathTest, TheLegendsOpenFilterDialogFollowsTheClickedFieldAndTheStatusBarNamesIt)
+{
+    CVantrelLegendView* legend = nullptr;
+    CVantrelFilterDlg* dialog = OpenBucketsFilterDialog(legend);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(legend->m_pGraphDef->m_vecXFields.empty());
+    const CString xName = legend->m_pGraphDef->m_vecXFields[0].m_strName;
+
+    // A press and release without a move: the drag ends at once and the click selects.
+    COleDataSource::DragHook().Set([](const QMimeData&, DROPEFFECT, CWnd*) -> DROPEFFECT { return DROPEFFECT_NONE; });
+    const QPoint onX(60, legend->m_yX + legend->m_cyRow / 2);
+    QTest::mouseMove(legend->GetWidget(), onX);
+    QTest::mouseClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier, onX);
+    COleDataSource::DragHook().Set(nullptr);
+    EXPECT_EQ(legend->m_iCurX, 0);
+    CString field;
+    dialog->GetDlgItemText(static_cast<int>(IDC_FILTER_FIELD), field);
+    EXPECT_EQ(field.Left(xName.GetLength()), xName) << field.GetString();
+
+    auto* frame = dynamic_cast<CMainFrame*>(legend->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(xName.GetLength()), xName);
 }
