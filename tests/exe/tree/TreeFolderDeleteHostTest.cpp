@@ -8,6 +8,7 @@
 #include "StoredProcedureMgrLink.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -47,6 +48,7 @@ public:
         GetDocument().m_strComponentCode = "CS";
         m_strLibrary = library;
     }
+    ~TestTableCollection() override { *m_pAlive = false; }
     bool CanDelete() override { return true; }
     int Delete() override
     {
@@ -55,6 +57,8 @@ public:
         return TRUE;
     }
     CString m_strTable;
+    // False once deleted: a rebuilt parent's new folder may take the old one's address.
+    const std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };
 
 struct ManagerCalls
@@ -230,6 +234,7 @@ TEST_F(TreeFolderDeleteHostTest, AQueueEndingUnderTheDialogRefreshesTheTreeOnlyA
     ASSERT_TRUE(CRemoteCommand::m_bRunning) << "the first delete's queue still runs";
 
     auto* collection = AddFolder<TestTableCollection>("USERLIB", "UNDERDLG");
+    const std::shared_ptr<bool> alive = collection->m_pAlive;
     bool aliveAtOk = false;
     Tree().SelectItem(collection->GetTreeItem());
     const bool dialog = AnswerModalDuring<CDeleteObjectDlg>(
@@ -237,14 +242,14 @@ TEST_F(TreeFolderDeleteHostTest, AQueueEndingUnderTheDialogRefreshesTheTreeOnlyA
         {
             EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000));
             // The drained queue's message comes now; the collection must outlive it.
-            EXPECT_FALSE(PumpUntil([&] { return !CFolder::IsValidFolder(collection); }, 1500));
-            aliveAtOk = CFolder::IsValidFolder(collection) != FALSE;
+            EXPECT_FALSE(PumpUntil([&] { return !*alive; }, 1500));
+            aliveAtOk = *alive;
             ClickDialogControl(shown, IDOK);
         },
         [&] { m_tree->SendMessage(WM_COMMAND, ID_TREE_FOLDER_DELETE, 0); });
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(aliveAtOk);
     EXPECT_EQ(SqlQueue(), (std::vector<Queued>{{"DROP TABLE USERLIB/UNDERDLG", "Deleted UNDERDLG"}}));
-    EXPECT_TRUE(PumpUntil([&] { return !CFolder::IsValidFolder(collection); }, 30000))
+    EXPECT_TRUE(PumpUntil([&] { return !*alive; }, 30000))
         << "the tree follows the drained queue once the command has ended";
 }
