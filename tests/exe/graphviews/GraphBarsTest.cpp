@@ -92,6 +92,19 @@ TEST_F(Bars, StrataBarsChangeColourAtEachValue)
     EXPECT_EQ(image.pixel(x, y(60) - 1), Rgb(kColors[2]));
     EXPECT_EQ(image.pixel(x, y(90) + 1), Rgb(kColors[2]));
     EXPECT_EQ(image.pixel(x, y(90) - 2), kWhite);
+
+    // Two groups of one value: group order decides, the second's band has no height.
+    auto* tied = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart same(tied, CRect(0, 0, 400, 200));
+    tied->SetGraphStyle(37);
+    tied->SetFixedRange(0, 100);
+    same.Fill({{40}, {40}, {40}});
+    for (int g = 0; g < 3; ++g)
+        same.GroupColor(g, kColors[g]);
+    const QImage ties = same.Draw();
+    EXPECT_EQ(ties.pixel(x, y(20)), Rgb(kColors[0]));
+    EXPECT_EQ(ties.pixel(x, y(40) + 1), Rgb(kColors[0]));
+    EXPECT_EQ(ties.pixel(x, y(40) - 2), kWhite);
 }
 
 TEST_F(Bars, HorizontalStrataStartAtTheBottom)
@@ -278,9 +291,10 @@ TEST_F(Bars, StackedScalesHoldThePartialSums)
         double minimum, maximum;
     };
     const Case cases[] = {
-        // The lowest stack of 10 shows: the scale starts at zero.
-        {{{10, 20}, {30, 40}, {5, 5}}, false, 0, 65},
-        {{{10, -20}, {30, -40}}, false, -60, 40},
+        // The lowest stack of 10 shows: the scale starts at zero. The sums' extremes end a
+        // step of a tenth of the span inside the scale: 65 under 70, -60 and 40 inside -70, 50.
+        {{{10, 20}, {30, 40}, {5, 5}}, false, 0, 70},
+        {{{10, -20}, {30, -40}}, false, -70, 50},
         {{{10, 20}, {30, 40}}, true, 0, 100},
     };
     for (const Case& c : cases)
@@ -303,9 +317,11 @@ TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesKeepTheirData)
     {
         int subtype;
         double minimum;
+        double maximum;
     };
-    // Vertical and horizontal bars, area, strata; a line keeps the data's own range.
-    for (const Case c : {Case{3, 0}, Case{2, 0}, Case{14, 0}, Case{37, 0}, Case{1, 40}})
+    // Vertical and horizontal bars, area, strata; a line keeps the data's own low end. The
+    // tallest value stays under the top: a step (a tenth of the span, 1-2-5) above it.
+    for (const Case c : {Case{3, 0, 100}, Case{2, 0, 100}, Case{14, 0, 100}, Case{37, 0, 100}, Case{1, 40, 95}})
     {
         SCOPED_TRACE(c.subtype);
         auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
@@ -314,6 +330,34 @@ TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesKeepTheirData)
         chart.Fill({{40, 90, 60}});
         chart.Draw();
         EXPECT_EQ(display->GetScaleY().GetMin(), c.minimum);
-        EXPECT_EQ(display->GetScaleY().GetMax(), 90);
+        EXPECT_EQ(display->GetScaleY().GetMax(), c.maximum);
     }
+}
+
+TEST(CsvBars, WithoutADataManagerTheRowIsTheIndexAndFrameKindFourIsSolid)
+{
+    CVantrelGraphDefinition definition;
+    TestLabelHost view;
+    auto* display = new CVantrelSRGraphDisplay(&definition, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(38);
+    display->SetFixedRange(0, 100);
+    chart.Fill({{50, 60, 70, 80}});
+    SRGraphStyle style;
+    style.SetFillKind(2);
+    style.SetFillColor(RGB(0, 0, 200));
+    style.SetFrameKind(4);
+    style.SetFrameColor(RGB(0, 150, 0));
+    style.SetFrameWidth(1);
+    chart.graph.SetStyle(0, 0, -1, -1, &style);
+    const QImage image = chart.Draw();
+    // The last bar drawn is index 3, at the top: its row is 3, not counted from the bottom.
+    EXPECT_EQ(display->GetDrawRow(), 3);
+    // Index 3 runs to 80 at x 320: its right end is framed in the solid green pen.
+    int green = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 318; x <= 321; ++x)
+            green += image.pixel(x, y) == qRgb(0, 150, 0);
+    EXPECT_GT(green, 20);
+    EXPECT_EQ(image.pixel(310, 25), qRgb(0, 0, 200));
 }
