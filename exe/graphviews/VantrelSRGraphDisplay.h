@@ -55,6 +55,15 @@ public:
     void DrawPieLabels() override;
     // A pie label's text by the style's label mode.
     static CString PieLabelText(int mode, const CString& text, double value, double percent);
+    // The labels of the pie's slices of 1 % or more: text, anchor, side sector and direction.
+    struct PieLabelPlace
+    {
+        CString text;
+        CPoint position;
+        int sector = 0;
+        double degrees = 0;
+    };
+    std::vector<PieLabelPlace> PieLabelPlaces() const;
     void DrawMixedData() override;
     virtual void DrawMixedByTime();
     virtual void DrawMixedEven();
