@@ -95,3 +95,19 @@ TEST_F(Areas, LinesKeepTheKitsDirectRunsThroughTheProgramsPenChoice)
     chart.Draw();
     EXPECT_EQ(display->GetDirectLineCount(), 2);
 }
+
+TEST_F(Areas, EachAreaShowsItsOwnGroupsStyleLargestFirst)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(14);
+    display->SetFixedRange(0, 100);
+    // Group 0 low and group 1 high: group 1 is drawn first and group 0 stays in front.
+    chart.Fill({{30, 30, 30}, {80, 80, 80}});
+    chart.GroupColor(0, RGB(200, 0, 0));
+    chart.GroupColor(1, RGB(0, 0, 200));
+    const QImage image = chart.Draw();
+    EXPECT_EQ(image.pixel(200, 200 - 15 * 2), qRgb(200, 0, 0));
+    EXPECT_EQ(image.pixel(200, 200 - 50 * 2), qRgb(0, 0, 200));
+    EXPECT_EQ(image.pixel(200, 200 - 90 * 2), kWhite);
+}
