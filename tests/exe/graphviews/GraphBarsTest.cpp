@@ -257,6 +257,23 @@ TEST_F(Bars, GanttSegmentsEndAtTheirTimesAndSwapHalvesWhenReversed)
     EXPECT_EQ(hit.group, 3);
     ASSERT_TRUE(chart.graph.HitTest(CPoint(300, 50), hit));
     EXPECT_EQ(hit.group, 2);
+
+    // One row over the whole range fills the plot, but for the bar's tenth of air.
+    auto* single = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart one(single, CRect(0, 0, 400, 200));
+    single->SetChartType(25, 30);
+    single->SetGanttRange(0, 100);
+    one.Fill({{0}, {100}});
+    one.GroupColor(0, kColors[1]);
+    const QImage full = one.Draw();
+    const int barHeight = static_cast<int>(200 / 1.1);
+    const int top = static_cast<int>(200 - 100 - barHeight / 2.0);
+    for (int x : {1, 200, 398})
+    {
+        EXPECT_EQ(full.pixel(x, top + 1), Rgb(kColors[1])) << x;
+        EXPECT_EQ(full.pixel(x, top + barHeight - 1), Rgb(kColors[1])) << x;
+        EXPECT_EQ(full.pixel(x, top - 2), kWhite) << x;
+    }
 }
 
 TEST_F(Bars, KitDispatchReachesThePiesFallbackAndTheDepthVariants)
