@@ -154,6 +154,24 @@ TEST(GraphScaleLabels, WithoutRoomMadeOrValuesTheClassicPlotKeepsItsSize)
         labelled.chart.Draw();
         EXPECT_EQ(labelled.Value()->GetLabelCount(), 0);
     }
+    {
+        SCOPED_TRACE("no data");
+        LabelledChart labelled(1, 3);
+        labelled.display->ModifyDisplayStyle(SRG_DS_NO_AXIS, 0);
+        const QImage image = labelled.chart.Draw();
+        EXPECT_TRUE(!labelled.Value() || labelled.Value()->GetLabelCount() == 0);
+        EXPECT_TRUE(!labelled.Index() || labelled.Index()->GetLabelCount() == 0);
+        // The frame alone: its corners dark, the plot's middle and the margins white.
+        const CRect plot = labelled.Plot();
+        EXPECT_NE(image.pixel(plot.left, plot.top), kWhite);
+        EXPECT_NE(image.pixel(plot.right, plot.bottom), kWhite);
+        int ink = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ink += image.pixel(x, y) != kWhite && !(x == plot.left || x == plot.right || y == plot.top ||
+                                                         y == plot.bottom);
+        EXPECT_EQ(ink, 0);
+    }
 }
 
 TEST(GraphScaleLabels, HorizontalChartsPutIndexesLeftAndValuesAlongTheBottom)
