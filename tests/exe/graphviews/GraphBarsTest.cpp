@@ -378,3 +378,46 @@ TEST(CsvBars, WithoutADataManagerTheRowIsTheIndexAndFrameKindFourIsSolid)
     EXPECT_GT(green, 20);
     EXPECT_EQ(image.pixel(310, 25), qRgb(0, 0, 200));
 }
+
+TEST_F(Bars, ContrastSituationMarksAreHatchedUnlessHatchingsAreInUse)
+{
+    CVantrelPreferences::SetInt("SituationsPerBar", 1, TRUE, HKEY_CURRENT_USER, CString());
+    data.m_bSituations = TRUE;
+    CSituationRecord situation;
+    situation.m_strID = "CS1";
+    situation.m_strName = "flag";
+    situation.m_strColor = "255, 128, 0";
+    data.m_intervalEnds[0] = "2026-01-05-10.15.00.000000";
+    struct Case
+    {
+        int contrast, hatchings;
+        bool hatched;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 1, false}})
+    {
+        SCOPED_TRACE(testing::Message() << "contrast " << c.contrast << " hatchings " << c.hatchings);
+        CVantrelPreferences::SetInt("ContrastSituations", c.contrast, TRUE, HKEY_CURRENT_USER, CString());
+        CVantrelPreferences::SetInt("UseHatchings", c.hatchings, TRUE, HKEY_CURRENT_USER, CString());
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        // One bar from x 1 to 37: its mark 39 px wide round x 20, above the bar's top at 180.
+        DisplayChart chart(display, CRect(0, 0, 40, 200));
+        display->SetGraphStyle(11);
+        display->SetFixedRange(0, 100);
+        chart.Fill({{10}});
+        chart.GroupColor(0, kColors[0]);
+        display->AddSituation("2026-01-05-10.15.00.000000", situation);
+        const QImage image = chart.Draw();
+        int marked = 0;
+        for (int x = 4; x < 36; ++x)
+            marked += image.pixel(x, 50) == qRgb(255, 128, 0);
+        if (c.hatched)
+        {
+            EXPECT_GT(marked, 0);
+            EXPECT_LT(marked, 32 / 2);
+        }
+        else
+            EXPECT_EQ(marked, 32);
+    }
+    CVantrelPreferences::SetInt("ContrastSituations", 0, TRUE, HKEY_CURRENT_USER, CString());
+    CVantrelPreferences::SetInt("UseHatchings", 0, TRUE, HKEY_CURRENT_USER, CString());
+}
