@@ -274,6 +274,14 @@ TEST_F(Bars, GanttSegmentsEndAtTheirTimesAndSwapHalvesWhenReversed)
         EXPECT_EQ(full.pixel(x, top + barHeight - 1), Rgb(kColors[1])) << x;
         EXPECT_EQ(full.pixel(x, top - 2), kWhite) << x;
     }
+    // Graph style 30 names the same Gantt bars.
+    auto* styled = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart thirty(styled, CRect(0, 0, 400, 200));
+    styled->SetGraphStyle(30);
+    styled->SetGanttRange(0, 100);
+    thirty.Fill({{0}, {100}});
+    thirty.GroupColor(0, kColors[1]);
+    EXPECT_TRUE(thirty.Draw() == full);
 }
 
 TEST_F(Bars, KitDispatchReachesThePiesFallbackAndTheDepthVariants)
