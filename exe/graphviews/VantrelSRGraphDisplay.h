@@ -81,6 +81,9 @@ public:
     // The pattern of a group: its Y1 field's, else the group + 1.
     int PatternOfGroup(int group) const;
     static constexpr int kHighlightPenStyle = 65538;
+    // The colour sets of scale and pie labels: the first, and the second when the display asks.
+    static constexpr int kFirstColourSet = 144;
+    static constexpr int kSecondColourSet = 160;
 
     int GetGroupLabelFontSize() const { return m_iGroupLabelFontSize; }
     int GetSituationsPerBar() const { return m_iSituationsPerBar; }

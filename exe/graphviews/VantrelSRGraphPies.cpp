@@ -257,15 +257,24 @@ void CVantrelSRGraphDisplay::DrawPieLabels()
     const std::vector<PieLabelPlace> places = PieLabelPlaces();
     if (places.empty())
         return;
+    // The labels in the display's own font and text colour.
     SRGraphLabelBlock block;
     block.SetParent(m_pParent);
     block.SetOverlapCheck(TRUE);
-    block.SetFontSize(m_iGroupLabelFontSize);
+    block.SetFaceName(m_strFace);
+    block.SetFontSize(m_nFontSize);
+    block.SetFontStyle(m_nFontStyle);
+    block.SetTextColor(m_crText);
+    block.GetStyle()->SetColorSet(HasStyle(SRG_DS_SECOND_VALUE_COLORS) ? kSecondColourSet : kFirstColourSet);
     for (const PieLabelPlace& place : places)
     {
         auto* label = new SRGraphLabel;
         label->SetParent(m_pParent);
-        label->SetFontSize(m_iGroupLabelFontSize);
+        label->SetFaceName(m_strFace);
+        label->SetFontSize(m_nFontSize);
+        label->SetFontStyle(m_nFontStyle);
+        label->SetTextColor(m_crText);
+        label->GetStyle()->SetColorSet(block.GetStyle()->GetColorSet());
         label->SetAnnotation(place.text);
         label->SetTextPosition(place.position.x, place.position.y);
         label->SetSector(place.sector);

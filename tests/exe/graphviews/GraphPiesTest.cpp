@@ -148,3 +148,39 @@ TEST(PieLabels, TextFollowsTheLabelMode)
                          Case{7, "CPU=12.500000 (25.00%)"}, Case{1, "12.5 (25.00%)"}})
         EXPECT_EQ(CVantrelSRGraphDisplay::PieLabelText(c.mode, "CPU", 12.5, 25), c.text) << c.mode;
 }
+
+TEST_F(Pies, LabelsTakeTheDisplaysFontAndTextColour)
+{
+    // The ink of the labels round a pie of two slices, in the display's font size and colour.
+    auto labelInk = [this](int size)
+    {
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        DisplayChart chart(display, CRect(0, 0, 400, 400), 400, 400);
+        display->SetGraphStyle(4);
+        display->SetLabelSetting(0x10);
+        display->SetFontSize(size);
+        display->SetTextColor(RGB(0, 0, 255));
+        chart.Fill({{60}, {40}});
+        for (int g = 0; g < 2; ++g)
+        {
+            SRGraphStyle style;
+            style.SetFillKind(2);
+            style.SetFillColor(kPieColors[g]);
+            style.SetLabelMode(3);
+            chart.graph.SetStyle(g, g, -1, -1, &style);
+        }
+        const QImage image = chart.Draw();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QRgb pixel = image.pixel(x, y);
+                ink += qBlue(pixel) > 128 && qRed(pixel) < 100 && qGreen(pixel) < 100;
+            }
+        return ink;
+    };
+    const int small = labelInk(8);
+    const int large = labelInk(24);
+    EXPECT_GT(small, 0);
+    EXPECT_GT(large, 2 * small);
+}
