@@ -127,11 +127,11 @@ void SRGDisplayBase::AdjustScale()
     // A range given to the display is its scale as it stands; a scale of the data alone
     // ends a step past its extremes, so that no bar or point meets the plot's edge.
     const bool ranged = HasStyle(SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE) && m_dMaxRangeY > m_dMinRangeY;
-    if (ranged || HasStyle(SRG_DS_LOG))
-        return;
-    const double step = SRGDecimalScale::NiceStep(m_scaleY.GetMax() - m_scaleY.GetMin(), kScaleSteps);
     double maximum = m_scaleY.GetMax();
     double minimum = m_scaleY.GetMin();
+    if (ranged || HasStyle(SRG_DS_LOG) || !std::isfinite(maximum - minimum))
+        return;
+    const double step = SRGDecimalScale::NiceStep(maximum - minimum, kScaleSteps);
     if (maximum > 0)
         maximum = (std::floor(maximum / step + 1e-9) + 1) * step;
     if (minimum < 0)
