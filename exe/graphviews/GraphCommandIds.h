@@ -3,6 +3,9 @@
 // accelerators and toolbars.
 #include "Win32Types.h"
 
+// The bitmap that paints lines of frame kind 3.
+inline constexpr UINT IDB_GRAPH_LINE_PATTERN = 391;
+
 // Menus of the graph views.
 inline constexpr UINT IDR_GRAPH_CONTEXT_MENU = 4940;
 inline constexpr UINT IDR_TRACE_GRAPH_CONTEXT_MENU = 5076;

@@ -55,6 +55,15 @@ public:
     void DrawPieLabels() override;
     // A pie label's text by the style's label mode.
     static CString PieLabelText(int mode, const CString& text, double value, double percent);
+    // The labels of the pie's slices of 1 % or more: text, anchor, side sector and direction.
+    struct PieLabelPlace
+    {
+        CString text;
+        CPoint position;
+        int sector = 0;
+        double degrees = 0;
+    };
+    std::vector<PieLabelPlace> PieLabelPlaces() const;
     void DrawMixedData() override;
     virtual void DrawMixedByTime();
     virtual void DrawMixedEven();
@@ -72,6 +81,9 @@ public:
     // The pattern of a group: its Y1 field's, else the group + 1.
     int PatternOfGroup(int group) const;
     static constexpr int kHighlightPenStyle = 65538;
+    // The colour sets of scale and pie labels: the first, and the second when the display asks.
+    static constexpr int kFirstColourSet = 144;
+    static constexpr int kSecondColourSet = 160;
 
     int GetGroupLabelFontSize() const { return m_iGroupLabelFontSize; }
     int GetSituationsPerBar() const { return m_iSituationsPerBar; }

@@ -1,6 +1,7 @@
 // Fills, frames and pens of the graph display: solid, gradient, bitmap, image file and
 // hatch fills; the selection frame; the pens of styled lines and situation marks.
 #include "CDC.h"
+#include "GraphCommandIds.h"
 #include "PatternBrush.h"
 #include "SRGraph.h"
 #include "VantrelGraphDefinition.h"
@@ -325,6 +326,21 @@ CPen* CVantrelSRGraphDisplay::StyledPen(SRGraphStyle* style, int group, int kind
     {
         kind = m_bContrastSituations && !m_bUseHatchings ? 12 : 4;
         m_styleSituation.SetFrameKind(kind);
+    }
+    if (kind == 3)
+    {
+        // A pen painted with the line bitmap; the pen keeps its own copy of the bitmap.
+        CBitmap bitmap;
+        if (bitmap.LoadBitmap(IDB_GRAPH_LINE_PATTERN))
+        {
+            LOGBRUSH brush{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(static_cast<HBITMAP>(bitmap))};
+            auto pen = std::make_unique<CPen>();
+            if (pen->CreatePen(PS_GEOMETRIC | PS_SOLID, std::max(1, style->GetFrameWidth()), &brush))
+            {
+                m_customPen = std::move(pen);
+                return m_customPen.get();
+            }
+        }
     }
     return SRGraphDisplay::StyledPen(style, group, kind);
 }

@@ -17,8 +17,6 @@
 
 namespace
 {
-constexpr int kFirstColourSet = 144;
-constexpr int kSecondColourSet = 160;
 constexpr DWORD kLabelTopFlag = 0x80000000u;
 
 bool OneOf(int value, std::initializer_list<int> values)

@@ -93,7 +93,16 @@ void CVantrelSRGraphDisplay::DrawPieSlices()
 {
     if (!m_pParent)
         return;
-    if (ValueScale().GetMin() < 0)
+    // The data's own values decide: a scale widened round a lone value of 0 holds no
+    // negative value.
+    bool negative = false;
+    for (int group = GetMinGroup(); group <= GetMaxGroup() && !negative; ++group)
+        for (int index = GetMinIndex(); index <= GetMaxIndex() && !negative; ++index)
+        {
+            bool isNull = false;
+            negative = m_pParent->GetValue(index, group, &isNull) < 0 && !isNull;
+        }
+    if (negative)
     {
         // Negative values cannot make a pie: grouped bars from the next paint on.
         SetChartType(2, 3);
@@ -211,17 +220,14 @@ CString CVantrelSRGraphDisplay::PieLabelText(int mode, const CString& text, doub
     return label;
 }
 
-void CVantrelSRGraphDisplay::DrawPieLabels()
+std::vector<CVantrelSRGraphDisplay::PieLabelPlace> CVantrelSRGraphDisplay::PieLabelPlaces() const
 {
+    std::vector<PieLabelPlace> places;
     if (!m_pParent || (GetLabelSetting() & 0xF0) == 0 || GetChartMajor() != 1)
-        return;
+        return places;
     const PieGeometry pie = PieLayout(true);
     if (pie.total == 0)
-        return;
-    SRGraphLabelBlock block;
-    block.SetParent(m_pParent);
-    block.SetOverlapCheck(TRUE);
-    block.SetFontSize(m_iGroupLabelFontSize);
+        return places;
     for (const PieSlice& slice : pie.slices)
     {
         const double percent = 100 / pie.total * slice.value;
@@ -233,17 +239,46 @@ void CVantrelSRGraphDisplay::DrawPieLabels()
         double y = pie.cy + std::sin(mid) * (f * pie.ry + 3);
         if (GetChartSubtype() == 13 && std::sin(mid) > 0)
             y += pie.d;
+        PieLabelPlace place;
+        place.text = PieLabelText(style ? style->GetLabelMode() : 1, m_pParent->GetLabelText(slice.index, slice.group),
+                                  slice.value, percent);
+        place.position = CPoint(static_cast<int>(pie.cx + std::cos(mid) * (f * pie.r + 3)), static_cast<int>(y));
+        place.degrees = mid * 180 / kPi;
+        if (place.degrees < 0)
+            place.degrees += 360;
+        place.sector = static_cast<int>(place.degrees / 45) % 8;
+        places.push_back(place);
+    }
+    return places;
+}
+
+void CVantrelSRGraphDisplay::DrawPieLabels()
+{
+    const std::vector<PieLabelPlace> places = PieLabelPlaces();
+    if (places.empty())
+        return;
+    // The labels in the display's own font and text colour.
+    SRGraphLabelBlock block;
+    block.SetParent(m_pParent);
+    block.SetOverlapCheck(TRUE);
+    block.SetFaceName(m_strFace);
+    block.SetFontSize(m_nFontSize);
+    block.SetFontStyle(m_nFontStyle);
+    block.SetTextColor(m_crText);
+    block.GetStyle()->SetColorSet(HasStyle(SRG_DS_SECOND_VALUE_COLORS) ? kSecondColourSet : kFirstColourSet);
+    for (const PieLabelPlace& place : places)
+    {
         auto* label = new SRGraphLabel;
         label->SetParent(m_pParent);
-        label->SetFontSize(m_iGroupLabelFontSize);
-        label->SetAnnotation(PieLabelText(style ? style->GetLabelMode() : 1,
-                                          m_pParent->GetLabelText(slice.index, slice.group), slice.value, percent));
-        label->SetTextPosition(static_cast<int>(pie.cx + std::cos(mid) * (f * pie.r + 3)), static_cast<int>(y));
-        double degrees = mid * 180 / kPi;
-        if (degrees < 0)
-            degrees += 360;
-        label->SetSector(static_cast<int>(degrees / 45) % 8);
-        label->SetVector(degrees);
+        label->SetFaceName(m_strFace);
+        label->SetFontSize(m_nFontSize);
+        label->SetFontStyle(m_nFontStyle);
+        label->SetTextColor(m_crText);
+        label->GetStyle()->SetColorSet(block.GetStyle()->GetColorSet());
+        label->SetAnnotation(place.text);
+        label->SetTextPosition(place.position.x, place.position.y);
+        label->SetSector(place.sector);
+        label->SetVector(place.degrees);
         block.AddLabel(label);
     }
     block.Draw(m_pDC, m_pWnd);

@@ -39,6 +39,9 @@ public:
     const CScale& GetScale() const { return m_scale; }
     void SetScope(const SRGScope& scope) { m_scope = scope; }
     const SRGScope& GetScope() const { return m_scope; }
+    // Whether a display drives the axis with its indexes rather than its values.
+    void SetHoldsIndexes(bool indexes) { m_bIndexes = indexes; }
+    bool HoldsIndexes() const { return m_bIndexes; }
     // The size of the labels as last laid out.
     int GetLabelWidth() const { return m_block ? m_block->GetBlockRect().Width() : 0; }
     int GetLabelHeight() const { return m_block ? m_block->GetBlockRect().Height() : 0; }
@@ -53,4 +56,5 @@ private:
     std::vector<int>* m_pTicks = nullptr;
     CScale m_scale;
     SRGScope m_scope;
+    bool m_bIndexes = false;
 };

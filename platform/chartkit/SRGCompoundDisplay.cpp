@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CWnd.h"
+#include "SRGDateScale.h"
 #include "SRGraph.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void SRGCompoundDisplay::DriveAxis(int axis, SRGDisplayBase* display, bool value
     SRGAxisManager& manager = m_axes[static_cast<size_t>(axis)];
     manager.SetScale(scale.GetMin(), scale.GetMax());
     manager.SetScope(display->GetScope());
+    manager.SetHoldsIndexes(!valueAxis);
     const bool isX = axis == kXA || axis == kXB;
     const Relationship& relation = isX ? m_relX : m_relY;
     const bool isA = axis == kXA || axis == kYA;
@@ -86,6 +88,7 @@ void SRGCompoundDisplay::DriveAxis(int axis, SRGDisplayBase* display, bool value
         else
             other.SetScale(CalcYRelationship(scale.GetMin()), CalcYRelationship(scale.GetMax()));
         other.SetScope(display->GetScope());
+        other.SetHoldsIndexes(!valueAxis);
     }
 }
 
@@ -131,8 +134,12 @@ void SRGCompoundDisplay::LayoutAxes()
         if (SRGraphLabelBlock* block = manager.GetLabelBlock())
         {
             block->SetParent(m_pParent);
-            block->SetMinValue(manager.GetScale().GetMin());
-            block->SetMaxValue(manager.GetScale().GetMax());
+            // A date scale along indexes labels the dates it was given, not index numbers.
+            if (!(manager.HoldsIndexes() && dynamic_cast<SRGDateScale*>(block)))
+            {
+                block->SetMinValue(manager.GetScale().GetMin());
+                block->SetMaxValue(manager.GetScale().GetMax());
+            }
             block->SetScope(manager.GetScope());
             block->SetLabelSide(axis == kXA || axis == kYA ? 0 : 1);
             block->SetTickList(manager.GetTickList());

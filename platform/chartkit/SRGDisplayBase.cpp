@@ -1,6 +1,7 @@
 #include "SRGDisplayBase.h"
 
 #include "CDC.h"
+#include "SRGDecimalScale.h"
 #include "SRGraph.h"
 
 #include <algorithm>
@@ -121,7 +122,21 @@ void SRGDisplayBase::AdjustScale()
     {
         const double v = m_scaleY.GetMin();
         m_scaleY.Set(v - 1, v + 1);
+        return;
     }
+    // A range given to the display is its scale as it stands; a scale of the data alone
+    // ends a step past its extremes, so that no bar or point meets the plot's edge.
+    const bool ranged = HasStyle(SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE) && m_dMaxRangeY > m_dMinRangeY;
+    double maximum = m_scaleY.GetMax();
+    double minimum = m_scaleY.GetMin();
+    if (ranged || HasStyle(SRG_DS_LOG) || !std::isfinite(maximum - minimum))
+        return;
+    const double step = SRGDecimalScale::NiceStep(maximum - minimum, kScaleSteps);
+    if (maximum > 0)
+        maximum = (std::floor(maximum / step + 1e-9) + 1) * step;
+    if (minimum < 0)
+        minimum = (std::ceil(minimum / step - 1e-9) - 1) * step;
+    m_scaleY.Set(minimum, maximum);
 }
 
 void SRGDisplayBase::SetAxesLabelled(const std::vector<int>* leftTicks, const std::vector<int>* bottomTicks)

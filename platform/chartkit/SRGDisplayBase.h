@@ -129,8 +129,11 @@ public:
     // The preparation: scope, scales (PrepareDisplay) and their adjustment.
     virtual void PrepareScope();
     virtual void PrepareDisplay();
-    // Keeps a non-empty range; widens an empty one (minimum = maximum = v) to v - 1, v + 1.
+    // Widens an empty range (minimum = maximum = v) to v - 1, v + 1. A scale of the data
+    // alone (no range given, not logarithmic) moves its maximum above 0 up and its minimum
+    // below 0 down to the next multiple of a 1-2-5 step of a tenth of its span.
     virtual void AdjustScale();
+    static constexpr int kScaleSteps = 10;
     virtual void AdjustRect();
     void DrawForeground() override;
     virtual void DrawData() = 0;

@@ -95,3 +95,48 @@ TEST_F(Areas, LinesKeepTheKitsDirectRunsThroughTheProgramsPenChoice)
     chart.Draw();
     EXPECT_EQ(display->GetDirectLineCount(), 2);
 }
+
+TEST_F(Areas, EachAreaShowsItsOwnGroupsStyleLargestFirst)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(14);
+    display->SetFixedRange(0, 100);
+    // Group 0 low and group 1 high: group 1 is drawn first and group 0 stays in front.
+    chart.Fill({{30, 30, 30}, {80, 80, 80}});
+    chart.GroupColor(0, RGB(200, 0, 0));
+    chart.GroupColor(1, RGB(0, 0, 200));
+    const QImage image = chart.Draw();
+    EXPECT_EQ(image.pixel(200, 200 - 15 * 2), qRgb(200, 0, 0));
+    EXPECT_EQ(image.pixel(200, 200 - 50 * 2), qRgb(0, 0, 200));
+    EXPECT_EQ(image.pixel(200, 200 - 90 * 2), kWhite);
+}
+
+TEST_F(Areas, AMixedLineTakesEachSegmentsColourFromItsEndAndMarksItsPoints)
+{
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetChartType(2, 25);
+    display->SetFixedRange(0, 100);
+    // Four points at the slot centres 50, 150, 250 and 350, all at y 100.
+    chart.Fill({{50, 50, 50, 50}});
+    SRGraphStyle red;
+    red.SetObjectType(2);
+    red.SetFrameKind(4);
+    red.SetFrameWidth(1);
+    red.SetFrameColor(RGB(200, 0, 0));
+    red.SetWidget("SQUARE");
+    red.SetWidgetColor(RGB(0, 150, 0));
+    red.SetWidgetSize(18);
+    chart.graph.SetStyle(0, 0, -1, -1, &red);
+    SRGraphStyle blue = red;
+    blue.SetFrameColor(RGB(0, 0, 200));
+    chart.graph.SetStyle(0, 0, 2, 2, &blue);
+    const QImage image = chart.Draw();
+    EXPECT_EQ(image.pixel(100, 100), qRgb(200, 0, 0)) << "the segment to index 1";
+    EXPECT_EQ(image.pixel(200, 100), qRgb(0, 0, 200)) << "the segment to index 2";
+    EXPECT_EQ(image.pixel(300, 100), qRgb(200, 0, 0)) << "the segment to index 3";
+    for (int x : {50, 150, 250, 350})
+        EXPECT_EQ(image.pixel(x, 104), qRgb(0, 150, 0)) << "the marker at " << x;
+    EXPECT_EQ(image.pixel(100, 104), kWhite);
+}

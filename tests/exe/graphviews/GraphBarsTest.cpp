@@ -92,6 +92,19 @@ TEST_F(Bars, StrataBarsChangeColourAtEachValue)
     EXPECT_EQ(image.pixel(x, y(60) - 1), Rgb(kColors[2]));
     EXPECT_EQ(image.pixel(x, y(90) + 1), Rgb(kColors[2]));
     EXPECT_EQ(image.pixel(x, y(90) - 2), kWhite);
+
+    // Two groups of one value: group order decides, the second's band has no height.
+    auto* tied = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart same(tied, CRect(0, 0, 400, 200));
+    tied->SetGraphStyle(37);
+    tied->SetFixedRange(0, 100);
+    same.Fill({{40}, {40}, {40}});
+    for (int g = 0; g < 3; ++g)
+        same.GroupColor(g, kColors[g]);
+    const QImage ties = same.Draw();
+    EXPECT_EQ(ties.pixel(x, y(20)), Rgb(kColors[0]));
+    EXPECT_EQ(ties.pixel(x, y(40) + 1), Rgb(kColors[0]));
+    EXPECT_EQ(ties.pixel(x, y(40) - 2), kWhite);
 }
 
 TEST_F(Bars, HorizontalStrataStartAtTheBottom)
@@ -244,6 +257,31 @@ TEST_F(Bars, GanttSegmentsEndAtTheirTimesAndSwapHalvesWhenReversed)
     EXPECT_EQ(hit.group, 3);
     ASSERT_TRUE(chart.graph.HitTest(CPoint(300, 50), hit));
     EXPECT_EQ(hit.group, 2);
+
+    // One row over the whole range fills the plot, but for the bar's tenth of air.
+    auto* single = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart one(single, CRect(0, 0, 400, 200));
+    single->SetChartType(25, 30);
+    single->SetGanttRange(0, 100);
+    one.Fill({{0}, {100}});
+    one.GroupColor(0, kColors[1]);
+    const QImage full = one.Draw();
+    const int barHeight = static_cast<int>(200 / 1.1);
+    const int top = static_cast<int>(200 - 100 - barHeight / 2.0);
+    for (int x : {1, 200, 398})
+    {
+        EXPECT_EQ(full.pixel(x, top + 1), Rgb(kColors[1])) << x;
+        EXPECT_EQ(full.pixel(x, top + barHeight - 1), Rgb(kColors[1])) << x;
+        EXPECT_EQ(full.pixel(x, top - 2), kWhite) << x;
+    }
+    // Graph style 30 names the same Gantt bars.
+    auto* styled = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart thirty(styled, CRect(0, 0, 400, 200));
+    styled->SetGraphStyle(30);
+    styled->SetGanttRange(0, 100);
+    thirty.Fill({{0}, {100}});
+    thirty.GroupColor(0, kColors[1]);
+    EXPECT_TRUE(thirty.Draw() == full);
 }
 
 TEST_F(Bars, KitDispatchReachesThePiesFallbackAndTheDepthVariants)
@@ -278,9 +316,10 @@ TEST_F(Bars, StackedScalesHoldThePartialSums)
         double minimum, maximum;
     };
     const Case cases[] = {
-        // The lowest stack of 10 shows: the scale starts at zero.
-        {{{10, 20}, {30, 40}, {5, 5}}, false, 0, 65},
-        {{{10, -20}, {30, -40}}, false, -60, 40},
+        // The lowest stack of 10 shows: the scale starts at zero. The sums' extremes end a
+        // step of a tenth of the span inside the scale: 65 under 70, -60 and 40 inside -70, 50.
+        {{{10, 20}, {30, 40}, {5, 5}}, false, 0, 70},
+        {{{10, -20}, {30, -40}}, false, -70, 50},
         {{{10, 20}, {30, 40}}, true, 0, 100},
     };
     for (const Case& c : cases)
@@ -303,9 +342,11 @@ TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesKeepTheirData)
     {
         int subtype;
         double minimum;
+        double maximum;
     };
-    // Vertical and horizontal bars, area, strata; a line keeps the data's own range.
-    for (const Case c : {Case{3, 0}, Case{2, 0}, Case{14, 0}, Case{37, 0}, Case{1, 40}})
+    // Vertical and horizontal bars, area, strata; a line keeps the data's own low end. The
+    // tallest value stays under the top: a step (a tenth of the span, 1-2-5) above it.
+    for (const Case c : {Case{3, 0, 100}, Case{2, 0, 100}, Case{14, 0, 100}, Case{37, 0, 100}, Case{1, 40, 95}})
     {
         SCOPED_TRACE(c.subtype);
         auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
@@ -314,6 +355,77 @@ TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesKeepTheirData)
         chart.Fill({{40, 90, 60}});
         chart.Draw();
         EXPECT_EQ(display->GetScaleY().GetMin(), c.minimum);
-        EXPECT_EQ(display->GetScaleY().GetMax(), 90);
+        EXPECT_EQ(display->GetScaleY().GetMax(), c.maximum);
     }
+}
+
+TEST(CsvBars, WithoutADataManagerTheRowIsTheIndexAndFrameKindFourIsSolid)
+{
+    CVantrelGraphDefinition definition;
+    TestLabelHost view;
+    auto* display = new CVantrelSRGraphDisplay(&definition, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetGraphStyle(38);
+    display->SetFixedRange(0, 100);
+    chart.Fill({{50, 60, 70, 80}});
+    SRGraphStyle style;
+    style.SetFillKind(2);
+    style.SetFillColor(RGB(0, 0, 200));
+    style.SetFrameKind(4);
+    style.SetFrameColor(RGB(0, 150, 0));
+    style.SetFrameWidth(1);
+    chart.graph.SetStyle(0, 0, -1, -1, &style);
+    const QImage image = chart.Draw();
+    // The last bar drawn is index 3, at the top: its row is 3, not counted from the bottom.
+    EXPECT_EQ(display->GetDrawRow(), 3);
+    // Index 3 runs to 80 at x 320: its right end is framed in the solid green pen.
+    int green = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 318; x <= 321; ++x)
+            green += image.pixel(x, y) == qRgb(0, 150, 0);
+    EXPECT_GT(green, 20);
+    EXPECT_EQ(image.pixel(310, 25), qRgb(0, 0, 200));
+}
+
+TEST_F(Bars, ContrastSituationMarksAreHatchedUnlessHatchingsAreInUse)
+{
+    CVantrelPreferences::SetInt("SituationsPerBar", 1, TRUE, HKEY_CURRENT_USER, CString());
+    data.m_bSituations = TRUE;
+    CSituationRecord situation;
+    situation.m_strID = "CS1";
+    situation.m_strName = "flag";
+    situation.m_strColor = "255, 128, 0";
+    data.m_intervalEnds[0] = "2026-01-05-10.15.00.000000";
+    struct Case
+    {
+        int contrast, hatchings;
+        bool hatched;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 1, false}})
+    {
+        SCOPED_TRACE(testing::Message() << "contrast " << c.contrast << " hatchings " << c.hatchings);
+        CVantrelPreferences::SetInt("ContrastSituations", c.contrast, TRUE, HKEY_CURRENT_USER, CString());
+        CVantrelPreferences::SetInt("UseHatchings", c.hatchings, TRUE, HKEY_CURRENT_USER, CString());
+        auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+        // One bar from x 1 to 37: its mark 39 px wide round x 20, above the bar's top at 180.
+        DisplayChart chart(display, CRect(0, 0, 40, 200));
+        display->SetGraphStyle(11);
+        display->SetFixedRange(0, 100);
+        chart.Fill({{10}});
+        chart.GroupColor(0, kColors[0]);
+        display->AddSituation("2026-01-05-10.15.00.000000", situation);
+        const QImage image = chart.Draw();
+        int marked = 0;
+        for (int x = 4; x < 36; ++x)
+            marked += image.pixel(x, 50) == qRgb(255, 128, 0);
+        if (c.hatched)
+        {
+            EXPECT_GT(marked, 0);
+            EXPECT_LT(marked, 32 / 2);
+        }
+        else
+            EXPECT_EQ(marked, 32);
+    }
+    CVantrelPreferences::SetInt("ContrastSituations", 0, TRUE, HKEY_CURRENT_USER, CString());
+    CVantrelPreferences::SetInt("UseHatchings", 0, TRUE, HKEY_CURRENT_USER, CString());
 }

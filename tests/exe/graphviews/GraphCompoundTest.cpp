@@ -4,6 +4,8 @@
 #include "SRGIndexScale.h"
 #include "SRGraph.h"
 #include "VantrelPreferences.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphScales.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +224,44 @@ TEST(GraphCompoundDisplay, TitlesStandBesideTheLabelsOrCentredOnThePlot)
         EXPECT_EQ(frame.title->GetLabelStandard(), 1);
     }
     CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
+}
+
+// A Gantt chart as the graph data builds it: rows of start and end times, the chart's time
+// range given to the display and to the date axis below.
+TEST(GraphCompoundDisplay, AGanttsTimeAxisSpansTheChartsTimeRangeFromTheFirstPaint)
+{
+    const double day = 46000;
+    CVantrelGraphDefinition definition;
+    definition.m_strGraphType = "GANTT";
+    SRGraph graph;
+    auto* compound = new CVantrelSRGraphCompoundDisplay;
+    auto* display = new CVantrelSRGraphDisplay(&definition, nullptr);
+    display->SetChartType(25, 30);
+    compound->SetDisplayA(display);
+    auto* rows = new SRGIndexScale;
+    compound->SetYLabelA(rows);
+    auto* times = new CVantrelSRDateScale;
+    times->SetDateRange(day, day + 0.5);
+    compound->SetXLabelA(times);
+    graph.AddComponent(compound);
+    for (int row = 0; row < 3; ++row)
+    {
+        graph.SetValue(0, 2 * row, day + 0.1 * row + 0.05);
+        graph.SetValue(0, 2 * row + 1, day + 0.1 * row + 0.2);
+    }
+    display->SetGanttRange(day, day + 0.5);
+    QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFF);
+    {
+        QPainter painter(&image);
+        CDC dc(&painter);
+        graph.Draw(&dc, CRect(0, 0, 1000, 600));
+    }
+    EXPECT_DOUBLE_EQ(times->GetMinValue(), day);
+    EXPECT_DOUBLE_EQ(times->GetMaxValue(), day + 0.5);
+    ASSERT_GT(times->GetLabelCount(), 1);
+    // The last label stands at the plot's right, where the range's end is.
+    const CRect plot = display->GetPlotRect();
+    EXPECT_NEAR(times->GetLabel(times->GetLabelCount() - 1)->GetTextPosition().x - times->GetOffset().x, plot.right,
+                2);
 }

@@ -1,5 +1,9 @@
 #include "CDC.h"
+#include "SRGDecimalScale.h"
+#include "SRGraph.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
+#include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphScales.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +189,47 @@ TEST(GraphDateScale, LabelsAreMadeAgainWhateverTheyDependOnChanged)
         scale.Layout(&dc, nullptr);
         EXPECT_NE(shown(scale), before);
     }
+}
+
+// Ten million points of one a second in the program's compound display: the line goes
+// through the kit's decimation in one direct run, and the time axis has no more labels
+// than text lines.
+TEST(GraphDateScale, TenMillionPointsDrawOneRunAndAtMostOneLabelPerTextLine)
+{
+    constexpr int kPoints = 10000000;
+    CVantrelGraphDefinition definition;
+    SRGraph graph;
+    auto* compound = new CVantrelSRGraphCompoundDisplay;
+    auto* display = new CVantrelSRGraphDisplay(&definition, nullptr);
+    auto* dates = new CVantrelSRDateScale;
+    display->SetGraphStyle(1);
+    compound->SetDisplayA(display);
+    compound->SetXLabelA(dates);
+    compound->SetYLabelA(new SRGDecimalScale);
+    graph.AddComponent(compound);
+    graph.Reserve(0, kPoints);
+    for (int i = 0; i < kPoints; ++i)
+        graph.SetValue(i, 0, (i / 1000) % 2 ? i % 1000 : 1000 - i % 1000);
+    dates->SetDateRange("2026-01-05-00.00.00.000000", "2026-04-30-17.46.39.000000");
+    QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFF);
+    int lineHeight = 0;
+    {
+        QPainter painter(&image);
+        CDC dc(&painter);
+        graph.Draw(&dc, CRect(0, 0, 1200, 600));
+        lineHeight = dates->LineHeight();
+    }
+    EXPECT_EQ(display->GetDirectLineCount(), 1);
+    const CPoint start = dates->GetStartPos();
+    const CPoint end = dates->GetEndPos();
+    ASSERT_GT(end.x - start.x, 500);
+    ASSERT_GT(dates->GetLabelCount(), 1);
+    ASSERT_GT(lineHeight, 5);
+    EXPECT_LE(dates->GetLabelCount(), (end.x - start.x) / lineHeight + 1);
+    const CRect plot = display->GetPlotRect();
+    int ink = 0;
+    for (int x = plot.left + 1; x < plot.right; ++x)
+        ink += qGray(image.pixel(x, (plot.top + plot.bottom) / 2)) < 200;
+    EXPECT_GT(ink, plot.Width() / 2) << "the line fills the plot's columns";
 }

@@ -1,4 +1,5 @@
 #include "GraphViewsTestSupport.h"
+#include "ResourceLibraryEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -163,4 +164,64 @@ TEST(GraphFills, AMarkedRowsFrameIsWhiteDotted)
             EXPECT_GT(green, 100);
         }
     }
+}
+
+// Bitmap 391 of the resource library: 16 x 16, grey with a blue arrow pointing right.
+TEST(GraphFills, ResourceBitmapsTileOrStretchAndPaintLinesOfKindThree)
+{
+    const QRgb grey = qRgb(0xc0, 0xc0, 0xc0);
+    const QRgb blue = qRgb(0x2d, 0x62, 0xb8);
+    for (bool stretch : {false, true})
+    {
+        SCOPED_TRACE(stretch ? "stretched" : "tiled");
+        SRGraphStyle style = Fill(6, 0);
+        style.SetImageName("391");
+        style.SetStretch(stretch);
+        OneBar bar(style);
+        const QImage image = bar.Draw();
+        const int tile = static_cast<int>(16 * bar.chart->display->GetXScreenToPrinterRatio());
+        ASSERT_GT(tile, 4);
+        // The bar from x 18 and y 0: tiled, each tile repeats the first; stretched, the
+        // arrow's shaft covers the bar's middle left of its centre.
+        int differing = 0;
+        int blues = 0;
+        for (int y = 0; y < tile; ++y)
+            for (int x = 18; x < 18 + tile; ++x)
+            {
+                differing += image.pixel(x, y) != image.pixel(x + 3 * tile, y + 2 * tile);
+                blues += image.pixel(x, y) == blue;
+            }
+        if (!stretch)
+        {
+            EXPECT_EQ(differing, 0);
+        }
+        EXPECT_EQ(blues > 0, !stretch);
+        EXPECT_EQ(image.pixel(18 + 363 / 4, 100) == blue, stretch);
+        EXPECT_EQ(image.pixel(18 + 363 / 20, 100), grey);
+    }
+
+    // A line of frame kind 3 in the bitmap's colours, not its frame colour.
+    CVantrelGraphDefinition definition;
+    TestDisplayData data;
+    TestLabelHost view;
+    auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);
+    DisplayChart chart(display, CRect(0, 0, 400, 200));
+    display->SetChartType(2, 25);
+    display->SetFixedRange(0, 100);
+    chart.Fill({{50, 50}});
+    SRGraphStyle line;
+    line.SetObjectType(2);
+    line.SetFrameKind(3);
+    line.SetFrameColor(RGB(200, 0, 0));
+    line.SetFrameWidth(6);
+    chart.graph.SetStyle(0, 0, -1, -1, &line);
+    const QImage image = chart.Draw();
+    int painted = 0;
+    for (int x = 120; x < 280; ++x)
+        for (int y = 96; y <= 104; ++y)
+        {
+            EXPECT_NE(image.pixel(x, y), qRgb(200, 0, 0));
+            painted += image.pixel(x, y) == grey || image.pixel(x, y) == blue;
+        }
+    EXPECT_GT(painted, 160 * 4);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <typeinfo>
 
 namespace
@@ -154,6 +155,24 @@ TEST(GraphScaleLabels, WithoutRoomMadeOrValuesTheClassicPlotKeepsItsSize)
         labelled.chart.Draw();
         EXPECT_EQ(labelled.Value()->GetLabelCount(), 0);
     }
+    {
+        SCOPED_TRACE("no data");
+        LabelledChart labelled(1, 3);
+        labelled.display->ModifyDisplayStyle(SRG_DS_NO_AXIS, 0);
+        const QImage image = labelled.chart.Draw();
+        EXPECT_TRUE(!labelled.Value() || labelled.Value()->GetLabelCount() == 0);
+        EXPECT_TRUE(!labelled.Index() || labelled.Index()->GetLabelCount() == 0);
+        // The frame alone: its corners dark, the plot's middle and the margins white.
+        const CRect plot = labelled.Plot();
+        EXPECT_NE(image.pixel(plot.left, plot.top), kWhite);
+        EXPECT_NE(image.pixel(plot.right, plot.bottom), kWhite);
+        int ink = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ink += image.pixel(x, y) != kWhite && !(x == plot.left || x == plot.right || y == plot.top ||
+                                                         y == plot.bottom);
+        EXPECT_EQ(ink, 0);
+    }
 }
 
 TEST(GraphScaleLabels, HorizontalChartsPutIndexesLeftAndValuesAlongTheBottom)
@@ -233,4 +252,46 @@ TEST(GraphScaleLabels, ThePassStoresTheDrawnScalesAsZoomStatesAndDropsAZoomWhose
         else
             EXPECT_EQ(display->GetZoomScaleY(), CScale(5, 45)) << "a zoom stays while its mark is down";
     }
+}
+
+namespace
+{
+// The order in which a pass draws a Gantt chart's labels and bars.
+class RecordingGantt : public CVantrelSRGraphDisplay
+{
+public:
+    using CVantrelSRGraphDisplay::CVantrelSRGraphDisplay;
+    void DrawStrataLabels() override
+    {
+        steps += 'L';
+        CVantrelSRGraphDisplay::DrawStrataLabels();
+    }
+    void DrawGanttData() override
+    {
+        steps += 'B';
+        CVantrelSRGraphDisplay::DrawGanttData();
+    }
+    std::string steps;
+};
+} // namespace
+
+TEST(GraphScaleLabels, AGanttChartDrawsItsLabelsAgainOverItsBars)
+{
+    CVantrelGraphDefinition definition;
+    definition.m_strGraphType = "GANTT";
+    auto* display = new RecordingGantt(&definition, nullptr);
+    DisplayChart chart(display, CRect(0, 0, kWidth, kHeight), kWidth, kHeight);
+    display->ModifyDisplayStyle(SRG_DS_NO_ADJUST | SRG_DS_NO_AXIS, 0);
+    display->SetDisplayRect(CRect(0, 0, kWidth, kHeight));
+    display->SetChartType(25, 30);
+    display->SetLabelSetting(0x10);
+    const double day = 46000;
+    chart.Fill({{day + 0.1}, {day + 0.3}});
+    display->SetGanttRange(day, day + 1);
+    chart.Draw();
+    EXPECT_EQ(display->steps, "LBL");
+    display->steps.clear();
+    display->ModifyDisplayStyle(0, SRG_DS_NO_AXIS);
+    chart.Draw();
+    EXPECT_EQ(display->steps, "B") << "no labels without the axis";
 }

@@ -21,6 +21,7 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
@@ -511,4 +512,42 @@ TEST_F(GraphTableUserPathTest, TheLegendsOpenFilterDialogFollowsTheClickedFieldA
     auto* frame = dynamic_cast<CMainFrame*>(legend->GetMainFrame());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(xName.GetLength()), xName);
+}
+
+// With automatic scaling (the default) the value scale ends above the page's tallest bar:
+// the bar stops short of the plot's top edge.
+TEST_F(GraphTableUserPathTest, TheTallestBarOfAnAutomaticallyScaledGraphStaysUnderThePlotsTop)
+{
+    ASSERT_EQ(CVantrelPreferences::GetInt("AutoScaling", 1, HKEY_CURRENT_USER, CString()), 1);
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Waits by interval");
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    auto* display = dynamic_cast<CVantrelSRGraphDisplay*>(view->GetPrimaryDisplay());
+    ASSERT_TRUE(manager && display);
+    ASSERT_TRUE(view->GetReportDefinition()->m_pGraphDefinition->m_strY1ScaleMax.IsEmpty());
+    double tallest = 0;
+    for (int bar = 1; bar <= manager->GetPageBarCount(); ++bar)
+        tallest = std::max(tallest, manager->GetY1Value(0, bar));
+    ASSERT_GT(tallest, 0);
+    EXPECT_GT(display->ValueScale().GetMax(), tallest);
+    EXPECT_LT(display->ValueScale().GetMax(), tallest * 1.5);
+
+    view->GetWidget()->update();
+    const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const CRect plot = display->GetPlotRect();
+    SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
+    ASSERT_NE(style, nullptr);
+    const COLORREF fill = style->GetFillColor();
+    const QRgb bar = qRgb(GetRValue(fill), GetGValue(fill), GetBValue(fill));
+    // The highest row the series' colour reaches, inside the plot.
+    int highest = plot.bottom;
+    for (int y = plot.top; y < plot.bottom && highest == plot.bottom; ++y)
+        for (int x = plot.left + 1; x < plot.right; ++x)
+            if (image.pixel(x, y) == bar)
+            {
+                highest = y;
+                break;
+            }
+    EXPECT_GT(highest, plot.top + 2) << "the tallest bar reaches the top edge";
+    EXPECT_LT(highest, plot.top + plot.Height() / 3) << "the tallest bar stands near the top";
 }

@@ -297,14 +297,18 @@ TEST_F(GraphViewCommandsHostTest, TypeAndPageChangesShowInTheDrawnBars)
     }
     ASSERT_GE(bar.x, 0);
     const CString pageMax = view->GetGraphDefinition()->m_strY1CurrentPageMax;
+    // The automatic scale ends a step above the page's maximum; the halved one at half of it.
+    const double shownTop = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay())->ValueScale().GetMax();
+    EXPECT_GT(shownTop, TextToDouble(pageMax));
     Choose(*view, ID_GRAPH_Y1_SCALE_0_5);
     const CString half = FormatDouble(TextToDouble(pageMax) * 0.5, 3);
     EXPECT_EQ(view->GetGraphDefinition()->m_strY1ScaleMax, half);
     EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Y1 scale set to " + half));
     const int after = ColumnHeight(Grab(*view), Plot(*view), kBarColour, bar.x);
-    // Both scales start at zero: the bar is twice as tall.
-    EXPECT_GE(after, 2 * before - 3) << before;
-    EXPECT_LE(after, 2 * before + 3) << before;
+    // Both scales start at zero: the bar grows by the ratio of the two tops.
+    const double grown = before * shownTop / TextToDouble(half);
+    EXPECT_GE(after, grown - 3) << before;
+    EXPECT_LE(after, grown + 3) << before;
     Choose(*view, ID_GRAPH_Y1_SCALE_RESET);
     EXPECT_TRUE(view->GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
     EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Y1 scale reset"));

@@ -260,6 +260,13 @@ TEST_F(GraphViewWindowHostTest, AClickOnAGanttBarSelectsItsRecordAndSeriesOnEver
         }
         // Hit regions are those of the last drawing.
         Grab(*view);
+        // The time axis labels the chart's times, from its start.
+        ASSERT_NE(view->GetCompoundDisplay(), nullptr);
+        SRGraphLabelBlock* times = view->GetCompoundDisplay()->GetXAxisA()->GetLabelBlock();
+        ASSERT_NE(times, nullptr);
+        ASSERT_GT(times->GetLabelCount(), 1);
+        EXPECT_EQ(times->GetLabel(0)->GetAnnotation().Left(13), "  Jan 05 10:0")
+            << times->GetLabel(0)->GetAnnotation().ToStdString();
         const CPoint at = GanttBarPoint(*view, c.row, c.series);
         ASSERT_GE(at.x, 0) << view->GetDataManager()->m_strBuildError.ToStdString();
         Click(*view, at);

@@ -82,23 +82,46 @@ TEST(ChartDrawing, EmptyGroupDrawsOnlyTheFrame)
         }
 }
 
-TEST(ChartDrawing, AdjustScaleKeepsRangesAndWidensEmptyOnes)
+TEST(ChartDrawing, AdjustScaleEndsAStepPastTheDataAndKeepsGivenRanges)
 {
     struct Case
     {
         std::vector<double> values;
+        DWORD style;
         double min;
         double max;
     };
-    const Case cases[] = {{{3.0, 3.0}, 2.0, 4.0}, {{0.0}, -1.0, 1.0}, {{-2.0, 7.0}, -2.0, 7.0}};
+    const Case cases[] = {
+        // An empty range widened around its value.
+        {{3.0, 3.0}, 0, 2.0, 4.0},
+        {{0.0}, 0, -1.0, 1.0},
+        // Past the data by a step of a tenth of the span: 90 and 100 under the top, -2 over
+        // the bottom; a low end of 0 or above stays.
+        {{0.0, 90.0}, 0, 0.0, 100.0},
+        {{0.0, 100.0}, 0, 0.0, 110.0},
+        {{-2.0, 7.0}, 0, -3.0, 8.0},
+        {{40.0, 90.0}, 0, 40.0, 95.0},
+        {{0.0, 0.37}, 0, 0.0, 0.4},
+        // A given range and a logarithmic scale stay as they are.
+        {{10.0, 90.0}, SRG_DS_FIXED_RANGE, 0.0, 80.0},
+        {{10.0, 90.0}, SRG_DS_EXTEND_RANGE, 10.0, 80.0},
+        {{10.0, 1000.0}, SRG_DS_LOG, 1.0, 3.0},
+    };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(testing::Message() << c.values.back() << " style " << c.style);
         LineChart chart(100, 100);
         for (size_t i = 0; i < c.values.size(); ++i)
             chart.graph.SetValue(static_cast<int>(i), 0, c.values[i]);
+        if (c.style & (SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE))
+        {
+            chart.display->SetMinRangeY(0);
+            chart.display->SetMaxRangeY(80);
+        }
+        chart.display->ModifyDisplayStyle(0, c.style);
         chart.Draw();
-        EXPECT_EQ(chart.display->GetScaleY().GetMin(), c.min);
-        EXPECT_EQ(chart.display->GetScaleY().GetMax(), c.max);
+        EXPECT_NEAR(chart.display->GetScaleY().GetMin(), c.min, 1e-12);
+        EXPECT_NEAR(chart.display->GetScaleY().GetMax(), c.max, 1e-12);
     }
 }
 
