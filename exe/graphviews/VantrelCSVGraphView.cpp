@@ -7,11 +7,17 @@
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "NumberReleaseText.h"
+#include "SRGDecimalScale.h"
+#include "SRGTickMarks.h"
 #include "SRGraphDisplay.h"
 #include "SRGraphStyle.h"
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelSRGraphDisplay.h"
+#include "VantrelSRGraphScales.h"
 #include "VantrelPreferences.h"
+#include "VantrelSRGraphView.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 
@@ -28,6 +34,15 @@ namespace
 {
 // A line graph counts as this many GDI objects; a bar graph one per cell.
 constexpr int kLineGraphEstimate = 300;
+// The kit's strata display types, its percent measurement, and its label and title places.
+constexpr int kStrataVertical = 37;
+constexpr int kStrataHorizontal = 38;
+constexpr int kPercentMeasurement = 3;
+constexpr int kLabelBelowAxis = 6;
+constexpr int kLabelBesideAxis = 0;
+constexpr int kTitleAtValueAxis = 2;
+constexpr DWORD kTitleUpright = 1;
+constexpr DWORD kTitlePlain = 17;
 } // namespace
 
 DWORD CVantrelCSVGraphView::s_dwGDILimit = 0;
@@ -199,8 +214,14 @@ void CVantrelCSVGraphView::BuildSeries()
     if (!graph || !m_strErrorText.IsEmpty())
         return;
     const int series = GetY1SeriesCount();
-    const bool line = graph->m_strGraphType == "LINE" || graph->m_strGraphType == "STEP";
+    const bool step = graph->m_strGraphType == "STEP";
     AutoSizeFonts();
+    // The kit's display type of the graph's type; its text becomes the type drawn.
+    const CVantrelGraphNewDataManager::GraphStyleRow type =
+        CVantrelGraphNewDataManager::StyleForType(graph->m_iGraphType, graph->m_strGraphType);
+    graph->m_strGraphType = type.text;
+    const bool line = step || graph->m_strGraphType == "LINE";
+    const bool pie = graph->m_strGraphType == "PIE";
     const long cells = static_cast<long>(series + 1) * std::max(0, m_iLastRecord - m_iFirstRecord + 1);
     const long estimate = line ? kLineGraphEstimate : cells;
     const long used = static_cast<long>(GetGDIObjectCount()) - static_cast<long>(m_dwGDIAtStart);
@@ -214,10 +235,26 @@ void CVantrelCSVGraphView::BuildSeries()
         SetError(m_strErrorText, 0);
         return;
     }
-    auto* display = new SRGraphDisplay;
-    display->SetGraphStyle(line ? 1 : 3);
-    display->SetScope(-1, -1, 0, std::max(0, series - 1));
-    chart->AddComponent(display);
+    auto* display = new CVantrelSRGraphDisplay(graph, this);
+    display->SetGraphStyle(type.style);
+    if (type.style == kStrataVertical || type.style == kStrataHorizontal)
+        display->SetStrataLayout(type.horizontal);
+    const double y1Max = TextToDouble(graph->m_strY1ScaleMax);
+    if (y1Max != 0)
+        display->SetFixedRange(TextToDouble(graph->m_strY1ScaleMin), y1Max);
+    CGraphCompoundDisplayBase* compound = nullptr;
+    if (pie)
+        chart->AddComponent(display);
+    else
+    {
+        compound = new CVantrelSRGraphCompoundDisplay;
+        compound->SetHorizontal(type.horizontal);
+        display->SetSeriesRange(0, std::max(0, series - 1));
+        compound->SetDisplayA(display);
+        compound->SetMeasurement(kPercentMeasurement);
+        compound->SetRect(0, 0, 100, 100);
+        chart->AddComponent(compound);
+    }
     m_pDisplay = display;
     for (int s = 0; s < series; ++s)
     {
@@ -244,9 +281,79 @@ void CVantrelCSVGraphView::BuildSeries()
             chart->SetAnnotation(row - 1, s, GetXLabel(row) + "  ");
         }
     }
+    if (compound)
+    {
+        BuildScales(compound);
+        BuildTitles(compound, chart);
+    }
     m_bReady = TRUE;
 }
 
+void CVantrelCSVGraphView::BuildScales(CGraphCompoundDisplayBase* compound)
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    if (!compound || !graph)
+        return;
+    const bool horizontal = compound->IsHorizontal();
+    auto* values = new SRGDecimalScale;
+    values->SetResolution(0);
+    values->SetLabelSide(0);
+    values->SetFontStyle(1);
+    values->SetFontSize(m_iGraphFontSize);
+    if (horizontal)
+        compound->SetXLabelA(values);
+    else
+        compound->SetYLabelA(values);
+    if (!m_bShowXLabels)
+        return;
+    auto* index = new CVantrelSRIndexScale(this);
+    index->SetLabelSide(0);
+    index->SetResolution(0);
+    index->SetFontSize(m_iGraphFontSize);
+    if (horizontal)
+    {
+        index->SetFontStyle(1);
+        index->SetLabelPosition(kLabelBesideAxis);
+        compound->SetYLabelA(index);
+        compound->SetLabelPlacement(FALSE, TRUE);
+        return;
+    }
+    auto* ticks = new SRGTickMarks;
+    ticks->SetSettings(0, 1, 1, 1, 0, 10, nullptr, nullptr);
+    compound->SetXTickMarksA(ticks);
+    index->SetLabelPosition(kLabelBelowAxis);
+    compound->SetXLabelA(index);
+    compound->SetLabelPlacement(TRUE, FALSE);
+}
+
+void CVantrelCSVGraphView::BuildTitles(CGraphCompoundDisplayBase* compound, SRGraph* chart)
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    CCSVGraphDocLink* document = GetCSVDocument();
+    if (!compound || !graph || !document)
+        return;
+    const bool horizontal = compound->IsHorizontal();
+    const auto label = [&](const CString& text, int position, DWORD style)
+    {
+        auto* made = new CVantrelSRGraphLabel(this);
+        made->SetParent(chart);
+        made->SetFontSize(m_iGraphFontSize);
+        made->SetAnnotation(document->FormatTitle(text));
+        made->SetLabelPosition(position);
+        made->GetStyle()->SetFlags(style);
+        return made;
+    };
+    if (!graph->m_bHideY1Title)
+        (horizontal ? compound->GetXAxisA() : compound->GetYAxisA())
+            ->AddTitle(label(m_bShowAxisTitles ? graph->m_strY1Title : CString(), kTitleAtValueAxis, kTitleUpright));
+    if (!graph->m_bHideXTitle)
+    {
+        SRGraphLabel* x = label(m_bShowXTitle ? graph->m_strXTitle : CString(), 0, kTitlePlain);
+        x->SetFaceName("Segoe UI");
+        (horizontal ? compound->GetYAxisA() : compound->GetXAxisA())->AddTitle(x);
+    }
+    compound->GetXAxisB()->AddTitle(label(graph->m_strGraphDesc, 0, kTitlePlain));
+}
 
 BOOL CVantrelCSVGraphView::IsHorizontal() const
 {
@@ -488,19 +595,14 @@ CString CVantrelCSVGraphView::GetFileSafeTitle() const
         return CString();
     CString title;
     frame->GetWindowText(title);
-    if (title.GetLength() > 150)
-        title = title.Right(150);
-    for (const char* cut : {"\\", "*", "?", "<", ">", "|", "[", "]", "(", ")", "{", "}", "\r", "\n"})
-        title.Replace(cut, "");
-    title.Replace("/", "_");
-    title.Replace(":", "_");
-    return title;
+    return FileSafeTitle(title);
 }
 
 void CVantrelCSVGraphView::OnDraw(CDC* dc)
 {
     if (m_bReady)
     {
+        m_vecDrawnLabels.clear();
         SRGraphView::OnDraw(dc);
         return;
     }

@@ -3,6 +3,7 @@
 // labels from the X field's column and one series per Y1 field from its column, without
 // running any SQL. While it cannot draw it paints its state instead. Its class-wide
 // settings are its own, apart from the report graph view's.
+#include "GraphLabelHost.h"
 #include "GraphSettings.h"
 #include "SRGraphView.h"
 #include "VantrelView.h"
@@ -11,10 +12,12 @@
 
 class CCSVGraphDocLink;
 class CMenu;
+class CGraphCompoundDisplayBase;
 class CVantrelGraphDefinition;
+class SRGraph;
 class SRGraphDisplay;
 
-class CVantrelCSVGraphView : public SRGraphView, public CVantrelView
+class CVantrelCSVGraphView : public SRGraphView, public CVantrelView, public IGraphLabelHost
 {
     DECLARE_DYNCREATE(CVantrelCSVGraphView)
 public:
@@ -52,8 +55,19 @@ public:
 
     // Reads the document's grid and builds the graph; FALSE when nothing could be built.
     BOOL LoadFirstPage1();
-    // Builds the kit graph from the lists read: one point per row and series.
+    // Builds the kit graph from the lists read: one point per row and series, in the
+    // program's display with its value and index scales and titles.
     void BuildSeries();
+    void BuildScales(CGraphCompoundDisplayBase* compound);
+    void BuildTitles(CGraphCompoundDisplayBase* compound, SRGraph* chart);
+
+    // What the labels read of the view: no data list, no find marks.
+    BOOL IsWindowReady() const override { return GetSafeHwnd() != nullptr; }
+    BOOL GetShownTableRows(int&, int&) override { return FALSE; }
+    const std::vector<int>& GetFoundLabels() const override { return m_vecFoundLabels; }
+    int GetFindPosition() const override { return -1; }
+    int GetDrawnLabelCount() const override { return static_cast<int>(m_vecDrawnLabels.size()); }
+    void AddDrawnLabelText(int, const CString& text) override { m_vecDrawnLabels.push_back(text); }
     // The refresh command: the document reads its source again, then the graph is built again.
     void OnViewRefresh();
     void ReloadGraph();
@@ -141,6 +155,8 @@ private:
     void OnRealTimeRefresh();
     void RestartRealTimeTimer();
 
+    std::vector<int> m_vecFoundLabels;
+    std::vector<CString> m_vecDrawnLabels;
     std::vector<CString> m_vecXLabels;
     std::vector<std::vector<double>> m_vecY1Series;
     std::vector<std::vector<bool>> m_vecY1Null;

@@ -684,7 +684,10 @@ TEST_F(DiskUserPathTest, TheGraphsMenuSavesItsDefinitionAndAKnowledgeBaseDocumen
             saved = info;
         });
     SetKnowledgeBaseAvailable(true);
+    QApplication::clipboard()->clear();
     ChooseInGraph(view, ID_SAVE_TO_KB);
+    EXPECT_TRUE(PumpUntil([] { return !QApplication::clipboard()->image().isNull(); }))
+        << "the graph's picture is on the clipboard for the document";
     SetKnowledgeBaseAvailable(false);
     RegisterKBDocumentOpener(KBDocumentOpener());
     EXPECT_EQ(kbOwner, view);

@@ -18,8 +18,12 @@
 #include "VantrelSRGraphView.h"
 
 #include "ComponentTypes.h"
+#include "CFileDialogEx.h"
 #include "PopupChooser.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -244,6 +248,26 @@ TEST_F(CSVGraphWindowHostTest, ADocumentWithoutRowsPaintsTheEmptyFrame)
     QApplication::processEvents();
 }
 
+// A grid of 100,000 rows in line mode: every row is a point, and the window paints.
+TEST_F(CSVGraphWindowHostTest, AHundredThousandRowsAreDrawnAsLines)
+{
+    TestCSVDocument* document = nullptr;
+    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph, 100000);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    EXPECT_EQ(view->GetGraph()->GetPointCount(3), 100000);
+    EXPECT_EQ(view->GetXLabel(100000), document->GetCellText(99999, 0));
+    const QImage picture = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            red += picture.pixel(x, y) == qRgb(200, 30, 30) ? 1 : 0;
+    EXPECT_GT(red, 20);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
 TEST_F(CSVGraphWindowHostTest, TheViewsMenuCommandsChangeItsOwnSettingsAndShowTheirTexts)
 {
     TestCSVDocument* document = nullptr;
@@ -423,6 +447,25 @@ TEST_F(CSVGraphWindowHostTest, CopyScreenPutsTheFramesPictureOnTheClipboardAndTh
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_NEAR(copied.width(), frame.Width(), 16);
     EXPECT_NEAR(copied.height(), frame.Height(), 40);
+
+    // Save graph image: the dialog offers the frame's file-safe title; the JPEG is the frame's picture.
+    window->SetWindowText("Process watcher: CPU/memory");
+    const QString path = QDir(QDir::tempPath()).filePath("csvgraph" + QString::number(QCoreApplication::applicationPid()));
+    CString offered;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            offered = dialog.m_strFileName;
+            dialog.SetResult({CString(path)});
+            return INT_PTR{IDOK};
+        });
+    const bool saved = ChooseInView(view, 32852);
+    CFileDialogEx::SetHandler(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(offered, "Process watcher_ CPU_memory");
+    const QImage written(path + ".jpg", "JPG");
+    EXPECT_NEAR(written.width(), window->GetWidget()->width(), 16);
+    QFile::remove(path + ".jpg");
 
     // A graph refused by the GDI limit has no bars: the view's own menu refreshes it.
     CVantrelCSVGraphView::s_dwGDILimit = 1;

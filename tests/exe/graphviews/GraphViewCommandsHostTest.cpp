@@ -22,6 +22,14 @@
 #include "VantrelMsgBar.h"
 #include "NumberReleaseText.h"
 #include "Workstation.h"
+#include "ComponentTypes.h"
+#include "DocumentOpener.h"
+#include "MenuBarClick.h"
+#include "SheetViewIds.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -689,6 +697,186 @@ TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsRepo
             EXPECT_FALSE(QImage((GetAppDataDir() + "/" + name.c_str()).GetString()).isNull()) << name;
         // The graph is left at the last page captured.
         EXPECT_EQ(view->GetDataManager()->m_iFirstRow, 1 + 50 * (static_cast<int>(c.images) - 1)) << c.rankings;
+    }
+}
+
+// The data viewer's File menu, "Report of windows", HTML of the active window with its
+// full content: a graph of 45 bars at 20 a page in a window 1,300 pixels wide is one div at
+// zoom 50 with its bold title and an image of each page, each a picture of the window as
+// that page shows.
+TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEachPageAtTheWindowsZoom)
+{
+    Make350();
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE N <= 45 ORDER BY N");
+                                                d.SetParameterizedSQL(d.m_strSQL);
+                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                g.m_strGraphType = "VBAR";
+                                                g.m_iGraphType = 1;
+                                                g.m_vecXFields = {
+                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                g.m_strXFieldName = "INTENDSTR";
+                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                                                g.m_vecY2Fields.clear();
+                                                g.m_vecFlyoverFields.clear();
+                                                g.m_iBarsPerPage = 20;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_EQ(manager->GetGraphRecordCount(), 45);
+    ASSERT_EQ(manager->GetPageBarCount(), 20);
+    CWnd* window = view->GetParentFrame();
+    window->MoveWindow(0, 0, 1300, 700);
+    QApplication::processEvents();
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+    struct OpenerBack
+    {
+        ~OpenerBack() { SetDocumentOpener(nullptr); }
+    } back;
+
+    bool clicked = false;
+    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    CMFCMenuBar* bar = frame->m_Impl.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemText(0), "&File");
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000))
+        << clicked << " " << frame->m_strReportStatus.ToStdString();
+    QFile report(opened.front().Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    const QDir folder = QFileInfo(report).dir();
+    CRect shown;
+    window->GetWindowRect(&shown);
+    ASSERT_EQ(shown.Width(), 1300);
+
+    const QString key = view->GetReportKey().Q();
+    const QStringList names{base + key, base + key + "_1", base + key + "_2"};
+    QString expected = "<div class = \"capture\" style=\"zoom:50%\">\r\n<B>" + QString(view->GetGraphTitle(100).Q()) +
+                       "</B><BR>";
+    for (const QString& name : names)
+        expected += "<img src=\"" + name + ".jpg\"><BR><BR>";
+    expected += "</div>";
+    EXPECT_TRUE(html.contains(expected)) << html.toStdString() << "\nwanted " << expected.toStdString();
+    EXPECT_EQ(html.count("<div class = \"capture\""), 1);
+    EXPECT_EQ(html.count("<img src="), 3);
+    EXPECT_EQ(manager->m_iFirstRow, 41) << "the graph stays at the last page captured";
+    EXPECT_FALSE(g_bGeneratingReports.load());
+
+    // Each image is the window's picture at its page: bars 1, 21 and 41.
+    const int starts[] = {1, 21, 41};
+    for (size_t page = 0; page < 3; ++page)
+    {
+        view->ShowPosition(starts[page], TRUE, FALSE, TRUE, FALSE);
+        QApplication::processEvents();
+        const QImage now = window->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            QImage(folder.filePath(names[static_cast<int>(page)] + ".jpg"), "JPG").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), now.size()) << page;
+        double difference = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+            {
+                const QRgb a = now.pixel(x, y);
+                const QRgb b = image.pixel(x, y);
+                difference +=
+                    (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
+            }
+        EXPECT_LT(difference / (now.width() * now.height()), 8.0) << page;
+    }
+
+    // Its bookmark names every key in order, an empty report category too.
+    manager->m_pDefinition->m_strReportCategory.Empty();
+    CString description;
+    const std::string bookmark = view->GetBookmarkText(description).ToStdString();
+    const std::regex keys("type=CVantrelSRGraphView,sys=[^,]+,comp=[A-Z]{2},lib=[^,]*,col=[^,]*,GRAPHID=1,"
+                          "SQRYCAT=,SQRYCATSUB=[^,]*,SREFNO=[^,]*");
+    EXPECT_TRUE(std::regex_match(bookmark, keys)) << bookmark;
+    EXPECT_EQ(description.Find(" Graph - "), GetComponentName(manager->m_pDefinition->m_iComponentType).GetLength());
+}
+
+// A capture stops once the data manager reports a cancel: the page shown when it is seen
+// is still captured, no later one, and the report flag is clear. An empty graph and a graph
+// of one row are one page each.
+TEST_F(GraphViewCommandsHostTest, ACaptureEndsAtTheCancelSeenAndAGraphOfNoneOrOneRowIsOnePicture)
+{
+    Make350();
+    struct Case
+    {
+        const char* where;
+        bool cancel;
+        size_t images;
+    };
+    for (const Case& c : {Case{"N <= 45", true, 4}, Case{"N < 0", false, 1}, Case{"N = 7", false, 1}})
+    {
+        SCOPED_TRACE(c.where);
+        CVantrelDataViewerFrm* frame =
+            HandOver("2", 0,
+                     [this, &c](CVantrelQueryDefinition& d)
+                     {
+                         MakeGraph(d, "1", m_window.get());
+                         d.SetSQL(CString("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE ") + c.where + " ORDER BY N");
+                         d.SetParameterizedSQL(d.m_strSQL);
+                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                         g.m_strGraphType = "VBAR";
+                         g.m_iGraphType = 1;
+                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                         g.m_strXFieldName = "INTENDSTR";
+                         g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                         g.m_vecY2Fields.clear();
+                         g.m_vecFlyoverFields.clear();
+                         g.m_iBarsPerPage = 10;
+                     });
+        ASSERT_NE(frame, nullptr);
+        CVantrelSRGraphView* view = DrawnView(*frame);
+        ASSERT_NE(view, nullptr);
+        CVantrelGraphNewDataManager* manager = view->GetDataManager();
+        const CString prefix = CString("cancel") + CString::Formatted("%d", static_cast<int>(c.images));
+        const QString first = (GetAppDataDir() + "/" + prefix + view->GetReportKey() + "_1.jpg").Q();
+        QFile::remove(first);
+        // While the second page's picture is taken (the first page's other one is written
+        // by then) the user cancels: the capture sees it after showing the third.
+        QTimer canceller;
+        canceller.setInterval(0);
+        QObject::connect(&canceller, &QTimer::timeout,
+                         [&]
+                         {
+                             if (c.cancel && QFile::exists(first))
+                                 manager->m_bCancelRequested = true;
+                         });
+        canceller.start();
+        CString error;
+        CString html;
+        g_bGeneratingReports = true;
+        ASSERT_TRUE(view->GenerateReportHelper(TRUE, FALSE, error, prefix, html)) << error.ToStdString();
+        canceller.stop();
+        EXPECT_EQ(g_bGeneratingReports.load(), !c.cancel) << "a cancel clears the report flag";
+        g_bGeneratingReports = false;
+        manager->m_bCancelRequested = false;
+        EXPECT_EQ(static_cast<size_t>(html.Q().count("<img src=")), c.images) << html.ToStdString();
+        EXPECT_EQ(static_cast<size_t>(html.Q().count("<BR><BR>")), c.images);
+        EXPECT_TRUE(QFile::exists((GetAppDataDir() + "/" + prefix + view->GetReportKey() + ".jpg").Q()));
+        if (c.cancel)
+        {
+            EXPECT_TRUE(QFile::exists((GetAppDataDir() + "/" + prefix + view->GetReportKey() + "_3.jpg").Q()))
+                << "the page shown when the cancel was seen is still captured";
+            EXPECT_FALSE(QFile::exists((GetAppDataDir() + "/" + prefix + view->GetReportKey() + "_4.jpg").Q()));
+        }
+        view->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
     }
 }
 
