@@ -29,6 +29,7 @@
 #include "KnowledgeBaseLink.h"
 #include "UiIds.h"
 #include "GraphViews.h"
+#include "ImageMatch.h"
 #include "SheetFactories.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelGraphNewDataManager.h"
@@ -608,15 +609,7 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
     }
     const QImage last = QImage(folder.filePath(names.back() + ".jpg"), "JPG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(last.size(), now.size());
-    double difference = 0;
-    for (int y = 0; y < now.height(); ++y)
-        for (int x = 0; x < now.width(); ++x)
-        {
-            const QRgb a = now.pixel(x, y);
-            const QRgb b = last.pixel(x, y);
-            difference += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
-        }
-    EXPECT_LT(difference / (now.width() * now.height()), 8.0);
+    EXPECT_LT(MeanPixelDifference(now, last), 8.0);
     EXPECT_FALSE(view->IsBusy());
 
     // Save as: the JPEG is written at the name chosen, and a name without an extension gets ".jpg".

@@ -118,12 +118,11 @@ protected:
             field.m_strColor = colours[index++];
             graph->m_vecY1Fields.push_back(field);
         }
-        document->m_pGraphDefinition = graph;
+        document->SetGraphDefinition(graph);
         return document;
     }
     // The data viewer's CSV graph window over a document of that many rows, its graph drawn.
-    CVantrelCSVGraphWnd* OpenWindow(TestCSVDocument*& document, std::unique_ptr<CVantrelGraphDefinition>& graph,
-                                    int rows = 30)
+    CVantrelCSVGraphWnd* OpenWindow(TestCSVDocument*& document, CVantrelGraphDefinition*& graph, int rows = 30)
     {
         m_pViewer = HandOver("2");
         // The report handed over opens and loads first, so that the graph stays the window
@@ -131,7 +130,7 @@ protected:
         if (!m_pViewer || !LoadedWindow(*m_pViewer))
             return nullptr;
         document = MakeDocument(rows);
-        graph.reset(document->m_pGraphDefinition);
+        graph = document->m_pGraphDefinition;
         auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(m_pViewer->CreateCSVGraphWindow(document));
         CVantrelCSVGraphView* view = window ? window->GetGraphView() : nullptr;
         if (!view || !PumpUntil([&] { return view->GetWidget()->isVisible() && view->m_bReady; }))
@@ -162,7 +161,6 @@ TEST_F(CSVGraphWindowHostTest, TheFramesCSVGraphWindowDrawsEachFieldsLineAndFoll
     CVantrelDataViewerFrm* frame = HandOver("2");
     ASSERT_NE(frame, nullptr);
     TestCSVDocument* document = MakeDocument(30);
-    std::unique_ptr<CVantrelGraphDefinition> graph(document->m_pGraphDefinition);
     auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(frame->CreateCSVGraphWindow(document));
     ASSERT_NE(window, nullptr) << frame->ShowsMessageBarText("Unable to create Process watcher GV   : LoadFrame() failed.") << frame->ShowsMessageBarText("Unable to create Process watcher GV   : InitialUpdateFrame() failed.") << frame->ShowsMessageBarText("Unable to create Process watcher GV   : graph definition is NULL.");
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -235,7 +233,6 @@ TEST_F(CSVGraphWindowHostTest, ADocumentWithoutRowsPaintsTheEmptyFrame)
     CVantrelDataViewerFrm* frame = HandOver("2");
     ASSERT_NE(frame, nullptr);
     TestCSVDocument* document = MakeDocument(0);
-    std::unique_ptr<CVantrelGraphDefinition> graph(document->m_pGraphDefinition);
     auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(frame->CreateCSVGraphWindow(document));
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -252,7 +249,7 @@ TEST_F(CSVGraphWindowHostTest, ADocumentWithoutRowsPaintsTheEmptyFrame)
 TEST_F(CSVGraphWindowHostTest, AHundredThousandRowsAreDrawnAsLines)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph, 100000);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -271,7 +268,7 @@ TEST_F(CSVGraphWindowHostTest, AHundredThousandRowsAreDrawnAsLines)
 TEST_F(CSVGraphWindowHostTest, TheViewsMenuCommandsChangeItsOwnSettingsAndShowTheirTexts)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -362,7 +359,7 @@ TEST_F(CSVGraphWindowHostTest, TheViewsMenuCommandsChangeItsOwnSettingsAndShowTh
 TEST_F(CSVGraphWindowHostTest, TheFormatToggleAlternatesLineAndStrataAndStoresItsState)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -395,7 +392,7 @@ TEST_F(CSVGraphWindowHostTest, TheFormatToggleAlternatesLineAndStrataAndStoresIt
 TEST_F(CSVGraphWindowHostTest, FontsFollowTheWindowsSizeAndStayAtTheirSizeOverRebuilds)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -435,7 +432,7 @@ TEST_F(CSVGraphWindowHostTest, FontsFollowTheWindowsSizeAndStayAtTheirSizeOverRe
 TEST_F(CSVGraphWindowHostTest, CopyScreenPutsTheFramesPictureOnTheClipboardAndTheRefusedGraphOffersItsOwnMenu)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -486,7 +483,7 @@ TEST_F(CSVGraphWindowHostTest, CopyScreenPutsTheFramesPictureOnTheClipboardAndTh
 TEST_F(CSVGraphWindowHostTest, RealTimeRefreshTicksReadTheDocumentAgainWhileItRefreshesItself)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelPreferences::SetInt("RefreshSeconds", 1, FALSE);
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
@@ -509,7 +506,7 @@ TEST_F(CSVGraphWindowHostTest, RealTimeRefreshTicksReadTheDocumentAgainWhileItRe
 TEST_F(CSVGraphWindowHostTest, TheFileSafeTitleKeepsTheTitlesEndWithoutReservedCharacters)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();

@@ -24,6 +24,7 @@
 #include "Workstation.h"
 #include "ComponentTypes.h"
 #include "DocumentOpener.h"
+#include "ImageMatch.h"
 #include "MenuBarClick.h"
 #include "SheetViewIds.h"
 
@@ -706,27 +707,10 @@ TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsRepo
 // that page shows.
 TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEachPageAtTheWindowsZoom)
 {
-    Make350();
-    CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                            [this](CVantrelQueryDefinition& d)
-                                            {
-                                                MakeGraph(d, "1", m_window.get());
-                                                d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE N <= 45 ORDER BY N");
-                                                d.SetParameterizedSQL(d.m_strSQL);
-                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                g.m_strGraphType = "VBAR";
-                                                g.m_iGraphType = 1;
-                                                g.m_vecXFields = {
-                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                g.m_strXFieldName = "INTENDSTR";
-                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                                                g.m_vecY2Fields.clear();
-                                                g.m_vecFlyoverFields.clear();
-                                                g.m_iBarsPerPage = 20;
-                                            });
-    ASSERT_NE(frame, nullptr);
-    CVantrelSRGraphView* view = DrawnView(*frame);
+    CVantrelSRGraphView* view = OpenG350("N <= 45", 20);
     ASSERT_NE(view, nullptr);
+    auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(view->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
     CVantrelGraphNewDataManager* manager = view->GetDataManager();
     ASSERT_EQ(manager->GetGraphRecordCount(), 45);
     ASSERT_EQ(manager->GetPageBarCount(), 20);
@@ -786,17 +770,12 @@ TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEach
         const QImage image =
             QImage(folder.filePath(names[static_cast<int>(page)] + ".jpg"), "JPG").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(image.size(), now.size()) << page;
-        double difference = 0;
-        for (int y = 0; y < now.height(); ++y)
-            for (int x = 0; x < now.width(); ++x)
-            {
-                const QRgb a = now.pixel(x, y);
-                const QRgb b = image.pixel(x, y);
-                difference +=
-                    (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
-            }
-        EXPECT_LT(difference / (now.width() * now.height()), 8.0) << page;
+        EXPECT_LT(MeanPixelDifference(now, image), 8.0) << page;
     }
+
+    // File, Print: the graph points to the PDF report.
+    EXPECT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_GRAPH_PRINT));
+    EXPECT_TRUE(frame->ShowsMessageBarText("Print is not supported.  Use the Create PDF options instead."));
 
     // Its bookmark names every key in order, an empty report category too.
     manager->m_pDefinition->m_strReportCategory.Empty();
@@ -813,7 +792,6 @@ TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEach
 // of one row are one page each.
 TEST_F(GraphViewCommandsHostTest, ACaptureEndsAtTheCancelSeenAndAGraphOfNoneOrOneRowIsOnePicture)
 {
-    Make350();
     struct Case
     {
         const char* where;
@@ -823,25 +801,7 @@ TEST_F(GraphViewCommandsHostTest, ACaptureEndsAtTheCancelSeenAndAGraphOfNoneOrOn
     for (const Case& c : {Case{"N <= 45", true, 4}, Case{"N < 0", false, 1}, Case{"N = 7", false, 1}})
     {
         SCOPED_TRACE(c.where);
-        CVantrelDataViewerFrm* frame =
-            HandOver("2", 0,
-                     [this, &c](CVantrelQueryDefinition& d)
-                     {
-                         MakeGraph(d, "1", m_window.get());
-                         d.SetSQL(CString("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE ") + c.where + " ORDER BY N");
-                         d.SetParameterizedSQL(d.m_strSQL);
-                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                         g.m_strGraphType = "VBAR";
-                         g.m_iGraphType = 1;
-                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                         g.m_strXFieldName = "INTENDSTR";
-                         g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                         g.m_vecY2Fields.clear();
-                         g.m_vecFlyoverFields.clear();
-                         g.m_iBarsPerPage = 10;
-                     });
-        ASSERT_NE(frame, nullptr);
-        CVantrelSRGraphView* view = DrawnView(*frame);
+        CVantrelSRGraphView* view = OpenG350(c.where, 10);
         ASSERT_NE(view, nullptr);
         CVantrelGraphNewDataManager* manager = view->GetDataManager();
         const CString prefix = CString("cancel") + CString::Formatted("%d", static_cast<int>(c.images));
