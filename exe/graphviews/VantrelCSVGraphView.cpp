@@ -278,7 +278,10 @@ void CVantrelCSVGraphView::BuildSeries()
                 chart->SetNull(row - 1, s);
             else
                 chart->SetValue(row - 1, s, GetY1Value(s, row));
-            chart->SetAnnotation(row - 1, s, GetXLabel(row) + "  ");
+            chart->SetAnnotation(row - 1, s,
+                                 AxisLabelText(GetXLabel(row), type.horizontal, m_bShowXLabels != 0,
+                                               Settings().iHorzLabelLimit, Settings().iVertLabelLimit) +
+                                     "  ");
         }
     }
     if (compound)
@@ -353,6 +356,21 @@ void CVantrelCSVGraphView::BuildTitles(CGraphCompoundDisplayBase* compound, SRGr
         (horizontal ? compound->GetYAxisA() : compound->GetXAxisA())->AddTitle(x);
     }
     compound->GetXAxisB()->AddTitle(label(graph->m_strGraphDesc, 0, kTitlePlain));
+}
+
+CString CVantrelCSVGraphView::AxisLabelText(const CString& text, bool horizontal, bool show, int horizontalLimit,
+                                            int verticalLimit)
+{
+    if (!show)
+        return CString();
+    CString label = text;
+    label.TrimLeft();
+    const int limit = horizontal ? horizontalLimit : verticalLimit;
+    if (label.GetLength() <= limit)
+        return "   " + label;
+    label = label.Left(limit);
+    label.TrimRight();
+    return label;
 }
 
 BOOL CVantrelCSVGraphView::IsHorizontal() const

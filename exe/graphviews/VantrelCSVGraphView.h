@@ -53,6 +53,12 @@ public:
     int GetY1SeriesCount() const { return static_cast<int>(m_vecY1Series.size()); }
     int GetRowCount() const { return static_cast<int>(m_vecXLabels.size()); }
 
+    // The X label of a row as drawn: leading blanks removed; within its limit (the horizontal
+    // one for horizontal graphs, else the vertical one) it gets three leading blanks, beyond
+    // it it is cut to the limit without trailing blanks; empty while labels are off.
+    static CString AxisLabelText(const CString& label, bool horizontal, bool show, int horizontalLimit,
+                                 int verticalLimit);
+
     // Reads the document's grid and builds the graph; FALSE when nothing could be built.
     BOOL LoadFirstPage1();
     // Builds the kit graph from the lists read: one point per row and series, in the

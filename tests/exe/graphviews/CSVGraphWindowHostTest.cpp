@@ -177,7 +177,7 @@ TEST_F(CSVGraphWindowHostTest, TheFramesCSVGraphWindowDrawsEachFieldsLineAndFoll
             EXPECT_DOUBLE_EQ(chart->GetValue(row, s), atof(document->GetCellText(row, s + 1).ToStdString().c_str()));
     }
     EXPECT_EQ(view->GetXLabel(1), "2026-03-29 01:00:00");
-    EXPECT_EQ(chart->GetLabelText(29, 0), "2026-03-29 01:29:00  ");
+    EXPECT_EQ(chart->GetLabelText(29, 0), "   2026-03-29 01:29:00  ");
     QApplication::processEvents();
     const QImage picture = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (QRgb colour : {qRgb(200, 30, 30), qRgb(30, 160, 30), qRgb(30, 30, 200), qRgb(200, 140, 0)})
