@@ -41,6 +41,10 @@ constexpr int kPercentMeasurement = 3;
 constexpr int kLabelBelowAxis = 6;
 constexpr int kLabelBesideAxis = 0;
 constexpr int kTitleAtValueAxis = 2;
+constexpr int kTitleAtSecondAxis = 4;
+// The Y2 overlay display: major type 2, subtype 25.
+constexpr int kOverlayMajor = 2;
+constexpr int kOverlaySubtype = 25;
 constexpr DWORD kTitleUpright = 1;
 constexpr DWORD kTitlePlain = 17;
 } // namespace
@@ -144,6 +148,20 @@ bool CVantrelCSVGraphView::IsY1Null(int series, int row) const
     return m_vecY1Null[static_cast<size_t>(series)][static_cast<size_t>(row - 1)];
 }
 
+double CVantrelCSVGraphView::GetY2Value(int series, int row) const
+{
+    if (series < 0 || series >= GetY2SeriesCount() || row < 1 || row > GetRowCount())
+        return 0;
+    return m_vecY2Series[static_cast<size_t>(series)][static_cast<size_t>(row - 1)];
+}
+
+bool CVantrelCSVGraphView::IsY2Null(int series, int row) const
+{
+    if (series < 0 || series >= GetY2SeriesCount() || row < 1 || row > GetRowCount())
+        return true;
+    return m_vecY2Null[static_cast<size_t>(series)][static_cast<size_t>(row - 1)];
+}
+
 BOOL CVantrelCSVGraphView::LoadFirstPage1()
 {
     CCSVGraphDocLink* document = GetCSVDocument();
@@ -151,6 +169,8 @@ BOOL CVantrelCSVGraphView::LoadFirstPage1()
     m_vecXLabels.clear();
     m_vecY1Series.clear();
     m_vecY1Null.clear();
+    m_vecY2Series.clear();
+    m_vecY2Null.clear();
     if (!GetMainFrame())
         return FALSE;
     m_bReady = FALSE;
@@ -176,22 +196,28 @@ BOOL CVantrelCSVGraphView::LoadFirstPage1()
     const int xColumn = graph->m_vecXFields.empty() ? -1 : document->FindColumn(graph->m_vecXFields.front().m_strName);
     for (int row = 0; row < rows; ++row)
         m_vecXLabels.push_back(document->GetCellText(row, xColumn));
-    for (const CGraphField& field : graph->m_vecY1Fields)
+    const auto readColumns = [&](const std::vector<CGraphField>& fields, std::vector<std::vector<double>>& series,
+                                 std::vector<std::vector<bool>>& empty)
     {
-        const int column = document->FindColumn(field.m_strName);
-        std::vector<double> values;
-        std::vector<bool> nulls;
-        for (int row = 0; row < rows; ++row)
+        for (const CGraphField& field : fields)
         {
-            const double value = column >= 0 ? document->GetCellValue(row, column) : -1.0;
-            // -1.0 and a number that is not finite are no value.
-            const bool none = column < 0 || value == -1.0 || !std::isfinite(value);
-            values.push_back(none ? 0.0 : value);
-            nulls.push_back(none);
+            const int column = field.m_strName.IsEmpty() ? -1 : document->FindColumn(field.m_strName);
+            std::vector<double> values;
+            std::vector<bool> nulls;
+            for (int row = 0; row < rows; ++row)
+            {
+                const double value = column >= 0 ? document->GetCellValue(row, column) : -1.0;
+                // -1.0 and a number that is not finite are no value.
+                const bool none = column < 0 || value == -1.0 || !std::isfinite(value);
+                values.push_back(none ? 0.0 : value);
+                nulls.push_back(none);
+            }
+            series.push_back(std::move(values));
+            empty.push_back(std::move(nulls));
         }
-        m_vecY1Series.push_back(std::move(values));
-        m_vecY1Null.push_back(std::move(nulls));
-    }
+    };
+    readColumns(graph->m_vecY1Fields, m_vecY1Series, m_vecY1Null);
+    readColumns(graph->m_vecY2Fields, m_vecY2Series, m_vecY2Null);
     m_iFirstRecord = 1;
     m_iLastRecord = rows;
     m_iRecordCount = rows;
@@ -251,6 +277,17 @@ void CVantrelCSVGraphView::BuildSeries()
         compound->SetHorizontal(type.horizontal);
         display->SetSeriesRange(0, std::max(0, series - 1));
         compound->SetDisplayA(display);
+        // The Y2 fields, and the threshold after them, are lines over the bars.
+        if (!compound->IsHorizontal() && graph->m_bHasY2Axis && m_bShowY2Axis)
+        {
+            auto* second = new CVantrelSRGraphDisplay(graph, this);
+            second->SetChartType(kOverlayMajor, kOverlaySubtype);
+            second->SetSeriesRange(series, series + GetY2SeriesCount());
+            const double y2Max = TextToDouble(graph->m_strY2ScaleMax);
+            if (y2Max != 0)
+                second->SetFixedRange(TextToDouble(graph->m_strY2ScaleMin), y2Max);
+            compound->SetDisplayB(second);
+        }
         compound->SetMeasurement(kPercentMeasurement);
         compound->SetRect(0, 0, 100, 100);
         chart->AddComponent(compound);
@@ -284,6 +321,30 @@ void CVantrelCSVGraphView::BuildSeries()
                                      "  ");
         }
     }
+    if (compound && compound->GetDisplayB())
+    {
+        for (int s = 0; s < GetY2SeriesCount(); ++s)
+        {
+            const CGraphField& field = graph->m_vecY2Fields[static_cast<size_t>(s)];
+            const int group = series + s;
+            chart->SetHeader(group, field.m_strDesc.IsEmpty() ? field.m_strName : field.m_strDesc);
+            if (SRGraphStyle* style = chart->GetGroupStyle(group); style && !field.m_strColor.IsEmpty())
+            {
+                style->SetObjectType(SRG_OBJECT_LINE);
+                style->SetFrameColor(RGBFromText(field.m_strColor));
+                style->SetFrameWidth(2);
+                style->SetLineKind(4);
+            }
+            for (int row = 1; row <= GetRowCount(); ++row)
+                if (IsY2Null(s, row))
+                    chart->SetNull(row - 1, group);
+                else
+                    chart->SetValue(row - 1, group, GetY2Value(s, row));
+        }
+        if (graph->m_dY2Threshold > 0)
+            for (int row = 1; row <= GetRowCount(); ++row)
+                chart->SetValue(row - 1, series + GetY2SeriesCount(), graph->m_dY2Threshold);
+    }
     if (compound)
     {
         BuildScales(compound);
@@ -307,6 +368,15 @@ void CVantrelCSVGraphView::BuildScales(CGraphCompoundDisplayBase* compound)
         compound->SetXLabelA(values);
     else
         compound->SetYLabelA(values);
+    if (compound->GetDisplayB())
+    {
+        auto* second = new SRGDecimalScale;
+        second->SetResolution(0);
+        second->SetLabelSide(1);
+        second->SetFontStyle(1);
+        second->SetFontSize(m_iGraphFontSize);
+        compound->SetYLabelB(second);
+    }
     if (!m_bShowXLabels)
         return;
     auto* index = new CVantrelSRIndexScale(this);
@@ -349,6 +419,9 @@ void CVantrelCSVGraphView::BuildTitles(CGraphCompoundDisplayBase* compound, SRGr
     if (!graph->m_bHideY1Title)
         (horizontal ? compound->GetXAxisA() : compound->GetYAxisA())
             ->AddTitle(label(m_bShowAxisTitles ? graph->m_strY1Title : CString(), kTitleAtValueAxis, kTitleUpright));
+    if (!graph->m_bHideY2Title && compound->GetDisplayB())
+        compound->GetYAxisB()->AddTitle(
+            label(m_bShowAxisTitles ? graph->m_strY2Title : CString(), kTitleAtSecondAxis, kTitlePlain));
     if (!graph->m_bHideXTitle)
     {
         SRGraphLabel* x = label(m_bShowXTitle ? graph->m_strXTitle : CString(), 0, kTitlePlain);

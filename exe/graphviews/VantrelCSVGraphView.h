@@ -51,6 +51,10 @@ public:
     double GetY1Value(int series, int row) const;
     bool IsY1Null(int series, int row) const;
     int GetY1SeriesCount() const { return static_cast<int>(m_vecY1Series.size()); }
+    // The Y2 fields' values, read like the Y1 ones; a field without a column has none.
+    double GetY2Value(int series, int row) const;
+    bool IsY2Null(int series, int row) const;
+    int GetY2SeriesCount() const { return static_cast<int>(m_vecY2Series.size()); }
     int GetRowCount() const { return static_cast<int>(m_vecXLabels.size()); }
 
     // The X label of a row as drawn: leading blanks removed; within its limit (the horizontal
@@ -166,4 +170,6 @@ private:
     std::vector<CString> m_vecXLabels;
     std::vector<std::vector<double>> m_vecY1Series;
     std::vector<std::vector<bool>> m_vecY1Null;
+    std::vector<std::vector<double>> m_vecY2Series;
+    std::vector<std::vector<bool>> m_vecY2Null;
 };

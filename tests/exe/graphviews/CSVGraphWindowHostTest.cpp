@@ -265,6 +265,41 @@ TEST_F(CSVGraphWindowHostTest, AHundredThousandRowsAreDrawnAsLines)
     QApplication::processEvents();
 }
 
+// A Y2 field is a line over the Y1 bars through its column's values, and the Y2 threshold a
+// series after it.
+TEST_F(CSVGraphWindowHostTest, AY2FieldIsALineOverTheBarsAndTheThresholdASeriesAfterIt)
+{
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    graph->m_vecY2Fields = {graph->m_vecY1Fields.back()};
+    graph->m_vecY1Fields.pop_back();
+    graph->m_bHasY2Axis = TRUE;
+    graph->m_dY2Threshold = 50;
+    graph->m_strGraphType = "STRATAVBAR";
+    graph->m_iGraphType = 0;
+    document->UpdateAllViews(nullptr);
+    ASSERT_TRUE(view->m_bReady);
+    SRGraph* chart = view->GetGraph();
+    ASSERT_EQ(view->GetY2SeriesCount(), 1);
+    for (int row = 0; row < 30; ++row)
+    {
+        EXPECT_DOUBLE_EQ(chart->GetValue(row, 3), atof(document->GetCellText(row, 4).ToStdString().c_str())) << row;
+        EXPECT_DOUBLE_EQ(chart->GetValue(row, 4), 50.0) << row;
+    }
+    QApplication::processEvents();
+    const QImage picture = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int line = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            line += picture.pixel(x, y) == qRgb(200, 140, 0) ? 1 : 0;
+    EXPECT_GT(line, 20) << "the Y2 line is drawn";
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
 TEST_F(CSVGraphWindowHostTest, TheViewsMenuCommandsChangeItsOwnSettingsAndShowTheirTexts)
 {
     TestCSVDocument* document = nullptr;
