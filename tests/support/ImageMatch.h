@@ -94,3 +94,14 @@ inline double MeanPixelDifference(const QImage& firstImage, const QImage& second
         }
     return difference / (static_cast<double>(first.width()) * first.height());
 }
+
+// The pixels of exactly that colour.
+inline int CountColourPixels(const QImage& imageIn, QRgb colour)
+{
+    const QImage image = imageIn.convertToFormat(QImage::Format_RGB32);
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    return pixels;
+}

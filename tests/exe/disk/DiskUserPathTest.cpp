@@ -38,6 +38,7 @@
 #include "CFileDialogEx.h"
 #include "CMFCToolBarMenuButton.h"
 #include "DocumentOpener.h"
+#include "OpenedDocuments.h"
 #include "VantrelGraphDefinition.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
@@ -553,17 +554,8 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
     ASSERT_GT(bars, 2) << "the demo's disk units";
     ASSERT_EQ(perPage, 1);
     const int pages = static_cast<int>((bars + perPage - 1) / perPage);
-    std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD{0};
-        });
-    struct OpenerBack
-    {
-        ~OpenerBack() { SetDocumentOpener(nullptr); }
-    } back;
+    OpenedDocuments documents;
+    std::vector<CString>& opened = documents.m_vecOpened;
 
     // The viewer's File menu, Report of windows, HTML of the active window with its full content.
     auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());

@@ -6,6 +6,7 @@
 #include "CSVGraphDocLink.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "ImageMatch.h"
 #include "MainFrm.h"
 #include "PumpUntil.h"
 #include "SRGraph.h"
@@ -179,15 +180,9 @@ TEST_F(CSVGraphWindowHostTest, TheFramesCSVGraphWindowDrawsEachFieldsLineAndFoll
     EXPECT_EQ(view->GetXLabel(1), "2026-03-29 01:00:00");
     EXPECT_EQ(chart->GetLabelText(29, 0), "   2026-03-29 01:29:00  ");
     QApplication::processEvents();
-    const QImage picture = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = view->GetWidget()->grab().toImage();
     for (QRgb colour : {qRgb(200, 30, 30), qRgb(30, 160, 30), qRgb(30, 30, 200), qRgb(200, 140, 0)})
-    {
-        int pixels = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                pixels += picture.pixel(x, y) == colour ? 1 : 0;
-        EXPECT_GT(pixels, 20) << std::hex << colour;
-    }
+        EXPECT_GT(CountColourPixels(picture, colour), 20) << std::hex << colour;
     // The legend beside it at its share of the window's width.
     CRect whole;
     window->GetWindowRect(whole);
@@ -255,12 +250,7 @@ TEST_F(CSVGraphWindowHostTest, AHundredThousandRowsAreDrawnAsLines)
     CVantrelCSVGraphView* view = window->GetGraphView();
     EXPECT_EQ(view->GetGraph()->GetPointCount(3), 100000);
     EXPECT_EQ(view->GetXLabel(100000), document->GetCellText(99999, 0));
-    const QImage picture = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int red = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            red += picture.pixel(x, y) == qRgb(200, 30, 30) ? 1 : 0;
-    EXPECT_GT(red, 20);
+    EXPECT_GT(CountColourPixels(view->GetWidget()->grab().toImage(), qRgb(200, 30, 30)), 20);
     window->DestroyWindow();
     QApplication::processEvents();
 }
@@ -290,12 +280,7 @@ TEST_F(CSVGraphWindowHostTest, AY2FieldIsALineOverTheBarsAndTheThresholdASeriesA
         EXPECT_DOUBLE_EQ(chart->GetValue(row, 4), 50.0) << row;
     }
     QApplication::processEvents();
-    const QImage picture = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int line = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            line += picture.pixel(x, y) == qRgb(200, 140, 0) ? 1 : 0;
-    EXPECT_GT(line, 20) << "the Y2 line is drawn";
+    EXPECT_GT(CountColourPixels(view->GetWidget()->grab().toImage(), qRgb(200, 140, 0)), 20) << "the Y2 line is drawn";
     window->DestroyWindow();
     QApplication::processEvents();
 }

@@ -24,6 +24,7 @@
 #include "Workstation.h"
 #include "ComponentTypes.h"
 #include "DocumentOpener.h"
+#include "OpenedDocuments.h"
 #include "ImageMatch.h"
 #include "MenuBarClick.h"
 #include "SheetViewIds.h"
@@ -717,17 +718,8 @@ TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEach
     CWnd* window = view->GetParentFrame();
     window->MoveWindow(0, 0, 1300, 700);
     QApplication::processEvents();
-    std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD{0};
-        });
-    struct OpenerBack
-    {
-        ~OpenerBack() { SetDocumentOpener(nullptr); }
-    } back;
+    OpenedDocuments documents;
+    std::vector<CString>& opened = documents.m_vecOpened;
 
     bool clicked = false;
     ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
@@ -775,7 +767,9 @@ TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEach
 
     // File, Print: the graph points to the PDF report.
     EXPECT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_GRAPH_PRINT));
-    EXPECT_TRUE(frame->ShowsMessageBarText("Print is not supported.  Use the Create PDF options instead."));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return frame->ShowsMessageBarText("Print is not supported.  Use the Create PDF options instead."); },
+        10000));
 
     // Its bookmark names every key in order, an empty report category too.
     manager->m_pDefinition->m_strReportCategory.Empty();
