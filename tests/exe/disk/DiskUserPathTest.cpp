@@ -608,14 +608,20 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
     for (const QString& chosen : {QString("cpu.jpg"), QString("cpu")})
     {
         const QString path = folder.filePath(base + chosen);
+        CString offered;
         CFileDialogEx::SetHandler(
             [&](CFileDialogEx& dialog)
             {
+                offered = dialog.m_strFileName;
                 dialog.SetResult({CString(path)});
                 return INT_PTR{IDOK};
             });
         view->SendMessage(WM_COMMAND, ID_GRAPH_SAVE_IMAGE, 0);
         CFileDialogEx::SetHandler(nullptr);
+        CString title;
+        window->GetWindowText(title);
+        EXPECT_EQ(offered, FileSafeTitle(title)) << "the dialog offers the window's title as a file name";
+        EXPECT_LT(offered.Find('/'), 0);
         const QString written = chosen.endsWith(".jpg") ? path : path + ".jpg";
         QImage saved(written, "JPG");
         EXPECT_FALSE(saved.isNull()) << written.toStdString();

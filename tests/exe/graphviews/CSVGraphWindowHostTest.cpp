@@ -8,6 +8,7 @@
 #include "GraphViews.h"
 #include "ImageMatch.h"
 #include "MainFrm.h"
+#include "NumberReleaseText.h"
 #include "PumpUntil.h"
 #include "SRGraph.h"
 #include "VantrelCSVGraphView.h"
@@ -162,7 +163,11 @@ TEST_F(CSVGraphWindowHostTest, TheFramesCSVGraphWindowDrawsEachFieldsLineAndFoll
     CVantrelDataViewerFrm* frame = HandOver("2");
     ASSERT_NE(frame, nullptr);
     TestCSVDocument* document = MakeDocument(30);
+    // With per-window data-viewer connections the graph is drawn all the same.
+    CVantrelPreferences::SetInt("DebugFRK", 1, FALSE);
+    ASSERT_TRUE(UseDataViewerConnections());
     auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(frame->CreateCSVGraphWindow(document));
+    CVantrelPreferences::SetInt("DebugFRK", 0, FALSE);
     ASSERT_NE(window, nullptr) << frame->ShowsMessageBarText("Unable to create Process watcher GV   : LoadFrame() failed.") << frame->ShowsMessageBarText("Unable to create Process watcher GV   : InitialUpdateFrame() failed.") << frame->ShowsMessageBarText("Unable to create Process watcher GV   : graph definition is NULL.");
     CVantrelCSVGraphView* view = window->GetGraphView();
     ASSERT_NE(view, nullptr);
