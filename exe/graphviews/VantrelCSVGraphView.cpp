@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CSVGraphDocLink.h"
+#include "GraphPalettes.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
@@ -42,6 +43,7 @@ constexpr int kLabelBelowAxis = 6;
 constexpr int kLabelBesideAxis = 0;
 constexpr int kTitleAtValueAxis = 2;
 constexpr int kTitleAtSecondAxis = 4;
+constexpr int kSolidLine = 4;
 // The Y2 overlay display: major type 2, subtype 25.
 constexpr int kOverlayMajor = 2;
 constexpr int kOverlaySubtype = 25;
@@ -295,20 +297,11 @@ void CVantrelCSVGraphView::BuildSeries()
     m_pDisplay = display;
     for (int s = 0; s < series; ++s)
     {
-        const CGraphField& field = graph->m_vecY1Fields[static_cast<size_t>(s)];
+        CGraphField& field = graph->m_vecY1Fields[static_cast<size_t>(s)];
         chart->SetHeader(s, field.m_strDesc.IsEmpty() ? field.m_strName : field.m_strDesc);
         chart->Reserve(s, static_cast<size_t>(GetRowCount()));
-        SRGraphStyle* style = chart->GetGroupStyle(s);
-        if (style && !field.m_strColor.IsEmpty())
-        {
-            const COLORREF colour = RGBFromText(field.m_strColor);
-            style->SetObjectType(line ? SRG_OBJECT_LINE : SRG_OBJECT_BAR);
-            style->SetFrameColor(colour);
-            style->SetFillColor(colour);
-            style->SetFrameWidth(2);
-            // A solid line in the field's colour.
-            style->SetLineKind(4);
-        }
+        if (SRGraphStyle* style = chart->GetGroupStyle(s))
+            StyleY1Field(field, *style, line);
         for (int row = 1; row <= GetRowCount(); ++row)
         {
             if (IsY1Null(s, row))
@@ -351,6 +344,52 @@ void CVantrelCSVGraphView::BuildSeries()
         BuildTitles(compound, chart);
     }
     m_bReady = TRUE;
+}
+
+void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line)
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    int width = field.m_iBorderWidth + field.m_iHighlightWidth;
+    if (width < 1 || width > 10)
+        width = 1;
+    const COLORREF colour = RGBFromText(field.m_strColor);
+    COLORREF border = RGBFromText(GetBorderColorText(field.m_iBorderColor));
+    if (field.m_iBorderColor == 1 || line)
+    {
+        field.m_iBorderColor = 1;
+        border = colour;
+    }
+    if (line)
+    {
+        const int lineWidth = TextToInt(field.m_strLineWidth);
+        width = lineWidth > 10 || lineWidth == 1 || field.m_strLineWidth.IsEmpty() ? 2 : lineWidth;
+    }
+    style.SetObjectType(line ? SRG_OBJECT_LINE : SRG_OBJECT_BAR);
+    // A solid line in the field's colour.
+    style.SetLineKind(kSolidLine);
+    if (colour == 0)
+        return;
+    if (m_bUseHatchings || (graph && graph->m_bForcePatterns))
+        style.SetFillKind(SRG_FILL_HATCH);
+    else
+    {
+        style.SetFillKind(SRG_FILL_SOLID);
+        if (width == 1 || line)
+            field.m_iBorderWidth = width;
+    }
+    style.SetFillColor(colour);
+    style.SetFrameKind(kSolidLine);
+    // Up to the border limit of bars shown a bar keeps its border colour; past it, its fill's.
+    if (GetRowCount() <= Settings().iBorderMax)
+    {
+        style.SetFrameColor(border);
+        style.SetFrameWidth(width);
+    }
+    else
+    {
+        style.SetFrameColor(colour);
+        style.SetFrameWidth(line ? width : 1);
+    }
 }
 
 void CVantrelCSVGraphView::BuildScales(CGraphCompoundDisplayBase* compound)

@@ -13,6 +13,8 @@
 class CCSVGraphDocLink;
 class CMenu;
 class CGraphCompoundDisplayBase;
+class CGraphField;
+class SRGraphStyle;
 class CVantrelGraphDefinition;
 class SRGraph;
 class SRGraphDisplay;
@@ -69,6 +71,9 @@ public:
     // program's display with its value and index scales and titles.
     void BuildSeries();
     void BuildScales(CGraphCompoundDisplayBase* compound);
+    // A Y1 field's fill and border: hatched while hatchings are on or the definition forces
+    // patterns; its border colour and width up to the border limit of rows, else its fill's.
+    void StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line);
     void BuildTitles(CGraphCompoundDisplayBase* compound, SRGraph* chart);
 
     // What the labels read of the view: no data list, no find marks.

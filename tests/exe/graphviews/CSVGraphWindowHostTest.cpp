@@ -8,9 +8,11 @@
 #include "GraphViews.h"
 #include "ImageMatch.h"
 #include "MainFrm.h"
+#include "MenuBarClick.h"
 #include "NumberReleaseText.h"
 #include "PumpUntil.h"
 #include "SRGraph.h"
+#include "SRGraphStyle.h"
 #include "VantrelCSVGraphView.h"
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelDataViewerFrm.h"
@@ -286,6 +288,55 @@ TEST_F(CSVGraphWindowHostTest, AY2FieldIsALineOverTheBarsAndTheThresholdASeriesA
     }
     QApplication::processEvents();
     EXPECT_GT(CountColourPixels(view->GetWidget()->grab().toImage(), qRgb(200, 140, 0)), 20) << "the Y2 line is drawn";
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+// Bars are solid in their field's colour with its border; with patterns chosen from the menu
+// the next refresh hatches them; past the border limit of rows a bar's border is its fill.
+TEST_F(CSVGraphWindowHostTest, PatternsAndTheBorderLimitTakeEffectAtTheNextRefresh)
+{
+    CVantrelPreferences::SetInt("UseHatchings", 0, FALSE);
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    // The data viewer's View, Refresh reads the document again and builds the graph anew.
+    const auto RefreshFromViewMenu = [this](TestCSVDocument& doc)
+    {
+        const int loads = doc.m_nLoads;
+        return ClickMenuBarCommand(*m_pViewer, "&View", 37340) && PumpUntil([&] { return doc.m_nLoads > loads; });
+    };
+    graph->m_strGraphType = "STRATAVBAR";
+    graph->m_iGraphType = 0;
+    for (CGraphField& field : graph->m_vecY1Fields)
+    {
+        field.m_iBorderColor = 3;
+        field.m_iBorderWidth = 2;
+    }
+    ASSERT_TRUE(RefreshFromViewMenu(*document));
+    SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->GetFillKind(), SRG_FILL_SOLID);
+    EXPECT_EQ(style->GetFillColor(), RGB(200, 30, 30));
+    EXPECT_EQ(style->GetFrameColor(), RGB(0, 0, 255)) << "the field's border colour";
+    EXPECT_EQ(style->GetFrameWidth(), 2);
+
+    ASSERT_TRUE(ChooseInView(view, 37976));
+    EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetFillKind(), SRG_FILL_SOLID) << "nothing is rebuilt yet";
+    ASSERT_TRUE(RefreshFromViewMenu(*document));
+    EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetFillKind(), SRG_FILL_HATCH);
+    CVantrelPreferences::SetInt("UseHatchings", 0, FALSE);
+
+    // 30 rows past a border limit of 20: the border takes the fill's colour and width 1.
+    const int limit = CVantrelCSVGraphView::Settings().iBorderMax;
+    CVantrelCSVGraphView::Settings().iBorderMax = 20;
+    ASSERT_TRUE(RefreshFromViewMenu(*document));
+    CVantrelCSVGraphView::Settings().iBorderMax = limit;
+    style = view->GetGraph()->GetGroupStyle(0);
+    EXPECT_EQ(style->GetFrameColor(), RGB(200, 30, 30));
+    EXPECT_EQ(style->GetFrameWidth(), 1);
     window->DestroyWindow();
     QApplication::processEvents();
 }
