@@ -834,6 +834,17 @@ TEST_F(GraphViewCommandsHostTest, ACaptureEndsAtTheCancelSeenAndAGraphOfNoneOrOn
     }
 }
 
+// The report graph view of a kind without a collection sheet says so for Properties, Collection.
+TEST_F(GraphViewCommandsHostTest, TheCollectionCommandOfThePlainGraphViewIsNotImplemented)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetRuntimeClass(), RUNTIME_CLASS(CVantrelSRGraphView));
+    const PopupItemStates states = Choose(*view, ID_GRAPH_COLLECTION);
+    ASSERT_EQ(states.enabled.count(ID_GRAPH_COLLECTION), 1u);
+    EXPECT_TRUE(PumpUntil([&] { return Frame(*view).ShowsMessageBarText("This function not yet implemented."); }, 10000));
+}
+
 // The system-collection view knows the wait bucket of the series under the pointer, the
 // last series too: a bar of WAIT_01 is bucket 1, one of WAIT_07 bucket 7.
 TEST_F(GraphViewCommandsHostTest, TheSystemCollectionViewTakesTheBucketOfEachSeriesPointedAt)
