@@ -845,6 +845,48 @@ TEST_F(GraphViewCommandsHostTest, TheCollectionCommandOfThePlainGraphViewIsNotIm
     EXPECT_TRUE(PumpUntil([&] { return Frame(*view).ShowsMessageBarText("This function not yet implemented."); }, 10000));
 }
 
+// A capture of every page of any other report stops where the next page would start past
+// bar 10,000: 10,500 bars at 1,000 a page give the pages from bars 1 to 9,001.
+TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsPastBar10000)
+{
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GDIG5 (D INTEGER)", "INSERT INTO QGPL/GDIG5 VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
+         "CREATE TABLE QGPL/G10500 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+         "INSERT INTO QGPL/G10500 SELECT N, 'T' || (100000 + N), 1 + MOD(N, 13) FROM (SELECT P.D + 10 * Q.D + 100 * R.D "
+         "+ 1000 * S.D + 10000 * T.D AS N FROM QGPL/GDIG5 P, QGPL/GDIG5 Q, QGPL/GDIG5 R, QGPL/GDIG5 S, QGPL/GDIG5 T) X "
+         "WHERE N BETWEEN 1 AND 10500"}));
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G10500 ORDER BY N");
+                                                d.SetParameterizedSQL(d.m_strSQL);
+                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                                g.m_strGraphType = "VBAR";
+                                                g.m_iGraphType = 1;
+                                                g.m_vecXFields = {
+                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                                g.m_strXFieldName = "INTENDSTR";
+                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                                                g.m_vecY2Fields.clear();
+                                                g.m_vecFlyoverFields.clear();
+                                                g.m_iBarsPerPage = 1000;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 10500);
+    ASSERT_EQ(view->GetDataManager()->GetPageBarCount(), 1000);
+    CString error;
+    CString html;
+    ASSERT_TRUE(view->GenerateReportHelper(TRUE, FALSE, error, "big", html)) << error.ToStdString();
+    g_bGeneratingReports = false;
+    EXPECT_EQ(html.Q().count("<img src="), 10) << html.ToStdString();
+    EXPECT_GE(html.Find("_9.jpg\">"), 0);
+    EXPECT_LT(html.Find("_10.jpg"), 0);
+    EXPECT_EQ(view->GetDataManager()->m_iFirstRow, 9001);
+}
+
 // The system-collection view knows the wait bucket of the series under the pointer, the
 // last series too: a bar of WAIT_01 is bucket 1, one of WAIT_07 bucket 7.
 TEST_F(GraphViewCommandsHostTest, TheSystemCollectionViewTakesTheBucketOfEachSeriesPointedAt)
