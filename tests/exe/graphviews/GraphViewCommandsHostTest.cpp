@@ -951,6 +951,24 @@ TEST_F(GraphViewCommandsHostTest, TheSystemCollectionViewTakesTheBucketOfEachSer
     }
 }
 
+// A system-collection graph over intervals shows the report's fixed range first: start 12
+// counted from starting interval 5 is record 8.
+TEST_F(GraphViewCommandsHostTest, ASystemCollectionGraphOpensAtItsFixedRangeStart)
+{
+    CReportWindowClass windowClass = *FindReportWindowClass(kGraphWndClass);
+    windowClass.pViewClass = RUNTIME_CLASS(CVantrelCSGraphView);
+    RegisterReportWindowClass(kGraphWndClass, windowClass);
+    auto* view = dynamic_cast<CVantrelCSGraphView*>(OpenG350(CString(), 20,
+                                                             [](CVantrelQueryDefinition& d)
+                                                             {
+                                                                 d.m_strFixedRangeStart = "12";
+                                                                 d.m_strStartingInterval = "5";
+                                                             }));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return view->GetDataManager()->m_iFirstRow == 8; }, 10000))
+        << view->GetDataManager()->m_iFirstRow;
+}
+
 TEST_F(GraphViewCommandsHostTest, ASystemCollectionGraphWhoseStatementHoldsAParameterAsksForItOnceShown)
 {
     CReportWindowClass windowClass = *FindReportWindowClass(kGraphWndClass);

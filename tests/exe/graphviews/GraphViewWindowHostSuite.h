@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -220,13 +221,14 @@ protected:
 
     // The graph of the 350 rows the condition keeps (all without one), at that many bars a
     // page, drawn.
-    CVantrelSRGraphView* OpenG350(const CString& where, int barsPerPage)
+    CVantrelSRGraphView* OpenG350(const CString& where, int barsPerPage,
+                                  const std::function<void(CVantrelQueryDefinition&)>& more = {})
     {
         Make350();
         const CString sql = "SELECT N, INTENDSTR, V FROM QGPL/G350" + (where.IsEmpty() ? CString() : " WHERE " + where) +
                             " ORDER BY N";
         CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                                [this, &sql, barsPerPage](CVantrelQueryDefinition& d)
+                                                [this, &sql, barsPerPage, &more](CVantrelQueryDefinition& d)
                                                 {
                                                     MakeGraph(d, "1", m_window.get());
                                                     d.SetSQL(sql);
@@ -243,6 +245,8 @@ protected:
                                                     g.m_vecY2Fields.clear();
                                                     g.m_vecFlyoverFields.clear();
                                                     g.m_iBarsPerPage = barsPerPage;
+                                                    if (more)
+                                                        more(d);
                                                 });
         return frame ? DrawnView(*frame) : nullptr;
     }
