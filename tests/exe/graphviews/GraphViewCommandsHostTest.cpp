@@ -643,26 +643,8 @@ TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsRepo
           "CREATE TABLE QGPL/G2000 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
           "INSERT INTO QGPL/G2000 SELECT N, 'T' || (10000 + N), 1 + MOD(N, 17) FROM (SELECT P.D + 10 * Q.D + 100 * R.D "
           "+ 1000 * S.D AS N FROM QGPL/GDIG4 P, QGPL/GDIG4 Q, QGPL/GDIG4 R, QGPL/GDIG4 S) X WHERE N BETWEEN 1 AND 2000"}));
-    CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                            [this](CVantrelQueryDefinition& d)
-                                            {
-                                                MakeGraph(d, "1", m_window.get());
-                                                d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G2000 ORDER BY N");
-                                                d.SetParameterizedSQL(d.m_strSQL);
-                                                d.m_strReportRankings = "1";
-                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                g.m_strGraphType = "VBAR";
-                                                g.m_iGraphType = 1;
-                                                g.m_vecXFields = {
-                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                g.m_strXFieldName = "INTENDSTR";
-                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                                                g.m_vecY2Fields.clear();
-                                                g.m_vecFlyoverFields.clear();
-                                                g.m_iBarsPerPage = 50;
-                                            });
-    ASSERT_NE(frame, nullptr);
-    CVantrelSRGraphView* view = DrawnView(*frame);
+    CVantrelSRGraphView* view =
+        OpenRowsGraph("QGPL/G2000", CString(), 50, [](CVantrelQueryDefinition& d) { d.m_strReportRankings = "1"; });
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 2000);
     ASSERT_EQ(view->GetDataManager()->GetPageBarCount(), 50);
@@ -855,25 +837,7 @@ TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsPastBar10000)
          "INSERT INTO QGPL/G10500 SELECT N, 'T' || (100000 + N), 1 + MOD(N, 13) FROM (SELECT P.D + 10 * Q.D + 100 * R.D "
          "+ 1000 * S.D + 10000 * T.D AS N FROM QGPL/GDIG5 P, QGPL/GDIG5 Q, QGPL/GDIG5 R, QGPL/GDIG5 S, QGPL/GDIG5 T) X "
          "WHERE N BETWEEN 1 AND 10500"}));
-    CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                            [this](CVantrelQueryDefinition& d)
-                                            {
-                                                MakeGraph(d, "1", m_window.get());
-                                                d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G10500 ORDER BY N");
-                                                d.SetParameterizedSQL(d.m_strSQL);
-                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                g.m_strGraphType = "VBAR";
-                                                g.m_iGraphType = 1;
-                                                g.m_vecXFields = {
-                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                g.m_strXFieldName = "INTENDSTR";
-                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                                                g.m_vecY2Fields.clear();
-                                                g.m_vecFlyoverFields.clear();
-                                                g.m_iBarsPerPage = 1000;
-                                            });
-    ASSERT_NE(frame, nullptr);
-    CVantrelSRGraphView* view = DrawnView(*frame);
+    CVantrelSRGraphView* view = OpenRowsGraph("QGPL/G10500", CString(), 1000);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 10500);
     ASSERT_EQ(view->GetDataManager()->GetPageBarCount(), 1000);

@@ -225,7 +225,15 @@ protected:
                                   const std::function<void(CVantrelQueryDefinition&)>& more = {})
     {
         Make350();
-        const CString sql = "SELECT N, INTENDSTR, V FROM QGPL/G350" + (where.IsEmpty() ? CString() : " WHERE " + where) +
+        return OpenRowsGraph("QGPL/G350", where, barsPerPage, more);
+    }
+
+    // The bars of V over INTENDSTR of a table of numbered rows (N, INTENDSTR, V), those the
+    // condition keeps, at that many bars a page, drawn.
+    CVantrelSRGraphView* OpenRowsGraph(const CString& table, const CString& where, int barsPerPage,
+                                       const std::function<void(CVantrelQueryDefinition&)>& more = {})
+    {
+        const CString sql = "SELECT N, INTENDSTR, V FROM " + table + (where.IsEmpty() ? CString() : " WHERE " + where) +
                             " ORDER BY N";
         CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                                 [this, &sql, barsPerPage, &more](CVantrelQueryDefinition& d)
