@@ -6,6 +6,9 @@
 // deletes it on every failure.
 #include "CGraphDoc.h"
 #include "CString.h"
+#include "ReportDefinitionLink.h"
+
+#include <memory>
 
 
 class CVantrelGraphDefinition;
@@ -13,6 +16,22 @@ class CVantrelGraphDefinition;
 class CCSVGraphDocLink : public CGraphDoc
 {
 public:
+    CCSVGraphDocLink() = default;
+    CCSVGraphDocLink(const CCSVGraphDocLink&) = delete;
+    CCSVGraphDocLink& operator=(const CCSVGraphDocLink&) = delete;
+    // The document owns its graph definition.
+    ~CCSVGraphDocLink() override { SetGraphDefinition(nullptr); }
+    // Replaces the graph definition; the previous one is deleted (only the graph
+    // definitions' own subsystem can delete one).
+    virtual void SetGraphDefinition(CVantrelGraphDefinition* graph)
+    {
+        if (graph == m_pGraphDefinition)
+            return;
+        if (m_pGraphDefinition)
+            if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
+                link->Delete(m_pGraphDefinition);
+        m_pGraphDefinition = graph;
+    }
     // The document's component type: 0 for a CSV graph.
     virtual int GetComponentType() const { return 0; }
     // The title text with the document's parameters substituted.
@@ -45,6 +64,7 @@ public:
     CString m_strCategory;
     CString m_strSubType;
     CString m_strReportID;
+    // Owned; replaced through SetGraphDefinition.
     CVantrelGraphDefinition* m_pGraphDefinition = nullptr;
     // Set while the document's window is being built.
     bool m_bCreatingWindow = false;

@@ -34,6 +34,7 @@ class CMFCTabCtrl;
 class CMenu;
 class CPaneFrameWnd;
 class CVantrelFont;
+class CDockablePane;
 class CVantrelPane;
 class CCmdUI;
 class CVantrelMDIChildWndEx;
@@ -293,6 +294,8 @@ public:
     void OnUpdateMinPaneHeight(CCmdUI* pCmdUI, int height);
     // The application window's filter pane; none in a data viewer frame.
     virtual CVantrelPane* GetFilterPane() { return nullptr; }
+    // The first docking pane whose window is visible, or null.
+    CDockablePane* GetFirstVisiblePane();
     // The frame's own full-screen manager, which m_Impl uses in place of the layer's.
     CVantrelFullScreenImpl m_FullScreenMgrEx{&m_Impl};
 

@@ -285,3 +285,8 @@ void CMainFrame::ApplyPaneStyle(BOOL bCaptionsChanged, BOOL bFloatingChanged, BO
     RelayoutPaneGroup(group);
     RecalcLayout();
 }
+
+CDockablePane* CMainFrame::GetFirstVisiblePane()
+{
+    return FirstVisibleDockingPane(*this);
+}

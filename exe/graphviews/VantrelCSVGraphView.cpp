@@ -3,15 +3,22 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CSVGraphDocLink.h"
+#include "GraphPalettes.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "NumberReleaseText.h"
+#include "SRGDecimalScale.h"
+#include "SRGTickMarks.h"
 #include "SRGraphDisplay.h"
 #include "SRGraphStyle.h"
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelSRGraphDisplay.h"
+#include "VantrelSRGraphScales.h"
 #include "VantrelPreferences.h"
+#include "VantrelSRGraphView.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 
@@ -28,6 +35,20 @@ namespace
 {
 // A line graph counts as this many GDI objects; a bar graph one per cell.
 constexpr int kLineGraphEstimate = 300;
+// The kit's strata display types, its percent measurement, and its label and title places.
+constexpr int kStrataVertical = 37;
+constexpr int kStrataHorizontal = 38;
+constexpr int kPercentMeasurement = 3;
+constexpr int kLabelBelowAxis = 6;
+constexpr int kLabelBesideAxis = 0;
+constexpr int kTitleAtValueAxis = 2;
+constexpr int kTitleAtSecondAxis = 4;
+constexpr int kSolidLine = 4;
+// The Y2 overlay display: major type 2, subtype 25.
+constexpr int kOverlayMajor = 2;
+constexpr int kOverlaySubtype = 25;
+constexpr DWORD kTitleUpright = 1;
+constexpr DWORD kTitlePlain = 17;
 } // namespace
 
 DWORD CVantrelCSVGraphView::s_dwGDILimit = 0;
@@ -129,6 +150,20 @@ bool CVantrelCSVGraphView::IsY1Null(int series, int row) const
     return m_vecY1Null[static_cast<size_t>(series)][static_cast<size_t>(row - 1)];
 }
 
+double CVantrelCSVGraphView::GetY2Value(int series, int row) const
+{
+    if (series < 0 || series >= GetY2SeriesCount() || row < 1 || row > GetRowCount())
+        return 0;
+    return m_vecY2Series[static_cast<size_t>(series)][static_cast<size_t>(row - 1)];
+}
+
+bool CVantrelCSVGraphView::IsY2Null(int series, int row) const
+{
+    if (series < 0 || series >= GetY2SeriesCount() || row < 1 || row > GetRowCount())
+        return true;
+    return m_vecY2Null[static_cast<size_t>(series)][static_cast<size_t>(row - 1)];
+}
+
 BOOL CVantrelCSVGraphView::LoadFirstPage1()
 {
     CCSVGraphDocLink* document = GetCSVDocument();
@@ -136,6 +171,8 @@ BOOL CVantrelCSVGraphView::LoadFirstPage1()
     m_vecXLabels.clear();
     m_vecY1Series.clear();
     m_vecY1Null.clear();
+    m_vecY2Series.clear();
+    m_vecY2Null.clear();
     if (!GetMainFrame())
         return FALSE;
     m_bReady = FALSE;
@@ -161,22 +198,28 @@ BOOL CVantrelCSVGraphView::LoadFirstPage1()
     const int xColumn = graph->m_vecXFields.empty() ? -1 : document->FindColumn(graph->m_vecXFields.front().m_strName);
     for (int row = 0; row < rows; ++row)
         m_vecXLabels.push_back(document->GetCellText(row, xColumn));
-    for (const CGraphField& field : graph->m_vecY1Fields)
+    const auto readColumns = [&](const std::vector<CGraphField>& fields, std::vector<std::vector<double>>& series,
+                                 std::vector<std::vector<bool>>& empty)
     {
-        const int column = document->FindColumn(field.m_strName);
-        std::vector<double> values;
-        std::vector<bool> nulls;
-        for (int row = 0; row < rows; ++row)
+        for (const CGraphField& field : fields)
         {
-            const double value = column >= 0 ? document->GetCellValue(row, column) : -1.0;
-            // -1.0 and a number that is not finite are no value.
-            const bool none = column < 0 || value == -1.0 || !std::isfinite(value);
-            values.push_back(none ? 0.0 : value);
-            nulls.push_back(none);
+            const int column = field.m_strName.IsEmpty() ? -1 : document->FindColumn(field.m_strName);
+            std::vector<double> values;
+            std::vector<bool> nulls;
+            for (int row = 0; row < rows; ++row)
+            {
+                const double value = column >= 0 ? document->GetCellValue(row, column) : -1.0;
+                // -1.0 and a number that is not finite are no value.
+                const bool none = column < 0 || value == -1.0 || !std::isfinite(value);
+                values.push_back(none ? 0.0 : value);
+                nulls.push_back(none);
+            }
+            series.push_back(std::move(values));
+            empty.push_back(std::move(nulls));
         }
-        m_vecY1Series.push_back(std::move(values));
-        m_vecY1Null.push_back(std::move(nulls));
-    }
+    };
+    readColumns(graph->m_vecY1Fields, m_vecY1Series, m_vecY1Null);
+    readColumns(graph->m_vecY2Fields, m_vecY2Series, m_vecY2Null);
     m_iFirstRecord = 1;
     m_iLastRecord = rows;
     m_iRecordCount = rows;
@@ -199,8 +242,14 @@ void CVantrelCSVGraphView::BuildSeries()
     if (!graph || !m_strErrorText.IsEmpty())
         return;
     const int series = GetY1SeriesCount();
-    const bool line = graph->m_strGraphType == "LINE" || graph->m_strGraphType == "STEP";
+    const bool step = graph->m_strGraphType == "STEP";
     AutoSizeFonts();
+    // The kit's display type of the graph's type; its text becomes the type drawn.
+    const CVantrelGraphNewDataManager::GraphStyleRow type =
+        CVantrelGraphNewDataManager::StyleForType(graph->m_iGraphType, graph->m_strGraphType);
+    graph->m_strGraphType = type.text;
+    const bool line = step || graph->m_strGraphType == "LINE";
+    const bool pie = graph->m_strGraphType == "PIE";
     const long cells = static_cast<long>(series + 1) * std::max(0, m_iLastRecord - m_iFirstRecord + 1);
     const long estimate = line ? kLineGraphEstimate : cells;
     const long used = static_cast<long>(GetGDIObjectCount()) - static_cast<long>(m_dwGDIAtStart);
@@ -214,39 +263,227 @@ void CVantrelCSVGraphView::BuildSeries()
         SetError(m_strErrorText, 0);
         return;
     }
-    auto* display = new SRGraphDisplay;
-    display->SetGraphStyle(line ? 1 : 3);
-    display->SetScope(-1, -1, 0, std::max(0, series - 1));
-    chart->AddComponent(display);
+    auto* display = new CVantrelSRGraphDisplay(graph, this);
+    display->SetGraphStyle(type.style);
+    if (type.style == kStrataVertical || type.style == kStrataHorizontal)
+        display->SetStrataLayout(type.horizontal);
+    const double y1Max = TextToDouble(graph->m_strY1ScaleMax);
+    if (y1Max != 0)
+        display->SetFixedRange(TextToDouble(graph->m_strY1ScaleMin), y1Max);
+    CGraphCompoundDisplayBase* compound = nullptr;
+    if (pie)
+        chart->AddComponent(display);
+    else
+    {
+        compound = new CVantrelSRGraphCompoundDisplay;
+        compound->SetHorizontal(type.horizontal);
+        display->SetSeriesRange(0, std::max(0, series - 1));
+        compound->SetDisplayA(display);
+        // The Y2 fields, and the threshold after them, are lines over the bars.
+        if (!compound->IsHorizontal() && graph->m_bHasY2Axis && m_bShowY2Axis)
+        {
+            auto* second = new CVantrelSRGraphDisplay(graph, this);
+            second->SetChartType(kOverlayMajor, kOverlaySubtype);
+            second->SetSeriesRange(series, series + GetY2SeriesCount());
+            const double y2Max = TextToDouble(graph->m_strY2ScaleMax);
+            if (y2Max != 0)
+                second->SetFixedRange(TextToDouble(graph->m_strY2ScaleMin), y2Max);
+            compound->SetDisplayB(second);
+        }
+        compound->SetMeasurement(kPercentMeasurement);
+        compound->SetRect(0, 0, 100, 100);
+        chart->AddComponent(compound);
+    }
     m_pDisplay = display;
     for (int s = 0; s < series; ++s)
     {
-        const CGraphField& field = graph->m_vecY1Fields[static_cast<size_t>(s)];
+        CGraphField& field = graph->m_vecY1Fields[static_cast<size_t>(s)];
         chart->SetHeader(s, field.m_strDesc.IsEmpty() ? field.m_strName : field.m_strDesc);
         chart->Reserve(s, static_cast<size_t>(GetRowCount()));
-        SRGraphStyle* style = chart->GetGroupStyle(s);
-        if (style && !field.m_strColor.IsEmpty())
-        {
-            const COLORREF colour = RGBFromText(field.m_strColor);
-            style->SetObjectType(line ? SRG_OBJECT_LINE : SRG_OBJECT_BAR);
-            style->SetFrameColor(colour);
-            style->SetFillColor(colour);
-            style->SetFrameWidth(2);
-            // A solid line in the field's colour.
-            style->SetLineKind(4);
-        }
+        if (SRGraphStyle* style = chart->GetGroupStyle(s))
+            StyleY1Field(field, *style, line);
         for (int row = 1; row <= GetRowCount(); ++row)
         {
             if (IsY1Null(s, row))
                 chart->SetNull(row - 1, s);
             else
                 chart->SetValue(row - 1, s, GetY1Value(s, row));
-            chart->SetAnnotation(row - 1, s, GetXLabel(row) + "  ");
+            chart->SetAnnotation(row - 1, s,
+                                 AxisLabelText(GetXLabel(row), type.horizontal, m_bShowXLabels != 0,
+                                               Settings().iHorzLabelLimit, Settings().iVertLabelLimit) +
+                                     "  ");
         }
+    }
+    if (compound && compound->GetDisplayB())
+    {
+        for (int s = 0; s < GetY2SeriesCount(); ++s)
+        {
+            const CGraphField& field = graph->m_vecY2Fields[static_cast<size_t>(s)];
+            const int group = series + s;
+            chart->SetHeader(group, field.m_strDesc.IsEmpty() ? field.m_strName : field.m_strDesc);
+            if (SRGraphStyle* style = chart->GetGroupStyle(group); style && !field.m_strColor.IsEmpty())
+            {
+                style->SetObjectType(SRG_OBJECT_LINE);
+                style->SetFrameColor(RGBFromText(field.m_strColor));
+                style->SetFrameWidth(2);
+                style->SetLineKind(4);
+            }
+            for (int row = 1; row <= GetRowCount(); ++row)
+                if (IsY2Null(s, row))
+                    chart->SetNull(row - 1, group);
+                else
+                    chart->SetValue(row - 1, group, GetY2Value(s, row));
+        }
+        if (graph->m_dY2Threshold > 0)
+            for (int row = 1; row <= GetRowCount(); ++row)
+                chart->SetValue(row - 1, series + GetY2SeriesCount(), graph->m_dY2Threshold);
+    }
+    if (compound)
+    {
+        BuildScales(compound);
+        BuildTitles(compound, chart);
     }
     m_bReady = TRUE;
 }
 
+void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line)
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    int width = field.m_iBorderWidth + field.m_iHighlightWidth;
+    if (width < 1 || width > 10)
+        width = 1;
+    const COLORREF colour = RGBFromText(field.m_strColor);
+    COLORREF border = RGBFromText(GetBorderColorText(field.m_iBorderColor));
+    if (field.m_iBorderColor == 1 || line)
+    {
+        field.m_iBorderColor = 1;
+        border = colour;
+    }
+    if (line)
+    {
+        const int lineWidth = TextToInt(field.m_strLineWidth);
+        width = lineWidth > 10 || lineWidth == 1 || field.m_strLineWidth.IsEmpty() ? 2 : lineWidth;
+    }
+    style.SetObjectType(line ? SRG_OBJECT_LINE : SRG_OBJECT_BAR);
+    // A solid line in the field's colour.
+    style.SetLineKind(kSolidLine);
+    if (colour == 0)
+        return;
+    if (m_bUseHatchings || (graph && graph->m_bForcePatterns))
+        style.SetFillKind(SRG_FILL_HATCH);
+    else
+    {
+        style.SetFillKind(SRG_FILL_SOLID);
+        if (width == 1 || line)
+            field.m_iBorderWidth = width;
+    }
+    style.SetFillColor(colour);
+    style.SetFrameKind(kSolidLine);
+    // Up to the border limit of bars shown a bar keeps its border colour; past it, its fill's.
+    if (GetRowCount() <= Settings().iBorderMax)
+    {
+        style.SetFrameColor(border);
+        style.SetFrameWidth(width);
+    }
+    else
+    {
+        style.SetFrameColor(colour);
+        style.SetFrameWidth(line ? width : 1);
+    }
+}
+
+void CVantrelCSVGraphView::BuildScales(CGraphCompoundDisplayBase* compound)
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    if (!compound || !graph)
+        return;
+    const bool horizontal = compound->IsHorizontal();
+    auto* values = new SRGDecimalScale;
+    values->SetResolution(0);
+    values->SetLabelSide(0);
+    values->SetFontStyle(1);
+    values->SetFontSize(m_iGraphFontSize);
+    if (horizontal)
+        compound->SetXLabelA(values);
+    else
+        compound->SetYLabelA(values);
+    if (compound->GetDisplayB())
+    {
+        auto* second = new SRGDecimalScale;
+        second->SetResolution(0);
+        second->SetLabelSide(1);
+        second->SetFontStyle(1);
+        second->SetFontSize(m_iGraphFontSize);
+        compound->SetYLabelB(second);
+    }
+    if (!m_bShowXLabels)
+        return;
+    auto* index = new CVantrelSRIndexScale(this);
+    index->SetLabelSide(0);
+    index->SetResolution(0);
+    index->SetFontSize(m_iGraphFontSize);
+    if (horizontal)
+    {
+        index->SetFontStyle(1);
+        index->SetLabelPosition(kLabelBesideAxis);
+        compound->SetYLabelA(index);
+        compound->SetLabelPlacement(FALSE, TRUE);
+        return;
+    }
+    auto* ticks = new SRGTickMarks;
+    ticks->SetSettings(0, 1, 1, 1, 0, 10, nullptr, nullptr);
+    compound->SetXTickMarksA(ticks);
+    index->SetLabelPosition(kLabelBelowAxis);
+    compound->SetXLabelA(index);
+    compound->SetLabelPlacement(TRUE, FALSE);
+}
+
+void CVantrelCSVGraphView::BuildTitles(CGraphCompoundDisplayBase* compound, SRGraph* chart)
+{
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    CCSVGraphDocLink* document = GetCSVDocument();
+    if (!compound || !graph || !document)
+        return;
+    const bool horizontal = compound->IsHorizontal();
+    const auto label = [&](const CString& text, int position, DWORD style)
+    {
+        auto* made = new CVantrelSRGraphLabel(this);
+        made->SetParent(chart);
+        made->SetFontSize(m_iGraphFontSize);
+        made->SetAnnotation(document->FormatTitle(text));
+        made->SetLabelPosition(position);
+        made->GetStyle()->SetFlags(style);
+        return made;
+    };
+    if (!graph->m_bHideY1Title)
+        (horizontal ? compound->GetXAxisA() : compound->GetYAxisA())
+            ->AddTitle(label(m_bShowAxisTitles ? graph->m_strY1Title : CString(), kTitleAtValueAxis, kTitleUpright));
+    if (!graph->m_bHideY2Title && compound->GetDisplayB())
+        compound->GetYAxisB()->AddTitle(
+            label(m_bShowAxisTitles ? graph->m_strY2Title : CString(), kTitleAtSecondAxis, kTitlePlain));
+    if (!graph->m_bHideXTitle)
+    {
+        SRGraphLabel* x = label(m_bShowXTitle ? graph->m_strXTitle : CString(), 0, kTitlePlain);
+        x->SetFaceName("Segoe UI");
+        (horizontal ? compound->GetYAxisA() : compound->GetXAxisA())->AddTitle(x);
+    }
+    compound->GetXAxisB()->AddTitle(label(graph->m_strGraphDesc, 0, kTitlePlain));
+}
+
+CString CVantrelCSVGraphView::AxisLabelText(const CString& text, bool horizontal, bool show, int horizontalLimit,
+                                            int verticalLimit)
+{
+    if (!show)
+        return CString();
+    CString label = text;
+    label.TrimLeft();
+    const int limit = horizontal ? horizontalLimit : verticalLimit;
+    if (label.GetLength() <= limit)
+        return "   " + label;
+    label = label.Left(limit);
+    label.TrimRight();
+    return label;
+}
 
 BOOL CVantrelCSVGraphView::IsHorizontal() const
 {
@@ -488,19 +725,14 @@ CString CVantrelCSVGraphView::GetFileSafeTitle() const
         return CString();
     CString title;
     frame->GetWindowText(title);
-    if (title.GetLength() > 150)
-        title = title.Right(150);
-    for (const char* cut : {"\\", "*", "?", "<", ">", "|", "[", "]", "(", ")", "{", "}", "\r", "\n"})
-        title.Replace(cut, "");
-    title.Replace("/", "_");
-    title.Replace(":", "_");
-    return title;
+    return FileSafeTitle(title);
 }
 
 void CVantrelCSVGraphView::OnDraw(CDC* dc)
 {
     if (m_bReady)
     {
+        m_vecDrawnLabels.clear();
         SRGraphView::OnDraw(dc);
         return;
     }

@@ -3,6 +3,7 @@
 // labels from the X field's column and one series per Y1 field from its column, without
 // running any SQL. While it cannot draw it paints its state instead. Its class-wide
 // settings are its own, apart from the report graph view's.
+#include "GraphLabelHost.h"
 #include "GraphSettings.h"
 #include "SRGraphView.h"
 #include "VantrelView.h"
@@ -11,10 +12,14 @@
 
 class CCSVGraphDocLink;
 class CMenu;
+class CGraphCompoundDisplayBase;
+class CGraphField;
+class SRGraphStyle;
 class CVantrelGraphDefinition;
+class SRGraph;
 class SRGraphDisplay;
 
-class CVantrelCSVGraphView : public SRGraphView, public CVantrelView
+class CVantrelCSVGraphView : public SRGraphView, public CVantrelView, public IGraphLabelHost
 {
     DECLARE_DYNCREATE(CVantrelCSVGraphView)
 public:
@@ -48,12 +53,36 @@ public:
     double GetY1Value(int series, int row) const;
     bool IsY1Null(int series, int row) const;
     int GetY1SeriesCount() const { return static_cast<int>(m_vecY1Series.size()); }
+    // The Y2 fields' values, read like the Y1 ones; a field without a column has none.
+    double GetY2Value(int series, int row) const;
+    bool IsY2Null(int series, int row) const;
+    int GetY2SeriesCount() const { return static_cast<int>(m_vecY2Series.size()); }
     int GetRowCount() const { return static_cast<int>(m_vecXLabels.size()); }
+
+    // The X label of a row as drawn: leading blanks removed; within its limit (the horizontal
+    // one for horizontal graphs, else the vertical one) it gets three leading blanks, beyond
+    // it it is cut to the limit without trailing blanks; empty while labels are off.
+    static CString AxisLabelText(const CString& label, bool horizontal, bool show, int horizontalLimit,
+                                 int verticalLimit);
 
     // Reads the document's grid and builds the graph; FALSE when nothing could be built.
     BOOL LoadFirstPage1();
-    // Builds the kit graph from the lists read: one point per row and series.
+    // Builds the kit graph from the lists read: one point per row and series, in the
+    // program's display with its value and index scales and titles.
     void BuildSeries();
+    void BuildScales(CGraphCompoundDisplayBase* compound);
+    // A Y1 field's fill and border: hatched while hatchings are on or the definition forces
+    // patterns; its border colour and width up to the border limit of rows, else its fill's.
+    void StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line);
+    void BuildTitles(CGraphCompoundDisplayBase* compound, SRGraph* chart);
+
+    // What the labels read of the view: no data list, no find marks.
+    BOOL IsWindowReady() const override { return GetSafeHwnd() != nullptr; }
+    BOOL GetShownTableRows(int&, int&) override { return FALSE; }
+    const std::vector<int>& GetFoundLabels() const override { return m_vecFoundLabels; }
+    int GetFindPosition() const override { return -1; }
+    int GetDrawnLabelCount() const override { return static_cast<int>(m_vecDrawnLabels.size()); }
+    void AddDrawnLabelText(int, const CString& text) override { m_vecDrawnLabels.push_back(text); }
     // The refresh command: the document reads its source again, then the graph is built again.
     void OnViewRefresh();
     void ReloadGraph();
@@ -141,7 +170,11 @@ private:
     void OnRealTimeRefresh();
     void RestartRealTimeTimer();
 
+    std::vector<int> m_vecFoundLabels;
+    std::vector<CString> m_vecDrawnLabels;
     std::vector<CString> m_vecXLabels;
     std::vector<std::vector<double>> m_vecY1Series;
     std::vector<std::vector<bool>> m_vecY1Null;
+    std::vector<std::vector<double>> m_vecY2Series;
+    std::vector<std::vector<bool>> m_vecY2Null;
 };

@@ -13,6 +13,7 @@
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
+#include "VantrelSRGraphView.h"
 #include "WindowRouting.h"
 
 #include "CCmdUI.h"
@@ -63,7 +64,8 @@ bool IsCSVCommand(UINT id)
            id == kCSVRealTimeRefresh || id == kCSVSelectAll || id == kCSVSaveGraphDefinition ||
            id == ID_GRAPH_TOGGLE_FORMAT || id == ID_GRAPH_NORMALIZE || id == ID_GRAPH_VAR_WIDTH ||
            id == ID_GRAPH_WAITS || id == ID_GRAPH_LEGEND_SHOW || id == ID_GRAPH_Y1_SCALE_RESET ||
-           id == ID_GRAPH_Y2_SCALE_RESET || id == ID_COPY_SCREEN || id == ID_GRAPH_QUICK_VIEW;
+           id == ID_GRAPH_Y2_SCALE_RESET || id == ID_COPY_SCREEN || id == ID_GRAPH_QUICK_VIEW ||
+           id == ID_GRAPH_SAVE_IMAGE;
 }
 } // namespace
 
@@ -108,6 +110,14 @@ BOOL CVantrelCSVGraphView::OnCSVCommand(UINT id)
         // The whole frame of the view goes to the clipboard.
         if (CWnd* frame = GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
             OnCopyScreen(frame->GetSafeHwnd(), FALSE, CString());
+        return TRUE;
+    }
+    if (id == ID_GRAPH_SAVE_IMAGE)
+    {
+        if (RefuseWhenBusy("CVantrelCSVGraphView::OnSaveGraphImage"))
+            return TRUE;
+        CBusyGuard<CVantrelCSVGraphView> guard(this, FALSE);
+        SaveGraphFrameImage(this, GetParentFrame(), GetFileSafeTitle());
         return TRUE;
     }
     if (id == ID_GRAPH_TOGGLE_FORMAT)

@@ -26,6 +26,13 @@ CString GraphCaptureZoomText(int windowWidth);
 // The file a graph image chosen under that path is written to: ".jpg" is added to a name
 // without an extension only.
 CString GraphImageFilePath(const CString& chosen);
+// A frame title as a file name: its last 150 characters, without \ * ? < > | [ ] ( ) { }
+// and line breaks, slash and colon as "_".
+CString FileSafeTitle(const CString& title);
+// The save-as dialog of a graph image, owned by the view, then the frame's picture as a
+// JPEG at the chosen name; nothing on cancel or once the frame is gone.
+class CWnd;
+void SaveGraphFrameImage(CWnd* view, CWnd* frame, const CString& initialName);
 class CVantrelGraphDataManager;
 class CVantrelGraphNewDataManager;
 class CVantrelQueryDefinition;

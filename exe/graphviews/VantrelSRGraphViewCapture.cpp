@@ -45,20 +45,41 @@ CString GraphImageFilePath(const CString& chosen)
     return chosen.Mid(slash + 1).Find('.') < 0 ? chosen + ".jpg" : chosen;
 }
 
+CString FileSafeTitle(const CString& frameTitle)
+{
+    CString title = frameTitle;
+    if (title.GetLength() > 150)
+        title = title.Right(150);
+    for (const char* cut : {"\\", "*", "?", "<", ">", "|", "[", "]", "(", ")", "{", "}", "\r", "\n"})
+        title.Replace(cut, "");
+    title.Replace("/", "_");
+    title.Replace(":", "_");
+    return title;
+}
+
+void SaveGraphFrameImage(CWnd* view, CWnd* frame, const CString& initialName)
+{
+    const HWND frameHandle = frame ? frame->GetSafeHwnd() : nullptr;
+    const QByteArray name = initialName.ToUtf8();
+    CFileDialogEx dialog(FALSE, ".jpg", name.constData(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "JPEG (.jpg)|*.jpg|",
+                         view);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // The dialog pumps messages: the frame may have gone meanwhile.
+    if (frameHandle && IsWindow(frameHandle))
+        CVantrelWindowCapture::CaptureWindowToJpeg(frameHandle, GraphImageFilePath(dialog.GetPathName()), TRUE, nullptr);
+}
+
 void CVantrelSRGraphView::OnSaveGraphImage()
 {
     if (RefuseWhenBusy("CVantrelSRGraphView::OnSaveGraphImage"))
         return;
     CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
-    const QByteArray name = GetGraphTitle(100).ToUtf8();
-    CFileDialogEx dialog(FALSE, ".jpg", name.constData(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "JPEG (.jpg)|*.jpg|",
-                         this);
-    if (dialog.DoModal() != IDOK)
-        return;
-    CWnd* window = GetParentFrame();
-    if (window && IsWindow(window->GetSafeHwnd()))
-        CVantrelWindowCapture::CaptureWindowToJpeg(window->GetSafeHwnd(), GraphImageFilePath(dialog.GetPathName()), TRUE,
-                                                   nullptr);
+    CWnd* frame = GetParentFrame();
+    CString title;
+    if (frame)
+        frame->GetWindowText(title);
+    SaveGraphFrameImage(this, frame, FileSafeTitle(title));
 }
 
 void CVantrelSRGraphView::OnSaveGraphDefinition()
@@ -108,6 +129,8 @@ void CVantrelSRGraphView::OnSaveToKB()
         info.m_strCreatedOnVRM = definition->m_ReportRecord.m_strReportCreatedOnVRM;
         info.m_iComponentType = definition->m_iComponentType;
     }
+    // The graph's picture waits on the clipboard for the document's editor.
+    OnCopyScreenCommand();
     opener(this, info);
 }
 

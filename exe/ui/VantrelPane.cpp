@@ -21,21 +21,23 @@ CEdit* CVantrelPane::FocusedEdit() const
     return focus && IsOwnControl(focus) ? dynamic_cast<CEdit*>(focus) : nullptr;
 }
 
+CDockablePane* FirstVisibleDockingPane(CFrameWnd& frame)
+{
+    for (CControlBar* bar : frame.GetPaneList())
+    {
+        auto* pane = dynamic_cast<CDockablePane*>(bar);
+        if (pane && pane->GetSafeHwnd() && pane->IsWindowVisible())
+            return pane;
+    }
+    return nullptr;
+}
+
 CVantrelPane* GetFocusedFirstPane(CMainFrameLink* link)
 {
     auto* frame = link ? dynamic_cast<CFrameWnd*>(CWnd::FromHandle(link->GetWindowHandle())) : nullptr;
     if (!frame)
         return nullptr;
-    CVantrelPane* first = nullptr;
-    for (CControlBar* bar : frame->GetPaneList())
-    {
-        auto* pane = dynamic_cast<CDockablePane*>(bar);
-        if (pane && pane->GetSafeHwnd() && pane->IsWindowVisible())
-        {
-            first = dynamic_cast<CVantrelPane*>(pane);
-            break;
-        }
-    }
+    auto* first = dynamic_cast<CVantrelPane*>(FirstVisibleDockingPane(*frame));
     CWnd* focus = CWnd::GetFocus();
     if (!first || !focus || (focus != first && !first->IsOwnControl(focus)))
         return nullptr;

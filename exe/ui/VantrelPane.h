@@ -42,6 +42,9 @@ private:
 // of its own controls, else null: such a pane takes the edit commands before a list.
 class CMainFrameLink;
 CVantrelPane* GetFocusedFirstPane(CMainFrameLink* frame);
+// The frame's first docking pane whose window is visible, or null.
+class CFrameWnd;
+CDockablePane* FirstVisibleDockingPane(CFrameWnd& frame);
 
 // The floating-allowed bit of a pane's control-bar style: without it the user cannot
 // float the pane.

@@ -4,6 +4,8 @@
 // left out). (-1, -1) when it is nowhere, or when the needle has no opaque pixel.
 #include <QtGui/QImage>
 
+#include <cstdlib>
+
 #include <utility>
 #include <vector>
 
@@ -72,4 +74,34 @@ inline QImage CropToInk(const QImage& image, QRgb background = 0xFFFFFFFF)
             if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF))
                 box |= QRect(x, y, 1, 1);
     return box.isEmpty() ? QImage() : image.copy(box);
+}
+
+// The mean difference of two pictures of one size, per pixel, averaged over red, green and
+// blue (0 to 255): how far a saved JPEG is from the picture it was taken of.
+inline double MeanPixelDifference(const QImage& firstImage, const QImage& secondImage)
+{
+    const QImage first = firstImage.convertToFormat(QImage::Format_RGB32);
+    const QImage second = secondImage.convertToFormat(QImage::Format_RGB32);
+    if (first.size() != second.size() || first.isNull())
+        return 255.0;
+    double difference = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+        {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            difference += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
+        }
+    return difference / (static_cast<double>(first.width()) * first.height());
+}
+
+// The pixels of exactly that colour.
+inline int CountColourPixels(const QImage& imageIn, QRgb colour)
+{
+    const QImage image = imageIn.convertToFormat(QImage::Format_RGB32);
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    return pixels;
 }

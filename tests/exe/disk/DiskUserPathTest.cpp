@@ -29,6 +29,7 @@
 #include "KnowledgeBaseLink.h"
 #include "UiIds.h"
 #include "GraphViews.h"
+#include "ImageMatch.h"
 #include "SheetFactories.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelGraphNewDataManager.h"
@@ -37,6 +38,7 @@
 #include "CFileDialogEx.h"
 #include "CMFCToolBarMenuButton.h"
 #include "DocumentOpener.h"
+#include "OpenedDocuments.h"
 #include "VantrelGraphDefinition.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
@@ -552,17 +554,8 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
     ASSERT_GT(bars, 2) << "the demo's disk units";
     ASSERT_EQ(perPage, 1);
     const int pages = static_cast<int>((bars + perPage - 1) / perPage);
-    std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD{0};
-        });
-    struct OpenerBack
-    {
-        ~OpenerBack() { SetDocumentOpener(nullptr); }
-    } back;
+    OpenedDocuments documents;
+    std::vector<CString>& opened = documents.m_vecOpened;
 
     // The viewer's File menu, Report of windows, HTML of the active window with its full content.
     auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
@@ -608,29 +601,27 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
     }
     const QImage last = QImage(folder.filePath(names.back() + ".jpg"), "JPG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(last.size(), now.size());
-    double difference = 0;
-    for (int y = 0; y < now.height(); ++y)
-        for (int x = 0; x < now.width(); ++x)
-        {
-            const QRgb a = now.pixel(x, y);
-            const QRgb b = last.pixel(x, y);
-            difference += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
-        }
-    EXPECT_LT(difference / (now.width() * now.height()), 8.0);
+    EXPECT_LT(MeanPixelDifference(now, last), 8.0);
     EXPECT_FALSE(view->IsBusy());
 
     // Save as: the JPEG is written at the name chosen, and a name without an extension gets ".jpg".
     for (const QString& chosen : {QString("cpu.jpg"), QString("cpu")})
     {
         const QString path = folder.filePath(base + chosen);
+        CString offered;
         CFileDialogEx::SetHandler(
             [&](CFileDialogEx& dialog)
             {
+                offered = dialog.m_strFileName;
                 dialog.SetResult({CString(path)});
                 return INT_PTR{IDOK};
             });
         view->SendMessage(WM_COMMAND, ID_GRAPH_SAVE_IMAGE, 0);
         CFileDialogEx::SetHandler(nullptr);
+        CString title;
+        window->GetWindowText(title);
+        EXPECT_EQ(offered, FileSafeTitle(title)) << "the dialog offers the window's title as a file name";
+        EXPECT_LT(offered.Find('/'), 0);
         const QString written = chosen.endsWith(".jpg") ? path : path + ".jpg";
         QImage saved(written, "JPG");
         EXPECT_FALSE(saved.isNull()) << written.toStdString();
@@ -684,7 +675,10 @@ TEST_F(DiskUserPathTest, TheGraphsMenuSavesItsDefinitionAndAKnowledgeBaseDocumen
             saved = info;
         });
     SetKnowledgeBaseAvailable(true);
+    QApplication::clipboard()->clear();
     ChooseInGraph(view, ID_SAVE_TO_KB);
+    EXPECT_TRUE(PumpUntil([] { return !QApplication::clipboard()->image().isNull(); }))
+        << "the graph's picture is on the clipboard for the document";
     SetKnowledgeBaseAvailable(false);
     RegisterKBDocumentOpener(KBDocumentOpener());
     EXPECT_EQ(kbOwner, view);

@@ -207,12 +207,7 @@ class ReportTestCSVDoc : public CCSVGraphDocLink
 {
 public:
     explicit ReportTestCSVDoc(bool& deleted) : m_bDeleted(deleted) {}
-    ~ReportTestCSVDoc() override
-    {
-        m_bDeleted = true;
-        if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
-            link->Delete(m_pGraphDefinition);
-    }
+    ~ReportTestCSVDoc() override { m_bDeleted = true; }
     CString FormatTitle(const CString& title) override
     {
         CString text = title;

@@ -402,11 +402,13 @@ TEST_F(ReportWindowsTest, ACSVGraphOpensInANumberedWindowAndARefusedDocumentIsDe
     bool lostDeleted = false;
     auto* lost = new ReportTestCSVDoc(lostDeleted);
     lost->m_strTitleText = "Lost";
-    lost->m_pGraphDefinition = m_pGraphs->Make();
+    CVantrelGraphDefinition* lostGraph = m_pGraphs->Make();
+    lost->SetGraphDefinition(lostGraph);
     s_bReportTestRefuseWindows = true;
     EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(lost), nullptr);
     s_bReportTestRefuseWindows = false;
     EXPECT_TRUE(lostDeleted);
+    EXPECT_EQ(m_pGraphs->m_live.count(lostGraph), 0u) << "the document deletes its graph definition";
     EXPECT_TRUE(Said(": LoadFrame() failed."));
     EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(nullptr), nullptr);
     EXPECT_EQ(ChildCount(), 1);

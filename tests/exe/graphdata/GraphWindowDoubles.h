@@ -4,6 +4,7 @@
 #include "CCreateContext.h"
 #include "CComboBox.h"
 #include "CView.h"
+#include "ChildFrameView.h"
 #include "GraphLegend.h"
 #include "GraphWindowView.h"
 #include "GraphWindowViews.h"
@@ -15,9 +16,22 @@ namespace graphwndtest
 {
 // The graph view as the window sees it; its report is the window's newest pane
 // definition when it is made, as the real view's is.
-class GraphViewDouble : public CView, public IGraphWindowView
+class GraphViewDouble : public CView, public IGraphWindowView, public IChildFrameView
 {
 public:
+    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override
+    {
+        cancelTarget = nullptr;
+        return nullptr;
+    }
+    // The report's part: the image prefix noted and one line of its own.
+    BOOL AppendReportPart(BOOL, BOOL, CString&, const CString& strBaseName, CString& strHtml) override
+    {
+        m_vecReportPrefixes.push_back(strBaseName);
+        strHtml += "<img src=\"" + strBaseName + "\">";
+        return TRUE;
+    }
+    std::vector<CString> m_vecReportPrefixes;
     BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 void* context) override
     {

@@ -287,6 +287,30 @@ TEST_F(GraphWindowTest, CompareValuesLayOutOneGraphEachWithTheirOwnSQL)
     }
 }
 
+// The frame's report asks every graph of a compare window, in order; the later graphs'
+// images get their own prefix, since compared graphs share one graph id.
+TEST_F(GraphWindowTest, AReportOfACompareWindowHoldsEachOfItsGraphs)
+{
+    CVantrelQueryDefinition* definition =
+        Report(5, "SELECT ASP, NAME FROM QGPL/QAPMDISK WHERE DSASP = '<<DSASP>>'");
+    definition->m_iCompareType = 1;
+    definition->m_vecASPSelection = {"1", "2"};
+    definition->SetParameter("<<DSASP>>", "1", 1);
+    CVantrelGraphWnd* window = Open(definition);
+    ASSERT_TRUE(window);
+    auto* first = dynamic_cast<GraphViewDouble*>(window->GetGraphView(0));
+    auto* second = dynamic_cast<GraphViewDouble*>(window->GetGraphView(1));
+    ASSERT_TRUE(first && second);
+    CString message;
+    CString html;
+    EXPECT_TRUE(window->GenerateReport(TRUE, FALSE, message, "Rep", html));
+    EXPECT_EQ(first->m_vecReportPrefixes, std::vector<CString>{"Rep"});
+    EXPECT_EQ(second->m_vecReportPrefixes, std::vector<CString>{"Rep_1_"});
+    EXPECT_GE(html.Find("<img src=\"Rep\"><img src=\"Rep_1_\">"), 0) << html.ToStdString();
+    window->DestroyWindow();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(GraphWindowTest, GraphsShareTheLegendOnlyWithGraphsOfTheFirstOnesType)
 {
     CVantrelQueryDefinition* definition = Report(5, "SELECT 1 FROM QGPL/QAPMDISK WHERE DSASP = '1'");

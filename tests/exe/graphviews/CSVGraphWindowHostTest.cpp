@@ -6,9 +6,13 @@
 #include "CSVGraphDocLink.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "ImageMatch.h"
 #include "MainFrm.h"
+#include "MenuBarClick.h"
+#include "NumberReleaseText.h"
 #include "PumpUntil.h"
 #include "SRGraph.h"
+#include "SRGraphStyle.h"
 #include "VantrelCSVGraphView.h"
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelDataViewerFrm.h"
@@ -18,8 +22,12 @@
 #include "VantrelSRGraphView.h"
 
 #include "ComponentTypes.h"
+#include "CFileDialogEx.h"
 #include "PopupChooser.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -114,12 +122,11 @@ protected:
             field.m_strColor = colours[index++];
             graph->m_vecY1Fields.push_back(field);
         }
-        document->m_pGraphDefinition = graph;
+        document->SetGraphDefinition(graph);
         return document;
     }
     // The data viewer's CSV graph window over a document of that many rows, its graph drawn.
-    CVantrelCSVGraphWnd* OpenWindow(TestCSVDocument*& document, std::unique_ptr<CVantrelGraphDefinition>& graph,
-                                    int rows = 30)
+    CVantrelCSVGraphWnd* OpenWindow(TestCSVDocument*& document, CVantrelGraphDefinition*& graph, int rows = 30)
     {
         m_pViewer = HandOver("2");
         // The report handed over opens and loads first, so that the graph stays the window
@@ -127,7 +134,7 @@ protected:
         if (!m_pViewer || !LoadedWindow(*m_pViewer))
             return nullptr;
         document = MakeDocument(rows);
-        graph.reset(document->m_pGraphDefinition);
+        graph = document->m_pGraphDefinition;
         auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(m_pViewer->CreateCSVGraphWindow(document));
         CVantrelCSVGraphView* view = window ? window->GetGraphView() : nullptr;
         if (!view || !PumpUntil([&] { return view->GetWidget()->isVisible() && view->m_bReady; }))
@@ -158,8 +165,11 @@ TEST_F(CSVGraphWindowHostTest, TheFramesCSVGraphWindowDrawsEachFieldsLineAndFoll
     CVantrelDataViewerFrm* frame = HandOver("2");
     ASSERT_NE(frame, nullptr);
     TestCSVDocument* document = MakeDocument(30);
-    std::unique_ptr<CVantrelGraphDefinition> graph(document->m_pGraphDefinition);
+    // With per-window data-viewer connections the graph is drawn all the same.
+    CVantrelPreferences::SetInt("DebugFRK", 1, FALSE);
+    ASSERT_TRUE(UseDataViewerConnections());
     auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(frame->CreateCSVGraphWindow(document));
+    CVantrelPreferences::SetInt("DebugFRK", 0, FALSE);
     ASSERT_NE(window, nullptr) << frame->ShowsMessageBarText("Unable to create Process watcher GV   : LoadFrame() failed.") << frame->ShowsMessageBarText("Unable to create Process watcher GV   : InitialUpdateFrame() failed.") << frame->ShowsMessageBarText("Unable to create Process watcher GV   : graph definition is NULL.");
     CVantrelCSVGraphView* view = window->GetGraphView();
     ASSERT_NE(view, nullptr);
@@ -175,17 +185,11 @@ TEST_F(CSVGraphWindowHostTest, TheFramesCSVGraphWindowDrawsEachFieldsLineAndFoll
             EXPECT_DOUBLE_EQ(chart->GetValue(row, s), atof(document->GetCellText(row, s + 1).ToStdString().c_str()));
     }
     EXPECT_EQ(view->GetXLabel(1), "2026-03-29 01:00:00");
-    EXPECT_EQ(chart->GetLabelText(29, 0), "2026-03-29 01:29:00  ");
+    EXPECT_EQ(chart->GetLabelText(29, 0), "   2026-03-29 01:29:00  ");
     QApplication::processEvents();
-    const QImage picture = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = view->GetWidget()->grab().toImage();
     for (QRgb colour : {qRgb(200, 30, 30), qRgb(30, 160, 30), qRgb(30, 30, 200), qRgb(200, 140, 0)})
-    {
-        int pixels = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                pixels += picture.pixel(x, y) == colour ? 1 : 0;
-        EXPECT_GT(pixels, 20) << std::hex << colour;
-    }
+        EXPECT_GT(CountColourPixels(picture, colour), 20) << std::hex << colour;
     // The legend beside it at its share of the window's width.
     CRect whole;
     window->GetWindowRect(whole);
@@ -231,7 +235,6 @@ TEST_F(CSVGraphWindowHostTest, ADocumentWithoutRowsPaintsTheEmptyFrame)
     CVantrelDataViewerFrm* frame = HandOver("2");
     ASSERT_NE(frame, nullptr);
     TestCSVDocument* document = MakeDocument(0);
-    std::unique_ptr<CVantrelGraphDefinition> graph(document->m_pGraphDefinition);
     auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(frame->CreateCSVGraphWindow(document));
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -244,10 +247,104 @@ TEST_F(CSVGraphWindowHostTest, ADocumentWithoutRowsPaintsTheEmptyFrame)
     QApplication::processEvents();
 }
 
+// A grid of 100,000 rows in line mode: every row is a point, and the window paints.
+TEST_F(CSVGraphWindowHostTest, AHundredThousandRowsAreDrawnAsLines)
+{
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph, 100000);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    EXPECT_EQ(view->GetGraph()->GetPointCount(3), 100000);
+    EXPECT_EQ(view->GetXLabel(100000), document->GetCellText(99999, 0));
+    EXPECT_GT(CountColourPixels(view->GetWidget()->grab().toImage(), qRgb(200, 30, 30)), 20);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+// A Y2 field is a line over the Y1 bars through its column's values, and the Y2 threshold a
+// series after it.
+TEST_F(CSVGraphWindowHostTest, AY2FieldIsALineOverTheBarsAndTheThresholdASeriesAfterIt)
+{
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    graph->m_vecY2Fields = {graph->m_vecY1Fields.back()};
+    graph->m_vecY1Fields.pop_back();
+    graph->m_bHasY2Axis = TRUE;
+    graph->m_dY2Threshold = 50;
+    graph->m_strGraphType = "STRATAVBAR";
+    graph->m_iGraphType = 0;
+    document->UpdateAllViews(nullptr);
+    ASSERT_TRUE(view->m_bReady);
+    SRGraph* chart = view->GetGraph();
+    ASSERT_EQ(view->GetY2SeriesCount(), 1);
+    for (int row = 0; row < 30; ++row)
+    {
+        EXPECT_DOUBLE_EQ(chart->GetValue(row, 3), atof(document->GetCellText(row, 4).ToStdString().c_str())) << row;
+        EXPECT_DOUBLE_EQ(chart->GetValue(row, 4), 50.0) << row;
+    }
+    QApplication::processEvents();
+    EXPECT_GT(CountColourPixels(view->GetWidget()->grab().toImage(), qRgb(200, 140, 0)), 20) << "the Y2 line is drawn";
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+// Bars are solid in their field's colour with its border; with patterns chosen from the menu
+// the next refresh hatches them; past the border limit of rows a bar's border is its fill.
+TEST_F(CSVGraphWindowHostTest, PatternsAndTheBorderLimitTakeEffectAtTheNextRefresh)
+{
+    CVantrelPreferences::SetInt("UseHatchings", 0, FALSE);
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    // The data viewer's View, Refresh reads the document again and builds the graph anew.
+    const auto RefreshFromViewMenu = [this](TestCSVDocument& doc)
+    {
+        const int loads = doc.m_nLoads;
+        return ClickMenuBarCommand(*m_pViewer, "&View", 37340) && PumpUntil([&] { return doc.m_nLoads > loads; });
+    };
+    graph->m_strGraphType = "STRATAVBAR";
+    graph->m_iGraphType = 0;
+    for (CGraphField& field : graph->m_vecY1Fields)
+    {
+        field.m_iBorderColor = 3;
+        field.m_iBorderWidth = 2;
+    }
+    ASSERT_TRUE(RefreshFromViewMenu(*document));
+    SRGraphStyle* style = view->GetGraph()->GetGroupStyle(0);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->GetFillKind(), SRG_FILL_SOLID);
+    EXPECT_EQ(style->GetFillColor(), RGB(200, 30, 30));
+    EXPECT_EQ(style->GetFrameColor(), RGB(0, 0, 255)) << "the field's border colour";
+    EXPECT_EQ(style->GetFrameWidth(), 2);
+
+    ASSERT_TRUE(ChooseInView(view, 37976));
+    EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetFillKind(), SRG_FILL_SOLID) << "nothing is rebuilt yet";
+    ASSERT_TRUE(RefreshFromViewMenu(*document));
+    EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetFillKind(), SRG_FILL_HATCH);
+    CVantrelPreferences::SetInt("UseHatchings", 0, FALSE);
+
+    // 30 rows past a border limit of 20: the border takes the fill's colour and width 1.
+    const int limit = CVantrelCSVGraphView::Settings().iBorderMax;
+    CVantrelCSVGraphView::Settings().iBorderMax = 20;
+    ASSERT_TRUE(RefreshFromViewMenu(*document));
+    CVantrelCSVGraphView::Settings().iBorderMax = limit;
+    style = view->GetGraph()->GetGroupStyle(0);
+    EXPECT_EQ(style->GetFrameColor(), RGB(200, 30, 30));
+    EXPECT_EQ(style->GetFrameWidth(), 1);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
 TEST_F(CSVGraphWindowHostTest, TheViewsMenuCommandsChangeItsOwnSettingsAndShowTheirTexts)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -338,7 +435,7 @@ TEST_F(CSVGraphWindowHostTest, TheViewsMenuCommandsChangeItsOwnSettingsAndShowTh
 TEST_F(CSVGraphWindowHostTest, TheFormatToggleAlternatesLineAndStrataAndStoresItsState)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -371,7 +468,7 @@ TEST_F(CSVGraphWindowHostTest, TheFormatToggleAlternatesLineAndStrataAndStoresIt
 TEST_F(CSVGraphWindowHostTest, FontsFollowTheWindowsSizeAndStayAtTheirSizeOverRebuilds)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -411,7 +508,7 @@ TEST_F(CSVGraphWindowHostTest, FontsFollowTheWindowsSizeAndStayAtTheirSizeOverRe
 TEST_F(CSVGraphWindowHostTest, CopyScreenPutsTheFramesPictureOnTheClipboardAndTheRefusedGraphOffersItsOwnMenu)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();
@@ -423,6 +520,25 @@ TEST_F(CSVGraphWindowHostTest, CopyScreenPutsTheFramesPictureOnTheClipboardAndTh
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_NEAR(copied.width(), frame.Width(), 16);
     EXPECT_NEAR(copied.height(), frame.Height(), 40);
+
+    // Save graph image: the dialog offers the frame's file-safe title; the JPEG is the frame's picture.
+    window->SetWindowText("Process watcher: CPU/memory");
+    const QString path = QDir(QDir::tempPath()).filePath("csvgraph" + QString::number(QCoreApplication::applicationPid()));
+    CString offered;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            offered = dialog.m_strFileName;
+            dialog.SetResult({CString(path)});
+            return INT_PTR{IDOK};
+        });
+    const bool saved = ChooseInView(view, 32852);
+    CFileDialogEx::SetHandler(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(offered, "Process watcher_ CPU_memory");
+    const QImage written(path + ".jpg", "JPG");
+    EXPECT_NEAR(written.width(), window->GetWidget()->width(), 16);
+    QFile::remove(path + ".jpg");
 
     // A graph refused by the GDI limit has no bars: the view's own menu refreshes it.
     CVantrelCSVGraphView::s_dwGDILimit = 1;
@@ -443,7 +559,7 @@ TEST_F(CSVGraphWindowHostTest, CopyScreenPutsTheFramesPictureOnTheClipboardAndTh
 TEST_F(CSVGraphWindowHostTest, RealTimeRefreshTicksReadTheDocumentAgainWhileItRefreshesItself)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelPreferences::SetInt("RefreshSeconds", 1, FALSE);
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
@@ -466,7 +582,7 @@ TEST_F(CSVGraphWindowHostTest, RealTimeRefreshTicksReadTheDocumentAgainWhileItRe
 TEST_F(CSVGraphWindowHostTest, TheFileSafeTitleKeepsTheTitlesEndWithoutReservedCharacters)
 {
     TestCSVDocument* document = nullptr;
-    std::unique_ptr<CVantrelGraphDefinition> graph;
+    CVantrelGraphDefinition* graph = nullptr;
     CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
     ASSERT_NE(window, nullptr);
     CVantrelCSVGraphView* view = window->GetGraphView();

@@ -1,6 +1,7 @@
 // The rules of the collection kinds' graph views and of a graph's capture.
 #include "GraphCollectionSheet.h"
 #include "TraceCallStack.h"
+#include "VantrelCSVGraphView.h"
 #include "VantrelSRGraphView.h"
 
 #include <gtest/gtest.h>
@@ -188,4 +189,25 @@ TEST(GraphDerivedViews, TheCallStackSpaceIsReadByItsCountUnlessItsHeaderHoldsAMe
     std::string empty(128, ' ');
     put(empty, 0, "000");
     EXPECT_TRUE(ReadTraceStackEntries(bytes(empty), bytes(entries), 768).empty());
+}
+
+TEST(GraphDerivedViews, ACSVGraphsXLabelIsTrimmedPaddedWithinItsLimitAndCutBeyondIt)
+{
+    struct Case
+    {
+        const char* label;
+        bool horizontal;
+        bool show;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"  Monday", false, true, "   Monday"},
+        {"  Monday", true, true, "   Monday"},
+        {"abcdefgh ijk", false, true, "abcdefgh"}, // vertical limit 9: cut, then trailing blanks go
+        {"abcdefgh ijk", true, true, "   abcdefgh ijk"}, // horizontal limit 20
+        {"Monday", false, false, ""},
+        {"", false, true, "   "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CVantrelCSVGraphView::AxisLabelText(c.label, c.horizontal, c.show, 20, 9), c.drawn) << c.label;
 }

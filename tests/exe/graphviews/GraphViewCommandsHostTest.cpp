@@ -22,6 +22,16 @@
 #include "VantrelMsgBar.h"
 #include "NumberReleaseText.h"
 #include "Workstation.h"
+#include "ComponentTypes.h"
+#include "DocumentOpener.h"
+#include "OpenedDocuments.h"
+#include "ImageMatch.h"
+#include "MenuBarClick.h"
+#include "SheetViewIds.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -637,26 +647,8 @@ TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsRepo
           "CREATE TABLE QGPL/G2000 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
           "INSERT INTO QGPL/G2000 SELECT N, 'T' || (10000 + N), 1 + MOD(N, 17) FROM (SELECT P.D + 10 * Q.D + 100 * R.D "
           "+ 1000 * S.D AS N FROM QGPL/GDIG4 P, QGPL/GDIG4 Q, QGPL/GDIG4 R, QGPL/GDIG4 S) X WHERE N BETWEEN 1 AND 2000"}));
-    CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                            [this](CVantrelQueryDefinition& d)
-                                            {
-                                                MakeGraph(d, "1", m_window.get());
-                                                d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G2000 ORDER BY N");
-                                                d.SetParameterizedSQL(d.m_strSQL);
-                                                d.m_strReportRankings = "1";
-                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                g.m_strGraphType = "VBAR";
-                                                g.m_iGraphType = 1;
-                                                g.m_vecXFields = {
-                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                g.m_strXFieldName = "INTENDSTR";
-                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                                                g.m_vecY2Fields.clear();
-                                                g.m_vecFlyoverFields.clear();
-                                                g.m_iBarsPerPage = 50;
-                                            });
-    ASSERT_NE(frame, nullptr);
-    CVantrelSRGraphView* view = DrawnView(*frame);
+    CVantrelSRGraphView* view =
+        OpenRowsGraph("QGPL/G2000", CString(), 50, [](CVantrelQueryDefinition& d) { d.m_strReportRankings = "1"; });
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 2000);
     ASSERT_EQ(view->GetDataManager()->GetPageBarCount(), 50);
@@ -694,6 +686,173 @@ TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsAtBar500OfARankingsRepo
         // The graph is left at the last page captured.
         EXPECT_EQ(view->GetDataManager()->m_iFirstRow, 1 + 50 * (static_cast<int>(c.images) - 1)) << c.rankings;
     }
+}
+
+// The data viewer's File menu, "Report of windows", HTML of the active window with its
+// full content: a graph of 45 bars at 20 a page in a window 1,300 pixels wide is one div at
+// zoom 50 with its bold title and an image of each page, each a picture of the window as
+// that page shows.
+TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEachPageAtTheWindowsZoom)
+{
+    CVantrelSRGraphView* view = OpenG350("N <= 45", 20);
+    ASSERT_NE(view, nullptr);
+    auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(view->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_EQ(manager->GetGraphRecordCount(), 45);
+    ASSERT_EQ(manager->GetPageBarCount(), 20);
+    CWnd* window = view->GetParentFrame();
+    window->MoveWindow(0, 0, 1300, 700);
+    QApplication::processEvents();
+    OpenedDocuments documents;
+    std::vector<CString>& opened = documents.m_vecOpened;
+
+    bool clicked = false;
+    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    CMFCMenuBar* bar = frame->m_Impl.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemText(0), "&File");
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000))
+        << clicked << " " << frame->m_strReportStatus.ToStdString();
+    QFile report(opened.front().Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    const QDir folder = QFileInfo(report).dir();
+    CRect shown;
+    window->GetWindowRect(&shown);
+    ASSERT_EQ(shown.Width(), 1300);
+
+    const QString key = view->GetReportKey().Q();
+    const QStringList names{base + key, base + key + "_1", base + key + "_2"};
+    QString expected = "<div class = \"capture\" style=\"zoom:50%\">\r\n<B>" + QString(view->GetGraphTitle(100).Q()) +
+                       "</B><BR>";
+    for (const QString& name : names)
+        expected += "<img src=\"" + name + ".jpg\"><BR><BR>";
+    expected += "</div>";
+    EXPECT_TRUE(html.contains(expected)) << html.toStdString() << "\nwanted " << expected.toStdString();
+    EXPECT_EQ(html.count("<div class = \"capture\""), 1);
+    EXPECT_EQ(html.count("<img src="), 3);
+    EXPECT_EQ(manager->m_iFirstRow, 41) << "the graph stays at the last page captured";
+    EXPECT_FALSE(g_bGeneratingReports.load());
+
+    // Each image is the window's picture at its page: bars 1, 21 and 41.
+    const int starts[] = {1, 21, 41};
+    for (size_t page = 0; page < 3; ++page)
+    {
+        view->ShowPosition(starts[page], TRUE, FALSE, TRUE, FALSE);
+        QApplication::processEvents();
+        const QImage now = window->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            QImage(folder.filePath(names[static_cast<int>(page)] + ".jpg"), "JPG").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), now.size()) << page;
+        EXPECT_LT(MeanPixelDifference(now, image), 8.0) << page;
+    }
+
+    // File, Print: the graph points to the PDF report.
+    EXPECT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_GRAPH_PRINT));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return frame->ShowsMessageBarText("Print is not supported.  Use the Create PDF options instead."); },
+        10000));
+
+    // Its bookmark names every key in order, an empty report category too.
+    manager->m_pDefinition->m_strReportCategory.Empty();
+    CString description;
+    const std::string bookmark = view->GetBookmarkText(description).ToStdString();
+    const std::regex keys("type=CVantrelSRGraphView,sys=[^,]+,comp=[A-Z]{2},lib=[^,]*,col=[^,]*,GRAPHID=1,"
+                          "SQRYCAT=,SQRYCATSUB=[^,]*,SREFNO=[^,]*");
+    EXPECT_TRUE(std::regex_match(bookmark, keys)) << bookmark;
+    EXPECT_EQ(description.Find(" Graph - "), GetComponentName(manager->m_pDefinition->m_iComponentType).GetLength());
+}
+
+// A capture stops once the data manager reports a cancel: the page shown when it is seen
+// is still captured, no later one, and the report flag is clear. An empty graph and a graph
+// of one row are one page each.
+TEST_F(GraphViewCommandsHostTest, ACaptureEndsAtTheCancelSeenAndAGraphOfNoneOrOneRowIsOnePicture)
+{
+    struct Case
+    {
+        const char* where;
+        bool cancel;
+        size_t images;
+    };
+    for (const Case& c : {Case{"N <= 45", true, 4}, Case{"N < 0", false, 1}, Case{"N = 7", false, 1}})
+    {
+        SCOPED_TRACE(c.where);
+        CVantrelSRGraphView* view = OpenG350(c.where, 10);
+        ASSERT_NE(view, nullptr);
+        CVantrelGraphNewDataManager* manager = view->GetDataManager();
+        const CString prefix = CString("cancel") + CString::Formatted("%d", static_cast<int>(c.images));
+        const QString first = (GetAppDataDir() + "/" + prefix + view->GetReportKey() + "_1.jpg").Q();
+        QFile::remove(first);
+        // While the second page's picture is taken (the first page's other one is written
+        // by then) the user cancels: the capture sees it after showing the third.
+        QTimer canceller;
+        canceller.setInterval(0);
+        QObject::connect(&canceller, &QTimer::timeout,
+                         [&]
+                         {
+                             if (c.cancel && QFile::exists(first))
+                                 manager->m_bCancelRequested = true;
+                         });
+        canceller.start();
+        CString error;
+        CString html;
+        g_bGeneratingReports = true;
+        ASSERT_TRUE(view->GenerateReportHelper(TRUE, FALSE, error, prefix, html)) << error.ToStdString();
+        canceller.stop();
+        EXPECT_EQ(g_bGeneratingReports.load(), !c.cancel) << "a cancel clears the report flag";
+        g_bGeneratingReports = false;
+        manager->m_bCancelRequested = false;
+        EXPECT_EQ(static_cast<size_t>(html.Q().count("<img src=")), c.images) << html.ToStdString();
+        EXPECT_EQ(static_cast<size_t>(html.Q().count("<BR><BR>")), c.images);
+        EXPECT_TRUE(QFile::exists((GetAppDataDir() + "/" + prefix + view->GetReportKey() + ".jpg").Q()));
+        if (c.cancel)
+        {
+            EXPECT_TRUE(QFile::exists((GetAppDataDir() + "/" + prefix + view->GetReportKey() + "_3.jpg").Q()))
+                << "the page shown when the cancel was seen is still captured";
+            EXPECT_FALSE(QFile::exists((GetAppDataDir() + "/" + prefix + view->GetReportKey() + "_4.jpg").Q()));
+        }
+        view->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
+    }
+}
+
+// The report graph view of a kind without a collection sheet says so for Properties, Collection.
+TEST_F(GraphViewCommandsHostTest, TheCollectionCommandOfThePlainGraphViewIsNotImplemented)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetRuntimeClass(), RUNTIME_CLASS(CVantrelSRGraphView));
+    const PopupItemStates states = Choose(*view, ID_GRAPH_COLLECTION);
+    ASSERT_EQ(states.enabled.count(ID_GRAPH_COLLECTION), 1u);
+    EXPECT_TRUE(PumpUntil([&] { return Frame(*view).ShowsMessageBarText("This function not yet implemented."); }, 10000));
+}
+
+// A capture of every page of any other report stops where the next page would start past
+// bar 10,000: 10,500 bars at 1,000 a page give the pages from bars 1 to 9,001.
+TEST_F(GraphViewCommandsHostTest, ACaptureOfAllPagesStopsPastBar10000)
+{
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GDIG5 (D INTEGER)", "INSERT INTO QGPL/GDIG5 VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9)",
+         "CREATE TABLE QGPL/G10500 (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+         "INSERT INTO QGPL/G10500 SELECT N, 'T' || (100000 + N), 1 + MOD(N, 13) FROM (SELECT P.D + 10 * Q.D + 100 * R.D "
+         "+ 1000 * S.D + 10000 * T.D AS N FROM QGPL/GDIG5 P, QGPL/GDIG5 Q, QGPL/GDIG5 R, QGPL/GDIG5 S, QGPL/GDIG5 T) X "
+         "WHERE N BETWEEN 1 AND 10500"}));
+    CVantrelSRGraphView* view = OpenRowsGraph("QGPL/G10500", CString(), 1000);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDataManager()->GetGraphRecordCount(), 10500);
+    ASSERT_EQ(view->GetDataManager()->GetPageBarCount(), 1000);
+    CString error;
+    CString html;
+    ASSERT_TRUE(view->GenerateReportHelper(TRUE, FALSE, error, "big", html)) << error.ToStdString();
+    g_bGeneratingReports = false;
+    EXPECT_EQ(html.Q().count("<img src="), 10) << html.ToStdString();
+    EXPECT_GE(html.Find("_9.jpg\">"), 0);
+    EXPECT_LT(html.Find("_10.jpg"), 0);
+    EXPECT_EQ(view->GetDataManager()->m_iFirstRow, 9001);
 }
 
 // The system-collection view knows the wait bucket of the series under the pointer, the
@@ -758,6 +917,24 @@ TEST_F(GraphViewCommandsHostTest, TheSystemCollectionViewTakesTheBucketOfEachSer
         EXPECT_EQ(view->m_strSelSeriesColumn, group == 0 ? "WAIT_01" : "WAIT_07");
         EXPECT_EQ(view->m_strSelBucketID, bucket) << group;
     }
+}
+
+// A system-collection graph over intervals shows the report's fixed range first: start 12
+// counted from starting interval 5 is record 8.
+TEST_F(GraphViewCommandsHostTest, ASystemCollectionGraphOpensAtItsFixedRangeStart)
+{
+    CReportWindowClass windowClass = *FindReportWindowClass(kGraphWndClass);
+    windowClass.pViewClass = RUNTIME_CLASS(CVantrelCSGraphView);
+    RegisterReportWindowClass(kGraphWndClass, windowClass);
+    auto* view = dynamic_cast<CVantrelCSGraphView*>(OpenG350(CString(), 20,
+                                                             [](CVantrelQueryDefinition& d)
+                                                             {
+                                                                 d.m_strFixedRangeStart = "12";
+                                                                 d.m_strStartingInterval = "5";
+                                                             }));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return view->GetDataManager()->m_iFirstRow == 8; }, 10000))
+        << view->GetDataManager()->m_iFirstRow;
 }
 
 TEST_F(GraphViewCommandsHostTest, ASystemCollectionGraphWhoseStatementHoldsAParameterAsksForItOnceShown)

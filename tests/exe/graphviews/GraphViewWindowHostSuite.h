@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -216,14 +217,29 @@ protected:
     }
 
     // The 350-row graph at 20 bars per page, drawn.
-    CVantrelSRGraphView* Open350()
+    CVantrelSRGraphView* Open350() { return OpenG350(CString(), 20); }
+
+    // The graph of the 350 rows the condition keeps (all without one), at that many bars a
+    // page, drawn.
+    CVantrelSRGraphView* OpenG350(const CString& where, int barsPerPage,
+                                  const std::function<void(CVantrelQueryDefinition&)>& more = {})
     {
         Make350();
+        return OpenRowsGraph("QGPL/G350", where, barsPerPage, more);
+    }
+
+    // The bars of V over INTENDSTR of a table of numbered rows (N, INTENDSTR, V), those the
+    // condition keeps, at that many bars a page, drawn.
+    CVantrelSRGraphView* OpenRowsGraph(const CString& table, const CString& where, int barsPerPage,
+                                       const std::function<void(CVantrelQueryDefinition&)>& more = {})
+    {
+        const CString sql = "SELECT N, INTENDSTR, V FROM " + table + (where.IsEmpty() ? CString() : " WHERE " + where) +
+                            " ORDER BY N";
         CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                                [this](CVantrelQueryDefinition& d)
+                                                [this, &sql, barsPerPage, &more](CVantrelQueryDefinition& d)
                                                 {
                                                     MakeGraph(d, "1", m_window.get());
-                                                    d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N");
+                                                    d.SetSQL(sql);
                                                     d.SetParameterizedSQL(d.m_strSQL);
                                                     CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
                                                     g.m_strGraphType = "VBAR";
@@ -236,7 +252,9 @@ protected:
                                                     g.m_vecY1Fields = {v};
                                                     g.m_vecY2Fields.clear();
                                                     g.m_vecFlyoverFields.clear();
-                                                    g.m_iBarsPerPage = 20;
+                                                    g.m_iBarsPerPage = barsPerPage;
+                                                    if (more)
+                                                        more(d);
                                                 });
         return frame ? DrawnView(*frame) : nullptr;
     }

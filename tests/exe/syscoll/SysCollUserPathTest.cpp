@@ -1214,6 +1214,7 @@ TEST_F(SysCollUserPathTest, TheGraphsBookmarkCommandTakesTheFocusedFirstPanesBoo
     ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(viewer) == pane && !QApplication::activePopupWidget(); },
                           10000))
         << (CWnd::GetFocus() ? CWnd::GetFocus()->GetRuntimeClass()->m_lpszClassName : "no focus");
+    EXPECT_EQ(viewer->GetFirstVisiblePane(), pane);
     CString description;
     ASSERT_FALSE(view->GetBookmarkText(description).IsEmpty()) << "the graph has a bookmark of its own";
     viewer->ResetMessageBar();
