@@ -5,8 +5,12 @@
 
 #include <initializer_list>
 
+class CComboBox;
 class CVantrelGraphDefinition;
 class CVantrelQueryDefinition;
+
+// Fills an empty box with the lines of a string resource, one entry each.
+void FillComboFromString(CComboBox* box, UINT stringId);
 
 // A control's cell: its left and right as shares of the width, its first row and its
 // height in rows; a height of 0 reaches the page's bottom.
@@ -33,4 +37,9 @@ public:
 protected:
     void PlaceCells(std::initializer_list<CGraphDefCell> cells, BOOL bFirstPass);
     BOOL IsReadOnlySheet() const;
+    // The system colour dialog on the text's colour; at OK the text and the value take the
+    // chosen one ("r,g,b"). The source and function name the caller in the log.
+    BOOL ChooseColor(CString& text, COLORREF& value, const char* source, int line, const char* function);
+    // A rectangle the size of the button beside it, right of it or left of it.
+    CRect SwatchRect(int buttonId, bool rightOfButton);
 };

@@ -41,15 +41,6 @@ const struct
      "This identifies the location of the graph definition and SQL statement in the .mdb database."},
 };
 
-void FillFromResource(CComboBox* box, UINT stringId)
-{
-    if (!box || box->GetCount() > 0)
-        return;
-    CString items;
-    items.LoadString(stringId);
-    for (const QString& item : items.Q().split('\n', Qt::SkipEmptyParts))
-        box->AddString(CString(item).GetString());
-}
 } // namespace
 
 CString GraphDefinitionLookupSQL(const CString& library, const CString& file, const CString& componentCode,
@@ -104,8 +95,8 @@ void CGraphDefPageGen::InitResizeLayout(BOOL bFirstPass)
 
 BOOL CGraphDefPageGen::OnInitDialog()
 {
-    FillFromResource(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_TYPE)), IDS_GRAPHDEF_TYPES);
-    FillFromResource(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_PIE_STYLE)), IDS_GRAPHDEF_PIE_STYLES);
+    FillComboFromString(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_TYPE)), IDS_GRAPHDEF_TYPES);
+    FillComboFromString(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_PIE_STYLE)), IDS_GRAPHDEF_PIE_STYLES);
     if (auto* title = dynamic_cast<CEdit*>(GetDlgItem(IDC_GRAPHDEF_TITLE)))
         title->LimitText(250);
     return CAppPropertyPage::OnInitDialog();

@@ -1,6 +1,12 @@
 #include "graphDefPageY1Fields.h"
 
+#include "AppLog.h"
 #include "CComboBox.h"
+#include "CDC.h"
+#include "CBitmap.h"
+#include "GdiObjects.h"
+#include "PatternBrush.h"
+#include "VantrelPatternSelectionDlg.h"
 #include "CDataExchange.h"
 #include "CEdit.h"
 #include "CoreMessages.h"
@@ -18,6 +24,10 @@
 IMPLEMENT_DYNAMIC(CGraphDefPageY1Fields, CGraphDefFieldPage)
 
 BEGIN_MESSAGE_MAP(CGraphDefPageY1Fields, CGraphDefFieldPage)
+ON_WM_PAINT()
+ON_BN_CLICKED(IDC_GRAPHDEF_Y1_COLOR, OnColorChange)
+ON_BN_CLICKED(IDC_GRAPHDEF_Y1_PATTERN, OnPatternChange)
+ON_BN_CLICKED(IDC_GRAPHDEF_Y1_PATTERNS, OnUsePatterns)
 ON_BN_CLICKED(IDC_GRAPHDEF_ADD, OnAdd)
 ON_BN_CLICKED(IDC_GRAPHDEF_UPDATE, OnUpdate)
 ON_BN_CLICKED(IDC_GRAPHDEF_REMOVE, OnRemove)
@@ -32,7 +42,6 @@ namespace
 {
 constexpr int kBorderColorCount = 6;
 constexpr const char* kNoPrimaryFields = "Add at least one primary Y-axis field to the field list before continuing.";
-constexpr const char* kFlipQuestion = "The maximum value is < the minimum value.  Flip them around?";
 } // namespace
 
 CGraphDefPageY1Fields::CGraphDefPageY1Fields(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
@@ -87,7 +96,9 @@ void CGraphDefPageY1Fields::InitResizeLayout(BOOL bFirstPass)
                 {IDC_GRAPHDEF_FIELD_CHOICE, 0.2, 0.85, 4, 1},
                 {IDC_GRAPHDEF_ADD, 0.87, 1, 4, 1},
                 {3357, 0, 0.2, 5, 1},
-                {IDC_GRAPHDEF_Y1_DESCRIPTION, 0.2, 1, 5, 1},
+                {IDC_GRAPHDEF_Y1_DESCRIPTION, 0.2, 0.6, 5, 1},
+                {IDC_GRAPHDEF_Y1_COLOR, 0.62, 0.72, 5, 1},
+                {IDC_GRAPHDEF_Y1_PATTERN, 0.84, 1, 5, 1},
                 {3137, 0, 0.2, 6, 1},
                 {IDC_GRAPHDEF_Y1_BORDER_COLOR, 0.2, 0.45, 6, 1},
                 {3138, 0.47, 0.62, 6, 1},
@@ -151,15 +162,18 @@ BOOL CGraphDefPageY1Fields::DoInit()
     OnSyncScales();
     OnFlattened();
     UpdateButtons();
+    EnablePatternButtons();
     return TRUE;
 }
 
 void CGraphDefPageY1Fields::UpdateButtons()
 {
     EnableRowButtons();
+    PaintSwatch();
     if (!IsReadOnlySheet())
         return;
     for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_UPDATE, IDC_GRAPHDEF_REMOVE, IDC_GRAPHDEF_Y1_TOGGLE,
+                   IDC_GRAPHDEF_Y1_COLOR, IDC_GRAPHDEF_Y1_PATTERN,
                    IDC_GRAPHDEF_FIELD_CHOICE, IDC_GRAPHDEF_Y1_BORDER_COLOR, IDC_GRAPHDEF_Y1_BORDER_WIDTH,
                    IDC_GRAPHDEF_Y1_FLATTENED, IDC_GRAPHDEF_Y1_PATTERNS, IDC_GRAPHDEF_Y1_SYNC, IDC_GRAPHDEF_Y1_HIDE_BREAKS})
         if (CWnd* control = GetDlgItem(id))
@@ -222,9 +236,64 @@ void CGraphDefPageY1Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
             if (entry >= 0)
                 choice->SetCurSel(entry);
         }
+        m_crColor = RGBFromText(m_strColor);
     }
     UpdateData(FALSE);
     UpdateButtons();
+}
+
+void CGraphDefPageY1Fields::EnablePatternButtons()
+{
+    for (int id : {IDC_GRAPHDEF_Y1_PATTERN, IDC_GRAPHDEF_Y1_TOGGLE})
+        if (CWnd* button = GetDlgItem(id))
+            button->EnableWindow(m_bUsePatterns && !IsReadOnlySheet());
+}
+
+void CGraphDefPageY1Fields::OnUsePatterns()
+{
+    UpdateData(TRUE);
+    EnablePatternButtons();
+    PaintSwatch();
+}
+
+void CGraphDefPageY1Fields::OnColorChange()
+{
+    if (ChooseColor(m_strColor, m_crColor, "graphDefPageY1Fields", __LINE__, "CGraphDefPageY1Fields::OnColorChange"))
+        PaintSwatch();
+}
+
+void CGraphDefPageY1Fields::OnPatternChange()
+{
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, "graphDefPageY1Fields", __LINE__,
+                          "CGraphDefPageY1Fields::OnPatternChange");
+    CVantrelPatternSelectionDlg picker(m_iPattern, m_crColor, this);
+    if (picker.DoModal() != IDOK)
+        return;
+    m_iPattern = picker.m_nPattern;
+    PaintSwatch();
+}
+
+void CGraphDefPageY1Fields::PaintSwatch()
+{
+    CRect rect = SwatchRect(IDC_GRAPHDEF_Y1_COLOR, true);
+    if (!rect.IsRectEmpty())
+        InvalidateRect(&rect, TRUE);
+}
+
+void CGraphDefPageY1Fields::OnPaint()
+{
+    Default();
+    const CRect rect = SwatchRect(IDC_GRAPHDEF_Y1_COLOR, true);
+    if (rect.IsRectEmpty())
+        return;
+    CPaintDC dc(this);
+    dc.SetTextColor(m_crColor);
+    CBrush brush;
+    CBitmap bitmap;
+    if (m_bUsePatterns && CreatePatternBrushFromIndex(&brush, &bitmap, m_iPattern))
+        dc.FillRect(&rect, &brush);
+    else
+        dc.FillSolidRect(&rect, m_crColor);
 }
 
 void CGraphDefPageY1Fields::WriteRow(int row, const CString& name)
@@ -274,6 +343,7 @@ void CGraphDefPageY1Fields::OnUpdate()
     m_bFilling = TRUE;
     WriteRow(row, FieldNameOfEntry(entry));
     m_bFilling = FALSE;
+    m_crColor = RGBFromText(m_strColor);
     m_list.EndFill(TRUE);
     UpdateData(FALSE);
 }
@@ -315,6 +385,9 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
     if (m_list.GetItemCount() == 0)
         return Refuse(kNoPrimaryFields, IDC_GRAPHDEF_FIELD_CHOICE);
     UpdateData(TRUE);
+    // Shown once, the secondary page exists and its own save, which follows, runs fully.
+    if (sheet)
+        sheet->SetActivePageIndex(CGraphDefSheet::kSecondaryPage);
     for (CString* text : {&m_strMax, &m_strMin, &m_strFlatField, &m_strFlatFilter})
         TrimUpper(*text);
     m_pGraphDef->m_bFlattened = m_bFlattened ? TRUE : FALSE;
@@ -357,6 +430,8 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
     }
     if (m_bFlattened)
         m_pGraphDef->m_vecFlattenedY1Fields.clear();
+    if (sheet)
+        sheet->SetActivePageIndex(CGraphDefSheet::kPrimaryPage);
     m_pGraphDef->m_strY1Title = m_strTitle;
     m_pGraphDef->m_bSyncScales = m_bSyncScales ? TRUE : FALSE;
     m_pGraphDef->m_bHideTimeBreaks = m_bHideTimeBreaks ? TRUE : FALSE;
@@ -372,7 +447,7 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
         return Refuse(check.refusal.strText, check.refusal.nControl);
     if (check.bFlip)
     {
-        if (ShowMessageBox(GetSafeHwnd(), kFlipQuestion, MB_YESNO, "KVD Vantrel for Halvos", 0, 0, TRUE) !=
+        if (ShowMessageBox(GetSafeHwnd(), kScaleFlipQuestion, MB_YESNO, "KVD Vantrel for Halvos", 0, 0, TRUE) !=
             ID_MESSAGE_BAR_YES)
             return FALSE;
         std::swap(m_strMin, m_strMax);

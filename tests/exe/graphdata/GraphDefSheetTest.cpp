@@ -6,6 +6,7 @@
 #include "NextModalDialog.h"
 
 #include "CComboBox.h"
+#include "ColorDialogAnswer.h"
 #include "CoreMessages.h"
 #include "GraphDefFieldChoices.h"
 #include "PumpUntil.h"
@@ -28,7 +29,7 @@ using graphwndtest::GraphViewDouble;
 struct GraphDefSheetTest : GraphFrameTest
 {
     // A user-defined graph report; the graph window owns it.
-    CVantrelGraphWnd* OpenGraph(int flyovers = 2, bool primary = true)
+    CVantrelGraphWnd* OpenGraph(int flyovers = 2, bool primary = true, int secondaries = 0)
     {
         auto* definition = new CVantrelQueryDefinition("SYS1", "", "", "");
         definition->SetSQL("SELECT DTETIM, SYSPTU, INTNUM FROM QGPL/QAPMSYSTEM");
@@ -43,6 +44,13 @@ struct GraphDefSheetTest : GraphFrameTest
         graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("DTETIM", "Interval")};
         if (primary)
             graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("SYSPTU", "CPU used (ms)")};
+        for (int i = 0; i < secondaries; ++i)
+        {
+            CGraphField line = CVantrelGraphDefinition::MakeGraphField("L" + IntToString(i), "Line " + IntToString(i));
+            line.m_strLineWidth = i == 0 ? "1" : "3";
+            line.m_strColor = "255,0,0";
+            graph->m_vecY2Fields.push_back(line);
+        }
         for (int i = 0; i < flyovers; ++i)
             graph->m_vecFlyoverFields.push_back(
                 CVantrelGraphDefinition::MakeGraphField("F" + IntToString(i), "Tip " + IntToString(i)));
@@ -77,7 +85,8 @@ struct GraphDefSheetTest : GraphFrameTest
         OnNextModal<CGraphDefSheet>(
             [page](CGraphDefSheet& shown)
             {
-                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageY1, &shown.m_pageTips};
+                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageY1, &shown.m_pageY2,
+                                             &shown.m_pageTips};
                 return pages[page]->m_bInitDone != FALSE;
             },
             std::move(step));
@@ -251,4 +260,90 @@ TEST_F(GraphDefSheetTest, ThePrimaryPageRefusesAGraphWithoutPrimaryFieldsAndFlip
     EXPECT_EQ(graph->m_vecY1Fields.front().m_strName, "DTETIM");
     EXPECT_EQ(graph->m_strY1ScaleMin, "5");
     EXPECT_EQ(graph->m_strY1ScaleMax, "10");
+}
+
+TEST_F(GraphDefSheetTest, TheSecondaryPageKeepsThirtyLinesWidensOnePixelOnesAndStoresItsThreshold)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, true, 35);
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    int listed = 0;
+    CString firstWidth;
+    CString threshold;
+    CString message;
+    bool answered = false;
+    const INT_PTR result = RunSheet(*window, CGraphDefSheet::kSecondaryPage,
+                                    [&](CGraphDefSheet& sheet)
+                                    {
+                                        CGraphDefPageY2Fields& page = sheet.m_pageY2;
+                                        listed = page.m_list.GetItemCount();
+                                        firstWidth = page.m_list.GetItemText(0, CGraphDefPageY2Fields::kWidth);
+                                        page.GetDlgItem(IDC_GRAPHDEF_Y2_THRESHOLD)->GetWindowText(threshold);
+                                        AnswerColorDialog(QColor(0, 128, 255), answered);
+                                        Click(page, IDC_GRAPHDEF_Y2_THRESHOLD_COLOR);
+                                        Click(page, IDOK);
+                                        message = page.m_strLastMessage;
+                                    });
+    EXPECT_EQ(listed, 35);
+    EXPECT_EQ(firstWidth, "2") << "a line one pixel wide is listed two wide";
+    EXPECT_EQ(threshold, "-1") << "three decimals, whose zeros the formatter drops";
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(message, "Only the first 30 Y2 fields can be saved.");
+    EXPECT_EQ(result, IDOK) << "the limit does not keep the sheet open";
+    ASSERT_EQ(graph->m_vecY2Fields.size(), 30u);
+    EXPECT_EQ(graph->m_vecY2Fields.front().m_strLineWidth, "2");
+    EXPECT_EQ(graph->m_vecY2Fields.front().m_strColor, "255,0,0");
+    EXPECT_EQ(graph->m_vecY2Fields.front().m_strWidget, "NONE");
+    EXPECT_EQ(graph->m_vecY2Fields[1].m_strLineWidth, "3");
+    EXPECT_DOUBLE_EQ(graph->m_dY2Threshold, -1.0);
+    EXPECT_EQ(graph->m_strY2ThresholdColor, "0,128,255");
+}
+
+TEST_F(GraphDefSheetTest, ASecondaryRangeMayBeNegativeButNeedsAMaximum)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, true, 1);
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    CString refusal;
+    const INT_PTR result = RunSheet(*window, CGraphDefSheet::kSecondaryPage,
+                                    [&](CGraphDefSheet& sheet)
+                                    {
+                                        CGraphDefPageY2Fields& page = sheet.m_pageY2;
+                                        SetText(page, IDC_GRAPHDEF_Y2_MIN, "-5");
+                                        Click(page, IDOK);
+                                        refusal = page.m_strLastMessage;
+                                        SetText(page, IDC_GRAPHDEF_Y2_MAX, " 7 ");
+                                        Click(page, IDOK);
+                                    });
+    EXPECT_EQ(refusal, "Both a maximum and minimum value must be specified for the secondary Y-axis.");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(graph->m_strY2ScaleMin, "-5");
+    EXPECT_EQ(graph->m_strY2ScaleMax, "7");
+}
+
+TEST_F(GraphDefSheetTest, OkAfterAChosenBarColourRedrawsTheGraphWithoutRunningItAgain)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    auto* view = dynamic_cast<GraphViewDouble*>(window->GetGraphView(0));
+    ASSERT_TRUE(view);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    bool answered = false;
+    RunSheet(*window, CGraphDefSheet::kPrimaryPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 CGraphDefPageY1Fields& page = sheet.m_pageY1;
+                 SetText(page, IDC_GRAPHDEF_Y1_TITLE, "Milliseconds");
+                 AnswerColorDialog(QColor(0, 255, 0), answered);
+                 Click(page, IDC_GRAPHDEF_Y1_COLOR);
+                 Click(page, IDC_GRAPHDEF_UPDATE);
+                 Click(page, IDOK);
+             });
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graph->m_vecY1Fields.front().m_strColor, "0,255,0");
+    EXPECT_EQ(graph->m_strY1Title, "Milliseconds");
+    ASSERT_EQ(view->m_vecPositions.size(), 1u);
+    EXPECT_EQ(view->m_vecPositions.front(), (std::vector<long>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(view->m_nRefreshes, 0);
 }
