@@ -3,13 +3,19 @@
 #include "AppLog.h"
 #include "CDocument.h"
 #include "CListCtrl.h"
+#include "GraphTableCommands.h"
+#include "GraphViewLinks.h"
 #include "GraphWindowViews.h"
+#include "ListCommandIds.h"
 #include "MainFrm.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDataManager.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelLegendView.h"
 #include "VantrelMergedWnd.h"
+#include "VantrelPane.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualListCtrl.h"
 #include "WindowRouting.h"
@@ -343,4 +349,57 @@ BOOL CVantrelGraphCacheView::IsTablePaneVisible()
     int minimum = 0;
     splitter->GetRowInfo(splitter->GetRowCount() - 1, current, minimum);
     return current > 0;
+}
+
+BOOL CVantrelGraphCacheView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (code != CN_COMMAND && code != CN_UPDATE_COMMAND_UI)
+        return CVirtualListView::OnCmdMsg(id, code, extra, handlerInfo);
+    switch (GraphTableCommandTargetOf(id, code == CN_UPDATE_COMMAND_UI))
+    {
+    case GraphTableCommandTarget::GraphView:
+        if (CWnd* graph = GetGraphView(); graph && IsWindow(graph->GetSafeHwnd()))
+        {
+            if (code == CN_UPDATE_COMMAND_UI)
+                return graph->OnCmdMsg(id, code, extra, handlerInfo);
+            if (!handlerInfo)
+                graph->SendMessage(WM_COMMAND, id, 0);
+            return TRUE;
+        }
+        break;
+    case GraphTableCommandTarget::Legend:
+        if (auto* legend = dynamic_cast<CVantrelLegendView*>(GetLegendView());
+            legend && IsWindow(legend->GetSafeHwnd()))
+        {
+            // The legend filters on the column the table was clicked on.
+            if (id == ID_LIST_COLUMN_FILTER && !handlerInfo && !m_strCurrentFieldName.IsEmpty())
+                legend->SelectFieldByName(m_strCurrentFieldName);
+            return legend->OnCmdMsg(id, code, extra, handlerInfo);
+        }
+        break;
+    case GraphTableCommandTarget::Table:
+        break;
+    }
+    return CVirtualListView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CVantrelGraphCacheView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)
+{
+    CVirtualListView::OnActivateView(activate, activated, deactivated);
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!activate || !frame || (manager && manager->IsBusy()))
+        return;
+    CVantrelPane* pane = frame->m_altViewsPane.Get();
+    if (pane && ::IsWindowVisible(pane->GetSafeHwnd()))
+        if (auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane))
+            target->SetActiveView(GetGraphView(), this);
+}
+
+CVantrelFilterDlg* CVantrelGraphCacheView::GetFilterDialog() const
+{
+    auto* self = const_cast<CVantrelGraphCacheView*>(this);
+    if (auto* legend = dynamic_cast<CVantrelLegendView*>(self->GetLegendView()))
+        return legend->m_pFilterDlg && legend->m_pFilterDlg->GetSafeHwnd() ? legend->m_pFilterDlg : nullptr;
+    return CVirtualListView::GetFilterDialog();
 }

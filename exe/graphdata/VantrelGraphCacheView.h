@@ -43,6 +43,12 @@ public:
     BOOL SortByColumn(int nColumn, BOOL bAscending) override;
     void ViewRefresh() override;
     void OnTableRowShown(bool first) override;
+    // The graph's and the legend's commands go to them (GraphTableCommands).
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // The alternate-views pane follows the table that became active.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+    // Clicks and filter removal feed the legend's filter dialog when it is open.
+    CVantrelFilterDlg* GetFilterDialog() const override;
 
     // Scrolls so that the 1-based record is the first visible one; positions outside the
     // list are ignored.

@@ -7,6 +7,8 @@
 #include "ListHostWindow.h"
 
 #include "FramesResourceIds.h"
+#include "CCmdUI.h"
+#include "GraphTableCommands.h"
 #include "GraphDefinitions.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
@@ -20,6 +22,7 @@
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
 
 namespace
@@ -251,6 +254,52 @@ TEST_F(GraphCacheViewHostTest, AFlattenedGraphsTableRefusesAColumnClick)
     ASSERT_FALSE(m_frame->m_vecTexts.empty());
     EXPECT_EQ(m_frame->m_vecTexts.back(), "Flattened style graphs cannot be sorted");
     EXPECT_EQ(ListColumnTexts(m_table->GetListCtrl(), 1).front(), "I1") << "the order stays";
+}
+
+TEST_F(GraphCacheViewHostTest, TheGraphsCommandsReachTheGraphWhileTheTableIsActive)
+{
+    // The window layer does not yet make a clicked view the active one: the window is
+    // told, as the class library's mouse activation would.
+    m_window->SetActiveView(m_table, TRUE);
+    ASSERT_EQ(m_window->GetActiveView(), m_table);
+    m_view->m_vecCommands.clear();
+    // What a toolbar button does: the frame routes its command through the active view.
+    for (const UINT id : {33108u, 45000u, 38003u})
+        m_frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(m_view->m_vecCommands, (std::vector<UINT>{33108u, 45000u})) << "38003 is none of the graph's";
+    m_view->m_vecUpdates.clear();
+    CCmdUI ui;
+    for (const UINT id : {33108u, 33089u, 45000u})
+    {
+        ui.m_nID = id;
+        m_table->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    }
+    EXPECT_EQ(m_view->m_vecUpdates, (std::vector<UINT>{33108u, 33089u})) << "a range's updates stay with the table";
+}
+
+TEST(GraphTableCommandsTest, TheGraphsAndTheLegendsCommandsLeaveTheTable)
+{
+    using Target = GraphTableCommandTarget;
+    struct Case
+    {
+        UINT id;
+        bool update;
+        Target target;
+    };
+    for (const Case& c : {Case{32845, false, Target::GraphView}, Case{33122, true, Target::GraphView},
+                          Case{33130, false, Target::GraphView}, Case{38048, true, Target::GraphView},
+                          Case{40000, false, Target::GraphView}, Case{56899, false, Target::GraphView},
+                          Case{56900, false, Target::Table}, Case{57100, true, Target::Table},
+                          Case{33089, true, Target::GraphView}, Case{33089, false, Target::Table},
+                          Case{33409, false, Target::Legend}, Case{33411, false, Target::Legend},
+                          Case{10000, false, Target::Legend}, Case{24999, false, Target::Legend},
+                          Case{10000, true, Target::Table}, Case{33413, false, Target::Table},
+                          Case{33337, false, Target::Table}, Case{33651, false, Target::Table},
+                          Case{38003, false, Target::Table}})
+    {
+        SCOPED_TRACE(testing::Message() << c.id << (c.update ? " update" : ""));
+        EXPECT_EQ(GraphTableCommandTargetOf(c.id, c.update), c.target);
+    }
 }
 
 TEST(GraphBarClickTest, SelectedRowsGiveARangeOrOneBarCountedFromThePage)
