@@ -5,6 +5,7 @@
 #include "GraphWindowDoubles.h"
 #include "NextModalDialog.h"
 
+#include "AppWndLink.h"
 #include "CComboBox.h"
 #include "ColorDialogAnswer.h"
 #include "CoreMessages.h"
@@ -15,16 +16,34 @@
 #include "GraphDefinitions.h"
 #include "ReportDefinitionServices.h"
 #include "ReportWindowClasses.h"
+#include "DocumentOpener.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphWnd.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 namespace
 {
 using graphwndtest::GraphViewDouble;
+
+// The main window: its data viewer for a report is a frame of the test's.
+class LookupAppFrame : public CountingFrame, public CVantrelAppWndLink
+{
+public:
+    CMainFrameLink* GetDataViewerForReport(const CString& system, int, const CString&, const CString&, const CString&,
+                                           int) override
+    {
+        m_vecSystems.push_back(system);
+        return m_pViewer;
+    }
+    CountingFrame* m_pViewer = nullptr;
+    std::vector<CString> m_vecSystems;
+};
 
 struct GraphDefSheetTest : GraphFrameTest
 {
@@ -346,4 +365,63 @@ TEST_F(GraphDefSheetTest, OkAfterAChosenBarColourRedrawsTheGraphWithoutRunningIt
     ASSERT_EQ(view->m_vecPositions.size(), 1u);
     EXPECT_EQ(view->m_vecPositions.front(), (std::vector<long>{1, 1, 1, 1, 0}));
     EXPECT_EQ(view->m_nRefreshes, 0);
+}
+
+TEST_F(GraphDefSheetTest, TheLookupOpensTheCatalogueRowOfAHostGraphOrTheDatabaseFileOfALocalOne)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelQueryDefinition* definition = window->GetPaneDefinition(0);
+    definition->m_bIsUserDefined = 0;
+    definition->m_strReportCategory = "CPU";
+    definition->m_strReportSubType = "INT";
+    definition->m_pGraphDefinition->m_lGraphID = 28;
+
+    LookupAppFrame app;
+    ASSERT_TRUE(app.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    RegisterAppWnd(&app);
+    CountingFrame viewer;
+    ASSERT_TRUE(viewer.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    app.m_pViewer = &viewer;
+    CString title;
+    CString sql;
+    viewer.m_onReport = [&](CVantrelQueryDefinition* report)
+    {
+        title = report->m_strReportDesc;
+        sql = report->m_strSQL;
+        DisposeReportDefinition(report);
+    };
+    QTemporaryDir folder;
+    const CString database = CString(folder.filePath("KelvCS.mdb"));
+    QFile file(database.Q());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD(0);
+        });
+    RunSheet(*window, CGraphDefSheet::kGeneralPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 CGraphDefPageGen& page = sheet.m_pageGen;
+                 SetText(page, IDC_GRAPHDEF_LOCATION, "Vantrel-supplied SYS1 QUSRSYS/QAZKMGPH CS CPU INT 28");
+                 Click(page, IDC_GRAPHDEF_LOOKUP);
+                 ASSERT_TRUE(PumpUntil([&] { return !title.IsEmpty(); }, 5000)) << "the report reaches the viewer";
+                 SetText(page, IDC_GRAPHDEF_LOCATION, "User-defined " + database + " QAZKMGPH CS CPU INT 28");
+                 Click(page, IDC_GRAPHDEF_LOOKUP);
+                 sheet.EndDialog(IDCANCEL);
+             });
+    SetDocumentOpener({});
+    UnregisterAppWnd(&app);
+    viewer.DestroyWindow();
+    app.DestroyWindow();
+    EXPECT_EQ(app.m_vecSystems, (std::vector<CString>{"SYS1"}));
+    EXPECT_EQ(title, "Report definition lookup");
+    EXPECT_GE(sql.Find("FROM QUSRSYS/QAZKMGPH WHERE"), 0) << sql.GetString();
+    EXPECT_GE(sql.Find("SIDCOMP = 'CS'"), 0) << sql.GetString();
+    EXPECT_GE(sql.Find("SQRYCATSUB = 'INT' AND  GRAPHID = 28"), 0) << sql.GetString();
+    EXPECT_EQ(opened, (std::vector<CString>{database}));
 }
