@@ -2,7 +2,9 @@
 
 #include "AppLog.h"
 #include "CDocument.h"
+#include "CHeaderCtrl.h"
 #include "CListCtrl.h"
+#include "GraphLegend.h"
 #include "GraphTableCommands.h"
 #include "GraphViewLinks.h"
 #include "GraphWindowViews.h"
@@ -251,6 +253,17 @@ void CVantrelGraphCacheView::OnUpdate(CView* sender, LPARAM hint, CObject* hintO
                 list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
             m_bUpdating = FALSE;
         }
+        else if (hint == kHintCurrentField)
+        {
+            auto* legend = dynamic_cast<IGraphLegend*>(GetLegendView());
+            const CString name = legend ? legend->GetCurrentFieldName() : CString();
+            if (!name.IsEmpty())
+            {
+                m_bUpdating = TRUE;
+                ScrollToColumn(name);
+                m_bUpdating = FALSE;
+            }
+        }
         else if (hint == kHintRowsArrived)
         {
             SetItemCountFromManager();
@@ -263,6 +276,21 @@ void CVantrelGraphCacheView::OnUpdate(CView* sender, LPARAM hint, CObject* hintO
         }
     }
     CVirtualListView::OnUpdate(sender, hint, hintObject);
+}
+
+void CVantrelGraphCacheView::ScrollToColumn(const CString& name)
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    if (!manager || !GetSafeHwnd())
+        return;
+    const int column = manager->FindColumn(name);
+    CListCtrl& list = GetListCtrl();
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    CRect rect;
+    if (column < 0 || !header || !header->GetItemRect(column, &rect))
+        return;
+    list.Scroll(CSize(rect.left, 0));
+    m_nCurrentColumn = column;
 }
 
 BOOL CVantrelGraphCacheView::SortByColumn(int nColumn, BOOL bAscending)

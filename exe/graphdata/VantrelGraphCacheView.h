@@ -76,4 +76,7 @@ private:
     // The position text in the frame's box and the other views told, with m_bUpdating set.
     void NotifyPosition(std::initializer_list<LPARAM> hints);
     void SetItemCountFromManager();
+    // Scrolls the list sideways so that the result column of that name is the first one
+    // shown, and makes it the current column.
+    void ScrollToColumn(const CString& name);
 };

@@ -8,6 +8,7 @@
 
 #include "FramesResourceIds.h"
 #include "CCmdUI.h"
+#include "CHeaderCtrl.h"
 #include "GraphTableCommands.h"
 #include "GraphDefinitions.h"
 #include "MessageRouting.h"
@@ -275,6 +276,31 @@ TEST_F(GraphCacheViewHostTest, TheGraphsCommandsReachTheGraphWhileTheTableIsActi
         m_table->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
     }
     EXPECT_EQ(m_view->m_vecUpdates, (std::vector<UINT>{33108u, 33089u})) << "a range's updates stay with the table";
+}
+
+TEST_F(GraphCacheViewHostTest, TheLegendsCurrentFieldBecomesTheTablesFirstColumn)
+{
+    auto* legend = dynamic_cast<graphwndtest::CVantrelLegendView*>(m_window->GetLegendView(0));
+    ASSERT_TRUE(legend);
+    CListCtrl& list = m_table->GetListCtrl();
+    // Columns wide enough to scroll the last one to the left edge of a 1000-pixel frame.
+    for (int column = 0; column < 3; ++column)
+        list.SetColumnWidth(column, column < 2 ? 700 : 1500);
+    QCoreApplication::processEvents();
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    ASSERT_TRUE(header);
+    CRect third;
+    legend->m_strCurrentField = "A";
+    legend->GetDocument()->UpdateAllViews(nullptr, kHintCurrentField, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(header->GetItemRect(2, &third));
+    EXPECT_EQ(third.left, 0) << "column A is the first one shown";
+    EXPECT_EQ(m_table->m_nCurrentColumn, 2);
+
+    legend->m_strCurrentField = "NOSUCHFIELD";
+    legend->GetDocument()->UpdateAllViews(nullptr, kHintCurrentField, nullptr);
+    ASSERT_TRUE(header->GetItemRect(2, &third));
+    EXPECT_EQ(third.left, 0) << "an unknown field moves nothing";
 }
 
 TEST(GraphTableCommandsTest, TheGraphsAndTheLegendsCommandsLeaveTheTable)

@@ -99,6 +99,8 @@ public:
             groupings->SetItemData(groupings->AddString(text), command);
     }
     void OnAlternateView(UINT command) override { m_vecSwitched.push_back(command); }
+    CString GetCurrentFieldName() override { return m_strCurrentField; }
+    CString m_strCurrentField;
 
     BOOL m_bInitialized = TRUE;
     int m_nFills = 0;
