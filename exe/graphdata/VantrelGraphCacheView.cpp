@@ -4,6 +4,7 @@
 #include "CDocument.h"
 #include "CHeaderCtrl.h"
 #include "CListCtrl.h"
+#include "FramesIds.h"
 #include "GraphLegend.h"
 #include "GraphTableCommands.h"
 #include "GraphViewLinks.h"
@@ -31,7 +32,7 @@ ON_WM_CONTEXTMENU()
 ON_WM_KEYDOWN()
 ON_WM_MOUSEWHEEL()
 ON_WM_VSCROLL()
-ON_MESSAGE(WM_VANTREL_CHILD_CLOSING, OnChildClosing)
+ON_MESSAGE(WM_VANTREL_CANCEL_SQL, OnChildClosing)
 END_MESSAGE_MAP()
 
 namespace

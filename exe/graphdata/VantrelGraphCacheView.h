@@ -14,8 +14,6 @@ inline constexpr LPARAM kHintFirstRecord = 1;
 inline constexpr LPARAM kHintSelection = 2;
 inline constexpr LPARAM kHintCurrentField = 5;
 inline constexpr LPARAM kHintRowsArrived = 99;
-// A child window closes: a running statement is cancelled.
-inline constexpr UINT WM_VANTREL_CHILD_CLOSING = 1045;
 inline constexpr long kMaxGraphTableRows = 100000000;
 
 // What a right click on the table does to the graph: select a run of bars, and click a bar.
@@ -61,6 +59,7 @@ public:
     BOOL IsTablePaneVisible();
 
     void OnContextMenu(CWnd* window, CPoint point);
+    // A child window closes (WM_VANTREL_CANCEL_SQL): a running statement is cancelled.
     LRESULT OnChildClosing(WPARAM wParam, LPARAM lParam);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);

@@ -6,6 +6,7 @@
 #include "GraphWindowDoubles.h"
 #include "ListHostWindow.h"
 
+#include "FramesIds.h"
 #include "FramesResourceIds.h"
 #include "CCmdUI.h"
 #include "CHeaderCtrl.h"
@@ -23,6 +24,7 @@
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <chrono>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
 
@@ -301,6 +303,30 @@ TEST_F(GraphCacheViewHostTest, TheLegendsCurrentFieldBecomesTheTablesFirstColumn
     legend->GetDocument()->UpdateAllViews(nullptr, kHintCurrentField, nullptr);
     ASSERT_TRUE(header->GetItemRect(2, &third));
     EXPECT_EQ(third.left, 0) << "an unknown field moves nothing";
+}
+
+TEST_F(GraphCacheViewHostTest, AClosingChildsCancelDuringARunCancelsTheHostStatement)
+{
+    CVantrelGraphNewDataManager& manager = *m_graph->manager;
+    EXPECT_EQ(m_table->SendMessage(WM_VANTREL_CANCEL_SQL, 0, 0), 0) << "nothing runs: not handled";
+    // The graph view's own run: on the manager's worker.
+    manager.m_bAsynchronous = TRUE;
+    manager.m_bWaitForWorker = FALSE;
+    ASSERT_EQ(s_host->Control("delay 20000"), "ok");
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(manager.RunSQL());
+    ASSERT_TRUE(PumpUntil([&] { return manager.IsRunning() != FALSE; }, 5000));
+    // What the closing frame posts to the view that cancels its statement.
+    m_table->PostMessage(WM_VANTREL_CANCEL_SQL, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !manager.IsRunning() && !manager.IsCanceling(); }, 15000));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(elapsed, 15000) << "the host's statement ended before its delay";
+    EXPECT_TRUE(manager.IsCanceled());
+    EXPECT_EQ(manager.m_strLastSQLState, "HY008");
+    manager.CancelSQL(FALSE);
+    manager.m_bAsynchronous = FALSE;
+    manager.m_bWaitForWorker = TRUE;
 }
 
 TEST(GraphTableCommandsTest, TheGraphsAndTheLegendsCommandsLeaveTheTable)
