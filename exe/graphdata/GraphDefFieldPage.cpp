@@ -3,7 +3,11 @@
 #include "CComboBox.h"
 #include "GraphDefFieldChoices.h"
 #include "GraphDefPageRules.h"
+#include "CoreMessages.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
+
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CGraphDefFieldPage, CGraphDefPage)
 
@@ -71,4 +75,30 @@ void CGraphDefFieldPage::EnableRowButtons()
 void CGraphDefFieldPage::UpdateButtons()
 {
     EnableRowButtons();
+}
+
+int CGraphDefFieldPage::RowOf(const CString& name) const
+{
+    for (int row = 0; m_list.GetSafeHwnd() && row < m_list.GetItemCount(); ++row)
+        if (m_list.GetItemText(row, 0) == name)
+            return row;
+    return -1;
+}
+
+BOOL CGraphDefFieldPage::CheckAxisRange(CString& minimum, CString& maximum, bool primary)
+{
+    const CScaleRangeCheck check = CheckScaleRange(minimum, maximum, primary, m_pGraphDef ? m_pGraphDef->m_iGraphType : 0);
+    if (check.refusal.IsRefused())
+    {
+        SetError(check.refusal.strText, 0, check.refusal.nControl, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    if (!check.bFlip)
+        return TRUE;
+    if (ShowMessageBox(GetSafeHwnd(), kScaleFlipQuestion, MB_YESNO, "KVD Vantrel for Halvos", 0, 0, TRUE) !=
+        ID_MESSAGE_BAR_YES)
+        return FALSE;
+    std::swap(minimum, maximum);
+    UpdateData(FALSE);
+    return TRUE;
 }

@@ -36,6 +36,11 @@ protected:
     // The chosen field entry; empty (and said so) without one.
     CString ChosenEntry();
     int FirstSelectedRow() const;
+    // The row whose field (column 0) is the name; -1 when none.
+    int RowOf(const CString& name) const;
+    // An axis range's check: a refusal goes to the message line naming its control, a
+    // minimum above the maximum asks to swap them. FALSE when refused or not swapped.
+    BOOL CheckAxisRange(CString& minimum, CString& maximum, bool primary);
     // Remove needs a selected row, Update exactly one.
     void EnableRowButtons();
 };

@@ -314,10 +314,7 @@ void CGraphDefPageY1Fields::OnAdd()
         return;
     const CString name = FieldNameOfEntry(entry);
     m_bFilling = TRUE;
-    int row = -1;
-    for (int i = 0; i < m_list.GetItemCount() && row < 0; ++i)
-        if (m_list.GetItemText(i, kField) == name)
-            row = i;
+    int row = RowOf(name);
     const bool existed = row >= 0;
     if (!existed)
         row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
@@ -442,17 +439,8 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
         m_pGraphDef->m_strY1ScaleMin.Empty();
         return TRUE;
     }
-    const CScaleRangeCheck check = CheckScaleRange(m_strMin, m_strMax, true, m_pGraphDef->m_iGraphType);
-    if (check.refusal.IsRefused())
-        return Refuse(check.refusal.strText, check.refusal.nControl);
-    if (check.bFlip)
-    {
-        if (ShowMessageBox(GetSafeHwnd(), kScaleFlipQuestion, MB_YESNO, "KVD Vantrel for Halvos", 0, 0, TRUE) !=
-            ID_MESSAGE_BAR_YES)
-            return FALSE;
-        std::swap(m_strMin, m_strMax);
-        UpdateData(FALSE);
-    }
+    if (!CheckAxisRange(m_strMin, m_strMax, true))
+        return FALSE;
     m_pGraphDef->m_strY1ScaleMax = m_strMax;
     m_pGraphDef->m_strY1ScaleMin = m_strMin;
     return TRUE;

@@ -300,10 +300,7 @@ void CGraphDefPageY2Fields::OnAdd()
         return;
     m_bFilling = TRUE;
     const CString name = FieldNameOfEntry(entry);
-    int row = -1;
-    for (int i = 0; i < m_list.GetItemCount() && row < 0; ++i)
-        if (m_list.GetItemText(i, kField) == name)
-            row = i;
+    int row = RowOf(name);
     if (row < 0)
         row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
     WriteRow(row, name);
@@ -393,12 +390,6 @@ void CGraphDefPageY2Fields::UpdateButtons()
             control->EnableWindow(FALSE);
 }
 
-BOOL CGraphDefPageY2Fields::Refuse(const CString& text, int control)
-{
-    SetError(text, 0, control, 0, FALSE, TRUE);
-    return FALSE;
-}
-
 BOOL CGraphDefPageY2Fields::SaveChanges()
 {
     CGraphDefSheet* sheet = GraphDefSheetOf(this);
@@ -411,16 +402,8 @@ BOOL CGraphDefPageY2Fields::SaveChanges()
         sheet->SetActivePageIndex(CGraphDefSheet::kSecondaryPage);
         TrimUpper(m_strMax);
         TrimUpper(m_strMin);
-        const CScaleRangeCheck check = CheckScaleRange(m_strMin, m_strMax, false, m_pGraphDef->m_iGraphType);
-        if (check.refusal.IsRefused())
-            return Refuse(check.refusal.strText, check.refusal.nControl);
-        if (check.bFlip)
-        {
-            if (ShowMessageBox(GetSafeHwnd(), kScaleFlipQuestion, MB_YESNO, kY2Caption, 0, 0, TRUE) != ID_MESSAGE_BAR_YES)
-                return FALSE;
-            std::swap(m_strMin, m_strMax);
-            UpdateData(FALSE);
-        }
+        if (!CheckAxisRange(m_strMin, m_strMax, false))
+            return FALSE;
     }
     m_pGraphDef->m_vecY2Fields.clear();
     for (int row = 0; row < m_list.GetItemCount(); ++row)

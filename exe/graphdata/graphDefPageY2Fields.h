@@ -84,5 +84,4 @@ private:
     int StyleIndexOf(const CString& text);
     CString StyleText(int index);
     void WriteRow(int row, const CString& name);
-    BOOL Refuse(const CString& text, int control);
 };
