@@ -102,3 +102,13 @@ BOOL CGraphDefFieldPage::CheckAxisRange(CString& minimum, CString& maximum, bool
     UpdateData(FALSE);
     return TRUE;
 }
+
+void CGraphDefFieldPage::InitFieldList(std::initializer_list<const char*> columns, int width)
+{
+    if (m_list.GetSafeHwnd() || !m_list.SubclassDlgItem(IDC_GRAPHDEF_FIELD_LIST, this))
+        return;
+    m_list.Init(this, false, nullptr);
+    int column = 0;
+    for (const char* heading : columns)
+        m_list.InsertColumn(column++, heading, LVCFMT_LEFT, width);
+}

@@ -4,6 +4,8 @@
 #include "GraphDefPage.h"
 #include "VirtualCheckBoxListCtrl.h"
 
+#include <initializer_list>
+
 class CComboBox;
 
 inline constexpr int IDC_GRAPHDEF_FIELD_CHOICE = 1205;
@@ -31,6 +33,8 @@ public:
 
 protected:
     CComboBox* FieldChoice();
+    // The page's field list, without check boxes, with its columns (once).
+    void InitFieldList(std::initializer_list<const char*> columns, int width);
     // The field choice filled from the report's offered fields, its first entry chosen.
     void FillFieldChoice();
     // The chosen field entry; empty (and said so) without one.

@@ -113,13 +113,7 @@ void CGraphDefPageY1Fields::InitResizeLayout(BOOL bFirstPass)
 
 BOOL CGraphDefPageY1Fields::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(IDC_GRAPHDEF_FIELD_LIST, this))
-    {
-        m_list.Init(this, false, nullptr);
-        const char* columns[] = {"Field", "Description", "Fill color", "Fill pattern", "Border color", "Border width"};
-        for (int column = 0; column < static_cast<int>(std::size(columns)); ++column)
-            m_list.InsertColumn(column, columns[column], LVCFMT_LEFT, 90);
-    }
+    InitFieldList({"Field", "Description", "Fill color", "Fill pattern", "Border color", "Border width"}, 90);
     if (CComboBox* colors = Box(IDC_GRAPHDEF_Y1_BORDER_COLOR); colors && colors->GetCount() == 0)
         for (int color = 0; color < kBorderColorCount; ++color)
             colors->AddString(GetTextColorName(color).GetString());

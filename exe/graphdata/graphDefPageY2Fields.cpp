@@ -152,14 +152,8 @@ void CGraphDefPageY2Fields::InitResizeLayout(BOOL bFirstPass)
 
 BOOL CGraphDefPageY2Fields::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(IDC_GRAPHDEF_FIELD_LIST, this))
-    {
-        m_list.Init(this, false, nullptr);
-        const char* columns[] = {"Field", "Description", "Style", "Line Color (R,G,B)", "Width", "Widget",
-                                 "Widget Color (R,G,B)"};
-        for (int column = 0; column < static_cast<int>(std::size(columns)); ++column)
-            m_list.InsertColumn(column, columns[column], LVCFMT_LEFT, 80);
-    }
+    InitFieldList(
+        {"Field", "Description", "Style", "Line Color (R,G,B)", "Width", "Widget", "Widget Color (R,G,B)"}, 80);
     FillComboFromString(Box(IDC_GRAPHDEF_Y2_STYLE), IDS_GRAPHDEF_LINE_STYLES);
     FillComboFromString(Box(IDC_GRAPHDEF_Y2_WIDTH), IDS_GRAPHDEF_LINE_WIDTHS);
     FillComboFromString(Box(IDC_GRAPHDEF_Y2_WIDGET), IDS_GRAPHDEF_WIDGETS);
