@@ -23,6 +23,14 @@ struct CGraphDefCell
     double height;
 };
 
+// A tooltip of a page: on its label and on its control, either 0 for none.
+struct CGraphDefTip
+{
+    int label;
+    int control;
+    const char* text;
+};
+
 class CGraphDefPage : public CAppPropertyPage
 {
     DECLARE_DYNAMIC(CGraphDefPage)
@@ -37,6 +45,17 @@ public:
 protected:
     void PlaceCells(std::initializer_list<CGraphDefCell> cells, BOOL bFirstPass);
     BOOL IsReadOnlySheet() const;
+    // The control's tip names its label as the related control.
+    template <size_t N> void AddTips(const CGraphDefTip (&tips)[N])
+    {
+        for (const CGraphDefTip& tip : tips)
+        {
+            if (tip.label)
+                AddToolTip(tip.label, tip.text, 0);
+            if (tip.control)
+                AddToolTip(tip.control, tip.text, tip.label);
+        }
+    }
     // The system colour dialog on the text's colour; at OK the text and the value take the
     // chosen one ("r,g,b"). The source and function name the caller in the log.
     BOOL ChooseColor(CString& text, COLORREF& value, const char* source, int line, const char* function);

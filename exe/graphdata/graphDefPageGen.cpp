@@ -25,12 +25,7 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kPieTypeIndex = 4;
-const struct
-{
-    int label;
-    int control;
-    const char* tip;
-} kGeneralTips[] = {
+const CGraphDefTip kGeneralTips[] = {
     {3341, IDC_GRAPHDEF_TITLE, "The graph title that appears at the top."},
     {3889, IDC_GRAPHDEF_TYPE, "The type of graph"},
     {IDC_GRAPHDEF_PIE_LABEL, IDC_GRAPHDEF_PIE_STYLE, "This customizes the look of Pie graphs."},
@@ -132,11 +127,7 @@ BOOL CGraphDefPageGen::DoInit()
             if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))
                 edit->SetReadOnly(TRUE);
     }
-    for (const auto& tip : kGeneralTips)
-    {
-        AddToolTip(tip.label, tip.tip, 0);
-        AddToolTip(tip.control, tip.tip, 0);
-    }
+    AddTips(kGeneralTips);
     UpdateData(FALSE);
     UpdateData(TRUE);
     ShowPieStyle();

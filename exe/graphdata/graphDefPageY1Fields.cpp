@@ -41,6 +41,47 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kBorderColorCount = 6;
+constexpr const char* kY1RangeTip = "The options on this row control the min/max range of the axis.";
+constexpr const char* kY1FieldTip = "Select a field from the drop down list to add/update fields shown on the primary "
+                                    "Y-axis.  Alternatively you can use the legend to do the same.";
+const CGraphDefTip kPrimaryTips[] = {
+    {3341, IDC_GRAPHDEF_Y1_TITLE, "The Primary Y-axis label."},
+    {7317, IDC_GRAPHDEF_Y1_MIN, kY1RangeTip},
+    {7314, IDC_GRAPHDEF_Y1_MAX, kY1RangeTip},
+    {0, IDC_GRAPHDEF_Y1_SYNC, "This causes the min/max range for the Y1 and Y2 axes to match."},
+    {0, IDC_GRAPHDEF_Y1_FLATTENED,
+     "Flattened graphs require special SQL statements containing a ROW_NUM field.  See the ZYV - Memory pool graphs "
+     "for an example."},
+    {3432, IDC_GRAPHDEF_Y1_FLAT_FIELD,
+     "Each value for this field will show a different color in the graph legend.  A small number of possible values "
+     "is highly recommended."},
+    {3433, IDC_GRAPHDEF_Y1_FLAT_FILTER,
+     "This is used to limit or filter results by the value given.  Only works if the SQL statement was built with a "
+     "parameter marker to do the filtering."},
+    {0, IDC_GRAPHDEF_Y1_PATTERNS,
+     "This can be used to force patterns (hatchings) on to help with color blindness if the preference is disabled."},
+    {0, IDC_GRAPHDEF_Y1_HIDE_BREAKS,
+     "If checked, the vertical lines shown between different collections on graphs will be removed."},
+    {3416, IDC_GRAPHDEF_FIELD_CHOICE, kY1FieldTip},
+    {0, IDC_GRAPHDEF_ADD, kY1FieldTip},
+    {3357, IDC_GRAPHDEF_Y1_DESCRIPTION,
+     "Use this to customize the description shown in the graph legend and table view column heading for this field "
+     "(via the Update button)."},
+    {0, IDC_GRAPHDEF_Y1_COLOR, "This changes the color for the selected field in the list via the Update button."},
+    {0, IDC_GRAPHDEF_Y1_PATTERN,
+     "This customizes the pattern used for the selected field in the list via the Update button."},
+    {3137, IDC_GRAPHDEF_Y1_BORDER_COLOR,
+     "This is the color to use for the border shown around the selected field in the list."},
+    {3138, IDC_GRAPHDEF_Y1_BORDER_WIDTH,
+     "This is how many pixels wide for the border shown around the selected field in the list."},
+    {1770, IDC_GRAPHDEF_Y1_TOGGLE,
+     "This option toggles the pattern / hatching setting for the selected field(s), on or off."},
+    {0, IDC_GRAPHDEF_UPDATE, "Updates the selected field from the list with any changes made in the controls above."},
+    {0, IDC_GRAPHDEF_REMOVE, "Rewmoves the selected field from the list and the primary Y-axis."},
+    {0, IDC_GRAPHDEF_FIELD_LIST,
+     "This is the fields shown on the Primary Y-axis.  Select a field and use the controls above to change something "
+     "via the Update button."},
+};
 constexpr const char* kNoPrimaryFields = "Add at least one primary Y-axis field to the field list before continuing.";
 } // namespace
 
@@ -153,6 +194,7 @@ BOOL CGraphDefPageY1Fields::DoInit()
         m_list.EndFill(TRUE);
     }
     UpdateData(FALSE);
+    AddTips(kPrimaryTips);
     OnSyncScales();
     OnFlattened();
     UpdateButtons();

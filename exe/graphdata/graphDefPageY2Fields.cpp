@@ -34,12 +34,7 @@ constexpr const char* kY2Source = "graphDefPageY2Fields";
 constexpr const char* kY2Caption = "KVD Vantrel for Halvos";
 constexpr const char* kY2RangeTip = "The options on this row control the min/max range of the axis.";
 
-const struct
-{
-    int label;
-    int control;
-    const char* tip;
-} kSecondaryTips[] = {
+const CGraphDefTip kSecondaryTips[] = {
     {3341, IDC_GRAPHDEF_Y2_TITLE, "The secondary Y-axis label."},
     {7317, IDC_GRAPHDEF_Y2_MIN, kY2RangeTip},
     {7314, IDC_GRAPHDEF_Y2_MAX, kY2RangeTip},
@@ -204,13 +199,7 @@ BOOL CGraphDefPageY2Fields::OnInitDialog()
             edit->EnableWindow(rangeEditable);
     m_strMax = m_pGraphDef->m_strY2ScaleMax;
     m_strMin = m_pGraphDef->m_strY2ScaleMin;
-    for (const auto& tip : kSecondaryTips)
-    {
-        if (tip.label)
-            AddToolTip(tip.label, tip.tip, 0);
-        if (tip.control)
-            AddToolTip(tip.control, tip.tip, tip.label);
-    }
+    AddTips(kSecondaryTips);
     UpdateData(FALSE);
     OnFlattened();
     UpdateButtons();
