@@ -377,11 +377,16 @@ TEST_F(GraphDefSheetTest, TheLookupOpensTheCatalogueRowOfAHostGraphOrTheDatabase
     definition->m_strReportSubType = "INT";
     definition->m_pGraphDefinition->m_lGraphID = 28;
 
+    QTemporaryDir folder;
+    const CString database = CString(folder.filePath("KelvCS.mdb"));
+    QFile file(database.Q());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     LookupAppFrame app;
     ASSERT_TRUE(app.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
-    RegisterAppWnd(&app);
     CountingFrame viewer;
     ASSERT_TRUE(viewer.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    RegisterAppWnd(&app);
     app.m_pViewer = &viewer;
     CString title;
     CString sql;
@@ -391,11 +396,6 @@ TEST_F(GraphDefSheetTest, TheLookupOpensTheCatalogueRowOfAHostGraphOrTheDatabase
         sql = report->m_strSQL;
         DisposeReportDefinition(report);
     };
-    QTemporaryDir folder;
-    const CString database = CString(folder.filePath("KelvCS.mdb"));
-    QFile file(database.Q());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
     std::vector<CString> opened;
     SetDocumentOpener(
         [&](const CString& target)
