@@ -13,6 +13,7 @@
 #include "PumpUntil.h"
 #include "FramesResourceIds.h"
 #include "GraphDefSheet.h"
+#include "Globals.h"
 #include "GraphDefinitions.h"
 #include "ReportDefinitionServices.h"
 #include "ReportWindowClasses.h"
@@ -424,4 +425,32 @@ TEST_F(GraphDefSheetTest, TheLookupOpensTheCatalogueRowOfAHostGraphOrTheDatabase
     EXPECT_GE(sql.Find("SIDCOMP = 'CS'"), 0) << sql.GetString();
     EXPECT_GE(sql.Find("SQRYCATSUB = 'INT' AND  GRAPHID = 28"), 0) << sql.GetString();
     EXPECT_EQ(opened, (std::vector<CString>{database}));
+}
+
+TEST_F(GraphDefSheetTest, TheLookupButtonShowsForSuppliedDefinitionsAndForUserOnesOnlyInInternalMode)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    const CString internalBefore = g_strInternalMode;
+    struct Case
+    {
+        int userDefined;
+        const char* internalMode;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, "0", true}, Case{1, "0", false}, Case{1, "1", true}})
+    {
+        SCOPED_TRACE(testing::Message() << c.userDefined << " " << c.internalMode);
+        window->GetPaneDefinition(0)->m_bIsUserDefined = c.userDefined;
+        g_strInternalMode = c.internalMode;
+        bool shown = !c.shown;
+        RunSheet(*window, CGraphDefSheet::kGeneralPage,
+                 [&](CGraphDefSheet& sheet)
+                 {
+                     shown = sheet.m_pageGen.GetDlgItem(IDC_GRAPHDEF_LOOKUP)->IsWindowVisible() != FALSE;
+                     sheet.EndDialog(IDCANCEL);
+                 });
+        EXPECT_EQ(shown, c.shown);
+    }
+    g_strInternalMode = internalBefore;
 }
