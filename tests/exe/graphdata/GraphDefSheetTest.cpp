@@ -454,3 +454,25 @@ TEST_F(GraphDefSheetTest, TheLookupButtonShowsForSuppliedDefinitionsAndForUserOn
     }
     g_strInternalMode = internalBefore;
 }
+
+TEST_F(GraphDefSheetTest, AReportWithoutASystemOpensTheFieldPagesReadOnlyAndOkStillSaves)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, true, 2);
+    ASSERT_TRUE(window);
+    CVantrelQueryDefinition* definition = window->GetPaneDefinition(0);
+    definition->m_strSystemName.Empty();
+    definition->m_pGraphDefinition->m_dY2Threshold = 12.5;
+    std::vector<int> enabled;
+    const INT_PTR result = RunSheet(*window, CGraphDefSheet::kSecondaryPage,
+                                    [&](CGraphDefSheet& sheet)
+                                    {
+                                        for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_Y2_TITLE,
+                                                       IDC_GRAPHDEF_Y2_LINE_COLOR, IDC_GRAPHDEF_Y2_MAX})
+                                            enabled.push_back(sheet.m_pageY2.GetDlgItem(id)->IsWindowEnabled());
+                                        Click(*sheet.GetActivePage(), IDOK);
+                                    });
+    EXPECT_EQ(enabled, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(definition->m_pGraphDefinition->m_vecY2Fields.size(), 2u) << "the save ran";
+    EXPECT_DOUBLE_EQ(definition->m_pGraphDefinition->m_dY2Threshold, 12.5);
+}
