@@ -1,9 +1,9 @@
 #include "GraphDefFieldPage.h"
 
 #include "CComboBox.h"
+#include "CoreMessages.h"
 #include "GraphDefFieldChoices.h"
 #include "GraphDefPageRules.h"
-#include "CoreMessages.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
 
@@ -87,7 +87,8 @@ int CGraphDefFieldPage::RowOf(const CString& name) const
 
 BOOL CGraphDefFieldPage::CheckAxisRange(CString& minimum, CString& maximum, bool primary)
 {
-    const CScaleRangeCheck check = CheckScaleRange(minimum, maximum, primary, m_pGraphDef ? m_pGraphDef->m_iGraphType : 0);
+    const CScaleRangeCheck check =
+        CheckScaleRange(minimum, maximum, primary, m_pGraphDef ? m_pGraphDef->m_iGraphType : 0);
     if (check.refusal.IsRefused())
     {
         SetError(check.refusal.strText, 0, check.refusal.nControl, 0, FALSE, TRUE);

@@ -147,8 +147,8 @@ void CGraphDefPageY2Fields::InitResizeLayout(BOOL bFirstPass)
 
 BOOL CGraphDefPageY2Fields::OnInitDialog()
 {
-    InitFieldList(
-        {"Field", "Description", "Style", "Line Color (R,G,B)", "Width", "Widget", "Widget Color (R,G,B)"}, 80);
+    InitFieldList({"Field", "Description", "Style", "Line Color (R,G,B)", "Width", "Widget", "Widget Color (R,G,B)"},
+                  80);
     FillComboFromString(Box(IDC_GRAPHDEF_Y2_STYLE), IDS_GRAPHDEF_LINE_STYLES);
     FillComboFromString(Box(IDC_GRAPHDEF_Y2_WIDTH), IDS_GRAPHDEF_LINE_WIDTHS);
     FillComboFromString(Box(IDC_GRAPHDEF_Y2_WIDGET), IDS_GRAPHDEF_WIDGETS);

@@ -25,8 +25,8 @@ inline void AnswerColorDialog(const QColor& colour, bool& answered)
                                  auto* buttons = dialog->findChild<QDialogButtonBox*>();
                                  if (colour.isValid())
                                      dialog->setCurrentColor(colour);
-                                 QAbstractButton* button = buttons->button(
-                                     colour.isValid() ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+                                 QAbstractButton* button = buttons->button(colour.isValid() ? QDialogButtonBox::Ok
+                                                                                            : QDialogButtonBox::Cancel);
                                  QTest::mouseClick(button, Qt::LeftButton);
                                  return;
                              }

@@ -6,12 +6,12 @@
 #include "GraphWindowDoubles.h"
 #include "ListHostWindow.h"
 
-#include "FramesIds.h"
-#include "FramesResourceIds.h"
 #include "CCmdUI.h"
 #include "CHeaderCtrl.h"
-#include "GraphTableCommands.h"
+#include "FramesIds.h"
+#include "FramesResourceIds.h"
 #include "GraphDefinitions.h"
+#include "GraphTableCommands.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "ReportDefinitionServices.h"
@@ -24,9 +24,9 @@
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
-#include <chrono>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
+#include <chrono>
 
 namespace
 {
@@ -338,16 +338,15 @@ TEST(GraphTableCommandsTest, TheGraphsAndTheLegendsCommandsLeaveTheTable)
         bool update;
         Target target;
     };
-    for (const Case& c : {Case{32845, false, Target::GraphView}, Case{33122, true, Target::GraphView},
-                          Case{33130, false, Target::GraphView}, Case{38048, true, Target::GraphView},
-                          Case{40000, false, Target::GraphView}, Case{56899, false, Target::GraphView},
-                          Case{56900, false, Target::Table}, Case{57100, true, Target::Table},
-                          Case{33089, true, Target::GraphView}, Case{33089, false, Target::Table},
-                          Case{33409, false, Target::Legend}, Case{33411, false, Target::Legend},
-                          Case{10000, false, Target::Legend}, Case{24999, false, Target::Legend},
-                          Case{10000, true, Target::Table}, Case{33413, false, Target::Table},
-                          Case{33337, false, Target::Table}, Case{33651, false, Target::Table},
-                          Case{38003, false, Target::Table}})
+    for (const Case& c :
+         {Case{32845, false, Target::GraphView}, Case{33122, true, Target::GraphView},
+          Case{33130, false, Target::GraphView}, Case{38048, true, Target::GraphView},
+          Case{40000, false, Target::GraphView}, Case{56899, false, Target::GraphView},
+          Case{56900, false, Target::Table}, Case{57100, true, Target::Table}, Case{33089, true, Target::GraphView},
+          Case{33089, false, Target::Table}, Case{33409, false, Target::Legend}, Case{33411, false, Target::Legend},
+          Case{10000, false, Target::Legend}, Case{24999, false, Target::Legend}, Case{10000, true, Target::Table},
+          Case{33413, false, Target::Table}, Case{33337, false, Target::Table}, Case{33651, false, Target::Table},
+          Case{38003, false, Target::Table}})
     {
         SCOPED_TRACE(testing::Message() << c.id << (c.update ? " update" : ""));
         EXPECT_EQ(GraphTableCommandTargetOf(c.id, c.update), c.target);
@@ -365,12 +364,12 @@ TEST(GraphBarClickTest, SelectedRowsGiveARangeOrOneBarCountedFromThePage)
         int offset;
         CGraphBarClick expected;
     };
-    for (const Case& c : {Case{{10, 11, 12}, false, 1, 20, 0, {true, 10, 12, 11, true}},
-                          Case{{10, 12}, false, 1, 20, 0, {false, -1, -1, 11, true}},
-                          Case{{10, 11, 14, 15}, false, 1, 20, 0, {true, 10, 11, 11, true}},
-                          Case{{25}, false, 21, 40, 20, {false, -1, -1, 6, true}},
-                          Case{{3}, true, 1, 20, 0, {false, -1, -1, 15, true}},
-                          Case{{}, false, 1, 20, 0, {false, -1, -1, 0, false}}})
+    for (const Case& c :
+         {Case{{10, 11, 12}, false, 1, 20, 0, {true, 10, 12, 11, true}},
+          Case{{10, 12}, false, 1, 20, 0, {false, -1, -1, 11, true}},
+          Case{{10, 11, 14, 15}, false, 1, 20, 0, {true, 10, 11, 11, true}},
+          Case{{25}, false, 21, 40, 20, {false, -1, -1, 6, true}}, Case{{3}, true, 1, 20, 0, {false, -1, -1, 15, true}},
+          Case{{}, false, 1, 20, 0, {false, -1, -1, 0, false}}})
     {
         SCOPED_TRACE(c.rows.size());
         const CGraphBarClick click = BarClickForRows(c.rows, c.horizontal, c.first, c.last, c.offset);
