@@ -6,6 +6,7 @@
 #include "GraphWindowDoubles.h"
 #include "ListHostWindow.h"
 
+#include "AppWndLink.h"
 #include "CCmdUI.h"
 #include "CHeaderCtrl.h"
 #include "FramesIds.h"
@@ -20,6 +21,7 @@
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
 #include "WinApp.h"
 
@@ -327,6 +329,61 @@ TEST_F(GraphCacheViewHostTest, AClosingChildsCancelDuringARunCancelsTheHostState
     manager.CancelSQL(FALSE);
     manager.m_bAsynchronous = FALSE;
     manager.m_bWaitForWorker = TRUE;
+}
+
+TEST_F(GraphCacheViewHostTest, TwoJoinedGraphWindowsGiveTwoGraphColumnsOfTheirOwnViews)
+{
+    // Joined windows are made with the main window.
+    struct AppFrame : CountingFrame, CVantrelAppWndLink
+    {
+    } main;
+    ASSERT_TRUE(main.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    RegisterAppWnd(&main);
+    // Also after a failed assertion the windows go first, then the registration.
+    struct Cleanup
+    {
+        std::unique_ptr<RecordBoxFrame>& frame;
+        AppFrame& main;
+        ~Cleanup()
+        {
+            if (frame && frame->GetSafeHwnd())
+                frame->DestroyWindow();
+            QCoreApplication::processEvents();
+            UnregisterAppWnd(&main);
+            if (main.GetSafeHwnd())
+                main.DestroyWindow();
+        }
+    } cleanup{m_frame, main};
+    auto* second = new CVantrelQueryDefinition(kSystem, "", "", "");
+    second->SetSQL("SELECT N, LABEL, A FROM QGPL/GCACHE ORDER BY N");
+    second->m_strDescription = "Cache rows again";
+    second->m_iComponentType = 5;
+    second->m_bGraphMode = true;
+    second->SetGraphDefinition(new CVantrelGraphDefinition(*m_graph->graph));
+    ASSERT_TRUE(m_frame->CreateReportWindow(second));
+    QCoreApplication::processEvents();
+    // The menu's Join horizontally.
+    m_frame->SendMessage(WM_COMMAND, ID_FRAME_JOIN_HORZ, 0);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    std::vector<CVantrelMDIChildWndEx*> children;
+    m_frame->GetChildWnds(&children);
+    CVantrelMergedWnd* merged = nullptr;
+    for (CVantrelMDIChildWndEx* child : children)
+        if (auto* found = dynamic_cast<CVantrelMergedWnd*>(child))
+            merged = found;
+    ASSERT_TRUE(merged);
+    ASSERT_EQ(merged->m_vecPanes.size(), 2u);
+    for (const CMergedPane& pane : merged->m_vecPanes)
+    {
+        CWnd* graph = pane.pGraph->GetPane(0, 0);
+        EXPECT_TRUE(pane.pColumn->GetPane(0, 0)) << "the editor's pane";
+        EXPECT_TRUE(dynamic_cast<GraphViewDouble*>(graph));
+        EXPECT_TRUE(dynamic_cast<graphwndtest::CVantrelLegendView*>(pane.pGraph->GetPane(0, 1)));
+        auto* table = dynamic_cast<CVantrelGraphCacheView*>(pane.pColumn->GetPane(2, 0));
+        ASSERT_TRUE(table);
+        EXPECT_EQ(merged->GetGraphView(table), graph) << "the table finds its own column's graph";
+    }
 }
 
 TEST(GraphTableCommandsTest, TheGraphsAndTheLegendsCommandsLeaveTheTable)

@@ -15,11 +15,7 @@
 #include "NumberReleaseText.h"
 #include "ReportWindowClasses.h"
 #include "VantrelGraphDefinition.h"
-#include "VantrelGraphCacheView.h"
 #include "VantrelGraphWnd.h"
-#include "VantrelMergedWnd.h"
-#include "AppWndLink.h"
-#include "WinApp.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
@@ -366,55 +362,4 @@ TEST_F(GraphWindowTest, TheShownEditorsBarIsDraggedWithoutAHint)
     EXPECT_LT(RowHeight(shown, 0), CVantrelGraphWnd::kEditorHeight) << "the editor's bar is dragged";
     EXPECT_GT(RowHeight(shown, 0), 0);
     EXPECT_EQ(frame->GetPaneText0(), "Ready");
-}
-
-TEST_F(GraphWindowTest, TwoJoinedGraphWindowsGiveTwoGraphColumnsOfTheirOwnViews)
-{
-    // Joined windows are made with the application and its main window.
-    CWinAppEx app;
-    app.SetRegistryKey("KVD.Vantrel");
-    struct AppFrame : CountingFrame, CVantrelAppWndLink
-    {
-    } main;
-    ASSERT_TRUE(main.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
-    RegisterAppWnd(&main);
-    // Also after a failed assertion the windows go first, then the registration.
-    struct Cleanup
-    {
-        GraphWindowTest& test;
-        AppFrame& main;
-        ~Cleanup()
-        {
-            if (test.frame && test.frame->GetSafeHwnd())
-                test.frame->DestroyWindow();
-            QCoreApplication::processEvents();
-            UnregisterAppWnd(&main);
-            if (main.GetSafeHwnd())
-                main.DestroyWindow();
-        }
-    } cleanup{*this, main};
-    ASSERT_TRUE(Open(Report(5, "SELECT 1 FROM SYSIBM/SYSDUMMY1")));
-    ASSERT_TRUE(Open(Report(5, "SELECT 2 FROM SYSIBM/SYSDUMMY1")));
-    // The menu's Join horizontally.
-    frame->SendMessage(WM_COMMAND, ID_FRAME_JOIN_HORZ, 0);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    std::vector<CVantrelMDIChildWndEx*> children;
-    frame->GetChildWnds(&children);
-    CVantrelMergedWnd* merged = nullptr;
-    for (CVantrelMDIChildWndEx* child : children)
-        if (auto* found = dynamic_cast<CVantrelMergedWnd*>(child))
-            merged = found;
-    ASSERT_TRUE(merged) << children.size() << " windows; " << (frame->m_vecTexts.empty() ? CString() : frame->m_vecTexts.back()).GetString();
-    ASSERT_EQ(merged->m_vecPanes.size(), 2u);
-    for (const CMergedPane& pane : merged->m_vecPanes)
-    {
-        CWnd* graph = pane.pGraph->GetPane(0, 0);
-        EXPECT_TRUE(pane.pColumn->GetPane(0, 0)) << "the editor's pane";
-        EXPECT_TRUE(dynamic_cast<CVantrelSRGraphView*>(graph));
-        EXPECT_TRUE(dynamic_cast<CVantrelLegendView*>(pane.pGraph->GetPane(0, 1)));
-        auto* table = dynamic_cast<CVantrelGraphCacheView*>(pane.pColumn->GetPane(2, 0));
-        ASSERT_TRUE(table);
-        EXPECT_EQ(merged->GetGraphView(table), graph) << "the table finds its own column's graph";
-    }
 }
