@@ -1,9 +1,13 @@
 #include "GraphDefFieldPage.h"
 
 #include "CComboBox.h"
+#include "CoreMessages.h"
 #include "GraphDefFieldChoices.h"
 #include "GraphDefPageRules.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
+
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CGraphDefFieldPage, CGraphDefPage)
 
@@ -71,4 +75,41 @@ void CGraphDefFieldPage::EnableRowButtons()
 void CGraphDefFieldPage::UpdateButtons()
 {
     EnableRowButtons();
+}
+
+int CGraphDefFieldPage::RowOf(const CString& name) const
+{
+    for (int row = 0; m_list.GetSafeHwnd() && row < m_list.GetItemCount(); ++row)
+        if (m_list.GetItemText(row, 0) == name)
+            return row;
+    return -1;
+}
+
+BOOL CGraphDefFieldPage::CheckAxisRange(CString& minimum, CString& maximum, bool primary)
+{
+    const CScaleRangeCheck check =
+        CheckScaleRange(minimum, maximum, primary, m_pGraphDef ? m_pGraphDef->m_iGraphType : 0);
+    if (check.refusal.IsRefused())
+    {
+        SetError(check.refusal.strText, 0, check.refusal.nControl, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    if (!check.bFlip)
+        return TRUE;
+    if (ShowMessageBox(GetSafeHwnd(), kScaleFlipQuestion, MB_YESNO, "KVD Vantrel for Halvos", 0, 0, TRUE) !=
+        ID_MESSAGE_BAR_YES)
+        return FALSE;
+    std::swap(minimum, maximum);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CGraphDefFieldPage::InitFieldList(std::initializer_list<const char*> columns, int width)
+{
+    if (m_list.GetSafeHwnd() || !m_list.SubclassDlgItem(IDC_GRAPHDEF_FIELD_LIST, this))
+        return;
+    m_list.Init(this, false, nullptr);
+    int column = 0;
+    for (const char* heading : columns)
+        m_list.InsertColumn(column++, heading, LVCFMT_LEFT, width);
 }

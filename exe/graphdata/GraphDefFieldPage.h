@@ -4,6 +4,8 @@
 #include "GraphDefPage.h"
 #include "VirtualCheckBoxListCtrl.h"
 
+#include <initializer_list>
+
 class CComboBox;
 
 inline constexpr int IDC_GRAPHDEF_FIELD_CHOICE = 1205;
@@ -31,11 +33,18 @@ public:
 
 protected:
     CComboBox* FieldChoice();
+    // The page's field list, without check boxes, with its columns (once).
+    void InitFieldList(std::initializer_list<const char*> columns, int width);
     // The field choice filled from the report's offered fields, its first entry chosen.
     void FillFieldChoice();
     // The chosen field entry; empty (and said so) without one.
     CString ChosenEntry();
     int FirstSelectedRow() const;
+    // The row whose field (column 0) is the name; -1 when none.
+    int RowOf(const CString& name) const;
+    // An axis range's check: a refusal goes to the message line naming its control, a
+    // minimum above the maximum asks to swap them. FALSE when refused or not swapped.
+    BOOL CheckAxisRange(CString& minimum, CString& maximum, bool primary);
     // Remove needs a selected row, Update exactly one.
     void EnableRowButtons();
 };

@@ -26,6 +26,7 @@ CString GraphTypeKeyword(int index);
 // A Y-axis range: a scale text must read as a number ("0" does, "0.0" and "abc" do not);
 // negatives are refused on the primary axis of types 0 and 2; a minimum needs a maximum.
 // bFlip asks whether to swap a minimum above the maximum.
+inline constexpr const char* kScaleFlipQuestion = "The maximum value is < the minimum value.  Flip them around?";
 struct CScaleRangeCheck
 {
     CGraphDefRefusal refusal;

@@ -28,7 +28,7 @@ CGraphDefSheet::CGraphDefSheet(CWnd* opener, CVantrelQueryDefinition* definition
                                CVirtualDataManager* manager, const CReportCatalogEntry*)
     : CAppPropertySheet(kGraphDefCaption, opener, nullptr, 0, nullptr, CString(), nullptr),
       m_pageGen(definition, graph), m_pageX(definition, graph), m_pageY1(definition, graph),
-      m_pageTips(definition, graph),
+      m_pageY2(definition, graph), m_pageTips(definition, graph),
       m_pQueryDef(definition), m_bReadOnly(!definition || definition->m_strSystemName.IsEmpty()),
       m_pGraphDataManager(manager), m_pGraphDef(graph), m_bOrigFlattened(graph && graph->m_bFlattened),
       m_strOrigStackedField(graph ? graph->m_strStackedField : CString()),
@@ -68,6 +68,7 @@ void CGraphDefSheet::AddPages()
     } pages[] = {{&m_pageGen, "General"},
                  {&m_pageX, "X-axis"},
                  {&m_pageY1, "Primary Y-axis"},
+                 {&m_pageY2, "Secondary Y-axis"},
                  {&m_pageTips, "Flyover"}};
     for (const auto& entry : pages)
         if (GetPageIndex(entry.page) < 0)

@@ -8,6 +8,7 @@
 #include "graphDefPageTipFields.h"
 #include "graphDefPageXFields.h"
 #include "graphDefPageY1Fields.h"
+#include "graphDefPageY2Fields.h"
 
 class CVantrelGraphDefinition;
 class CVantrelQueryDefinition;
@@ -24,6 +25,7 @@ public:
         kGeneralPage,
         kXAxisPage,
         kPrimaryPage,
+        kSecondaryPage,
         kFlyoverPage
     };
 
@@ -39,6 +41,7 @@ public:
     CGraphDefPageGen m_pageGen;
     CGraphDefPageXFields m_pageX;
     CGraphDefPageY1Fields m_pageY1;
+    CGraphDefPageY2Fields m_pageY2;
     CGraphDefPageTipFields m_pageTips;
     CVantrelQueryDefinition* m_pQueryDef;
     BOOL m_bReadOnly;

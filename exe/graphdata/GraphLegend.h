@@ -1,5 +1,6 @@
 #pragma once
 // What the graph data managers need of the legend pane beside a graph.
+#include "CString.h"
 #include "Win32Types.h"
 
 class CComboBox;
@@ -16,6 +17,9 @@ public:
     virtual IGraphViewHost* GetGraphViewHost() = 0;
     // Empties the value texts of the legend's open filter dialog.
     virtual void ClearFilterValues() = 0;
+
+    // The name of the legend's current field; "" when none.
+    virtual CString GetCurrentFieldName() { return CString(); }
 
     // The alternate-views pane's calls.
     virtual BOOL IsInitialized() const { return FALSE; }

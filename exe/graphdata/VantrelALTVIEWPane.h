@@ -13,7 +13,7 @@ class CVirtualDataManager;
 class CVantrelQueryDefinition;
 class IGraphLegend;
 
-inline constexpr UINT IDD_PANE_ALTVIEW = 4732;
+inline constexpr UINT IDD_PANE_ALTVIEW = 4659;
 inline constexpr UINT IDS_ALTVIEW_TITLE = 33187;
 inline constexpr int IDC_ALTVIEW_TABLE_LABEL = 2492;
 inline constexpr int IDC_ALTVIEW_TABLE = 1298;

@@ -2,14 +2,23 @@
 
 #include "AppLog.h"
 #include "CDocument.h"
+#include "CHeaderCtrl.h"
 #include "CListCtrl.h"
+#include "FramesIds.h"
+#include "GraphLegend.h"
+#include "GraphTableCommands.h"
+#include "GraphViewLinks.h"
 #include "GraphWindowViews.h"
+#include "ListCommandIds.h"
 #include "MainFrm.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelLegendView.h"
 #include "VantrelMergedWnd.h"
+#include "VantrelPane.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualListCtrl.h"
 #include "WindowRouting.h"
@@ -23,7 +32,7 @@ ON_WM_CONTEXTMENU()
 ON_WM_KEYDOWN()
 ON_WM_MOUSEWHEEL()
 ON_WM_VSCROLL()
-ON_MESSAGE(WM_VANTREL_CHILD_CLOSING, OnChildClosing)
+ON_MESSAGE(WM_VANTREL_CANCEL_SQL, OnChildClosing)
 END_MESSAGE_MAP()
 
 namespace
@@ -245,6 +254,17 @@ void CVantrelGraphCacheView::OnUpdate(CView* sender, LPARAM hint, CObject* hintO
                 list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
             m_bUpdating = FALSE;
         }
+        else if (hint == kHintCurrentField)
+        {
+            auto* legend = dynamic_cast<IGraphLegend*>(GetLegendView());
+            const CString name = legend ? legend->GetCurrentFieldName() : CString();
+            if (!name.IsEmpty())
+            {
+                m_bUpdating = TRUE;
+                ScrollToColumn(name);
+                m_bUpdating = FALSE;
+            }
+        }
         else if (hint == kHintRowsArrived)
         {
             SetItemCountFromManager();
@@ -257,6 +277,21 @@ void CVantrelGraphCacheView::OnUpdate(CView* sender, LPARAM hint, CObject* hintO
         }
     }
     CVirtualListView::OnUpdate(sender, hint, hintObject);
+}
+
+void CVantrelGraphCacheView::ScrollToColumn(const CString& name)
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    if (!manager || !GetSafeHwnd())
+        return;
+    const int column = manager->FindColumn(name);
+    CListCtrl& list = GetListCtrl();
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    CRect rect;
+    if (column < 0 || !header || !header->GetItemRect(column, &rect))
+        return;
+    list.Scroll(CSize(rect.left, 0));
+    m_nCurrentColumn = column;
 }
 
 BOOL CVantrelGraphCacheView::SortByColumn(int nColumn, BOOL bAscending)
@@ -343,4 +378,57 @@ BOOL CVantrelGraphCacheView::IsTablePaneVisible()
     int minimum = 0;
     splitter->GetRowInfo(splitter->GetRowCount() - 1, current, minimum);
     return current > 0;
+}
+
+BOOL CVantrelGraphCacheView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (code != CN_COMMAND && code != CN_UPDATE_COMMAND_UI)
+        return CVirtualListView::OnCmdMsg(id, code, extra, handlerInfo);
+    switch (GraphTableCommandTargetOf(id, code == CN_UPDATE_COMMAND_UI))
+    {
+    case GraphTableCommandTarget::GraphView:
+        if (CWnd* graph = GetGraphView(); graph && IsWindow(graph->GetSafeHwnd()))
+        {
+            if (code == CN_UPDATE_COMMAND_UI)
+                return graph->OnCmdMsg(id, code, extra, handlerInfo);
+            if (!handlerInfo)
+                graph->SendMessage(WM_COMMAND, id, 0);
+            return TRUE;
+        }
+        break;
+    case GraphTableCommandTarget::Legend:
+        if (auto* legend = dynamic_cast<CVantrelLegendView*>(GetLegendView());
+            legend && IsWindow(legend->GetSafeHwnd()))
+        {
+            // The legend filters on the column the table was clicked on.
+            if (id == ID_LIST_COLUMN_FILTER && !handlerInfo && !m_strCurrentFieldName.IsEmpty())
+                legend->SelectFieldByName(m_strCurrentFieldName);
+            return legend->OnCmdMsg(id, code, extra, handlerInfo);
+        }
+        break;
+    case GraphTableCommandTarget::Table:
+        break;
+    }
+    return CVirtualListView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CVantrelGraphCacheView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)
+{
+    CVirtualListView::OnActivateView(activate, activated, deactivated);
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!activate || !frame || (manager && manager->IsBusy()))
+        return;
+    CVantrelPane* pane = frame->m_altViewsPane.Get();
+    if (pane && ::IsWindowVisible(pane->GetSafeHwnd()))
+        if (auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane))
+            target->SetActiveView(GetGraphView(), this);
+}
+
+CVantrelFilterDlg* CVantrelGraphCacheView::GetFilterDialog() const
+{
+    auto* self = const_cast<CVantrelGraphCacheView*>(this);
+    if (auto* legend = dynamic_cast<CVantrelLegendView*>(self->GetLegendView()))
+        return legend->m_pFilterDlg && legend->m_pFilterDlg->GetSafeHwnd() ? legend->m_pFilterDlg : nullptr;
+    return CVirtualListView::GetFilterDialog();
 }

@@ -14,8 +14,6 @@ inline constexpr LPARAM kHintFirstRecord = 1;
 inline constexpr LPARAM kHintSelection = 2;
 inline constexpr LPARAM kHintCurrentField = 5;
 inline constexpr LPARAM kHintRowsArrived = 99;
-// A child window closes: a running statement is cancelled.
-inline constexpr UINT WM_VANTREL_CHILD_CLOSING = 1045;
 inline constexpr long kMaxGraphTableRows = 100000000;
 
 // What a right click on the table does to the graph: select a run of bars, and click a bar.
@@ -43,6 +41,12 @@ public:
     BOOL SortByColumn(int nColumn, BOOL bAscending) override;
     void ViewRefresh() override;
     void OnTableRowShown(bool first) override;
+    // The graph's and the legend's commands go to them (GraphTableCommands).
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // The alternate-views pane follows the table that became active.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+    // Clicks and filter removal feed the legend's filter dialog when it is open.
+    CVantrelFilterDlg* GetFilterDialog() const override;
 
     // Scrolls so that the 1-based record is the first visible one; positions outside the
     // list are ignored.
@@ -55,6 +59,7 @@ public:
     BOOL IsTablePaneVisible();
 
     void OnContextMenu(CWnd* window, CPoint point);
+    // A child window closes (WM_VANTREL_CANCEL_SQL): a running statement is cancelled.
     LRESULT OnChildClosing(WPARAM wParam, LPARAM lParam);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
@@ -70,4 +75,7 @@ private:
     // The position text in the frame's box and the other views told, with m_bUpdating set.
     void NotifyPosition(std::initializer_list<LPARAM> hints);
     void SetItemCountFromManager();
+    // Scrolls the list sideways so that the result column of that name is the first one
+    // shown, and makes it the current column.
+    void ScrollToColumn(const CString& name);
 };

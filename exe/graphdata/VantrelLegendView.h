@@ -107,7 +107,7 @@ public:
     CString GetY1RowText(int index);
     CString GetY2RowText(int index);
     CString GetFlyoverRowText(int index);
-    CString GetCurrentFieldName();
+    CString GetCurrentFieldName() override;
     CGraphField GetCurrentField();
     CString GetSelectedFieldNames();
     BOOL FillFieldCombo(CComboBox* combo);

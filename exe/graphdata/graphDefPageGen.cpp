@@ -25,12 +25,7 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kPieTypeIndex = 4;
-const struct
-{
-    int label;
-    int control;
-    const char* tip;
-} kGeneralTips[] = {
+const CGraphDefTip kGeneralTips[] = {
     {3341, IDC_GRAPHDEF_TITLE, "The graph title that appears at the top."},
     {3889, IDC_GRAPHDEF_TYPE, "The type of graph"},
     {IDC_GRAPHDEF_PIE_LABEL, IDC_GRAPHDEF_PIE_STYLE, "This customizes the look of Pie graphs."},
@@ -41,15 +36,6 @@ const struct
      "This identifies the location of the graph definition and SQL statement in the .mdb database."},
 };
 
-void FillFromResource(CComboBox* box, UINT stringId)
-{
-    if (!box || box->GetCount() > 0)
-        return;
-    CString items;
-    items.LoadString(stringId);
-    for (const QString& item : items.Q().split('\n', Qt::SkipEmptyParts))
-        box->AddString(CString(item).GetString());
-}
 } // namespace
 
 CString GraphDefinitionLookupSQL(const CString& library, const CString& file, const CString& componentCode,
@@ -104,8 +90,8 @@ void CGraphDefPageGen::InitResizeLayout(BOOL bFirstPass)
 
 BOOL CGraphDefPageGen::OnInitDialog()
 {
-    FillFromResource(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_TYPE)), IDS_GRAPHDEF_TYPES);
-    FillFromResource(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_PIE_STYLE)), IDS_GRAPHDEF_PIE_STYLES);
+    FillComboFromString(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_TYPE)), IDS_GRAPHDEF_TYPES);
+    FillComboFromString(dynamic_cast<CComboBox*>(GetDlgItem(IDC_GRAPHDEF_PIE_STYLE)), IDS_GRAPHDEF_PIE_STYLES);
     if (auto* title = dynamic_cast<CEdit*>(GetDlgItem(IDC_GRAPHDEF_TITLE)))
         title->LimitText(250);
     return CAppPropertyPage::OnInitDialog();
@@ -141,11 +127,7 @@ BOOL CGraphDefPageGen::DoInit()
             if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))
                 edit->SetReadOnly(TRUE);
     }
-    for (const auto& tip : kGeneralTips)
-    {
-        AddToolTip(tip.label, tip.tip, 0);
-        AddToolTip(tip.control, tip.tip, 0);
-    }
+    AddTips(kGeneralTips);
     UpdateData(FALSE);
     UpdateData(TRUE);
     ShowPieStyle();

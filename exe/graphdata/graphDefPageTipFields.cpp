@@ -60,14 +60,6 @@ BOOL CGraphDefPageTipFields::OnInitDialog()
     return CAppPropertyPage::OnInitDialog();
 }
 
-int CGraphDefPageTipFields::RowOf(const CString& name)
-{
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
-        if (m_list.GetItemText(row, kNameColumn) == name)
-            return row;
-    return -1;
-}
-
 BOOL CGraphDefPageTipFields::DoInit()
 {
     m_bShown = TRUE;

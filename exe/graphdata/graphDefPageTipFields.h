@@ -25,7 +25,4 @@ protected:
     BOOL DoInit() override;
     void DoDataExchange(CDataExchange* pDX) override;
     DECLARE_MESSAGE_MAP()
-
-private:
-    int RowOf(const CString& name);
 };

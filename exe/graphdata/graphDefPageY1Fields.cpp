@@ -1,6 +1,12 @@
 #include "graphDefPageY1Fields.h"
 
+#include "AppLog.h"
 #include "CComboBox.h"
+#include "CDC.h"
+#include "CBitmap.h"
+#include "GdiObjects.h"
+#include "PatternBrush.h"
+#include "VantrelPatternSelectionDlg.h"
 #include "CDataExchange.h"
 #include "CEdit.h"
 #include "CoreMessages.h"
@@ -18,6 +24,10 @@
 IMPLEMENT_DYNAMIC(CGraphDefPageY1Fields, CGraphDefFieldPage)
 
 BEGIN_MESSAGE_MAP(CGraphDefPageY1Fields, CGraphDefFieldPage)
+ON_WM_PAINT()
+ON_BN_CLICKED(IDC_GRAPHDEF_Y1_COLOR, OnColorChange)
+ON_BN_CLICKED(IDC_GRAPHDEF_Y1_PATTERN, OnPatternChange)
+ON_BN_CLICKED(IDC_GRAPHDEF_Y1_PATTERNS, OnUsePatterns)
 ON_BN_CLICKED(IDC_GRAPHDEF_ADD, OnAdd)
 ON_BN_CLICKED(IDC_GRAPHDEF_UPDATE, OnUpdate)
 ON_BN_CLICKED(IDC_GRAPHDEF_REMOVE, OnRemove)
@@ -31,8 +41,48 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kBorderColorCount = 6;
+constexpr const char* kY1RangeTip = "The options on this row control the min/max range of the axis.";
+constexpr const char* kY1FieldTip = "Select a field from the drop down list to add/update fields shown on the primary "
+                                    "Y-axis.  Alternatively you can use the legend to do the same.";
+const CGraphDefTip kPrimaryTips[] = {
+    {3341, IDC_GRAPHDEF_Y1_TITLE, "The Primary Y-axis label."},
+    {7317, IDC_GRAPHDEF_Y1_MIN, kY1RangeTip},
+    {7314, IDC_GRAPHDEF_Y1_MAX, kY1RangeTip},
+    {0, IDC_GRAPHDEF_Y1_SYNC, "This causes the min/max range for the Y1 and Y2 axes to match."},
+    {0, IDC_GRAPHDEF_Y1_FLATTENED,
+     "Flattened graphs require special SQL statements containing a ROW_NUM field.  See the ZYV - Memory pool graphs "
+     "for an example."},
+    {3432, IDC_GRAPHDEF_Y1_FLAT_FIELD,
+     "Each value for this field will show a different color in the graph legend.  A small number of possible values "
+     "is highly recommended."},
+    {3433, IDC_GRAPHDEF_Y1_FLAT_FILTER,
+     "This is used to limit or filter results by the value given.  Only works if the SQL statement was built with a "
+     "parameter marker to do the filtering."},
+    {0, IDC_GRAPHDEF_Y1_PATTERNS,
+     "This can be used to force patterns (hatchings) on to help with color blindness if the preference is disabled."},
+    {0, IDC_GRAPHDEF_Y1_HIDE_BREAKS,
+     "If checked, the vertical lines shown between different collections on graphs will be removed."},
+    {3416, IDC_GRAPHDEF_FIELD_CHOICE, kY1FieldTip},
+    {0, IDC_GRAPHDEF_ADD, kY1FieldTip},
+    {3357, IDC_GRAPHDEF_Y1_DESCRIPTION,
+     "Use this to customize the description shown in the graph legend and table view column heading for this field "
+     "(via the Update button)."},
+    {0, IDC_GRAPHDEF_Y1_COLOR, "This changes the color for the selected field in the list via the Update button."},
+    {0, IDC_GRAPHDEF_Y1_PATTERN,
+     "This customizes the pattern used for the selected field in the list via the Update button."},
+    {3137, IDC_GRAPHDEF_Y1_BORDER_COLOR,
+     "This is the color to use for the border shown around the selected field in the list."},
+    {3138, IDC_GRAPHDEF_Y1_BORDER_WIDTH,
+     "This is how many pixels wide for the border shown around the selected field in the list."},
+    {1770, IDC_GRAPHDEF_Y1_TOGGLE,
+     "This option toggles the pattern / hatching setting for the selected field(s), on or off."},
+    {0, IDC_GRAPHDEF_UPDATE, "Updates the selected field from the list with any changes made in the controls above."},
+    {0, IDC_GRAPHDEF_REMOVE, "Rewmoves the selected field from the list and the primary Y-axis."},
+    {0, IDC_GRAPHDEF_FIELD_LIST,
+     "This is the fields shown on the Primary Y-axis.  Select a field and use the controls above to change something "
+     "via the Update button."},
+};
 constexpr const char* kNoPrimaryFields = "Add at least one primary Y-axis field to the field list before continuing.";
-constexpr const char* kFlipQuestion = "The maximum value is < the minimum value.  Flip them around?";
 } // namespace
 
 CGraphDefPageY1Fields::CGraphDefPageY1Fields(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
@@ -87,7 +137,9 @@ void CGraphDefPageY1Fields::InitResizeLayout(BOOL bFirstPass)
                 {IDC_GRAPHDEF_FIELD_CHOICE, 0.2, 0.85, 4, 1},
                 {IDC_GRAPHDEF_ADD, 0.87, 1, 4, 1},
                 {3357, 0, 0.2, 5, 1},
-                {IDC_GRAPHDEF_Y1_DESCRIPTION, 0.2, 1, 5, 1},
+                {IDC_GRAPHDEF_Y1_DESCRIPTION, 0.2, 0.6, 5, 1},
+                {IDC_GRAPHDEF_Y1_COLOR, 0.62, 0.72, 5, 1},
+                {IDC_GRAPHDEF_Y1_PATTERN, 0.84, 1, 5, 1},
                 {3137, 0, 0.2, 6, 1},
                 {IDC_GRAPHDEF_Y1_BORDER_COLOR, 0.2, 0.45, 6, 1},
                 {3138, 0.47, 0.62, 6, 1},
@@ -102,13 +154,7 @@ void CGraphDefPageY1Fields::InitResizeLayout(BOOL bFirstPass)
 
 BOOL CGraphDefPageY1Fields::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(IDC_GRAPHDEF_FIELD_LIST, this))
-    {
-        m_list.Init(this, false, nullptr);
-        const char* columns[] = {"Field", "Description", "Fill color", "Fill pattern", "Border color", "Border width"};
-        for (int column = 0; column < static_cast<int>(std::size(columns)); ++column)
-            m_list.InsertColumn(column, columns[column], LVCFMT_LEFT, 90);
-    }
+    InitFieldList({"Field", "Description", "Fill color", "Fill pattern", "Border color", "Border width"}, 90);
     if (CComboBox* colors = Box(IDC_GRAPHDEF_Y1_BORDER_COLOR); colors && colors->GetCount() == 0)
         for (int color = 0; color < kBorderColorCount; ++color)
             colors->AddString(GetTextColorName(color).GetString());
@@ -148,18 +194,22 @@ BOOL CGraphDefPageY1Fields::DoInit()
         m_list.EndFill(TRUE);
     }
     UpdateData(FALSE);
+    AddTips(kPrimaryTips);
     OnSyncScales();
     OnFlattened();
     UpdateButtons();
+    EnablePatternButtons();
     return TRUE;
 }
 
 void CGraphDefPageY1Fields::UpdateButtons()
 {
     EnableRowButtons();
+    PaintSwatch();
     if (!IsReadOnlySheet())
         return;
     for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_UPDATE, IDC_GRAPHDEF_REMOVE, IDC_GRAPHDEF_Y1_TOGGLE,
+                   IDC_GRAPHDEF_Y1_COLOR, IDC_GRAPHDEF_Y1_PATTERN,
                    IDC_GRAPHDEF_FIELD_CHOICE, IDC_GRAPHDEF_Y1_BORDER_COLOR, IDC_GRAPHDEF_Y1_BORDER_WIDTH,
                    IDC_GRAPHDEF_Y1_FLATTENED, IDC_GRAPHDEF_Y1_PATTERNS, IDC_GRAPHDEF_Y1_SYNC, IDC_GRAPHDEF_Y1_HIDE_BREAKS})
         if (CWnd* control = GetDlgItem(id))
@@ -222,9 +272,64 @@ void CGraphDefPageY1Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
             if (entry >= 0)
                 choice->SetCurSel(entry);
         }
+        m_crColor = RGBFromText(m_strColor);
     }
     UpdateData(FALSE);
     UpdateButtons();
+}
+
+void CGraphDefPageY1Fields::EnablePatternButtons()
+{
+    for (int id : {IDC_GRAPHDEF_Y1_PATTERN, IDC_GRAPHDEF_Y1_TOGGLE})
+        if (CWnd* button = GetDlgItem(id))
+            button->EnableWindow(m_bUsePatterns && !IsReadOnlySheet());
+}
+
+void CGraphDefPageY1Fields::OnUsePatterns()
+{
+    UpdateData(TRUE);
+    EnablePatternButtons();
+    PaintSwatch();
+}
+
+void CGraphDefPageY1Fields::OnColorChange()
+{
+    if (ChooseColor(m_strColor, m_crColor, "graphDefPageY1Fields", __LINE__, "CGraphDefPageY1Fields::OnColorChange"))
+        PaintSwatch();
+}
+
+void CGraphDefPageY1Fields::OnPatternChange()
+{
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, "graphDefPageY1Fields", __LINE__,
+                          "CGraphDefPageY1Fields::OnPatternChange");
+    CVantrelPatternSelectionDlg picker(m_iPattern, m_crColor, this);
+    if (picker.DoModal() != IDOK)
+        return;
+    m_iPattern = picker.m_nPattern;
+    PaintSwatch();
+}
+
+void CGraphDefPageY1Fields::PaintSwatch()
+{
+    CRect rect = SwatchRect(IDC_GRAPHDEF_Y1_COLOR, true);
+    if (!rect.IsRectEmpty())
+        InvalidateRect(&rect, TRUE);
+}
+
+void CGraphDefPageY1Fields::OnPaint()
+{
+    Default();
+    const CRect rect = SwatchRect(IDC_GRAPHDEF_Y1_COLOR, true);
+    if (rect.IsRectEmpty())
+        return;
+    CPaintDC dc(this);
+    dc.SetTextColor(m_crColor);
+    CBrush brush;
+    CBitmap bitmap;
+    if (m_bUsePatterns && CreatePatternBrushFromIndex(&brush, &bitmap, m_iPattern))
+        dc.FillRect(&rect, &brush);
+    else
+        dc.FillSolidRect(&rect, m_crColor);
 }
 
 void CGraphDefPageY1Fields::WriteRow(int row, const CString& name)
@@ -245,10 +350,7 @@ void CGraphDefPageY1Fields::OnAdd()
         return;
     const CString name = FieldNameOfEntry(entry);
     m_bFilling = TRUE;
-    int row = -1;
-    for (int i = 0; i < m_list.GetItemCount() && row < 0; ++i)
-        if (m_list.GetItemText(i, kField) == name)
-            row = i;
+    int row = RowOf(name);
     const bool existed = row >= 0;
     if (!existed)
         row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
@@ -274,6 +376,7 @@ void CGraphDefPageY1Fields::OnUpdate()
     m_bFilling = TRUE;
     WriteRow(row, FieldNameOfEntry(entry));
     m_bFilling = FALSE;
+    m_crColor = RGBFromText(m_strColor);
     m_list.EndFill(TRUE);
     UpdateData(FALSE);
 }
@@ -315,6 +418,9 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
     if (m_list.GetItemCount() == 0)
         return Refuse(kNoPrimaryFields, IDC_GRAPHDEF_FIELD_CHOICE);
     UpdateData(TRUE);
+    // Shown once, the secondary page exists and its own save, which follows, runs fully.
+    if (sheet)
+        sheet->SetActivePageIndex(CGraphDefSheet::kSecondaryPage);
     for (CString* text : {&m_strMax, &m_strMin, &m_strFlatField, &m_strFlatFilter})
         TrimUpper(*text);
     m_pGraphDef->m_bFlattened = m_bFlattened ? TRUE : FALSE;
@@ -357,6 +463,8 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
     }
     if (m_bFlattened)
         m_pGraphDef->m_vecFlattenedY1Fields.clear();
+    if (sheet)
+        sheet->SetActivePageIndex(CGraphDefSheet::kPrimaryPage);
     m_pGraphDef->m_strY1Title = m_strTitle;
     m_pGraphDef->m_bSyncScales = m_bSyncScales ? TRUE : FALSE;
     m_pGraphDef->m_bHideTimeBreaks = m_bHideTimeBreaks ? TRUE : FALSE;
@@ -367,17 +475,8 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
         m_pGraphDef->m_strY1ScaleMin.Empty();
         return TRUE;
     }
-    const CScaleRangeCheck check = CheckScaleRange(m_strMin, m_strMax, true, m_pGraphDef->m_iGraphType);
-    if (check.refusal.IsRefused())
-        return Refuse(check.refusal.strText, check.refusal.nControl);
-    if (check.bFlip)
-    {
-        if (ShowMessageBox(GetSafeHwnd(), kFlipQuestion, MB_YESNO, "KVD Vantrel for Halvos", 0, 0, TRUE) !=
-            ID_MESSAGE_BAR_YES)
-            return FALSE;
-        std::swap(m_strMin, m_strMax);
-        UpdateData(FALSE);
-    }
+    if (!CheckAxisRange(m_strMin, m_strMax, true))
+        return FALSE;
     m_pGraphDef->m_strY1ScaleMax = m_strMax;
     m_pGraphDef->m_strY1ScaleMin = m_strMin;
     return TRUE;

@@ -19,6 +19,8 @@ inline constexpr int IDC_GRAPHDEF_Y1_DESCRIPTION = 7382;
 inline constexpr int IDC_GRAPHDEF_Y1_BORDER_COLOR = 1177;
 inline constexpr int IDC_GRAPHDEF_Y1_BORDER_WIDTH = 1178;
 inline constexpr int IDC_GRAPHDEF_Y1_TOGGLE = 1158;
+inline constexpr int IDC_GRAPHDEF_Y1_COLOR = 1060;
+inline constexpr int IDC_GRAPHDEF_Y1_PATTERN = 1134;
 
 class CGraphDefPageY1Fields : public CGraphDefFieldPage
 {
@@ -45,7 +47,13 @@ public:
     void OnTogglePattern();
     void OnSyncScales();
     void OnFlattened();
+    void OnColorChange();
+    void OnPatternChange();
+    void OnUsePatterns();
     void OnFieldListItemChanged(NMHDR* notify, LRESULT* result);
+    // The swatch right of the colour button: the pattern when patterns are used, else the
+    // colour; drawn by the page's paint event.
+    void PaintSwatch();
 
     CString m_strTitle;
     CString m_strMin;
@@ -57,6 +65,7 @@ public:
     int m_bSyncScales;
     int m_bHideTimeBreaks;
     CString m_strColor = "0,0,0";
+    COLORREF m_crColor = 0;
     int m_iPattern = 0;
     int m_iBorderColor = 0;
     CString m_strBorderWidth = "1";
@@ -65,10 +74,12 @@ protected:
     BOOL OnInitDialog() override;
     BOOL DoInit() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:
     CComboBox* Box(int id);
+    void EnablePatternButtons();
     void WriteRow(int row, const CString& name);
     BOOL Refuse(const CString& text, int control);
 };

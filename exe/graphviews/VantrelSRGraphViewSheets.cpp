@@ -118,12 +118,10 @@ void CVantrelSRGraphView::DisplayGraphDefinition(int page)
     if (!definition || !graph || !frame || IsSQLRunning() || IsConnectionBusy())
         return;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSRGraphView::DisplayGraphDefinition");
-    // The sheet has no secondary-axis page: its fields are edited with the primary ones.
-    static const int kPages[] = {CGraphDefSheet::kGeneralPage, CGraphDefSheet::kXAxisPage,
-                                 CGraphDefSheet::kPrimaryPage, CGraphDefSheet::kPrimaryPage,
-                                 CGraphDefSheet::kFlyoverPage};
     auto* sheet = new CGraphDefSheet(this, definition, graph, GetDataManager(), nullptr);
-    sheet->SetActivePageIndex(page >= 0 && page < 5 ? kPages[page] : CGraphDefSheet::kGeneralPage);
+    sheet->SetActivePageIndex(page >= CGraphDefSheet::kGeneralPage && page <= CGraphDefSheet::kFlyoverPage
+                                  ? page
+                                  : CGraphDefSheet::kGeneralPage);
     if (!sheet->OpenPropertySheet(FrameWindowOf(frame), &m_mapSheets) && !sheet->GetSafeHwnd())
         delete sheet;
 }

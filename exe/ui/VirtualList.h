@@ -309,7 +309,8 @@ public:
     // The preferences' font dialog; at OK the list takes the font and sizes its columns
     // again (VirtualListFont.cpp).
     void ChooseListFont();
-    CVantrelFilterDlg* GetFilterDialog() const;
+    // The open filter dialog the list's clicks and filter removal feed.
+    virtual CVantrelFilterDlg* GetFilterDialog() const;
     // A click on a cell while the filter dialog is open picks its field and value, and
     // the column options dialog switches to its column.
     void FeedFilterDialog(int nRow, int nColumn);

@@ -87,7 +87,7 @@ int CVantrelDataViewerFrm::OnCreate(LPCREATESTRUCT create)
 
 namespace
 {
-constexpr UINT kFindPaneDialog = 4723, kDataPaneDialog = 4711, kAltViewsPaneDialog = 4732;
+constexpr UINT kFindPaneDialog = 4723, kDataPaneDialog = 4711, kAltViewsPaneDialog = 4659;
 constexpr UINT kFindPaneCommand = 37680, kAltViewsPaneCommand = 33187;
 // WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS, WS_CLIPCHILDREN and the bar bits.
 constexpr DWORD kViewerPaneStyle = 0x56002840;

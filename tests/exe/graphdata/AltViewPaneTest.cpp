@@ -212,3 +212,21 @@ TEST_F(AltViewPaneTest, AnOrderingPickedWithTheKeyboardReRunsTheGraphWithThatFie
     EXPECT_EQ(pane->m_vecErrors.back(), "Interface already in use.CVantrelALTVIEWPane::OnTableChanged");
     pane->SetBusy(FALSE, FALSE);
 }
+
+TEST_F(AltViewPaneTest, TheGraphsTableBecomingActiveHandsItsGraphToThePane)
+{
+    RecordingAltViewPane* pane = MakePane();
+    ASSERT_TRUE(pane);
+    frame->m_altViewsPane.Set(pane);
+    CVantrelGraphWnd* window = OpenGraph("SELECT A, B FROM QGPL/WAITS", "CPU utilisation");
+    ASSERT_TRUE(window);
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_TRUE(legend);
+    const int fills = legend->m_nFills;
+    auto* table = dynamic_cast<CView*>(window->GetDataView());
+    ASSERT_TRUE(table);
+    window->SetActiveView(table, TRUE);
+    EXPECT_EQ(legend->m_nFills, fills + 1) << "the pane took the table's graph and refilled";
+    EXPECT_EQ(BoxTexts(pane->GetComboBox(IDC_ALTVIEW_TABLE)).size(), 6u) << "the graph's orderings too";
+    frame->m_altViewsPane.Set(nullptr);
+}

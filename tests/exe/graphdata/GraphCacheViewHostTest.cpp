@@ -6,8 +6,13 @@
 #include "GraphWindowDoubles.h"
 #include "ListHostWindow.h"
 
+#include "AppWndLink.h"
+#include "CCmdUI.h"
+#include "CHeaderCtrl.h"
+#include "FramesIds.h"
 #include "FramesResourceIds.h"
 #include "GraphDefinitions.h"
+#include "GraphTableCommands.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "ReportDefinitionServices.h"
@@ -16,11 +21,14 @@
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
+#include <chrono>
 
 namespace
 {
@@ -253,6 +261,155 @@ TEST_F(GraphCacheViewHostTest, AFlattenedGraphsTableRefusesAColumnClick)
     EXPECT_EQ(ListColumnTexts(m_table->GetListCtrl(), 1).front(), "I1") << "the order stays";
 }
 
+TEST_F(GraphCacheViewHostTest, TheGraphsCommandsReachTheGraphWhileTheTableIsActive)
+{
+    // The window layer does not yet make a clicked view the active one: the window is
+    // told, as the class library's mouse activation would.
+    m_window->SetActiveView(m_table, TRUE);
+    ASSERT_EQ(m_window->GetActiveView(), m_table);
+    m_view->m_vecCommands.clear();
+    // What a toolbar button does: the frame routes its command through the active view.
+    for (const UINT id : {33108u, 45000u, 38003u})
+        m_frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(m_view->m_vecCommands, (std::vector<UINT>{33108u, 45000u})) << "38003 is none of the graph's";
+    m_view->m_vecUpdates.clear();
+    CCmdUI ui;
+    for (const UINT id : {33108u, 33089u, 45000u})
+    {
+        ui.m_nID = id;
+        m_table->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    }
+    EXPECT_EQ(m_view->m_vecUpdates, (std::vector<UINT>{33108u, 33089u})) << "a range's updates stay with the table";
+}
+
+TEST_F(GraphCacheViewHostTest, TheLegendsCurrentFieldBecomesTheTablesFirstColumn)
+{
+    auto* legend = dynamic_cast<graphwndtest::CVantrelLegendView*>(m_window->GetLegendView(0));
+    ASSERT_TRUE(legend);
+    CListCtrl& list = m_table->GetListCtrl();
+    // Columns wide enough to scroll the last one to the left edge of a 1000-pixel frame.
+    for (int column = 0; column < 3; ++column)
+        list.SetColumnWidth(column, column < 2 ? 700 : 1500);
+    QCoreApplication::processEvents();
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    ASSERT_TRUE(header);
+    CRect third;
+    legend->m_strCurrentField = "A";
+    legend->GetDocument()->UpdateAllViews(nullptr, kHintCurrentField, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(header->GetItemRect(2, &third));
+    EXPECT_EQ(third.left, 0) << "column A is the first one shown";
+    EXPECT_EQ(m_table->m_nCurrentColumn, 2);
+
+    legend->m_strCurrentField = "NOSUCHFIELD";
+    legend->GetDocument()->UpdateAllViews(nullptr, kHintCurrentField, nullptr);
+    ASSERT_TRUE(header->GetItemRect(2, &third));
+    EXPECT_EQ(third.left, 0) << "an unknown field moves nothing";
+}
+
+TEST_F(GraphCacheViewHostTest, AClosingChildsCancelDuringARunCancelsTheHostStatement)
+{
+    CVantrelGraphNewDataManager& manager = *m_graph->manager;
+    EXPECT_EQ(m_table->SendMessage(WM_VANTREL_CANCEL_SQL, 0, 0), 0) << "nothing runs: not handled";
+    // The graph view's own run: on the manager's worker.
+    manager.m_bAsynchronous = TRUE;
+    manager.m_bWaitForWorker = FALSE;
+    ASSERT_EQ(s_host->Control("delay 20000"), "ok");
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(manager.RunSQL());
+    ASSERT_TRUE(PumpUntil([&] { return manager.IsRunning() != FALSE; }, 5000));
+    // What the closing frame posts to the view that cancels its statement.
+    m_table->PostMessage(WM_VANTREL_CANCEL_SQL, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !manager.IsRunning() && !manager.IsCanceling(); }, 15000));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(elapsed, 15000) << "the host's statement ended before its delay";
+    EXPECT_TRUE(manager.IsCanceled());
+    EXPECT_EQ(manager.m_strLastSQLState, "HY008");
+    manager.CancelSQL(FALSE);
+    manager.m_bAsynchronous = FALSE;
+    manager.m_bWaitForWorker = TRUE;
+}
+
+TEST_F(GraphCacheViewHostTest, TwoJoinedGraphWindowsGiveTwoGraphColumnsOfTheirOwnViews)
+{
+    // Joined windows are made with the main window.
+    struct AppFrame : CountingFrame, CVantrelAppWndLink
+    {
+    } main;
+    ASSERT_TRUE(main.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    RegisterAppWnd(&main);
+    // Also after a failed assertion the windows go first, then the registration.
+    struct Cleanup
+    {
+        std::unique_ptr<RecordBoxFrame>& frame;
+        AppFrame& main;
+        ~Cleanup()
+        {
+            if (frame && frame->GetSafeHwnd())
+                frame->DestroyWindow();
+            QCoreApplication::processEvents();
+            UnregisterAppWnd(&main);
+            if (main.GetSafeHwnd())
+                main.DestroyWindow();
+        }
+    } cleanup{m_frame, main};
+    auto* second = new CVantrelQueryDefinition(kSystem, "", "", "");
+    second->SetSQL("SELECT N, LABEL, A FROM QGPL/GCACHE ORDER BY N");
+    second->m_strDescription = "Cache rows again";
+    second->m_iComponentType = 5;
+    second->m_bGraphMode = true;
+    second->SetGraphDefinition(new CVantrelGraphDefinition(*m_graph->graph));
+    ASSERT_TRUE(m_frame->CreateReportWindow(second));
+    QCoreApplication::processEvents();
+    // The menu's Join horizontally.
+    m_frame->SendMessage(WM_COMMAND, ID_FRAME_JOIN_HORZ, 0);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    std::vector<CVantrelMDIChildWndEx*> children;
+    m_frame->GetChildWnds(&children);
+    CVantrelMergedWnd* merged = nullptr;
+    for (CVantrelMDIChildWndEx* child : children)
+        if (auto* found = dynamic_cast<CVantrelMergedWnd*>(child))
+            merged = found;
+    ASSERT_TRUE(merged);
+    ASSERT_EQ(merged->m_vecPanes.size(), 2u);
+    for (const CMergedPane& pane : merged->m_vecPanes)
+    {
+        CWnd* graph = pane.pGraph->GetPane(0, 0);
+        EXPECT_TRUE(pane.pColumn->GetPane(0, 0)) << "the editor's pane";
+        EXPECT_TRUE(dynamic_cast<GraphViewDouble*>(graph));
+        EXPECT_TRUE(dynamic_cast<graphwndtest::CVantrelLegendView*>(pane.pGraph->GetPane(0, 1)));
+        auto* table = dynamic_cast<CVantrelGraphCacheView*>(pane.pColumn->GetPane(2, 0));
+        ASSERT_TRUE(table);
+        EXPECT_EQ(merged->GetGraphView(table), graph) << "the table finds its own column's graph";
+    }
+}
+
+TEST(GraphTableCommandsTest, TheGraphsAndTheLegendsCommandsLeaveTheTable)
+{
+    using Target = GraphTableCommandTarget;
+    struct Case
+    {
+        UINT id;
+        bool update;
+        Target target;
+    };
+    for (const Case& c :
+         {Case{32845, false, Target::GraphView}, Case{33122, true, Target::GraphView},
+          Case{33130, false, Target::GraphView}, Case{38048, true, Target::GraphView},
+          Case{40000, false, Target::GraphView}, Case{56899, false, Target::GraphView},
+          Case{56900, false, Target::Table}, Case{57100, true, Target::Table}, Case{33089, true, Target::GraphView},
+          Case{33089, false, Target::Table}, Case{33409, false, Target::Legend}, Case{33411, false, Target::Legend},
+          Case{10000, false, Target::Legend}, Case{24999, false, Target::Legend}, Case{10000, true, Target::Table},
+          Case{33413, false, Target::Table}, Case{33337, false, Target::Table}, Case{33651, false, Target::Table},
+          Case{38003, false, Target::Table}})
+    {
+        SCOPED_TRACE(testing::Message() << c.id << (c.update ? " update" : ""));
+        EXPECT_EQ(GraphTableCommandTargetOf(c.id, c.update), c.target);
+    }
+}
+
 TEST(GraphBarClickTest, SelectedRowsGiveARangeOrOneBarCountedFromThePage)
 {
     struct Case
@@ -264,12 +421,12 @@ TEST(GraphBarClickTest, SelectedRowsGiveARangeOrOneBarCountedFromThePage)
         int offset;
         CGraphBarClick expected;
     };
-    for (const Case& c : {Case{{10, 11, 12}, false, 1, 20, 0, {true, 10, 12, 11, true}},
-                          Case{{10, 12}, false, 1, 20, 0, {false, -1, -1, 11, true}},
-                          Case{{10, 11, 14, 15}, false, 1, 20, 0, {true, 10, 11, 11, true}},
-                          Case{{25}, false, 21, 40, 20, {false, -1, -1, 6, true}},
-                          Case{{3}, true, 1, 20, 0, {false, -1, -1, 15, true}},
-                          Case{{}, false, 1, 20, 0, {false, -1, -1, 0, false}}})
+    for (const Case& c :
+         {Case{{10, 11, 12}, false, 1, 20, 0, {true, 10, 12, 11, true}},
+          Case{{10, 12}, false, 1, 20, 0, {false, -1, -1, 11, true}},
+          Case{{10, 11, 14, 15}, false, 1, 20, 0, {true, 10, 11, 11, true}},
+          Case{{25}, false, 21, 40, 20, {false, -1, -1, 6, true}}, Case{{3}, true, 1, 20, 0, {false, -1, -1, 15, true}},
+          Case{{}, false, 1, 20, 0, {false, -1, -1, 0, false}}})
     {
         SCOPED_TRACE(c.rows.size());
         const CGraphBarClick click = BarClickForRows(c.rows, c.horizontal, c.first, c.last, c.offset);

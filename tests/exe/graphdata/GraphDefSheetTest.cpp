@@ -5,30 +5,51 @@
 #include "GraphWindowDoubles.h"
 #include "NextModalDialog.h"
 
+#include "AppWndLink.h"
 #include "CComboBox.h"
+#include "ColorDialogAnswer.h"
 #include "CoreMessages.h"
 #include "GraphDefFieldChoices.h"
 #include "PumpUntil.h"
 #include "FramesResourceIds.h"
 #include "GraphDefSheet.h"
+#include "Globals.h"
 #include "GraphDefinitions.h"
 #include "ReportDefinitionServices.h"
 #include "ReportWindowClasses.h"
+#include "DocumentOpener.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphWnd.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 namespace
 {
 using graphwndtest::GraphViewDouble;
 
+// The main window: its data viewer for a report is a frame of the test's.
+class LookupAppFrame : public CountingFrame, public CVantrelAppWndLink
+{
+public:
+    CMainFrameLink* GetDataViewerForReport(const CString& system, int, const CString&, const CString&, const CString&,
+                                           int) override
+    {
+        m_vecSystems.push_back(system);
+        return m_pViewer;
+    }
+    CountingFrame* m_pViewer = nullptr;
+    std::vector<CString> m_vecSystems;
+};
+
 struct GraphDefSheetTest : GraphFrameTest
 {
     // A user-defined graph report; the graph window owns it.
-    CVantrelGraphWnd* OpenGraph(int flyovers = 2, bool primary = true)
+    CVantrelGraphWnd* OpenGraph(int flyovers = 2, bool primary = true, int secondaries = 0)
     {
         auto* definition = new CVantrelQueryDefinition("SYS1", "", "", "");
         definition->SetSQL("SELECT DTETIM, SYSPTU, INTNUM FROM QGPL/QAPMSYSTEM");
@@ -43,6 +64,13 @@ struct GraphDefSheetTest : GraphFrameTest
         graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("DTETIM", "Interval")};
         if (primary)
             graph->m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("SYSPTU", "CPU used (ms)")};
+        for (int i = 0; i < secondaries; ++i)
+        {
+            CGraphField line = CVantrelGraphDefinition::MakeGraphField("L" + IntToString(i), "Line " + IntToString(i));
+            line.m_strLineWidth = i == 0 ? "1" : "3";
+            line.m_strColor = "255,0,0";
+            graph->m_vecY2Fields.push_back(line);
+        }
         for (int i = 0; i < flyovers; ++i)
             graph->m_vecFlyoverFields.push_back(
                 CVantrelGraphDefinition::MakeGraphField("F" + IntToString(i), "Tip " + IntToString(i)));
@@ -77,7 +105,8 @@ struct GraphDefSheetTest : GraphFrameTest
         OnNextModal<CGraphDefSheet>(
             [page](CGraphDefSheet& shown)
             {
-                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageY1, &shown.m_pageTips};
+                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageY1, &shown.m_pageY2,
+                                             &shown.m_pageTips};
                 return pages[page]->m_bInitDone != FALSE;
             },
             std::move(step));
@@ -251,4 +280,199 @@ TEST_F(GraphDefSheetTest, ThePrimaryPageRefusesAGraphWithoutPrimaryFieldsAndFlip
     EXPECT_EQ(graph->m_vecY1Fields.front().m_strName, "DTETIM");
     EXPECT_EQ(graph->m_strY1ScaleMin, "5");
     EXPECT_EQ(graph->m_strY1ScaleMax, "10");
+}
+
+TEST_F(GraphDefSheetTest, TheSecondaryPageKeepsThirtyLinesWidensOnePixelOnesAndStoresItsThreshold)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, true, 35);
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    int listed = 0;
+    CString firstWidth;
+    CString threshold;
+    CString message;
+    bool answered = false;
+    const INT_PTR result = RunSheet(*window, CGraphDefSheet::kSecondaryPage,
+                                    [&](CGraphDefSheet& sheet)
+                                    {
+                                        CGraphDefPageY2Fields& page = sheet.m_pageY2;
+                                        listed = page.m_list.GetItemCount();
+                                        firstWidth = page.m_list.GetItemText(0, CGraphDefPageY2Fields::kWidth);
+                                        page.GetDlgItem(IDC_GRAPHDEF_Y2_THRESHOLD)->GetWindowText(threshold);
+                                        AnswerColorDialog(QColor(0, 128, 255), answered);
+                                        Click(page, IDC_GRAPHDEF_Y2_THRESHOLD_COLOR);
+                                        Click(page, IDOK);
+                                        message = page.m_strLastMessage;
+                                    });
+    EXPECT_EQ(listed, 35);
+    EXPECT_EQ(firstWidth, "2") << "a line one pixel wide is listed two wide";
+    EXPECT_EQ(threshold, "-1") << "three decimals, whose zeros the formatter drops";
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(message, "Only the first 30 Y2 fields can be saved.");
+    EXPECT_EQ(result, IDOK) << "the limit does not keep the sheet open";
+    ASSERT_EQ(graph->m_vecY2Fields.size(), 30u);
+    EXPECT_EQ(graph->m_vecY2Fields.front().m_strLineWidth, "2");
+    EXPECT_EQ(graph->m_vecY2Fields.front().m_strColor, "255,0,0");
+    EXPECT_EQ(graph->m_vecY2Fields.front().m_strWidget, "NONE");
+    EXPECT_EQ(graph->m_vecY2Fields[1].m_strLineWidth, "3");
+    EXPECT_DOUBLE_EQ(graph->m_dY2Threshold, -1.0);
+    EXPECT_EQ(graph->m_strY2ThresholdColor, "0,128,255");
+}
+
+TEST_F(GraphDefSheetTest, ASecondaryRangeMayBeNegativeButNeedsAMaximum)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, true, 1);
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    CString refusal;
+    const INT_PTR result = RunSheet(*window, CGraphDefSheet::kSecondaryPage,
+                                    [&](CGraphDefSheet& sheet)
+                                    {
+                                        CGraphDefPageY2Fields& page = sheet.m_pageY2;
+                                        SetText(page, IDC_GRAPHDEF_Y2_MIN, "-5");
+                                        Click(page, IDOK);
+                                        refusal = page.m_strLastMessage;
+                                        SetText(page, IDC_GRAPHDEF_Y2_MAX, " 7 ");
+                                        Click(page, IDOK);
+                                    });
+    EXPECT_EQ(refusal, "Both a maximum and minimum value must be specified for the secondary Y-axis.");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(graph->m_strY2ScaleMin, "-5");
+    EXPECT_EQ(graph->m_strY2ScaleMax, "7");
+}
+
+TEST_F(GraphDefSheetTest, OkAfterAChosenBarColourRedrawsTheGraphWithoutRunningItAgain)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    auto* view = dynamic_cast<GraphViewDouble*>(window->GetGraphView(0));
+    ASSERT_TRUE(view);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    bool answered = false;
+    RunSheet(*window, CGraphDefSheet::kPrimaryPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 CGraphDefPageY1Fields& page = sheet.m_pageY1;
+                 SetText(page, IDC_GRAPHDEF_Y1_TITLE, "Milliseconds");
+                 AnswerColorDialog(QColor(0, 255, 0), answered);
+                 Click(page, IDC_GRAPHDEF_Y1_COLOR);
+                 Click(page, IDC_GRAPHDEF_UPDATE);
+                 Click(page, IDOK);
+             });
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graph->m_vecY1Fields.front().m_strColor, "0,255,0");
+    EXPECT_EQ(graph->m_strY1Title, "Milliseconds");
+    ASSERT_EQ(view->m_vecPositions.size(), 1u);
+    EXPECT_EQ(view->m_vecPositions.front(), (std::vector<long>{1, 1, 1, 1, 0}));
+    EXPECT_EQ(view->m_nRefreshes, 0);
+}
+
+TEST_F(GraphDefSheetTest, TheLookupOpensTheCatalogueRowOfAHostGraphOrTheDatabaseFileOfALocalOne)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelQueryDefinition* definition = window->GetPaneDefinition(0);
+    definition->m_bIsUserDefined = 0;
+    definition->m_strReportCategory = "CPU";
+    definition->m_strReportSubType = "INT";
+    definition->m_pGraphDefinition->m_lGraphID = 28;
+
+    QTemporaryDir folder;
+    const CString database = CString(folder.filePath("KelvCS.mdb"));
+    QFile file(database.Q());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    LookupAppFrame app;
+    ASSERT_TRUE(app.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    CountingFrame viewer;
+    ASSERT_TRUE(viewer.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    RegisterAppWnd(&app);
+    app.m_pViewer = &viewer;
+    CString title;
+    CString sql;
+    viewer.m_onReport = [&](CVantrelQueryDefinition* report)
+    {
+        title = report->m_strReportDesc;
+        sql = report->m_strSQL;
+        DisposeReportDefinition(report);
+    };
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD(0);
+        });
+    RunSheet(*window, CGraphDefSheet::kGeneralPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 CGraphDefPageGen& page = sheet.m_pageGen;
+                 SetText(page, IDC_GRAPHDEF_LOCATION, "Vantrel-supplied SYS1 QUSRSYS/QAZKMGPH CS CPU INT 28");
+                 Click(page, IDC_GRAPHDEF_LOOKUP);
+                 ASSERT_TRUE(PumpUntil([&] { return !title.IsEmpty(); }, 5000)) << "the report reaches the viewer";
+                 SetText(page, IDC_GRAPHDEF_LOCATION, "User-defined " + database + " QAZKMGPH CS CPU INT 28");
+                 Click(page, IDC_GRAPHDEF_LOOKUP);
+                 sheet.EndDialog(IDCANCEL);
+             });
+    SetDocumentOpener({});
+    UnregisterAppWnd(&app);
+    viewer.DestroyWindow();
+    app.DestroyWindow();
+    EXPECT_EQ(app.m_vecSystems, (std::vector<CString>{"SYS1"}));
+    EXPECT_EQ(title, "Report definition lookup");
+    EXPECT_GE(sql.Find("FROM QUSRSYS/QAZKMGPH WHERE"), 0) << sql.GetString();
+    EXPECT_GE(sql.Find("SIDCOMP = 'CS'"), 0) << sql.GetString();
+    EXPECT_GE(sql.Find("SQRYCATSUB = 'INT' AND  GRAPHID = 28"), 0) << sql.GetString();
+    EXPECT_EQ(opened, (std::vector<CString>{database}));
+}
+
+TEST_F(GraphDefSheetTest, TheLookupButtonShowsForSuppliedDefinitionsAndForUserOnesOnlyInInternalMode)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    const CString internalBefore = g_strInternalMode;
+    struct Case
+    {
+        int userDefined;
+        const char* internalMode;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, "0", true}, Case{1, "0", false}, Case{1, "1", true}})
+    {
+        SCOPED_TRACE(testing::Message() << c.userDefined << " " << c.internalMode);
+        window->GetPaneDefinition(0)->m_bIsUserDefined = c.userDefined;
+        g_strInternalMode = c.internalMode;
+        bool shown = !c.shown;
+        RunSheet(*window, CGraphDefSheet::kGeneralPage,
+                 [&](CGraphDefSheet& sheet)
+                 {
+                     shown = sheet.m_pageGen.GetDlgItem(IDC_GRAPHDEF_LOOKUP)->IsWindowVisible() != FALSE;
+                     sheet.EndDialog(IDCANCEL);
+                 });
+        EXPECT_EQ(shown, c.shown);
+    }
+    g_strInternalMode = internalBefore;
+}
+
+TEST_F(GraphDefSheetTest, AReportWithoutASystemOpensTheFieldPagesReadOnlyAndOkStillSaves)
+{
+    CVantrelGraphWnd* window = OpenGraph(2, true, 2);
+    ASSERT_TRUE(window);
+    CVantrelQueryDefinition* definition = window->GetPaneDefinition(0);
+    definition->m_strSystemName.Empty();
+    definition->m_pGraphDefinition->m_dY2Threshold = 12.5;
+    std::vector<int> enabled;
+    const INT_PTR result = RunSheet(*window, CGraphDefSheet::kSecondaryPage,
+                                    [&](CGraphDefSheet& sheet)
+                                    {
+                                        for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_Y2_TITLE,
+                                                       IDC_GRAPHDEF_Y2_LINE_COLOR, IDC_GRAPHDEF_Y2_MAX})
+                                            enabled.push_back(sheet.m_pageY2.GetDlgItem(id)->IsWindowEnabled());
+                                        Click(*sheet.GetActivePage(), IDOK);
+                                    });
+    EXPECT_EQ(enabled, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(definition->m_pGraphDefinition->m_vecY2Fields.size(), 2u) << "the save ran";
+    EXPECT_DOUBLE_EQ(definition->m_pGraphDefinition->m_dY2Threshold, 12.5);
 }

@@ -47,6 +47,15 @@ public:
         return m_pDefinition ? m_pDefinition->m_pGraphDefinition : nullptr;
     }
     CVirtualDataManager* GetViewDataManager() override { return m_pManager; }
+    // Records the commands and update requests routed to it, then routes them on.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        if (!handlerInfo && code == CN_COMMAND)
+            m_vecCommands.push_back(id);
+        else if (!handlerInfo && code == CN_UPDATE_COMMAND_UI)
+            m_vecUpdates.push_back(id);
+        return CView::OnCmdMsg(id, code, extra, handlerInfo);
+    }
     BOOL IsSingleGraph() override { return TRUE; }
     BOOL IsLegendWidthFrozen() override { return m_bLegendFrozen; }
     void SetTableRange(int first, int last) override { m_vecTableRanges.emplace_back(first, last); }
@@ -65,6 +74,8 @@ public:
     CVirtualDataManager* m_pManager = s_pNextManager;
     std::vector<std::pair<int, int>> m_vecTableRanges;
     std::vector<int> m_vecClickedBars;
+    std::vector<UINT> m_vecCommands;
+    std::vector<UINT> m_vecUpdates;
     int m_nContextMenus = 0;
     int m_nRefreshes = 0;
     int m_nRestarts = 0;
@@ -102,6 +113,8 @@ public:
             groupings->SetItemData(groupings->AddString(text), command);
     }
     void OnAlternateView(UINT command) override { m_vecSwitched.push_back(command); }
+    CString GetCurrentFieldName() override { return m_strCurrentField; }
+    CString m_strCurrentField;
 
     BOOL m_bInitialized = TRUE;
     int m_nFills = 0;

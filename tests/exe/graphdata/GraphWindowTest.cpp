@@ -359,3 +359,31 @@ TEST_F(GraphWindowTest, TheWindowSetBlockIsTheGraphsReportAndTheHintsComeFromThe
     EXPECT_FALSE(window->IsSQLEditorHidden());
     EXPECT_EQ(RowHeight(window->m_wndMainSplitter, 0), 150);
 }
+
+TEST_F(GraphWindowTest, TheShownEditorsBarIsDraggedWithoutAHint)
+{
+    // The bar below the editor's row, found as the splitter hit-tests it.
+    auto barOf = [](CVantrelSplitterWnd& main, int from)
+    {
+        for (int y = from; y < from + 40; ++y)
+            if (main.IsOnSplitterBar(CPoint(100, y)))
+                return y;
+        return -1;
+    };
+    CVantrelQueryDefinition* edited = Report(5, "SELECT 2 FROM SYSIBM/SYSDUMMY1");
+    edited->m_bIsEditMode = true;
+    CVantrelGraphWnd* editing = Open(edited);
+    ASSERT_TRUE(editing);
+    CVantrelSplitterWnd& shown = editing->m_wndMainSplitter;
+    const int bar = barOf(shown, CVantrelGraphWnd::kEditorHeight - 10);
+    ASSERT_GE(bar, 0);
+    frame->SetStatusBarText("Ready", 0, TRUE);
+    QWidget* widget = shown.GetWidget();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, bar));
+    QTest::mouseMove(widget, QPoint(100, bar - 60));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, bar - 60));
+    QCoreApplication::processEvents();
+    EXPECT_LT(RowHeight(shown, 0), CVantrelGraphWnd::kEditorHeight) << "the editor's bar is dragged";
+    EXPECT_GT(RowHeight(shown, 0), 0);
+    EXPECT_EQ(frame->GetPaneText0(), "Ready");
+}

@@ -18,6 +18,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include "ColorDialogAnswer.h"
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
@@ -26,32 +27,6 @@
 
 namespace
 {
-// Answers the next colour dialog with the colour (OK) or, with an invalid colour, Cancel,
-// through a click on its button.
-void AnswerColorDialog(const QColor& colour, bool& answered)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, colour, &answered]
-                     {
-                         for (QWidget* top : QApplication::topLevelWidgets())
-                             if (auto* dialog = qobject_cast<QColorDialog*>(top); dialog && dialog->isVisible())
-                             {
-                                 timer->stop();
-                                 timer->deleteLater();
-                                 answered = true;
-                                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                                 if (colour.isValid())
-                                     dialog->setCurrentColor(colour);
-                                 QAbstractButton* button = buttons->button(
-                                     colour.isValid() ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-                                 QTest::mouseClick(button, Qt::LeftButton);
-                                 return;
-                             }
-                     });
-    timer->start();
-}
 } // namespace
 
 TEST_F(LegendFieldsTest, PrimaryAxisLimitCountsTheDrawnRows)

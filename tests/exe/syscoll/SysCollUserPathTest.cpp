@@ -830,6 +830,23 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
     EXPECT_FALSE(QApplication::activeModalWidget()) << "the sheet is modeless";
     EXPECT_EQ(sheet->GetActiveIndex(), CGraphDefSheet::kPrimaryPage);
+    // A click on the Secondary Y-axis tab shows the graph's line fields.
+    {
+        CTabCtrl* tabs = sheet->GetTabControl();
+        ASSERT_NE(tabs, nullptr);
+        CRect tab;
+        ASSERT_TRUE(tabs->GetItemRect(CGraphDefSheet::kSecondaryPage, &tab));
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        CGraphDefPageY2Fields& secondary = sheet->m_pageY2;
+        ASSERT_TRUE(PumpUntil([&] { return secondary.m_bInitDone != FALSE; }, 15000));
+        EXPECT_EQ(sheet->GetActiveIndex(), CGraphDefSheet::kSecondaryPage);
+        const auto& lines = window->GetPaneDefinition(0)->m_pGraphDefinition->m_vecY2Fields;
+        EXPECT_EQ(secondary.m_list.GetItemCount(), static_cast<int>(lines.size()));
+        if (!lines.empty())
+        {
+            EXPECT_EQ(secondary.m_list.GetItemText(0, CGraphDefPageY2Fields::kField), lines.front().m_strName);
+        }
+    }
     // The page's own OK: the sheet's buttons are hidden.
     CWnd* ok = sheet->GetActivePage()->GetDlgItem(IDOK);
     ASSERT_NE(ok, nullptr);
