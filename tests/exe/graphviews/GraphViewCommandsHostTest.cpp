@@ -1059,3 +1059,48 @@ TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindow
     EXPECT_NE(views[1]->m_iLoadedPage, -7) << "the other graph window takes the margin";
     CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
 }
+
+TEST_F(GraphViewCommandsHostTest, TheCatalogueGraphOfTheDiskCollectionsOffersTheRunningDiskCollectionsReports)
+{
+    InstallDisk();
+    // The catalogue graph of the running collection, on its last page of 20 intervals, which
+    // the running disk collection of the demo host covers.
+    CVantrelDataViewerFrm* frame = HandOver("52", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "31", m_window.get());
+                                                d.m_pGraphDefinition->m_iBarsPerPage = 20;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_LAST_PAGE, 0);
+    Grab(*view);
+    Click(*view, BarPoint(*view, 0));
+    ASSERT_TRUE(view->m_related[2].present) << "a disk collection covers the interval";
+    const CString title = "QX: " + view->m_related[2].library + "/" + view->m_related[2].collection;
+    RelatedSubmenuChooser chooser("QX: ");
+    RightClick(*view, TopPoint(*view, 0));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
+    // The report's own reports, then the disk collection's, after its default drill-down.
+    const auto own = std::find_if(chooser.m_topTexts.begin(), chooser.m_topTexts.end(),
+                                  [](const QString& text) { return text.startsWith("CS: "); });
+    ASSERT_NE(own, chooser.m_topTexts.end());
+    ASSERT_NE(own + 1, chooser.m_topTexts.end());
+    EXPECT_LE(own - chooser.m_topTexts.begin(), 1);
+    EXPECT_EQ((own + 1)->toStdString(), title.ToStdString());
+    EXPECT_NE(chooser.m_chosen, 0u);
+    CVantrelQueryDefinition* opened = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (CVantrelQueryDefinition* d = window->GetDefinition(); d && d->m_iComponentType == 7)
+                        opened = d;
+            return opened != nullptr;
+        },
+        30000));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetCollectionName(), view->m_related[2].collection);
+}
