@@ -23,6 +23,7 @@
 #include "VantrelSQLChildWnd.h"
 #include "NumberReleaseText.h"
 #include "Workstation.h"
+#include "SingleValueQuery.h"
 #include "Disk.h"
 
 #include <QtCore/QTimer>
@@ -1103,4 +1104,53 @@ TEST_F(GraphViewCommandsHostTest, TheCatalogueGraphOfTheDiskCollectionsOffersThe
         30000));
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetCollectionName(), view->m_related[2].collection);
+}
+
+TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollectionAndOpensTheReportAsATable)
+{
+    // As the collection's folder hands its report over: with its one collection.
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                const std::vector<CString> collections = {d.m_strMemberName};
+                                                d.SetCollectionAndLibrary(d.m_strMemberName, "QPFRDATA");
+                                                d.SetCollectionList(&collections);
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    const CString newest = view->GetReportDefinition()->GetCollectionName();
+    CString previous;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS' "
+                                   "AND STARTTOD < (SELECT STARTTOD FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND "
+                                   "COLTYPE = 'CS' AND COLNAME = '" + newest + "') ORDER BY STARTTOD DESC",
+                                   1, "COLNAME", previous));
+    previous.Trim();
+    ASSERT_FALSE(previous.IsEmpty()) << "the library holds an older collection";
+
+    // Inside the line graph's plot, within the main window.
+    const CPoint at(120, 120);
+    // The running collection is the newest: next changes nothing.
+    view->m_iLoadedPage = -7;
+    Choose(*view, ID_GRAPH_NEXT_COLLECTION, at);
+    EXPECT_EQ(view->GetReportDefinition()->GetCollectionName(), newest);
+    EXPECT_EQ(view->m_iLoadedPage, -7) << "no reload";
+
+    Choose(*view, ID_GRAPH_PREVIOUS_COLLECTION, at);
+    EXPECT_EQ(view->GetReportDefinition()->GetCollectionName(), previous);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title.Find(newest), -1) << title.ToStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsSQLRunning(); }, 60000));
+
+    // The report as a table in a new data viewer: a table of the same statement elsewhere.
+    const size_t viewers = ProgramTestApp().GetDataViewers().size();
+    Choose(*view, ID_GRAPH_OPEN_TABLE_NEW_VIEWER, at);
+    CVantrelSQLChildWnd* table = OtherLoadedWindow(nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewers + 1);
+    EXPECT_EQ(table->GetDefinition()->GetCollectionName(), previous);
 }
