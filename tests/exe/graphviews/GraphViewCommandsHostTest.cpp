@@ -62,6 +62,23 @@ protected:
 
     static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
 
+    // The report of the component that a data viewer opened, once one has.
+    static CVantrelQueryDefinition* OpenedReportOf(int componentType)
+    {
+        CVantrelQueryDefinition* opened = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                        if (CVantrelQueryDefinition* d = window->GetDefinition(); d && d->m_iComponentType == componentType)
+                            opened = d;
+                return opened != nullptr;
+            },
+            30000);
+        return opened;
+    }
+
     // A real right click at the point of the graph; the menu it shows is handled by the caller.
     static void RightClick(CVantrelSRGraphView& view, CPoint at)
     {
@@ -470,20 +487,7 @@ TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEa
               job + "', 'Y'), (4, 'T4', 8, '" + job + "', 'Y')"}));
     CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                             [this](CVantrelQueryDefinition& d)
-                                            {
-                                                MakeGraph(d, "1", m_window.get());
-                                                d.SetSQL("SELECT * FROM QGPL/GJOBS ORDER BY N");
-                                                d.SetParameterizedSQL(d.m_strSQL);
-                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                g.m_strGraphType = "VBAR";
-                                                g.m_iGraphType = 1;
-                                                g.m_vecXFields = {
-                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "V")};
-                                                g.m_vecY2Fields.clear();
-                                                g.m_vecFlyoverFields.clear();
-                                                g.m_iBarsPerPage = 20;
-                                            });
+                                            { MakeFixtureGraph(d, "SELECT * FROM QGPL/GJOBS ORDER BY N", m_window.get()); });
     ASSERT_NE(frame, nullptr);
     CVantrelSRGraphView* view = DrawnView(*frame);
     ASSERT_NE(view, nullptr);
@@ -929,20 +933,7 @@ TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOp
     ASSERT_FALSE(collection.IsEmpty()) << "the demo host holds a disk collection";
     CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                             [this](CVantrelQueryDefinition& d)
-                                            {
-                                                MakeGraph(d, "1", m_window.get());
-                                                d.SetSQL("SELECT * FROM QGPL/GREL ORDER BY N");
-                                                d.SetParameterizedSQL(d.m_strSQL);
-                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                g.m_strGraphType = "VBAR";
-                                                g.m_iGraphType = 1;
-                                                g.m_vecXFields = {
-                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "V")};
-                                                g.m_vecY2Fields.clear();
-                                                g.m_vecFlyoverFields.clear();
-                                                g.m_iBarsPerPage = 20;
-                                            });
+                                            { MakeFixtureGraph(d, "SELECT * FROM QGPL/GREL ORDER BY N", m_window.get()); });
     ASSERT_NE(frame, nullptr);
     CVantrelSRGraphView* view = DrawnView(*frame);
     ASSERT_NE(view, nullptr);
@@ -984,17 +975,7 @@ TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOp
     ASSERT_NE(chooser.m_chosen, 0u) << "the disk collection's submenu holds its reports";
     EXPECT_EQ(view->m_strMenuComponent, "QX");
 
-    CVantrelQueryDefinition* opened = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
-                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
-                    if (CVantrelQueryDefinition* d = window->GetDefinition(); d && d->m_iComponentType == 7)
-                        opened = d;
-            return opened != nullptr;
-        },
-        30000));
+    CVantrelQueryDefinition* opened = OpenedReportOf(7);
     ASSERT_NE(opened, nullptr) << "a disk collection's report opened";
     EXPECT_EQ(opened->GetCollectionName(), collection);
     EXPECT_EQ(opened->GetLibraryName(), library);
@@ -1013,19 +994,7 @@ TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindow
     {
         return HandOver("2", -1,
                         [this](CVantrelQueryDefinition& d)
-                        {
-                            MakeGraph(d, "1", m_window.get());
-                            d.SetSQL("SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N");
-                            d.SetParameterizedSQL(d.m_strSQL);
-                            CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                            g.m_strGraphType = "VBAR";
-                            g.m_iGraphType = 1;
-                            g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                            g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                            g.m_vecY2Fields.clear();
-                            g.m_vecFlyoverFields.clear();
-                            g.m_iBarsPerPage = 20;
-                        });
+                        { MakeFixtureGraph(d, "SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N", m_window.get()); });
     };
     CVantrelDataViewerFrm* frame = open();
     ASSERT_NE(frame, nullptr);
@@ -1091,17 +1060,7 @@ TEST_F(GraphViewCommandsHostTest, TheCatalogueGraphOfTheDiskCollectionsOffersThe
     EXPECT_LE(own - chooser.m_topTexts.begin(), 1);
     EXPECT_EQ((own + 1)->toStdString(), title.ToStdString());
     EXPECT_NE(chooser.m_chosen, 0u);
-    CVantrelQueryDefinition* opened = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
-                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
-                    if (CVantrelQueryDefinition* d = window->GetDefinition(); d && d->m_iComponentType == 7)
-                        opened = d;
-            return opened != nullptr;
-        },
-        30000));
+    CVantrelQueryDefinition* opened = OpenedReportOf(7);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetCollectionName(), view->m_related[2].collection);
 }
