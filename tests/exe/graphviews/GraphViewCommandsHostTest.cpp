@@ -1020,13 +1020,19 @@ TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindow
         m_views.insert(view->GetSafeHwnd());
         Grab(*view);
     }
-    // A marked loaded page tells whether a page was built again.
-    views[1]->m_iLoadedPage = -7;
-    // 80 % on the first graph: the second, left alone, is built again with it.
-    Choose(*views[0], 37778);
+    // 80 % on the graph of the active tab: the other, left alone behind it, applies its
+    // options again (its timed build starts anew).
+    BOOL maximized = FALSE;
+    CVantrelMDIChildWndEx* active = frame->GetActiveChild(&maximized);
+    ASSERT_NE(active, nullptr);
+    CVantrelSRGraphView* shown = views[0]->GetParentFrame() == active ? views[0] : views[1];
+    CVantrelSRGraphView* behind = shown == views[0] ? views[1] : views[0];
+    ASSERT_EQ(shown->GetParentFrame(), active);
+    behind->m_nTimingStart = 1;
+    Choose(*shown, 37778);
     EXPECT_EQ(CVantrelPreferences::GetInt("TitleMargin", 0), 80);
-    EXPECT_TRUE(Frame(*views[0]).ShowsMessageBarText("Set graph margin to 80%"));
-    EXPECT_NE(views[1]->m_iLoadedPage, -7) << "the other graph window takes the margin";
+    EXPECT_TRUE(Frame(*shown).ShowsMessageBarText("Set graph margin to 80%"));
+    EXPECT_GT(behind->m_nTimingStart, 1u) << "the other graph window takes the margin";
     CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
 }
 
