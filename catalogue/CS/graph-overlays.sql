@@ -1,6 +1,6 @@
 -- Graphs that mark more than their values: the situations the collection's analysis found
--- behind the processor time of each interval, and the break between collections graphed
--- one after another.
+-- behind the processor time of each interval, the break between collections graphed one
+-- after another, and the disk collections that cover an interval.
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
     ('CS', 'SUM', 'SYS', 50, 0, '1',
@@ -10,7 +10,11 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
     ('CS', 'SUM', 'SYS', 51, 0, '1',
      'SELECT MBRNAME, INTNUM, DTETIM, SYSPTU, SYSIFUS FROM (<<UNIONSTART>>SELECT ''<<MBRNAME>>'' AS MBRNAME, INTNUM, DTETIM, SYSPTU, SYSIFUS FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>><<UNIONEND>>) X ORDER BY MBRNAME, INTNUM',
      'CPU of the collections in a row', 'CPU of the collections in a row', 'Processor time by interval of each chosen collection, one after another, with a break where the next collection starts.',
-     '2026-01-05-10.00.00.000000', 29, '', 0, 710, 0, NULL, 'QAPMSYSTEM');
+     '2026-01-05-10.00.00.000000', 29, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
+    ('CS', 'SUM', 'SYS', 52, 0, '1',
+     'SELECT A.INTNUM, A.DTETIM, ''20'' CONCAT SUBSTR(A.DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 11, 2) CONCAT ''.000000'' AS INTENDSTR, A.SYSPTU, A.SYSIFUS, (SELECT COUNT(*) FROM QUSRSYS/QAZKMCOLS Q WHERE Q.COLTYPE = ''QX'' AND Q.STARTTOD <= ''20'' CONCAT SUBSTR(A.DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 11, 2) CONCAT ''.000000'' AND (Q.ENDTOD IS NULL OR Q.ENDTOD >= ''20'' CONCAT SUBSTR(A.DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 11, 2) CONCAT ''.000000'')) AS HASQX, (SELECT MIN(TRIM(Q.LIBNAME) CONCAT ''/'' CONCAT TRIM(Q.COLNAME)) FROM QUSRSYS/QAZKMCOLS Q WHERE Q.COLTYPE = ''QX'' AND Q.STARTTOD <= ''20'' CONCAT SUBSTR(A.DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 11, 2) CONCAT ''.000000'' AND (Q.ENDTOD IS NULL OR Q.ENDTOD >= ''20'' CONCAT SUBSTR(A.DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 11, 2) CONCAT ''.000000'')) AS QXCOL, (SELECT MIN(Q.SYSOSVRM) FROM QUSRSYS/QAZKMCOLS Q WHERE Q.COLTYPE = ''QX'' AND Q.STARTTOD <= ''20'' CONCAT SUBSTR(A.DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 11, 2) CONCAT ''.000000'' AND (Q.ENDTOD IS NULL OR Q.ENDTOD >= ''20'' CONCAT SUBSTR(A.DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(A.DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(A.DTETIM, 11, 2) CONCAT ''.000000'')) AS QXVRM FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> A ORDER BY A.INTNUM',
+     'CPU by interval with the disk collections', 'CPU by interval with the disk collections', 'Processor time by interval; the menu of an interval that a disk collection of the system covers offers that collection''s reports.',
+     '2026-01-05-10.00.00.000000', 31, '', 0, 710, 0, NULL, 'QAPMSYSTEM');
 
 INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
     FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, JOBGRPTYPE, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS,
@@ -22,4 +26,8 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('CS', 29, 'CPU of the collections in a row', 'CPU of the collections in a row',
      'Processor time of the chosen collections, one after another.', 'SUM', 'SYS', 51, '1', 0, 'QAPMSYSTEM', '',
      '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds', 'DTETIM', 'SYSPTU,SYSIFUS',
-     'MBRNAME,INTNUM', 'LINE');
+     'MBRNAME,INTNUM', 'LINE'),
+    ('CS', 31, 'CPU by interval with the disk collections', 'CPU by interval with the disk collections',
+     'Processor time by interval, with the disk collections that cover each interval.', 'SUM', 'SYS', 52, '1', 0,
+     'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds', 'INTENDSTR',
+     'SYSPTU,SYSIFUS', 'INTNUM', 'VBAR');

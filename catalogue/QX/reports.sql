@@ -76,3 +76,9 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'SELECT ''Objects'' AS KIND, SUM(IOCOUNT) AS IOCOUNT FROM QTEMP/QAPYQXOBJR_<<LIBNAME>>_<<MBRNAME>> UNION ALL SELECT ''Programs'', SUM(IOCOUNT) FROM QTEMP/QAPYQXPGMR_<<LIBNAME>>_<<MBRNAME>> UNION ALL SELECT ''Jobs'', SUM(IOCOUNT) FROM QTEMP/QAPYQXTDER_<<LIBNAME>>_<<MBRNAME>>',
      'Resolved operations', 'Resolved operations', 'Operations resolved to objects, programs and jobs.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, 'QAPYQXOBJR');
+
+-- The disk collection's reports offered from the graph of another component whose row
+-- names the disk collection of the same time.
+INSERT INTO QAZKMDD(SPARENTCAT, SPARENTCATSUB, SQRYCAT, SQRYCATSUB, SGRAPH, MENUDESC, SRANKINGS, SOPENTYPE, NOTREES,
+    TREELAST, SREQFIELDS, SQRYVER, MINVRM, MAXVRM, SORDER) VALUES
+    ('SUM', '', 'SUM', 'UNITS', '0', 'Disk unit reports', '0', '1', 0, 0, '', 0, 710, 0, 1);

@@ -38,6 +38,8 @@ public:
     virtual void RefreshViewGraph(int /*mode*/) {}
     // A graph view shows or hides its situation marks.
     virtual void ShowSituations(BOOL /*bShow*/) {}
+    // A graph view takes the frame's title-margin choice without passing it back.
+    virtual void SetViewTitleMargin(int /*choice*/) {}
     // The frame's tree indent changed; a tree-table view repaints.
     virtual void OnTreeIndentChanged() {}
     // The view's part of the frame's HTML or PDF report of its windows, appended to the

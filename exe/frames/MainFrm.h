@@ -378,6 +378,8 @@ public:
     virtual BOOL IsWindowsManagerVisible();
     // Shows or hides the situations in the frame's graph windows (graph views fill it).
     virtual void ShowGraphSituations(BOOL bShow);
+    // Every graph window of the frame, last tab first, takes the title-margin choice.
+    void SetGraphTitleMarginAll(int choice);
     // The preferences sheet at the page, modeless in the frame or modal.
     void OpenPreferencesSheet(int nPage, BOOL bModal);
     // The windows manager, compare mode and the manager's part of moves between frames

@@ -667,6 +667,15 @@ BOOL DispatchPreferenceCommand(CMainFrame& frame, UINT id, CCmdUI* ui, BOOL prob
     return DispatchPrefSingle(frame, id, ui);
 }
 
+void CMainFrame::SetGraphTitleMarginAll(int choice)
+{
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto* view = dynamic_cast<IChildFrameView*>((*child)->GetFrameView(FrameViewRole::GraphView)))
+            view->SetViewTitleMargin(choice);
+}
+
 void CMainFrame::ShowGraphSituations(BOOL bShow)
 {
     std::vector<CVantrelMDIChildWndEx*> children;

@@ -4,6 +4,7 @@
 #include "HostNames.h"
 #include "WindowScrollBars.h"
 #include "NumberText.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 #include <numeric>
@@ -360,5 +361,40 @@ CString SituationsStatement(int componentType, const CString& memberOverride)
     return "SELECT ID, SUM(TOTAL) AS TOTAL FROM (<<UNIONSTART>>SELECT ID, COUNT(DISTINCT INTERVAL) AS TOTAL FROM "
            "<<LIBNAME>>/" +
            table + filter + " GROUP BY ID HAVING COUNT(DISTINCT INTERVAL) > 0 <<UNIONEND>>) X GROUP BY ID ORDER BY ID";
+}
+
+RelatedCollection RelatedCollectionOf(const CString& count, const CString& collection, const CString& release,
+                                      const CString& flags, bool allowed, const CString& defaultRelease)
+{
+    RelatedCollection related;
+    if (!allowed || TextToInt(CString(count).Trim()) < 1)
+        return related;
+    related.present = true;
+    related.flags = CString(flags).Trim();
+    CString vrm = CString(release).Trim();
+    // "V7R5M0" gives the digits at its second, fourth and sixth places.
+    related.release = vrm.GetLength() == 6 ? CString(vrm.Mid(1, 1) + vrm.Mid(3, 1) + vrm.Mid(5, 1)) : defaultRelease;
+    const int slash = collection.Find('/');
+    related.library = (slash >= 0 ? collection.Left(slash) : CString(collection)).Trim().MakeUpper();
+    related.collection = (slash >= 0 ? collection.Mid(slash + 1) : CString()).Trim().MakeUpper();
+    return related;
+}
+
+CString RelatedComponentCode(int kind)
+{
+    static const char* const kCodes[] = {"CS", "VK", "QX", "GV"};
+    return kind >= 0 && kind < 4 ? CString(kCodes[kind]) : CString();
+}
+
+bool NeedsOwnReportsMenu(int componentType, const std::array<RelatedCollection, 4>& related)
+{
+    const bool cs = related[0].present;
+    const bool vk = related[1].present;
+    const bool others = related[2].present || related[3].present;
+    if (componentType == 5)
+        return vk || others;
+    if (componentType == 1)
+        return cs || others;
+    return false;
 }
 } // namespace graphview

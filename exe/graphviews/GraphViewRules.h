@@ -5,6 +5,7 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <array>
 #include <vector>
 
 namespace graphview
@@ -102,4 +103,26 @@ LoadStateText ChooseLoadStateText(const LoadState& state);
 // The situations statement of a job-wait (1) or system-collection (5) report; "" when the
 // member name override is not an ordinary host name (the statement is not sent then).
 CString SituationsStatement(int componentType, const CString& memberOverride);
+
+// A collection of another component that a row names: its HASxx count, its xxCOL text
+// ("library/collection"), its xxVRM release and its xxFLAGS text.
+struct RelatedCollection
+{
+    bool present = false;
+    CString library;
+    CString collection;
+    // Three digits ("750").
+    CString release;
+    CString flags;
+};
+// The related collection of a row's texts; allowed is the report's leave to link that
+// component, defaultRelease the three digits an empty release becomes.
+RelatedCollection RelatedCollectionOf(const CString& count, const CString& collection, const CString& release,
+                                      const CString& flags, bool allowed, const CString& defaultRelease);
+// The component code of a related kind (0 system collection, 1 job-wait, 2 disk-wait,
+// 3 trace): the row's column prefix and the submenu's title prefix.
+CString RelatedComponentCode(int kind);
+// A system-collection or job-wait report puts its own reports into a submenu of their own
+// when the row names a collection of another component beside them.
+bool NeedsOwnReportsMenu(int componentType, const std::array<RelatedCollection, 4>& related);
 } // namespace graphview

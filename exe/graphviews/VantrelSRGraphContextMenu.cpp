@@ -7,13 +7,36 @@
 #include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CMenu.h"
+#include "ComponentTypes.h"
+#include "FolderCollection.h"
+#include "FolderMakers.h"
 #include "GraphCommandIds.h"
 #include "MainFrameLink.h"
 #include "NumberReleaseText.h"
+#include "NumberText.h"
+#include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelQueryDefinition.h"
+#include "VirtualList.h"
 #include "WindowRouting.h"
+
+namespace
+{
+// The menu is the root or one of its submenus at any depth.
+bool MenuHolds(HMENU root, HMENU menu)
+{
+    if (!root)
+        return false;
+    if (root == menu)
+        return true;
+    const CMenu* parent = CMenu::FromHandle(root);
+    for (int i = 0; parent && i < parent->GetMenuItemCount(); ++i)
+        if (const CMenu* sub = parent->GetSubMenu(i); sub && MenuHolds(sub->GetSafeHmenu(), menu))
+            return true;
+    return false;
+}
+} // namespace
 
 UINT CVantrelSRGraphView::GetContextMenuID()
 {
@@ -68,14 +91,46 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
         }
         EnablePointMenuItems(*menu);
         CVantrelGraphNewDataManager* manager = GetDataManager();
+        // Entries put at the top of the menu: the own reports' submenu and the related ones.
+        int top = 0;
+        m_hOwnReportsMenu = nullptr;
+        m_hRelatedMenus.fill(nullptr);
         if (m_bPointSelected && manager)
         {
+            const bool ownSubmenu = graphview::NeedsOwnReportsMenu(definition->m_iComponentType, m_related);
+            CMenu ownResource;
+            CMenu* target = menu;
+            if (ownSubmenu)
+            {
+                target = ownResource.LoadMenu(IDR_GRAPH_COMPONENT_MENU) ? ownResource.GetSubMenu(0) : nullptr;
+                if (!target)
+                {
+                    m_hMenu = nullptr;
+                    return;
+                }
+            }
             std::vector<int> rows;
             manager->GetSelectedRows(rows);
             definition->SetSelectedRows(&rows);
             definition->SetJobGroupType(m_strSelJobGroupType);
-            BuildPointMenu(*definition, menu->GetSafeHmenu(), manager);
+            definition->SetDiskGroupType(m_strSelDiskGroupType);
+            BuildPointMenu(*definition, target->GetSafeHmenu(), manager);
             definition->SetOwnerWnd(this);
+            if (ownSubmenu)
+            {
+                const CReportCatalogEntry& preferred = definition->m_DefaultDrillDown;
+                if (definition->m_bMenuItemsAdded && !preferred.m_strTitle.IsEmpty() &&
+                    TextToInt(preferred.m_strReportID) > 0)
+                    menu->InsertMenu(static_cast<UINT>(top++), MF_BYPOSITION | MF_STRING,
+                                     static_cast<UINT_PTR>(TextToInt(preferred.m_strReportID)),
+                                     preferred.m_strTitle.GetString());
+                const CString title = ::GetComponentCode(definition->m_iComponentType) + ": " +
+                                      definition->GetLibraryName() + "/" + definition->GetCollectionName();
+                menu->InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_POPUP,
+                                 reinterpret_cast<UINT_PTR>(target), title.GetString());
+                m_hOwnReportsMenu = menu->GetSubMenu(top++)->GetSafeHmenu();
+            }
+            AddRelatedMenus(*menu, *definition, manager, top);
         }
         if (g_bGeneratingReports.load())
         {
@@ -88,15 +143,120 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
             m_hMenu = nullptr;
             return;
         }
+        if (auto* list = m_bPointSelected ? dynamic_cast<CVirtualList*>(GetGraphDataView()) : nullptr)
+        {
+            CPoint cursor;
+            GetCursorPos(&cursor);
+            list->AddSearchMenuItems(menu, cursor.x, cursor.y);
+        }
         definition->AddDuplicateMenu(menu->GetSafeHmenu());
         definition->AddPropertiesMenu(menu->GetSafeHmenu());
         if (GetZoomCount() > 0)
-            menu->InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");
+            menu->InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");
+        // The report's own reports unless a related submenu is chosen from.
+        m_strMenuComponent.Empty();
+        m_hLastSelectMenu = nullptr;
         // The command runs once the menu and the busy mark are gone.
         chosen = TrackMenuAtCursor(*menu);
         m_hMenu = nullptr;
+        m_hOwnReportsMenu = nullptr;
+        m_hRelatedMenus.fill(nullptr);
     }
     SendChosenCommand(chosen);
+}
+
+void CVantrelSRGraphView::AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& definition,
+                                          CVantrelGraphNewDataManager* manager, int& top)
+{
+    for (size_t k = 0; k < m_related.size(); ++k)
+    {
+        const graphview::RelatedCollection& related = m_related[k];
+        m_relatedDefinitions[k].reset();
+        if (!related.present)
+            continue;
+        const CString code = graphview::RelatedComponentCode(static_cast<int>(k));
+        // The component's own collection folder makes and parameterises its definition.
+        FolderMakeArgs args;
+        args.system = definition.m_strSystemName;
+        args.library = related.library;
+        args.collection = related.collection;
+        std::unique_ptr<CFolder> made(CFolderMakers::Make(FolderRole::CollectionFolder, code, args));
+        auto* folder = dynamic_cast<CFolderCollection*>(made.get());
+        if (!folder)
+            continue;
+        if (!related.release.IsEmpty())
+            folder->m_strVRM = related.release;
+        if (!related.flags.IsEmpty())
+            folder->m_strFlagsText = related.flags;
+        std::unique_ptr<CVantrelQueryDefinition> component(folder->CreateDefinition());
+        if (!component)
+            continue;
+        if (!m_strSelMinTime.IsEmpty())
+        {
+            component->SetCurTimeStart(m_strSelMinTime);
+            component->SetCurTimeEnd(m_strSelMaxTime);
+        }
+        CMenu resource;
+        CMenu* submenu = resource.LoadMenu(IDR_GRAPH_COMPONENT_MENU) ? resource.GetSubMenu(0) : nullptr;
+        if (!submenu)
+            continue;
+        component->m_strReportCategory = "SUM";
+        component->m_ReportRecord.m_strReportCategory = "SUM";
+        std::vector<int> rows;
+        manager->GetSelectedRows(rows);
+        component->SetSelectedRows(&rows);
+        component->SetReportDesc(definition.m_strReportDesc);
+        component->SetJobGroupType(m_strSelJobGroupType);
+        component->SetDiskGroupType(m_strSelDiskGroupType);
+        int position = 0;
+        component->BuildReportMenu(submenu->GetSafeHmenu(), manager, position);
+        component->SetOwnerWnd(this);
+        if (submenu->GetMenuItemCount() == 0)
+            continue;
+        const CString title = code + ": " + related.library + "/" + related.collection;
+        menu.InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu),
+                        title.GetString());
+        m_hRelatedMenus[k] = menu.GetSubMenu(top++)->GetSafeHmenu();
+        m_relatedDefinitions[k] = std::move(component);
+    }
+}
+
+CVantrelQueryDefinition* CVantrelSRGraphView::GetMenuDefinition()
+{
+    for (size_t k = 0; k < m_relatedDefinitions.size(); ++k)
+        if (m_strMenuComponent == graphview::RelatedComponentCode(static_cast<int>(k)) && m_relatedDefinitions[k])
+            return m_relatedDefinitions[k].get();
+    return GetReportDefinition();
+}
+
+void CVantrelSRGraphView::OnMenuSelect(UINT id, UINT flags, HMENU menu)
+{
+    if (id != 0)
+        if (CMainFrameLink* frame = GetMainFrame())
+            if (CWnd* main = CWnd::FromHandle(frame->GetWindowHandle()))
+                main->SendMessage(WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(flags)),
+                                  reinterpret_cast<LPARAM>(menu));
+    if (!menu || !m_hMenu || !HasRelatedCollection())
+        return;
+    // The menus that hold the hovered item's menu report the same item after it.
+    const bool echoed = id == m_nLastSelectId && menu != m_hLastSelectMenu && MenuHolds(menu, m_hLastSelectMenu);
+    if (!echoed)
+    {
+        m_nLastSelectId = id;
+        m_hLastSelectMenu = menu;
+    }
+    if (echoed)
+        return;
+    // An item of a related submenu, at any depth, belongs to that component; any other
+    // item of the menu to the report itself.
+    for (size_t k = 0; k < m_hRelatedMenus.size(); ++k)
+        if (MenuHolds(m_hRelatedMenus[k], menu))
+        {
+            m_strMenuComponent = graphview::RelatedComponentCode(static_cast<int>(k));
+            return;
+        }
+    if (MenuHolds(m_hMenu, menu))
+        m_strMenuComponent.Empty();
 }
 
 void CVantrelSRGraphView::OnGraphMenuCommand(UINT id)
@@ -135,6 +295,13 @@ void CVantrelSRGraphView::OnGraphMenuCommand(UINT id)
     default:
         break;
     }
+}
+
+void CVantrelSRGraphView::OnGraphSearchCommand(UINT id)
+{
+    // The searches of the clicked cell belong to the graph-data view's list.
+    if (auto* list = dynamic_cast<CVirtualList*>(GetGraphDataView()))
+        list->OnSearchCommand(id);
 }
 
 void CVantrelSRGraphView::OnCollectionProperties()

@@ -16,6 +16,7 @@
 #include "VantrelSRGraphDisplay.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace
@@ -162,6 +163,18 @@ BOOL CVantrelSRGraphView::SelectPoint(int group, int index, double, BOOL)
     manager->GetFieldValue("JOBGRPTYPE", m_strSelJobGroupType, record);
     m_strSelTimeInt.Trim();
     m_strSelJobGroupType.Trim();
+    // A column the result lacks leaves its text empty.
+    auto cell = [manager, record](const char* column)
+    {
+        CString value;
+        manager->GetFieldValue(column, value, record);
+        return CString(value.Trim());
+    };
+    m_strSelDiskGroupType = cell("DSKGRPTYPE");
+    m_strSelLibrary = cell("LIBNAME");
+    m_strSelMember = cell("MBRNAME");
+    m_strSelRelease = cell("OSVRM");
+    ReadRowCollections(record);
     m_strSelInterval = GetIntervalText(record);
     m_strSelXLabel = manager->GetXLabel(m_iSelPoint);
     SRGraph* chart = GetGraph();
@@ -196,6 +209,34 @@ CString CVantrelSRGraphView::GetIntervalText(long row)
             return value;
     }
     return CString();
+}
+
+
+void CVantrelSRGraphView::ReadRowCollections(long record)
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    for (size_t k = 0; k < m_related.size(); ++k)
+    {
+        const CString code = graphview::RelatedComponentCode(static_cast<int>(k));
+        CString count, collection, release, flags;
+        if (manager)
+        {
+            manager->GetFieldValue("HAS" + code, count, record);
+            manager->GetFieldValue(code + "COL", collection, record);
+            manager->GetFieldValue(code + "VRM", release, record);
+            manager->GetFieldValue(code + "FLAGS", flags, record);
+        }
+        // A system collection without a release takes the report's; the others "710".
+        const CString fallback = k == 0 && definition ? definition->GetReportVRM() : CString("710");
+        m_related[k] = graphview::RelatedCollectionOf(count, collection, release, flags, true, fallback);
+    }
+}
+
+bool CVantrelSRGraphView::HasRelatedCollection() const
+{
+    return std::any_of(m_related.begin(), m_related.end(),
+                       [](const graphview::RelatedCollection& related) { return related.present; });
 }
 
 CString CVantrelSRGraphView::GetSelectionText()

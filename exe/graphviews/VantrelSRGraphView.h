@@ -7,6 +7,7 @@
 #include "GraphLabelHost.h"
 #include "GraphOptionCommands.h"
 #include "GraphSettings.h"
+#include "GraphViewRules.h"
 #include "GraphViewHost.h"
 #include "GraphViewLinks.h"
 #include "GraphWindowView.h"
@@ -16,6 +17,7 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -278,6 +280,7 @@ public:
     void SetXAxisLabelLimit(BOOL horizontal, int limit);
     void SetFontSize(int size);
     void SetTitleMargin(int choice, BOOL propagate);
+    void SetViewTitleMargin(int choice) override { SetTitleMargin(choice, FALSE); }
 
     // Legend commands (VantrelSRGraphViewLegend.cpp).
     void ShowLegend(BOOL show, BOOL force);
@@ -399,6 +402,34 @@ public:
     // The shown menu's handle while it is built and tracked.
     HMENU m_hMenu = nullptr;
     CString m_strMenuComponent;
+    // The collections of other components that the selected row names, in the menu's
+    // order: system collection, job-wait, disk-wait, trace.
+    static constexpr int kRelatedKinds = 4;
+    std::array<graphview::RelatedCollection, kRelatedKinds> m_related;
+    // Each related collection's report definition, made by its component's folder for
+    // the menu and kept for the drill-down of its submenu.
+    std::array<std::unique_ptr<CVantrelQueryDefinition>, kRelatedKinds> m_relatedDefinitions;
+    // The submenus while the menu is shown: the report's own reports and each related one's.
+    HMENU m_hOwnReportsMenu = nullptr;
+    // The item the menu selection last took, and the menu it was in.
+    UINT m_nLastSelectId = 0;
+    HMENU m_hLastSelectMenu = nullptr;
+    std::array<HMENU, kRelatedKinds> m_hRelatedMenus{};
+    // The LIBNAME, MBRNAME and OSVRM of the selected row.
+    CString m_strSelLibrary;
+    CString m_strSelMember;
+    CString m_strSelRelease;
+    CString m_strSelDiskGroupType;
+    // The related collections of the row.
+    void ReadRowCollections(long record);
+    bool HasRelatedCollection() const;
+    // The reports of the related collections as submenus of the menu from position top on.
+    void AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& definition, CVantrelGraphNewDataManager* manager,
+                         int& top);
+    // The definition whose reports the chosen command belongs to.
+    CVantrelQueryDefinition* GetMenuDefinition();
+    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
+    void OnGraphSearchCommand(UINT id);
     // The last Y2 threshold fraction chosen (-1: none) and the normalised state.
     double m_dY2ThresholdFraction = -1;
     BOOL m_bNormalized = FALSE;

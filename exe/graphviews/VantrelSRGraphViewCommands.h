@@ -2,6 +2,7 @@
 // The message-map entries of the graph view's commands and their update rules, one pair
 // per id, for the view's own table.
 #include "GraphCommandIds.h"
+#include "ListCommandIds.h"
 #include "MessageMap.h"
 
 #define GRAPH_COMMAND_ENTRY(id, handler)                                                                               \
@@ -66,6 +67,8 @@
 // The context menu's own commands and the sheets it opens.
 #define GRAPH_MENU_ENTRIES()                                                                                           \
     ON_WM_CONTEXTMENU()                                                                                                \
+    ON_WM_MENUSELECT()                                                                                                 \
+    ON_COMMAND_RANGE(ID_LIST_SEARCH_WEB_CELL, ID_LIST_SEARCH_KB_HEADING, OnGraphSearchCommand)                         \
     GRAPH_COMMAND_ENTRY(37749, OnGraphMenuCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(57634, OnGraphMenuCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(32978, OnGraphMenuCommand)                                                                     \

@@ -33,7 +33,8 @@ void CVantrelSRGraphView::OnOpenDetailReport(UINT id)
     CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
     VANTREL_LOG("CVantrelSRGraphView::OnOpenDetailReport " + m_strMenuComponent + " - " + IntToString(static_cast<int>(id)),
                 LOG_DEBUG, "CVantrelSRGraphView::OnOpenDetailReport");
-    CVantrelQueryDefinition* definition = GetReportDefinition();
+    // A report of a related collection's submenu belongs to that collection's definition.
+    CVantrelQueryDefinition* definition = GetMenuDefinition();
     CVantrelGraphNewDataManager* manager = GetDataManager();
     if (!definition || !manager)
         return;
@@ -42,6 +43,16 @@ void CVantrelSRGraphView::OnOpenDetailReport(UINT id)
     manager->GetFieldValue("MBRNAME", member, GetSelectedRowOffset());
     member.Trim();
     definition->m_strCurMember = member;
+    CString library;
+    manager->GetFieldValue("LIBNAME", library, GetSelectedRowOffset());
+    library.Trim();
+    if (member.IsEmpty() && definition->m_strMemberName.Find('/') >= 0)
+        member = definition->m_strMemberName.Mid(definition->m_strMemberName.Find('/') + 1);
+    if (!member.IsEmpty())
+    {
+        definition->m_strCurMember = member;
+        definition->SetCollectionAndLibrary(member, library.IsEmpty() ? definition->GetLibraryName() : library);
+    }
     std::vector<int> rows;
     manager->GetSelectedRows(rows);
     definition->SetSelectedRows(&rows);

@@ -3,6 +3,7 @@
 
 #include "BusyGuard.h"
 #include "GraphCommandIds.h"
+#include "MainFrm.h"
 #include "NumberText.h"
 #include "VantrelPreferences.h"
 
@@ -85,10 +86,14 @@ void CVantrelSRGraphView::SetFontSize(int size)
     ShowOptionText("Set graph font size to " + text);
 }
 
-void CVantrelSRGraphView::SetTitleMargin(int choice, BOOL)
+void CVantrelSRGraphView::SetTitleMargin(int choice, BOOL propagate)
 {
     if (IsQuietlyRefused() || !GetDataManager() || choice < 1 || choice > 5)
         return;
+    // One command changes every graph window of the frame; they are called without the flag.
+    if (propagate)
+        if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+            frame->SetGraphTitleMarginAll(choice);
     // The margin is class-wide: every graph view of the class takes it at its next build.
     const int margin = 110 - 10 * choice;
     Settings().iTitleMargin = margin;

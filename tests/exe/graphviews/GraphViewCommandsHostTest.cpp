@@ -20,6 +20,7 @@
 #include "ModalDialogRun.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelMsgBar.h"
+#include "VantrelSQLChildWnd.h"
 #include "NumberReleaseText.h"
 #include "Workstation.h"
 #include "ComponentTypes.h"
@@ -28,6 +29,8 @@
 #include "ImageMatch.h"
 #include "MenuBarClick.h"
 #include "SheetViewIds.h"
+#include "SingleValueQuery.h"
+#include "Disk.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -35,6 +38,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
 #include <regex>
@@ -67,6 +71,32 @@ protected:
     }
 
     static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
+
+    // The report of the component that a data viewer opened, once one has.
+    static CVantrelQueryDefinition* OpenedReportOf(int componentType)
+    {
+        CVantrelQueryDefinition* opened = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                        if (CVantrelQueryDefinition* d = window->GetDefinition(); d && d->m_iComponentType == componentType)
+                            opened = d;
+                return opened != nullptr;
+            },
+            30000);
+        return opened;
+    }
+
+    // A real right click at the point of the graph; the menu it shows is handled by the caller.
+    static void RightClick(CVantrelSRGraphView& view, CPoint at)
+    {
+        QWidget* widget = view.GetWidget();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), QPoint(at.x, at.y)));
+        QApplication::processEvents();
+    }
 
     // Runs of at least `least` pixels of the colour along the rows of the plot.
     static int FillRuns(const QImage& image, const CRect& plot, QRgb colour, int least)
@@ -471,20 +501,7 @@ TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEa
               job + "', 'Y'), (4, 'T4', 8, '" + job + "', 'Y')"}));
     CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                             [this](CVantrelQueryDefinition& d)
-                                            {
-                                                MakeGraph(d, "1", m_window.get());
-                                                d.SetSQL("SELECT * FROM QGPL/GJOBS ORDER BY N");
-                                                d.SetParameterizedSQL(d.m_strSQL);
-                                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                g.m_strGraphType = "VBAR";
-                                                g.m_iGraphType = 1;
-                                                g.m_vecXFields = {
-                                                    CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "V")};
-                                                g.m_vecY2Fields.clear();
-                                                g.m_vecFlyoverFields.clear();
-                                                g.m_iBarsPerPage = 20;
-                                            });
+                                            { MakeFixtureGraph(d, "SELECT * FROM QGPL/GJOBS ORDER BY N", m_window.get()); });
     ASSERT_NE(frame, nullptr);
     CVantrelSRGraphView* view = DrawnView(*frame);
     ASSERT_NE(view, nullptr);
@@ -1009,4 +1026,277 @@ TEST_F(GraphViewCommandsHostTest, ARightClickOnATimeGraphKeepsOneRangeOfBars)
     std::vector<int> rows;
     view->GetDataManager()->GetSelectedRows(rows);
     EXPECT_EQ(rows.size(), 1u);
+}
+
+namespace
+{
+// In the menu that shows: the top items' texts are noted, the submenu whose text begins with
+// the prefix opens, and in it, through its own submenus, the first command is chosen as the
+// keyboard would; its id is noted.
+class RelatedSubmenuChooser
+{
+public:
+    explicit RelatedSubmenuChooser(const QString& prefix) : m_prefix(prefix)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Step(); });
+        m_timer.start();
+    }
+    std::vector<QString> m_topTexts;
+    UINT m_chosen = 0;
+    bool m_done = false;
+
+private:
+    void Step()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || m_done)
+            return;
+        if (m_topTexts.empty())
+            for (QAction* action : menu->actions())
+                m_topTexts.push_back(action->isSeparator() ? QString("-") : action->text());
+        QAction* next = nullptr;
+        for (QAction* action : menu->actions())
+        {
+            if (!m_entered && action->menu() && action->text().startsWith(m_prefix))
+                next = action;
+            else if (m_entered && !next && action->isEnabled() && (action->menu() || action->data().isValid()))
+                next = action;
+        }
+        if (!next)
+        {
+            m_done = true;
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(next);
+        if (next->menu())
+        {
+            m_entered = true;
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(menu, &right);
+            return;
+        }
+        m_chosen = next->data().toUInt();
+        m_done = true;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &press);
+    }
+    QString m_prefix;
+    bool m_entered = false;
+    QTimer m_timer;
+};
+} // namespace
+
+TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOpensOverThatCollection)
+{
+    // As the program's start installs the disk collections.
+    InstallDisk();
+    // The first row names the demo host's first disk collection; the second names none.
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GREL (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASQX INTEGER, QXCOL VARCHAR(30), "
+         "QXVRM VARCHAR(6), HASGV INTEGER, GVCOL VARCHAR(30))",
+         "INSERT INTO QGPL/GREL SELECT 1, 'T1', 5, 1, ' ' || LOWER(TRIM(LIBNAME)) || ' / ' || TRIM(COLNAME), 'V7R5M0', "
+         "0, 'GVLIB/GV1' FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'QX' ORDER BY LIBNAME, COLNAME FETCH FIRST 1 ROWS ONLY",
+         "INSERT INTO QGPL/GREL VALUES (2, 'T2', 7, 0, '', '', 0, ''), (3, 'T3', 6, 0, '', '', 0, ''), "
+         "(4, 'T4', 4, 0, '', '', 0, '')"}));
+    CString library, collection;
+    {
+        CVantrelQueryDefinition lookup(kSystem, "", "", "");
+        lookup.SetSQL("SELECT LIBNAME, COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'QX' ORDER BY LIBNAME, COLNAME");
+        CODBCDataManager rows(&lookup, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(rows.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1) && !rows.IsEOF());
+        rows.GetFieldValue("LIBNAME", library, 0);
+        rows.GetFieldValue("COLNAME", collection, 0);
+        library.Trim();
+        collection.Trim();
+    }
+    ASSERT_FALSE(collection.IsEmpty()) << "the demo host holds a disk collection";
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            { MakeFixtureGraph(d, "SELECT * FROM QGPL/GREL ORDER BY N", m_window.get()); });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    CVantrelQueryDefinition& own = *view->GetReportDefinition();
+    const CString ownCollection = own.GetCollectionName();
+    const CString ownTitle = "CS: " + own.GetLibraryName() + "/" + ownCollection;
+    const CString diskTitle = "QX: " + library + "/" + collection;
+
+    // A bar whose row names no other collection: the menu as the resource gives it.
+    const CPoint plain = BarPoint(*view, 1);
+    ASSERT_GE(plain.x, 0);
+    // The bar is clicked, then the menu opened above it, clear of the window's bars.
+    Click(*view, plain);
+    {
+        RelatedSubmenuChooser chooser("QX: ");
+        RightClick(*view, TopPoint(*view, 1));
+        EXPECT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
+        ASSERT_FALSE(chooser.m_topTexts.empty());
+        for (const QString& text : chooser.m_topTexts)
+            EXPECT_FALSE(text.startsWith("QX: ") || text.startsWith("CS: ")) << text.toStdString();
+        EXPECT_EQ(chooser.m_chosen, 0u);
+    }
+
+    // The bar of the row that names the disk collection: the report's own reports, then the
+    // disk collection's, at the top; a report of the second opens over that collection.
+    Click(*view, BarPoint(*view, 0));
+    RelatedSubmenuChooser chooser("QX: ");
+    RightClick(*view, TopPoint(*view, 0));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
+    ASSERT_TRUE(view->m_related[2].present);
+    EXPECT_FALSE(view->m_related[3].present) << "a count of 0 names no trace collection";
+    ASSERT_GE(chooser.m_topTexts.size(), 3u);
+    EXPECT_EQ(chooser.m_topTexts[0].toStdString(), ownTitle.ToStdString());
+    EXPECT_EQ(chooser.m_topTexts[1].toStdString(), diskTitle.ToStdString());
+    EXPECT_EQ(chooser.m_topTexts.back().toStdString(), "Properties");
+    EXPECT_EQ(chooser.m_topTexts[chooser.m_topTexts.size() - 2].toStdString(), "-");
+    EXPECT_EQ(chooser.m_topTexts[chooser.m_topTexts.size() - 3].toStdString(), "Duplicate");
+    ASSERT_NE(chooser.m_chosen, 0u) << "the disk collection's submenu holds its reports";
+    EXPECT_EQ(view->m_strMenuComponent, "QX");
+
+    CVantrelQueryDefinition* opened = OpenedReportOf(7);
+    ASSERT_NE(opened, nullptr) << "a disk collection's report opened";
+    EXPECT_EQ(opened->GetCollectionName(), collection);
+    EXPECT_EQ(opened->GetLibraryName(), library);
+    EXPECT_EQ(view->GetReportDefinition()->GetCollectionName(), ownCollection)
+        << "the graph's own report keeps its collection";
+}
+
+TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindowOfTheFrame)
+{
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    Make350();
+    CVantrelPreferences::SetInt("TitleMargin", 60, TRUE);
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    const auto open = [this]
+    {
+        return HandOver("2", -1,
+                        [this](CVantrelQueryDefinition& d)
+                        { MakeFixtureGraph(d, "SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N", m_window.get()); });
+    };
+    CVantrelDataViewerFrm* frame = open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(open(), frame) << "both graphs in one data viewer";
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    std::vector<CVantrelSRGraphView*> views;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            views.clear();
+            std::vector<CVantrelMDIChildWndEx*> children;
+            frame->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                        view && view->m_bResultReady && !view->IsSQLRunning() && view->GetPrimaryDisplay())
+                        views.push_back(view);
+            return views.size() == 2;
+        },
+        60000));
+    for (CVantrelSRGraphView* view : views)
+    {
+        m_views.insert(view->GetSafeHwnd());
+        Grab(*view);
+    }
+    // 80 % on the graph of the active tab: the other, left alone behind it, applies its
+    // options again (its timed build starts anew).
+    BOOL maximized = FALSE;
+    CVantrelMDIChildWndEx* active = frame->GetActiveChild(&maximized);
+    ASSERT_NE(active, nullptr);
+    CVantrelSRGraphView* shown = views[0]->GetParentFrame() == active ? views[0] : views[1];
+    CVantrelSRGraphView* behind = shown == views[0] ? views[1] : views[0];
+    ASSERT_EQ(shown->GetParentFrame(), active);
+    behind->m_nTimingStart = 1;
+    Choose(*shown, 37778);
+    EXPECT_EQ(CVantrelPreferences::GetInt("TitleMargin", 0), 80);
+    EXPECT_TRUE(Frame(*shown).ShowsMessageBarText("Set graph margin to 80%"));
+    EXPECT_GT(behind->m_nTimingStart, 1u) << "the other graph window takes the margin";
+    CVantrelPreferences::SetInt("TitleMargin", 80, TRUE);
+}
+
+TEST_F(GraphViewCommandsHostTest, TheCatalogueGraphOfTheDiskCollectionsOffersTheRunningDiskCollectionsReports)
+{
+    InstallDisk();
+    // The catalogue graph of the running collection, on its last page of 20 intervals, which
+    // the running disk collection of the demo host covers.
+    CVantrelDataViewerFrm* frame = HandOver("52", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "31", m_window.get());
+                                                d.m_pGraphDefinition->m_iBarsPerPage = 20;
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_LAST_PAGE, 0);
+    Grab(*view);
+    Click(*view, BarPoint(*view, 0));
+    ASSERT_TRUE(view->m_related[2].present) << "a disk collection covers the interval";
+    const CString title = "QX: " + view->m_related[2].library + "/" + view->m_related[2].collection;
+    RelatedSubmenuChooser chooser("QX: ");
+    RightClick(*view, TopPoint(*view, 0));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
+    // The report's own reports, then the disk collection's, after its default drill-down.
+    const auto own = std::find_if(chooser.m_topTexts.begin(), chooser.m_topTexts.end(),
+                                  [](const QString& text) { return text.startsWith("CS: "); });
+    ASSERT_NE(own, chooser.m_topTexts.end());
+    ASSERT_NE(own + 1, chooser.m_topTexts.end());
+    EXPECT_LE(own - chooser.m_topTexts.begin(), 1);
+    EXPECT_EQ((own + 1)->toStdString(), title.ToStdString());
+    EXPECT_NE(chooser.m_chosen, 0u);
+    CVantrelQueryDefinition* opened = OpenedReportOf(7);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetCollectionName(), view->m_related[2].collection);
+}
+
+TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollectionAndOpensTheReportAsATable)
+{
+    // As the collection's folder hands its report over: with its one collection.
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeGraph(d, "1", m_window.get());
+                                                const std::vector<CString> collections = {d.m_strMemberName};
+                                                d.SetCollectionAndLibrary(d.m_strMemberName, "QPFRDATA");
+                                                d.SetCollectionList(&collections);
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    const CString newest = view->GetReportDefinition()->GetCollectionName();
+    CString previous;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = 'CS' "
+                                   "AND STARTTOD < (SELECT STARTTOD FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND "
+                                   "COLTYPE = 'CS' AND COLNAME = '" + newest + "') ORDER BY STARTTOD DESC",
+                                   1, "COLNAME", previous));
+    previous.Trim();
+    ASSERT_FALSE(previous.IsEmpty()) << "the library holds an older collection";
+
+    // Inside the line graph's plot, within the main window.
+    const CPoint at(120, 120);
+    // The running collection is the newest: next changes nothing.
+    view->m_iLoadedPage = -7;
+    Choose(*view, ID_GRAPH_NEXT_COLLECTION, at);
+    EXPECT_EQ(view->GetReportDefinition()->GetCollectionName(), newest);
+    EXPECT_EQ(view->m_iLoadedPage, -7) << "no reload";
+
+    Choose(*view, ID_GRAPH_PREVIOUS_COLLECTION, at);
+    EXPECT_EQ(view->GetReportDefinition()->GetCollectionName(), previous);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title.Find(newest), -1) << title.ToStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsSQLRunning(); }, 60000));
+
+    // The report as a table in a new data viewer: a table of the same statement elsewhere.
+    const size_t viewers = ProgramTestApp().GetDataViewers().size();
+    Choose(*view, ID_GRAPH_OPEN_TABLE_NEW_VIEWER, at);
+    CVantrelSQLChildWnd* table = OtherLoadedWindow(nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewers + 1);
+    EXPECT_EQ(table->GetDefinition()->GetCollectionName(), previous);
 }

@@ -237,3 +237,57 @@ TEST(GraphSituationsTest, StatementAndCaches)
     CGraphSituationCache::Clear();
     EXPECT_TRUE(CGraphSituationCache::Definitions().empty());
 }
+
+TEST(GraphRelatedCollectionsTest, ARowsCollectionsOfOtherComponentsAndTheOwnReportsSubmenu)
+{
+    struct Case
+    {
+        const char* name;
+        const char* count;
+        const char* collection;
+        const char* release;
+        bool allowed;
+        bool present;
+        const char* library;
+        const char* member;
+        const char* vrm;
+    };
+    const Case cases[] = {
+        {"a count of one names it", "1", "QXDATA/QX0012", "V7R4M0", true, true, "QXDATA", "QX0012", "740"},
+        {"blanks and lower case", " 2 ", "  qxdata / qx0012 ", "V7R5M0", true, true, "QXDATA", "QX0012", "750"},
+        {"an empty release takes the default", "1", "VKLIB/VK01", "", true, true, "VKLIB", "VK01", "710"},
+        {"split at the first slash", "1", "A/B/C", "V7R3M0", true, true, "A", "B/C", "730"},
+        {"zero counts as absent", "0", "QXDATA/QX0012", "V7R4M0", true, false, "", "", ""},
+        {"no count column", "", "QXDATA/QX0012", "V7R4M0", true, false, "", "", ""},
+        {"the report allows no link", "1", "QXDATA/QX0012", "V7R4M0", false, false, "", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const RelatedCollection related = RelatedCollectionOf(c.count, c.collection, c.release, " F1 ", c.allowed, "710");
+        EXPECT_EQ(related.present, c.present);
+        EXPECT_EQ(related.library, c.library);
+        EXPECT_EQ(related.collection, c.member);
+        EXPECT_EQ(related.release, c.vrm);
+        EXPECT_EQ(related.flags, c.present ? "F1" : "");
+    }
+    EXPECT_EQ(RelatedComponentCode(0) + RelatedComponentCode(1) + RelatedComponentCode(2) + RelatedComponentCode(3),
+              "CSVKQXGV");
+    EXPECT_EQ(RelatedComponentCode(4), "");
+
+    // Kinds: system collection, job-wait, disk-wait, trace.
+    auto with = [](std::initializer_list<int> kinds)
+    {
+        std::array<RelatedCollection, 4> related;
+        for (int kind : kinds)
+            related[static_cast<size_t>(kind)].present = true;
+        return related;
+    };
+    EXPECT_TRUE(NeedsOwnReportsMenu(5, with({1})));
+    EXPECT_TRUE(NeedsOwnReportsMenu(5, with({2})));
+    EXPECT_FALSE(NeedsOwnReportsMenu(5, with({0})));
+    EXPECT_TRUE(NeedsOwnReportsMenu(1, with({0, 2})));
+    EXPECT_FALSE(NeedsOwnReportsMenu(1, with({1})));
+    EXPECT_FALSE(NeedsOwnReportsMenu(0, with({1})));
+    EXPECT_FALSE(NeedsOwnReportsMenu(7, with({0, 1})));
+}

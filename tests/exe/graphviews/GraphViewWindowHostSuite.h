@@ -133,6 +133,24 @@ protected:
         ASSERT_TRUE(definition.LoadGraphDefinition(owner, &definition.m_ReportRecord));
     }
 
+    // A fixture's statement drawn as vertical bars of its V column over its INTENDSTR,
+    // 20 bars a page, on the catalogue's graph of the report.
+    static void MakeFixtureGraph(CVantrelQueryDefinition& definition, const CString& sql, CMainFrameLink* owner)
+    {
+        MakeGraph(definition, "1", owner);
+        definition.SetSQL(sql);
+        definition.SetParameterizedSQL(definition.m_strSQL);
+        CVantrelGraphDefinition& g = *definition.m_pGraphDefinition;
+        g.m_strGraphType = "VBAR";
+        g.m_iGraphType = 1;
+        g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+        g.m_strXFieldName = "INTENDSTR";
+        g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+        g.m_vecY2Fields.clear();
+        g.m_vecFlyoverFields.clear();
+        g.m_iBarsPerPage = 20;
+    }
+
     // The graph view of the frame's first graph window once its result is drawn.
     // The drawn graph of the frame's graph window, the test's own or the program's.
     CVantrelSRGraphView* DrawnView(CMainFrame& frame)
@@ -238,21 +256,9 @@ protected:
         CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                                 [this, &sql, barsPerPage, &more](CVantrelQueryDefinition& d)
                                                 {
-                                                    MakeGraph(d, "1", m_window.get());
-                                                    d.SetSQL(sql);
-                                                    d.SetParameterizedSQL(d.m_strSQL);
-                                                    CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                                                    g.m_strGraphType = "VBAR";
-                                                    g.m_iGraphType = 1;
-                                                    g.m_vecXFields = {
-                                                        CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                                                    g.m_strXFieldName = "INTENDSTR";
-                                                    CGraphField v = CVantrelGraphDefinition::MakeGraphField("V", "Value");
-                                                    v.m_strColor = "200,40,40";
-                                                    g.m_vecY1Fields = {v};
-                                                    g.m_vecY2Fields.clear();
-                                                    g.m_vecFlyoverFields.clear();
-                                                    g.m_iBarsPerPage = barsPerPage;
+                                                    MakeFixtureGraph(d, sql, m_window.get());
+                                                    d.m_pGraphDefinition->m_vecY1Fields[0].m_strColor = "200,40,40";
+                                                    d.m_pGraphDefinition->m_iBarsPerPage = barsPerPage;
                                                     if (more)
                                                         more(d);
                                                 });
