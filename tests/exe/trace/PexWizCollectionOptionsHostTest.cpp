@@ -261,3 +261,62 @@ TEST_F(PexWizCollectionOptionsHostTest, NextChecksTheOptionsInOrderAndAsksTheHos
     Run("QSYS/DLTLIB LIB(WIZOLDREL)");
 }
 
+// The advanced options' checks that ask the host for the filter and the queue's library,
+// the host's stored filters offered, and the end-data choice kept over a reopening.
+TEST_F(PexWizCollectionOptionsHostTest, TheAdvancedOptionsCheckFilterAndQueueOnTheHostAndKeepTheEndDataForm)
+{
+    CPexWizCollectionData data(nullptr, kSystem, "PEXLAB");
+    data.m_strJobQueue = "QBATCH";
+    data.m_strJobQueueLibrary = "QGPL";
+    // Set by the options page for *STATSOPEN; the demo host stores no such filter.
+    data.m_strPexFilter = "QSTATSOPEN";
+    const auto line = [](CPexWizCollectionOptionsAdvDlg& dialog)
+    {
+        CString shown;
+        if (CWnd* bar = dialog.GetMessageBar())
+            bar->GetWindowText(shown);
+        return shown;
+    };
+    {
+        CPexWizCollectionOptionsAdvDlg dialog(data, nullptr);
+        ASSERT_TRUE(dialog.DoModeless());
+        QCoreApplication::processEvents();
+        Click(dialog.GetDlgItem(IDOK));
+        EXPECT_EQ(line(dialog), "The filter provided does not exist on system " + CString(kSystem));
+        EXPECT_EQ(data.m_strPexFilter, "QSTATSOPEN") << "a refused OK keeps the record";
+        Type(dialog.GetDlgItem(PexWizCollectionIds::kJobQueueLib), "NOSUCHLIB");
+        Click(dialog.GetDlgItem(IDOK));
+        EXPECT_EQ(line(dialog), "The job queue name and library specified does not exist. (NOSUCHLIB/QBATCH)");
+        dialog.DestroyWindow();
+    }
+    EXPECT_EQ(data.m_strJobQueueLibrary, "QGPL");
+
+    // The stored filter, chosen by keys, OK with the second end-data form.
+    {
+        CPexWizCollectionOptionsAdvDlg dialog(data, nullptr);
+        ASSERT_TRUE(dialog.DoModeless());
+        QCoreApplication::processEvents();
+        auto* filters = qobject_cast<QComboBox*>(dialog.GetDlgItem(PexWizCollectionIds::kFilter)->GetWidget());
+        ASSERT_NE(filters, nullptr);
+        ASSERT_GE(filters->findText(QStringLiteral("PGMFLT")), 0) << "the host's stored filters are offered";
+        EXPECT_EQ(filters->itemText(0), QStringLiteral("*NONE"));
+        filters->setFocus();
+        QTest::keyClick(filters, Qt::Key_Home);
+        QTest::keyClicks(filters, "PGMFLT");
+        ASSERT_EQ(filters->currentText(), QStringLiteral("PGMFLT"));
+
+        Choose(dialog.GetDlgItem(PexWizCollectionIds::kEndData), 1);
+        Click(dialog.GetDlgItem(IDOK));
+        EXPECT_EQ(line(dialog), "");
+        dialog.DestroyWindow();
+    }
+    EXPECT_EQ(data.m_strPexFilter, "PGMFLT");
+    EXPECT_EQ(data.m_strCvtPex, "N");
+    CPexWizCollectionOptionsAdvDlg reopened(data, nullptr);
+    ASSERT_TRUE(reopened.DoModeless());
+    QCoreApplication::processEvents();
+    auto* endData = dynamic_cast<CComboBox*>(reopened.GetDlgItem(PexWizCollectionIds::kEndData));
+    ASSERT_NE(endData, nullptr);
+    EXPECT_EQ(endData->GetCurSel(), 1);
+    reopened.DestroyWindow();
+}
