@@ -24,6 +24,40 @@ namespace
 class PexWizCollectionUserPathTest : public PexWizCollectionTest
 {
 protected:
+    // A wizard over the user's PGMSTATS for the Pexlab library, on its options page; null
+    // after a failure.
+    CPexWizCollectionOptions* PresetOptions()
+    {
+        if (!CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS"))
+            return nullptr;
+        CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+        if (!sheet || !Shown<CPexWizCollectionWelcome>(*sheet))
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        return Shown<CPexWizCollectionOptions>(*sheet);
+    }
+    // The same on its finish page with the collection named, the record then set to a
+    // supplied type as the event and trace option pages would have left it.
+    CPexWizCollectionFinish* PresetFinishFor(const char* collection, const char* type)
+    {
+        CPexWizCollectionOptions* options = PresetOptions();
+        CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+        if (!options || !sheet)
+            return nullptr;
+        Type(options->GetDlgItem(PexWizCollectionIds::kName), collection);
+        Click(sheet->GetButton(ID_WIZNEXT));
+        CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+        if (!finish)
+        {
+            ADD_FAILURE() << "the finish page shows; " << MessageLine(*options).GetString();
+            return nullptr;
+        }
+        CPexWizCollectionData* data = sheet->GetCollectionData();
+        data->m_bUseExistingDefinition = FALSE;
+        data->m_strName = type;
+        data->m_iDefinitionType = 0;
+        return finish;
+    }
     // From the welcome page to the options, where the user's own definition of the name is
     // picked by keys from the host's list; null when the options page did not show.
     CPexWizCollectionOptions* OptionsWithUserDefinition(CPexWizCollectionSheet& sheet, const char* definition)
@@ -238,22 +272,11 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedDefinitionPutsBackTheOneOfItsName)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    ASSERT_NE(CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS"), nullptr);
-    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(Shown<CPexWizCollectionWelcome>(*sheet), nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
-    ASSERT_NE(options, nullptr);
-    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZKEEP");
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
-    ASSERT_NE(finish, nullptr);
     // *CPU with no trace storage: the host refuses MAXSTG(0).
+    CPexWizCollectionFinish* finish = PresetFinishFor("WIZKEEP", "*CPU");
+    ASSERT_NE(finish, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     CPexWizCollectionData* data = sheet->GetCollectionData();
-    data->m_bUseExistingDefinition = FALSE;
-    data->m_strName = "*CPU";
-    data->m_iDefinitionType = 0;
     data->m_strMaxDataGB = "0";
     AnswerInline(*finish, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
     ASSERT_TRUE(PumpUntil([&] { return MessageLine(*finish).Find(CPexWizCollectionPage::kCreateFailed) == 0; }, 30000))
@@ -342,21 +365,10 @@ TEST_F(PexWizCollectionUserPathTest, AFinishThatCannotReachOrChangeTheHostKeepsT
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.shown);
-        ASSERT_NE(CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS"), nullptr);
+        CPexWizCollectionFinish* finish = PresetFinishFor("WIZFAIL", "*ASM");
+        ASSERT_NE(finish, nullptr);
         CPexWizCollectionSheet* sheet = HostedCollectionWizard();
-        ASSERT_NE(sheet, nullptr);
-        ASSERT_NE(Shown<CPexWizCollectionWelcome>(*sheet), nullptr);
-        Click(sheet->GetButton(ID_WIZNEXT));
-        CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
-        ASSERT_NE(options, nullptr);
-        Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZFAIL");
-        Click(sheet->GetButton(ID_WIZNEXT));
-        CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
-        ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
         CPexWizCollectionData* data = sheet->GetCollectionData();
-        data->m_bUseExistingDefinition = FALSE;
-        data->m_strName = "*ASM";
-        data->m_iDefinitionType = 0;
         data->m_strSystem = c.system;
         data->m_bIntervalSampling = FALSE;
         if (c.alias)
@@ -390,17 +402,7 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const auto toOptions = [&]() -> CPexWizCollectionOptions*
-    {
-        if (!CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS"))
-            return nullptr;
-        CPexWizCollectionSheet* sheet = HostedCollectionWizard();
-        if (!sheet || !Shown<CPexWizCollectionWelcome>(*sheet))
-            return nullptr;
-        Click(sheet->GetButton(ID_WIZNEXT));
-        return Shown<CPexWizCollectionOptions>(*sheet);
-    };
-    CPexWizCollectionOptions* options = toOptions();
+    CPexWizCollectionOptions* options = PresetOptions();
     ASSERT_NE(options, nullptr);
     CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     Click(options->GetDlgItem(PexWizCollectionIds::kSchedule));
@@ -411,7 +413,7 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
 
     RecordedSchedule recorded;
     RecordingScheduleOptions::Installed scheduler(recorded);
-    options = toOptions();
+    options = PresetOptions();
     ASSERT_NE(options, nullptr);
     sheet = HostedCollectionWizard();
     CPexWizCollectionData* data = sheet->GetCollectionData();
