@@ -5,7 +5,6 @@
 #include "PexDfnWizMIOptions.h"
 #include "PexDfnWizSteps.h"
 
-
 namespace
 {
 class PexDfnWizEventSelectionHostTest : public PexDfnWizSelectionTest
@@ -155,4 +154,55 @@ TEST_F(PexDfnWizEventSelectionHostTest, ATraceOfSpecificEventsAsksForPmcoAndReac
     EXPECT_EQ(storedBase[1].m_strEvent, "*PMCO");
     EXPECT_EQ(storedBase[1].m_iFormat, 2);
     Run("QSYS/RMVPEXDFN DFN(EVTTRACE)");
+}
+
+// Without a sampling interval Next asks nothing about *PMCO; a machine-interface row the
+// record brought along is shown, and Next stores it in no category.
+TEST_F(PexDfnWizEventSelectionHostTest, NoIntervalAsksNoPmcoQuestionAndLoadedMachineInterfaceRowsStayWhereTheyWere)
+{
+    CPexDfnWizSheet* sheet = OpenWizard(CString());
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    auto* type = Showing<CPexDfnWizType>(*sheet);
+    ASSERT_NE(type, nullptr);
+    Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
+    Click(sheet->GetButton(ID_WIZNEXT));
+    auto* options = Showing<CPexDfnWizTraceOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    Type(options->GetDlgItem(PexDfnWizIds::kName), "evtnopmco");
+    Click(options->GetDlgItem(PexDfnWizIds::kTraceSpecificEvents));
+    Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "200");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    auto* mi = Showing<CPexDfnWizMIOptions>(*sheet);
+    ASSERT_NE(mi, nullptr) << MessageLine(*options).GetString();
+    Click(mi->GetDlgItem(CPexDfnWizMIOptions::kNone));
+    CPexDfnData* data = sheet->GetDefinitionData();
+    const CEventInfo loaded{"", "Machine interface events", "*MIUSR1", "User machine interface event", 1};
+    data->m_arrEvents[CPexDfnData::kSlotMiUsrEvt] = {loaded};
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    auto* page = Showing<CPexDfnWizEventSelection>(*sheet);
+    ASSERT_NE(page, nullptr);
+    CListCtrl& selected = *page->GetSelectedList();
+    ASSERT_EQ(selected.GetItemCount(), 1);
+    EXPECT_EQ(selected.GetItemText(0, 1), loaded.m_strCategory);
+    EXPECT_EQ(selected.GetItemText(0, 3), loaded.m_strEvent);
+    CListCtrl& available = *page->GetAvailableList();
+    int row = 0;
+    while (row < available.GetItemCount() && available.GetItemText(row, 1) == "*PMCO")
+        ++row;
+    ASSERT_LT(row, available.GetItemCount());
+    ClickRow(available, row);
+    Click(page->GetDlgItem(1480));
+    data->m_strInterval = "0";
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(Showing<CPexDfnWizJobTaskOptions>(*sheet), nullptr) << "no question: " << MessageLine(*page).GetString();
+    EXPECT_EQ(data->m_arrEvents[CPexDfnData::kSlotBasEvt].size(), 1u) << "no *PMCO added";
+    ASSERT_EQ(data->m_arrEvents[CPexDfnData::kSlotMiUsrEvt].size(), 1u);
+    EXPECT_EQ(data->m_arrEvents[CPexDfnData::kSlotMiUsrEvt][0], loaded);
+    int storedElsewhere = 0;
+    for (int slot = CPexDfnData::kSlotBasEvt; slot <= CPexDfnData::kSlotVrtIoEvt; ++slot)
+        for (const CEventInfo& info : data->m_arrEvents[slot])
+            storedElsewhere += slot != CPexDfnData::kSlotMiUsrEvt && info.m_strEvent == loaded.m_strEvent;
+    EXPECT_EQ(storedElsewhere, 0);
 }
