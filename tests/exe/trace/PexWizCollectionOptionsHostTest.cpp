@@ -3,6 +3,8 @@
 // remembers its path, and Next on the options page checks its fields in order, asking the
 // host where it must.
 #include "NextModalDialog.h"
+#include "PexDfnSheet.h"
+#include "PexFtrData.h"
 #include "PexWizCollectionData.h"
 #include "PexWizCollectionEvents.h"
 #include "PexWizCollectionIds.h"
@@ -12,6 +14,7 @@
 #include "PexWizCollectionSteps.h"
 #include "PexWizCollectionTypeSelection.h"
 #include "PexWizCollectionWelcome.h"
+#include "TraceResourceIds.h"
 #include "VantrelPreferences.h"
 
 #include <QtWidgets/QComboBox>
@@ -319,4 +322,54 @@ TEST_F(PexWizCollectionOptionsHostTest, TheAdvancedOptionsCheckFilterAndQueueOnT
     ASSERT_NE(endData, nullptr);
     EXPECT_EQ(endData->GetCurSel(), 1);
     reopened.DestroyWindow();
+}
+
+// The options page's advanced options over the wizard, where a stored filter chosen by
+// keys shows in the definition properties sheet.
+TEST_F(PexWizCollectionOptionsHostTest, TheAdvancedOptionsShowAStoredFilterInThePropertiesSheet)
+{
+    CPexFtrData filter;
+    filter.m_strFilterName = "PGMFLT";
+    ASSERT_TRUE(filter.ReadFilter(kSystem, "PGMFLT", nullptr));
+    CPexWizCollectionSheet* sheet = OpenWizard();
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->GetActivePage()->GetDlgItem(PexWizCollectionIds::kModeOptions));
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+
+    CString shown;
+    bool closed = false;
+    OnNextModal<CPexWizCollectionOptionsAdvDlg>(
+        [](CPexWizCollectionOptionsAdvDlg& dialog) { return dialog.IsWindowVisible() != FALSE; },
+        [&](CPexWizCollectionOptionsAdvDlg& dialog)
+        {
+            auto* filters = qobject_cast<QComboBox*>(dialog.GetDlgItem(PexWizCollectionIds::kFilter)->GetWidget());
+            if (filters)
+            {
+                filters->setFocus();
+                QTest::keyClick(filters, Qt::Key_Home);
+                QTest::keyClicks(filters, "PGMFLT");
+            }
+            OnNextModal<CPexDfnSheet>(
+                [](CPexDfnSheet& properties)
+                {
+                    CButton* ok = properties.m_pageGeneral.m_pOKButton;
+                    return properties.m_pageGeneral.m_bInitDone && ok && ok->GetSafeHwnd() && ok->IsWindowVisible();
+                },
+                [&](CPexDfnSheet& properties)
+                {
+                    properties.m_pageGeneral.GetDlgItemText(IDC_PEX_DFN_INFO, shown);
+                    QTest::mouseClick(properties.m_pageGeneral.m_pOKButton->GetWidget(), Qt::LeftButton);
+                });
+            Click(dialog.GetDlgItem(PexWizCollectionIds::kViewFilter));
+            Click(dialog.GetDlgItem(IDCANCEL));
+            closed = true;
+        });
+    Click(options->GetDlgItem(PexWizCollectionIds::kAdvanced));
+    EXPECT_TRUE(PumpUntil([&] { return closed && !QApplication::activeModalWidget(); }, 30000));
+    CancelPendingModalSteps();
+    EXPECT_EQ(shown, filter.GetDescription());
+    EXPECT_EQ(sheet->GetCollectionData()->m_strPexFilter, "*NONE") << "Cancel keeps the record";
+    CloseWizard(sheet);
 }
