@@ -10,6 +10,31 @@ namespace
 class PexDfnWizEventSelectionHostTest : public PexDfnWizSelectionTest
 {
 protected:
+    // A new trace of specific events, named and sampled every 200 ms, on to the machine
+    // instruction options; null after a failure.
+    CPexDfnWizMIOptions* TraceToMIOptions(CPexDfnWizSheet*& sheet, const char* name)
+    {
+        sheet = OpenWizard(CString());
+        if (!sheet)
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        auto* type = Showing<CPexDfnWizType>(*sheet);
+        if (!type)
+            return nullptr;
+        Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
+        Click(sheet->GetButton(ID_WIZNEXT));
+        auto* options = Showing<CPexDfnWizTraceOptions>(*sheet);
+        if (!options)
+            return nullptr;
+        Type(options->GetDlgItem(PexDfnWizIds::kName), name);
+        Click(options->GetDlgItem(PexDfnWizIds::kTraceSpecificEvents));
+        Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "200");
+        Click(sheet->GetButton(ID_WIZNEXT));
+        auto* mi = Showing<CPexDfnWizMIOptions>(*sheet);
+        if (!mi)
+            ADD_FAILURE() << "the machine instruction options show; " << MessageLine(*options).GetString();
+        return mi;
+    }
     static std::vector<CString> ComboTexts(CWnd* window)
     {
         std::vector<CString> texts;
@@ -89,23 +114,10 @@ TEST_F(PexDfnWizEventSelectionHostTest, StatisticsOfferTheirCategoriesAndCounter
 TEST_F(PexDfnWizEventSelectionHostTest, ATraceOfSpecificEventsAsksForPmcoAndReachesTheHostWithItsEventsAndJobs)
 {
     Run("QSYS/RMVPEXDFN DFN(EVTTRACE)");
-    CPexDfnWizSheet* sheet = OpenWizard(CString());
-    ASSERT_NE(sheet, nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    auto* type = Showing<CPexDfnWizType>(*sheet);
-    ASSERT_NE(type, nullptr);
-    Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
-    Click(sheet->GetButton(ID_WIZNEXT));
-    auto* options = Showing<CPexDfnWizTraceOptions>(*sheet);
-    ASSERT_NE(options, nullptr);
-    Type(options->GetDlgItem(PexDfnWizIds::kName), "evttrace");
-    Click(options->GetDlgItem(PexDfnWizIds::kTraceSpecificEvents));
-    Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "200");
-    Click(sheet->GetButton(ID_WIZNEXT));
-
+    CPexDfnWizSheet* sheet = nullptr;
     // No machine instructions; the event page follows.
-    auto* mi = Showing<CPexDfnWizMIOptions>(*sheet);
-    ASSERT_NE(mi, nullptr) << MessageLine(*options).GetString();
+    CPexDfnWizMIOptions* mi = TraceToMIOptions(sheet, "evttrace");
+    ASSERT_NE(mi, nullptr);
     CPexDfnData* data = sheet->GetDefinitionData();
     Click(mi->GetDlgItem(CPexDfnWizMIOptions::kList));
     EXPECT_EQ(data->m_iMchInst, 2);
@@ -160,21 +172,9 @@ TEST_F(PexDfnWizEventSelectionHostTest, ATraceOfSpecificEventsAsksForPmcoAndReac
 // record brought along is shown, and Next stores it in no category.
 TEST_F(PexDfnWizEventSelectionHostTest, NoIntervalAsksNoPmcoQuestionAndLoadedMachineInterfaceRowsStayWhereTheyWere)
 {
-    CPexDfnWizSheet* sheet = OpenWizard(CString());
-    ASSERT_NE(sheet, nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    auto* type = Showing<CPexDfnWizType>(*sheet);
-    ASSERT_NE(type, nullptr);
-    Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
-    Click(sheet->GetButton(ID_WIZNEXT));
-    auto* options = Showing<CPexDfnWizTraceOptions>(*sheet);
-    ASSERT_NE(options, nullptr);
-    Type(options->GetDlgItem(PexDfnWizIds::kName), "evtnopmco");
-    Click(options->GetDlgItem(PexDfnWizIds::kTraceSpecificEvents));
-    Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "200");
-    Click(sheet->GetButton(ID_WIZNEXT));
-    auto* mi = Showing<CPexDfnWizMIOptions>(*sheet);
-    ASSERT_NE(mi, nullptr) << MessageLine(*options).GetString();
+    CPexDfnWizSheet* sheet = nullptr;
+    CPexDfnWizMIOptions* mi = TraceToMIOptions(sheet, "evtnopmco");
+    ASSERT_NE(mi, nullptr);
     Click(mi->GetDlgItem(CPexDfnWizMIOptions::kNone));
     CPexDfnData* data = sheet->GetDefinitionData();
     const CEventInfo loaded{"", "Machine interface events", "*MIUSR1", "User machine interface event", 1};

@@ -39,6 +39,16 @@ protected:
         CPexWizCollectionSheet* sheet = HostedCollectionWizard();
         return sheet && Shown<CPexWizCollectionWelcome>(*sheet) ? sheet : nullptr;
     }
+    // The same, straight on to its options page; null after a failure.
+    CPexWizCollectionOptions* OpenOptions()
+    {
+        CPexWizCollectionSheet* sheet = OpenWizard();
+        if (!sheet)
+            return nullptr;
+        Click(sheet->GetActivePage()->GetDlgItem(PexWizCollectionIds::kModeOptions));
+        Click(sheet->GetButton(ID_WIZNEXT));
+        return Shown<CPexWizCollectionOptions>(*sheet);
+    }
     void CloseWizard(CPexWizCollectionSheet* sheet)
     {
         sheet->GetParentFrame()->SendMessage(WM_CLOSE);
@@ -133,12 +143,9 @@ TEST_F(PexWizCollectionOptionsHostTest, NextChecksTheOptionsInOrderAndAsksTheHos
     ASSERT_FALSE(otherRelease.IsEmpty());
     otherRelease = CString::Formatted(otherRelease, "Gavrex");
 
-    CPexWizCollectionSheet* sheet = OpenWizard();
-    ASSERT_NE(sheet, nullptr);
-    Click(sheet->GetActivePage()->GetDlgItem(PexWizCollectionIds::kModeOptions));
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+    CPexWizCollectionOptions* options = OpenOptions();
     ASSERT_NE(options, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     CPexWizCollectionData* data = sheet->GetCollectionData();
     ASSERT_GE(data->HostRelease(), 720) << "the demo host's release";
     Click(options->GetDlgItem(PexWizCollectionIds::kShipped));
@@ -331,12 +338,9 @@ TEST_F(PexWizCollectionOptionsHostTest, TheAdvancedOptionsShowAStoredFilterInThe
     CPexFtrData filter;
     filter.m_strFilterName = "PGMFLT";
     ASSERT_TRUE(filter.ReadFilter(kSystem, "PGMFLT", nullptr));
-    CPexWizCollectionSheet* sheet = OpenWizard();
-    ASSERT_NE(sheet, nullptr);
-    Click(sheet->GetActivePage()->GetDlgItem(PexWizCollectionIds::kModeOptions));
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
+    CPexWizCollectionOptions* options = OpenOptions();
     ASSERT_NE(options, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
 
     CString shown;
     bool closed = false;
