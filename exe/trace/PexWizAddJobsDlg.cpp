@@ -304,12 +304,8 @@ void CPexWizAddJobsDlg::OnReset2()
 
 void CPexWizAddJobsDlg::OnClose()
 {
-    if (IsBusy())
-    {
-        SetError(kBusyText, 2, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(kBusyText, LOG_ERROR, Named("OnClose").GetString());
+    if (!CanRun("OnClose"))
         return;
-    }
     ShowWindow(SW_HIDE);
 }
 

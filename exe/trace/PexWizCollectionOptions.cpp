@@ -5,6 +5,7 @@
 #include "CDataExchange.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
+#include "HostInfoQueries.h"
 #include "HostNames.h"
 #include "PathTemplates.h"
 #include "PexDfnData.h"
@@ -114,8 +115,6 @@ BOOL CPexWizCollectionOptions::OnInitDialog()
                    0);
     if (data.m_scheduleOptions)
         data.m_scheduleOptions->Initialize(data.m_strSystem, "collection start");
-    else if (CWnd* schedule = GetDlgItem(kSchedule))
-        schedule->EnableWindow(FALSE);
     SetLimit(kName, 10);
     SetLimit(kLibrary, 10);
     SetLimit(kDescription, 50);
@@ -267,9 +266,15 @@ void CPexWizCollectionOptions::OnAdvanced()
 
 void CPexWizCollectionOptions::OnSchedule()
 {
-    if (!m_pColData || !m_pColData->m_scheduleOptions)
+    if (!m_pColData)
         return;
     CVantrelWizPage::UpdateControls(TRUE);
+    if (!m_pColData->m_scheduleOptions)
+    {
+        // Without the job scheduler the collection starts at once.
+        ShowError(kScheduleUnavailable, kSchedule);
+        return;
+    }
     m_pColData->m_strScheduleText = m_pColData->m_scheduleOptions->GetScheduleText(this, m_pColData->m_bScheduled);
     CVantrelWizPage::UpdateControls(FALSE);
     UpdateControls();
@@ -375,6 +380,15 @@ BOOL CPexWizCollectionOptions::CheckFields()
     CVantrelRPC* session = GetRPCConnection(data.m_strSystem);
     if (!session || !CreateLibrary_CRTLIB(session, data.m_strLibrary, "1", TRUE, this))
         return FALSE;
+    // Trace files of another release cannot take this host's collection.
+    if (const CString traceRelease = GetCollectionVRM(session, data.m_strLibrary, this);
+        !traceRelease.IsEmpty() && TextToInt(traceRelease) != data.HostRelease())
+    {
+        CString pattern;
+        pattern.LoadString(kReleaseMismatch);
+        ShowError(CString::Formatted(pattern, "Gavrex"), kLibrary);
+        return FALSE;
+    }
     if (MemberExists(session, data.m_strLibrary, "QAYPERUNI", data.m_strCollectionName) &&
         !Ask("A collection named '" + data.m_strCollectionName +
                  "' already exists in the library specified.  Overwrite the existing collection?",

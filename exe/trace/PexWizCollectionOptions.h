@@ -8,6 +8,7 @@ class CPexWizCollectionOptions : public CPexWizCollectionPage
     DECLARE_DYNAMIC(CPexWizCollectionOptions)
 public:
     static const std::vector<const char*>& ShippedDefinitions();
+    static constexpr const char* kScheduleUnavailable = "Scheduling a collection start is not available here.";
 
     UINT GetTitleID() const override;
     const CRuntimeClass* GetNextPage() override;

@@ -135,6 +135,7 @@ void CPexWizCollectionOptionsAdvDlg::OnViewFilter()
         return;
     }
     CPexFtrData filter;
+    filter.m_strFilterName = name;
     if (!filter.ReadFilter(m_data.m_strSystem, name, this))
     {
         SetError("Unable to load PEX filter '" + name + "'", 2, kFilter, 0, FALSE, FALSE);

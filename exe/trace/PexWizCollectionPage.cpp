@@ -63,9 +63,13 @@ BOOL CPexWizCollectionPage::Ask(const CString& question, int control, const CStr
 {
     // A line still holding the same question would not ask it again.
     SetError("", 0, 0, 0, FALSE, FALSE);
-    return ShowMessageBox(GetSafeHwnd(), question, MB_YESNO,
-                          caption.IsEmpty() ? CString(CVantrelWizData::kCaption) : caption, 0, control,
-                          TRUE) == ID_MESSAGE_BAR_YES;
+    const bool yes = ShowMessageBox(GetSafeHwnd(), question, MB_YESNO,
+                                    caption.IsEmpty() ? CString(CVantrelWizData::kCaption) : caption, 0, control,
+                                    TRUE) == ID_MESSAGE_BAR_YES;
+    // No leaves the user at the field the question was about.
+    if (CWnd* target = !yes && control ? GetDlgItem(control) : nullptr)
+        target->SetFocus();
+    return yes;
 }
 
 void CPexWizCollectionPage::SetLimit(int id, int characters)

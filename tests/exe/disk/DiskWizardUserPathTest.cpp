@@ -31,7 +31,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelWizSheetView.h"
-#include "WizardLinks.h"
+#include "RecordingScheduleOptions.h"
 
 #include <QtTest/QTest>
 
@@ -226,46 +226,11 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
     EXPECT_EQ(made->GetValueByName("COLLDESC"), "Started by the path");
 }
 
-namespace
-{
-// The scheduler as a double: the schedule its dialog gives and what it was handed.
-class ScheduleDouble : public IJobScheduleOptions
-{
-public:
-    struct Handed
-    {
-        CString entry, command, description, options;
-        int calls = 0;
-    };
-    explicit ScheduleDouble(Handed& handed) : m_handed(handed) {}
-    void Initialize(const CString&, const CString&) override {}
-    CString GetScheduleText(CWnd*, BOOL& scheduled) override
-    {
-        scheduled = TRUE;
-        return "Every hour";
-    }
-    CString GetScheduleSummary() override { return "Every hour"; }
-    BOOL SubmitCommand(const CString& entry, const CString& command, const CString& description,
-                       const CString& options, BOOL, BOOL) override
-    {
-        m_handed = {entry, command, description, options, m_handed.calls + 1};
-        return TRUE;
-    }
-
-private:
-    Handed& m_handed;
-};
-} // namespace
-
 TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOnTheHost)
 {
-    ScheduleDouble::Handed handed;
-    JobScheduleOptionsLink().Set([&handed]() -> std::unique_ptr<IJobScheduleOptions>
-                                 { return std::make_unique<ScheduleDouble>(handed); });
-    struct Unset
-    {
-        ~Unset() { JobScheduleOptionsLink().Set(nullptr); }
-    } unset;
+    RecordedSchedule handed;
+    handed.scheduleText = "Every hour";
+    RecordingScheduleOptions::Installed scheduler(handed);
     ChooseFromRootMenu(ID_QX_START_COLLECTION);
     if (HasFatalFailure())
         return;
@@ -298,11 +263,11 @@ TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOn
     const CString command = data->GetCommand();
     ClickControl(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 30000));
-    EXPECT_EQ(handed.calls, 1);
+    EXPECT_EQ(handed.submits, 1);
     EXPECT_EQ(handed.entry, "QZKMSCDQX");
     EXPECT_EQ(handed.command, command);
     EXPECT_GE(handed.command.Find("COL(HOURLY<<NN>>)"), 0) << handed.command.ToStdString();
-    EXPECT_GE(handed.options.Find(" JOBD(QZKMGUI/RUZEDUD) JOBQ("), 0) << handed.options.ToStdString();
+    EXPECT_GE(handed.jobOptions.Find(" JOBD(QZKMGUI/RUZEDUD) JOBQ("), 0) << handed.jobOptions.ToStdString();
     // Nothing ran on the host: no collection of that name.
     LookupRows members;
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,

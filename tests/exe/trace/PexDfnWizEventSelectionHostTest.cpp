@@ -5,12 +5,36 @@
 #include "PexDfnWizMIOptions.h"
 #include "PexDfnWizSteps.h"
 
-
 namespace
 {
 class PexDfnWizEventSelectionHostTest : public PexDfnWizSelectionTest
 {
 protected:
+    // A new trace of specific events, named and sampled every 200 ms, on to the machine
+    // instruction options; null after a failure.
+    CPexDfnWizMIOptions* TraceToMIOptions(CPexDfnWizSheet*& sheet, const char* name)
+    {
+        sheet = OpenWizard(CString());
+        if (!sheet)
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        auto* type = Showing<CPexDfnWizType>(*sheet);
+        if (!type)
+            return nullptr;
+        Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
+        Click(sheet->GetButton(ID_WIZNEXT));
+        auto* options = Showing<CPexDfnWizTraceOptions>(*sheet);
+        if (!options)
+            return nullptr;
+        Type(options->GetDlgItem(PexDfnWizIds::kName), name);
+        Click(options->GetDlgItem(PexDfnWizIds::kTraceSpecificEvents));
+        Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "200");
+        Click(sheet->GetButton(ID_WIZNEXT));
+        auto* mi = Showing<CPexDfnWizMIOptions>(*sheet);
+        if (!mi)
+            ADD_FAILURE() << "the machine instruction options show; " << MessageLine(*options).GetString();
+        return mi;
+    }
     static std::vector<CString> ComboTexts(CWnd* window)
     {
         std::vector<CString> texts;
@@ -90,23 +114,10 @@ TEST_F(PexDfnWizEventSelectionHostTest, StatisticsOfferTheirCategoriesAndCounter
 TEST_F(PexDfnWizEventSelectionHostTest, ATraceOfSpecificEventsAsksForPmcoAndReachesTheHostWithItsEventsAndJobs)
 {
     Run("QSYS/RMVPEXDFN DFN(EVTTRACE)");
-    CPexDfnWizSheet* sheet = OpenWizard(CString());
-    ASSERT_NE(sheet, nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    auto* type = Showing<CPexDfnWizType>(*sheet);
-    ASSERT_NE(type, nullptr);
-    Click(type->GetDlgItem(PexDfnWizIds::kTypeTrace));
-    Click(sheet->GetButton(ID_WIZNEXT));
-    auto* options = Showing<CPexDfnWizTraceOptions>(*sheet);
-    ASSERT_NE(options, nullptr);
-    Type(options->GetDlgItem(PexDfnWizIds::kName), "evttrace");
-    Click(options->GetDlgItem(PexDfnWizIds::kTraceSpecificEvents));
-    Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "200");
-    Click(sheet->GetButton(ID_WIZNEXT));
-
+    CPexDfnWizSheet* sheet = nullptr;
     // No machine instructions; the event page follows.
-    auto* mi = Showing<CPexDfnWizMIOptions>(*sheet);
-    ASSERT_NE(mi, nullptr) << MessageLine(*options).GetString();
+    CPexDfnWizMIOptions* mi = TraceToMIOptions(sheet, "evttrace");
+    ASSERT_NE(mi, nullptr);
     CPexDfnData* data = sheet->GetDefinitionData();
     Click(mi->GetDlgItem(CPexDfnWizMIOptions::kList));
     EXPECT_EQ(data->m_iMchInst, 2);
@@ -155,4 +166,43 @@ TEST_F(PexDfnWizEventSelectionHostTest, ATraceOfSpecificEventsAsksForPmcoAndReac
     EXPECT_EQ(storedBase[1].m_strEvent, "*PMCO");
     EXPECT_EQ(storedBase[1].m_iFormat, 2);
     Run("QSYS/RMVPEXDFN DFN(EVTTRACE)");
+}
+
+// Without a sampling interval Next asks nothing about *PMCO; a machine-interface row the
+// record brought along is shown, and Next stores it in no category.
+TEST_F(PexDfnWizEventSelectionHostTest, NoIntervalAsksNoPmcoQuestionAndLoadedMachineInterfaceRowsStayWhereTheyWere)
+{
+    CPexDfnWizSheet* sheet = nullptr;
+    CPexDfnWizMIOptions* mi = TraceToMIOptions(sheet, "evtnopmco");
+    ASSERT_NE(mi, nullptr);
+    Click(mi->GetDlgItem(CPexDfnWizMIOptions::kNone));
+    CPexDfnData* data = sheet->GetDefinitionData();
+    const CEventInfo loaded{"", "Machine interface events", "*MIUSR1", "User machine interface event", 1};
+    data->m_arrEvents[CPexDfnData::kSlotMiUsrEvt] = {loaded};
+    Click(sheet->GetButton(ID_WIZNEXT));
+
+    auto* page = Showing<CPexDfnWizEventSelection>(*sheet);
+    ASSERT_NE(page, nullptr);
+    CListCtrl& selected = *page->GetSelectedList();
+    ASSERT_EQ(selected.GetItemCount(), 1);
+    EXPECT_EQ(selected.GetItemText(0, 1), loaded.m_strCategory);
+    EXPECT_EQ(selected.GetItemText(0, 3), loaded.m_strEvent);
+    CListCtrl& available = *page->GetAvailableList();
+    int row = 0;
+    while (row < available.GetItemCount() && available.GetItemText(row, 1) == "*PMCO")
+        ++row;
+    ASSERT_LT(row, available.GetItemCount());
+    ClickRow(available, row);
+    Click(page->GetDlgItem(1480));
+    data->m_strInterval = "0";
+    Click(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(Showing<CPexDfnWizJobTaskOptions>(*sheet), nullptr) << "no question: " << MessageLine(*page).GetString();
+    EXPECT_EQ(data->m_arrEvents[CPexDfnData::kSlotBasEvt].size(), 1u) << "no *PMCO added";
+    ASSERT_EQ(data->m_arrEvents[CPexDfnData::kSlotMiUsrEvt].size(), 1u);
+    EXPECT_EQ(data->m_arrEvents[CPexDfnData::kSlotMiUsrEvt][0], loaded);
+    int storedElsewhere = 0;
+    for (int slot = CPexDfnData::kSlotBasEvt; slot <= CPexDfnData::kSlotVrtIoEvt; ++slot)
+        for (const CEventInfo& info : data->m_arrEvents[slot])
+            storedElsewhere += slot != CPexDfnData::kSlotMiUsrEvt && info.m_strEvent == loaded.m_strEvent;
+    EXPECT_EQ(storedElsewhere, 0);
 }

@@ -3,6 +3,7 @@
 // picked live and typed to a definition the host stores; the dialog's filter checks as
 // one table; the all-jobs question; the maximum of 8 jobs; the live list unregistered;
 // closing and reopening the dialog.
+#include "BusyGuard.h"
 #include "PexDfnWizSteps.h"
 #include "PexWizJobSteps.h"
 
@@ -244,4 +245,40 @@ TEST_F(PexDfnWizJobSelectionHostTest, PickedJobsStopAtEightTheDialogKeepsItsStat
     CString name;
     dialog->GetDlgItemText(PexWizJobIds::kJobName, name);
     EXPECT_EQ(name, "QZ*");
+}
+
+// While the dialog is busy (a refresh still running) each of its commands does nothing
+// but say so, naming itself, in the dialog's line. (Adding the picked jobs waits for a
+// pick, so its button is not enabled here.)
+TEST_F(PexDfnWizJobSelectionHostTest, EveryCommandOfABusyDialogIsRefusedWithItsName)
+{
+    CPexDfnWizSheet* sheet = OpenWizard(CString());
+    ASSERT_NE(sheet, nullptr);
+    CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "jobbusy");
+    ASSERT_NE(page, nullptr);
+    CPexWizAddJobsDlg* dialog = ShownDialog(*page);
+    ASSERT_NE(dialog, nullptr);
+    Type(dialog->GetDlgItem(PexWizJobIds::kJobName), "BUSYJOB");
+    const std::pair<int, const char*> commands[] = {
+        {PexWizJobIds::kAddFilter, "OnAddFilter"}, {PexWizJobIds::kRefresh, "OnRefresh"},
+        {PexWizJobIds::kReset, "OnReset"},         {PexWizJobIds::kResetDefaults, "OnReset2"},
+        {PexWizJobIds::kClose, "OnClose"},
+    };
+    {
+        CBusyGuard<CVantrelDlg> busy(dialog, FALSE);
+        for (const auto& command : commands)
+        {
+            SCOPED_TRACE(command.second);
+            Click(dialog->GetDlgItem(command.first));
+            EXPECT_EQ(DialogLine(*dialog),
+                      CString(CPexWizAddJobsDlg::kBusyText) + "CPexDfnWizAddJobsDlg::" + command.second);
+        }
+    }
+    EXPECT_TRUE(dialog->IsWindowVisible()) << "Close did nothing";
+    EXPECT_EQ(page->GetList()->GetItemCount(), 0) << "nothing was added";
+    CString typed;
+    dialog->GetDlgItemText(PexWizJobIds::kJobName, typed);
+    EXPECT_EQ(typed, "BUSYJOB") << "nothing was reset";
+    Click(dialog->GetDlgItem(PexWizJobIds::kClose));
+    EXPECT_FALSE(dialog->IsWindowVisible()) << "no longer busy, Close hides it";
 }

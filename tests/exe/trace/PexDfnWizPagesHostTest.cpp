@@ -3,8 +3,9 @@
 // placeholder entries, the statistics type's emptied selections, Finish replacing a
 // stored definition or keeping it when the host refuses the new one, and the authority
 // check before a new definition.
-#include "PexDfnWizSteps.h"
+#include "HostApi.h"
 #include "PexDfnWizPgmSelection.h"
+#include "PexDfnWizSteps.h"
 
 #include <utility>
 
@@ -286,11 +287,18 @@ TEST_F(PexDfnWizPagesHostTest, ANewDefinitionNeedsAllAuthorityToTheDefinitionsFi
         {"QSYS/GRTOBJAUT OBJ(QSYS/ADDPEXDFN) OBJTYPE(*CMD) USER(TESTUSER) AUT(*USE)", true},
         {"QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*USE)", false},
         {"QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*ALL)", true},
+        // Without the definitions file the command's *USE is enough: the first save makes it.
+        {"QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*USE)", false},
+        {"QSYS/RNMOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) NEWOBJ(QAPEXDFNSV)", true},
+        {"QSYS/RNMOBJ OBJ(QUSRSYS/QAPEXDFNSV) OBJTYPE(*FILE) NEWOBJ(QAPEXDFN)", false},
+        {"QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*ALL)", true},
     };
     for (const auto& [command, allowed] : steps)
     {
         SCOPED_TRACE(command);
         ASSERT_EQ(Run(command), 0) << Session()->GetHostMessages().GetString();
+        // Changed behind the workbench's back: what it knew of the host's objects is stale.
+        ClearObjectCheckCache(TRUE);
         CPexDfnWizSheet sheet(nullptr, kSystem, CString(), TRUE);
         EXPECT_EQ(sheet.CheckAuthority() != FALSE, allowed);
     }

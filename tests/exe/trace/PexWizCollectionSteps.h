@@ -1,18 +1,27 @@
 #pragma once
 // The collection wizard's test fixture: the wizard hosted in the main window, a page once
 // it shows, and a wizard left open closed after each test.
+#include "ODBCDataManager.h"
 #include "PexDfnWizSteps.h"
+#include "PexSessionInfo.h"
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionOptions.h"
-#include "PexSessionInfo.h"
 #include "PexWizCollectionSheet.h"
 #include "PexWizCollectionWelcome.h"
+#include "VantrelQueryDefinition.h"
 
 #include <QtWidgets/QComboBox>
 
 class PexWizCollectionTest : public PexDfnWizSelectionTest
 {
 protected:
+    // A statement run on the host through the driver, as the host's own SQL.
+    bool Execute(const CString& statement)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
+    }
     CPexWizCollectionSheet* HostedCollectionWizard() { return HostedWizardOf<CPexWizCollectionSheet>(*m_window); }
     template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet) { return ShowingPage<Page>(sheet); }
     // The host runs a PEX session of the name, with the definition when one is given.

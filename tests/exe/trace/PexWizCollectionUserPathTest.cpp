@@ -14,6 +14,7 @@
 #include "PexWizCollectionSheet.h"
 #include "PexWizCollectionSteps.h"
 #include "PexWizCollectionWelcome.h"
+#include "RecordingScheduleOptions.h"
 #include "TextHelpers.h"
 
 #include <QtWidgets/QComboBox>
@@ -23,6 +24,40 @@ namespace
 class PexWizCollectionUserPathTest : public PexWizCollectionTest
 {
 protected:
+    // A wizard over the user's PGMSTATS for the Pexlab library, on its options page; null
+    // after a failure.
+    CPexWizCollectionOptions* PresetOptions()
+    {
+        if (!CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS"))
+            return nullptr;
+        CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+        if (!sheet || !Shown<CPexWizCollectionWelcome>(*sheet))
+            return nullptr;
+        Click(sheet->GetButton(ID_WIZNEXT));
+        return Shown<CPexWizCollectionOptions>(*sheet);
+    }
+    // The same on its finish page with the collection named, the record then set to a
+    // supplied type as the event and trace option pages would have left it.
+    CPexWizCollectionFinish* PresetFinishFor(const char* collection, const char* type)
+    {
+        CPexWizCollectionOptions* options = PresetOptions();
+        CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+        if (!options || !sheet)
+            return nullptr;
+        Type(options->GetDlgItem(PexWizCollectionIds::kName), collection);
+        Click(sheet->GetButton(ID_WIZNEXT));
+        CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+        if (!finish)
+        {
+            ADD_FAILURE() << "the finish page shows; " << MessageLine(*options).GetString();
+            return nullptr;
+        }
+        CPexWizCollectionData* data = sheet->GetCollectionData();
+        data->m_bUseExistingDefinition = FALSE;
+        data->m_strName = type;
+        data->m_iDefinitionType = 0;
+        return finish;
+    }
     // From the welcome page to the options, where the user's own definition of the name is
     // picked by keys from the host's list; null when the options page did not show.
     CPexWizCollectionOptions* OptionsWithUserDefinition(CPexWizCollectionSheet& sheet, const char* definition)
@@ -237,22 +272,11 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedDefinitionPutsBackTheOneOfItsName)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    ASSERT_NE(CPexWizCollectionSheet::Open(nullptr, kSystem, "PEXLAB", "PGMSTATS"), nullptr);
-    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(Shown<CPexWizCollectionWelcome>(*sheet), nullptr);
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CPexWizCollectionOptions* options = Shown<CPexWizCollectionOptions>(*sheet);
-    ASSERT_NE(options, nullptr);
-    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZKEEP");
-    Click(sheet->GetButton(ID_WIZNEXT));
-    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
-    ASSERT_NE(finish, nullptr);
     // *CPU with no trace storage: the host refuses MAXSTG(0).
+    CPexWizCollectionFinish* finish = PresetFinishFor("WIZKEEP", "*CPU");
+    ASSERT_NE(finish, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     CPexWizCollectionData* data = sheet->GetCollectionData();
-    data->m_bUseExistingDefinition = FALSE;
-    data->m_strName = "*CPU";
-    data->m_iDefinitionType = 0;
     data->m_strMaxDataGB = "0";
     AnswerInline(*finish, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
     ASSERT_TRUE(PumpUntil([&] { return MessageLine(*finish).Find(CPexWizCollectionPage::kCreateFailed) == 0; }, 30000))
@@ -316,4 +340,123 @@ TEST_F(PexWizCollectionUserPathTest, TheAdvancedOptionsWriteTheRecordOnlyWhenEve
     EXPECT_EQ(data.m_strEndPexThreads, "*CALC");
     EXPECT_EQ(data.m_strEndPexPriority, "10");
     EXPECT_EQ(data.m_strPexFilter, "*NONE");
+}
+
+// Finish stops on the finish page with the step's words and leaves the host as the step
+// found it: without a connection nothing is sent; a stored definition the host will not
+// remove is kept, and nothing is added or started.
+TEST_F(PexWizCollectionUserPathTest, AFinishThatCannotReachOrChangeTheHostKeepsTheWizard)
+{
+    Run("QSYS/RMVPEXDFN DFN(QASM)");
+    ASSERT_EQ(Run("QSYS/ADDPEXDFN DFN(QASM) TYPE(*PROFILE) TEXT('Held by an alias')"), 0);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    struct Case
+    {
+        const char* system;
+        const char* alias; // an alias over the stored definition, which keeps the host from removing it
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"NOSUCHSYS", nullptr, CPexWizCollectionPage::kNoConnection},
+        {kSystem, "CREATE ALIAS QGPL/WIZHOLD FOR QUSRSYS/QAPEXDFN (QASM)", "Definition QASM could not be removed."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        CPexWizCollectionFinish* finish = PresetFinishFor("WIZFAIL", "*ASM");
+        ASSERT_NE(finish, nullptr);
+        CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+        CPexWizCollectionData* data = sheet->GetCollectionData();
+        data->m_strSystem = c.system;
+        data->m_bIntervalSampling = FALSE;
+        if (c.alias)
+        {
+            ASSERT_TRUE(Execute(c.alias));
+        }
+        Click(sheet->GetButton(ID_WIZFINISH));
+        EXPECT_TRUE(PumpUntil([&] { return MessageLine(*finish) == c.shown; }, 30000))
+            << MessageLine(*finish).GetString();
+        EXPECT_EQ(HostedCollectionWizard(), sheet);
+        EXPECT_FALSE(SessionRunning("WIZFAIL"));
+        CPexDfnData kept(nullptr, CString());
+        ASSERT_TRUE(kept.ReadDefinition(kSystem, "QASM"));
+        EXPECT_EQ(kept.m_iType, CPexDfnData::kTypeProfile) << "the stored definition is left as it was";
+        if (c.alias)
+        {
+            EXPECT_TRUE(Execute("DROP ALIAS QGPL/WIZHOLD"));
+        }
+        sheet->GetParentFrame()->SendMessage(WM_CLOSE);
+        ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 10000));
+    }
+    Run("QSYS/RMVPEXDFN DFN(QASM)");
+}
+
+// Without the job scheduler the schedule button says so and the start stays immediate.
+// With it, an hourly schedule asks to shorten a long name, and Finish stores the
+// definition under a fresh name, hands the scheduler the start that names it, and starts
+// nothing on the host itself.
+TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHandsTheSchedulerItsStart)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexWizCollectionOptions* options = PresetOptions();
+    ASSERT_NE(options, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+    Click(options->GetDlgItem(PexWizCollectionIds::kSchedule));
+    EXPECT_EQ(MessageLine(*options), CPexWizCollectionOptions::kScheduleUnavailable);
+    EXPECT_EQ(sheet->GetCollectionData()->m_strScheduleText, "Immediate");
+    sheet->GetParentFrame()->SendMessage(WM_CLOSE);
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 10000));
+
+    RecordedSchedule recorded;
+    RecordingScheduleOptions::Installed scheduler(recorded);
+    options = PresetOptions();
+    ASSERT_NE(options, nullptr);
+    sheet = HostedCollectionWizard();
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    EXPECT_EQ(recorded.kind, "collection start");
+    Type(options->GetDlgItem(PexWizCollectionIds::kMaxEvents), "25");
+    Click(options->GetDlgItem(PexWizCollectionIds::kSchedule));
+    EXPECT_TRUE(data->m_bScheduled);
+    CString shown;
+    options->GetDlgItemText(PexWizCollectionIds::kScheduleText, shown);
+    EXPECT_EQ(shown, recorded.scheduleText);
+    EXPECT_FALSE(options->GetDlgItem(PexWizCollectionIds::kMaxEvents)->IsWindowVisible())
+        << "a scheduled start ends by its duration";
+    EXPECT_TRUE(data->m_strMaxEvents.IsEmpty());
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZHOURLY1");
+    EXPECT_EQ(AnswerInline(*options, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }),
+              "The collection name when scheduling hourly collections must be 8 characters or less.  Truncate it?");
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+    EXPECT_EQ(data->m_strCollectionName, "WIZHOURL");
+
+    // A supplied type, as the later pages would have left it.
+    data->m_bUseExistingDefinition = FALSE;
+    data->m_strName = "*ASM";
+    data->m_iDefinitionType = 0;
+    data->m_bIntervalSampling = FALSE;
+    const CString jobQueue =
+        " JOBD(QZKMGUI/RUZEDUD) JOBQ(" + data->m_strJobQueueLibrary + "/" + data->m_strJobQueue + ") ";
+    const qsizetype logStart = Logged().size();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+        << MessageLine(*finish).GetString() << " " << recorded.submits;
+    ASSERT_EQ(recorded.submits, 1);
+    EXPECT_EQ(recorded.entry, "QZKMSCDGV");
+    EXPECT_EQ(recorded.jobOptions, jobQueue);
+    // Each hourly run names its collection apart, and the definition's name is a fresh one.
+    const CString prefix = "QZKMGV/STRGVCOL COLLECTION(WIZHOURL<<NN>>) PROBLEM(";
+    ASSERT_EQ(recorded.command.Find(prefix), 0) << recorded.command.GetString();
+    const CString fresh = recorded.command.Mid(prefix.GetLength()).SpanExcluding(")");
+    EXPECT_EQ(fresh.Left(1), "I");
+    EXPECT_LE(fresh.GetLength(), 10);
+    CPexDfnData stored(nullptr, CString());
+    EXPECT_TRUE(stored.ReadDefinition(kSystem, fresh)) << "the host stores the definition under its fresh name";
+    EXPECT_FALSE(SessionRunning("WIZHOURL")) << "the scheduler starts it, not the wizard";
+    EXPECT_EQ(Logged().indexOf(QStringLiteral("ENDPEXBEVT"), logStart), -1) << "no end by events for a schedule";
+    Run("QSYS/RMVPEXDFN DFN(" + fresh + ")");
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The job scheduler's options as a double for the collection wizards: its dialog chooses
+// the schedule given, and it records what it was initialised with and handed to submit.
+// Installed for a scope; wizard data made meanwhile gets one each.
+#include "WizardLinks.h"
+
+#include <memory>
+
+struct RecordedSchedule
+{
+    CString scheduleText = "Every hour at 10 minutes past";
+    CString system, kind;
+    CString entry, command, description, jobOptions;
+    int submits = 0;
+};
+
+class RecordingScheduleOptions : public IJobScheduleOptions
+{
+public:
+    explicit RecordingScheduleOptions(RecordedSchedule& record) : m_record(record) {}
+    void Initialize(const CString& system, const CString& kind) override
+    {
+        m_record.system = system;
+        m_record.kind = kind;
+    }
+    CString GetScheduleText(CWnd*, BOOL& scheduled) override
+    {
+        scheduled = TRUE;
+        return m_record.scheduleText;
+    }
+    CString GetScheduleSummary() override { return m_record.scheduleText; }
+    BOOL SubmitCommand(const CString& entryName, const CString& command, const CString& description,
+                       const CString& jobOptions, BOOL, BOOL) override
+    {
+        m_record.entry = entryName;
+        m_record.command = command;
+        m_record.description = description;
+        m_record.jobOptions = jobOptions;
+        ++m_record.submits;
+        return TRUE;
+    }
+
+    // Registers the double while the scope lives.
+    class Installed
+    {
+    public:
+        explicit Installed(RecordedSchedule& record)
+        {
+            JobScheduleOptionsLink().Set([&record]() -> std::unique_ptr<IJobScheduleOptions>
+                                         { return std::make_unique<RecordingScheduleOptions>(record); });
+        }
+        ~Installed() { JobScheduleOptionsLink().Set(nullptr); }
+        Installed(const Installed&) = delete;
+        Installed& operator=(const Installed&) = delete;
+    };
+
+private:
+    RecordedSchedule& m_record;
+};
