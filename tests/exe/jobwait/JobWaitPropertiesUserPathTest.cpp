@@ -25,6 +25,11 @@
 #include "JobWaitIds.h"
 #include "JobWaitLinks.h"
 #include "JobWaitResourceIds.h"
+#include "TreeLinks.h"
+#include "CButton.h"
+#include "VKWizPageSteps.h"
+#include "VantrelWizSheetView.h"
+#include "VKWizV6Data.h"
 #include "VKJobSearchBrowseDlg.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
@@ -1455,4 +1460,85 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitio
         },
         30000))
         << "the refreshed list no longer shows " << removed.ToStdString();
+}
+
+// The add-definition wizard from the Definitions folder by clicks: its menu's New
+// definition opens it empty, a row's Change opens it over that row's stored definition; a
+// jobs text of the list's selected jobs makes them the selection and names the definition.
+TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsMenusOpenTheAddWizardNewAndOverARowsDefinition)
+{
+    constexpr UINT kNewDefinition = 33200;
+    constexpr UINT kChangeDefinition = 33258;
+    // As the program's start installs them: the windows that host wizards.
+    InstallWizSheetWindows();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Vorsker"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Vorsker", "Definitions"}) != nullptr; }, 30000));
+    Open({"Vorsker", "Definitions"}, false);
+    CString firstName;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderVorskerDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* row = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorskerDfn*>(folder) : nullptr)
+                {
+                    firstName = row->m_strDefinitionName;
+                    return true;
+                }
+            return false;
+        },
+        60000));
+
+    PopupItemStates added;
+    ChooseFromPopupWhenShown(kNewDefinition, &added);
+    RightClickTreeItem({"Vorsker", "Definitions"});
+    CVKWizSheet* empty = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (empty = HostedVKWizardWhere(*m_window, [](CVKWizSheet& s) { return s.m_bAddDefinition != 0; }));
+        },
+        30000));
+    EXPECT_TRUE(added.enabled[kNewDefinition]);
+    EXPECT_TRUE(empty->GetVKData()->m_strName.IsEmpty());
+    EXPECT_FALSE(empty->GetVKData()->m_bParsed);
+    // Cancel closes it, and the component window is in front again.
+    ClickControl(empty->GetButton(IDCANCEL));
+    ASSERT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+    PopupItemStates changed;
+    ChooseFromPopupWhenShown(kChangeDefinition, &changed);
+    RightClickRow(0);
+    CVKWizSheet* over = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (over = HostedVKWizardWhere(*m_window, [&](CVKWizSheet& s)
+                                               { return s.m_bAddDefinition && s.GetVKData()->m_strName == firstName; }));
+        },
+        30000))
+        << firstName.GetString();
+    EXPECT_TRUE(changed.enabled[kChangeDefinition]);
+    EXPECT_TRUE(over->GetVKData()->m_bParsed) << "the stored definition was read into the wizard";
+
+    CString jobs;
+    for (int job = 1; job <= 20; ++job)
+        jobs += CString::Formatted(job == 1 ? "QZDASOINIT / QUSER / %06d, " : "QPADEV%04d, ", job);
+    ASSERT_TRUE(AddVKDefinitionWizardLink().Get()(m_list, kSystem, CString(), jobs));
+    CVKWizSheet* selected = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (selected = HostedVKWizardWhere(*m_window, [](CVKWizSheet& s)
+                                                   { return s.GetVKData()->m_arrJobSelections.size() == 20; }));
+        },
+        30000));
+    EXPECT_EQ(selected->GetVKData()->m_iJobOption, 3);
+    EXPECT_EQ(selected->GetVKData()->m_strName, "JBQZDASOIN");
+    EXPECT_EQ(selected->GetVKData()->m_arrJobSelections[0].m_strValue, "QZDASOINIT / QUSER / 000001");
 }
