@@ -6,6 +6,9 @@
 #include "VKWizPageSteps.h"
 
 #include "CComboBox.h"
+#include "CodeLookups.h"
+#include "CoreMessages.h"
+#include "StoredProcedureMgrLink.h"
 #include "JobWait.h"
 #include "PumpUntil.h"
 #include "SingleValueQuery.h"
@@ -134,6 +137,32 @@ TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOn
     EXPECT_TRUE((HostedVKWizard(*m_window) != nullptr));
     EXPECT_EQ(Rows("MYDEF"), 1);
     EXPECT_EQ(Stored("MYDEF"), before);
+}
+
+TEST_F(VKWizDefinitionsHostTest, NoToTheResourceQuestionLeavesTheStoredDefinitionAndTheWizardOpen)
+{
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(HEAVY) COLITV(5)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizSheet* sheet = AddWizardAtFinish("HEAVY");
+    ASSERT_NE(sheet, nullptr);
+    // The last executed statements of every job at every interval.
+    CVKWizV6Data* data = sheet->GetVKData();
+    data->m_iJobOption = 0;
+    data->m_iSQLLevel = 2;
+    data->m_bSQLEveryN = FALSE;
+    ASSERT_EQ(Control("counter reset"), "ok");
+    // Asked in the main window's line, answered No there.
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    m_window->m_questions.clear();
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions[0].Find("The options selected\r\n\r\n - last executed sql statement information "
+                                            "for all jobs every interval\r\n\r\nare resource intensive"),
+              0)
+        << m_window->m_questions[0].GetString();
+    EXPECT_NE(HostedVKWizard(*m_window), nullptr) << "the wizard stays";
+    EXPECT_EQ(Count("RMVVKDFN"), 0);
+    EXPECT_EQ(Count("ADDVKDFN"), 0);
+    EXPECT_EQ(Stored("HEAVY"), "QSYS/ADDVKDFN DFN(HEAVY) COLITV(5)");
 }
 
 TEST_F(VKWizDefinitionsHostTest, SaveLoadAndDeleteChangeAndReadTheHostsDefinitions)
@@ -365,4 +394,69 @@ TEST_F(VKWizDefinitionsHostTest, StartAfterAddOpensNoStartWizardWhenTheHostCheck
     ASSERT_EQ(seen.size(), 1u) << "the ticked box ran the checks";
     EXPECT_GE(seen[0].m_strMessage.Find("lacks the required authorities"), 0) << seen[0].m_strMessage.GetString();
     EXPECT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+}
+
+namespace
+{
+// The start page on a host whose definitions table is empty, on a host of its own.
+class VKWizEmptyDefinitionsHostTest : public VKWizDefinitionsHostTest
+{
+};
+
+// A stored-procedure manager that makes no routine and runs nothing, and counts what it is asked.
+class CountingProcedureMgr : public IStoredProcedureMgr
+{
+public:
+    explicit CountingProcedureMgr(std::vector<CString>& asked) : m_asked(asked) {}
+    BOOL RunRoutineStatement(CODBCDataManager*, const CString& routine, const CString& parameters) override
+    {
+        m_asked.push_back("run " + routine + "(" + parameters + ")");
+        return TRUE;
+    }
+    BOOL CreateRoutine(const CString& routine) override
+    {
+        m_asked.push_back("create " + routine);
+        return TRUE;
+    }
+    CString GetAnalysisProgram(const CString&, const CString&) override { return CString(); }
+    BOOL CallProcedure(const CString&, const CString&, const CString&) override { return FALSE; }
+    BOOL GetDefaultParmList(const CString&, const std::vector<CString>&, const CString&, CString&, CString&, int,
+                            const CString&, const CString&, CString&) override
+    {
+        return FALSE;
+    }
+    void UpdateCollectionsCache(const CString&, int) override {}
+    void SubmitAnalyses() override {}
+
+private:
+    std::vector<CString>& m_asked;
+};
+} // namespace
+
+TEST_F(VKWizEmptyDefinitionsHostTest, AnEmptyDefinitionsTableIsReloadedOnceAndThenThePageSaysNoneExist)
+{
+    std::vector<CString> asked;
+    CString release;
+    SetStoredProcedureMgrFactory(
+        [&](const StoredProcedureMgrRequest& request) -> std::unique_ptr<IStoredProcedureMgr>
+        {
+            release = request.release;
+            return std::make_unique<CountingProcedureMgr>(asked);
+        });
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYVKDFN", nullptr));
+    ASSERT_EQ(Rows("Q10SEC"), 0);
+    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    ASSERT_NE(start, nullptr);
+    // What the page says while it initialises reaches the main window's message bar.
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), CString("No definitions exist.  Contact KVD support.")), shown.end());
+    SetStoredProcedureMgrFactory(nullptr);
+    const std::vector<CString> once = {"create QZKMVKCDFN", "run QZKMVKCDFN(" + release + ")"};
+    EXPECT_EQ(asked, once);
+    EXPECT_FALSE(release.IsEmpty());
+    EXPECT_EQ(static_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo))->GetCount(), 0);
 }
