@@ -10,6 +10,7 @@
 #include "CoreMessages.h"
 #include "StoredProcedureMgrLink.h"
 #include "JobWait.h"
+#include "JobWaitLinks.h"
 #include "PumpUntil.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
@@ -163,6 +164,62 @@ TEST_F(VKWizDefinitionsHostTest, NoToTheResourceQuestionLeavesTheStoredDefinitio
     EXPECT_EQ(Count("RMVVKDFN"), 0);
     EXPECT_EQ(Count("ADDVKDFN"), 0);
     EXPECT_EQ(Stored("HEAVY"), "QSYS/ADDVKDFN DFN(HEAVY) COLITV(5)");
+}
+
+TEST_F(VKWizDefinitionsHostTest, TheBasicPagesActionsSaveViewAndDeleteTheUsersDefinitions)
+{
+    std::vector<CString> viewed;
+    SetDefinitionSheetOpener(
+        [&](CWnd*, const CString& system, int kind, const CString& name)
+        {
+            viewed.push_back(system + CString::Formatted("|%d|", kind) + name);
+            return TRUE;
+        });
+    struct Unregister
+    {
+        ~Unregister() { SetDefinitionSheetOpener(nullptr); }
+    } unregister;
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(LISTED) COLITV(5)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    auto listed = [&]
+    {
+        std::vector<CString> names;
+        auto* combo = static_cast<CComboBox*>(basic->GetDlgItem(VKWizIds::kDefinitionCombo));
+        for (int i = 0; i < combo->GetCount(); ++i)
+        {
+            CString name;
+            combo->GetLBText(i, name);
+            names.push_back(name.Trim());
+        }
+        return names;
+    };
+    std::vector<CString> names = listed();
+    EXPECT_NE(std::find(names.begin(), names.end(), CString("LISTED")), names.end());
+    EXPECT_TRUE(std::none_of(names.begin(), names.end(), [](const CString& n) { return n.Left(1) == "Q"; }))
+        << "the supplied definitions are not offered for editing";
+
+    TypeText(basic->GetDlgItem(VKWizIds::kDefinitionCombo), "saveas1");
+    TypeText(basic->GetDlgItem(VKWizIds::kInterval), "30");
+    CWnd* actions = basic->GetDlgItem(VKWizIds::kDefinitionActions);
+    ChooseFromButtonMenu(actions, VKWizIds::kMenuSaveAs);
+    ASSERT_TRUE(PumpUntil([&] { return Rows("SAVEAS1") == 1 && !basic->IsBusy(); }, 30000));
+    EXPECT_GE(Stored("SAVEAS1").Find("QSYS/ADDVKDFN DFN(SAVEAS1) COLITV(30) "), 0) << Stored("SAVEAS1").GetString();
+    names = listed();
+    EXPECT_NE(std::find(names.begin(), names.end(), CString("SAVEAS1")), names.end()) << "the list was read again";
+
+    ChooseFromButtonMenu(actions, VKWizIds::kMenuView);
+    ASSERT_TRUE(PumpUntil([&] { return !viewed.empty() && !basic->IsBusy(); }, 30000));
+    EXPECT_EQ(viewed, std::vector<CString>{CString(kSystem) + "|1|SAVEAS1"});
+
+    ChooseFromButtonMenu(actions, VKWizIds::kMenuDeleteBasic);
+    ASSERT_TRUE(PumpUntil([&] { return Rows("SAVEAS1") == 0 && !basic->IsBusy(); }, 30000));
+    EXPECT_EQ(Rows("LISTED"), 1);
+    EXPECT_TRUE(sheet->GetVKData()->m_strName.IsEmpty());
 }
 
 TEST_F(VKWizDefinitionsHostTest, SaveLoadAndDeleteChangeAndReadTheHostsDefinitions)

@@ -181,24 +181,8 @@ protected:
         if (!startPage)
             return nullptr;
 
-        // The start page's definition actions: Add opens the add wizard. The button's menu opens
-        // inside the button's release, where the menu takes a click on its item, not a key.
-        QTimer chooser;
-        chooser.setInterval(20);
-        QObject::connect(&chooser, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             for (QAction* action : menu ? menu->actions() : QList<QAction*>())
-                                 if (action->data().toUInt() == VKWizIds::kMenuAdd)
-                                 {
-                                     chooser.stop();
-                                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                                     return;
-                                 }
-                         });
-        chooser.start();
-        ClickControl(startPage->GetDlgItem(VKWizIds::kDefinitionActions));
+        // The start page's definition actions: Add opens the add wizard.
+        ChooseFromButtonMenu(startPage->GetDlgItem(VKWizIds::kDefinitionActions), VKWizIds::kMenuAdd);
         CVKWizSheet* add = nullptr;
         PumpUntil(
             [&]
