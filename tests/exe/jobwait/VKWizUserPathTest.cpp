@@ -51,6 +51,7 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelWizSheetView.h"
 #include "VorskTreeView.h"
+#include "WizardLinks.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -221,22 +222,30 @@ protected:
     }
     // Next on the page, with a real click on the Yes of the question its line asks; the
     // question, and the termination page once the wizard has gone on (null when not).
-    CVKWizTermOptions* NextAnsweringYes(CWnd& page, CString& asked)
+    CVKWizTermOptions* NextAnsweringYes(CWnd& page, CString& asked) { return NextAnswering(page, asked, ID_MESSAGE_BAR_YES); }
+    // The same with that answer; after No the page stays, and null comes back once it is idle.
+    CVKWizTermOptions* NextAnswering(CWnd& page, CString& asked, UINT button)
     {
         QTimer answer;
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout,
                          [&]
                          {
-                             CWnd* yes = page.GetDlgItem(ID_MESSAGE_BAR_YES);
-                             if (!yes || !yes->IsWindowVisible() || !asked.IsEmpty())
+                             CWnd* choice = page.GetDlgItem(button);
+                             if (!choice || !choice->IsWindowVisible() || !asked.IsEmpty())
                                  return;
                              if (CWnd* line = page.GetDlgItem(ID_MESSAGE_BAR))
                                  line->GetWindowText(asked);
-                             QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                             QTest::mouseClick(choice->GetWidget(), Qt::LeftButton);
                          });
         answer.start();
         ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        if (button != ID_MESSAGE_BAR_YES)
+        {
+            auto* start = dynamic_cast<CVantrelWizPage*>(&page);
+            PumpUntil([&] { return !asked.IsEmpty() && start && !start->IsBusy(); }, 30000);
+            return nullptr;
+        }
         CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*m_sheet);
         answer.stop();
         return term;
@@ -451,6 +460,55 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageWaitsForYesToOverwriteACollectionTh
     EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "the wizard went on after Yes";
     EXPECT_EQ(asked.Find("Collection VKVSUM1 already exists."), 0) << asked.ToStdString();
     EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "VKVSUM1");
+}
+
+namespace
+{
+// A scheduler whose dialog chooses an hourly start and that adds nothing.
+class HourlySchedule : public IJobScheduleOptions
+{
+public:
+    void Initialize(const CString&, const CString&) override {}
+    CString GetScheduleText(CWnd*, BOOL& scheduled) override
+    {
+        scheduled = TRUE;
+        return "Every 2 hours at 10";
+    }
+    CString GetScheduleSummary() override { return "Scheduled: every 2 hours"; }
+    BOOL SubmitCommand(const CString&, const CString&, const CString&, const CString&, BOOL, BOOL) override
+    {
+        return TRUE;
+    }
+};
+} // namespace
+
+// An hourly schedule with a ten-character name: Next asks in the line to cut it to eight;
+// No leaves the page and the name, Yes cuts it and goes on.
+TEST_F(VKWizLibraryUserPathTest, AnHourlyStartAsksToCutItsNameToEightCharacters)
+{
+    JobScheduleOptionsLink().Set([] { return std::make_unique<HourlySchedule>(); });
+    struct Unregister
+    {
+        ~Unregister() { JobScheduleOptionsLink().Set(nullptr); }
+    } unregister;
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
+    ASSERT_TRUE(PumpUntil([&] { return m_sheet->GetVKData()->m_bScheduled == TRUE && !start->IsBusy(); }));
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "HOURLYCOLL");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    const CString question =
+        "The collection name when scheduling hourly collections must be 8 characters or less.  Truncate it?";
+    CString asked;
+    EXPECT_EQ(NextAnswering(*start, asked, ID_MESSAGE_BAR_NO), nullptr);
+    EXPECT_EQ(asked, question);
+    EXPECT_EQ(m_sheet->GetActivePage(), start) << "No stays on the page";
+    EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "HOURLYCOLL");
+    asked.Empty();
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "Yes goes on";
+    EXPECT_EQ(asked, question);
+    EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "HOURLYCO");
 }
 
 TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetReachTheCollectionItStarts)
