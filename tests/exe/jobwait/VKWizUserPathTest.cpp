@@ -462,6 +462,30 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageWaitsForYesToOverwriteACollectionTh
     EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "VKVSUM1");
 }
 
+// A library whose collections the collector of an older release made: Next refuses it.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageRefusesALibraryOfCollectionsFromAPriorRelease)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(OLDVKLIB)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/CRTDUPOBJ OBJ(QAPYVKRUNI) FROMLIB(VKDATA1) OBJTYPE(*FILE) TOLIB(OLDVKLIB) DATA(*YES)"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/OLDVKRUNI FOR OLDVKLIB/QAPYVKRUNI", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/OLDVKRUNI SET FILELEVEL = 5", nullptr));
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "oldvklib");
+    ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+    CString line;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            start->GetMessageLine()->GetWindowText(line);
+            return !line.IsEmpty() && !start->IsBusy();
+        },
+        30000));
+    EXPECT_EQ(line, "Library OLDVKLIB contains data from a prior release and cannot be used.");
+    EXPECT_EQ(m_sheet->GetActivePage(), start);
+}
+
 namespace
 {
 // A scheduler whose dialog chooses an hourly start and that adds nothing.
