@@ -7,6 +7,7 @@
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CTabCtrl.h"
+#include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "JobWait.h"
 #include "ModalDialogRun.h"
@@ -493,4 +494,29 @@ TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOn
         },
         [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
     EXPECT_EQ(libraries, std::vector<CString>{"USERLIB"});
+}
+
+TEST_F(VKWizConditionsHostTest, RuleLinesAreStoredEveryOtherSequenceNumberAndReadBackAsSaved)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(SEQLIB)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizV6Data data(m_window.get(), kSystem, CString(), CString(), TRUE);
+    data.m_strConditionsLibrary = "SEQLIB";
+    data.m_strConditionsMember = "SEQRULES";
+    data.m_strConditionsMemberText = "Bob's rules";
+    data.m_strConditionsText = "A\r\n\r\nIT'S B";
+    ASSERT_TRUE(data.SaveConditionsFile());
+    LookupRows rows;
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/SEQRULES FOR SEQLIB/QAZKMVKRD(SEQRULES)", nullptr));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT SRCSEQ, SRCDTA FROM QGPL/SEQRULES ORDER BY SRCSEQ", {}, 10,
+                                            nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 3u);
+    const char* lines[] = {"A", "", "IT'S B"};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(std::atof(CString(rows.Value(i, "SRCSEQ")).Trim().GetString()), 1.0 + 2.0 * static_cast<double>(i));
+        EXPECT_EQ(CString(rows.Value(i, "SRCDTA")).TrimRight(), lines[i]);
+    }
+    data.m_strConditionsText.Empty();
+    ASSERT_TRUE(data.LoadConditionsFile());
+    EXPECT_EQ(data.m_strConditionsText, "A\r\n\r\nIT'S B\r\n");
 }
