@@ -111,6 +111,28 @@ protected:
         CString value = rows.Value(0, column);
         return value.Trim();
     }
+    // Launches the component and opens its Definitions folder in the list by clicks.
+    bool OpenDefinitionsFolder()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return false;
+        Open({"Vorsker"});
+        EXPECT_TRUE(PumpUntil([&] { return Find({"Vorsker", "Definitions"}) != nullptr; }, 30000));
+        Open({"Vorsker", "Definitions"}, false);
+        return !HasFatalFailure();
+    }
+    // The definition rows the list shows once it is idle on the Definitions folder.
+    std::vector<CFolderVorskerDfn*> ListedDefinitions()
+    {
+        std::vector<CFolderVorskerDfn*> rows;
+        if (!dynamic_cast<CFolderVorskerDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+            return rows;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorskerDfn*>(folder) : nullptr)
+                rows.push_back(definition);
+        return rows;
+    }
     // Launches the component and opens its tree down to the library by clicks; the root's
     // and the library's item texts.
     bool OpenLibrary(const QString& libraryName, QString* rootText = nullptr, QString* libraryText = nullptr)
@@ -1396,28 +1418,14 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitio
         ~Unregister() { SetDefinitionSheetOpener(nullptr); }
     } unregister;
 
-    LaunchComponentWindow();
-    if (HasFatalFailure())
+    if (!OpenDefinitionsFolder())
         return;
-    Open({"Vorsker"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Vorsker", "Definitions"}) != nullptr; }, 30000));
-    Open({"Vorsker", "Definitions"}, false);
-    auto listed = [&]
-    {
-        std::vector<CFolderVorskerDfn*> rows;
-        if (!dynamic_cast<CFolderVorskerDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-            return rows;
-        for (CFolder* folder : m_list->GetFolderArray())
-            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorskerDfn*>(folder) : nullptr)
-                rows.push_back(definition);
-        return rows;
-    };
-    ASSERT_TRUE(PumpUntil([&] { return !listed().empty(); }, 60000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return !ListedDefinitions().empty(); }, 60000)) << Logged().right(2000).toStdString();
 
     LookupRows host;
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT VKDFNNAME, VKDFNDESCR FROM QUSRSYS/QAPYVKDFN ORDER BY VKDFNNAME", {}, 1000, nullptr, host));
-    const std::vector<CFolderVorskerDfn*> rows = listed();
+    const std::vector<CFolderVorskerDfn*> rows = ListedDefinitions();
     ASSERT_EQ(rows.size(), host.rows.size());
     int blank = -1;
     for (size_t i = 0; i < rows.size(); ++i)
@@ -1453,7 +1461,7 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitio
     EXPECT_TRUE(PumpUntil(
         [&]
         {
-            const std::vector<CFolderVorskerDfn*> now = listed();
+            const std::vector<CFolderVorskerDfn*> now = ListedDefinitions();
             return now.size() + 1 == rows.size() &&
                    std::none_of(now.begin(), now.end(),
                                 [&](CFolderVorskerDfn* row) { return row->m_strDefinitionName == removed; });
@@ -1471,27 +1479,10 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsMenusOpenTheAddWizardNewAndO
     constexpr UINT kChangeDefinition = 33258;
     // As the program's start installs them: the windows that host wizards.
     InstallWizSheetWindows();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
+    if (!OpenDefinitionsFolder())
         return;
-    Open({"Vorsker"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Vorsker", "Definitions"}) != nullptr; }, 30000));
-    Open({"Vorsker", "Definitions"}, false);
-    CString firstName;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderVorskerDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* row = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorskerDfn*>(folder) : nullptr)
-                {
-                    firstName = row->m_strDefinitionName;
-                    return true;
-                }
-            return false;
-        },
-        60000));
+    ASSERT_TRUE(PumpUntil([&] { return !ListedDefinitions().empty(); }, 60000));
+    const CString firstName = ListedDefinitions().front()->m_strDefinitionName;
 
     PopupItemStates added;
     ChooseFromPopupWhenShown(kNewDefinition, &added);

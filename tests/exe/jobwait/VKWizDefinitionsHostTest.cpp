@@ -79,6 +79,15 @@ protected:
                            count);
         return std::atoi(count.Trim().GetString());
     }
+    // A start wizard opened and passed to its start page; null when a step fails.
+    CVKWizStartOptions* StartWizardAtStartPage(CVKWizSheet*& sheet)
+    {
+        sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
+        if (!sheet || !ShowingPage<CVKWizWelcome>(*sheet))
+            return nullptr;
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CVKWizStartOptions>(*sheet);
+    }
     // The add wizard opened, the name typed on its basic page and the pages passed to its
     // finish page with their defaults.
     CVKWizSheet* AddWizardAtFinish(const QString& name)
@@ -296,11 +305,8 @@ TEST_F(VKWizDefinitionsHostTest, TheCollectorsCommandsRefuseWhatTheCollectorRefu
 TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndIntervalsTheCollectorCannotTake)
 {
     Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
-    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
     ASSERT_NE(start, nullptr);
     ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
     auto type = [&](int id, const QString& text)
@@ -394,11 +400,8 @@ TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAnd
     RecordedSchedule record;
     JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
     Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
-    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
     ASSERT_NE(start, nullptr);
     ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
     CVKWizV6Data* data = sheet->GetVKData();
@@ -502,11 +505,8 @@ TEST_F(VKWizEmptyDefinitionsHostTest, AnEmptyDefinitionsTableIsReloadedOnceAndTh
         });
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYVKDFN", nullptr));
     ASSERT_EQ(Rows("Q10SEC"), 0);
-    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
     ASSERT_NE(start, nullptr);
     // What the page says while it initialises reaches the main window's message bar.
     const std::vector<CString> shown = m_window->GetMessageBarTexts();
