@@ -15,6 +15,7 @@
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "VKWizBasicOptions.h"
+#include "VKWizEveryOption.h"
 #include "VKWizFinish.h"
 #include "VKWizIds.h"
 #include "VKWizJobOptions.h"
@@ -68,7 +69,7 @@ protected:
         CString command;
         RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
                            "SELECT VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", 1, "VKDFNCMD",
-                           command);
+                           command, CVKWizV6Data::kCommandFieldBytes);
         return command.Trim();
     }
     int Rows(const CString& name)
@@ -147,6 +148,35 @@ TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOn
     EXPECT_TRUE((HostedVKWizard(*m_window) != nullptr));
     EXPECT_EQ(Rows("MYDEF"), 1);
     EXPECT_EQ(Stored("MYDEF"), before);
+}
+
+TEST_F(VKWizDefinitionsHostTest, FinishAddsADefinitionOfEveryOptionThatReadsBackByNameAsItWasBuilt)
+{
+    // The rule file and member the conditions name are on the host.
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(RULELIB)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/CRTSRCPF FILE(RULELIB/QAZKMVKRD) RCDLEN(92) MBR(RULES1)"), 0)
+        << Session()->GetHostMessages().GetString();
+    // And so is the exit program.
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(EXITLIB)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/CRTDUPOBJ OBJ(QWCRDTAA) FROMLIB(QSYS) OBJTYPE(*PGM) TOLIB(EXITLIB) NEWOBJ(EXITPGM)"), 0)
+        << Session()->GetHostMessages().GetString();
+    CVKWizSheet* sheet = AddWizardAtFinish("ALLOPT");
+    ASSERT_NE(sheet, nullptr);
+    SetEveryOption(*sheet->GetVKData());
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000))
+        << (m_hostErrors.empty() ? std::string() : m_hostErrors[0].m_strDetails.ToStdString());
+    // The host keeps the command as its command analyser wrote it: single blanks between groups.
+    CString kept = kEveryOptionCommand;
+    kept.Replace("  ", " ");
+    EXPECT_EQ(Stored("ALLOPT"), kept.TrimRight()) << "the whole command, longer than a default field";
+
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), "ALLOPT", TRUE);
+    ASSERT_TRUE(read.m_bParsed);
+    CVKWizV6Data built(m_window.get(), kSystem, CString(), CString(), TRUE);
+    SetEveryOption(built);
+    EXPECT_EQ(read.m_arrJobSelections, built.m_arrJobSelections);
+    EXPECT_EQ(read.BuildCommand(), kEveryOptionCommand) << "read back by name, every field builds the same command";
 }
 
 TEST_F(VKWizDefinitionsHostTest, NoToTheResourceQuestionLeavesTheStoredDefinitionAndTheWizardOpen)
