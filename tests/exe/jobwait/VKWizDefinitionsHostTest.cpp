@@ -469,6 +469,41 @@ TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAnd
     EXPECT_EQ(Count("SBMJOB"), 0) << "a scheduled start runs nothing at Finish";
 }
 
+TEST_F(VKWizDefinitionsHostTest, WithoutAScheduleOrSubmitOptionsTheStartRunsAtOnceAndOffersNeither)
+{
+    JobScheduleOptionsLink().Set(nullptr);
+    SubmitOptionsDialogLink().Set(nullptr);
+    Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
+    ASSERT_NE(start, nullptr);
+    CString text;
+    start->GetDlgItem(VKWizIds::kScheduleText)->GetWindowText(text);
+    EXPECT_EQ(text, "Immediate");
+    ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
+    CString line;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            start->GetMessageLine()->GetWindowText(line);
+            return !line.IsEmpty() && !start->IsBusy();
+        },
+        10000));
+    EXPECT_EQ(line, "Scheduling a collection start is not available here.");
+    EXPECT_FALSE(sheet->GetVKData()->m_bScheduled);
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizTermOptions>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_FALSE(finish->GetDlgItem(VKWizIds::kSubmitOptions)->IsWindowEnabled());
+    EXPECT_EQ(finish->m_strSummary.Find("You have selected to start a collection with the following options:\r\n\r\n"
+                                        "Definition name:  "),
+              0)
+        << "no schedule line";
+}
+
 TEST_F(VKWizDefinitionsHostTest, StartAfterAddOpensNoStartWizardWhenTheHostChecksFail)
 {
     // Without the collector's function usage the authority check fails: the definition is
