@@ -10,6 +10,8 @@
 #include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "JobWait.h"
+#include "JobWaitDoubles.h"
+#include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
@@ -268,6 +270,51 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     EXPECT_EQ(Rows(*again), rows);
     ClickControl(again->GetDlgItem(VKWizIds::kRemoveAll));
     EXPECT_TRUE(Rows(*again).empty());
+}
+
+TEST_F(VKWizSelectionHostTest, PickedJobsPastTwentyAreRefusedForTheCollectorsCommandAndTheRestAreAdded)
+{
+    int fills = 0;
+    std::vector<std::vector<CString>> listed;
+    for (int job = 1; job <= 6; ++job)
+        listed.push_back({CString::Formatted("QZDASOIN%02d", job), "QUSER", CString::Formatted("100,%03d", job)});
+    SetActiveJobPickerMaker([&](const CString&) -> IActiveJobPicker* { return new ScriptedJobPicker(listed, fills); });
+    struct Unregister
+    {
+        ~Unregister() { SetActiveJobPickerMaker(nullptr); }
+    } unregister;
+    CVKWizJobSelection* page = SelectionPage();
+    ASSERT_NE(page, nullptr);
+    for (int job = 1; job <= 17; ++job)
+        page->AddJobEntry(CString::Formatted("OLD%d", job), "ANALYST", CString::Formatted("200%03d", job));
+    auto* jobs = OpenDialog<CVKWizAddJobsDlg>(*page, CVKWizData::kSelectJob);
+    ASSERT_NE(jobs, nullptr);
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "");
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
+    ASSERT_GE(fills, 1);
+    auto* list = dynamic_cast<CListCtrl*>(jobs->GetDlgItem(VKWizIds::kJobsList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 6);
+
+    // Five picked with seventeen present pass the twenty of the command.
+    ListRowMouse::ClickRow(*list, 0);
+    for (int row = 1; row < 5; ++row)
+        ListRowMouse::ClickRow(*list, row, Qt::ControlModifier);
+    ASSERT_EQ(list->GetSelectedCount(), 5u);
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
+    EXPECT_EQ(jobs->m_strMessage, "Too many jobs selected.  20 is the maximum on the ADDVKDFN command.");
+    EXPECT_EQ(page->CountEntriesOfType("Job name"), 17);
+
+    ListRowMouse::ClickRow(*list, 0);
+    for (int row = 1; row < 3; ++row)
+        ListRowMouse::ClickRow(*list, row, Qt::ControlModifier);
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
+    EXPECT_EQ(jobs->m_strMessage, "");
+    EXPECT_EQ(page->CountEntriesOfType("Job name"), 20);
+    const std::vector<CString> rows = Rows(*page);
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows[17], "Job name: QZDASOIN01 / QUSER / 100001") << "the number's separators are dropped";
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsClose));
 }
 
 TEST_F(VKWizSelectionHostTest, TheAdvancedSheetWritesTheWizardDataOnlyWhenEveryShownPagePasses)
