@@ -25,6 +25,7 @@
 #include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RecordingSchedule.h"
 #include "RightClick.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
@@ -486,31 +487,12 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageRefusesALibraryOfCollectionsFromAPr
     EXPECT_EQ(m_sheet->GetActivePage(), start);
 }
 
-namespace
-{
-// A scheduler whose dialog chooses an hourly start and that adds nothing.
-class HourlySchedule : public IJobScheduleOptions
-{
-public:
-    void Initialize(const CString&, const CString&) override {}
-    CString GetScheduleText(CWnd*, BOOL& scheduled) override
-    {
-        scheduled = TRUE;
-        return "Every 2 hours at 10";
-    }
-    CString GetScheduleSummary() override { return "Scheduled: every 2 hours"; }
-    BOOL SubmitCommand(const CString&, const CString&, const CString&, const CString&, BOOL, BOOL) override
-    {
-        return TRUE;
-    }
-};
-} // namespace
-
 // An hourly schedule with a ten-character name: Next asks in the line to cut it to eight;
 // No leaves the page and the name, Yes cuts it and goes on.
 TEST_F(VKWizLibraryUserPathTest, AnHourlyStartAsksToCutItsNameToEightCharacters)
 {
-    JobScheduleOptionsLink().Set([] { return std::make_unique<HourlySchedule>(); });
+    RecordedSchedule record;
+    JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
     struct Unregister
     {
         ~Unregister() { JobScheduleOptionsLink().Set(nullptr); }
