@@ -369,14 +369,7 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndInterv
         type(VKWizIds::kLibrary, c.library);
         type(VKWizIds::kInterval, c.interval);
         ClickControl(sheet->GetButton(ID_WIZNEXT));
-        CString line;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                start->GetMessageLine()->GetWindowText(line);
-                return !line.IsEmpty() && !start->IsBusy();
-            },
-            10000));
+        const CString line = LineOnceShown(*start, 10000);
         EXPECT_EQ(line, c.message) << c.name << " " << c.library << " " << c.interval;
         EXPECT_EQ(sheet->GetActivePage(), start) << "the page stays";
         EXPECT_EQ(sheet->GetVKData()->m_strLibrary, c.library) << "the Next of this case saved the page";
@@ -440,14 +433,7 @@ TEST_F(VKWizDefinitionsHostTest, WithoutAScheduleOrSubmitOptionsTheStartRunsAtOn
     start->GetDlgItem(VKWizIds::kScheduleText)->GetWindowText(text);
     EXPECT_EQ(text, "Immediate");
     ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
-    CString line;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            start->GetMessageLine()->GetWindowText(line);
-            return !line.IsEmpty() && !start->IsBusy();
-        },
-        10000));
+    const CString line = LineOnceShown(*start, 10000);
     EXPECT_EQ(line, "Scheduling a collection start is not available here.");
     EXPECT_FALSE(sheet->GetVKData()->m_bScheduled);
     TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");

@@ -66,3 +66,17 @@ inline void ChooseFromButtonMenu(CWnd* button, UINT command)
     chooser.start();
     ClickControl(button);
 }
+
+// The page's message line once it shows a text and the page is idle; empty when it never does.
+template <typename Page> CString LineOnceShown(Page& page, int milliseconds = 30000)
+{
+    CString line;
+    PumpUntil(
+        [&]
+        {
+            page.GetMessageLine()->GetWindowText(line);
+            return !line.IsEmpty() && !page.IsBusy();
+        },
+        milliseconds);
+    return line;
+}

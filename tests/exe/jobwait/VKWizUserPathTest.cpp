@@ -475,14 +475,7 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageRefusesALibraryOfCollectionsFromAPr
     ASSERT_NE(start, nullptr);
     TypeText(start->GetDlgItem(VKWizIds::kLibrary), "oldvklib");
     ClickControl(m_sheet->GetButton(ID_WIZNEXT));
-    CString line;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            start->GetMessageLine()->GetWindowText(line);
-            return !line.IsEmpty() && !start->IsBusy();
-        },
-        30000));
+    const CString line = LineOnceShown(*start, 30000);
     EXPECT_EQ(line, "Library OLDVKLIB contains data from a prior release and cannot be used.");
     EXPECT_EQ(m_sheet->GetActivePage(), start);
 }
