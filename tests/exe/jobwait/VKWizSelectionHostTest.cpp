@@ -7,6 +7,8 @@
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CTabCtrl.h"
+#include "ChildProcess.h"
+#include "VantrelPreferences.h"
 #include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "JobWait.h"
@@ -30,6 +32,8 @@
 #include "VKWizWelcome.h"
 #include "VantrelMDIChildWndEx.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -566,4 +570,37 @@ TEST_F(VKWizConditionsHostTest, RuleLinesAreStoredEveryOtherSequenceNumberAndRea
     data.m_strConditionsText.Empty();
     ASSERT_TRUE(data.LoadConditionsFile());
     EXPECT_EQ(data.m_strConditionsText, "A\r\n\r\nIT'S B\r\n");
+}
+
+TEST_F(VKWizConditionsHostTest, TheConditionsHelpOpensItsTextBesideTheProgramInTheTextEditor)
+{
+    QTemporaryDir folder;
+    const QString record = folder.filePath(QStringLiteral("runs.txt"));
+    qputenv("VANTREL_PROCTOOL_RECORD", record.toUtf8());
+    CVantrelPreferences::SetString("TextEditorPath", CString(ProgramPath(QStringLiteral("vantrel_proctool"))), FALSE);
+    CVKWizBasicOptions* basic = BasicPage("helpdef");
+    ASSERT_NE(basic, nullptr);
+    using Page = CVKWizAdvOptionsConditionsPage;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            Page& page = sheet.m_conditionsPage;
+            CRect tab;
+            ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(5, &tab));
+            QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                              QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && sheet.GetActivePage() == &page; }, 30000));
+            ClickBox(page.GetDlgItem(Page::kUseConditions));
+            ClickControl(page.GetDlgItem(Page::kHelp));
+            PumpUntil([&] { return !ProcToolRuns(record).isEmpty(); }, 30000);
+            ClickDialogControl(sheet, IDCANCEL);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    const QList<QStringList> runs = ProcToolRuns(record);
+    qunsetenv("VANTREL_PROCTOOL_RECORD");
+    CVantrelPreferences::SetString("TextEditorPath", CString(), FALSE);
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_EQ(runs[0].size(), 2) << runs[0].join('|').toStdString();
+    EXPECT_TRUE(runs[0][1].endsWith(QStringLiteral("/Conditions Help.txt"))) << runs[0][1].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(runs[0][1])) << "the help file lies beside the program";
 }
