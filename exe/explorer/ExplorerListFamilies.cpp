@@ -17,7 +17,7 @@ const ListFamilyCommand* FindListFamilyCommand(UINT id)
          {ObjectActionCommands(), SaveRestoreCommands(), CompileCommands(), LockAndPaneCommands(), FolderCommands(),
           WorkManagementCommands(), IfsCommands(), GraphCommands(), CollectionActionCommands(),
           CollectionCacheCommands(), PlanCacheCommands(), AnalysisCommands(), ListMonitorCommands(),
-          ScheduledJobCommands(), TableStorageCommands(), TransferCollectionCommands()})
+          ScheduledJobCommands(), TableStorageCommands(), TransferCollectionCommands(), VKDefinitionCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const ListFamilyCommand& r) { return id >= r.first && id <= r.last; });
@@ -29,18 +29,32 @@ const ListFamilyCommand* FindListFamilyCommand(UINT id)
 
 CString ListJobText(CFolder& folder)
 {
-    constexpr int kQualifiedJobLength = 26;
-    const CString job = folder.GetJobName();
-    if (!dynamic_cast<IJobFolder*>(&folder) || job.GetLength() != kQualifiedJobLength)
-        return CString();
-    CString name = job.Left(10);
-    CString user = job.Mid(10, 10);
-    CString number = job.Mid(20, 6);
-    return name.Trim() + " / " + user.Trim() + " / " + number.Trim();
+    return dynamic_cast<IJobFolder*>(&folder) ? QualifiedJobText(folder.GetJobName()) : CString();
 }
 
 namespace ListCommands
 {
+CString SelectedJobs(CVantrelListView& list, int limit, const std::function<void(const CString&)>& overLimit)
+{
+    CString jobs;
+    if (!dynamic_cast<IJobFolder*>(list.GetFolderAt(-1)))
+        return jobs;
+    bool complete = true;
+    int counted = 0;
+    for (CFolder* folder : SelectedFolders(list, complete))
+    {
+        if (!dynamic_cast<IJobFolder*>(folder))
+            continue;
+        if (++counted > limit)
+        {
+            overLimit(CString::Formatted("Only the first %d jobs can be included.", limit));
+            break;
+        }
+        jobs += ListJobText(*folder) + ", ";
+    }
+    return jobs;
+}
+
 std::vector<CFolder*> SelectedFolders(CVantrelListView& list, bool& complete)
 {
     complete = true;

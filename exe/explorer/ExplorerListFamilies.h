@@ -5,6 +5,7 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,7 @@ std::span<const ListFamilyCommand> ListMonitorCommands();
 std::span<const ListFamilyCommand> ScheduledJobCommands();
 std::span<const ListFamilyCommand> TableStorageCommands();
 std::span<const ListFamilyCommand> TransferCollectionCommands();
+std::span<const ListFamilyCommand> VKDefinitionCommands();
 
 class CCmdUI;
 // The state of a pane command: enabled, checked while the main window shows its pane;
@@ -65,6 +67,10 @@ std::vector<CFolder*> SelectedFolders(CVantrelListView& list, bool& complete);
 bool Consents(CVantrelListView& list, const CString& text, const CString& caption);
 // The information box with the product's caption.
 void Inform(CVantrelListView& list, const CString& text);
+// When the first selected row is a live job: the job texts of the selected job rows, each
+// followed by ", ", at most the limit; a job past it is told "Only the first N jobs can be
+// included." and ends the walk. Empty for other rows.
+CString SelectedJobs(CVantrelListView& list, int limit, const std::function<void(const CString&)>& overLimit);
 // The hand-off to the main window, then the queue workers.
 void StartRemoteCommands(CVantrelListView& list);
 void StartBothQueues(CVantrelListView& list);

@@ -152,28 +152,13 @@ void OnStartQXCollection(CVantrelListView& list, UINT)
         wizard(&list, list.GetListSystemName(), start.library, start.definition, CString());
 }
 
-// The job texts of the selected live-job rows, each followed by ", "; at most the first
-// eight, with the message when there are more.
+// The job texts of the selected live-job rows: at most the first eight, with the message
+// when there are more.
 CString SelectedTraceJobs(CVantrelListView& list)
 {
     constexpr int kMaxTraceJobs = 8;
-    CString jobs;
-    if (!dynamic_cast<IJobFolder*>(list.GetFolderAt(-1)))
-        return jobs;
-    bool complete = true;
-    int counted = 0;
-    for (CFolder* folder : ListCommands::SelectedFolders(list, complete))
-    {
-        if (!dynamic_cast<IJobFolder*>(folder))
-            continue;
-        if (++counted > kMaxTraceJobs)
-        {
-            ListCommands::Inform(list, CString::Formatted("Only the first %d jobs can be included.", kMaxTraceJobs));
-            break;
-        }
-        jobs += ListJobText(*folder) + ", ";
-    }
-    return jobs;
+    return ListCommands::SelectedJobs(list, kMaxTraceJobs,
+                                      [&list](const CString& text) { ListCommands::Inform(list, text); });
 }
 
 void OnStartGVCollection(CVantrelListView& list, UINT)

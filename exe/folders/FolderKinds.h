@@ -13,6 +13,19 @@ public:
     virtual BOOL EndJobImmediately() = 0;
 };
 
+// A qualified job (name, user and number in 10, 10 and 6 characters) as the wizards'
+// job selections take it, "name / user / number"; empty for any other text.
+inline CString QualifiedJobText(const CString& job)
+{
+    constexpr int kQualifiedJobLength = 26;
+    if (job.GetLength() != kQualifiedJobLength)
+        return CString();
+    CString name = job.Left(10);
+    CString user = job.Mid(10, 10);
+    CString number = job.Mid(20, 6);
+    return name.Trim() + " / " + user.Trim() + " / " + number.Trim();
+}
+
 // A subsystem of the host.
 class ISubsystemFolder
 {

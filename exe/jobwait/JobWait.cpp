@@ -159,4 +159,8 @@ void InstallJobWait()
             return CVKWizSheet::Open(view, system, library.IsEmpty() ? CString("QVKDATA") : library, definition, FALSE,
                                      FALSE) != nullptr;
         });
+    // The tree's and the list's add and change commands open its add-definition wizard.
+    AddVKDefinitionWizardLink().Set(
+        [](CWnd* view, const CString& system, const CString& definition, const CString& jobs)
+        { return CVKWizSheet::Open(view, system, CString(), definition, TRUE, FALSE, jobs) != nullptr; });
 }

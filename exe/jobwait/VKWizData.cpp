@@ -2,6 +2,7 @@
 
 #include "AppWndLink.h"
 #include "CWnd.h"
+#include "CoreMessages.h"
 #include "HostApiWrappers.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -254,7 +255,9 @@ BOOL CVKWizData::ConfirmResourceIntensiveOptions()
                     "reduced set of optional data types being requested.  ";
     question += "\r\n\r\nContinue anyway?";
     auto* owner = dynamic_cast<IVantrelWindow*>(GetOwnerWnd());
-    return MsgBox(owner ? owner : GetAppWnd(), question, MB_YESNO | MB_ICONQUESTION, kCaption) != IDNO;
+    // Asked in a window's own line, No answers ID_MESSAGE_BAR_NO.
+    const int answer = MsgBox(owner ? owner : GetAppWnd(), question, MB_YESNO | MB_ICONQUESTION, kCaption);
+    return answer != IDNO && answer != ID_MESSAGE_BAR_NO;
 }
 
 // Rule conditions.

@@ -3,6 +3,8 @@
 // conditions, the data categories, the job selection and the rule conditions. The pages
 // exchange their controls with these fields; CVKWizV6Data turns them into the collector's
 // commands and reads stored commands back.
+#include "JobData.h"
+#include "TaskData.h"
 #include "VantrelWizData.h"
 #include "WizardLinks.h"
 
@@ -17,32 +19,6 @@ struct vkWizJobSelection
     CString m_strValue;
     CString m_strExtra;
     bool operator==(const vkWizJobSelection&) const = default;
-};
-
-// A job of the trace wizards' job lists.
-struct CJobData
-{
-    CString m_strJobName;
-    CString m_strUserName;
-    CString m_strJobNumber;
-    CString m_strThreadID;
-    CString m_strSubsystem;
-    CString m_strFunction;
-    CString m_strType;
-    CString m_strStatus;
-    int m_nPool = 0;
-    int m_nPriority = 0;
-    int m_nThreads = 0;
-    CString m_strCurrentUser;
-    CString m_strCPU;
-    CString m_strIO;
-    CString m_strText;
-};
-
-struct CTaskData
-{
-    CString m_strTaskName;
-    CString m_strTaskNumber;
 };
 
 class CVKWizData : public CVantrelWizData

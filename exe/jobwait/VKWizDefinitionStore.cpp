@@ -27,7 +27,7 @@ CString CVKWizV6Data::ReadStoredCommand(const CString& name)
     CString command;
     if (!RetrieveFirstValue(m_strSystem, GetOwnerWnd() ? GetOwnerWnd()->GetSafeHwnd() : nullptr,
                             "SELECT VKDFNNAME, VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = " + SqlString(name), 1,
-                            "VKDFNCMD", command))
+                            "VKDFNCMD", command, kCommandFieldBytes))
         return CString();
     return command.TrimRight();
 }
@@ -47,6 +47,7 @@ BOOL CVKWizV6Data::LoadDefinitionFromCollection(const CString& library, const CS
     {
         CODBCDataManager manager(GetOwnerWnd() ? GetOwnerWnd()->GetSafeHwnd() : nullptr, &definition, FALSE, CString(),
                                  FALSE, FALSE, nullptr, nullptr, TRUE);
+        manager.m_strMaxFieldBytes = kCommandFieldBytes;
         if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1))
             return FALSE;
         if (!manager.IsEOF())

@@ -7,6 +7,10 @@
 class CVKWizV6Data : public CVKWizData
 {
 public:
+    // A stored definition command has up to 5000 characters: it is fetched whole, not cut at
+    // a data manager's usual field size.
+    static constexpr const char* kCommandFieldBytes = "5001";
+
     CVKWizV6Data(CWnd* pOwner, const CString& strSystem, const CString& strLibrary, const CString& strName,
                  BOOL bAddDefinition);
     // Start mode with nothing named: its users set the system and load a definition.

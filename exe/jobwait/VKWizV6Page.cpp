@@ -99,6 +99,7 @@ bool CVKWizV6Page::FillDefinitions(const CString& sql, CComboBox& combo, std::ma
     m_pDefinition = new CVantrelQueryDefinition(data->m_strSystem, CString(), CString(), CString());
     SetDefinitionSQL(sql);
     m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
+    m_pDataManager->m_strMaxFieldBytes = CVKWizV6Data::kCommandFieldBytes;
     if (!m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, kDefinitionRowLimit, FALSE, FALSE, FALSE, -1))
         return false;
     for (m_pDataManager->MoveFirstRow(); !m_pDataManager->IsEOF(); m_pDataManager->MoveNextRow())

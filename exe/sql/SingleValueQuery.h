@@ -6,6 +6,7 @@
 #include "Win32Types.h"
 
 // TRUE when the statement ran, with the column's value in its first row ("" without a
-// row); rowLimit bounds the rows fetched (below 1: 10000).
+// row); rowLimit bounds the rows fetched (below 1: 10000). maxFieldBytes, when given,
+// replaces the manager's field size for a column longer than it.
 BOOL RetrieveFirstValue(const CString& system, HWND owner, const CString& sql, int rowLimit, const CString& column,
-                        CString& value);
+                        CString& value, const CString& maxFieldBytes = CString());

@@ -1,10 +1,11 @@
 // Starting a job-wait collection from the tree: the main window's authority and fix checks
-// on the folder's host, then the collector's start wizard.
+// on the folder's host, then the collector's start wizard; and its add-definition wizard.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "BusyGuard.h"
+#include "FolderKinds.h"
 #include "FolderLib.h"
 #include "TreeLinks.h"
 #include "VantrelRPCMgr.h"
@@ -14,8 +15,11 @@ namespace
 {
 constexpr int kCollectionLibraryFolder = 48;
 
+constexpr UINT kAddVKDefinitionCommand = 33200;
+
 const TreeFamilyCommand kCollectionStartRows[] = {
     {32936, 32936, [](CVantrelTreeView& tree, UINT) { tree.OnStartVKCollection(); }},
+    {kAddVKDefinitionCommand, kAddVKDefinitionCommand, [](CVantrelTreeView& tree, UINT) { tree.OnAddVKDefinition(); }},
 };
 } // namespace
 
@@ -49,4 +53,25 @@ void CVantrelTreeView::OnStartVKCollection()
                           "CVantrelTreeView::OnStartVKCollection");
     if (const auto wizard = StartVKCollectionWizardLink().Get())
         wizard(this, m_strSystemName, library, m_strDefinitionName);
+}
+
+void CVantrelTreeView::OnAddVKDefinition()
+{
+    if (!BeginCommand("CVantrelTreeView::OnAddVKDefinition"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
+    CFolder* folder = item ? GetFolderFromItem(item) : GetRootFolder();
+    if (!folder || !GetAppWnd())
+        return;
+    m_strSystemName = folder->GetSystem();
+    m_strDefinitionName.Empty();
+    // A job folder pre-selects its job.
+    CString jobs;
+    if (dynamic_cast<IJobFolder*>(folder))
+        if (const CString job = QualifiedJobText(folder->GetJobName()); !job.IsEmpty())
+            jobs = job + ", ";
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnAddVKDefinition");
+    if (const auto wizard = AddVKDefinitionWizardLink().Get())
+        wizard(this, m_strSystemName, CString(), jobs);
 }

@@ -43,3 +43,9 @@ platform::Hook<StartVKCollectionWizard>& StartVKCollectionWizardLink()
     static platform::Hook<StartVKCollectionWizard> link;
     return link;
 }
+
+platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink()
+{
+    static platform::Hook<AddVKDefinitionWizard> link;
+    return link;
+}

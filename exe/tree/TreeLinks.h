@@ -64,6 +64,12 @@ platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink();
 using StartVKCollectionWizard = bool(CWnd* view, const CString& system, const CString& library,
                                      const CString& definition);
 platform::Hook<StartVKCollectionWizard>& StartVKCollectionWizardLink();
+// The job-wait collector's add-definition wizard for the system, opened in the main window
+// over the named definition (empty: a new one) with the jobs text ("job, job, ", or empty)
+// as its job selection: true when it opened.
+using AddVKDefinitionWizard = bool(CWnd* view, const CString& system, const CString& definition,
+                                   const CString& jobs);
+platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink();
 
 // The copy or move of a collection to a library and the save-file transfer of collections.
 struct CopyCollectionRequest

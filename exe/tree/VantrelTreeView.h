@@ -148,6 +148,7 @@ public:
     void RunCollectorCommand(UINT id);
     // A job-wait collection through the collector's start wizard, after the host checks.
     void OnStartVKCollection();
+    void OnAddVKDefinition();
     // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
     // listed afresh.
     void OnStopCollection();

@@ -151,15 +151,18 @@ CVantrelRPC* CVantrelWizPage::GetRPCConnection(const CString& strSystem)
 
 CODBCDataManager* CVantrelWizPage::GetDataManager()
 {
-    if (m_pDataManager && m_pDataManager->m_dwSignature == CVirtualDataManager::kSignature &&
-        m_pDataManager->IsValidDataManager())
-        return m_pDataManager;
-    return nullptr;
+    return GetValidDataManager();
+}
+
+CODBCDataManager* CVantrelWizPage::GetValidDataManager()
+{
+    return CVantrelWizSheet::ValidDataManager(m_pDataManager);
 }
 
 BOOL CVantrelWizPage::IsSQLRunning()
 {
-    return m_pDataManager && (m_pDataManager->IsRunning() || m_pDataManager->m_bFetching.load());
+    CODBCDataManager* manager = GetValidDataManager();
+    return manager && (manager->IsRunning() || manager->m_bFetching.load());
 }
 
 BOOL CVantrelWizPage::IsBusy() const

@@ -67,6 +67,11 @@ public:
     }
     virtual void RefreshList();
     virtual CODBCDataManager* GetDataManager();
+    // The page's data manager only while it and its query definition carry their
+    // signatures; null for one freed or never made.
+    virtual CODBCDataManager* GetValidDataManager();
+    virtual BOOL HasValidDataManager() { return GetValidDataManager() != nullptr; }
+    CString GetTitleText() const { return m_strPageTitle; }
     virtual void ShowFindPane();
     virtual UINT GetTitleID() const { return 0; }
     virtual void SaveToWizData() {}

@@ -296,20 +296,21 @@ BOOL CVantrelWizSheet::CancelRunningSQL()
         return TRUE;
     BOOL asked = FALSE;
     for (auto& [name, page] : m_mapPages)
-        if (page->IsSQLRunning() && page->m_pDataManager && !page->m_pDataManager->IsCanceling())
+        if (CODBCDataManager* manager = page->GetValidDataManager();
+            manager && page->IsSQLRunning() && !manager->IsCanceling())
         {
-            page->m_pDataManager->CancelSQL(TRUE);
+            manager->CancelSQL(TRUE);
             asked = TRUE;
         }
-    if (m_pDataManager && m_pDataManager->IsRunning() && !m_pDataManager->IsCanceling())
+    if (CODBCDataManager* manager = GetValidDataManager(); manager && manager->IsRunning() && !manager->IsCanceling())
     {
-        m_pDataManager->CancelSQL(TRUE);
+        manager->CancelSQL(TRUE);
         asked = TRUE;
     }
     return asked;
 }
 
-BOOL CVantrelWizSheet::EndHelper(BOOL bFinish)
+BOOL CVantrelWizSheet::CloseWizard(BOOL bFinish)
 {
     if (CancelRunningSQL())
         return FALSE;
@@ -331,12 +332,12 @@ BOOL CVantrelWizSheet::EndHelper(BOOL bFinish)
 
 BOOL CVantrelWizSheet::OnFinish()
 {
-    return EndHelper(TRUE);
+    return CloseWizard(TRUE);
 }
 
 BOOL CVantrelWizSheet::OnCancelSheet()
 {
-    return EndHelper(FALSE);
+    return CloseWizard(FALSE);
 }
 
 void CVantrelWizSheet::OnClose()
@@ -407,17 +408,26 @@ CODBCDataManager* CVantrelWizSheet::GetHostedDataManager()
 CODBCDataManager* CVantrelWizSheet::GetRunningPageDataManager()
 {
     for (const auto& [name, page] : m_mapPages)
-        if (page->IsSQLRunning() && page->m_pDataManager)
-            return page->m_pDataManager;
+        if (page->IsSQLRunning())
+            return page->GetValidDataManager();
     return nullptr;
 }
 
 CODBCDataManager* CVantrelWizSheet::GetDataManager()
 {
-    if (m_pDataManager && m_pDataManager->m_dwSignature == CVirtualDataManager::kSignature &&
-        m_pDataManager->IsValidDataManager())
-        return m_pDataManager;
-    return nullptr;
+    return GetValidDataManager();
+}
+
+CODBCDataManager* CVantrelWizSheet::GetValidDataManager()
+{
+    return ValidDataManager(m_pDataManager);
+}
+
+CODBCDataManager* CVantrelWizSheet::ValidDataManager(CODBCDataManager* manager)
+{
+    if (!manager || manager->m_dwSignature != CVirtualDataManager::kSignature)
+        return nullptr;
+    return manager->m_pDefinition && manager->m_pDefinition->IsValid() ? manager : nullptr;
 }
 
 BOOL CVantrelWizSheet::IsSQLRunning()
@@ -425,15 +435,17 @@ BOOL CVantrelWizSheet::IsSQLRunning()
     for (auto& [name, page] : m_mapPages)
         if (page->IsSQLRunning())
             return TRUE;
-    return m_pDataManager && m_pDataManager->IsRunning();
+    CODBCDataManager* manager = GetValidDataManager();
+    return manager && manager->IsRunning();
 }
 
 BOOL CVantrelWizSheet::IsCancelling()
 {
     for (auto& [name, page] : m_mapPages)
-        if (page->m_pDataManager && page->m_pDataManager->IsCanceling())
+        if (CODBCDataManager* manager = page->GetValidDataManager(); manager && manager->IsCanceling())
             return TRUE;
-    return m_pDataManager && m_pDataManager->IsCanceling();
+    CODBCDataManager* manager = GetValidDataManager();
+    return manager && manager->IsCanceling();
 }
 
 void CVantrelWizSheet::GetBookmarkInfo(CString& strTitle, CString& strBookmark)
@@ -471,7 +483,9 @@ LRESULT CVantrelWizSheet::OnRunSQLThreadFinished(WPARAM, LPARAM)
 
 BOOL CVantrelWizSheet::Create(CWnd* pParent, DWORD dwStyle)
 {
-    if (pParent)
+    // The window that opened the wizard gets the focus back when it closes; the hosting
+    // view stands in only for a wizard opened without one.
+    if (pParent && !(m_hParentWndOfWizard && IsWindow(m_hParentWndOfWizard)))
     {
         m_pParentWndOfWizard = pParent;
         m_hParentWndOfWizard = pParent->GetSafeHwnd();

@@ -83,6 +83,10 @@ public:
     virtual BOOL DoRefresh(CVantrelWizPage* pPage);
     virtual BOOL RefreshActiveList();
     virtual CODBCDataManager* GetDataManager();
+    // The sheet's data manager only while it and its query definition carry their signatures.
+    virtual CODBCDataManager* GetValidDataManager();
+    // The manager when it and its query definition carry their signatures, else null.
+    static CODBCDataManager* ValidDataManager(CODBCDataManager* manager);
     virtual BOOL IsSQLRunning();
     virtual BOOL IsCancelling();
     void GetBookmarkInfo(CString& strTitle, CString& strBookmark) override;
@@ -106,8 +110,10 @@ public:
     CVantrelRPC* GetRPCConnection();
     CVantrelWizData* GetWizData() const { return m_pWizData; }
     void ShowButtons(BOOL bFirst, BOOL bLast);
-    // The end of the wizard by Finish or Cancel: SQL still running is cancelled instead.
-    BOOL EndHelper(BOOL bFinish);
+    // The end of the wizard by Finish or Cancel: SQL still running is cancelled instead and
+    // the wizard stays, as it does while busy. Modal, its dialog ends; hosted, it hides, the
+    // window that opened it gets the focus back and the hosting window goes.
+    BOOL CloseWizard(BOOL bFinish);
     // TRUE when anything was asked to cancel, or a cancel is already under way.
     BOOL CancelRunningSQL();
     BOOL IsModal() const { return m_bModal; }

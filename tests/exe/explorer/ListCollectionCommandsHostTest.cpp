@@ -720,6 +720,39 @@ TEST_F(ListCollectionCommandsHostTest, ATraceStartedOnTenJobsTakesTheFirstEightO
               1);
 }
 
+TEST_F(ListCollectionCommandsHostTest, ANewJobWaitDefinitionOverTwentyFiveJobsTakesTheFirstTwentyAndChangeWantsADefinition)
+{
+    std::vector<CString> opened;
+    AddVKDefinitionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& definition, const CString& jobs)
+        {
+            opened.push_back(system + "|" + definition + "|" + jobs);
+            return true;
+        });
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            for (int job = 1; job <= 25; ++job)
+                parent.AddChild(new TestLiveJob(&parent, job), -1);
+        });
+    Select({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    size_t before = m_window->GetMessageBarTexts().size();
+    Command(33200);
+    ASSERT_EQ(opened.size(), 1u);
+    CString jobs;
+    for (int job = 1; job <= 20; ++job)
+        jobs += CString::Formatted("JOB%d / ANALYST / %06d, ", job, 100000 + job);
+    EXPECT_EQ(opened[0], CString(kSystem) + "||" + jobs);
+    EXPECT_TRUE(ShownSince(before, "Only the first 20 jobs can be included."));
+
+    // A live job is no definition to change: nothing opens.
+    before = m_window->GetMessageBarTexts().size();
+    Command(33258);
+    AddVKDefinitionWizardLink().Set(nullptr);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(ShownSince(before, "This function is not available for the selected folder type."));
+}
+
 namespace
 {
 class RecordingCollection : public TestCSCollection

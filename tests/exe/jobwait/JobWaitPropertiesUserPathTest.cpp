@@ -25,6 +25,11 @@
 #include "JobWaitIds.h"
 #include "JobWaitLinks.h"
 #include "JobWaitResourceIds.h"
+#include "TreeLinks.h"
+#include "CButton.h"
+#include "VKWizPageSteps.h"
+#include "VantrelWizSheetView.h"
+#include "VKWizV6Data.h"
 #include "VKJobSearchBrowseDlg.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
@@ -105,6 +110,28 @@ protected:
             return CString();
         CString value = rows.Value(0, column);
         return value.Trim();
+    }
+    // Launches the component and opens its Definitions folder in the list by clicks.
+    bool OpenDefinitionsFolder()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return false;
+        Open({"Vorsker"});
+        EXPECT_TRUE(PumpUntil([&] { return Find({"Vorsker", "Definitions"}) != nullptr; }, 30000));
+        Open({"Vorsker", "Definitions"}, false);
+        return !HasFatalFailure();
+    }
+    // The definition rows the list shows once it is idle on the Definitions folder.
+    std::vector<CFolderVorskerDfn*> ListedDefinitions()
+    {
+        std::vector<CFolderVorskerDfn*> rows;
+        if (!dynamic_cast<CFolderVorskerDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+            return rows;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorskerDfn*>(folder) : nullptr)
+                rows.push_back(definition);
+        return rows;
     }
     // Launches the component and opens its tree down to the library by clicks; the root's
     // and the library's item texts.
@@ -1391,28 +1418,14 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitio
         ~Unregister() { SetDefinitionSheetOpener(nullptr); }
     } unregister;
 
-    LaunchComponentWindow();
-    if (HasFatalFailure())
+    if (!OpenDefinitionsFolder())
         return;
-    Open({"Vorsker"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Vorsker", "Definitions"}) != nullptr; }, 30000));
-    Open({"Vorsker", "Definitions"}, false);
-    auto listed = [&]
-    {
-        std::vector<CFolderVorskerDfn*> rows;
-        if (!dynamic_cast<CFolderVorskerDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-            return rows;
-        for (CFolder* folder : m_list->GetFolderArray())
-            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorskerDfn*>(folder) : nullptr)
-                rows.push_back(definition);
-        return rows;
-    };
-    ASSERT_TRUE(PumpUntil([&] { return !listed().empty(); }, 60000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return !ListedDefinitions().empty(); }, 60000)) << Logged().right(2000).toStdString();
 
     LookupRows host;
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT VKDFNNAME, VKDFNDESCR FROM QUSRSYS/QAPYVKDFN ORDER BY VKDFNNAME", {}, 1000, nullptr, host));
-    const std::vector<CFolderVorskerDfn*> rows = listed();
+    const std::vector<CFolderVorskerDfn*> rows = ListedDefinitions();
     ASSERT_EQ(rows.size(), host.rows.size());
     int blank = -1;
     for (size_t i = 0; i < rows.size(); ++i)
@@ -1448,11 +1461,75 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitio
     EXPECT_TRUE(PumpUntil(
         [&]
         {
-            const std::vector<CFolderVorskerDfn*> now = listed();
+            const std::vector<CFolderVorskerDfn*> now = ListedDefinitions();
             return now.size() + 1 == rows.size() &&
                    std::none_of(now.begin(), now.end(),
                                 [&](CFolderVorskerDfn* row) { return row->m_strDefinitionName == removed; });
         },
         30000))
         << "the refreshed list no longer shows " << removed.ToStdString();
+}
+
+// The add-definition wizard from the Definitions folder by clicks: its menu's New
+// definition opens it empty, a row's Change opens it over that row's stored definition; a
+// jobs text of the list's selected jobs makes them the selection and names the definition.
+TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsMenusOpenTheAddWizardNewAndOverARowsDefinition)
+{
+    constexpr UINT kNewDefinition = 33200;
+    constexpr UINT kChangeDefinition = 33258;
+    // As the program's start installs them: the windows that host wizards.
+    InstallWizSheetWindows();
+    if (!OpenDefinitionsFolder())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return !ListedDefinitions().empty(); }, 60000));
+    const CString firstName = ListedDefinitions().front()->m_strDefinitionName;
+
+    PopupItemStates added;
+    ChooseFromPopupWhenShown(kNewDefinition, &added);
+    RightClickTreeItem({"Vorsker", "Definitions"});
+    CVKWizSheet* empty = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (empty = HostedVKWizardWhere(*m_window, [](CVKWizSheet& s) { return s.m_bAddDefinition != 0; }));
+        },
+        30000));
+    EXPECT_TRUE(added.enabled[kNewDefinition]);
+    EXPECT_TRUE(empty->GetVKData()->m_strName.IsEmpty());
+    EXPECT_FALSE(empty->GetVKData()->m_bParsed);
+    // Cancel closes it, and the component window is in front again.
+    ClickControl(empty->GetButton(IDCANCEL));
+    ASSERT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+    PopupItemStates changed;
+    ChooseFromPopupWhenShown(kChangeDefinition, &changed);
+    RightClickRow(0);
+    CVKWizSheet* over = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (over = HostedVKWizardWhere(*m_window, [&](CVKWizSheet& s)
+                                               { return s.m_bAddDefinition && s.GetVKData()->m_strName == firstName; }));
+        },
+        30000))
+        << firstName.GetString();
+    EXPECT_TRUE(changed.enabled[kChangeDefinition]);
+    EXPECT_TRUE(over->GetVKData()->m_bParsed) << "the stored definition was read into the wizard";
+
+    CString jobs;
+    for (int job = 1; job <= 20; ++job)
+        jobs += CString::Formatted(job == 1 ? "QZDASOINIT / QUSER / %06d, " : "QPADEV%04d, ", job);
+    ASSERT_TRUE(AddVKDefinitionWizardLink().Get()(m_list, kSystem, CString(), jobs));
+    CVKWizSheet* selected = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (selected = HostedVKWizardWhere(*m_window, [](CVKWizSheet& s)
+                                                   { return s.GetVKData()->m_arrJobSelections.size() == 20; }));
+        },
+        30000));
+    EXPECT_EQ(selected->GetVKData()->m_iJobOption, 3);
+    EXPECT_EQ(selected->GetVKData()->m_strName, "JBQZDASOIN");
+    EXPECT_EQ(selected->GetVKData()->m_arrJobSelections[0].m_strValue, "QZDASOINIT / QUSER / 000001");
 }

@@ -6,11 +6,17 @@
 #include "VKWizPageSteps.h"
 
 #include "CComboBox.h"
+#include "CodeLookups.h"
+#include "CoreMessages.h"
+#include "StoredProcedureMgrLink.h"
 #include "JobWait.h"
+#include "JobWaitLinks.h"
 #include "PumpUntil.h"
+#include "RecordingSchedule.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "VKWizBasicOptions.h"
+#include "VKWizEveryOption.h"
 #include "VKWizFinish.h"
 #include "VKWizIds.h"
 #include "VKWizJobOptions.h"
@@ -64,7 +70,7 @@ protected:
         CString command;
         RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
                            "SELECT VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", 1, "VKDFNCMD",
-                           command);
+                           command, CVKWizV6Data::kCommandFieldBytes);
         return command.Trim();
     }
     int Rows(const CString& name)
@@ -74,6 +80,15 @@ protected:
                            "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", 1, "N",
                            count);
         return std::atoi(count.Trim().GetString());
+    }
+    // A start wizard opened and passed to its start page; null when a step fails.
+    CVKWizStartOptions* StartWizardAtStartPage(CVKWizSheet*& sheet)
+    {
+        sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
+        if (!sheet || !ShowingPage<CVKWizWelcome>(*sheet))
+            return nullptr;
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CVKWizStartOptions>(*sheet);
     }
     // The add wizard opened, the name typed on its basic page and the pages passed to its
     // finish page with their defaults.
@@ -134,6 +149,117 @@ TEST_F(VKWizDefinitionsHostTest, FinishAddsTheDefinitionAndARefusedAddKeepsTheOn
     EXPECT_TRUE((HostedVKWizard(*m_window) != nullptr));
     EXPECT_EQ(Rows("MYDEF"), 1);
     EXPECT_EQ(Stored("MYDEF"), before);
+}
+
+TEST_F(VKWizDefinitionsHostTest, FinishAddsADefinitionOfEveryOptionThatReadsBackByNameAsItWasBuilt)
+{
+    // The rule file and member the conditions name are on the host.
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(RULELIB)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/CRTSRCPF FILE(RULELIB/QAZKMVKRD) RCDLEN(92) MBR(RULES1)"), 0)
+        << Session()->GetHostMessages().GetString();
+    // And so is the exit program.
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(EXITLIB)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/CRTDUPOBJ OBJ(QWCRDTAA) FROMLIB(QSYS) OBJTYPE(*PGM) TOLIB(EXITLIB) NEWOBJ(EXITPGM)"), 0)
+        << Session()->GetHostMessages().GetString();
+    CVKWizSheet* sheet = AddWizardAtFinish("ALLOPT");
+    ASSERT_NE(sheet, nullptr);
+    SetEveryOption(*sheet->GetVKData());
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000))
+        << (m_hostErrors.empty() ? std::string() : m_hostErrors[0].m_strDetails.ToStdString());
+    // The host keeps the command as its command analyser wrote it: single blanks between groups.
+    CString kept = kEveryOptionCommand;
+    kept.Replace("  ", " ");
+    EXPECT_EQ(Stored("ALLOPT"), kept.TrimRight()) << "the whole command, longer than a default field";
+
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), "ALLOPT", TRUE);
+    ASSERT_TRUE(read.m_bParsed);
+    CVKWizV6Data built(m_window.get(), kSystem, CString(), CString(), TRUE);
+    SetEveryOption(built);
+    EXPECT_EQ(read.m_arrJobSelections, built.m_arrJobSelections);
+    EXPECT_EQ(read.BuildCommand(), kEveryOptionCommand) << "read back by name, every field builds the same command";
+}
+
+TEST_F(VKWizDefinitionsHostTest, NoToTheResourceQuestionLeavesTheStoredDefinitionAndTheWizardOpen)
+{
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(HEAVY) COLITV(5)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizSheet* sheet = AddWizardAtFinish("HEAVY");
+    ASSERT_NE(sheet, nullptr);
+    // The last executed statements of every job at every interval.
+    CVKWizV6Data* data = sheet->GetVKData();
+    data->m_iJobOption = 0;
+    data->m_iSQLLevel = 2;
+    data->m_bSQLEveryN = FALSE;
+    ASSERT_EQ(Control("counter reset"), "ok");
+    // Asked in the main window's line, answered No there.
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    m_window->m_questions.clear();
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions[0].Find("The options selected\r\n\r\n - last executed sql statement information "
+                                            "for all jobs every interval\r\n\r\nare resource intensive"),
+              0)
+        << m_window->m_questions[0].GetString();
+    EXPECT_NE(HostedVKWizard(*m_window), nullptr) << "the wizard stays";
+    EXPECT_EQ(Count("RMVVKDFN"), 0);
+    EXPECT_EQ(Count("ADDVKDFN"), 0);
+    EXPECT_EQ(Stored("HEAVY"), "QSYS/ADDVKDFN DFN(HEAVY) COLITV(5)");
+}
+
+TEST_F(VKWizDefinitionsHostTest, TheBasicPagesActionsSaveViewAndDeleteTheUsersDefinitions)
+{
+    std::vector<CString> viewed;
+    SetDefinitionSheetOpener(
+        [&](CWnd*, const CString& system, int kind, const CString& name)
+        {
+            viewed.push_back(system + CString::Formatted("|%d|", kind) + name);
+            return TRUE;
+        });
+    struct Unregister
+    {
+        ~Unregister() { SetDefinitionSheetOpener(nullptr); }
+    } unregister;
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(LISTED) COLITV(5)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    auto listed = [&]
+    {
+        std::vector<CString> names;
+        auto* combo = static_cast<CComboBox*>(basic->GetDlgItem(VKWizIds::kDefinitionCombo));
+        for (int i = 0; i < combo->GetCount(); ++i)
+        {
+            CString name;
+            combo->GetLBText(i, name);
+            names.push_back(name.Trim());
+        }
+        return names;
+    };
+    std::vector<CString> names = listed();
+    EXPECT_NE(std::find(names.begin(), names.end(), CString("LISTED")), names.end());
+    EXPECT_TRUE(std::none_of(names.begin(), names.end(), [](const CString& n) { return n.Left(1) == "Q"; }))
+        << "the supplied definitions are not offered for editing";
+
+    TypeText(basic->GetDlgItem(VKWizIds::kDefinitionCombo), "saveas1");
+    TypeText(basic->GetDlgItem(VKWizIds::kInterval), "30");
+    CWnd* actions = basic->GetDlgItem(VKWizIds::kDefinitionActions);
+    ChooseFromButtonMenu(actions, VKWizIds::kMenuSaveAs);
+    ASSERT_TRUE(PumpUntil([&] { return Rows("SAVEAS1") == 1 && !basic->IsBusy(); }, 30000));
+    EXPECT_GE(Stored("SAVEAS1").Find("QSYS/ADDVKDFN DFN(SAVEAS1) COLITV(30) "), 0) << Stored("SAVEAS1").GetString();
+    names = listed();
+    EXPECT_NE(std::find(names.begin(), names.end(), CString("SAVEAS1")), names.end()) << "the list was read again";
+
+    ChooseFromButtonMenu(actions, VKWizIds::kMenuView);
+    ASSERT_TRUE(PumpUntil([&] { return !viewed.empty() && !basic->IsBusy(); }, 30000));
+    EXPECT_EQ(viewed, std::vector<CString>{CString(kSystem) + "|1|SAVEAS1"});
+
+    ChooseFromButtonMenu(actions, VKWizIds::kMenuDeleteBasic);
+    ASSERT_TRUE(PumpUntil([&] { return Rows("SAVEAS1") == 0 && !basic->IsBusy(); }, 30000));
+    EXPECT_EQ(Rows("LISTED"), 1);
+    EXPECT_TRUE(sheet->GetVKData()->m_strName.IsEmpty());
 }
 
 TEST_F(VKWizDefinitionsHostTest, SaveLoadAndDeleteChangeAndReadTheHostsDefinitions)
@@ -210,11 +336,8 @@ TEST_F(VKWizDefinitionsHostTest, TheCollectorsCommandsRefuseWhatTheCollectorRefu
 TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndIntervalsTheCollectorCannotTake)
 {
     Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
-    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
     ASSERT_NE(start, nullptr);
     ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
     auto type = [&](int id, const QString& text)
@@ -246,73 +369,21 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndInterv
         type(VKWizIds::kLibrary, c.library);
         type(VKWizIds::kInterval, c.interval);
         ClickControl(sheet->GetButton(ID_WIZNEXT));
-        CString line;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                start->GetMessageLine()->GetWindowText(line);
-                return !line.IsEmpty() && !start->IsBusy();
-            },
-            10000));
+        const CString line = LineOnceShown(*start, 10000);
         EXPECT_EQ(line, c.message) << c.name << " " << c.library << " " << c.interval;
         EXPECT_EQ(sheet->GetActivePage(), start) << "the page stays";
         EXPECT_EQ(sheet->GetVKData()->m_strLibrary, c.library) << "the Next of this case saved the page";
     }
 }
 
-namespace
-{
-// A scheduler that records what the wizard hands it; its dialog chooses an hourly start.
-struct RecordedSchedule
-{
-    CString system;
-    CString kind;
-    CString entry;
-    CString command;
-    CString options;
-    int submits = 0;
-};
-
-class RecordingSchedule : public IJobScheduleOptions
-{
-public:
-    explicit RecordingSchedule(RecordedSchedule& record) : m_record(record) {}
-    void Initialize(const CString& system, const CString& kind) override
-    {
-        m_record.system = system;
-        m_record.kind = kind;
-    }
-    CString GetScheduleText(CWnd*, BOOL& scheduled) override
-    {
-        scheduled = TRUE;
-        return "Every 2 hours at 10";
-    }
-    CString GetScheduleSummary() override { return "Scheduled: every 2 hours"; }
-    BOOL SubmitCommand(const CString& entryName, const CString& command, const CString&, const CString& jobOptions,
-                       BOOL, BOOL) override
-    {
-        m_record.entry = entryName;
-        m_record.command = command;
-        m_record.options = jobOptions;
-        ++m_record.submits;
-        return TRUE;
-    }
-
-private:
-    RecordedSchedule& m_record;
-};
-} // namespace
 
 TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAndSubmitsNothing)
 {
     RecordedSchedule record;
     JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
     Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
-    CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, "QVKDATA", CString(), FALSE, FALSE);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(ShowingPage<CVKWizWelcome>(*sheet), nullptr);
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    CVKWizStartOptions* start = ShowingPage<CVKWizStartOptions>(*sheet);
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
     ASSERT_NE(start, nullptr);
     ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
     CVKWizV6Data* data = sheet->GetVKData();
@@ -350,6 +421,34 @@ TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAnd
     EXPECT_EQ(Count("SBMJOB"), 0) << "a scheduled start runs nothing at Finish";
 }
 
+TEST_F(VKWizDefinitionsHostTest, WithoutAScheduleOrSubmitOptionsTheStartRunsAtOnceAndOffersNeither)
+{
+    JobScheduleOptionsLink().Set(nullptr);
+    SubmitOptionsDialogLink().Set(nullptr);
+    Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
+    ASSERT_NE(start, nullptr);
+    CString text;
+    start->GetDlgItem(VKWizIds::kScheduleText)->GetWindowText(text);
+    EXPECT_EQ(text, "Immediate");
+    ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
+    const CString line = LineOnceShown(*start, 10000);
+    EXPECT_EQ(line, "Scheduling a collection start is not available here.");
+    EXPECT_FALSE(sheet->GetVKData()->m_bScheduled);
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizTermOptions>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CVKWizFinish* finish = ShowingPage<CVKWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_FALSE(finish->GetDlgItem(VKWizIds::kSubmitOptions)->IsWindowEnabled());
+    EXPECT_EQ(finish->m_strSummary.Find("You have selected to start a collection with the following options:\r\n\r\n"
+                                        "Definition name:  "),
+              0)
+        << "no schedule line";
+}
+
 TEST_F(VKWizDefinitionsHostTest, StartAfterAddOpensNoStartWizardWhenTheHostChecksFail)
 {
     // Without the collector's function usage the authority check fails: the definition is
@@ -365,4 +464,66 @@ TEST_F(VKWizDefinitionsHostTest, StartAfterAddOpensNoStartWizardWhenTheHostCheck
     ASSERT_EQ(seen.size(), 1u) << "the ticked box ran the checks";
     EXPECT_GE(seen[0].m_strMessage.Find("lacks the required authorities"), 0) << seen[0].m_strMessage.GetString();
     EXPECT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 30000));
+}
+
+namespace
+{
+// The start page on a host whose definitions table is empty, on a host of its own.
+class VKWizEmptyDefinitionsHostTest : public VKWizDefinitionsHostTest
+{
+};
+
+// A stored-procedure manager that makes no routine and runs nothing, and counts what it is asked.
+class CountingProcedureMgr : public IStoredProcedureMgr
+{
+public:
+    explicit CountingProcedureMgr(std::vector<CString>& asked) : m_asked(asked) {}
+    BOOL RunRoutineStatement(CODBCDataManager*, const CString& routine, const CString& parameters) override
+    {
+        m_asked.push_back("run " + routine + "(" + parameters + ")");
+        return TRUE;
+    }
+    BOOL CreateRoutine(const CString& routine) override
+    {
+        m_asked.push_back("create " + routine);
+        return TRUE;
+    }
+    CString GetAnalysisProgram(const CString&, const CString&) override { return CString(); }
+    BOOL CallProcedure(const CString&, const CString&, const CString&) override { return FALSE; }
+    BOOL GetDefaultParmList(const CString&, const std::vector<CString>&, const CString&, CString&, CString&, int,
+                            const CString&, const CString&, CString&) override
+    {
+        return FALSE;
+    }
+    void UpdateCollectionsCache(const CString&, int) override {}
+    void SubmitAnalyses() override {}
+
+private:
+    std::vector<CString>& m_asked;
+};
+} // namespace
+
+TEST_F(VKWizEmptyDefinitionsHostTest, AnEmptyDefinitionsTableIsReloadedOnceAndThenThePageSaysNoneExist)
+{
+    std::vector<CString> asked;
+    CString release;
+    SetStoredProcedureMgrFactory(
+        [&](const StoredProcedureMgrRequest& request) -> std::unique_ptr<IStoredProcedureMgr>
+        {
+            release = request.release;
+            return std::make_unique<CountingProcedureMgr>(asked);
+        });
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYVKDFN", nullptr));
+    ASSERT_EQ(Rows("Q10SEC"), 0);
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
+    ASSERT_NE(start, nullptr);
+    // What the page says while it initialises reaches the main window's message bar.
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), CString("No definitions exist.  Contact KVD support.")), shown.end());
+    SetStoredProcedureMgrFactory(nullptr);
+    const std::vector<CString> once = {"create QZKMVKCDFN", "run QZKMVKCDFN(" + release + ")"};
+    EXPECT_EQ(asked, once);
+    EXPECT_FALSE(release.IsEmpty());
+    EXPECT_EQ(static_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo))->GetCount(), 0);
 }

@@ -4,7 +4,10 @@
 #include "HostedWizardSteps.h"
 #include "VKWizSheet.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
@@ -40,4 +43,40 @@ template <typename Frame, typename Test> CVKWizSheet* HostedVKWizardWhere(Frame&
         if (auto* sheet = dynamic_cast<CVKWizSheet*>(child->m_pWizSheet); sheet && test(*sheet))
             return sheet;
     return nullptr;
+}
+
+// A click on the button, and a click on the command of the menu it opens. The menu opens
+// inside the button's release, where it takes a click on its item, not a key.
+inline void ChooseFromButtonMenu(CWnd* button, UINT command)
+{
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+                             if (action->data().toUInt() == command)
+                             {
+                                 chooser.stop();
+                                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                                 return;
+                             }
+                     });
+    chooser.start();
+    ClickControl(button);
+}
+
+// The page's message line once it shows a text and the page is idle; empty when it never does.
+template <typename Page> CString LineOnceShown(Page& page, int milliseconds = 30000)
+{
+    CString line;
+    PumpUntil(
+        [&]
+        {
+            page.GetMessageLine()->GetWindowText(line);
+            return !line.IsEmpty() && !page.IsBusy();
+        },
+        milliseconds);
+    return line;
 }

@@ -7,8 +7,13 @@
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CTabCtrl.h"
+#include "ChildProcess.h"
+#include "VantrelPreferences.h"
+#include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "JobWait.h"
+#include "JobWaitDoubles.h"
+#include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
@@ -27,6 +32,8 @@
 #include "VKWizWelcome.h"
 #include "VantrelMDIChildWndEx.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -269,6 +276,51 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     EXPECT_TRUE(Rows(*again).empty());
 }
 
+TEST_F(VKWizSelectionHostTest, PickedJobsPastTwentyAreRefusedForTheCollectorsCommandAndTheRestAreAdded)
+{
+    int fills = 0;
+    std::vector<std::vector<CString>> listed;
+    for (int job = 1; job <= 6; ++job)
+        listed.push_back({CString::Formatted("QZDASOIN%02d", job), "QUSER", CString::Formatted("100,%03d", job)});
+    SetActiveJobPickerMaker([&](const CString&) -> IActiveJobPicker* { return new ScriptedJobPicker(listed, fills); });
+    struct Unregister
+    {
+        ~Unregister() { SetActiveJobPickerMaker(nullptr); }
+    } unregister;
+    CVKWizJobSelection* page = SelectionPage();
+    ASSERT_NE(page, nullptr);
+    for (int job = 1; job <= 17; ++job)
+        page->AddJobEntry(CString::Formatted("OLD%d", job), "ANALYST", CString::Formatted("200%03d", job));
+    auto* jobs = OpenDialog<CVKWizAddJobsDlg>(*page, CVKWizData::kSelectJob);
+    ASSERT_NE(jobs, nullptr);
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "");
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
+    ASSERT_GE(fills, 1);
+    auto* list = dynamic_cast<CListCtrl*>(jobs->GetDlgItem(VKWizIds::kJobsList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 6);
+
+    // Five picked with seventeen present pass the twenty of the command.
+    ListRowMouse::ClickRow(*list, 0);
+    for (int row = 1; row < 5; ++row)
+        ListRowMouse::ClickRow(*list, row, Qt::ControlModifier);
+    ASSERT_EQ(list->GetSelectedCount(), 5u);
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
+    EXPECT_EQ(jobs->m_strMessage, "Too many jobs selected.  20 is the maximum on the ADDVKDFN command.");
+    EXPECT_EQ(page->CountEntriesOfType("Job name"), 17);
+
+    ListRowMouse::ClickRow(*list, 0);
+    for (int row = 1; row < 3; ++row)
+        ListRowMouse::ClickRow(*list, row, Qt::ControlModifier);
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
+    EXPECT_EQ(jobs->m_strMessage, "");
+    EXPECT_EQ(page->CountEntriesOfType("Job name"), 20);
+    const std::vector<CString> rows = Rows(*page);
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows[17], "Job name: QZDASOIN01 / QUSER / 100001") << "the number's separators are dropped";
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsClose));
+}
+
 TEST_F(VKWizSelectionHostTest, TheAdvancedSheetWritesTheWizardDataOnlyWhenEveryShownPagePasses)
 {
     CVKWizBasicOptions* basic = BasicPage("advdef");
@@ -493,4 +545,62 @@ TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOn
         },
         [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
     EXPECT_EQ(libraries, std::vector<CString>{"USERLIB"});
+}
+
+TEST_F(VKWizConditionsHostTest, RuleLinesAreStoredEveryOtherSequenceNumberAndReadBackAsSaved)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(SEQLIB)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizV6Data data(m_window.get(), kSystem, CString(), CString(), TRUE);
+    data.m_strConditionsLibrary = "SEQLIB";
+    data.m_strConditionsMember = "SEQRULES";
+    data.m_strConditionsMemberText = "Bob's rules";
+    data.m_strConditionsText = "A\r\n\r\nIT'S B";
+    ASSERT_TRUE(data.SaveConditionsFile());
+    LookupRows rows;
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/SEQRULES FOR SEQLIB/QAZKMVKRD(SEQRULES)", nullptr));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT SRCSEQ, SRCDTA FROM QGPL/SEQRULES ORDER BY SRCSEQ", {}, 10,
+                                            nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 3u);
+    const char* lines[] = {"A", "", "IT'S B"};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(std::atof(CString(rows.Value(i, "SRCSEQ")).Trim().GetString()), 1.0 + 2.0 * static_cast<double>(i));
+        EXPECT_EQ(CString(rows.Value(i, "SRCDTA")).TrimRight(), lines[i]);
+    }
+    data.m_strConditionsText.Empty();
+    ASSERT_TRUE(data.LoadConditionsFile());
+    EXPECT_EQ(data.m_strConditionsText, "A\r\n\r\nIT'S B\r\n");
+}
+
+TEST_F(VKWizConditionsHostTest, TheConditionsHelpOpensItsTextBesideTheProgramInTheTextEditor)
+{
+    QTemporaryDir folder;
+    const QString record = folder.filePath(QStringLiteral("runs.txt"));
+    qputenv("VANTREL_PROCTOOL_RECORD", record.toUtf8());
+    CVantrelPreferences::SetString("TextEditorPath", CString(ProgramPath(QStringLiteral("vantrel_proctool"))), FALSE);
+    CVKWizBasicOptions* basic = BasicPage("helpdef");
+    ASSERT_NE(basic, nullptr);
+    using Page = CVKWizAdvOptionsConditionsPage;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            Page& page = sheet.m_conditionsPage;
+            CRect tab;
+            ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(5, &tab));
+            QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                              QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && sheet.GetActivePage() == &page; }, 30000));
+            ClickBox(page.GetDlgItem(Page::kUseConditions));
+            ClickControl(page.GetDlgItem(Page::kHelp));
+            PumpUntil([&] { return !ProcToolRuns(record).isEmpty(); }, 30000);
+            ClickDialogControl(sheet, IDCANCEL);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    const QList<QStringList> runs = ProcToolRuns(record);
+    qunsetenv("VANTREL_PROCTOOL_RECORD");
+    CVantrelPreferences::SetString("TextEditorPath", CString(), FALSE);
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_EQ(runs[0].size(), 2) << runs[0].join('|').toStdString();
+    EXPECT_TRUE(runs[0][1].endsWith(QStringLiteral("/Conditions Help.txt"))) << runs[0][1].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(runs[0][1])) << "the help file lies beside the program";
 }

@@ -25,6 +25,7 @@
 #include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RecordingSchedule.h"
 #include "RightClick.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
@@ -51,6 +52,7 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelWizSheetView.h"
 #include "VorskTreeView.h"
+#include "WizardLinks.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -181,24 +183,8 @@ protected:
         if (!startPage)
             return nullptr;
 
-        // The start page's definition actions: Add opens the add wizard. The button's menu opens
-        // inside the button's release, where the menu takes a click on its item, not a key.
-        QTimer chooser;
-        chooser.setInterval(20);
-        QObject::connect(&chooser, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             for (QAction* action : menu ? menu->actions() : QList<QAction*>())
-                                 if (action->data().toUInt() == VKWizIds::kMenuAdd)
-                                 {
-                                     chooser.stop();
-                                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                                     return;
-                                 }
-                         });
-        chooser.start();
-        ClickControl(startPage->GetDlgItem(VKWizIds::kDefinitionActions));
+        // The start page's definition actions: Add opens the add wizard.
+        ChooseFromButtonMenu(startPage->GetDlgItem(VKWizIds::kDefinitionActions), VKWizIds::kMenuAdd);
         CVKWizSheet* add = nullptr;
         PumpUntil(
             [&]
@@ -237,22 +223,30 @@ protected:
     }
     // Next on the page, with a real click on the Yes of the question its line asks; the
     // question, and the termination page once the wizard has gone on (null when not).
-    CVKWizTermOptions* NextAnsweringYes(CWnd& page, CString& asked)
+    CVKWizTermOptions* NextAnsweringYes(CWnd& page, CString& asked) { return NextAnswering(page, asked, ID_MESSAGE_BAR_YES); }
+    // The same with that answer; after No the page stays, and null comes back once it is idle.
+    CVKWizTermOptions* NextAnswering(CWnd& page, CString& asked, UINT button)
     {
         QTimer answer;
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout,
                          [&]
                          {
-                             CWnd* yes = page.GetDlgItem(ID_MESSAGE_BAR_YES);
-                             if (!yes || !yes->IsWindowVisible() || !asked.IsEmpty())
+                             CWnd* choice = page.GetDlgItem(button);
+                             if (!choice || !choice->IsWindowVisible() || !asked.IsEmpty())
                                  return;
                              if (CWnd* line = page.GetDlgItem(ID_MESSAGE_BAR))
                                  line->GetWindowText(asked);
-                             QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                             QTest::mouseClick(choice->GetWidget(), Qt::LeftButton);
                          });
         answer.start();
         ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+        if (button != ID_MESSAGE_BAR_YES)
+        {
+            auto* start = dynamic_cast<CVantrelWizPage*>(&page);
+            PumpUntil([&] { return !asked.IsEmpty() && start && !start->IsBusy(); }, 30000);
+            return nullptr;
+        }
         CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*m_sheet);
         answer.stop();
         return term;
@@ -467,6 +461,53 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageWaitsForYesToOverwriteACollectionTh
     EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "the wizard went on after Yes";
     EXPECT_EQ(asked.Find("Collection VKVSUM1 already exists."), 0) << asked.ToStdString();
     EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "VKVSUM1");
+}
+
+// A library whose collections the collector of an older release made: Next refuses it.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageRefusesALibraryOfCollectionsFromAPriorRelease)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(OLDVKLIB)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/CRTDUPOBJ OBJ(QAPYVKRUNI) FROMLIB(VKDATA1) OBJTYPE(*FILE) TOLIB(OLDVKLIB) DATA(*YES)"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/OLDVKRUNI FOR OLDVKLIB/QAPYVKRUNI", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/OLDVKRUNI SET FILELEVEL = 5", nullptr));
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "oldvklib");
+    ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+    const CString line = LineOnceShown(*start, 30000);
+    EXPECT_EQ(line, "Library OLDVKLIB contains data from a prior release and cannot be used.");
+    EXPECT_EQ(m_sheet->GetActivePage(), start);
+}
+
+// An hourly schedule with a ten-character name: Next asks in the line to cut it to eight;
+// No leaves the page and the name, Yes cuts it and goes on.
+TEST_F(VKWizLibraryUserPathTest, AnHourlyStartAsksToCutItsNameToEightCharacters)
+{
+    RecordedSchedule record;
+    JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
+    struct Unregister
+    {
+        ~Unregister() { JobScheduleOptionsLink().Set(nullptr); }
+    } unregister;
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
+    ASSERT_TRUE(PumpUntil([&] { return m_sheet->GetVKData()->m_bScheduled == TRUE && !start->IsBusy(); }));
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "HOURLYCOLL");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    const CString question =
+        "The collection name when scheduling hourly collections must be 8 characters or less.  Truncate it?";
+    CString asked;
+    EXPECT_EQ(NextAnswering(*start, asked, ID_MESSAGE_BAR_NO), nullptr);
+    EXPECT_EQ(asked, question);
+    EXPECT_EQ(m_sheet->GetActivePage(), start) << "No stays on the page";
+    EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "HOURLYCOLL");
+    asked.Empty();
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "Yes goes on";
+    EXPECT_EQ(asked, question);
+    EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "HOURLYCO");
 }
 
 TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetReachTheCollectionItStarts)

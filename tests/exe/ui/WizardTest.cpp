@@ -2,6 +2,8 @@
 // each page, modal and hosted ends, the message line and its highlights, keys and the
 // report capture, driven through real clicks, keys and resizes.
 #include "DrawingObjects.h"
+#include "MonitorWizPage.h"
+#include "SheetResourceIds.h"
 #include "Screen.h"
 #include "UiResourceIds.h"
 #include "VantrelCStatic.h"
@@ -364,4 +366,114 @@ TEST_F(WizardPageServicesTest, AWindowCaptureOfABitmapPathEndsAsAJpeg)
     EXPECT_EQ(image.size(), QSize(100, 60));
     EXPECT_FALSE(QFile::exists(path.Q()));
     EXPECT_FALSE(CVantrelWindowCapture::CaptureWindowToFile(nullptr, path, TRUE, TRUE, nullptr));
+}
+
+// The helpers every collection wizard shares.
+
+namespace
+{
+using WizardHelpersTest = WizardFixture;
+
+// A page whose data exchange fills its details edit from a member.
+class WizMonitorPage : public CMonitorWizPage
+{
+    DECLARE_DYNAMIC(WizMonitorPage)
+public:
+    const CRuntimeClass* GetNextPage() override { return nullptr; }
+    BOOL IsFirstPage() const override { return TRUE; }
+    BOOL IsLastPage() const override { return TRUE; }
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        CMonitorWizPage::DoDataExchange(dx);
+        DDX_Text(dx, IDC_DETAILS, m_strDetails);
+    }
+    CString m_strDetails = "filled from the data";
+};
+IMPLEMENT_DYNAMIC(WizMonitorPage, CMonitorWizPage)
+
+class WizMonitorSheet : public CVantrelWizSheet
+{
+public:
+    explicit WizMonitorSheet(CWnd* parent) : CVantrelWizSheet(0, parent, "", "Monitor wizard", nullptr) {}
+    void AddPages() override { AddWizardPage(m_pPage, IDD_ERROR_PAGE); }
+    WizMonitorPage* m_pPage = new WizMonitorPage;
+};
+} // namespace
+
+TEST_F(WizardHelpersTest, ADataManagerOrDefinitionPastItsSignatureIsNoValidDataManager)
+{
+    WizTestSheet* sheet = OpenHosted();
+    ASSERT_TRUE(sheet);
+    CVantrelWizPage* page = sheet->m_pOne;
+    EXPECT_EQ(page->GetValidDataManager(), nullptr) << "no manager made yet";
+    EXPECT_FALSE(page->HasValidDataManager());
+    auto* pageDefinition = new CVantrelQueryDefinition();
+    auto* pageManager = new WizRunningManager(pageDefinition);
+    pageManager->End();
+    page->m_pDefinition = pageDefinition;
+    page->m_pDataManager = pageManager;
+    auto* sheetDefinition = new CVantrelQueryDefinition();
+    auto* sheetManager = new WizRunningManager(sheetDefinition);
+    sheetManager->End();
+    sheet->m_pDataManager = sheetManager;
+    EXPECT_EQ(page->GetValidDataManager(), pageManager);
+    EXPECT_TRUE(page->HasValidDataManager());
+    EXPECT_EQ(sheet->GetValidDataManager(), sheetManager);
+
+    // A freed object's signature reads 0xDEADBEEF; each is put back for its real delete.
+    struct Case
+    {
+        const char* name;
+        DWORD* signature;
+    };
+    const Case cases[] = {
+        {"page manager", &pageManager->m_dwSignature},
+        {"page definition", &pageDefinition->m_dwSignature},
+        {"sheet manager", &sheetManager->m_dwSignature},
+        {"sheet definition", &sheetDefinition->m_dwSignature},
+    };
+    for (const Case& c : cases)
+    {
+        const DWORD kept = *c.signature;
+        *c.signature = CVirtualDataDefinition::kDeadSignature;
+        const bool pageSide = c.signature == &pageManager->m_dwSignature || c.signature == &pageDefinition->m_dwSignature;
+        EXPECT_EQ(page->GetValidDataManager(), pageSide ? nullptr : pageManager) << c.name;
+        EXPECT_EQ(page->HasValidDataManager(), pageSide ? FALSE : TRUE) << c.name;
+        EXPECT_EQ(sheet->GetValidDataManager(), pageSide ? sheetManager : nullptr) << c.name;
+        *c.signature = kept;
+    }
+    sheet->m_pDataManager = nullptr;
+    delete sheetManager;
+    delete sheetDefinition;
+}
+
+TEST_F(WizardHelpersTest, AHostedWizardClosedWhileItsPageQueriesStaysThenGivesTheFocusBackToItsOpener)
+{
+    CEdit opener;
+    ASSERT_TRUE(opener.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 530, 200, 550), &m_sheetFrame, 1));
+    m_pHost = new CWnd;
+    ASSERT_TRUE(m_pHost->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 760, 520), &m_sheetFrame, 0));
+    m_pHost->SetDeleteWithWindow(true);
+    m_sheetFrame.m_pHost = m_pHost;
+    auto* sheet = new WizMonitorSheet(&opener);
+    sheet->AddPages();
+    ASSERT_TRUE(sheet->Create(m_pHost, WS_CHILD | WS_VISIBLE));
+    sheet->MoveWindow(0, 0, 760, 520, TRUE);
+    ASSERT_TRUE(WaitFor([&] { return Initialised(sheet->m_pPage); }));
+    CString details;
+    sheet->m_pPage->GetDlgItem(IDC_DETAILS)->GetWindowText(details);
+    EXPECT_EQ(details, "filled from the data") << "the shared initialisation fills the controls from the data";
+
+    QTest::mouseClick(sheet->m_pPage->GetDlgItem(IDC_DETAILS)->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return CWnd::GetFocus() == sheet->m_pPage->GetDlgItem(IDC_DETAILS); }));
+    sheet->m_pPage->m_pDefinition = new CVantrelQueryDefinition();
+    auto* manager = new WizRunningManager(sheet->m_pPage->m_pDefinition);
+    sheet->m_pPage->m_pDataManager = manager;
+    Click(*sheet, IDCANCEL);
+    EXPECT_EQ(manager->m_nCancels, 1) << "the running query is cancelled";
+    EXPECT_TRUE(sheet->IsWindowVisible()) << "and the wizard stays";
+    manager->End();
+    Click(*sheet, IDCANCEL);
+    EXPECT_FALSE(sheet->IsWindowVisible());
+    EXPECT_TRUE(WaitFor([&] { return CWnd::GetFocus() == &opener; })) << "the opener, not the hosting window";
 }

@@ -1,5 +1,6 @@
 #pragma once
-// One job of a collection's job selection, as the trace definition and its readers keep it.
+// One job of a job selection, as the trace definitions and their readers keep it; the
+// job-wait wizard data carries an array of them that it leaves empty.
 #include "CString.h"
 #include "Win32Types.h"
 

@@ -1,0 +1,75 @@
+// The job-wait collector's definitions from the explorer list: a new definition, over the
+// selected live jobs when there are any, and the change of a stored one.
+#include "ExplorerListFamilies.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "FolderKinds.h"
+#include "TreeLinks.h"
+#include "VantrelListView.h"
+
+namespace
+{
+constexpr UINT kAddVKDefinitionCommand = 33200;
+constexpr UINT kChangeVKDefinitionCommand = 33258;
+constexpr int kCollectorDefinitionFolder = 21;
+// A definition can name at most this many jobs of the selection.
+constexpr int kMaxDefinitionJobs = 20;
+
+void OnAddVKDefinition(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    if (!GetAppWnd())
+        return;
+    list.m_strDefinitionName.Empty();
+    list.SetListSystemName(folder->GetSystem());
+    const bool jobRow = dynamic_cast<IJobFolder*>(folder) != nullptr;
+    const CString jobs = ListCommands::SelectedJobs(list, kMaxDefinitionJobs,
+                                                    [&list](const CString& text) { list.SetError(text, 0); });
+    // A job row with no job text to take opens nothing.
+    if (jobRow && jobs.IsEmpty())
+        return;
+    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnAddVKDefinition");
+    if (const auto wizard = AddVKDefinitionWizardLink().Get())
+        wizard(&list, list.GetListSystemName(), CString(), jobs);
+}
+
+void OnChangeVKDefinition(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    if (folder->GetFolderType() != kCollectorDefinitionFolder)
+    {
+        list.SetError("This function is not available for the selected folder type.", 0);
+        return;
+    }
+    if (!GetAppWnd())
+        return;
+    list.SetListSystemName(folder->GetSystem());
+    list.m_strDefinitionName = folder->GetValue(0);
+    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelListView::OnChangeVKDefinition");
+    if (const auto wizard = AddVKDefinitionWizardLink().Get())
+        wizard(&list, list.GetListSystemName(), list.m_strDefinitionName, CString());
+}
+
+const ListFamilyCommand kVKDefinitionRows[] = {
+    {kAddVKDefinitionCommand, kAddVKDefinitionCommand, "CVantrelListView::OnAddVKDefinition", OnAddVKDefinition},
+    {kChangeVKDefinitionCommand, kChangeVKDefinitionCommand, "CVantrelListView::OnChangeVKDefinition",
+     OnChangeVKDefinition},
+};
+} // namespace
+
+std::span<const ListFamilyCommand> VKDefinitionCommands()
+{
+    return kVKDefinitionRows;
+}
