@@ -9,6 +9,8 @@
 struct RecordedSchedule
 {
     CString scheduleText = "Every hour at 10 minutes past";
+    // The summary the finish page shows; the schedule's text when empty.
+    CString summaryText;
     CString system, kind;
     CString entry, command, description, jobOptions;
     int submits = 0;
@@ -28,7 +30,10 @@ public:
         scheduled = TRUE;
         return m_record.scheduleText;
     }
-    CString GetScheduleSummary() override { return m_record.scheduleText; }
+    CString GetScheduleSummary() override
+    {
+        return m_record.summaryText.IsEmpty() ? m_record.scheduleText : m_record.summaryText;
+    }
     BOOL SubmitCommand(const CString& entryName, const CString& command, const CString& description,
                        const CString& jobOptions, BOOL, BOOL) override
     {

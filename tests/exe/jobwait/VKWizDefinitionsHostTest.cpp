@@ -12,7 +12,7 @@
 #include "JobWait.h"
 #include "JobWaitLinks.h"
 #include "PumpUntil.h"
-#include "RecordingSchedule.h"
+#include "RecordingScheduleOptions.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "VKWizBasicOptions.h"
@@ -380,7 +380,9 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndInterv
 TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAndSubmitsNothing)
 {
     RecordedSchedule record;
-    JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
+    record.scheduleText = "Every 2 hours at 10";
+    record.summaryText = "Scheduled: every 2 hours";
+    JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingScheduleOptions>(record); });
     Run("QSYS/ADDVKDFN DFN(NEXTDEF) COLITV(10)");
     CVKWizSheet* sheet = nullptr;
     CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
@@ -417,7 +419,7 @@ TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAnd
     EXPECT_EQ(record.entry, "QZKMSCDVK");
     EXPECT_EQ(record.command.Left(31), "QSYS/SBMJOB CMD(QSYS/STRVK DFN(") << record.command.GetString();
     EXPECT_GE(record.command.Find(" COL(HOURLY01<<NN>>) LIB(VKDATA1) "), 0) << record.command.GetString();
-    EXPECT_EQ(record.options.Left(28), " JOBD(QZKMGUI/RUZEDUD) JOBQ(") << record.options.GetString();
+    EXPECT_EQ(record.jobOptions.Left(28), " JOBD(QZKMGUI/RUZEDUD) JOBQ(") << record.jobOptions.GetString();
     EXPECT_EQ(Count("SBMJOB"), 0) << "a scheduled start runs nothing at Finish";
 }
 

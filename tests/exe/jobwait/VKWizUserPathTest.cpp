@@ -25,7 +25,7 @@
 #include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
-#include "RecordingSchedule.h"
+#include "RecordingScheduleOptions.h"
 #include "RightClick.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
@@ -485,11 +485,8 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageRefusesALibraryOfCollectionsFromAPr
 TEST_F(VKWizLibraryUserPathTest, AnHourlyStartAsksToCutItsNameToEightCharacters)
 {
     RecordedSchedule record;
-    JobScheduleOptionsLink().Set([&] { return std::make_unique<RecordingSchedule>(record); });
-    struct Unregister
-    {
-        ~Unregister() { JobScheduleOptionsLink().Set(nullptr); }
-    } unregister;
+    record.scheduleText = "Every 2 hours at 10";
+    const RecordingScheduleOptions::Installed scheduler(record);
     CVKWizStartOptions* start = OpenStartPage();
     ASSERT_NE(start, nullptr);
     ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure));
