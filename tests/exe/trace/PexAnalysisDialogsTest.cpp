@@ -180,6 +180,12 @@ TEST_F(PexAnalysisDialogsTest, TheOptionsTextsAndParameterTextsAreGolden)
         EXPECT_EQ(PexAnalysisParameters::HotData(dialog), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 256");
     }
     EXPECT_EQ(PexAnalysisParameters::TimeRange("", "x"), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '', 'x', '1'");
+    // Typed values cannot leave their place in the CALL: an unquoted one passes as its number,
+    // a quoted one keeps its apostrophes inside the literal.
+    EXPECT_EQ(PexAnalysisParameters::HotData("512, 'X'); --"), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 512");
+    EXPECT_EQ(PexAnalysisParameters::HotData("abc"), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 0");
+    EXPECT_EQ(PexAnalysisParameters::Profile("1', 'X", "a", "b"),
+              "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '1'', ''X', 'a', 'b'");
 }
 
 TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
@@ -189,8 +195,11 @@ TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
         const char* typed;
         INT_PTR result;
         const char* kept;
-    } cases[] = {{"1", IDCANCEL, nullptr}, {"0", IDCANCEL, nullptr}, {"x", IDCANCEL, nullptr},
-                 {"91", IDOK, "90"},       {"2", IDOK, "2"},         {"12abc", IDOK, "12abc"}};
+        const char* passed; // what the CALL takes unquoted
+    } cases[] = {{"1", IDCANCEL, nullptr, nullptr}, {"0", IDCANCEL, nullptr, nullptr},
+                 {"x", IDCANCEL, nullptr, nullptr}, {"91", IDOK, "90", "90"},
+                 {"2", IDOK, "2", "2"},             {"12abc", IDOK, "12abc", "12"},
+                 {"5); DROP TABLE QGPL/X --", IDOK, "5); DROP TABLE QGPL/X --", "5"}};
     for (const auto& c : cases)
     {
         CPexGenerateStatsDlg dialog(&m_sheetFrame);
@@ -210,7 +219,7 @@ TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
             EXPECT_EQ(dialog.m_strCallLevels, c.kept) << c.typed;
             EXPECT_EQ(CVantrelPreferences::GetString("PexStatsCallLevels", "5"), c.kept);
             EXPECT_EQ(PexAnalysisParameters::Statistics(dialog),
-                      CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', ") + c.kept);
+                      CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', ") + c.passed);
         }
         else
             EXPECT_EQ(message, CPexGenerateStatsDlg::kInvalid) << c.typed;
