@@ -154,6 +154,16 @@ private:
     bool SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
+    // QZKMGVPIO3: a trace's disk operations by response-time bucket of a mapping in a time
+    // range into <lib>/QAZKMGVPIO (TraceDiskResponseRoutine.cpp).
+    bool SummariseTraceDiskResponse(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error);
+    // QZKMGVSTK1: a trace's events with a call stack by stack in a time range into
+    // <lib>/QAZKMGVSTK (TraceCallStackRoutine.cpp).
+    bool SummariseTraceCallStacks(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
     // QZKMGVSH2: the events of one chosen thread or task of a trace by type into
     // <lib>/QAZKMGVSHJ (TraceSelectedJobRoutine.cpp).
     bool SummariseTraceSelectedJob(const NativeRoutine& routine, const HostSqlResult& statement,

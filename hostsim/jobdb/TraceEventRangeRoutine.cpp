@@ -23,11 +23,6 @@ struct EventCount
     int64_t subtype = 0;
     int64_t events = 0;
 };
-
-bool IsWholeNumber(const std::string& text)
-{
-    return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
-}
 } // namespace
 
 bool JobDatabase::SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -51,7 +46,7 @@ bool JobDatabase::SummariseTraceEventRange(const NativeRoutine& routine, const H
         return refuse(refusal);
     if (std::string refusal = jobdb::SplitRangeRefusal("Time", start, end, jobdb::TraceTimestamp); !refusal.empty())
         return refuse(refusal);
-    if (!IsWholeNumber(rangeSize) || std::stoi(rangeSize) < 1)
+    if (!jobdb::IsRangeSizeText(rangeSize))
         return refuse("CPF9898 - Range size " + rangeSize + " not valid.");
     const auto index = HostMembers::Find(m_db, library, "QAYPETIDX", collection);
     if (!index)
