@@ -2444,8 +2444,8 @@ TEST_F(TraceSheetUserPathTest, TheFetchAndDefinitionOfCollectionsWithoutTheirFil
     EXPECT_EQ(definition.m_strLastMessage, CPexColPageDefinition::kUnableToLoad);
     CAppPropertySheet::CleanupMap(&map);
     for (const char* file : {"QAYPERUNI", "QAYPETIDX"})
-        RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('RMVM FILE(PEXLAB/" + CString(file) + ") MBR(H85EMPTY)')",
-                                  nullptr);
+        RunStatementOnDataManager(
+            kSystem, "CALL QSYS2.QCMDEXC('RMVM FILE(PEXLAB/" + CString(file) + ") MBR(H85EMPTY)')", nullptr);
 }
 
 // The mapping editor replaces a row in one unit of work: when the host refuses the insert
@@ -2464,7 +2464,7 @@ TEST_F(TraceSheetUserPathTest, AMappingWhoseInsertTheHostRefusesKeepsItsPrevious
     ASSERT_TRUE(RunStatementOnDataManager(
         kSystem, "INSERT INTO QUSRSYS/QAZKMDBKT VALUES('KEEP', 5, 6, 7, 8, 9, 10, 11, 12, 13, 14)", nullptr));
     CPexGeneratePDIOReportsEditDlg editor(kSystem, "KEEP", m_window.get());
-    CString read;
+    CString read, refusal;
     bool closed = true;
     RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(
         editor,
@@ -2476,10 +2476,12 @@ TEST_F(TraceSheetUserPathTest, AMappingWhoseInsertTheHostRefusesKeepsItsPrevious
             QTest::keyClicks(g1->GetWidget(), "50");
             ClickDialogControl(shown, IDOK);
             closed = !shown.GetSafeHwnd() || !shown.IsWindowVisible();
+            refusal = shown.m_strLastError;
         },
         [](CPexGeneratePDIOReportsEditDlg& shown) { return shown.m_bRead; });
     EXPECT_EQ(read, "5") << "the editor read the row";
     EXPECT_FALSE(closed) << "a refused insert keeps the editor open";
+    EXPECT_NE(refusal.Find("SQL0117"), -1) << "the editor shows the host's error: " << refusal.GetString();
     LookupRows kept;
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT G1, GA FROM QUSRSYS/QAZKMDBKT WHERE DKEY = 'KEEP'", {}, 0,
                                             nullptr, kept));
