@@ -64,7 +64,8 @@ bool AddTraceEvents(sqlite3* db, const TraceSpec& spec, int64_t start, std::stri
             "SELECT i, strftime('%Y-%m-%d-%H.%M.%S', CAST(? AS INTEGER) + i / 100, 'unixepoch', 'localtime') || '.' || "
             "printf('%06d', (i % 100) * 10000), "
             "CASE i % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE 6 END, 1 + (i / 4) % 3, "
-            "CASE WHEN ? > 0 AND i >= ? THEN zeroblob(7) || x'04' ELSE zeroblob(8) END, i % 8, "
+            "CASE WHEN CAST(? AS INTEGER) > 0 AND i >= CAST(? AS INTEGER) THEN x'0000000000000004' "
+            "ELSE zeroblob(8) END, i % 8, "
             "i * 10000000 FROM n",
         {std::to_string(spec.events), std::to_string(start), std::to_string(spec.longTaskFrom),
          std::to_string(spec.longTaskFrom)},
