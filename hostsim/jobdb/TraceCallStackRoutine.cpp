@@ -41,25 +41,19 @@ bool JobDatabase::SummariseTraceCallStacks(const NativeRoutine& routine, const H
                                            const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                            wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
+    TraceRangeCall call;
+    if (!ReadTraceRangeCall(routine, statement, parameters, 3, call, error))
         return false;
-    const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
-    const std::string collection = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    const std::string options = AsciiUpper(jobdb::TrimmedBlanks(values[2]));
-    const std::string start = jobdb::TrimmedBlanks(values[3]);
-    const std::string end = jobdb::TrimmedBlanks(values[4]);
+    const std::string& library = call.library;
+    const std::string& collection = call.collection;
+    const std::string options = AsciiUpper(jobdb::TrimmedBlanks(call.values[2]));
     auto refuse = [&](const std::string& text)
     {
         error = HostError("38501", -443, "SQL0443", text);
         return false;
     };
-    if (std::string refusal = jobdb::SplitNameRefusal(m_db, {library}, {collection}); !refusal.empty())
-        return refuse(refusal);
     if (!AreStackOptions(options))
         return refuse("CPF9898 - Call stack options " + options + " not valid.");
-    if (std::string refusal = jobdb::SplitRangeRefusal("Time", start, end, jobdb::TraceTimestamp); !refusal.empty())
-        return refuse(refusal);
     const auto index = HostMembers::Find(m_db, library, "QAYPETIDX", collection);
     const auto stacks = HostMembers::Find(m_db, library, "QAYPEIAD", collection);
     if (!index || !stacks)
@@ -79,23 +73,19 @@ bool JobDatabase::SummariseTraceCallStacks(const NativeRoutine& routine, const H
                              " S JOIN " + index->SqliteName() +
                              " T ON T.QRECN = S.QRECN WHERE T.QTITSP BETWEEN ? AND ? GROUP BY 1, 2 ORDER BY 3 DESC, 4")
                                 .c_str());
-        count.Bind(1, start).Bind(2, end);
+        count.Bind(1, call.start).Bind(2, call.end);
         while (count.Step())
             counts.push_back({count.Text(0), count.Int(1), count.Int(2), count.Int(3)});
     }
-    // Names, options and timestamps were checked above; a stack is hexadecimal digits.
-    const std::string table = library + "/" + kStackOutputTable;
-    std::vector<std::string> steps;
-    if (!HostCatalog::Find(m_db, library, kStackOutputTable, "").has_value())
-        steps.push_back("CREATE TABLE " + table +
-                        " (COLNAME CHAR(10) NOT NULL, STACKKEY VARCHAR(256), DEPTH SMALLINT, EVENTS INTEGER, "
-                        "FIRSTREC INTEGER, OPTIONS CHAR(7), STARTTS CHAR(26), ENDTS CHAR(26))");
-    steps.push_back("DELETE FROM " + table + " WHERE COLNAME = '" + collection + "'");
+    // The options and timestamps were checked above; a stack is hexadecimal digits.
+    std::vector<std::string> rows;
     for (const StackCount& row : counts)
-        steps.push_back("INSERT INTO " + table + " VALUES('" + collection + "', '" + row.stack + "', " +
-                        std::to_string(row.depth) + ", " + std::to_string(row.events) + ", " +
-                        std::to_string(row.first) + ", '" + options + "', '" + start + "', '" + end + "')");
-    if (!RunRoutineSteps(steps, "JobDatabase::SummariseTraceCallStacks", error))
+        rows.push_back("'" + row.stack + "', " + std::to_string(row.depth) + ", " + std::to_string(row.events) + ", " +
+                       std::to_string(row.first) + ", '" + options + "', '" + call.start + "', '" + call.end + "'");
+    if (!ReplaceCollectionRows(call, kStackOutputTable,
+                               "COLNAME CHAR(10) NOT NULL, STACKKEY VARCHAR(256), DEPTH SMALLINT, EVENTS INTEGER, "
+                               "FIRSTREC INTEGER, OPTIONS CHAR(7), STARTTS CHAR(26), ENDTS CHAR(26)",
+                               rows, "JobDatabase::SummariseTraceCallStacks", error))
         return false;
     reply.affectedRows = static_cast<int64_t>(counts.size());
     return true;

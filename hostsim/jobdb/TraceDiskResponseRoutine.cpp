@@ -30,27 +30,23 @@ struct ResponseBucket
 } // namespace
 
 bool JobDatabase::SummariseTraceDiskResponse(const NativeRoutine& routine, const HostSqlResult& statement,
-                                             const wire::ParameterSet& parameters, JobCursor&,
-                                             wire::ResultReply& reply, wire::ErrorReply& error)
+                                             const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                                             wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
+    TraceRangeCall call;
+    if (!ReadTraceRangeCall(routine, statement, parameters, 2, call, error))
         return false;
-    const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
-    const std::string collection = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    const std::string start = jobdb::TrimmedBlanks(values[2]);
-    const std::string end = jobdb::TrimmedBlanks(values[3]);
-    const std::string mapping = AsciiUpper(jobdb::TrimmedBlanks(values[4]));
-    const std::string rangeSize = jobdb::TrimmedBlanks(values[5]);
+    const std::string& library = call.library;
+    const std::string& collection = call.collection;
+    const std::string& start = call.start;
+    const std::string& end = call.end;
+    const std::string mapping = AsciiUpper(jobdb::TrimmedBlanks(call.values[4]));
+    const std::string rangeSize = jobdb::TrimmedBlanks(call.values[5]);
     auto refuse = [&](const std::string& text)
     {
         error = HostError("38501", -443, "SQL0443", text);
         return false;
     };
-    if (std::string refusal = jobdb::SplitNameRefusal(m_db, {library}, {collection}); !refusal.empty())
-        return refuse(refusal);
-    if (std::string refusal = jobdb::SplitRangeRefusal("Time", start, end, jobdb::TraceTimestamp); !refusal.empty())
-        return refuse(refusal);
     if (!jobdb::IsRangeSizeText(rangeSize))
         return refuse("CPF9898 - Range size " + rangeSize + " not valid.");
     if (!jobdb::IsRoutineObjectName(mapping))
@@ -76,8 +72,8 @@ bool JobDatabase::SummariseTraceDiskResponse(const NativeRoutine& routine, const
     }
     std::array<ResponseBucket, kBucketThresholdCount + 1> counts{};
     {
-        HostSql read(m_db, ("SELECT D.QDDRSP, D.QDDOPR FROM " + disk->SqliteName() + " D JOIN " +
-                            index->SqliteName() + " T ON T.QRECN = D.QRECN WHERE T.QTITSP BETWEEN ? AND ?")
+        HostSql read(m_db, ("SELECT D.QDDRSP, D.QDDOPR FROM " + disk->SqliteName() + " D JOIN " + index->SqliteName() +
+                            " T ON T.QRECN = D.QRECN WHERE T.QTITSP BETWEEN ? AND ?")
                                .c_str());
         read.Bind(1, start).Bind(2, end);
         while (read.Step())
@@ -91,22 +87,18 @@ bool JobDatabase::SummariseTraceDiskResponse(const NativeRoutine& routine, const
             (jobdb::TrimmedBlanks(read.Text(1)) == "R" ? into.reads : into.writes) += 1;
         }
     }
-    // Names, mapping and timestamps were checked above: they go into the statements as they are.
-    const std::string table = library + "/" + kDiskOutputTable;
-    std::vector<std::string> steps;
-    if (!HostCatalog::Find(m_db, library, kDiskOutputTable, "").has_value())
-        steps.push_back("CREATE TABLE " + table +
-                        " (COLNAME CHAR(10) NOT NULL, DKEY CHAR(10), BUCKET SMALLINT, UPPERBOUND INTEGER, "
-                        "IOS INTEGER, READS INTEGER, WRITES INTEGER, STARTTS CHAR(26), ENDTS CHAR(26), "
-                        "RANGESIZE INTEGER)");
-    steps.push_back("DELETE FROM " + table + " WHERE COLNAME = '" + collection + "'");
+    // The mapping and timestamps were checked above: they go into the statements as they are.
+    std::vector<std::string> rows;
     for (size_t b = 0; b < counts.size(); ++b)
-        steps.push_back("INSERT INTO " + table + " VALUES('" + collection + "', '" + mapping + "', " +
-                        std::to_string(b + 1) + ", " +
-                        (b < thresholds.size() ? std::to_string(thresholds[b]) : std::string("NULL")) + ", " +
-                        std::to_string(counts[b].operations) + ", " + std::to_string(counts[b].reads) + ", " +
-                        std::to_string(counts[b].writes) + ", '" + start + "', '" + end + "', " + rangeSize + ")");
-    if (!RunRoutineSteps(steps, "JobDatabase::SummariseTraceDiskResponse", error))
+        rows.push_back("'" + mapping + "', " + std::to_string(b + 1) + ", " +
+                       (b < thresholds.size() ? std::to_string(thresholds[b]) : std::string("NULL")) + ", " +
+                       std::to_string(counts[b].operations) + ", " + std::to_string(counts[b].reads) + ", " +
+                       std::to_string(counts[b].writes) + ", '" + start + "', '" + end + "', " + rangeSize);
+    if (!ReplaceCollectionRows(call, kDiskOutputTable,
+                               "COLNAME CHAR(10) NOT NULL, DKEY CHAR(10), BUCKET SMALLINT, UPPERBOUND INTEGER, "
+                               "IOS INTEGER, READS INTEGER, WRITES INTEGER, STARTTS CHAR(26), ENDTS CHAR(26), "
+                               "RANGESIZE INTEGER",
+                               rows, "JobDatabase::SummariseTraceDiskResponse", error))
         return false;
     reply.affectedRows = static_cast<int64_t>(counts.size());
     return true;
