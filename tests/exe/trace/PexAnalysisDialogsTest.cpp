@@ -196,9 +196,12 @@ TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
         INT_PTR result;
         const char* kept;
         const char* passed; // what the CALL takes unquoted
-    } cases[] = {{"1", IDCANCEL, nullptr, nullptr}, {"0", IDCANCEL, nullptr, nullptr},
-                 {"x", IDCANCEL, nullptr, nullptr}, {"91", IDOK, "90", "90"},
-                 {"2", IDOK, "2", "2"},             {"12abc", IDOK, "12abc", "12"},
+    } cases[] = {{"1", IDCANCEL, nullptr, nullptr},
+                 {"0", IDCANCEL, nullptr, nullptr},
+                 {"x", IDCANCEL, nullptr, nullptr},
+                 {"91", IDOK, "90", "90"},
+                 {"2", IDOK, "2", "2"},
+                 {"12abc", IDOK, "12abc", "12"},
                  {"5); DROP TABLE QGPL/X --", IDOK, "5); DROP TABLE QGPL/X --", "5"}};
     for (const auto& c : cases)
     {

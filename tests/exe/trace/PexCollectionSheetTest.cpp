@@ -253,8 +253,8 @@ TEST_F(PexCollectionSheetTest, TheLibraryPageWithoutItsCatalogueReportSaysSo)
     ReportCatalogGetters withoutLibraryReport;
     withoutLibraryReport.reports = [](CReportCatalogFilter) { return std::make_shared<CReportCatalogList>(); };
     SetReportCatalogGetters(withoutLibraryReport);
-    auto* sheet = new CPexCollectionSheet(Record("STATFLAT", "2", "Ready"), &m_sheetFrame, new CPexDataDefinition(),
-                                          nullptr, 0);
+    auto* sheet =
+        new CPexCollectionSheet(Record("STATFLAT", "2", "Ready"), &m_sheetFrame, new CPexDataDefinition(), nullptr, 0);
     sheet->m_bOwnsDefinition = TRUE;
     SheetMap map;
     ASSERT_TRUE(sheet->OpenPropertySheet(&m_sheetFrame, &map));
