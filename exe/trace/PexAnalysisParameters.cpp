@@ -1,8 +1,8 @@
 #include "PexAnalysisParameters.h"
 
 #include "NumberText.h"
-#include "TextHelpers.h"
 #include "PexBrowseJobsParms.h"
+#include "TextHelpers.h"
 
 #include "PexGenerateCallStacksDlg.h"
 #include "PexGenerateHotDataReportsDlg.h"
