@@ -72,6 +72,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
@@ -1124,6 +1125,13 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     EXPECT_EQ(page.m_arrProcNames[3].GetLength(), 300);
     EXPECT_EQ(cell(2, 4).GetLength(), 256);
     EXPECT_EQ(page.m_strThread, "ORDENTRY / ANALYST / 012345: 0000002A");
+    for (const UINT button : {CPexReportPageCallStack::kRefreshButton, CPexReportPageCallStack::kJumpForwardButton,
+                              CPexReportPageCallStack::kJumpBackButton})
+    {
+        auto* shown = qobject_cast<QAbstractButton*>(page.GetDlgItem(button)->GetWidget());
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_FALSE(shown->icon().isNull()) << "the button carries its image: " << button;
+    }
     EXPECT_EQ(page.m_strInterval, "1");
     EXPECT_EQ(page.m_strFirstInterval, "1");
 
