@@ -6,6 +6,7 @@
 #include "PexAnalysisPrompts.h"
 #include "PexGenerateCallStacksDlg.h"
 #include "PexGenerateHotDataReportsDlg.h"
+#include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexGenerateStatsDlg.h"
 #include "PexGenerateTCPIPReportsDlg.h"
 #include "PexGenerateTPROFReportsDlg.h"
@@ -15,6 +16,8 @@
 #include "VantrelPreferences.h"
 
 #include <QtWidgets/QDateTimeEdit>
+
+#include <array>
 
 using PexAnalysisDialogsTest = SheetFixture;
 
@@ -333,4 +336,56 @@ TEST_F(PexAnalysisDialogsTest, TheManagerAsksThroughTheTraceDialogsUntilARangeIs
     }
     CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
     AnalysisPromptHook().Set(nullptr);
+}
+
+// The bucket mapping editor over a new mapping: the default thresholds and no read; OK
+// refuses a name that is no host object name and the first threshold that is not a whole
+// number above 0, on its field, before any statement; thresholds out of order pass the checks.
+TEST_F(PexAnalysisDialogsTest, TheMappingEditorRefusesNamesAndThresholdsBeforeAnyStatement)
+{
+    const struct
+    {
+        const char* name;
+        int field; // offset from G1
+        const char* value;
+        const char* message;
+    } cases[] = {{"a b", 0, "15", "Mapping name is not valid"},
+                 {"fast", 0, "0", "G1 value is not valid"},
+                 {"fast", 2, "abc", "G3 value is not valid"},
+                 {"fast", 9, "-5", "GA value is not valid"},
+                 {"fast", 4, "12abc", "G5 value is not valid"}};
+    for (const auto& c : cases)
+    {
+        CPexGeneratePDIOReportsEditDlg editor("", "", &m_sheetFrame);
+        std::vector<CString> shown;
+        CString message;
+        const INT_PTR result = RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(
+            editor,
+            [&](CPexGeneratePDIOReportsEditDlg& d)
+            {
+                for (int i = 0; i < 10; ++i)
+                {
+                    CString value;
+                    d.GetDlgItemText(CPexGeneratePDIOReportsEditDlg::kFirstThreshold + i, value);
+                    shown.push_back(value);
+                }
+                QTest::keyClicks(d.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kName)->GetWidget(), c.name);
+                CWnd* field = d.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kFirstThreshold + c.field);
+                field->SetWindowText("");
+                QTest::keyClicks(field->GetWidget(), c.value);
+                ClickDialogControl(d, IDOK);
+                message = d.m_strLastError;
+            });
+        EXPECT_EQ(result, IDCANCEL) << c.name << " " << c.value;
+        EXPECT_EQ(message, c.message) << c.name << " " << c.value;
+        EXPECT_FALSE(editor.m_bRead) << "a new mapping reads nothing";
+        EXPECT_EQ(shown, std::vector<CString>(
+                             {"15", "250", "1000", "4000", "8000", "16000", "64000", "256000", "500000", "1024000"}));
+    }
+    std::array<CString, 10> outOfOrder = {"900",   "100",   "1000",   "4000",   "8000",
+                                          "16000", "64000", "256000", "500000", "1024000"};
+    EXPECT_EQ(CPexGeneratePDIOReportsEditDlg::FirstInvalidThreshold(outOfOrder), -1);
+    EXPECT_EQ(CPexGeneratePDIOReportsEditDlg::InsertStatement("SLOW", outOfOrder),
+              "insert into QUSRSYS/qazkmdbkt values ('SLOW', 0.900, 1.000, 8.000, 64.000, 500.000, 900, 100, 1000, "
+              "4000, 8000, 16000, 64000, 256000, 500000, 1024000)");
 }
