@@ -67,7 +67,21 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'EXTERNAL NAME ''QZKMGUI/QZKMGVSH2''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMGVSH2', 41, 'Events of selected jobs',
      'The events of the jobs and threads chosen from the trace, by type and subtype', '', '', '0',
-     'Events of the selected jobs of <<LIBNAME>>/<<MBRNAME>> counted', '0', '');
+     'Events of the selected jobs of <<LIBNAME>>/<<MBRNAME>> counted', '0', ''),
+    ('QZKMGVPIO3', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVPIO3 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN STARTTS CHAR(26), '
+         || 'IN ENDTS CHAR(26), IN MAPPING CHAR(10), IN RANGESIZE CHAR(10)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVPIO3''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVPIO3', 42, 'Disk I/O by response time',
+     'The trace''s physical disk operations by response-time bucket of a mapping between two times', '', '', '0',
+     'Disk I/O of <<LIBNAME>>/<<MBRNAME>> by response time counted', '0', ''),
+    ('QZKMGVSTK1', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVSTK1 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN OPTIONS CHAR(7), '
+         || 'IN STARTTS CHAR(26), IN ENDTS CHAR(26), IN RESERVED CHAR(1)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVSTK1''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVSTK1', 43, 'Call stacks summary',
+     'The trace''s events with a call stack counted by stack between two times', '', '', '0',
+     'Call stacks of <<LIBNAME>>/<<MBRNAME>> counted', '0', '');
 
 -- Made when the component opens; each binds the server library's program of the same name.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,

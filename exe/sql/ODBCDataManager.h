@@ -96,6 +96,13 @@ public:
     // The statements as one unit of work: autocommit off, committed when every one ran,
     // else rolled back; autocommit is on again afterwards. FALSE when any failed.
     BOOL ExecuteInOneUnitOfWork(const std::vector<CString>& statements, BOOL quiet);
+    // Set while a unit of work is open: an error's help text is not asked of the host then,
+    // whose other jobs would wait for the unit's locks; the error is reported once it ended.
+    bool m_bInUnitOfWork = false;
+    // The error text of the last statement that failed.
+    CString m_strStatementError;
+    // The definition's reaction to a failed statement (its error, the host's checks).
+    void ReportStatementError(const CString& statement, const CString& errorText);
     BOOL RunCLCommand(CString command, BOOL quiet, BOOL runNow, const CString& expected);
     virtual void SetRecordCount(CString statement);
     // Values bound to the parameter markers of the next statements, as text; empty for none.

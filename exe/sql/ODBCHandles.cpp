@@ -337,7 +337,7 @@ CString CODBCDataManager::GetSQLErrorText(const CString& system)
         }
     }
     CString help;
-    if (m_bConnected && IsHost() && !messageId.IsEmpty() && system.Find("LOCAL_VANTREL") < 0 &&
+    if (m_bConnected && !m_bInUnitOfWork && IsHost() && !messageId.IsEmpty() && system.Find("LOCAL_VANTREL") < 0 &&
         system.Find("NOTES_") < 0)
     {
         MessageHelpSource source;

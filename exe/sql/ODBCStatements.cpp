@@ -510,11 +510,9 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
             title += " within job name " + m_strJobName;
         m_strErrorStatement = statement;
         const CString errorText = m_stmtHandle ? GetSQLErrorText(m_strSystemName) : CString("Stmt handle is NULL");
-        if (!quiet && IsHost() && m_pQueryDefinition)
-        {
-            m_pQueryDefinition->OnSQLError(errorText);
-            m_pQueryDefinition->CheckFailedStatement(statement, m_iConnectionIndex);
-        }
+        m_strStatementError = errorText;
+        if (!quiet)
+            ReportStatementError(statement, errorText);
         AddMessage("Error: " + title + ": " + errorText);
         if (m_bDebugLog)
             LogMsg(CString::Formatted("Execute [SQLExecDirect] FAILED %s", timing), 0);
@@ -526,6 +524,14 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
         LogMsg(CString::Formatted("Execute [SQLExecDirect] successful %s", timing), 1);
     // A statement that succeeded is never run a second time, connected flag or not.
     return TRUE;
+}
+
+void CODBCDataManager::ReportStatementError(const CString& statement, const CString& errorText)
+{
+    if (!IsHost() || !m_pQueryDefinition)
+        return;
+    m_pQueryDefinition->OnSQLError(errorText);
+    m_pQueryDefinition->CheckFailedStatement(statement, m_iConnectionIndex);
 }
 
 CString CVantrelDBConnectionMap::BuildQcmdexcCall(const CString& command, const CString& separator,

@@ -19,12 +19,16 @@ BOOL CODBCDataManager::ExecuteInOneUnitOfWork(const std::vector<CString>& statem
         return FALSE;
     }
     BOOL ok = TRUE;
+    CString failed;
+    m_bInUnitOfWork = true;
     for (const CString& statement : statements)
-        if (!ExecuteSQLStatement(statement, quiet))
+        if (!ExecuteSQLStatement(statement, TRUE))
         {
             ok = FALSE;
+            failed = statement;
             break;
         }
+    m_bInUnitOfWork = false;
     CloseCursor();
     if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, connection, ok ? SQL_COMMIT : SQL_ROLLBACK)))
     {
@@ -34,5 +38,7 @@ BOOL CODBCDataManager::ExecuteInOneUnitOfWork(const std::vector<CString>& statem
     }
     SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT,
                       reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(SQL_AUTOCOMMIT_ON)), 0);
+    if (!failed.IsEmpty() && !quiet)
+        ReportStatementError(failed, m_strStatementError);
     return ok;
 }

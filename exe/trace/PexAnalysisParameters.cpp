@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "PexBrowseJobsParms.h"
+#include "TextHelpers.h"
 
 #include "PexGenerateCallStacksDlg.h"
 #include "PexGenerateHotDataReportsDlg.h"
@@ -14,7 +15,26 @@
 namespace
 {
 constexpr const char* kCollection = "'<<LIBRARYXYZ>>', '<<COLLECTION>>', ";
+
+// A value the CALL takes unquoted: only the number its leading digits make ("0" without any),
+// so that typed text cannot change the statement.
+CString UnquotedNumber(const CString& typed)
+{
+    CString text = typed;
+    text.Trim();
+    int digits = 0;
+    while (digits < text.GetLength() && digits < 18 && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    return digits ? Int64ToString(TextToInt64(text.Left(digits))) : CString("0");
 }
+
+// A typed value inside apostrophes: an apostrophe of its own stays inside the literal.
+CString QuotedValue(CString typed)
+{
+    typed.Replace("'", "''");
+    return typed;
+}
+} // namespace
 
 namespace PexAnalysisParameters
 {
@@ -25,12 +45,12 @@ CString CallStacks(const CString& options, const CString& start, const CString& 
 
 CString HotData(const CString& value)
 {
-    return CString(kCollection) + value;
+    return CString(kCollection) + UnquotedNumber(value);
 }
 
 CString DiskIO(const CString& start, const CString& end, const CString& mapping, int rangeSize)
 {
-    return CString(kCollection) + "'" + start + "', '" + end + "', '" + mapping + "', '" +
+    return CString(kCollection) + "'" + start + "', '" + end + "', '" + QuotedValue(mapping) + "', '" +
            CString::Formatted("%d", rangeSize) + "'";
 }
 
@@ -41,7 +61,7 @@ CString TCPIP(const CString& start, const CString& end, const CString& options)
 
 CString Profile(const CString& value, const CString& start, const CString& end)
 {
-    return CString(kCollection) + "'" + value + "', '" + start + "', '" + end + "'";
+    return CString(kCollection) + "'" + QuotedValue(value) + "', '" + start + "', '" + end + "'";
 }
 
 CString CallStacks(const CPexGenerateCallStacksDlg& d)
@@ -61,7 +81,7 @@ CString DiskIO(const CPexGeneratePDIOReportsDlg& d)
 
 CString Statistics(const CPexGenerateStatsDlg& d)
 {
-    return CString(kCollection) + d.m_strCallLevels;
+    return CString(kCollection) + UnquotedNumber(d.m_strCallLevels);
 }
 
 CString TCPIP(const CPexGenerateTCPIPReportsDlg& d)

@@ -52,7 +52,7 @@ BOOL CPexColPageDefinition::DoInit()
     else
     {
         m_strText = kUnableToLoad;
-        SetError(kUnableToLoad, 0, 0, 0, FALSE, TRUE);
+        ShowPageError(kUnableToLoad);
     }
     UpdateData(FALSE);
     return TRUE;

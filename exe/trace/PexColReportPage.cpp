@@ -92,7 +92,7 @@ BOOL CPexColReportPage::Refresh()
     {
         if (IsLibraryPage())
         {
-            SetError(kNoStatement, 0, 0, 0, FALSE, FALSE);
+            ShowPageError(kNoStatement);
             return FALSE;
         }
         return TRUE;
@@ -119,14 +119,14 @@ BOOL CPexColReportPage::Refresh()
     m_pDataManager = new CODBCDataManager(definition, this, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     if (!RunReport())
     {
-        SetError(m_pDataManager->GetLastErrorText(), 0, 0, 0, FALSE, FALSE);
+        ShowPageError(m_pDataManager->GetLastErrorText());
         if (m_pDataManager->IsConnectionLost() && m_nRetries == 0)
         {
             ++m_nRetries;
             m_pDataManager->Reset();
             m_pDataManager->ReconnectIfLost();
             if (!RunReport())
-                SetError(m_pDataManager->GetLastErrorText(), 0, 0, 0, FALSE, FALSE);
+                ShowPageError(m_pDataManager->GetLastErrorText());
         }
     }
     if (LocksRedraw())

@@ -19,7 +19,12 @@ public:
 
     UINT GetTemplateID() const override { return m_nTemplate; }
     BOOL OnInitDialog() override;
-    BOOL DoInit() override { return Refresh(); }
+    // A refresh that fails still ends the initialisation, so that the page shows its error.
+    BOOL DoInit() override
+    {
+        Refresh();
+        return TRUE;
+    }
     BOOL Refresh() override;
     void InitResizeLayout(BOOL bFirstPass) override;
 

@@ -127,4 +127,6 @@ void CPexGeneratePDIOReportsEditDlg::OnOK()
                                         InsertStatement(m_strName, m_strThresholds)},
                                        FALSE))
         CVantrelDlg::OnOK();
+    else
+        SetError(manager.m_strStatementError, 0, 0, 0, FALSE, TRUE);
 }

@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "PexDataDefinition.h"
+#include "ResourceImages.h"
 #include "TextHelpers.h"
 #include "TraceCallStack.h"
 #include "VantrelPreferences.h"
@@ -34,9 +35,17 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const char* const kColumnHeadings[CPexReportPageCallStack::kColumnCount] = {
-    "Call level", "Program model", "Program", "Module", "Procedure", "Offset", "Statement number",
-    "Instruction address", "Procedure code start address", "Procedure code end address", "TBT address"};
+const char* const kColumnHeadings[CPexReportPageCallStack::kColumnCount] = {"Call level",
+                                                                            "Program model",
+                                                                            "Program",
+                                                                            "Module",
+                                                                            "Procedure",
+                                                                            "Offset",
+                                                                            "Statement number",
+                                                                            "Instruction address",
+                                                                            "Procedure code start address",
+                                                                            "Procedure code end address",
+                                                                            "TBT address"};
 const int kColumnWidths[CPexReportPageCallStack::kColumnCount] = {60, 80, 140, 140, 220, 70, 90, 120, 120, 120, 120};
 
 CString HexOf(const BYTE* bytes, int length)
@@ -136,10 +145,22 @@ BOOL CPexReportPageCallStack::OnInitDialog()
             m_listStack.InsertColumn(column, kColumnHeadings[column], LVCFMT_LEFT, kColumnWidths[column]);
         m_listStack.AddImage(4838, TRUE);
     }
+    const struct
+    {
+        CBitmap& bitmap;
+        UINT bitmapID;
+        UINT buttonID;
+    } images[] = {{m_bmpRefresh, kRefreshBitmap, kRefreshButton},
+                  {m_bmpJumpForward, kJumpForwardBitmap, kJumpForwardButton},
+                  {m_bmpJumpBack, kJumpBackBitmap, kJumpBackButton}};
+    for (const auto& image : images)
+        if (CWnd* button = GetDlgItem(image.buttonID);
+            button && (image.bitmap.GetSafeHandle() || image.bitmap.LoadBitmap(image.bitmapID)))
+            button->SendMessage(BM_SETIMAGE, IMAGE_BITMAP,
+                                reinterpret_cast<LPARAM>(static_cast<HBITMAP>(image.bitmap)));
     const std::pair<UINT, std::vector<const char*>> lists[] = {
         {kMode, {"Programs and procedures", "With offsets and statements", "With addresses"}},
-        {kSkipMode,
-         {"Next different stack", "Next different stack of this event type", "100 events", "1000 events"}}};
+        {kSkipMode, {"Next different stack", "Next different stack of this event type", "100 events", "1000 events"}}};
     for (const auto& [id, entries] : lists)
         if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id)); combo && combo->GetCount() == 0)
             for (const char* entry : entries)
@@ -235,12 +256,13 @@ BOOL CPexReportPageCallStack::Refresh()
         const LONGLONG record = TextToInt64(m_strQRECN);
         if (m_pReportDefinition && record > 0)
         {
-            m_pQueryDefinition = new CPexDataDefinition(static_cast<const CVantrelQueryDefinition&>(*m_pReportDefinition));
+            m_pQueryDefinition =
+                new CPexDataDefinition(static_cast<const CVantrelQueryDefinition&>(*m_pReportDefinition));
             m_pQueryDefinition->SetOwnerWnd(this);
             m_pQueryDefinition->SetNewSQL(EventStatement(Int64ToString(record)));
             m_pQueryDefinition->PrepareDefinition();
-            m_pEventManager = new CODBCDataManager(m_pQueryDefinition, this, FALSE, 0, CString(), FALSE, TRUE,
-                                                   nullptr, nullptr, TRUE);
+            m_pEventManager = new CODBCDataManager(m_pQueryDefinition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr,
+                                                   nullptr, TRUE);
             m_nStartTick = GetTickCount64();
             if (!m_pEventManager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1))
                 VANTREL_LOG(m_pEventManager->GetLastErrorText(), LOG_ERROR, "CPexReportPageCallStack::Refresh");
@@ -373,14 +395,15 @@ void CPexReportPageCallStack::Jump(int direction)
     {
         // A fixed jump ends at position record count - 1 going forward, at the first event going back.
         const LONGLONG target = TextToInt64(m_strInterval) + direction * (m_iSkipMode == 2 ? 100 : 1000);
-        row = static_cast<long>(direction > 0 ? std::max<LONGLONG>(std::min<LONGLONG>(target, count - 1) - first, Position())
-                                              : std::max<LONGLONG>(target, first) - first);
+        row = static_cast<long>(direction > 0
+                                    ? std::max<LONGLONG>(std::min<LONGLONG>(target, count - 1) - first, Position())
+                                    : std::max<LONGLONG>(target, first) - first);
     }
     else
         for (; row > 0 && row < count - 1; row += direction)
             if (FetchedValue("STACK", row) != m_strStack &&
-                (m_iSkipMode == 0 || (FetchedValue("QTITY", row) == m_strEventType &&
-                                      FetchedValue("QTISTY", row) == m_strEventSubtype)))
+                (m_iSkipMode == 0 ||
+                 (FetchedValue("QTITY", row) == m_strEventType && FetchedValue("QTISTY", row) == m_strEventSubtype)))
                 break;
     m_strInterval = FetchedValue("INTERVAL", row);
     UpdateData(FALSE);
@@ -397,7 +420,8 @@ void CPexReportPageCallStack::OnModeChanged()
         return;
     for (int column = 0; column < kColumnCount; ++column)
     {
-        const bool hidden = (m_iMode == 0 && (column == 5 || column == 6)) || ((m_iMode == 0 || m_iMode == 1) && column >= 7);
+        const bool hidden =
+            (m_iMode == 0 && (column == 5 || column == 6)) || ((m_iMode == 0 || m_iMode == 1) && column >= 7);
         m_listStack.SetColumnWidth(column, hidden ? 0 : m_nDefaultWidths[column]);
     }
     m_listStack.EndFill(FALSE);
@@ -409,8 +433,9 @@ LRESULT CPexReportPageCallStack::OnRunSQLThreadFinished(WPARAM, LPARAM)
         return -1;
     m_pEventManager->m_bRunning = false;
     const ULONGLONG elapsed = m_nStartTick ? GetTickCount64() - m_nStartTick : 0;
-    const CString text = CString::Formatted("%s - %s SQL finished in %d ms", m_pEventManager->GetSystemName().GetString(),
-                                            "CPexReportPageCallStack", static_cast<int>(elapsed));
+    const CString text =
+        CString::Formatted("%s - %s SQL finished in %d ms", m_pEventManager->GetSystemName().GetString(),
+                           "CPexReportPageCallStack", static_cast<int>(elapsed));
     if (CMainFrameLink* frame = GetMainFrame(); frame && frame->IsValidFrame())
         frame->SetError(text, 0, 0, 0, FALSE, FALSE);
     VANTREL_LOG(text, LOG_DEBUG, "CPexReportPageCallStack::OnRunSQLThreadFinished");
@@ -488,7 +513,8 @@ void CPexReportPageCallStack::RetrieveCallStack()
         return;
     }
     UpdateData(FALSE);
-    const CString space = "QCALLSTACK" "QTEMP";
+    const CString space = "QCALLSTACK"
+                          "QTEMP";
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
     if (!RetrieveUserSpace_QUSRTVUS(session, space, 1, kHeaderSize, &text, &raw) || !text)
@@ -509,8 +535,7 @@ void CPexReportPageCallStack::RetrieveCallStack()
         finish(true);
         return;
     }
-    if (!RetrieveUserSpace_QUSRTVUS(session, space, kHeaderSize + 1, count * kEntrySize, &text, &raw) || !text ||
-        !raw)
+    if (!RetrieveUserSpace_QUSRTVUS(session, space, kHeaderSize + 1, count * kEntrySize, &text, &raw) || !text || !raw)
     {
         ShowMessage(failed);
         finish(false);
@@ -536,8 +561,7 @@ void CPexReportPageCallStack::RetrieveCallStack()
     }
     if (longCount > 0)
     {
-        if (!RetrieveUserSpace_QUSRTVUS(session, space, kLongNamesAt, longCount * kLongNameSize, &text, &raw) ||
-            !text)
+        if (!RetrieveUserSpace_QUSRTVUS(session, space, kLongNamesAt, longCount * kLongNameSize, &text, &raw) || !text)
         {
             ShowMessageBox(GetSafeHwnd(), "Unable to retrieve one or more long procedure names from this call stack.",
                            MB_OK, CString(), 0, 0, FALSE);

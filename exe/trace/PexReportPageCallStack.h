@@ -2,6 +2,7 @@
 // The call stack page of a trace report row: the stack of one event (unpacked on the host
 // into QTEMP/QCALLSTACK and read back) and the walk through the events of the same thread
 // or task, one at a time with the spinner or in jumps to the next different stack.
+#include "CBitmap.h"
 #include "CSpinButtonCtrl.h"
 #include "PexReportPage.h"
 #include "VirtualListCtrl.h"
@@ -30,6 +31,10 @@ public:
     static constexpr UINT kRefreshButton = 1767;
     static constexpr UINT kJumpForwardButton = 1096;
     static constexpr UINT kJumpBackButton = 1097;
+    // The buttons' images: refresh, jump forward, jump back.
+    static constexpr UINT kRefreshBitmap = 408;
+    static constexpr UINT kJumpForwardBitmap = 391;
+    static constexpr UINT kJumpBackBitmap = 392;
     static constexpr int kColumnCount = 11;
     static constexpr const char* kModePreference = "CSWIntervalReportPageCallStack_m_iMode";
     static constexpr const char* kSkipModePreference = "CSWIntervalReportPageCallStack_m_iSkipMode";
@@ -92,6 +97,7 @@ public:
     std::vector<CString> m_arrProcNames;
     CString m_strThread;
     CSpinButtonCtrl m_spinInterval;
+    CBitmap m_bmpRefresh, m_bmpJumpForward, m_bmpJumpBack;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

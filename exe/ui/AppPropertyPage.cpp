@@ -422,8 +422,22 @@ BOOL CAppPropertyPage::DoInitEnd()
     if (m_bLoadCheck)
         SetTimer(kLoadCheckTimer, kLoadCheckMilliseconds, nullptr);
     ClearLoadingText();
+    if (!m_strErrorAfterInit.IsEmpty())
+    {
+        const CString pending = m_strErrorAfterInit;
+        m_strErrorAfterInit.Empty();
+        SetError(pending, 0, 0, 0, FALSE, FALSE);
+    }
     LogLoaded();
     return TRUE;
+}
+
+void CAppPropertyPage::ShowPageError(const CString& text)
+{
+    if (m_bInitDone)
+        SetError(text, 0, 0, 0, FALSE, FALSE);
+    else
+        m_strErrorAfterInit = text;
 }
 
 void CAppPropertyPage::ShowLoadingText()

@@ -94,6 +94,9 @@ public:
     virtual BOOL DoInit() { return TRUE; }
     virtual BOOL DoInitStart();
     virtual BOOL DoInitEnd();
+    // An error on the page's own line: at once after the initialisation, else when it ends
+    // (until then errors go to the main frame's bar only).
+    void ShowPageError(const CString& text);
     virtual void ShowFindPane();
     // A name and value row in the page's list; "-1" reads "*NOMAX" unless bNoMax.
     virtual void AddPropertyRow(const CString& strName, CString strValue, BOOL bSkipEmpty, BOOL bNoMax);
@@ -162,6 +165,7 @@ public:
     CString m_strTitle;
     BOOL m_bHasMessage = FALSE;
     CString m_strLastMessage;
+    CString m_strErrorAfterInit;
     CButton* m_pOKButton = nullptr;
     CButton* m_pCancelButton = nullptr;
     BOOL m_bInitDone = FALSE;

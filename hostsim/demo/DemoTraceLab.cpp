@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -27,7 +28,13 @@ struct TraceSpec
     std::vector<const char*> files; // beside QAYPERUNI
     const char* collectedOn;        // "" : the host itself
     int64_t ageSeconds;             // how long before now the trace ended
+    // From this record on the events ran in the batch task, each with a call stack, one
+    // stack until the last event's; 0: every event ran in the first task.
+    int64_t longTaskFrom = 0;
 };
+
+// The task count of the batch task a grown trace's last fifth of events ran in.
+constexpr char kLongTaskCount = 4;
 
 std::string TraceTimestamp(int64_t seconds, int microseconds = 0)
 {
@@ -56,9 +63,13 @@ bool AddTraceEvents(sqlite3* db, const TraceSpec& spec, int64_t start, std::stri
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
             "SELECT i, strftime('%Y-%m-%d-%H.%M.%S', CAST(? AS INTEGER) + i / 100, 'unixepoch', 'localtime') || '.' || "
             "printf('%06d', (i % 100) * 10000), "
-            "CASE i % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE 6 END, 1 + (i / 4) % 3, zeroblob(8), i % 8, "
+            "CASE i % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE 6 END, 1 + (i / 4) % 3, "
+            "CASE WHEN CAST(? AS INTEGER) > 0 AND i >= CAST(? AS INTEGER) THEN x'0000000000000004' "
+            "ELSE zeroblob(8) END, i % 8, "
             "i * 10000000 FROM n",
-        {std::to_string(spec.events), std::to_string(start)}, error);
+        {std::to_string(spec.events), std::to_string(start), std::to_string(spec.longTaskFrom),
+         std::to_string(spec.longTaskFrom)},
+        error);
 }
 
 bool AddTraceEventSelection(sqlite3* db, const TraceSpec& collection, const char* file,
@@ -149,9 +160,11 @@ bool AddProcedures(sqlite3* db, const std::string& reference, std::string& error
 }
 
 // Every sixth event has a call stack; stacks come in runs of ten equal ones: QSYS/QCMD,
-// the OPM order entry, one of the four application procedures in turn, then LIC code.
-bool AddCallStacks(sqlite3* db, const std::string& reference, int64_t events, std::string& error)
+// the OPM order entry, one of the four application procedures in turn, then LIC code. The
+// events of a grown trace's batch task each have one, the same until the last event's.
+bool AddCallStacks(sqlite3* db, const std::string& reference, const TraceSpec& spec, std::string& error)
 {
+    const int64_t events = spec.events;
     std::string sql = "INSERT INTO " + reference + "(QRECN";
     for (int key = 1; key <= 16; ++key)
         sql += ", QIAKEY" + std::to_string(key);
@@ -166,10 +179,13 @@ bool AddCallStacks(sqlite3* db, const std::string& reference, int64_t events, st
         return false;
     }
     bool ok = true;
-    for (int64_t record = 6; ok && record <= events; record += 6)
+    const int64_t ownTaskEnd = spec.longTaskFrom > 0 ? spec.longTaskFrom : events + 1;
+    for (int64_t record = 6; ok && record <= events;
+         record = record + 6 < ownTaskEnd ? record + 6 : std::max(record + 1, ownTaskEnd))
     {
         const int64_t run = (record / 6 - 1) / 10;
-        const int stack[] = {1, 3, 5 + static_cast<int>(run % 4), 2};
+        const bool batch = record >= ownTaskEnd;
+        const int stack[] = {1, 3, batch ? (record == events ? 6 : 5) : 5 + static_cast<int>(run % 4), 2};
         sqlite3_reset(insert);
         ok = sqlite3_bind_int64(insert, 1, record) == SQLITE_OK;
         for (int key = 0; ok && key < 16; ++key)
@@ -184,8 +200,8 @@ bool AddCallStacks(sqlite3* db, const std::string& reference, int64_t events, st
 
 // The tasks of the demonstration traces: every event ran in the first, a thread of the
 // order entry job; a second thread of that job, a database server job's thread and a
-// system task of no job ran beside it.
-bool AddTraceTasks(sqlite3* db, const std::string& reference, std::string& error)
+// system task of no job ran beside it. A grown trace adds the batch task of its last fifth.
+bool AddTraceTasks(sqlite3* db, const std::string& reference, const TraceSpec& spec, std::string& error)
 {
     struct Task
     {
@@ -202,7 +218,8 @@ bool AddTraceTasks(sqlite3* db, const std::string& reference, std::string& error
     const Task tasks[] = {{0, "Y", "ORDENTRY", "ANALYST", "012345", 0x2A, "ORDENTRY", "QBATCH", 2},
                           {1, "Y", "ORDENTRY", "ANALYST", "012345", 0x2B, "ORDENTRY", "QBATCH", 2},
                           {2, "Y", "QZDASOINIT", "QUSER", "012350", 0x10, "QZDASOINIT", "QUSRWRK", 2},
-                          {3, "N", "", "", "", 0, "SMPOL0001", "", 1}};
+                          {3, "N", "", "", "", 0, "SMPOL0001", "", 1},
+                          {kLongTaskCount, "Y", "ORDBATCH", "ANALYST", "012360", 0x31, "ORDBATCH", "QBATCH", 2}};
     const std::string sql = "INSERT INTO " + reference +
                             "(QTSTCT, QTSMI, QTSJNM, QTSJUS, QTSJNB, QTSTHI, QTSNM, QTSSBS, QTSPL) "
                             "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -212,6 +229,8 @@ bool AddTraceTasks(sqlite3* db, const std::string& reference, std::string& error
     {
         if (!ok)
             break;
+        if (task.count == kLongTaskCount && spec.longTaskFrom == 0)
+            continue;
         sqlite3_reset(insert);
         ok = BindBlob(insert, 1, std::string(7, '\0') + task.count) &&
              sqlite3_bind_text(insert, 2, task.jobThread, -1, SQLITE_STATIC) == SQLITE_OK &&
@@ -257,9 +276,9 @@ bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::str
                                            "('DISK', 'Disk operations', 0, 'METRIC', '*NONE', 0)",
                                 {}, error);
     if (std::string(file) == "QAYPEIAD")
-        return AddCallStacks(db, reference, spec.events, error);
+        return AddCallStacks(db, reference, spec, error);
     if (std::string(file) == "QAYPETASKI")
-        return AddTraceTasks(db, reference, error);
+        return AddTraceTasks(db, reference, spec, error);
     if (std::string(file) == "QAYPEMICPX")
         return RunDemoStatement(db,
                                 into + "(QCPSNM, QCPLNM) VALUES ('CRTS', 'Create space'), ('MATPG', 'Materialize program'), "
@@ -468,12 +487,14 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEven
 {
     if (now == 0)
         now = QDateTime::currentSecsSinceEpoch();
+    // A trace grown to a size asked for puts its last fifth of events in the batch task.
+    const int64_t longTaskFrom = traceEvents >= 5 ? traceEvents - traceEvents / 5 + 1 : 0;
     if (traceEvents < 1)
         traceEvents = kDefaultTraceEvents;
     const std::vector<const char*> traceFiles = {"QAYPEEVENT", "QAYPELMET", "QAYPEIAD", "QAYPEMICPX",
                                                  "QAYPEPROCI", "QAYPEBASE", "QAYPEDASD", "QAYPETASKI"};
     const std::vector<TraceSpec> specs = {
-        {"TRACE1", "Order entry trace", "*TRACE", "", traceEvents, traceFiles, "", 2 * 86400},
+        {"TRACE1", "Order entry trace", "*TRACE", "", traceEvents, traceFiles, "", 2 * 86400, longTaskFrom},
         {"PROFILE1", "Processor profile", "*PROFILE", "", 400, {"QAYPEEVENT", "QAYPELMET"}, "", 3 * 86400},
         {"STATFLAT", "Flat statistics", "*STATS", "*FLAT", 200, {"QAYPESTATS"}, "", 4 * 86400},
         {"STATHIER", "Hierarchical statistics", "*STATS", "*HIER", 200, {"QAYPESTATS"}, "", 5 * 86400},

@@ -149,9 +149,37 @@ private:
     bool CreateDiskBucketTable(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // A trace analysis over a time range: library and collection (the first two arguments)
+    // and start and end (the two from startAt), trimmed and checked as the host checks them;
+    // values holds every argument. False with the host's error.
+    struct TraceRangeCall
+    {
+        std::vector<std::string> values;
+        std::string library;
+        std::string collection;
+        std::string start;
+        std::string end;
+    };
+    bool ReadTraceRangeCall(const NativeRoutine& routine, const HostSqlResult& statement,
+                            const wire::ParameterSet& parameters, size_t startAt, TraceRangeCall& call,
+                            wire::ErrorReply& error);
+    // An analysis's rows of one collection in <library>/<table> replaced by the rows given
+    // (each the values after the collection's name); the table made with its columns first.
+    bool ReplaceCollectionRows(const TraceRangeCall& call, const std::string& table, const std::string& columns,
+                               const std::vector<std::string>& rows, const char* method, wire::ErrorReply& error);
     // QZKMGVEVTS: a trace's events by type in a time range into <lib>/QAZKMGVEVT
     // (TraceEventRangeRoutine.cpp).
     bool SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
+    // QZKMGVPIO3: a trace's disk operations by response-time bucket of a mapping in a time
+    // range into <lib>/QAZKMGVPIO (TraceDiskResponseRoutine.cpp).
+    bool SummariseTraceDiskResponse(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error);
+    // QZKMGVSTK1: a trace's events with a call stack by stack in a time range into
+    // <lib>/QAZKMGVSTK (TraceCallStackRoutine.cpp).
+    bool SummariseTraceCallStacks(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
     // QZKMGVSH2: the events of one chosen thread or task of a trace by type into

@@ -36,6 +36,12 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
                             const std::vector<std::string>& tables = {});
 // A host object name: A-Z, $, @, # first, then those, digits and "_", at most 10.
 bool IsRoutineObjectName(const std::string& name);
+// A trace analysis's range size: a whole number from 1, of fewer than ten digits.
+inline bool IsRangeSizeText(const std::string& text)
+{
+    return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos &&
+           std::stoi(text) >= 1;
+}
 // The text without its leading and trailing blanks.
 std::string TrimmedBlanks(const std::string& text);
 // "COL [ASC|DESC], ..." over a list's own columns as an ORDER BY clause ("" for a blank

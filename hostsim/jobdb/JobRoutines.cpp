@@ -120,6 +120,10 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVSPT", 8, "GV", &JobDatabase::SplitTraceCollection},
         // A trace analysis over a time range.
         {"QZKMGVEVTS", 5, nullptr, &JobDatabase::SummariseTraceEventRange},
+        // A trace's disk operations by response-time bucket over a time range.
+        {"QZKMGVPIO3", 6, nullptr, &JobDatabase::SummariseTraceDiskResponse},
+        // A trace's events with a call stack by stack over a time range.
+        {"QZKMGVSTK1", 6, nullptr, &JobDatabase::SummariseTraceCallStacks},
         // A trace analysis of the jobs chosen in the job browser, one call a job.
         {"QZKMGVSH2", 4, nullptr, &JobDatabase::SummariseTraceSelectedJob},
         // The trace summaries of the analyses chooser.

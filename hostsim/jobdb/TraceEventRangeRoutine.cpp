@@ -23,35 +23,26 @@ struct EventCount
     int64_t subtype = 0;
     int64_t events = 0;
 };
-
-bool IsWholeNumber(const std::string& text)
-{
-    return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
-}
 } // namespace
 
 bool JobDatabase::SummariseTraceEventRange(const NativeRoutine& routine, const HostSqlResult& statement,
                                            const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                            wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
+    TraceRangeCall call;
+    if (!ReadTraceRangeCall(routine, statement, parameters, 2, call, error))
         return false;
-    const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
-    const std::string collection = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    const std::string start = jobdb::TrimmedBlanks(values[2]);
-    const std::string end = jobdb::TrimmedBlanks(values[3]);
-    const std::string rangeSize = jobdb::TrimmedBlanks(values[4]);
+    const std::string& library = call.library;
+    const std::string& collection = call.collection;
+    const std::string& start = call.start;
+    const std::string& end = call.end;
+    const std::string rangeSize = jobdb::TrimmedBlanks(call.values[4]);
     auto refuse = [&](const std::string& text)
     {
         error = HostError("38501", -443, "SQL0443", text);
         return false;
     };
-    if (std::string refusal = jobdb::SplitNameRefusal(m_db, {library}, {collection}); !refusal.empty())
-        return refuse(refusal);
-    if (std::string refusal = jobdb::SplitRangeRefusal("Time", start, end, jobdb::TraceTimestamp); !refusal.empty())
-        return refuse(refusal);
-    if (!IsWholeNumber(rangeSize) || std::stoi(rangeSize) < 1)
+    if (!jobdb::IsRangeSizeText(rangeSize))
         return refuse("CPF9898 - Range size " + rangeSize + " not valid.");
     const auto index = HostMembers::Find(m_db, library, "QAYPETIDX", collection);
     if (!index)
@@ -66,19 +57,15 @@ bool JobDatabase::SummariseTraceEventRange(const NativeRoutine& routine, const H
         while (count.Step())
             counts.push_back({count.Int(0), count.Int(1), count.Int(2)});
     }
-    // The names and timestamps were checked above: they go into the statements as they are.
-    const std::string table = library + "/" + kOutputTable;
-    std::vector<std::string> steps;
-    if (!HostCatalog::Find(m_db, library, kOutputTable, "").has_value())
-        steps.push_back("CREATE TABLE " + table +
-                        " (COLNAME CHAR(10) NOT NULL, QTITY SMALLINT, QTISTY SMALLINT, EVENTS INTEGER, "
-                        "STARTTS CHAR(26), ENDTS CHAR(26), RANGESIZE INTEGER)");
-    steps.push_back("DELETE FROM " + table + " WHERE COLNAME = '" + collection + "'");
+    // The timestamps were checked above: they go into the statements as they are.
+    std::vector<std::string> rows;
     for (const EventCount& row : counts)
-        steps.push_back("INSERT INTO " + table + " VALUES('" + collection + "', " + std::to_string(row.type) + ", " +
-                        std::to_string(row.subtype) + ", " + std::to_string(row.events) + ", '" + start + "', '" +
-                        end + "', " + rangeSize + ")");
-    if (!RunRoutineSteps(steps, "JobDatabase::SummariseTraceEventRange", error))
+        rows.push_back(std::to_string(row.type) + ", " + std::to_string(row.subtype) + ", " +
+                       std::to_string(row.events) + ", '" + start + "', '" + end + "', " + rangeSize);
+    if (!ReplaceCollectionRows(call, kOutputTable,
+                               "COLNAME CHAR(10) NOT NULL, QTITY SMALLINT, QTISTY SMALLINT, EVENTS INTEGER, "
+                               "STARTTS CHAR(26), ENDTS CHAR(26), RANGESIZE INTEGER",
+                               rows, "JobDatabase::SummariseTraceEventRange", error))
         return false;
     reply.affectedRows = static_cast<int64_t>(counts.size());
     return true;

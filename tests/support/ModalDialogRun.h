@@ -55,8 +55,11 @@ INT_PTR RunModalWithStep(Dialog& dialog, const std::function<void(Dialog&)>& ste
 
 // Applies the step once to the first shown and initialised dialog of the class that a
 // call made modal; a dialog still up after the step is ended by a click on Cancel.
-// Whether a dialog was found.
-template <class Dialog> bool AnswerModalDuring(const std::function<void(Dialog&)>& step, const std::function<void()>& call)
+// Whether a dialog was found. With ready, the step also waits for it (an initialisation
+// that reads a host pumps events before it has finished).
+template <class Dialog>
+bool AnswerModalDuring(const std::function<void(Dialog&)>& step, const std::function<void()>& call,
+                       const std::function<bool(Dialog&)>& ready = nullptr)
 {
     bool ran = false;
     QTimer timer;
@@ -66,7 +69,8 @@ template <class Dialog> bool AnswerModalDuring(const std::function<void(Dialog&)
                      {
                          for (QWidget* top : QApplication::allWidgets())
                              if (auto* dialog = dynamic_cast<Dialog*>(CWnd::FromWidget(top));
-                                 dialog && top->isWindow() && top->isVisible() && dialog->m_bInitDone)
+                                 dialog && top->isWindow() && top->isVisible() && dialog->m_bInitDone &&
+                                 (!ready || ready(*dialog)))
                              {
                                  timer.stop();
                                  ran = true;

@@ -6,6 +6,7 @@
 #include "PexAnalysisPrompts.h"
 #include "PexGenerateCallStacksDlg.h"
 #include "PexGenerateHotDataReportsDlg.h"
+#include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexGenerateStatsDlg.h"
 #include "PexGenerateTCPIPReportsDlg.h"
 #include "PexGenerateTPROFReportsDlg.h"
@@ -15,6 +16,8 @@
 #include "VantrelPreferences.h"
 
 #include <QtWidgets/QDateTimeEdit>
+
+#include <array>
 
 using PexAnalysisDialogsTest = SheetFixture;
 
@@ -180,6 +183,12 @@ TEST_F(PexAnalysisDialogsTest, TheOptionsTextsAndParameterTextsAreGolden)
         EXPECT_EQ(PexAnalysisParameters::HotData(dialog), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 256");
     }
     EXPECT_EQ(PexAnalysisParameters::TimeRange("", "x"), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '', 'x', '1'");
+    // Typed values cannot leave their place in the CALL: an unquoted one passes as its number,
+    // a quoted one keeps its apostrophes inside the literal.
+    EXPECT_EQ(PexAnalysisParameters::HotData("512, 'X'); --"), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 512");
+    EXPECT_EQ(PexAnalysisParameters::HotData("abc"), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 0");
+    EXPECT_EQ(PexAnalysisParameters::Profile("1', 'X", "a", "b"),
+              "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '1'', ''X', 'a', 'b'");
 }
 
 TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
@@ -189,8 +198,14 @@ TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
         const char* typed;
         INT_PTR result;
         const char* kept;
-    } cases[] = {{"1", IDCANCEL, nullptr}, {"0", IDCANCEL, nullptr}, {"x", IDCANCEL, nullptr},
-                 {"91", IDOK, "90"},       {"2", IDOK, "2"},         {"12abc", IDOK, "12abc"}};
+        const char* passed; // what the CALL takes unquoted
+    } cases[] = {{"1", IDCANCEL, nullptr, nullptr},
+                 {"0", IDCANCEL, nullptr, nullptr},
+                 {"x", IDCANCEL, nullptr, nullptr},
+                 {"91", IDOK, "90", "90"},
+                 {"2", IDOK, "2", "2"},
+                 {"12abc", IDOK, "12abc", "12"},
+                 {"5); DROP TABLE QGPL/X --", IDOK, "5); DROP TABLE QGPL/X --", "5"}};
     for (const auto& c : cases)
     {
         CPexGenerateStatsDlg dialog(&m_sheetFrame);
@@ -210,7 +225,7 @@ TEST_F(PexAnalysisDialogsTest, CallLevelsOutsideTwoToNinetyAreRefusedOrLowered)
             EXPECT_EQ(dialog.m_strCallLevels, c.kept) << c.typed;
             EXPECT_EQ(CVantrelPreferences::GetString("PexStatsCallLevels", "5"), c.kept);
             EXPECT_EQ(PexAnalysisParameters::Statistics(dialog),
-                      CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', ") + c.kept);
+                      CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', ") + c.passed);
         }
         else
             EXPECT_EQ(message, CPexGenerateStatsDlg::kInvalid) << c.typed;
@@ -321,4 +336,56 @@ TEST_F(PexAnalysisDialogsTest, TheManagerAsksThroughTheTraceDialogsUntilARangeIs
     }
     CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
     AnalysisPromptHook().Set(nullptr);
+}
+
+// The bucket mapping editor over a new mapping: the default thresholds and no read; OK
+// refuses a name that is no host object name and the first threshold that is not a whole
+// number above 0, on its field, before any statement; thresholds out of order pass the checks.
+TEST_F(PexAnalysisDialogsTest, TheMappingEditorRefusesNamesAndThresholdsBeforeAnyStatement)
+{
+    const struct
+    {
+        const char* name;
+        int field; // offset from G1
+        const char* value;
+        const char* message;
+    } cases[] = {{"a b", 0, "15", "Mapping name is not valid"},
+                 {"fast", 0, "0", "G1 value is not valid"},
+                 {"fast", 2, "abc", "G3 value is not valid"},
+                 {"fast", 9, "-5", "GA value is not valid"},
+                 {"fast", 4, "12abc", "G5 value is not valid"}};
+    for (const auto& c : cases)
+    {
+        CPexGeneratePDIOReportsEditDlg editor("", "", &m_sheetFrame);
+        std::vector<CString> shown;
+        CString message;
+        const INT_PTR result = RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(
+            editor,
+            [&](CPexGeneratePDIOReportsEditDlg& d)
+            {
+                for (int i = 0; i < 10; ++i)
+                {
+                    CString value;
+                    d.GetDlgItemText(CPexGeneratePDIOReportsEditDlg::kFirstThreshold + i, value);
+                    shown.push_back(value);
+                }
+                QTest::keyClicks(d.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kName)->GetWidget(), c.name);
+                CWnd* field = d.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kFirstThreshold + c.field);
+                field->SetWindowText("");
+                QTest::keyClicks(field->GetWidget(), c.value);
+                ClickDialogControl(d, IDOK);
+                message = d.m_strLastError;
+            });
+        EXPECT_EQ(result, IDCANCEL) << c.name << " " << c.value;
+        EXPECT_EQ(message, c.message) << c.name << " " << c.value;
+        EXPECT_FALSE(editor.m_bRead) << "a new mapping reads nothing";
+        EXPECT_EQ(shown, std::vector<CString>(
+                             {"15", "250", "1000", "4000", "8000", "16000", "64000", "256000", "500000", "1024000"}));
+    }
+    std::array<CString, 10> outOfOrder = {"900",   "100",   "1000",   "4000",   "8000",
+                                          "16000", "64000", "256000", "500000", "1024000"};
+    EXPECT_EQ(CPexGeneratePDIOReportsEditDlg::FirstInvalidThreshold(outOfOrder), -1);
+    EXPECT_EQ(CPexGeneratePDIOReportsEditDlg::InsertStatement("SLOW", outOfOrder),
+              "insert into QUSRSYS/qazkmdbkt values ('SLOW', 0.900, 1.000, 8.000, 64.000, 500.000, 900, 100, 1000, "
+              "4000, 8000, 16000, 64000, 256000, 500000, 1024000)");
 }

@@ -10,6 +10,7 @@
 #include "PexColPageSystem.h"
 #include "PexColPageTraceCPU.h"
 #include "PexDataDefinition.h"
+#include "ReportCatalogLink.h"
 #include "SheetTestSupport.h"
 #include "TraceResourceIds.h"
 #include "VantrelPreferences.h"
@@ -243,4 +244,34 @@ TEST_F(PexCollectionSheetTest, CreationEventsAndReportsByKind)
         EXPECT_EQ(CPexColPageEvents::ReportFor(r.kind), r.events) << r.kind;
         EXPECT_EQ(CPexColPageTraceCPU::ReportFor(r.kind), r.cpu) << r.kind;
     }
+}
+
+// A catalogue without report 1 of the trace's COL category: the Library information tab says
+// its statement could not be loaded and its list stays empty.
+TEST_F(PexCollectionSheetTest, TheLibraryPageWithoutItsCatalogueReportSaysSo)
+{
+    ReportCatalogGetters withoutLibraryReport;
+    withoutLibraryReport.reports = [](CReportCatalogFilter) { return std::make_shared<CReportCatalogList>(); };
+    SetReportCatalogGetters(withoutLibraryReport);
+    auto* sheet =
+        new CPexCollectionSheet(Record("STATFLAT", "2", "Ready"), &m_sheetFrame, new CPexDataDefinition(), nullptr, 0);
+    sheet->m_bOwnsDefinition = TRUE;
+    SheetMap map;
+    ASSERT_TRUE(sheet->OpenPropertySheet(&m_sheetFrame, &map));
+    const int index = sheet->GetPageIndex(&sheet->m_pageLibrary);
+    ASSERT_GE(index, 0);
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect first;
+    ASSERT_TRUE(tabs->GetItemRect(0, &first));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(first.CenterPoint().x, first.CenterPoint().y));
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(tabs->GetWidget(), Qt::Key_Right);
+    // The page's refresh fails, so its initialisation does not count as done.
+    ASSERT_TRUE(WaitFor([&] { return sheet->m_pageLibrary.m_strLastMessage == CPexColReportPage::kNoStatement; }))
+        << sheet->GetActiveIndex() << " " << sheet->m_pageLibrary.m_strLastMessage.GetString();
+    EXPECT_EQ(sheet->GetActiveIndex(), index);
+    EXPECT_EQ(sheet->m_pageLibrary.m_list.GetItemCount(), 0);
+    CAppPropertySheet::CleanupMap(&map);
+    SetReportCatalogGetters({});
 }

@@ -9,6 +9,7 @@
 #include "CButton.h"
 #include "CTabCtrl.h"
 #include "CodeLookups.h"
+#include "ComboDropDown.h"
 #include "ConvertPexDataDlg.h"
 #include "FolderAnalysisOutput.h"
 #include "FolderPexDfn.h"
@@ -41,6 +42,7 @@
 #include "PexBrowseJobsDlg.h"
 #include "PexEndPEXDlg.h"
 #include "PexFtrData.h"
+#include "PexGenerateCallStacksDlg.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexReportPropSheet.h"
@@ -70,6 +72,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
@@ -1122,6 +1125,13 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     EXPECT_EQ(page.m_arrProcNames[3].GetLength(), 300);
     EXPECT_EQ(cell(2, 4).GetLength(), 256);
     EXPECT_EQ(page.m_strThread, "ORDENTRY / ANALYST / 012345: 0000002A");
+    for (const UINT button : {CPexReportPageCallStack::kRefreshButton, CPexReportPageCallStack::kJumpForwardButton,
+                              CPexReportPageCallStack::kJumpBackButton})
+    {
+        auto* shown = qobject_cast<QAbstractButton*>(page.GetDlgItem(button)->GetWidget());
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_FALSE(shown->icon().isNull()) << "the button carries its image: " << button;
+    }
     EXPECT_EQ(page.m_strInterval, "1");
     EXPECT_EQ(page.m_strFirstInterval, "1");
 
@@ -1211,6 +1221,19 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
         << page.m_strLastMessage.GetString();
     EXPECT_EQ(page.m_strInterval, "500");
+    // And back onto the first event; before it there is no more data either.
+    QToolButton* down = page.GetDlgItem(CPexReportPageCallStack::kSpin)->GetWidget()->findChild<QToolButton*>("down");
+    ASSERT_NE(down, nullptr);
+    typeInto(CPexReportPageCallStack::kInterval, "2");
+    ASSERT_TRUE(idle());
+    QTest::mouseClick(down, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "1"; }, 30000)) << page.m_strInterval.GetString();
+    EXPECT_EQ(page.m_strQRECN, "6");
+    ASSERT_TRUE(idle());
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
+        << page.m_strLastMessage.GetString();
+    EXPECT_EQ(page.m_strInterval, "1");
 }
 
 // TRACE1 → "Events with call stacks over time": the graph window makes the trace view, the
@@ -2184,4 +2207,365 @@ TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT SCHEMA_NAME FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'PEXLAB'", {}, 1, nullptr, library));
     EXPECT_EQ(library.rows.size(), 1u) << "Cancel deleted nothing";
+}
+
+namespace
+{
+// The sheets' and analyses' paths on a demo host of their own, as the program starts with it:
+// the suite above ends, moves and deletes some of its collections.
+class TraceSheetUserPathTest : public TraceUserPathTest
+{
+};
+} // namespace
+
+// The disk I/O analysis from a trace's row menu: its options list the host's bucket mappings,
+// New makes one through the editor, the mapping, range size and a shortened range picked in
+// the options reach the host's analysis, whose buckets count the trace's disk operations of
+// that range by the new thresholds.
+TEST_F(TraceSheetUserPathTest, TheDiskIOAnalysisFromARowCountsTheHostsOperationsByTheMappingMadeInItsOptions)
+{
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    CVantrelPreferences::SetString(CPexGeneratePDIOReportsDlg::kMappingPreference, "DFT", FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    // The server library's routine makes the bucket table with its default mapping.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMCDBKT('QUSRSYS')", nullptr));
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVPIO", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    constexpr UINT kDiskIO = 39120 + 42;
+    PopupItemStates states;
+    std::vector<CString> listed, relisted;
+    CString start, end;
+    const int listRow = ListRowOf(trace);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ChooseFromPopupWhenShown(kDiskIO, &states);
+    bool answered = false;
+    AnswerModalDuring<CPexGeneratePDIOReportsDlg>(
+        [&](CPexGeneratePDIOReportsDlg& dialog)
+        {
+            answered = true;
+            listed = dialog.m_vecMappings;
+            AnswerModalDuring<CPexGeneratePDIOReportsEditDlg>(
+                [&](CPexGeneratePDIOReportsEditDlg& editor)
+                {
+                    QTest::keyClicks(editor.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kName)->GetWidget(), "h85fast");
+                    for (const auto& [offset, value] : {std::pair{0, "400"}, std::pair{1, "800"}})
+                    {
+                        CWnd* field = editor.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kFirstThreshold + offset);
+                        field->SetWindowText("");
+                        QTest::keyClicks(field->GetWidget(), value);
+                    }
+                    ClickDialogControl(editor, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, CPexGeneratePDIOReportsDlg::kNew); });
+            relisted = dialog.m_vecMappings;
+            ComboDropDown::Pick(dialog, CPexGeneratePDIOReportsDlg::kMappingList, "H85FAST");
+            ComboDropDown::Pick(dialog, CPexGeneratePDIOReportsDlg::kRangeSize,
+                                ComboDropDown::DropDown(dialog, CPexGeneratePDIOReportsDlg::kRangeSize).at(2));
+            // Ten seconds off the end.
+            QWidget* picker = dialog.GetDlgItem(CPexTimeRange::kEndPicker)->GetWidget();
+            picker->setFocus();
+            QTest::keyClick(picker, Qt::Key_End);
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(picker, Qt::Key_Down);
+            ClickDialogControl(dialog, IDOK);
+            start = dialog.m_strNewStartTime;
+            end = dialog.m_strNewEndTime;
+        },
+        [&]
+        {
+            RightClickRow(listRow);
+            PumpUntil([&] { return answered; }, 30000);
+        },
+        [](CPexGeneratePDIOReportsDlg& dialog) { return !dialog.m_vecMappings.empty(); });
+    ASSERT_TRUE(answered) << "offered: " << states.enabled.count(kDiskIO) << Logged().right(3000).toStdString();
+    EXPECT_EQ(listed, std::vector<CString>({"DFT"}));
+    EXPECT_EQ(relisted, std::vector<CString>({"DFT", "H85FAST"}));
+    ASSERT_EQ(end.Right(7), ".999999") << "the picked range is handed back";
+    EXPECT_EQ(start, trace->m_strCollectionStart.Left(19) + ".000000") << "a moved picker hands back both";
+
+    LookupRows buckets;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return RunLookupQueryOnDataManager(kSystem,
+                                               "SELECT DKEY, BUCKET, UPPERBOUND, IOS, STARTTS, ENDTS, RANGESIZE FROM "
+                                               "PEXLAB/QAZKMGVPIO WHERE COLNAME = 'TRACE1' ORDER BY BUCKET",
+                                               {}, 0, nullptr, buckets) &&
+                   !buckets.rows.empty();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    ASSERT_EQ(buckets.rows.size(), 11u);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85DASD", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85DASD FOR PEXLAB/QAYPEDASD(TRACE1)", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85TIDX FOR PEXLAB/QAYPETIDX(TRACE1)", nullptr));
+    // The trace's operations of the range, bucketed by the new thresholds here.
+    LookupRows operations;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QDDRSP FROM QGPL/H85DASD WHERE QRECN IN (SELECT QRECN FROM "
+                                            "QGPL/H85TIDX WHERE QTITSP BETWEEN '" + start + "' AND '" + end + "')",
+                                            {}, 0, nullptr, operations));
+    std::map<int, int> byBucket;
+    for (size_t i = 0; i < operations.rows.size(); ++i)
+    {
+        const int response = TextToInt(operations.Value(i, "QDDRSP"));
+        byBucket[response < 400 ? 1 : response < 800 ? 2 : response < 1000 ? 3 : response < 4000 ? 4 : 5]++;
+    }
+    int counted = 0;
+    for (size_t b = 0; b < buckets.rows.size(); ++b)
+    {
+        EXPECT_EQ(buckets.Value(b, "DKEY").Trim(), "H85FAST");
+        EXPECT_EQ(buckets.Value(b, "STARTTS").Trim(), start);
+        EXPECT_EQ(buckets.Value(b, "ENDTS").Trim(), end);
+        EXPECT_EQ(buckets.Value(b, "RANGESIZE").Trim(), "3");
+        if (b < 4)
+        {
+            EXPECT_EQ(TextToInt(buckets.Value(b, "IOS")), byBucket[static_cast<int>(b) + 1]) << b;
+        }
+        counted += TextToInt(buckets.Value(b, "IOS"));
+    }
+    EXPECT_EQ(buckets.Value(1, "UPPERBOUND").Trim(), "800");
+    EXPECT_EQ(counted, static_cast<int>(operations.rows.size()));
+    EXPECT_GT(byBucket[1], 0) << "the new thresholds split the operations";
+    EXPECT_GT(byBucket[2], 0);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85DASD", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVPIO", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
+}
+
+// The host's sessions and the collections that are not ready open the General page their
+// state asks for: the session's rows on the session template, and the record in error on
+// the template without a list or event times, alone.
+TEST_F(TraceSheetUserPathTest, ASessionAndAFailedCollectionOpenTheGeneralPageOfTheirState)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    // The record of the failed collection as listed.
+    std::map<CString, CPexColData> records;
+    ASSERT_NE(PexlabCollection("LIVE1"), nullptr);
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* listed = dynamic_cast<CPexCollection*>(folder))
+            records[listed->GetCollectionName()] = listed->GetColData();
+    ASSERT_EQ(records.count("ERRCOL"), 1u);
+    CPexCollection* collection = nullptr;
+    CPexCollectionSheet* live = OpenProperties("LIVE1", collection);
+    if (HasFatalFailure() || !live)
+        return;
+    const CPexColData session = collection->GetColData();
+    EXPECT_EQ(live->m_pageGen.GetTemplateID(), IDD_PEX_COL_PAGE_GEN_SESSION);
+    std::map<CString, CString> rows;
+    for (int i = 0; i < live->m_pageGen.m_list.GetItemCount(); ++i)
+        rows[live->m_pageGen.m_list.GetItemText(i, 0)] = live->m_pageGen.m_list.GetItemText(i, 1);
+    EXPECT_EQ(rows["Requested collection duration"], session.m_strColDuration);
+    EXPECT_FALSE(rows["Collection start time"].IsEmpty());
+    EXPECT_EQ(rows["Collection start time"], session.m_strStrKelvStartTime);
+    EXPECT_EQ(rows["User ended collection prematurely?"], "No");
+    EXPECT_EQ(rows.count("Definition"), 0u) << "a session has no record rows";
+    EXPECT_EQ(live->m_pageGen.GetDlgItem(IDC_PEX_COL_FETCH_TIMES), nullptr);
+    live->DestroyWindow();
+
+    SheetMap map;
+    auto* sheet = new CPexCollectionSheet(records["ERRCOL"], m_window.get(), new CPexDataDefinition(), nullptr, 0);
+    sheet->m_bOwnsDefinition = TRUE;
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &map));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGen.m_bInitDone; }, 30000));
+    EXPECT_EQ(sheet->GetPageCount(), 1) << sheet->m_record.m_strStatus.GetString();
+    EXPECT_EQ(sheet->m_pageGen.m_strStatusText, sheet->m_record.m_strStatus);
+    EXPECT_EQ(sheet->m_pageGen.GetTemplateID(), IDD_PEX_COL_PAGE_GEN_ERROR);
+    EXPECT_EQ(sheet->m_pageGen.GetDlgItem(IDC_PEX_COL_FIRST_EVENT), nullptr);
+    EXPECT_EQ(sheet->m_pageGen.m_list.GetItemCount(), 0) << "the list is not bound on this template";
+    CAppPropertySheet::CleanupMap(&map);
+}
+
+// The General page's fetch over an event index without rows says so, and over a collection
+// whose index is missing shows the host's error in the field and the error line instead of
+// the running text; the Definition page of a trace whose configuration files are gone says
+// it cannot load the definition.
+TEST_F(TraceSheetUserPathTest, TheFetchAndDefinitionOfCollectionsWithoutTheirFilesSaySo)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    // A collection of a run row and an event index without rows.
+    for (const char* file : {"QAYPERUNI", "QAYPETIDX"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CALL QSYS2.QCMDEXC('ADDPFM FILE(PEXLAB/" + CString(file) + ") MBR(H85EMPTY)')", nullptr));
+    const auto open = [&](const char* name)
+    {
+        CPexColData record = trace->GetColData();
+        record.m_strCollectionName = name;
+        auto* sheet = new CPexCollectionSheet(record, m_window.get(), new CPexDataDefinition(), nullptr, 0);
+        sheet->m_bOwnsDefinition = TRUE;
+        return sheet;
+    };
+    const auto fetch = [&](CPexCollectionSheet& sheet)
+    {
+        CPexColPageGen& general = sheet.m_pageGen;
+        EXPECT_TRUE(PumpUntil([&] { return general.m_bInitDone; }, 30000));
+        CWnd* button = general.GetDlgItem(IDC_PEX_COL_FETCH_TIMES);
+        EXPECT_NE(button, nullptr);
+        if (!button)
+            return;
+        QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+        EXPECT_TRUE(PumpUntil([&] { return !general.IsBusy() && general.m_strFirstTime != general.kRunning; }, 30000))
+            << general.m_strFirstTime.GetString();
+    };
+    SheetMap map;
+    CPexCollectionSheet* empty = open("H85EMPTY");
+    ASSERT_TRUE(empty->OpenPropertySheet(m_window.get(), &map));
+    fetch(*empty);
+    EXPECT_EQ(empty->m_pageGen.m_strFirstTime, CPexColPageGen::kNoEvents);
+    EXPECT_EQ(empty->m_pageGen.m_strLastTime, "");
+    CString shown;
+    empty->m_pageGen.GetDlgItemText(IDC_PEX_COL_FIRST_EVENT, shown);
+    EXPECT_EQ(shown, CPexColPageGen::kNoEvents);
+
+    CPexCollectionSheet* missing = open("H85NONE");
+    ASSERT_TRUE(missing->OpenPropertySheet(m_window.get(), &map));
+    fetch(*missing);
+    EXPECT_NE(missing->m_pageGen.m_strFirstTime, CPexColPageGen::kRunning);
+    EXPECT_FALSE(missing->m_pageGen.m_strFirstTime.IsEmpty());
+    EXPECT_EQ(missing->m_pageGen.m_strLastMessage, missing->m_pageGen.m_strFirstTime)
+        << "the error line shows the host's error";
+
+    // NOEVENT's configuration files are gone: its Definition tab cannot rebuild the definition.
+    CPexColData noEvent = trace->GetColData();
+    noEvent.m_strCollectionName = "NOEVENT";
+    auto* definitionSheet = new CPexCollectionSheet(noEvent, m_window.get(), new CPexDataDefinition(), nullptr, 0);
+    definitionSheet->m_bOwnsDefinition = TRUE;
+    ASSERT_TRUE(definitionSheet->OpenPropertySheet(m_window.get(), &map));
+    CPexColPageDefinition& definition = definitionSheet->m_pageDefinition;
+    ASSERT_GE(definitionSheet->GetPageIndex(&definition), 0);
+    ClickTab(*definitionSheet, definition);
+    ASSERT_TRUE(PumpUntil([&] { return definition.m_bInitDone; }, 30000));
+    CString text;
+    definition.GetDlgItemText(IDC_PEX_DFN_INFO, text);
+    EXPECT_EQ(text, CPexColPageDefinition::kUnableToLoad);
+    EXPECT_EQ(definition.m_strLastMessage, CPexColPageDefinition::kUnableToLoad);
+    CAppPropertySheet::CleanupMap(&map);
+    for (const char* file : {"QAYPERUNI", "QAYPETIDX"})
+        RunStatementOnDataManager(
+            kSystem, "CALL QSYS2.QCMDEXC('RMVM FILE(PEXLAB/" + CString(file) + ") MBR(H85EMPTY)')", nullptr);
+}
+
+// The mapping editor replaces a row in one unit of work: when the host refuses the insert
+// (here a table of another layout), the mapping's previous row stays and the editor stays open.
+TEST_F(TraceSheetUserPathTest, AMappingWhoseInsertTheHostRefusesKeepsItsPreviousRow)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "CREATE TABLE QUSRSYS/QAZKMDBKT (DKEY CHAR(10) NOT NULL, G1 INTEGER, "
+                                          "G2 INTEGER, G3 INTEGER, G4 INTEGER, G5 INTEGER, G6 INTEGER, G7 INTEGER, "
+                                          "G8 INTEGER, G9 INTEGER, GA INTEGER)",
+                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO QUSRSYS/QAZKMDBKT VALUES('KEEP', 5, 6, 7, 8, 9, 10, 11, 12, 13, 14)", nullptr));
+    CPexGeneratePDIOReportsEditDlg editor(kSystem, "KEEP", m_window.get());
+    CString read, refusal;
+    bool closed = true;
+    RunModalWithStep<CPexGeneratePDIOReportsEditDlg>(
+        editor,
+        [&](CPexGeneratePDIOReportsEditDlg& shown)
+        {
+            shown.GetDlgItemText(CPexGeneratePDIOReportsEditDlg::kFirstThreshold, read);
+            CWnd* g1 = shown.GetDlgItem(CPexGeneratePDIOReportsEditDlg::kFirstThreshold);
+            g1->SetWindowText("");
+            QTest::keyClicks(g1->GetWidget(), "50");
+            ClickDialogControl(shown, IDOK);
+            closed = !shown.GetSafeHwnd() || !shown.IsWindowVisible();
+            refusal = shown.m_strLastError;
+        },
+        [](CPexGeneratePDIOReportsEditDlg& shown) { return shown.m_bRead; });
+    EXPECT_EQ(read, "5") << "the editor read the row";
+    EXPECT_FALSE(closed) << "a refused insert keeps the editor open";
+    EXPECT_NE(refusal.Find("SQL0117"), -1) << "the editor shows the host's error: " << refusal.GetString();
+    LookupRows kept;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT G1, GA FROM QUSRSYS/QAZKMDBKT WHERE DKEY = 'KEEP'", {}, 0,
+                                            nullptr, kept));
+    ASSERT_EQ(kept.rows.size(), 1u) << "the delete went back with the refused insert";
+    EXPECT_EQ(kept.Value(0, "G1").Trim(), "5");
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
+}
+
+// The call stacks analysis from a trace's row menu: the options ticked and the grouping picked
+// in its dialog reach the host's analysis, which counts the trace's events with a stack by stack.
+TEST_F(TraceSheetUserPathTest, TheCallStacksAnalysisFromARowCountsTheHostsStacksWithTheOptionsPicked)
+{
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    CVantrelPreferences::SetInt("CPexGenerateCallStacksDlg_m_iIncludeJobsTable", 0, FALSE);
+    CVantrelPreferences::SetInt("CPexGenerateCallStacksDlg_m_iIncludeJobsTable2", 0, FALSE);
+    CVantrelPreferences::SetInt(CPexGenerateCallStacksDlg::kGroupingPreference, 0, FALSE);
+    CVantrelPreferences::SetInt("CPexGenerateCallStacksDlg_m_iGrpByLevel0", 1, FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSTK", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    constexpr UINT kCallStacks = 39120 + 43;
+    PopupItemStates states;
+    CString options, start, end;
+    const bool answered = AnswerRowCommand<CPexGenerateCallStacksDlg>(
+        ListRowOf(trace), kCallStacks, states,
+        [&](CPexGenerateCallStacksDlg& dialog)
+        {
+            QWidget* jobsTable = dialog.GetDlgItem(2980)->GetWidget();
+            jobsTable->setFocus();
+            QTest::keyClick(jobsTable, Qt::Key_Space);
+            ComboDropDown::Pick(dialog, 1216, ComboDropDown::DropDown(dialog, 1216).at(3));
+            ClickDialogControl(dialog, IDOK);
+            options = dialog.GetOptionsText();
+            start = dialog.m_strNewStartTime;
+            end = dialog.m_strNewEndTime;
+        });
+    ASSERT_TRUE(answered) << "offered: " << states.enabled.count(kCallStacks) << Logged().right(3000).toStdString();
+    EXPECT_EQ(options, "Y3YYYNY");
+
+    LookupRows stacks;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return RunLookupQueryOnDataManager(kSystem,
+                                               "SELECT STACKKEY, DEPTH, EVENTS, OPTIONS FROM PEXLAB/QAZKMGVSTK WHERE "
+                                               "COLNAME = 'TRACE1' ORDER BY EVENTS DESC, FIRSTREC",
+                                               {}, 0, nullptr, stacks) &&
+                   !stacks.rows.empty();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    for (const char* file : {"QAYPEIAD", "QAYPETIDX"})
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85" + CString(file).Mid(5), nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS QGPL/H85" + CString(file).Mid(5) + " FOR PEXLAB/" + file + "(TRACE1)", nullptr));
+    }
+    LookupRows all;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(*) AS N FROM QGPL/H85IAD WHERE QRECN IN (SELECT QRECN FROM "
+                                            "QGPL/H85TIDX WHERE QTITSP BETWEEN '" + start + "' AND '" + end + "')",
+                                            {}, 1, nullptr, all));
+    ASSERT_GT(TextToInt(all.Value(0, "N")), 0);
+    int counted = 0;
+    for (size_t i = 0; i < stacks.rows.size(); ++i)
+    {
+        EXPECT_EQ(stacks.Value(i, "OPTIONS").Trim(), "Y3YYYNY");
+        EXPECT_EQ(stacks.Value(i, "DEPTH").Trim(), "4") << "the demo's stacks have four levels";
+        counted += TextToInt(stacks.Value(i, "EVENTS"));
+    }
+    EXPECT_EQ(stacks.rows.size(), 4u) << "the four application procedures in turn";
+    EXPECT_EQ(counted, TextToInt(all.Value(0, "N"))) << "the stacked events of the run's range";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85IAD", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSTK", nullptr);
 }
