@@ -125,6 +125,9 @@ public:
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     void OnTreeIndentChanged() override { Invalidate(); }
+    // The list's capture in the frame's report of its windows.
+    BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
+                          CString& html) override;
 
 protected:
     DECLARE_MESSAGE_MAP()

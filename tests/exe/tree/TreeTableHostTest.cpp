@@ -4,16 +4,24 @@
 #include "TreeTableHostSuite.h"
 
 #include "AppPropertySheet.h"
+#include "CMFCMenuBar.h"
 #include "CoreMessages.h"
+#include "DocumentOpener.h"
+#include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "ReportDefinitionServices.h"
+#include "SheetViewIds.h"
 #include "SheetFactories.h"
 #include "TextHelpers.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 
@@ -372,4 +380,42 @@ TEST_F(TreeTableHostTest, TheRowMenuOpensTheCollectionsSheetAndADoubleClickTheRe
     CAppPropertySheet* sheet = tree->GetOpenedSheets().begin()->second;
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+}
+
+TEST_F(TreeTableHostTest, TheReportOfTheActiveWindowHoldsTheTreesCapture)
+{
+    CVantrelDataViewerFrm* frame = HandOver("15");
+    ASSERT_NE(frame, nullptr);
+    CVantrelTreeDataView* tree = LoadedTree(*frame);
+    ASSERT_NE(tree, nullptr);
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+
+    // The viewer's File menu, Report of windows, HTML of the active window.
+    CMFCMenuBar* bar = frame->m_Impl.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemText(0), "&File");
+    bool clicked = false;
+    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE, &clicked);
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    const bool reported = PumpUntil([&] { return !opened.empty(); }, 30000);
+    SetDocumentOpener(nullptr);
+    ASSERT_TRUE(reported) << clicked << " " << frame->m_strReportStatus.ToStdString();
+    QFile report(opened.front().Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    const QString name = base + "_0_CompView";
+    EXPECT_TRUE(html.contains("<img src=\"" + name + ".jpg\"></div>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("not yet implemented")) << html.toStdString();
+    QImage image(QFileInfo(report).dir().filePath(name + ".jpg"), "JPG");
+    ASSERT_FALSE(image.isNull()) << name.toStdString();
+    EXPECT_EQ(image.size(), tree->GetListCtrl().GetWidget()->size());
 }
