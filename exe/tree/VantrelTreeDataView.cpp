@@ -1,6 +1,7 @@
 #include "VantrelTreeDataView.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CCmdUI.h"
 #include "CCreateContext.h"
@@ -39,6 +40,15 @@ ON_COMMAND(ID_TREEDATA_SET_CUMULATIVE, OnSetCumulativeColumn)
 ON_COMMAND(ID_TREEDATA_CLEAR_CUMULATIVE, OnClearCumulativeColumn)
 ON_COMMAND(ID_TREEDATA_VIEW_SQL, OnToggleSQLPane)
 ON_COMMAND_RANGE(ID_TREEDATA_FIRST_DETAIL_REPORT, ID_TREEDATA_LAST_DETAIL_REPORT, OnOpenDetailReport)
+ON_WM_LBUTTONDBLCLK()
+ON_COMMAND_RANGE(ID_TREEDATA_PROPERTIES, ID_TREEDATA_PROPERTIES, OnPropertiesCommand)
+ON_COMMAND_RANGE(ID_TREEDATA_PROPERTIES2, ID_TREEDATA_PROPERTIES2, OnPropertiesCommand)
+ON_COMMAND_RANGE(ID_TREEDATA_REPORT_PROPERTIES, ID_TREEDATA_REPORT_PROPERTIES, OnPropertiesCommand)
+ON_COMMAND_RANGE(ID_TREEDATA_REPORT_SQL, ID_TREEDATA_REPORT_SQL, OnPropertiesCommand)
+ON_COMMAND(ID_TREEDATA_COLLECTION_PROPERTIES, OnCollectionProperties)
+ON_COMMAND(ID_TREEDATA_ROWS, OnNotSupported)
+ON_COMMAND(ID_TREEDATA_ROWS2, OnNotSupported)
+ON_UPDATE_COMMAND_UI(ID_TREEDATA_ROWS, OnUpdateRows)
 END_MESSAGE_MAP()
 
 namespace
@@ -142,6 +152,7 @@ void CVantrelTreeDataView::OnDestroy()
     StopRun();
     if (m_pDataManager && m_pDataManager->IsRunning())
         return CView::OnDestroy();
+    CAppPropertySheet::CleanupMap(&m_mapSheets);
     m_pDataManager.reset();
     CView::OnDestroy();
 }
@@ -584,12 +595,11 @@ void CVantrelTreeDataView::OnContextMenu(CWnd*, CPoint point)
     auto* window = dynamic_cast<SQLWindowLink*>(GetParentFrame());
     popup->CheckMenuItem(ID_TREEDATA_VIEW_SQL, window && window->IsSQLPaneShown() ? MF_CHECKED : MF_UNCHECKED);
     popup->EnableMenuItem(ID_TREEDATA_VIEW_SQL, window ? MF_ENABLED : MF_GRAYED);
+    PrepareRowMenu(*popup);
     if (point.x == -1 && point.y == -1)
         GetCursorPos(&point);
-    const UINT command = static_cast<UINT>(
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this));
-    if (command != 0 && IsWindow(GetSafeHwnd()))
-        SendMessage(WM_COMMAND, command);
+    RunRowMenuCommand(static_cast<UINT>(
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this)));
 }
 
 void CVantrelTreeDataView::OnRowsHovered()

@@ -6,6 +6,7 @@
 // cache without running the statement again.
 #include "ChildFrameView.h"
 #include "FilterCriteria.h"
+#include "PropertySheetOwner.h"
 #include "RecordPositionTarget.h"
 #include "TreeTableHeaderCtrl.h"
 #include "VantrelTreeListView.h"
@@ -13,6 +14,7 @@
 #include <map>
 
 class CCmdUI;
+class CMenu;
 class CVantrelQueryDefinition;
 
 // Commands of the tree-table data view.
@@ -27,6 +29,14 @@ inline constexpr UINT ID_TREEDATA_REMOVE_FILTER = 33319;
 inline constexpr UINT ID_TREEDATA_ADD_FILTER = 33320;
 inline constexpr UINT ID_TREEDATA_SET_CUMULATIVE = 33674;
 inline constexpr UINT ID_TREEDATA_CLEAR_CUMULATIVE = 33675;
+// Report and collection properties; the two row commands this view does not support.
+inline constexpr UINT ID_TREEDATA_PROPERTIES = 32848;
+inline constexpr UINT ID_TREEDATA_PROPERTIES2 = 32850;
+inline constexpr UINT ID_TREEDATA_REPORT_PROPERTIES = 32845;
+inline constexpr UINT ID_TREEDATA_REPORT_SQL = 32851;
+inline constexpr UINT ID_TREEDATA_COLLECTION_PROPERTIES = 32860;
+inline constexpr UINT ID_TREEDATA_ROWS = 32849;
+inline constexpr UINT ID_TREEDATA_ROWS2 = 32852;
 inline constexpr UINT ID_TREEDATA_FIRST_DETAIL_REPORT = 40000;
 inline constexpr UINT ID_TREEDATA_LAST_DETAIL_REPORT = 56899;
 // The row menu and the header menus of the two input forms.
@@ -34,7 +44,10 @@ inline constexpr UINT IDR_TREEDATA_ROW_MENU = 5126;
 inline constexpr UINT IDR_TREEDATA_HEADER_MENU = 5189;
 inline constexpr UINT IDR_TREEDATA_NAME_HEADER_MENU = 5190;
 
-class CVantrelTreeDataView : public CVantrelTreeListView, public IChildFrameView, public IRecordPositionTarget
+class CVantrelTreeDataView : public CVantrelTreeListView,
+                             public IChildFrameView,
+                             public IRecordPositionTarget,
+                             public IPropertySheetOwner
 {
     DECLARE_DYNCREATE(CVantrelTreeDataView)
 public:
@@ -85,12 +98,25 @@ public:
     // The selected rows' result records to the report of that id.
     void OnOpenDetailReport(UINT id);
     std::vector<int> GetSelectedRecords() const;
+    // The report properties sheet over the selected records, started on the page; a
+    // double click on a row opens it on its first page.
+    void DisplayProperties(int page);
+    void OnPropertiesCommand(UINT id);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    // The properties of the report's collection, as its component opens them.
+    void OnCollectionProperties();
+    void OnNotSupported();
+    void OnUpdateRows(CCmdUI* ui);
+    // IPropertySheetOwner
+    void RemoveOpenedSheet(HWND sheet) override { m_mapSheets.erase(sheet); }
+    const SheetMap& GetOpenedSheets() const { return m_mapSheets; }
     // The report's catalogue entry in the frame's status bar.
     void OnRowsHovered() override;
     void OnUpdateRecordCount(CCmdUI* ui);
     // The header menu for the column: filters and the cumulative column.
     void OnHeaderRightClick(int column, CPoint screen);
-    // The row menu: expand, collapse, copy, the SQL pane and refresh.
+    // The row menu: expand, collapse, copy, the SQL pane and refresh, with the report's own
+    // entries and its Properties.
     void OnContextMenu(CWnd* window, CPoint point) override;
 
     CVantrelQueryDefinition* GetDefinition() const;
@@ -99,6 +125,9 @@ public:
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     void OnTreeIndentChanged() override { Invalidate(); }
+    // The list's capture in the frame's report of its windows.
+    BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
+                          CString& html) override;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -109,6 +138,11 @@ private:
     bool RunStatement();
     bool CheckLimits(long rows);
     void FirstExpand();
+    // Before the row menu: the first selected record becomes the manager's current row
+    // and gives the definition its group values; the definition adds its entries.
+    void PrepareRowMenu(CMenu& popup);
+    // A command of the row menu: the view's own, else a report entry the definition added.
+    void RunRowMenuCommand(UINT command);
 
     std::map<int, CFilterCriteria> m_mapFilters;
     bool m_bLargeTreeConfirmed = false;
@@ -116,4 +150,5 @@ private:
     int m_nCurrentColumn = -1;
     CTreeTableHeaderCtrl m_header;
     bool m_bHeaderSubclassed = false;
+    SheetMap m_mapSheets;
 };

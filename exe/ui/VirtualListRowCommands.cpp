@@ -14,8 +14,8 @@
 #include "ListCommandIds.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
-#include "PropertySheetFrame.h"
 #include "ReportCatalogLink.h"
+#include "ReportPropertySheets.h"
 #include "VantrelDlg.h"
 #include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
@@ -52,22 +52,6 @@ CString Unquoted(CString field)
     return field;
 }
 
-// The frame that hosts a sheet of the list's rows: the list's frame when it hosts sheets,
-// else that frame's frame, else the data viewer the main window picks for the report.
-CWnd* SheetFrameOf(CListCtrl* list, CVantrelQueryDefinition* definition)
-{
-    CWnd* frame = list->GetParentFrame();
-    if (frame && !dynamic_cast<IPropertySheetFrame*>(frame))
-        frame = frame->GetParentFrame();
-    if (frame && dynamic_cast<IPropertySheetFrame*>(frame))
-        return frame;
-    CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* viewer = app ? app->GetDataViewerForReport(definition->m_strSystemName, 0, definition->m_strLibraryName,
-                                                               definition->m_strCollectionName, CString(), 0)
-                                 : nullptr;
-    CWnd* viewerWnd = viewer ? CWnd::FromHandle(viewer->GetWindowHandle()) : nullptr;
-    return viewerWnd && dynamic_cast<IPropertySheetFrame*>(viewerWnd) ? viewerWnd : nullptr;
-}
 } // namespace
 
 void CVirtualList::AddSearchMenuItems(CMenu* pMenu, int x, int y)
@@ -186,38 +170,8 @@ void CVirtualList::DisplayProperties(int nPage, BOOL bGroupLevel, const CString&
         definition->SetSelectedRows(&rows);
     }
     VANTREL_LOG("CVirtualList::DisplayProperties", LOG_DEBUG, "CVirtualList::DisplayProperties");
-
-    CWnd* frame = SheetFrameOf(list, definition);
-    CMainFrameLink* mainFrame = GetMainFrame();
-    const HWND mainHandle = mainFrame ? mainFrame->GetWindowHandle() : nullptr;
-    std::unique_ptr<CPropertySheet> made(
-        definition->CreateReportPropSheet(list, manager, nPage, CString(), &rows, strCaller, mainHandle));
-    auto* sheet = dynamic_cast<CAppPropertySheet*>(made.get());
-    if (!sheet)
-    {
-        VANTREL_LOG("The report definition made no property sheet", LOG_ERROR, "CVirtualList::DisplayProperties");
-        return;
-    }
-    // The sheet leaves the list's map when its window goes.
-    sheet->m_pOwnerFolder = this;
-    if (frame && sheet->OpenPropertySheet(frame, &m_mapSheets))
-    {
-        made.release();
-        m_hSheetFrame = frame->GetSafeHwnd();
-    }
-    else
-    {
-        if (!sheet->Create(nullptr))
-        {
-            VANTREL_LOG("Cannot create the property sheet", LOG_ERROR, "CVirtualList::DisplayProperties");
-            return;
-        }
-        made.release();
-        m_mapSheets[sheet->GetSafeHwnd()] = sheet;
-        sheet->ShowWindow(SW_SHOW);
-    }
-    sheet->ShowRecordQuickView(rows, manager, manager ? nullptr : list);
-    sheet->SetActivePageIndex(nPage);
+    OpenReportPropertySheet(list, *definition, manager, rows, nPage, strCaller, GetMainFrame(), m_mapSheets, this,
+                            &m_hSheetFrame);
 }
 
 void CVirtualList::RunWithFilters(CVantrelQueryDefinition& definition)

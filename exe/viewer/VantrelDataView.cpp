@@ -7,7 +7,6 @@
 #include "CMenu.h"
 #include "ColumnStatisticsMenu.h"
 #include "ComponentTypes.h"
-#include "DataViewCollectionProperties.h"
 #include "AppPropertySheet.h"
 #include "SheetFactories.h"
 #include "HostApi.h"
@@ -25,6 +24,7 @@
 #include "ViewerCommandIds.h"
 #include "FramesIds.h"
 #include "VirtualListCtrl.h"
+#include "ReportPropertySheets.h"
 #include "ReportWindowClasses.h"
 #include "ComponentDataManagers.h"
 #include "HostNames.h"
@@ -387,37 +387,10 @@ void CVantrelDataView::OnCollectionProperties()
     if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnCollectionProperties"))
         return;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelDataView::OnCollectionProperties");
-    const CollectionPropertiesOpener opener = GetCollectionPropertiesOpener(definition->m_iComponentType);
-    if (opener ? opener(*definition, this) : OpenCollectionSheet(*definition))
+    if (OpenCollectionProperties(*definition, this, this, m_pManager.get(), m_strSystemName, GetMainFrame(),
+                                 m_mapSheets))
         return;
     MsgBox(this, "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
-}
-
-BOOL CVantrelDataView::OpenCollectionSheet(CVantrelQueryDefinition& definition)
-{
-    // The collection sheets of the job-wait, system, disk, SQL monitor and plan-cache
-    // collections, by class name.
-    const std::map<int, const char*> sheets = {{1, "CVorskPropertiesSheet"},
-                                               {5, "CZYVPropertiesSheet"},
-                                               {7, "CQXColPropertiesSheet"},
-                                               {8, "CPCColPropertiesSheet"},
-                                               {9, "CPCColPropertiesSheet"}};
-    const auto sheetClass = sheets.find(definition.m_iComponentType);
-    const TypedSheetFactory factory =
-        sheetClass == sheets.end() ? TypedSheetFactory() : GetTypedSheetFactory(sheetClass->second);
-    CMainFrameLink* frame = GetMainFrame();
-    if (!factory || !frame)
-        return FALSE;
-    SheetRequest request;
-    request.m_strSystem = m_strSystemName;
-    request.m_pDefinition = &definition;
-    request.m_pDataManager = m_pManager.get();
-    CAppPropertySheet* sheet = factory(this, request);
-    if (!sheet)
-        return FALSE;
-    if (!sheet->OpenPropertySheet(CWnd::FromHandle(frame->GetWindowHandle()), &m_mapSheets) && !sheet->GetSafeHwnd())
-        delete sheet;
-    return TRUE;
 }
 
 BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,

@@ -47,9 +47,6 @@ public:
     void OnSplitCollection();
     // "Collection": the collection's properties, opened by the report's component.
     void OnCollectionProperties();
-    // The collection sheet of the report's component, opened over the main frame; FALSE
-    // when the component has none.
-    BOOL OpenCollectionSheet(CVantrelQueryDefinition& definition);
     // The SQL window's editor pane shown or hidden; checked while it shows.
     void OnViewSQL();
     void OnUpdateViewSQL(CCmdUI* ui);

@@ -313,6 +313,16 @@ TEST_F(BookmarksManagerUserPathTest, TheRowsMenuGeneralisesCopiesLinksAndFilesAn
     EXPECT_EQ(CVantrelPreferences::GetString("BookmarksTarget", ""), target);
     QDir(copies.Q()).removeRecursively();
 
+    // Three rows into a folder where folders hold two of their names: one is copied.
+    for (const char* taken : {"Bookmark_Jobs - QSYS1 B.txt", "Bookmark_Jobs - QSYS1 C.txt"})
+        ASSERT_TRUE(QDir().mkpath(CVantrelPaths::JoinPath(copies, taken).Q()));
+    Select({2, 3, 4});
+    AnswerInput(target, &title);
+    ChooseOnRow(2, kCopy);
+    ASSERT_TRUE(PumpUntil([&] { return Shown("Copied 1/3 bookmark(s) to " + target); })) << Shown();
+    EXPECT_TRUE(QFileInfo(CVantrelPaths::JoinPath(copies, "Bookmark_Jobs - QSYS1 D.txt").Q()).isFile());
+    QDir(copies.Q()).removeRecursively();
+
     // Set Location from the root's menu in the tree: the new folder's one bookmark is listed.
     const CString other = Folder("bookmarks-other");
     Write(other, "Other", "vantrel:///viewinfo1[type=CFolderDisk,sys=QSYS2]", kTime);

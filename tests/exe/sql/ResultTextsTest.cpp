@@ -272,6 +272,30 @@ TEST(RowCopyFormatTest, HiddenColumnsQuotesAndHeadingLines)
     EXPECT_EQ(html.BuildHeading({"Job\nname"}, 0, -1), "<TR><TH><B>Job<BR>name</B></TH></TR>");
 }
 
+TEST(RowCopyFormatTest, RtfRowsEndAtTheColumnPastTheirWidthLimit)
+{
+    CCopyOptions options;
+    options.m_strFormatCode = "RTF";
+    options.m_strTableRowStart = "\\trowd";
+    options.m_strTableRowEnd = "\\row\r\n";
+    options.m_strTableCellEnd = "\\cell ";
+    options.m_strTableCellDefinition = "\\cellx<<POSITION>>";
+    CRowCopyFormat rtf(options);
+    // One inch (1,440 twips) a column: the 20th column's edge, 28,800, is the first past 28,500.
+    rtf.SetColumns(std::vector<CRowCopyFormat::Column>(25, {96, false}), 96);
+    std::vector<CString> cells;
+    for (int column = 0; column < 25; ++column)
+        cells.push_back(CString::Formatted("c%d", column));
+    const CString row = rtf.FormatRow(cells);
+    EXPECT_GE(row.Find("c19\\cell "), 0) << row.GetString();
+    EXPECT_EQ(row.Find("c20"), -1) << row.GetString();
+    EXPECT_GE(row.Find("\\cellx28800"), 0);
+    EXPECT_EQ(row.Find("\\cellx30240"), -1);
+    // Narrower columns all fit.
+    rtf.SetColumns(std::vector<CRowCopyFormat::Column>(25, {48, false}), 96);
+    EXPECT_GE(rtf.FormatRow(cells).Find("c24\\cell "), 0);
+}
+
 TEST(RowCopyFormatTest, FilesTakeTheWorkstationCodePage)
 {
     EXPECT_EQ(ToAnsiBytes(CString(QStringLiteral("\u20AC Gr\u00F6\u00DFe \u65E5 \u2014"))),

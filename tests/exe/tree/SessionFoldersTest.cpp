@@ -184,6 +184,14 @@ TEST(SessionHistoryRulesTest, LogLinesBecomeEntriesWithTheirScreenshotsAndSource
     EXPECT_EQ(plain[0].strSourceFile, "") << "outside internal mode the location is not read";
     EXPECT_EQ(plain[0].strText, "CopyScreen - /data/TabPreview_a.bmp");
     EXPECT_TRUE(rules::ReadLogEntries(CString(), "/data", false).empty());
+    // "[[" without its "]]": no source location, the text and the picture end before it.
+    const std::vector<rules::SessionLogEntry> open = rules::ReadLogEntries(
+        "2026-12-30-08.00.00.200 DEBUG CopyScreen - /data/TabPreview_c.bmp [[View.cpp:7\n", "/data", true);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].strSourceFile, "");
+    EXPECT_EQ(open[0].nSourceLine, 0);
+    EXPECT_EQ(open[0].strText, "CopyScreen - /data/TabPreview_c.bmp");
+    EXPECT_EQ(open[0].strScreenshot, "TabPreview_c.bmp");
     // CR LF lines as another program may have written them.
     EXPECT_EQ(
         rules::ReadLogEntries("2026-12-30-08.00.00.200 DEBUG a\r\n2026-12-30-08.00.00.300 DEBUG b\r\n", "/d", false)

@@ -3,15 +3,25 @@
 // host's tables with a cumulative column, expanded and refused by real events.
 #include "TreeTableHostSuite.h"
 
+#include "AppPropertySheet.h"
+#include "CMFCMenuBar.h"
 #include "CoreMessages.h"
+#include "DocumentOpener.h"
+#include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "ReportDefinitionServices.h"
+#include "SheetFactories.h"
+#include "SheetViewIds.h"
 #include "TextHelpers.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 
@@ -317,10 +327,95 @@ TEST_F(TreeTableHostTest, TheHeaderMenuChoosesTheCumulativeColumnAndTheRowMenuCo
     ASSERT_EQ(tree->GetNodes()[static_cast<size_t>(tree->NodeOfRow(1))].level, 1);
     const QPoint row = table->visualRect(table->model()->index(0, 1)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-    ChooseFromNextPopup(ID_TREELIST_COLLAPSE);
+    // The row menu asks the catalogue for the report's entries first.
+    ChooseFromPopupWhenShown(ID_TREELIST_COLLAPSE);
     QWidget* top = table->viewport()->window();
     QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, table->viewport()->mapTo(top, row));
     QCoreApplication::processEvents();
     EXPECT_LT(list.GetItemCount(), rows);
     EXPECT_EQ(list.GetItemState(0, LVIS_STATEIMAGEMASK) >> 12, CVantrelTreeListView::kStateCollapsed);
+}
+
+TEST_F(TreeTableHostTest, TheRowMenuOpensTheCollectionsSheetAndADoubleClickTheReportProperties)
+{
+    CVantrelDataViewerFrm* frame = HandOver("15");
+    ASSERT_NE(frame, nullptr);
+    CVantrelTreeDataView* tree = LoadedTree(*frame);
+    ASSERT_NE(tree, nullptr);
+    CVantrelQueryDefinition* definition = tree->GetDefinition();
+    ASSERT_NE(definition, nullptr);
+    ASSERT_EQ(definition->m_iComponentType, 5) << "a system collection's report";
+
+    // The system collection's sheet, a double that notes what it was asked for.
+    const TypedSheetFactory kept = GetTypedSheetFactory("CZYVPropertiesSheet");
+    std::vector<SheetRequest> requests;
+    RegisterTypedSheetFactory("CZYVPropertiesSheet",
+                              [&requests](CWnd*, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  requests.push_back(request);
+                                  return nullptr;
+                              });
+    ListCtrlView* table = TableOf(*tree);
+    const QPoint row = table->visualRect(table->model()->index(1, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    ASSERT_EQ(tree->GetSelectedRow(), 1);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_TREEDATA_COLLECTION_PROPERTIES, &states);
+    QWidget* top = table->viewport()->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, table->viewport()->mapTo(top, row));
+    PumpUntil([&] { return !requests.empty(); }, 15000);
+    RegisterTypedSheetFactory("CZYVPropertiesSheet", kept);
+    EXPECT_TRUE(states.enabled[ID_TREEDATA_COLLECTION_PROPERTIES]) << "the row menu has the report's Properties";
+    EXPECT_GT(states.enabled.count(ID_TREELIST_EXPAND), 0u) << "with the tree's own items";
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].m_pDefinition, definition);
+    EXPECT_EQ(requests[0].m_pDataManager, tree->GetDataManager());
+    EXPECT_EQ(requests[0].m_strSystem, definition->m_strSystemName);
+    EXPECT_EQ(definition->m_vecSelectedRows, std::vector<int>{tree->GetRowRecord(1)});
+
+    // A double click on a row opens the report's properties over its record.
+    ASSERT_TRUE(tree->GetOpenedSheets().empty());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    ASSERT_TRUE(PumpUntil([&] { return !tree->GetOpenedSheets().empty(); }, 15000));
+    CAppPropertySheet* sheet = tree->GetOpenedSheets().begin()->second;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+}
+
+TEST_F(TreeTableHostTest, TheReportOfTheActiveWindowHoldsTheTreesCapture)
+{
+    CVantrelDataViewerFrm* frame = HandOver("15");
+    ASSERT_NE(frame, nullptr);
+    CVantrelTreeDataView* tree = LoadedTree(*frame);
+    ASSERT_NE(tree, nullptr);
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+
+    // The viewer's File menu, Report of windows, HTML of the active window.
+    CMFCMenuBar* bar = frame->m_Impl.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetItemText(0), "&File");
+    bool clicked = false;
+    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE, &clicked);
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    const bool reported = PumpUntil([&] { return !opened.empty(); }, 30000);
+    SetDocumentOpener(nullptr);
+    ASSERT_TRUE(reported) << clicked << " " << frame->m_strReportStatus.ToStdString();
+    QFile report(opened.front().Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    const QString base = QFileInfo(report.fileName()).completeBaseName();
+    const QString name = base + "_0_CompView";
+    EXPECT_TRUE(html.contains("<img src=\"" + name + ".jpg\"></div>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("not yet implemented")) << html.toStdString();
+    QImage image(QFileInfo(report).dir().filePath(name + ".jpg"), "JPG");
+    ASSERT_FALSE(image.isNull()) << name.toStdString();
+    EXPECT_EQ(image.size(), tree->GetListCtrl().GetWidget()->size());
 }
