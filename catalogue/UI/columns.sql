@@ -178,4 +178,7 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('PLANHASH', 'Plan hash', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('SQLSTMT', 'SQL statement', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('RUNS', 'Runs', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('MAXMS', 'Longest run (ms)', '0,128,0', '', '1', '0', '1', '0', '0', 'NONE', '');
+    ('MAXMS', 'Longest run (ms)', '0,128,0', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('HASQX', 'Disk collection covers the interval', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QXCOL', 'Disk collection', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QXVRM', 'Disk collection release', '', '', '1', '0', '1', '0', '0', 'NONE', '');

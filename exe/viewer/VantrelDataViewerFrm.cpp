@@ -54,6 +54,7 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_FIRST_PAGE, ID_DATAVIEW_NEXT_PAGE, OnUpda
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_LAST_PAGE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_JOB_FILTER_ALL, ID_DATAVIEW_JOB_FILTER_SELECTED, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_JOB_FILTER_PROMPT, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(kPrintCommand, OnUpdatePrint)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)
@@ -287,6 +288,13 @@ void CVantrelDataViewerFrm::ToggleRefreshRealTimeData()
 void CVantrelDataViewerFrm::OnUpdateReportTableCommand(CCmdUI* ui)
 {
     ui->Enable(dynamic_cast<CVantrelSQLChildWnd*>(MDIGetActive()) != nullptr);
+}
+
+void CVantrelDataViewerFrm::OnUpdatePrint(CCmdUI* ui)
+{
+    CWnd* child = MDIGetActive();
+    AFX_CMDHANDLERINFO info;
+    ui->Enable(child && child->OnCmdMsg(ui->m_nID, CN_COMMAND, nullptr, &info));
 }
 
 BOOL CVantrelDataViewerFrm::ConfirmCloseViews(BOOL allButActive, BOOL noQuestion)

@@ -51,6 +51,8 @@ public:
     BOOL WaitForActiveView(BOOL withSystem, CString& system);
     // The report-table commands of the View menu, while an SQL window is the active child.
     void OnUpdateReportTableCommand(CCmdUI* ui);
+    // Print is a graph's: greyed unless the active window's view answers it.
+    void OnUpdatePrint(CCmdUI* ui);
 
     // Before views close: TRUE when they may. A report-generation run's first plain close
     // only ends its hold; otherwise the analyst confirms, unless the answer is remembered.
@@ -93,6 +95,7 @@ public:
     static constexpr UINT kAutoRefreshCommand = 32958;
     static constexpr UINT kShowNewDataCommand = 32957;
     static constexpr UINT kDataPaneCommand = 37640;
+    static constexpr UINT kPrintCommand = 57607;
     static constexpr UINT kSpoolFileIcon = 4836;
     static constexpr UINT kBigIcon = 4597;
     static constexpr UINT kDataPaneIcon = 915;

@@ -1225,7 +1225,7 @@ TEST_F(GraphViewCommandsHostTest, TheCatalogueGraphOfTheDiskCollectionsOffersThe
     CVantrelDataViewerFrm* frame = HandOver("52", 0,
                                             [this](CVantrelQueryDefinition& d)
                                             {
-                                                MakeGraph(d, "31", m_window.get());
+                                                MakeGraph(d, "34", m_window.get());
                                                 d.m_pGraphDefinition->m_iBarsPerPage = 20;
                                             });
     ASSERT_NE(frame, nullptr);

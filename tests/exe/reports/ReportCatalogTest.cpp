@@ -106,7 +106,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 36u);
+    ASSERT_EQ(first->size(), 37u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -128,7 +128,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 36u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 37u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, AReportThatAGraphSectionAndAReportSectionShareIsListedOnce)
@@ -261,7 +261,7 @@ TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlus
 {
     CReportCatalogFilter filter = Filter("CS");
     const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
-    ASSERT_EQ(graphs->size(), 32u) << "sixteen plain graphs and the alternates of the grouped jobs and disks graphs";
+    ASSERT_EQ(graphs->size(), 33u) << "seventeen plain graphs and the alternates of the grouped jobs and disks graphs";
     const CReportCatalogEntry* second = CReportCatalog::FindReportCatalogEntryByGraph("12", graphs.get(), "");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_strGraphID, "10");
