@@ -77,6 +77,39 @@ void CGraphDefFieldPage::UpdateButtons()
     EnableRowButtons();
 }
 
+int CGraphDefFieldPage::AddChosenField(bool& existed)
+{
+    existed = false;
+    const CString entry = ChosenEntry();
+    if (entry.IsEmpty())
+        return -1;
+    const CString name = FieldNameOfEntry(entry);
+    m_bFilling = TRUE;
+    int row = RowOf(name);
+    existed = row >= 0;
+    if (!existed)
+        row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
+    WriteRow(row, name);
+    m_list.EndFill(TRUE);
+    m_bFilling = FALSE;
+    return row;
+}
+
+int CGraphDefFieldPage::UpdateSelectedRow()
+{
+    const CString entry = ChosenEntry();
+    if (entry.IsEmpty())
+        return -1;
+    const int row = FirstSelectedRow();
+    if (row < 0)
+        return -2;
+    m_bFilling = TRUE;
+    WriteRow(row, FieldNameOfEntry(entry));
+    m_bFilling = FALSE;
+    m_list.EndFill(TRUE);
+    return row;
+}
+
 int CGraphDefFieldPage::RowOf(const CString& name) const
 {
     for (int row = 0; m_list.GetSafeHwnd() && row < m_list.GetItemCount(); ++row)

@@ -47,4 +47,12 @@ protected:
     BOOL CheckAxisRange(CString& minimum, CString& maximum, bool primary);
     // Remove needs a selected row, Update exactly one.
     void EnableRowButtons();
+    // The page's columns of the field written into the row.
+    virtual void WriteRow(int row, const CString& name) = 0;
+    // Add: the chosen field written into its row, inserted when the list lacks it; the row,
+    // -1 without a chosen field. existed: the list held the field already.
+    int AddChosenField(bool& existed);
+    // Update: the chosen field written over the first selected row; the row, -1 without a
+    // chosen field, -2 without a selected row.
+    int UpdateSelectedRow();
 };

@@ -126,31 +126,21 @@ void CGraphDefPageTipFields::OnAdd()
         SetError("A maximum of 10 flyover fields may be defined.", 0, 0, 0, FALSE, TRUE);
         return;
     }
-    m_bFilling = TRUE;
-    const CString name = FieldNameOfEntry(entry);
-    int row = RowOf(name);
-    if (row < 0)
-        row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
+    bool existed = false;
+    if (AddChosenField(existed) >= 0)
+        UpdateButtons();
+}
+
+void CGraphDefPageTipFields::WriteRow(int row, const CString& name)
+{
+    m_list.SetItemText(row, kNameColumn, name.GetString());
     m_list.SetItemText(row, kDescColumn, m_strDesc.GetString());
-    m_list.EndFill(TRUE);
-    m_bFilling = FALSE;
-    UpdateButtons();
 }
 
 void CGraphDefPageTipFields::OnUpdate()
 {
-    const CString entry = ChosenEntry();
-    if (entry.IsEmpty())
-        return;
-    const int row = FirstSelectedRow();
-    if (row < 0)
-        return;
-    m_bFilling = TRUE;
-    m_list.SetItemText(row, kNameColumn, FieldNameOfEntry(entry).GetString());
-    m_list.SetItemText(row, kDescColumn, m_strDesc.GetString());
-    m_bFilling = FALSE;
-    m_list.EndFill(TRUE);
-    UpdateData(FALSE);
+    if (UpdateSelectedRow() >= 0)
+        UpdateData(FALSE);
 }
 
 BOOL CGraphDefPageTipFields::SaveChanges()

@@ -24,5 +24,6 @@ protected:
     BOOL OnInitDialog() override;
     BOOL DoInit() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void WriteRow(int row, const CString& name) override;
     DECLARE_MESSAGE_MAP()
 };

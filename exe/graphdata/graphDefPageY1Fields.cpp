@@ -345,39 +345,23 @@ void CGraphDefPageY1Fields::WriteRow(int row, const CString& name)
 
 void CGraphDefPageY1Fields::OnAdd()
 {
-    const CString entry = ChosenEntry();
-    if (entry.IsEmpty())
+    bool existed = false;
+    const int row = AddChosenField(existed);
+    if (row < 0)
         return;
-    const CString name = FieldNameOfEntry(entry);
-    m_bFilling = TRUE;
-    int row = RowOf(name);
-    const bool existed = row >= 0;
-    if (!existed)
-        row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
-    WriteRow(row, name);
-    m_list.EndFill(TRUE);
-    m_bFilling = FALSE;
     if (existed)
-        SetError("Field " + name + " already exists in the list", 0, 0, 0, FALSE, TRUE);
+        SetError("Field " + m_list.GetItemText(row, kField) + " already exists in the list", 0, 0, 0, FALSE, TRUE);
     UpdateButtons();
 }
 
 void CGraphDefPageY1Fields::OnUpdate()
 {
-    const CString entry = ChosenEntry();
-    if (entry.IsEmpty())
-        return;
-    const int row = FirstSelectedRow();
-    if (row < 0)
-    {
+    const int row = UpdateSelectedRow();
+    if (row == -2)
         SetError("Select a field from the list and try again.", 0, 0, 0, FALSE, TRUE);
+    if (row < 0)
         return;
-    }
-    m_bFilling = TRUE;
-    WriteRow(row, FieldNameOfEntry(entry));
-    m_bFilling = FALSE;
     m_crColor = RGBFromText(m_strColor);
-    m_list.EndFill(TRUE);
     UpdateData(FALSE);
 }
 

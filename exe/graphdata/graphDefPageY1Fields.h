@@ -80,6 +80,6 @@ protected:
 private:
     CComboBox* Box(int id);
     void EnablePatternButtons();
-    void WriteRow(int row, const CString& name);
+    void WriteRow(int row, const CString& name) override;
     BOOL Refuse(const CString& text, int control);
 };

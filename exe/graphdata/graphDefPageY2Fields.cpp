@@ -278,34 +278,17 @@ void CGraphDefPageY2Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
 
 void CGraphDefPageY2Fields::OnAdd()
 {
-    const CString entry = ChosenEntry();
-    if (entry.IsEmpty())
-        return;
-    m_bFilling = TRUE;
-    const CString name = FieldNameOfEntry(entry);
-    int row = RowOf(name);
-    if (row < 0)
-        row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
-    WriteRow(row, name);
-    m_list.EndFill(TRUE);
-    m_bFilling = FALSE;
-    UpdateButtons();
+    bool existed = false;
+    if (AddChosenField(existed) >= 0)
+        UpdateButtons();
 }
 
 void CGraphDefPageY2Fields::OnUpdate()
 {
-    const CString entry = ChosenEntry();
-    if (entry.IsEmpty())
+    if (UpdateSelectedRow() < 0)
         return;
-    const int row = FirstSelectedRow();
-    if (row < 0)
-        return;
-    m_bFilling = TRUE;
-    WriteRow(row, FieldNameOfEntry(entry));
-    m_bFilling = FALSE;
     m_crLine = RGBFromText(m_strLineColor);
     m_crWidget = RGBFromText(m_strWidgetColor);
-    m_list.EndFill(TRUE);
     UpdateData(FALSE);
 }
 

@@ -83,5 +83,5 @@ private:
     // the first; -1 when none.
     int StyleIndexOf(const CString& text);
     CString StyleText(int index);
-    void WriteRow(int row, const CString& name);
+    void WriteRow(int row, const CString& name) override;
 };
