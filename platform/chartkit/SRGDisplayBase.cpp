@@ -125,17 +125,19 @@ void SRGDisplayBase::AdjustScale()
         return;
     }
     // A range given to the display is its scale as it stands; a scale of the data alone
-    // ends a step past its extremes, so that no bar or point meets the plot's edge.
+    // ends on the step past its extremes that leaves at least a quarter step of room, so
+    // that no bar or point meets the plot's edge.
     const bool ranged = HasStyle(SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE) && m_dMaxRangeY > m_dMinRangeY;
     double maximum = m_scaleY.GetMax();
     double minimum = m_scaleY.GetMin();
     if (ranged || HasStyle(SRG_DS_LOG) || !std::isfinite(maximum - minimum))
         return;
     const double step = SRGDecimalScale::NiceStep(maximum - minimum, kScaleSteps);
+    constexpr double kRoom = 0.25;
     if (maximum > 0)
-        maximum = (std::floor(maximum / step + 1e-9) + 1) * step;
+        maximum = std::ceil(maximum / step + kRoom - 1e-9) * step;
     if (minimum < 0)
-        minimum = (std::ceil(minimum / step - 1e-9) - 1) * step;
+        minimum = std::floor(minimum / step - kRoom + 1e-9) * step;
     m_scaleY.Set(minimum, maximum);
 }
 

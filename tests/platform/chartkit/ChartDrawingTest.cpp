@@ -102,6 +102,9 @@ TEST(ChartDrawing, AdjustScaleEndsAStepPastTheDataAndKeepsGivenRanges)
         {{-2.0, 7.0}, 0, -3.0, 8.0},
         {{40.0, 90.0}, 0, 40.0, 95.0},
         {{0.0, 0.37}, 0, 0.0, 0.4},
+        // Within a quarter step of the next step's end, one step further.
+        {{0.0, 39.8}, 0, 0.0, 45.0},
+        {{-39.8, 1.0}, 0, -45.0, 5.0},
         // A given range and a logarithmic scale stay as they are.
         {{10.0, 90.0}, SRG_DS_FIXED_RANGE, 0.0, 80.0},
         {{10.0, 90.0}, SRG_DS_EXTEND_RANGE, 10.0, 80.0},
