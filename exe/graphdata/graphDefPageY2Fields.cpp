@@ -89,6 +89,10 @@ void CGraphDefPageY2Fields::ApplyLineDefaults()
     ::ApplyLineDefaults(m_strLineColor, m_strWidth, m_strWidget, m_strWidgetColor);
     if (m_strThresholdColor.IsEmpty())
         m_strThresholdColor = "255,255,0";
+    // The swatches show the texts' colours, the defaults' too.
+    m_crLine = RGBFromText(m_strLineColor);
+    m_crWidget = RGBFromText(m_strWidgetColor);
+    m_crThreshold = RGBFromText(m_strThresholdColor);
 }
 
 void CGraphDefPageY2Fields::DoDataExchange(CDataExchange* pDX)
@@ -165,7 +169,6 @@ BOOL CGraphDefPageY2Fields::OnInitDialog()
     m_strThreshold = FormatDouble(m_pGraphDef->m_dY2Threshold, 3);
     m_strThresholdColor = m_pGraphDef->m_strY2ThresholdColor;
     ApplyLineDefaults();
-    m_crThreshold = RGBFromText(m_strThresholdColor);
     UpdateData(FALSE);
     FillFieldChoice();
 
@@ -269,8 +272,6 @@ void CGraphDefPageY2Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
             if (index != CB_ERR)
                 choice->SetCurSel(index);
         }
-        m_crLine = RGBFromText(m_strLineColor);
-        m_crWidget = RGBFromText(m_strWidgetColor);
     }
     UpdateData(FALSE);
     UpdateButtons();
