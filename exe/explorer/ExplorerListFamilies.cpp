@@ -17,7 +17,8 @@ const ListFamilyCommand* FindListFamilyCommand(UINT id)
          {ObjectActionCommands(), SaveRestoreCommands(), CompileCommands(), LockAndPaneCommands(), FolderCommands(),
           WorkManagementCommands(), IfsCommands(), GraphCommands(), CollectionActionCommands(),
           CollectionCacheCommands(), PlanCacheCommands(), AnalysisCommands(), ListMonitorCommands(),
-          ScheduledJobCommands(), TableStorageCommands(), TransferCollectionCommands(), VKDefinitionCommands()})
+          ScheduledJobCommands(), TableStorageCommands(), TransferCollectionCommands(), VKDefinitionCommands(),
+          HostObjectRowCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const ListFamilyCommand& r) { return id >= r.first && id <= r.last; });

@@ -42,6 +42,7 @@ std::span<const ListFamilyCommand> ScheduledJobCommands();
 std::span<const ListFamilyCommand> TableStorageCommands();
 std::span<const ListFamilyCommand> TransferCollectionCommands();
 std::span<const ListFamilyCommand> VKDefinitionCommands();
+std::span<const ListFamilyCommand> HostObjectRowCommands();
 
 class CCmdUI;
 // The state of a pane command: enabled, checked while the main window shows its pane;

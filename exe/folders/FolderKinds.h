@@ -11,6 +11,9 @@ public:
     virtual ~IJobFolder() = default;
     // Queues the job's ENDJOB ... OPTION(*IMMED); TRUE when queued.
     virtual BOOL EndJobImmediately() = 0;
+    // A socket row of the job queues the ENDTCPCNN of its connection; TRUE when queued.
+    // A row that holds no connection queues nothing.
+    virtual BOOL EndTCPConnection() { return FALSE; }
 };
 
 // A qualified job (name, user and number in 10, 10 and 6 characters) as the wizards'
@@ -88,6 +91,13 @@ public:
     virtual CString GetDirectoryPath() = 0;
     // The ".." row that leads up to the parent directory (its path is the parent's).
     virtual bool IsParentLink() { return false; }
+    // The root folder of a file system (its path is the directory it shows), and among
+    // roots the one reached by FTP, whose ".." row leads nowhere.
+    virtual bool IsFileSystemRoot() { return false; }
+    virtual bool IsFtpRoot() { return false; }
+    // A root or directory shows the directory at the path from now on, as a plain path;
+    // a file row has no directory to change.
+    virtual void SetPath(const CString& path) { (void)path; }
 };
 
 // A plan-cache snapshot or a database monitor collection: the file that holds it.

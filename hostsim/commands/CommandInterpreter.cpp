@@ -196,6 +196,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RMVENVVAR", &CommandInterpreter::Rmvenvvar},
         {"STRTCPSVR", &CommandInterpreter::Strtcpsvr},
         {"ENDTCPSVR", &CommandInterpreter::Endtcpsvr},
+        {"ENDTCPCNN", &CommandInterpreter::Endtcpcnn},
+        {"CLROUTQ", &CommandInterpreter::Clroutq},
         {"DLTPGM", &CommandInterpreter::Dltpgm},
         {"SNDPGMMSG", &CommandInterpreter::Sndpgmmsg},
         {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},

@@ -144,6 +144,10 @@ private:
     CommandOutcome Strtcpsvr(const ClCommand& command);
     CommandOutcome Endtcpsvr(const ClCommand& command);
     CommandOutcome TcpServer(const ClCommand& command, bool start);
+    // The end of one TCP connection of a job (TcpConnectionCommands.cpp).
+    CommandOutcome Endtcpcnn(const ClCommand& command);
+    // The spooled files of an output queue removed (OutputQueueCommands.cpp).
+    CommandOutcome Clroutq(const ClCommand& command);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);

@@ -118,6 +118,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT"}, {}}},
         {"DSPLNK", {{"OBJ"}, {}}},
         {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
+        {"CLROUTQ", {{"OUTQ"}, {}}},
+        {"ENDTCPCNN", {{"PROTOCOL", "LCLINTNETA", "LCLPORT", "RMTINTNETA", "RMTPORT"}, {}}},
         {"CRTDUPOBJ", {{"OBJ", "FROMLIB", "OBJTYPE", "TOLIB", "NEWOBJ", "DATA"}, {}}},
         // A grant replaces what the user held: *YES is what this host does.
         {"GRTOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {{"REPLACE", "*YES"}}}},

@@ -219,6 +219,11 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"TCP1A1F", 0, "&1 server ending.", {{"*CHAR", 10}}},
         {"TCP1A14", 0, "&1 server already active.", {{"*CHAR", 10}}},
         {"TCP1A15", 0, "&1 server not active.", {{"*CHAR", 10}}},
+        {"CPC3310", 0, "&1 entries cleared from output queue &2 in library &3.",
+         {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
+        {"TCP2A0B", 0, "Connection to &1 port &2 ended.", {{"*CHAR", 45}, {"*CHAR", 5}}},
+        {"TCP2A0C", 40, "Connection from &1 port &2 to &3 port &4 not found.",
+         {{"*CHAR", 45}, {"*CHAR", 5}, {"*CHAR", 45}, {"*CHAR", 5}}},
         {"QSH0005", 40, "Command ended normally with exit status &1.", {{"*BIN", 4}}},
         {"QSH0010", 30, "Command refused: &1", {{"*CHAR", 256}}},
         // QSQLMSG: the database manager's messages, each with its second-level text.

@@ -82,6 +82,10 @@ CREATE TABLE IF NOT EXISTS asps(number INTEGER PRIMARY KEY, resource TEXT NOT NU
     version INTEGER NOT NULL, usage INTEGER NOT NULL, status INTEGER NOT NULL, database TEXT NOT NULL,
     primary_asp TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS tcp_servers(name TEXT PRIMARY KEY, active INTEGER NOT NULL);
+-- The open TCP connections of the host's jobs, until ENDTCPCNN ends one.
+CREATE TABLE IF NOT EXISTS tcp_connections(job_name TEXT NOT NULL, job_user TEXT NOT NULL, job_number TEXT NOT NULL,
+    local_address TEXT NOT NULL, local_port INTEGER NOT NULL, remote_address TEXT NOT NULL,
+    remote_port INTEGER NOT NULL, PRIMARY KEY(local_address, local_port, remote_address, remote_port));
 CREATE TABLE IF NOT EXISTS hardware_resources(name TEXT PRIMARY KEY, category INTEGER NOT NULL, family INTEGER NOT NULL,
     line_type INTEGER NOT NULL, type_number TEXT NOT NULL, model TEXT NOT NULL, status TEXT NOT NULL,
     serial TEXT NOT NULL, description TEXT NOT NULL, kind TEXT NOT NULL);
@@ -147,6 +151,10 @@ INSERT INTO management_intervals(library, name, repository, position, started, e
     ('QPFRDATA', 'Q026010000', 0, 1, '20260101001500', '20260101003000', 1),
     ('QPFRDATA', 'Q026010000', 1, 0, '20260101000000', '20260101001500', 42),
     ('QPFRDATA', 'Q025365000', 0, 0, '20251231000000', '20251231001500', 1);
+INSERT INTO tcp_connections(job_name, job_user, job_number, local_address, local_port, remote_address,
+    remote_port) VALUES
+    ('QPADEV0001', 'QSECOFR', '000007', '10.1.1.10', 23, '10.1.1.77', 50123),
+    ('QYPSPFRCOL', 'QSYS', '000006', '10.1.1.10', 8810, '10.1.1.20', 41002);
 INSERT INTO asps(number, resource, device, version, usage, status, database, primary_asp) VALUES
     (1, 'DD001', '*SYSBAS', 0, 1, 3, '*SYSBAS', '');
 INSERT INTO hardware_resources(name, category, family, line_type, type_number, model, status, serial, description,

@@ -5,6 +5,8 @@
 
 #include "ExplorerObjectTexts.h"
 #include "FolderBaseMember.h"
+#include "FolderBaseObject.h"
+#include "InputDialogAnswer.h"
 #include "RightClick.h"
 #include "PopupChooser.h"
 #include "TreeLinks.h"
@@ -51,6 +53,20 @@ public:
     BOOL AddMember() override { return FALSE; }
     void CreateGraph() override {}
     CString m_strLib, m_strName;
+};
+
+// An output queue row: its clear queues the queue's CLROUTQ.
+class TestOutputQueue : public TestObject
+{
+public:
+    using TestObject::TestObject;
+    CString GetObjectType() override { return "*OUTQ"; }
+    int Clear() override
+    {
+        CRemoteCommand::AddCommand(GetSystem(), "QSYS/CLROUTQ OUTQ(" + m_strLib + "/" + m_strName + ")",
+                                   "Output queue " + m_strName + " cleared");
+        return 3;
+    }
 };
 
 // A library row with the system collections' library menu.
@@ -330,4 +346,68 @@ TEST_F(ListObjectActionsHostTest, RenamingALibraryQueuesItsRenameAndTheHostKnows
     EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
     EXPECT_EQ(Rows("SELECT SCHEMA_NAME FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME IN ('OLDNAME', 'NEWNAME')", "SCHEMA_NAME"),
               std::vector<CString>{"NEWNAME"});
+}
+
+TEST_F(ListObjectActionsHostTest, APhysicalFileRowAddsTheTypedMemberAndGraphsOnlyDatabaseFiles)
+{
+    for (const char* command : {"QSYS/CRTLIB LIB(ADDMLIB)", "QSYS/CRTPF FILE(ADDMLIB/DATAPF) RCDLEN(20) MAXMBRS(*NOMAX)"})
+        ASSERT_EQ(Run(command), 0) << command;
+    ShowRows([](TestRowsFolder& parent)
+             {
+                 parent.AddChild(
+                     new CFolderBaseObject(&parent, "ADDMLIB", "DATAPF", "*FILE", "PF", "Data", "", "1", "0"), -1);
+                 parent.AddChild(
+                     new CFolderBaseObject(&parent, "ADDMLIB", "ANYPGM", "*PGM", "CLLE", "Program", "", "", ""), -1);
+             });
+    std::vector<CString> graphed;
+    ObjectGraphEditorLink().Set([&](CFolderBaseObject& object) { graphed.push_back(object.m_strObjectName); });
+    Select({1});
+    Command(33089);
+    EXPECT_TRUE(graphed.empty()) << "a program has no data to graph";
+    // The file row's own menu, as the user opens it.
+    const QPoint at = RowCentre(0);
+    QTest::mouseClick(ListWidget()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderAt(-1) == m_list->GetFolderArray()[0]; }));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(33089, &states);
+    RightClickThroughWindow(ListWidget()->viewport(), at);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(33089) > 0; }, 30000)) << "the row's menu opened";
+    EXPECT_TRUE(PumpUntil([&] { return !graphed.empty(); }, 30000));
+    ObjectGraphEditorLink().Set(nullptr);
+    EXPECT_EQ(graphed, std::vector<CString>{"DATAPF"});
+
+    CString title;
+    AnswerNextInputDialog("newmbr", &title);
+    Command(37525);
+    EXPECT_EQ(title, "Add Member");
+    // The member was added at once, with no queue: the host has it.
+    EXPECT_TRUE(RemoteQueue().empty());
+    EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(ADDMLIB/DATAPF) OBJTYPE(*FILE) MBR(NEWMBR)"), 0);
+    EXPECT_NE(Run("QSYS/CHKOBJ OBJ(ADDMLIB/DATAPF) OBJTYPE(*FILE) MBR(OTHER)"), 0);
+}
+
+TEST_F(ListObjectActionsHostTest, ClearingAnOutputQueueRemovesItsSpooledFilesOnTheHost)
+{
+    const auto entries = [&](const char* library, const char* queue)
+    {
+        return Rows(CString("SELECT COUNT(*) AS N FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES('") + library + "', '" + queue +
+                        "', '*NO')) Q",
+                    "N");
+    };
+    for (int printed = 0; printed < 2; ++printed)
+        ASSERT_EQ(Run("QSYS/DSPJOB OUTPUT(*PRINT)"), 0);
+    ASSERT_NE(entries("QGPL", "QPRINT"), std::vector<CString>{"0"});
+    const std::vector<CString> jobLogs = entries("QUSRSYS", "QEZJOBLOG");
+    ShowRows([](TestRowsFolder& parent)
+             {
+                 parent.AddChild(new TestOutputQueue(&parent, "QGPL", "QPRINT"), -1);
+                 parent.AddChild(new TestOutputQueue(&parent, "QGPL", "NOSUCHQ"), -1);
+             });
+    Select({0, 1});
+    Command(33037, ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(m_window->m_questions, std::vector<CString>{"Are you sure you wish to clear the selected objects?"});
+    EXPECT_EQ(DrainedRemoteQueue(), (std::vector<bool>{true, false}));
+    EXPECT_GE(CRemoteCommand::GetCommandInfoAt(1).m_strStatus.Find("CPF3357"), 0);
+    EXPECT_EQ(entries("QGPL", "QPRINT"), std::vector<CString>{"0"});
+    EXPECT_EQ(entries("QUSRSYS", "QEZJOBLOG"), jobLogs) << "other queues keep their files";
 }

@@ -32,6 +32,32 @@ public:
     CString m_strName, m_strUser, m_strNumber;
 };
 
+// A socket row of a job: its local and remote ends as the row shows them, "address:port".
+class TestSocket : public TestJob
+{
+public:
+    TestSocket(CFolder* parent, const CString& name, const CString& user, const CString& number, const CString& local,
+               const CString& remote)
+        : TestJob(parent, name, user, number), m_strLocal(local), m_strRemote(remote)
+    {
+    }
+    BOOL EndTCPConnection() override
+    {
+        const auto end = [](const CString& host, const char* address, const char* port)
+        {
+            const int colon = host.ReverseFind(':');
+            return CString(address) + "('" + host.Left(colon) + "') " + port + "(" + host.Mid(colon + 1) + ")";
+        };
+        CRemoteCommand::AddCommand(GetSystem(),
+                                   "QSYS/ENDTCPCNN PROTOCOL(*TCP) " + end(m_strLocal, "LCLINTNETA", "LCLPORT") + " " +
+                                       end(m_strRemote, "RMTINTNETA", "RMTPORT"),
+                                   "Socket within job " + m_strName + " / " + m_strUser + " / " + m_strNumber +
+                                       " ended");
+        return TRUE;
+    }
+    CString m_strLocal, m_strRemote;
+};
+
 class TestSubsystem : public CFolder, public ISubsystemFolder
 {
 public:
@@ -179,4 +205,35 @@ TEST_F(ListWorkMgmtHostTest, TwoJobQueuesAreHeldThenReleased)
     EXPECT_TRUE(ShownSince(shown, "Nothing selected"));
     Command(37382);
     EXPECT_TRUE(RemoteQueue().empty());
+}
+
+TEST_F(ListWorkMgmtHostTest, EndingTcpConnectionsEndsTheSocketRowsConnectionsOnTheHost)
+{
+    ShowRows([](TestRowsFolder& parent)
+             {
+                 parent.AddChild(
+                     new TestSocket(&parent, "QYPSPFRCOL", "QSYS", "000006", "10.1.1.10:8810", "10.1.1.20:41002"), -1);
+                 parent.AddChild(new TestJobQueue(&parent, "QGPL/QBATCH"), -1);
+                 // A connection the host does not hold.
+                 parent.AddChild(
+                     new TestSocket(&parent, "QYPSPFRCOL", "QSYS", "000006", "10.1.1.10:8810", "10.1.1.99:1"), -1);
+             });
+    Select({0, 1, 2});
+    Command(38401);
+    const std::vector<ListQueued> queued = RemoteQueue();
+    ASSERT_EQ(queued.size(), 2u) << "the job queue row is passed over";
+    EXPECT_EQ(queued[0], (ListQueued{"QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(8810) "
+                                     "RMTINTNETA('10.1.1.20') RMTPORT(41002)",
+                                     "Socket within job QYPSPFRCOL / QSYS / 000006 ended"}));
+    EXPECT_EQ(DrainedRemoteQueue(), (std::vector<bool>{true, false}));
+    EXPECT_GE(CRemoteCommand::GetCommandInfoAt(1).m_strStatus.Find("TCP2A0C"), 0);
+    // The ended connection is gone: ending it again is refused.
+    EXPECT_NE(Run("QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(8810) RMTINTNETA('10.1.1.20') "
+                  "RMTPORT(41002)"),
+              0);
+    // What the host refuses before it looks: a port out of range, a TCP end without its remote side.
+    for (const char* refused : {"QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(70000) "
+                                "RMTINTNETA('10.1.1.77') RMTPORT(50123)",
+                                "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23)"})
+        EXPECT_NE(Run(refused), 0) << refused;
 }
