@@ -85,6 +85,9 @@ public:
     void DownloadMembers(BOOL view);
     // The host's objects of the type named like the member, in a new report.
     void ShowObjectsOfType(const CString& name, const CString& type);
+    // The ".." row of a file-system list: its parent shows the directory above and becomes
+    // the list's folder, selected in the tree beside the list.
+    void OpenParentDirectory(CFolder* row);
     // Files dropped from the desktop upload into the IFS directory the list shows.
     void OnDropFiles(HDROP drop);
     static bool AcceptsDroppedFiles();

@@ -206,3 +206,23 @@ CString CVantrelListView::DownloadImportFile(BOOL open)
         helper->DownloadFile(file, local, directory, open ? 1 : 0, -1, 0, 0, 1, 0, -1, -1.0);
     return local + file;
 }
+
+void CVantrelListView::OpenParentDirectory(CFolder* row)
+{
+    CVantrelTreeView* tree = GetTreeView();
+    auto* link = dynamic_cast<IFileSystemFolder*>(row);
+    CFolder* parent = row ? row->GetParent() : nullptr;
+    auto* shown = dynamic_cast<IFileSystemFolder*>(parent);
+    // An FTP root has no directory above it.
+    if (!tree || !link || !shown || shown->IsFtpRoot())
+        return;
+    // A root's ".." row holds the directory above; a directory row the one it lies in.
+    const CString path = link->IsFileSystemRoot() ? link->GetFullPath() : link->GetDirectoryPath();
+    shown->SetPath(path);
+    CFolder* root = tree->GetRootFolder();
+    if (root && dynamic_cast<IFileSystemFolder*>(root) && (root == parent || !shown->IsFileSystemRoot()))
+        root->SetValue(0, "IFS " + root->GetSystem() + ": " + (root == parent ? path : shown->GetDirectoryPath()));
+    m_pCurrentFolder = parent;
+    tree->GetTreeCtrl().SelectItem(parent->GetTreeItem());
+    tree->RefreshSelectedFolder();
+}

@@ -7,6 +7,7 @@
 #include "ExplorerDoubleClick.h"
 #include "FolderBaseMember.h"
 #include "Folder.h"
+#include "FolderKinds.h"
 #include "ODBCDataManager.h"
 #include "Util.h"
 #include "VantrelTreeView.h"
@@ -167,7 +168,14 @@ void CVantrelListView::OpenSelectedFolder()
 
 void CVantrelListView::OpenFolderInList(CFolder* folder)
 {
-    if (!CFolder::IsValidFolder(folder) || !folder->IsExplorable())
+    if (!CFolder::IsValidFolder(folder))
+        return;
+    if (auto* files = dynamic_cast<IFileSystemFolder*>(folder); files && files->IsParentLink())
+    {
+        OpenParentDirectory(folder);
+        return;
+    }
+    if (!folder->IsExplorable())
         return;
     ShowFolder(folder, TRUE);
     m_pCurrentFolder = folder;

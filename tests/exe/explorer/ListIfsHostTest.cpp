@@ -33,9 +33,39 @@ public:
     CString GetFullPath() override { return m_strPath; }
     CString GetDirectoryPath() override { return m_strDirectory; }
     bool IsParentLink() override { return m_bParentLink; }
+    // The ".." row is a root folder holding the directory above.
+    bool IsFileSystemRoot() override { return m_bParentLink; }
+    bool IsExplorable() override { return true; }
     CString m_strPath;
     CString m_strDirectory;
     bool m_bParentLink;
+};
+
+// The root of a file system as its list shows it: a ".." row to the directory above and
+// one file; the paths it is given to show.
+class TestIfsRoot : public CFolder, public IFileSystemFolder
+{
+public:
+    TestIfsRoot(const CString& system, const CString& path, bool ftp)
+        : CFolder(nullptr, system), m_strPath(path), m_bFtp(ftp)
+    {
+        SetValue(0, path);
+    }
+    BOOL BuildList() override
+    {
+        AddChild(new TestIfsRow(this, "/appdata", "/", true), -1);
+        AddChild(new TestIfsRow(this, m_strPath + "/a.txt", m_strPath + "/"), -1);
+        return TRUE;
+    }
+    bool IsExplorable() override { return true; }
+    CString GetFullPath() override { return m_strPath; }
+    CString GetDirectoryPath() override { return m_strPath.Left(m_strPath.ReverseFind('/') + 1); }
+    bool IsFileSystemRoot() override { return true; }
+    bool IsFtpRoot() override { return m_bFtp; }
+    void SetPath(const CString& path) override { m_shown.push_back(path); }
+    CString m_strPath;
+    bool m_bFtp;
+    std::vector<CString> m_shown;
 };
 
 class ListIfsHostTest : public ListCommandsHostTest
@@ -159,4 +189,29 @@ TEST_F(ListIfsHostTest, ZippingADirectoryUnderTheTypedNameLeavesAnArchiveOfItsFi
     EXPECT_TRUE(ShownSince(shown,
                            "The Compress to Zip file function only allows a single file or directory to be selected."));
     EXPECT_TRUE(RemoteQueue().empty());
+}
+
+TEST_F(ListIfsHostTest, TheParentRowLeadsUpUnderAnIfsRootAndNowhereUnderAnFtpRoot)
+{
+    for (const bool ftp : {true, false})
+    {
+        auto root = std::make_unique<TestIfsRoot>(kSystem, "/appdata/in", ftp);
+        m_list->ShowFolder(root.get(), TRUE);
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling(); }));
+        ASSERT_EQ(m_list->GetFolderArray().size(), 2u);
+        CFolder* shownBefore = m_list->GetCurrentFolder();
+        Select({0});
+        Command(32863);
+        if (ftp)
+        {
+            EXPECT_TRUE(root->m_shown.empty()) << "an FTP root has no directory above";
+            EXPECT_EQ(m_list->GetCurrentFolder(), shownBefore);
+        }
+        else
+        {
+            EXPECT_EQ(root->m_shown, std::vector<CString>{"/appdata"});
+            EXPECT_EQ(m_list->GetCurrentFolder(), root.get());
+        }
+        m_list->ShowFolder(m_tree->GetRootFolder(), TRUE);
+    }
 }
