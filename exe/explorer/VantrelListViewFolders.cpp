@@ -15,6 +15,7 @@
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "StoredProcedureMgrLink.h"
+#include "TreeLinks.h"
 #include "VantrelListView.h"
 
 #include <algorithm>
@@ -149,6 +150,9 @@ void OnFolderDelete(CVantrelListView& list, UINT)
     if (manager)
         for (const CString& key : keys)
             manager->UpdateCollectionsCache(key, 0);
+    // The dialog's refresh option rebuilds the host's collections database of the first folder.
+    if (dialog.m_bCollections && dialog.m_bRefreshCCA && CFolder::IsValidFolder(folders.front()))
+        RefreshCollectionCatalogOf(*folders.front());
     ListCommands::StartBothQueues(list);
     if (!CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning)
         list.ViewRefresh();

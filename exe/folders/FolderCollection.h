@@ -26,6 +26,8 @@ public:
 
     CFolderCollection(CFolder* parent, const CString& library, const CString& collection);
     CFolderCollection(const CFolderCollection& other);
+    // The delete dialog offers the refresh of the host's collections database by this code.
+    CString GetCollectionComponent() const override { return GetDocument().m_strComponentCode; }
     ~CFolderCollection() override;
 
     // ---- CFolder ----

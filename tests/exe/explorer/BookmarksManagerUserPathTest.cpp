@@ -409,3 +409,31 @@ TEST_F(BookmarksManagerUserPathTest, TheTreesDeleteOnTheRootRemovesTheBookmarkFi
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), sql);
     SetStoredProcedureMgrFactory(nullptr);
 }
+
+TEST_F(BookmarksManagerUserPathTest, TheListsDeleteKeyRemovesTheSelectedBookmarksWithoutTheHost)
+{
+    OpenManager();
+    if (HasFatalFailure())
+        return;
+    int managers = 0;
+    SetStoredProcedureMgrFactory(
+        [&](const StoredProcedureMgrRequest&) -> std::unique_ptr<IStoredProcedureMgr>
+        {
+            ++managers;
+            return nullptr;
+        });
+    const int remote = CRemoteCommand::GetCommandCount();
+    const int sql = CRemoteDBCommand::GetCommandCount();
+    Select({1, 3});
+    QWidget* rows = m_list->GetListCtrl().GetWidget();
+    rows->setFocus();
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { QTest::keyClick(rows, Qt::Key_Delete); }));
+    const QStringList left = QDir(m_folder.Q()).entryList({"Bookmark_*.*"}, QDir::Files);
+    EXPECT_EQ(left.join(","), "Bookmark_Jobs - QSYS1 B.txt,Bookmark_Jobs - QSYS1 D.txt,Bookmark_Jobs - QSYS1 E.txt");
+    // Bookmarks are the workstation's: no server routine, no queue.
+    EXPECT_EQ(managers, 0);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), remote);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), sql);
+    SetStoredProcedureMgrFactory(nullptr);
+}

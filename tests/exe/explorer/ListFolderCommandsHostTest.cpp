@@ -6,6 +6,8 @@
 #include "DeleteObjectDlg.h"
 #include "ModalDialogRun.h"
 #include "StoredProcedureMgrLink.h"
+#include "UiResourceIds.h"
+#include "VantrelPreferences.h"
 
 namespace
 {
@@ -131,4 +133,34 @@ TEST_F(ListFolderCommandsHostTest, MemberPropertiesOnALibraryIsNotAvailable)
     Select({0});
     Command(37178);
     EXPECT_TRUE(ShownSince(shown, "This function is not available for the selected folder type."));
+}
+
+TEST_F(ListFolderCommandsHostTest, TheDeleteDialogsRefreshOptionRebuildsTheCollectionsDatabaseAfterTheDelete)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(REFLIB)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTPF FILE(REFLIB/REFTAB) RCDLEN(80)"), 0);
+    ManagerCalls calls;
+    SetStoredProcedureMgrFactory([&](const StoredProcedureMgrRequest&)
+                                 { return std::make_unique<RecordingManager>(calls); });
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TableCollection(&parent, "REFLIB", "REFTAB"), -1); });
+    Select({0});
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>(
+        [](CDeleteObjectDlg& dialog)
+        {
+            ClickDialogControl(dialog, IDC_REFRESH_CCA);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { Command(37713); }));
+    CVantrelPreferences::SetInt("RefreshCCA", 0, TRUE);
+    EXPECT_EQ(calls.keys, std::vector<CString>{"CSREFLIB    "});
+    const std::vector<ListQueued> queued = RemoteQueue();
+    // The system collections' two catalogues: management collections and database files.
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].command.Left(36), "CALL PGM(QPMCCRBD) PARM('*CSMGTCOL '");
+    EXPECT_EQ(queued[1].command.Left(36), "CALL PGM(QPMCCRBD) PARM('*CSFILE   '");
+    EXPECT_EQ(DrainedSqlQueue(), std::vector<bool>{true});
+    EXPECT_EQ(DrainedRemoteQueue(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'REFLIB' AND TABLE_NAME = 'REFTAB'",
+                   "N"),
+              std::vector<CString>{"0"});
 }
