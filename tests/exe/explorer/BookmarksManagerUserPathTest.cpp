@@ -231,7 +231,31 @@ protected:
         return false;
     }
 
+    // Bookmarks are the workstation's: a delete makes no server routine and queues nothing.
+    void WatchHost()
+    {
+        m_managers = 0;
+        SetStoredProcedureMgrFactory(
+            [this](const StoredProcedureMgrRequest&) -> std::unique_ptr<IStoredProcedureMgr>
+            {
+                ++m_managers;
+                return nullptr;
+            });
+        m_remote = CRemoteCommand::GetCommandCount();
+        m_sql = CRemoteDBCommand::GetCommandCount();
+    }
+    void ExpectHostUntouched()
+    {
+        EXPECT_EQ(m_managers, 0);
+        EXPECT_EQ(CRemoteCommand::GetCommandCount(), m_remote);
+        EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), m_sql);
+        SetStoredProcedureMgrFactory(nullptr);
+    }
+
     CString m_folder;
+    int m_managers = 0;
+    int m_remote = 0;
+    int m_sql = 0;
 };
 
 TEST_F(BookmarksManagerUserPathTest, RowsMovedUpTakeThePreviousBookmarksTimeAndARowBelowTheGroupsIsRefused)
@@ -379,15 +403,7 @@ TEST_F(BookmarksManagerUserPathTest, TheTreesDeleteOnTheRootRemovesTheBookmarkFi
     OpenManager();
     if (HasFatalFailure())
         return;
-    int managers = 0;
-    SetStoredProcedureMgrFactory(
-        [&](const StoredProcedureMgrRequest&) -> std::unique_ptr<IStoredProcedureMgr>
-        {
-            ++managers;
-            return nullptr;
-        });
-    const int remote = CRemoteCommand::GetCommandCount();
-    const int sql = CRemoteDBCommand::GetCommandCount();
+    WatchHost();
     QTreeWidget* tree = TreeWidget();
     ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0));
     tree->setFocus();
@@ -404,10 +420,7 @@ TEST_F(BookmarksManagerUserPathTest, TheTreesDeleteOnTheRootRemovesTheBookmarkFi
     EXPECT_TRUE(PumpUntil([&] { return RowNames().join(",") == "By window name"; }, 15000))
         << RowNames().join(",").toStdString();
     EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
-    EXPECT_EQ(managers, 0);
-    EXPECT_EQ(CRemoteCommand::GetCommandCount(), remote);
-    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), sql);
-    SetStoredProcedureMgrFactory(nullptr);
+    ExpectHostUntouched();
 }
 
 TEST_F(BookmarksManagerUserPathTest, TheListsDeleteKeyRemovesTheSelectedBookmarksWithoutTheHost)
@@ -415,15 +428,7 @@ TEST_F(BookmarksManagerUserPathTest, TheListsDeleteKeyRemovesTheSelectedBookmark
     OpenManager();
     if (HasFatalFailure())
         return;
-    int managers = 0;
-    SetStoredProcedureMgrFactory(
-        [&](const StoredProcedureMgrRequest&) -> std::unique_ptr<IStoredProcedureMgr>
-        {
-            ++managers;
-            return nullptr;
-        });
-    const int remote = CRemoteCommand::GetCommandCount();
-    const int sql = CRemoteDBCommand::GetCommandCount();
+    WatchHost();
     Select({1, 3});
     QWidget* rows = m_list->GetListCtrl().GetWidget();
     rows->setFocus();
@@ -431,9 +436,5 @@ TEST_F(BookmarksManagerUserPathTest, TheListsDeleteKeyRemovesTheSelectedBookmark
                                                     [&] { QTest::keyClick(rows, Qt::Key_Delete); }));
     const QStringList left = QDir(m_folder.Q()).entryList({"Bookmark_*.*"}, QDir::Files);
     EXPECT_EQ(left.join(","), "Bookmark_Jobs - QSYS1 B.txt,Bookmark_Jobs - QSYS1 D.txt,Bookmark_Jobs - QSYS1 E.txt");
-    // Bookmarks are the workstation's: no server routine, no queue.
-    EXPECT_EQ(managers, 0);
-    EXPECT_EQ(CRemoteCommand::GetCommandCount(), remote);
-    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), sql);
-    SetStoredProcedureMgrFactory(nullptr);
+    ExpectHostUntouched();
 }
