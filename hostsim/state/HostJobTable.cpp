@@ -130,6 +130,12 @@ void End(HostStore& store, const std::string& qualified, int endCode, const std:
                 .Bind(4, now)
                 .Bind(5, endCode)
                 .Run();
+            // An ended job's connections close with it.
+            HostSql(db, "DELETE FROM tcp_connections WHERE job_name = ?1 AND job_user = ?2 AND job_number = ?3")
+                .Bind(1, name)
+                .Bind(2, user)
+                .Bind(3, number)
+                .Run();
             if (!jobLog.empty())
                 HostSql(db,
                         "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, "

@@ -231,6 +231,11 @@ TEST_F(ListWorkMgmtHostTest, EndingTcpConnectionsEndsTheSocketRowsConnectionsOnT
     EXPECT_NE(Run("QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(8810) RMTINTNETA('10.1.1.20') "
                   "RMTPORT(41002)"),
               0);
+    // An ended job's connections close with it.
+    Run("QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*IMMED)");
+    EXPECT_NE(Run("QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23) RMTINTNETA('10.1.1.77') "
+                  "RMTPORT(50123)"),
+              0);
     // What the host refuses before it looks: a port out of range, a TCP end without its remote side.
     for (const char* refused : {"QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(70000) "
                                 "RMTINTNETA('10.1.1.77') RMTPORT(50123)",
