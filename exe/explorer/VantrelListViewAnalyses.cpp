@@ -1,13 +1,17 @@
 // Analyses started from the explorer list: a numbered analysis of the analysis-procedure
-// manager over the whole system, the selected libraries or the selected collections, and
-// the analysis chooser over the selected collections.
+// manager over the whole system, the selected libraries or the selected collections, the
+// analysis chooser over the selected collections, and the default analyses of a library's
+// newest collection as a scheduled job.
 #include "ExplorerListFamilies.h"
 
 #include "ExplorerAnalysisEntries.h"
 #include "FolderCollection.h"
 #include "FolderLib.h"
 #include "FolderRoot.h"
+#include "HostNames.h"
+#include "Quoting.h"
 #include "VantrelListView.h"
+#include "WizardLinks.h"
 
 namespace
 {
@@ -81,7 +85,48 @@ void ShowAnalyzeData(CVantrelListView& list, UINT)
                             last->GetReportVersionFilter());
 }
 
+// Schedules the server library's summary of the newest collection of the first selected
+// library or collection: the scheduling options only schedule, "Immediate" submits nothing.
+void OnScheduleRunDefaultAnalysis(CVantrelListView& list, UINT)
+{
+    const auto maker = JobScheduleOptionsLink().Get();
+    std::unique_ptr<IJobScheduleOptions> options = maker ? maker() : nullptr;
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!options || !folder)
+        return;
+    list.SetActiveViews();
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    if (rows.empty())
+        return;
+    CString library;
+    CString code;
+    if (auto* lib = dynamic_cast<CFolderLib*>(folder))
+    {
+        library = lib->GetLibraryName();
+        code = lib->GetDocument().m_strComponentCode;
+    }
+    else if (CFolderCollection* collection = AnalysisCollectionOf(folder))
+    {
+        library = collection->m_strCollectionLib;
+        code = collection->GetDocument().m_strComponentCode;
+    }
+    const CString system = folder->GetSystem();
+    if (system.IsEmpty() || library.IsEmpty() || code.IsEmpty() || !IsHostObjectName(library) ||
+        !IsHostObjectName(code))
+        return;
+    const CString title = "Run all default analyses (newest collection only)";
+    options->Initialize(system, title);
+    BOOL scheduled = FALSE;
+    if (options->GetScheduleText(&list, scheduled) == "Immediate")
+        return;
+    options->SubmitCommand("QZKMSTRSUM",
+                           "QZKMGUI/STRZKMSUM LIB(" + ClWord(library) + ") COL(*LATEST) COLTYPE(*" + code + ")", title,
+                           CString(), TRUE, TRUE);
+}
+
 const ListFamilyCommand kAnalysisRows[] = {
+    {39119, 39119, "CVantrelListView::OnScheduleRunDefaultAnalysis", OnScheduleRunDefaultAnalysis},
     {kFirstAnalysisCommand, kLastAnalysisCommand, "CVantrelListView::OnRunSQLAnalysis", OnRunSQLAnalysis},
     {33831, 33831, "CVantrelListView::ShowAnalyzeData", ShowAnalyzeData},
 };
