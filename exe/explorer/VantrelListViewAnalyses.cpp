@@ -18,17 +18,25 @@ namespace
 constexpr UINT kFirstAnalysisCommand = 39120;
 constexpr UINT kLastAnalysisCommand = 39376;
 
+// The first selected row's folder, once the list is the view its queued work refreshes;
+// null without a folder or a selection. The selected rows go to rows.
+CFolder* FirstSelectedHandedOff(CVantrelListView& list, std::vector<int>& rows)
+{
+    CFolder* first = list.GetFolderAt(-1);
+    if (!first)
+        return nullptr;
+    list.SetActiveViews();
+    list.GetSelectedRows(rows);
+    return rows.empty() ? nullptr : first;
+}
+
 // Libraries' names, or collections' entries: a row without a folder, or one that is not of
 // the kind of the first, ends the command without running anything.
 void OnRunSQLAnalysis(CVantrelListView& list, UINT id)
 {
-    CFolder* first = list.GetFolderAt(-1);
-    if (!first)
-        return;
-    list.SetActiveViews();
     std::vector<int> rows;
-    list.GetSelectedRows(rows);
-    if (rows.empty())
+    CFolder* first = FirstSelectedHandedOff(list, rows);
+    if (!first)
         return;
     const int analysis = static_cast<int>(id - kFirstAnalysisCommand);
     if (auto* root = dynamic_cast<CFolderRoot*>(first))
@@ -91,13 +99,9 @@ void OnScheduleRunDefaultAnalysis(CVantrelListView& list, UINT)
 {
     const auto maker = JobScheduleOptionsLink().Get();
     std::unique_ptr<IJobScheduleOptions> options = maker ? maker() : nullptr;
-    CFolder* folder = list.GetFolderAt(-1);
-    if (!options || !folder)
-        return;
-    list.SetActiveViews();
     std::vector<int> rows;
-    list.GetSelectedRows(rows);
-    if (rows.empty())
+    CFolder* folder = options ? FirstSelectedHandedOff(list, rows) : nullptr;
+    if (!folder)
         return;
     CString library;
     CString code;

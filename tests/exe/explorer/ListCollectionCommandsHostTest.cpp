@@ -499,6 +499,13 @@ public:
         m_runs.push_back({analysis, entries, start, end});
         return TRUE;
     }
+    // The chooser's runs are recorded with the mode as their number.
+    BOOL AnalyzeCollection(const CString&, int, const CString&, std::vector<CString>& entries, const CString& start,
+                           const CString& end, int mode, const CString&) override
+    {
+        m_runs.push_back({mode, entries, start, end});
+        return TRUE;
+    }
     std::vector<Run>& m_runs;
 };
 } // namespace
@@ -532,6 +539,18 @@ TEST_F(ListCollectionCommandsHostTest, ANumberedAnalysisRunsOnTheLastSelectedCol
     Select({0, 2});
     Command(39121);
     EXPECT_TRUE(runs.empty());
+
+    // The chooser keeps each release whole and skips the library row.
+    static_cast<CFolderCollection*>(m_rows->GetChild(1))->m_strVRM = "V7R5M0";
+    Command(33831);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].analysis, 0) << "mode 0 from the list";
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750"}));
+    runs.clear();
+    Select({0, 1, 2});
+    Command(33831);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750", "LIB1      C2        V7R5M0"}));
 }
 
 namespace
@@ -954,14 +973,11 @@ TEST_F(ListCollectionCommandsHostTest, TheStatusRefreshRecomputesTheCachedFlagsO
 
 TEST_F(ListCollectionCommandsHostTest, TheCollectionCatalogueOfTheRowsKindIsRefreshedForEveryOwner)
 {
-    std::vector<TestAnalysedCollection::Run> runs;
     ShowRows(
-        [&](TestRowsFolder& parent)
+        [](TestRowsFolder& parent)
         {
             parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
-            auto* collection = new TestAnalysedCollection(&parent, "VKDATA1", "C1", "", "", runs);
-            collection->GetDocument().m_strComponentCode = "VK";
-            parent.AddChild(collection, -1);
+            parent.AddChild(new RecordingCollection(&parent, "VKDATA1", "C1"), -1);
         });
     // The host's catalogue program takes an owner: a library row refreshes every owner's too.
     for (const int row : {0, 1})
