@@ -1814,3 +1814,38 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromTwoManagementCollectionsAsksO
         EXPECT_EQ(queue.m_commands[i].Find("QSYS/CRTPFRDTA FROMMGTCOL(" + names[i] + ") "), 0)
             << queue.m_commands[i].ToStdString();
 }
+
+TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysRowRebuildsBothCatalogueKinds)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
+                    library && library->GetLibraryName() == "QPFRDATA")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    RecordingCommandQueue queue;
+    CRemoteCommand::SetQueue(&queue);
+    struct Uninstall
+    {
+        ~Uninstall() { CRemoteCommand::SetQueue(nullptr); }
+    } uninstall;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), row, 37672);
+    const std::vector<CString> expected{"CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ",
+                                        "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') "};
+    EXPECT_TRUE(PumpUntil([&] { return queue.m_commands.size() >= 2; }, 30000));
+    EXPECT_EQ(queue.m_commands, expected);
+}
