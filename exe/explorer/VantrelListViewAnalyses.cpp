@@ -1,30 +1,42 @@
 // Analyses started from the explorer list: a numbered analysis of the analysis-procedure
-// manager over the whole system, the selected libraries or the selected collections, and
-// the analysis chooser over the selected collections.
+// manager over the whole system, the selected libraries or the selected collections, the
+// analysis chooser over the selected collections, and the default analyses of a library's
+// newest collection as a scheduled job.
 #include "ExplorerListFamilies.h"
 
 #include "ExplorerAnalysisEntries.h"
 #include "FolderCollection.h"
 #include "FolderLib.h"
 #include "FolderRoot.h"
+#include "HostNames.h"
+#include "Quoting.h"
 #include "VantrelListView.h"
+#include "WizardLinks.h"
 
 namespace
 {
 constexpr UINT kFirstAnalysisCommand = 39120;
 constexpr UINT kLastAnalysisCommand = 39376;
 
+// The first selected row's folder, once the list is the view its queued work refreshes;
+// null without a folder or a selection. The selected rows go to rows.
+CFolder* FirstSelectedHandedOff(CVantrelListView& list, std::vector<int>& rows)
+{
+    CFolder* first = list.GetFolderAt(-1);
+    if (!first)
+        return nullptr;
+    list.SetActiveViews();
+    list.GetSelectedRows(rows);
+    return rows.empty() ? nullptr : first;
+}
+
 // Libraries' names, or collections' entries: a row without a folder, or one that is not of
 // the kind of the first, ends the command without running anything.
 void OnRunSQLAnalysis(CVantrelListView& list, UINT id)
 {
-    CFolder* first = list.GetFolderAt(-1);
-    if (!first)
-        return;
-    list.SetActiveViews();
     std::vector<int> rows;
-    list.GetSelectedRows(rows);
-    if (rows.empty())
+    CFolder* first = FirstSelectedHandedOff(list, rows);
+    if (!first)
         return;
     const int analysis = static_cast<int>(id - kFirstAnalysisCommand);
     if (auto* root = dynamic_cast<CFolderRoot*>(first))
@@ -81,7 +93,44 @@ void ShowAnalyzeData(CVantrelListView& list, UINT)
                             last->GetReportVersionFilter());
 }
 
+// Schedules the server library's summary of the newest collection of the first selected
+// library or collection: the scheduling options only schedule, "Immediate" submits nothing.
+void OnScheduleRunDefaultAnalysis(CVantrelListView& list, UINT)
+{
+    const auto maker = JobScheduleOptionsLink().Get();
+    std::unique_ptr<IJobScheduleOptions> options = maker ? maker() : nullptr;
+    std::vector<int> rows;
+    CFolder* folder = options ? FirstSelectedHandedOff(list, rows) : nullptr;
+    if (!folder)
+        return;
+    CString library;
+    CString code;
+    if (auto* lib = dynamic_cast<CFolderLib*>(folder))
+    {
+        library = lib->GetLibraryName();
+        code = lib->GetDocument().m_strComponentCode;
+    }
+    else if (CFolderCollection* collection = AnalysisCollectionOf(folder))
+    {
+        library = collection->m_strCollectionLib;
+        code = collection->GetDocument().m_strComponentCode;
+    }
+    const CString system = folder->GetSystem();
+    if (system.IsEmpty() || library.IsEmpty() || code.IsEmpty() || !IsHostObjectName(library) ||
+        !IsHostObjectName(code))
+        return;
+    const CString title = "Run all default analyses (newest collection only)";
+    options->Initialize(system, title);
+    BOOL scheduled = FALSE;
+    if (options->GetScheduleText(&list, scheduled) == "Immediate")
+        return;
+    options->SubmitCommand("QZKMSTRSUM",
+                           "QZKMGUI/STRZKMSUM LIB(" + ClWord(library) + ") COL(*LATEST) COLTYPE(*" + code + ")", title,
+                           CString(), TRUE, TRUE);
+}
+
 const ListFamilyCommand kAnalysisRows[] = {
+    {39119, 39119, "CVantrelListView::OnScheduleRunDefaultAnalysis", OnScheduleRunDefaultAnalysis},
     {kFirstAnalysisCommand, kLastAnalysisCommand, "CVantrelListView::OnRunSQLAnalysis", OnRunSQLAnalysis},
     {33831, 33831, "CVantrelListView::ShowAnalyzeData", ShowAnalyzeData},
 };

@@ -13,6 +13,7 @@
 #include "MainFrm.h"
 #include "RemoteDBCommand.h"
 #include "TreeCommandFamilies.h"
+#include "TreeLinks.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
@@ -71,6 +72,17 @@ void OnClearServerCache(CVantrelListView& list, UINT)
     CRemoteDBCommand::StartThread();
 }
 
+// The host's collection catalogue of the first selected row's kind. The catalogue program
+// takes an owner, not a library: a library row refreshes the catalogue of every owner too.
+void OnRefreshCCA(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+        return;
+    list.SetActiveViews();
+    RefreshCollectionCatalogOf(*folder);
+}
+
 // Each collection queues the recompute of its cached flags; a row that is not a
 // collection ends the walk with what was queued left waiting for the worker's next start.
 void OnRefreshCollectionStatus(CVantrelListView& list, UINT)
@@ -121,6 +133,7 @@ const ListFamilyCommand kCacheRows[] = {
     {33180, 33180, "CVantrelListView::BuildCollectionsDB", BuildCollectionsDB},
     {33386, 33386, "CVantrelListView::BuildCollectionsDB", BuildCollectionsDB},
     {37366, 37366, "CVantrelListView::OnClearServerCache", OnClearServerCache},
+    {37672, 37672, "CVantrelListView::OnRefreshCCA", OnRefreshCCA},
     {37377, 37377, "CVantrelListView::OnRefreshCollectionStatus", OnRefreshCollectionStatus},
     {33225, 33225, "CVantrelListView::OnClearCache", OnClearCache},
     {37228, 37228, "CVantrelListView::OnClearColumnCache", OnClearColumnCache},

@@ -31,6 +31,8 @@ public:
     CString GetStatusText(const CString& flags, const CString& release, int updateTable,
                           const CString& versions) override;
     bool UpdateFlags(const CString& flags) override;
+    // The list's status refresh recomputes the cached flags on the host as UpdateFlags does.
+    bool RefreshStatusFlags(int) override { return UpdateFlags(CString()); }
     // The flags record's SQRYVER clause (the summary's versions for a summarised collection),
     // kept until the flags are read again.
     CString GetReportVersionFilter() override;

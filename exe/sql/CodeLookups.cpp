@@ -188,12 +188,13 @@ int DataSourceKindOf(const CString& dataSource)
 }
 } // namespace
 
-bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet)
+bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet,
+                               CODBCConnection* connection)
 {
     CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
     definition.SetSQL(sql);
     CODBCDataManager manager(&definition, owner, FALSE, DataSourceKindOf(dataSource), CString(), FALSE, FALSE, nullptr,
-                             nullptr, FALSE);
+                             connection, FALSE);
     return manager.ExecuteSQLStatement(sql, quiet ? TRUE : FALSE) != FALSE;
 }
 
@@ -205,7 +206,8 @@ bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, 
     CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
     definition.SetSQL(sql);
     const int kind = DataSourceKindOf(dataSource);
-    CODBCDataManager manager(&definition, owner, FALSE, kind, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    CODBCDataManager manager(&definition, owner, FALSE, kind, CString(), FALSE, FALSE, nullptr, fetch.connection,
+                             FALSE);
     manager.m_bNoResultSetExpected = TRUE;
     if (fetch.rowSetSize > 0)
         manager.m_iExplicitRowSetSize = fetch.rowSetSize;

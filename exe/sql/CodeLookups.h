@@ -10,6 +10,7 @@
 #include <vector>
 
 class CLookupCache;
+class CODBCConnection;
 class IVantrelWindow;
 
 struct JobNameEntry
@@ -91,12 +92,15 @@ struct LookupFetchSettings
 {
     int rowSetSize = 0;
     CString maxFieldBytes;
+    // A connection the caller opened for the data source; null connects by its name.
+    CODBCConnection* connection = nullptr;
 };
 // The query on a data manager of the owner over the local data source, on this thread.
 // One change statement (DELETE, DROP ...) on a data manager of the owner over the data
 // source, on this thread; false when it failed (a searched DELETE of no rows too). Quiet
 // keeps SQL errors from the owner.
-bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet = true);
+bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet = true,
+                               CODBCConnection* connection = nullptr);
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
                                  int rowLimit, IVantrelWindow* owner, LookupRows& result,
                                  const LookupFetchSettings& fetch = {});

@@ -1,5 +1,6 @@
 // The column descriptions of the local databases from the main window's Edit menu, by real
-// events: searched by name and by description, moved into the UI database and deleted.
+// events: searched by name and by description, moved into the UI database and deleted, on
+// copies of the catalogue files read back afterwards.
 #include "ReportWindowHostSuite.h"
 
 #include "AppCommandIds.h"
@@ -10,12 +11,19 @@
 #include "ModalDialogRun.h"
 #include "PumpUntil.h"
 #include "SheetFactories.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+#include "Workstation.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace
 {
@@ -32,6 +40,37 @@ protected:
     {
         ReportWindowHostSuite::SetUp();
         InstallExplorerViews();
+        // The dialog changes the catalogue files: it works on copies.
+        ASSERT_TRUE(m_catalogues.isValid());
+        const QDir program(GetExeDir().Q());
+        for (const QString& file : program.entryList({"Kelv??.mdb"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(program.filePath(file), m_catalogues.filePath(file)));
+        CVantrelPreferences::SetString(CColumnSearchDlg::kCatalogueFolderSetting, CString(m_catalogues.path()), TRUE);
+    }
+    void TearDown() override
+    {
+        CVantrelPreferences::SetString(CColumnSearchDlg::kCatalogueFolderSetting, "", TRUE);
+        ReportWindowHostSuite::TearDown();
+    }
+    // The first column of the statement's rows in the copied catalogue of the code.
+    std::vector<CString> FileRows(const char* code, const char* sql) const
+    {
+        std::vector<CString> rows;
+        sqlite3* db = nullptr;
+        const QByteArray file = m_catalogues.filePath(QString("Kelv%1.mdb").arg(code)).toUtf8();
+        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
+                while (sqlite3_step(statement) == SQLITE_ROW)
+                {
+                    const auto* text = sqlite3_column_text(statement, 0);
+                    rows.push_back(text ? CString(reinterpret_cast<const char*>(text)) : CString("<null>"));
+                }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return rows;
     }
     static void Type(CColumnSearchDlg& dialog, int id, const QString& text)
     {
@@ -47,7 +86,7 @@ protected:
         std::vector<CString> rows;
         for (int i = 0; i < dialog.m_listCtrl.GetItemCount(); ++i)
             rows.push_back(dialog.m_listCtrl.GetItemText(i, 0) + " " + dialog.m_listCtrl.GetItemText(i, 1) + " " +
-                               dialog.m_listCtrl.GetItemText(i, 7));
+                           dialog.m_listCtrl.GetItemText(i, 7));
         return rows;
     }
     static void SelectRows(CColumnSearchDlg& dialog, const std::vector<CString>& names)
@@ -64,13 +103,23 @@ protected:
                 first = false;
             }
     }
+    // Types the description, searches, and gives the rows found.
+    static std::vector<CString> SearchText(CColumnSearchDlg& dialog, const QString& text)
+    {
+        Type(dialog, kDescriptionEdit, text);
+        ClickDialogControl(dialog, kSearch);
+        return Rows(dialog);
+    }
+
+    QTemporaryDir m_catalogues;
 };
 } // namespace
 
-TEST_F(ColumnSearchUserPathTest, EditColumnSearchFindsTheDescriptionsAsTypedAndNeverDeletesTheUIDatabasesRows)
+TEST_F(ColumnSearchUserPathTest, EditColumnSearchFindsMovesAndDeletesTheDescriptionsAsTypedAndNeverTheUIDatabasesRows)
 {
     ASSERT_NE(GetDialogFactory("CColumnSearchDlg"), nullptr);
-    std::vector<CString> bothEmpty, byText, byName, percent, quoted, afterMove, afterDelete;
+    std::vector<CString> bothEmpty, byText, byName, percent, quoted, quotedMoved, utilization, deleted, queued,
+        queuedMoved, uiMoved, uiDeleted;
     CString title;
     const bool shown = AnswerModalDuring<CColumnSearchDlg>(
         [&](CColumnSearchDlg& dialog)
@@ -78,33 +127,37 @@ TEST_F(ColumnSearchUserPathTest, EditColumnSearchFindsTheDescriptionsAsTypedAndN
             dialog.GetWindowText(title);
             ClickDialogControl(dialog, kSearch);
             bothEmpty = Rows(dialog);
-            Type(dialog, kDescriptionEdit, "cpu");
-            ClickDialogControl(dialog, kSearch);
-            byText = Rows(dialog);
+            byText = SearchText(dialog, "cpu");
             Type(dialog, kDescriptionEdit, "");
             Type(dialog, kNameEdit, "sysptu");
             ClickDialogControl(dialog, kSearch);
             byName = Rows(dialog);
             Type(dialog, kNameEdit, "");
             // A typed % or _ is no wildcard; an apostrophe does not break the statement.
-            Type(dialog, kDescriptionEdit, "B%y");
-            ClickDialogControl(dialog, kSearch);
-            percent = Rows(dialog);
-            Type(dialog, kDescriptionEdit, "Busy (%)");
-            ClickDialogControl(dialog, kSearch);
-            percent.push_back(CString::Formatted("%d", dialog.m_listCtrl.GetItemCount()));
-            Type(dialog, kDescriptionEdit, "o'b");
-            ClickDialogControl(dialog, kSearch);
-            quoted = Rows(dialog);
+            percent = SearchText(dialog, "B%y");
+            percent.push_back(CString::Formatted("%d", static_cast<int>(SearchText(dialog, "Busy (%)").size())));
+            quoted = SearchText(dialog, "o'b");
+            // A description with an apostrophe is moved, one with "%" deleted.
+            quoted = SearchText(dialog, "server's");
+            SelectRows(dialog, {"RMTDBCPU"});
+            ClickDialogControl(dialog, kMove);
+            quotedMoved = Rows(dialog);
+            utilization = SearchText(dialog, "utilization (%)");
+            SelectRows(dialog, {"CPUPCTINT"});
+            ClickDialogControl(dialog, kDelete);
+            deleted = Rows(dialog);
+            queued = SearchText(dialog, "cpu queued");
+            SelectRows(dialog, {"CPUQUEUED"});
+            ClickDialogControl(dialog, kMove);
+            queuedMoved = Rows(dialog);
             // The UI database's own rows are neither copied nor deleted.
-            Type(dialog, kDescriptionEdit, "cpu used");
-            ClickDialogControl(dialog, kSearch);
+            SearchText(dialog, "cpu used");
             SelectRows(dialog, {"SYSPTU"});
             ClickDialogControl(dialog, kMove);
-            afterMove = Rows(dialog);
+            uiMoved = Rows(dialog);
             SelectRows(dialog, {"SYSPTU"});
             ClickDialogControl(dialog, kDelete);
-            afterDelete = Rows(dialog);
+            uiDeleted = Rows(dialog);
         },
         [&]
         {
@@ -115,13 +168,26 @@ TEST_F(ColumnSearchUserPathTest, EditColumnSearchFindsTheDescriptionsAsTypedAndN
     ASSERT_TRUE(shown) << "37064 is enabled and opens the dialog";
     EXPECT_EQ(title, "Column Descriptions");
     EXPECT_TRUE(bothEmpty.empty());
-    ASSERT_GE(byText.size(), 3u);
-    EXPECT_NE(std::find(byText.begin(), byText.end(), CString("UI SYSCTA 2")), byText.end())
-        << "a line width of 1 shows as 2";
-    EXPECT_NE(std::find(byText.begin(), byText.end(), CString("UI SYSPTU 2")), byText.end());
+    for (const char* row : {"UI SYSCTA 2", "UI SYSPTU 2", "CS CPUQUEUED 2"})
+        EXPECT_NE(std::find(byText.begin(), byText.end(), CString(row)), byText.end())
+            << row << ": both databases, a line width of 1 shown as 2";
     EXPECT_EQ(byName, (std::vector<CString>{"UI SYSPTU 2"})) << "a name typed in lower case";
     EXPECT_EQ(percent, (std::vector<CString>{"1"})) << "B%y finds nothing, Busy (%) its one row";
-    EXPECT_TRUE(quoted.empty());
-    EXPECT_EQ(afterMove, (std::vector<CString>{"UI SYSPTU 2"}));
-    EXPECT_EQ(afterDelete, afterMove);
+    EXPECT_EQ(quoted, (std::vector<CString>{"CS RMTDBCPU 2"}));
+    EXPECT_EQ(quotedMoved, (std::vector<CString>{"UI RMTDBCPU 2"}));
+    EXPECT_EQ(utilization, (std::vector<CString>{"CS CPUPCTINT 2"}));
+    EXPECT_TRUE(deleted.empty());
+    EXPECT_EQ(queued, (std::vector<CString>{"CS CPUQUEUED 2"}));
+    EXPECT_EQ(queuedMoved, (std::vector<CString>{"UI CPUQUEUED 2"}));
+    EXPECT_EQ(uiMoved, (std::vector<CString>{"UI SYSPTU 2"}));
+    EXPECT_EQ(uiDeleted, uiMoved);
+
+    // Read back from the files: the moved rows are the UI database's alone, as typed.
+    EXPECT_EQ(FileRows("UI", "SELECT LINEWIDTH FROM COLUMNDESCS WHERE RCNAM = 'CPUQUEUED'"), std::vector<CString>{"2"});
+    EXPECT_EQ(FileRows("UI", "SELECT RCDESC || '|' || COALESCE(PATTERNINDEX, '<null>') || '|' || BORDERWIDTH FROM "
+                             "COLUMNDESCS WHERE RCNAM = 'RMTDBCPU'"),
+              std::vector<CString>{"Remote database server's CPU (ms)|<null>|1"});
+    EXPECT_EQ(FileRows("CS", "SELECT RCNAM FROM COLUMNDESCS ORDER BY RCNAM"), std::vector<CString>{});
+    EXPECT_EQ(FileRows("UI", "SELECT COUNT(*) FROM COLUMNDESCS WHERE RCNAM IN ('SYSPTU', 'CPUPCTINT')"),
+              std::vector<CString>{"1"});
 }

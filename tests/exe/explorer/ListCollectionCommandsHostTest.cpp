@@ -19,6 +19,7 @@
 #include "JobHelpers.h"
 #include "NumberText.h"
 #include "Quoting.h"
+#include "RecordingScheduleOptions.h"
 #include "ScheduleEntryList.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
@@ -498,6 +499,13 @@ public:
         m_runs.push_back({analysis, entries, start, end});
         return TRUE;
     }
+    // The chooser's runs are recorded with the mode as their number.
+    BOOL AnalyzeCollection(const CString&, int, const CString&, std::vector<CString>& entries, const CString& start,
+                           const CString& end, int mode, const CString&) override
+    {
+        m_runs.push_back({mode, entries, start, end});
+        return TRUE;
+    }
     std::vector<Run>& m_runs;
 };
 } // namespace
@@ -531,6 +539,18 @@ TEST_F(ListCollectionCommandsHostTest, ANumberedAnalysisRunsOnTheLastSelectedCol
     Select({0, 2});
     Command(39121);
     EXPECT_TRUE(runs.empty());
+
+    // The chooser keeps each release whole and skips the library row.
+    static_cast<CFolderCollection*>(m_rows->GetChild(1))->m_strVRM = "V7R5M0";
+    Command(33831);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].analysis, 0) << "mode 0 from the list";
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750"}));
+    runs.clear();
+    Select({0, 1, 2});
+    Command(33831);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750", "LIB1      C2        V7R5M0"}));
 }
 
 namespace
@@ -720,7 +740,8 @@ TEST_F(ListCollectionCommandsHostTest, ATraceStartedOnTenJobsTakesTheFirstEightO
               1);
 }
 
-TEST_F(ListCollectionCommandsHostTest, ANewJobWaitDefinitionOverTwentyFiveJobsTakesTheFirstTwentyAndChangeWantsADefinition)
+TEST_F(ListCollectionCommandsHostTest,
+       ANewJobWaitDefinitionOverTwentyFiveJobsTakesTheFirstTwentyAndChangeWantsADefinition)
 {
     std::vector<CString> opened;
     AddVKDefinitionWizardLink().Set(
@@ -826,5 +847,147 @@ TEST_F(ListCollectionCommandsHostTest, CopyAndMoveTakeEverySelectedCollectionAnd
         EXPECT_EQ(RemoteQueue(), c.queued);
         if (!c.queued.empty())
             DrainedRemoteQueue();
+    }
+}
+
+TEST_F(ListCollectionCommandsHostTest,
+       TheDefaultAnalysesAreScheduledForALibrarysNewestCollectionAndImmediateSubmitsNothing)
+{
+    std::vector<TestAnalysedCollection::Run> runs;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestCollectionLibrary(&parent, "ZYVLIB", "CS"), -1);
+            auto* collection = new TestAnalysedCollection(&parent, "LIB1", "C1", "", "", runs);
+            collection->GetDocument().m_strComponentCode = "VK";
+            parent.AddChild(collection, -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "BAD LIB", "CS"), -1);
+        });
+    RecordedSchedule record;
+    const RecordingScheduleOptions::Installed installed(record);
+    const CString title = "Run all default analyses (newest collection only)";
+    struct Case
+    {
+        int row;
+        const char* scheduleText;
+        const char* command; // "" when nothing is submitted
+    };
+    const Case cases[] = {
+        {0, "Every day at 03:00", "QZKMGUI/STRZKMSUM LIB(ZYVLIB) COL(*LATEST) COLTYPE(*CS)"},
+        {1, "Every day at 03:00", "QZKMGUI/STRZKMSUM LIB(LIB1) COL(*LATEST) COLTYPE(*VK)"},
+        {0, "Immediate", ""},
+        {2, "Every day at 03:00", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        record.command.Empty();
+        record.scheduleText = c.scheduleText;
+        const int submits = record.submits;
+        Select({c.row});
+        Command(39119);
+        EXPECT_EQ(record.command, c.command);
+        EXPECT_EQ(record.submits - submits, *c.command ? 1 : 0);
+        if (*c.command)
+        {
+            EXPECT_EQ(record.entry, "QZKMSTRSUM");
+            EXPECT_EQ(record.description, title);
+            EXPECT_EQ(record.system + "|" + record.kind, CString(kSystem) + "|" + title);
+        }
+    }
+    EXPECT_TRUE(runs.empty()) << "scheduling runs no analysis now";
+}
+
+namespace
+{
+// A job-wait collection whose status refresh queues the recompute of its cached flags.
+class TestFlaggedCollection : public CFolderCollection
+{
+public:
+    TestFlaggedCollection(CFolder* parent, const CString& collection) : CFolderCollection(parent, "VKDATA1", collection)
+    {
+        m_strSystem = parent->GetSystem();
+        SetValue(0, collection);
+    }
+    BOOL BuildList() override { return TRUE; }
+    bool RefreshStatusFlags(int update) override
+    {
+        if (update != 1)
+            return false;
+        CRemoteDBCommand::AddCommand(GetSystem(),
+                                     "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNVKF4('VKDATA1', '" +
+                                         m_strCollectionName + "') WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" +
+                                         m_strCollectionName + "' AND COLTYPE = 'VK'",
+                                     "Updated status flags successfully", CRemoteDBCommand::kQueueConnection, FALSE);
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(ListCollectionCommandsHostTest, TheStatusRefreshRecomputesTheCachedFlagsOnTheHostUpToARowThatIsNoCollection)
+{
+    const CString cached = "QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'";
+    const std::vector<CString> names = Rows("SELECT COLNAME FROM " + cached + " ORDER BY COLNAME", "COLNAME");
+    ASSERT_GE(names.size(), 3u);
+    const auto flags = [&](const CString& name)
+    { return Rows("SELECT FLAGS FROM " + cached + " AND COLNAME = " + SqlLiteral(name), "FLAGS"); };
+    const auto computed = [&](const CString& name) {
+        return Rows("SELECT QZKMCNVKF4(LIBNAME, COLNAME) AS F FROM " + cached + " AND COLNAME = " + SqlLiteral(name),
+                    "F");
+    };
+    ASSERT_FALSE(computed(names[0]).front().IsEmpty());
+    // Spoilt flags, as a copy from another host would leave them.
+    CRemoteDBCommand::AddCommand(
+        kSystem,
+        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+        "AND COLNAME IN (" +
+            SqlLiteral(names[0]) + ", " + SqlLiteral(names[1]) + ", " + SqlLiteral(names[2]) + ")",
+        "Spoilt", CRemoteDBCommand::kQueueConnection, FALSE);
+    CRemoteDBCommand::StartThread();
+    DrainSql();
+    ASSERT_EQ(flags(names[0]), std::vector<CString>{"X"});
+    CRemoteDBCommand::Clear();
+
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestFlaggedCollection(&parent, names[0]), -1);
+            parent.AddChild(new TestFlaggedCollection(&parent, names[1]), -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+            parent.AddChild(new TestFlaggedCollection(&parent, names[2]), -1);
+        });
+    // The library row ends the walk: what was queued waits for the worker's next start.
+    Select({0, 1, 2, 3});
+    Command(37377);
+    ASSERT_EQ(SqlQueue().size(), 2u);
+    EXPECT_EQ(SqlQueue()[0].completion, "Updated status flags successfully");
+    EXPECT_FALSE(CRemoteDBCommand::m_bRunning);
+    EXPECT_EQ(flags(names[0]), std::vector<CString>{"X"});
+    Select({3});
+    Command(37377);
+    ASSERT_EQ(SqlQueue().size(), 3u);
+    DrainSql();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(flags(names[i]), computed(names[i])) << names[i];
+}
+
+TEST_F(ListCollectionCommandsHostTest, TheCollectionCatalogueOfTheRowsKindIsRefreshedForEveryOwner)
+{
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+            parent.AddChild(new RecordingCollection(&parent, "VKDATA1", "C1"), -1);
+        });
+    // The host's catalogue program takes an owner: a library row refreshes every owner's too.
+    for (const int row : {0, 1})
+    {
+        CRemoteCommandQueue::Install().Clear();
+        Select({row});
+        Command(37672);
+        EXPECT_EQ(RemoteQueue(),
+                  (std::vector<ListQueued>{
+                      {"CALL PGM(QPMCCRBD) PARM('*VKFILE   ' X'00000000' '*ALL      ') ", "Completed"}}));
+        EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
     }
 }

@@ -34,8 +34,10 @@
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "RecordingProcedureMgr.h"
+#include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
 #include "SqlPerf.h"
@@ -1532,4 +1534,43 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsMenusOpenTheAddWizardNewAndO
     EXPECT_EQ(selected->GetVKData()->m_iJobOption, 3);
     EXPECT_EQ(selected->GetVKData()->m_strName, "JBQZDASOIN");
     EXPECT_EQ(selected->GetVKData()->m_arrJobSelections[0].m_strValue, "QZDASOINIT / QUSER / 000001");
+}
+
+// "Refresh collection status" on a collection's row recomputes its flags in the host's
+// collections cache: flags spoilt on the host are the host's own again after the SQL worker.
+TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusRecomputesItsCachedFlagsOnTheHost)
+{
+    constexpr UINT kRefreshCollectionStatus = 37377;
+    const CString name = OpenLibraryListing("VKDATA1", "Call stack");
+    ASSERT_FALSE(name.IsEmpty());
+    CFolderVorsk* folder = nullptr;
+    const int row = RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+    const CString where =
+        " FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND COLNAME = " + SqlLiteral(name);
+    const auto value = [&where](const CString& expression)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, "SELECT " + expression + " AS V" + where, {}, 1, nullptr, rows))
+            return CString("<failed>");
+        return CString(rows.Value(0, "V")).Trim();
+    };
+    const CString computed = value("QZKMCNVKF4(LIBNAME, COLNAME)");
+    ASSERT_FALSE(computed.IsEmpty());
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND COLNAME = " +
+            SqlLiteral(name),
+        nullptr));
+    ASSERT_EQ(value("FLAGS"), "X");
+
+    CRemoteDBCommand::Clear();
+    Choose(row, kRefreshCollectionStatus);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return value("FLAGS") == computed; }, 60000)) << value("FLAGS").ToStdString();
+    ASSERT_GE(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult, "Updated status flags successfully");
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+    CRemoteDBCommand::Clear();
 }

@@ -1740,3 +1740,112 @@ TEST_F(SysCollUserPathTest, AGraphHistorysOutputFilesAreItsHistoryFiles)
     for (const CString& file : files)
         EXPECT_TRUE(file.Left(5) == "QAPMH" || file.Left(3) == "QAZ" || file.Left(3) == "QAP") << file.ToStdString();
 }
+
+namespace
+{
+// The command queue as a recorder: what the list queues is kept, nothing runs.
+class RecordingCommandQueue : public IRemoteCommandQueue
+{
+public:
+    void AddCommand(const CString&, const CString& command, const CString&, int, const TransferParms*, BOOL) override
+    {
+        m_commands.push_back(command);
+    }
+    void StartThread(BYTE) override {}
+    std::vector<CString> m_commands;
+};
+} // namespace
+
+TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromTwoManagementCollectionsAsksOnceAndYesCreatesBoth)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "CS objects"}, false);
+    std::vector<int> rows;
+    std::vector<CString> names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            names.clear();
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && rows.size() < 2; ++i)
+                if (auto* object = dynamic_cast<CFolderZYVCol*>(shown[i]);
+                    object && object->GetFolderType() == CFolderZYVCol::kMgtCol)
+                {
+                    rows.push_back(static_cast<int>(i));
+                    names.push_back(object->m_strCollectionLib + "/" + object->m_strCollectionName);
+                }
+            return rows.size() == 2;
+        },
+        60000))
+        << "rows " << m_list->GetFolderArray().size();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[0]);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[1], Qt::ControlModifier);
+    ASSERT_EQ(m_list->SelectedObjectEntries().size(), 2u);
+
+    RecordingCommandQueue queue;
+    CRemoteCommand::SetQueue(&queue);
+    struct Uninstall
+    {
+        ~Uninstall() { CRemoteCommand::SetQueue(nullptr); }
+    } uninstall;
+    const CString question =
+        "This option will create the Collection Services database file collections for all selected *MGTCOL objects "
+        "with the default settings.  The resulting data will reside in the same library and collection as the "
+        "existing *MGTCOL object.  Continue?";
+    // No creates nothing; Yes hands both objects to the folder, each made with the defaults.
+    for (const int answer : {ID_MESSAGE_BAR_NO, ID_MESSAGE_BAR_YES})
+    {
+        m_window->m_iAnswer = answer;
+        m_window->m_questions.clear();
+        ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), rows[1], SysCollIds::ID_CREATE_DATABASE_FILES);
+        const size_t expected = answer == ID_MESSAGE_BAR_YES ? 2 : 0;
+        const auto asked = [&] { return !m_window->m_questions.empty() && queue.m_commands.size() == expected; };
+        EXPECT_TRUE(PumpUntil(asked, 30000));
+        EXPECT_EQ(m_window->m_questions, std::vector<CString>{question});
+    }
+    ASSERT_EQ(queue.m_commands.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(queue.m_commands[i].Find("QSYS/CRTPFRDTA FROMMGTCOL(" + names[i] + ") "), 0)
+            << queue.m_commands[i].ToStdString();
+}
+
+TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysRowRebuildsBothCatalogueKinds)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
+                    library && library->GetLibraryName() == "QPFRDATA")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    RecordingCommandQueue queue;
+    CRemoteCommand::SetQueue(&queue);
+    struct Uninstall
+    {
+        ~Uninstall() { CRemoteCommand::SetQueue(nullptr); }
+    } uninstall;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), row, 37672);
+    const std::vector<CString> expected{"CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ",
+                                        "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') "};
+    EXPECT_TRUE(PumpUntil([&] { return queue.m_commands.size() >= 2; }, 30000));
+    EXPECT_EQ(queue.m_commands, expected);
+}
