@@ -16,6 +16,7 @@
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostResultTypes.h"
+#include "HostSql.h"
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
@@ -135,6 +136,8 @@ JobDatabase::~JobDatabase()
     m_cursors.clear();
     m_commands.reset();
     m_statementCache.Clear();
+    HostSql::ForgetStatements(m_db);
+    m_hostStatements.Clear();
     sqlite3_close(m_db);
 }
 
@@ -146,6 +149,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
+    HostSql::KeepStatements(m_db, &m_hostStatements);
     // A cancel also ends the wait for another job's lock.
     HostLockWait::Apply(m_db, &m_interrupted);
     // A "name" is a name, never a string when no column has it, as SQLite would take it.
