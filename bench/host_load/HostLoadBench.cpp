@@ -141,6 +141,7 @@ int main(int argc, char** argv)
 
     // One client alone: the fastest of a few runs, each on a connection already signed on.
     double single = 1e9;
+    host.Control("lockstats reset");
     const double daemonBefore = host.DaemonCpuSeconds();
     const double clientBefore = ClientCpuSeconds();
     for (int run = 0; run < kSingleRuns; ++run)

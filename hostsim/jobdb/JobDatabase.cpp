@@ -16,6 +16,7 @@
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostResultTypes.h"
+#include "HostSql.h"
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
@@ -135,6 +136,8 @@ JobDatabase::~JobDatabase()
     m_cursors.clear();
     m_commands.reset();
     m_statementCache.Clear();
+    HostSql::ForgetStatements(m_db);
+    m_hostStatements.Clear();
     sqlite3_close(m_db);
 }
 
@@ -146,6 +149,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
+    HostSql::KeepStatements(m_db, &m_hostStatements);
     // A cancel also ends the wait for another job's lock.
     HostLockWait::Apply(m_db, &m_interrupted);
     // A "name" is a name, never a string when no column has it, as SQLite would take it.
@@ -298,25 +302,28 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
     context.columns = [this](const HostTableRef& table)
     {
         std::vector<HostTableColumn> columns;
-        Statement info;
-        sqlite3_prepare_v2(m_db, "SELECT name, type FROM pragma_table_info(?1)", -1, &info.handle, nullptr);
         const std::string bare = BareTable(Std(table.sqliteName));
-        sqlite3_bind_text(info.handle, 1, bare.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(info.handle) == SQLITE_ROW)
+        HostSql info(m_db, "SELECT name, type FROM pragma_table_info(?1)");
+        info.Bind(1, bare);
+        while (info.Step())
         {
-            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0));
+            const std::string name = info.Text(0);
             const char* collation = nullptr;
-            sqlite3_table_column_metadata(m_db, nullptr, bare.c_str(), name, nullptr, &collation, nullptr, nullptr,
-                                          nullptr);
-            columns.push_back({QString::fromUtf8(name),
-                               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
+            sqlite3_table_column_metadata(m_db, nullptr, bare.c_str(), name.c_str(), nullptr, &collation, nullptr,
+                                          nullptr, nullptr);
+            columns.push_back({QString::fromStdString(name), QString::fromStdString(info.Text(1)),
                                collation && std::string(collation) == "HOSTTEXT"});
         }
         return columns;
     };
     HostSqlTranslator translator(std::move(context));
     HostSqlError hostError;
-    if (translator.Translate(QString::fromStdString(sql), result, hostError))
+    // The statement's look-ups read one snapshot of the storage, not one each.
+    const bool snapshot = sqlite3_get_autocommit(m_db) && HostSqlRunCode(m_db, "BEGIN") == SQLITE_OK;
+    const bool translated = translator.Translate(QString::fromStdString(sql), result, hostError);
+    if (snapshot && HostSqlRunCode(m_db, "COMMIT") != SQLITE_OK)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (translated)
     {
         if (denied.first.empty())
             return true;

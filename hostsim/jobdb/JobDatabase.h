@@ -367,9 +367,13 @@ private:
     std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql,
                                      const wire::ParameterSet& parameters);
 
+    static constexpr size_t kHostStatements = 64;
     HostStore& m_store;
     sqlite3* m_db = nullptr;
     StatementCache m_statementCache;
+    // The host's own statements on the connection (name look-ups, catalogue rows, the
+    // write unit's BEGIN and COMMIT), kept for every HostSql of the job.
+    StatementCache m_hostStatements{kHostStatements};
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
     std::vector<std::string> m_statementTables;

@@ -1,8 +1,15 @@
 #include "HostSql.h"
 
 #include "HostWriteUnit.h"
+#include "StatementCache.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -13,17 +20,81 @@ int Noted(int rc)
         HostLockWait::NoteRefusedRead();
     return rc;
 }
+
+// The connections that keep their statements. Each thread remembers the last connection
+// it asked for, valid while no connection came or went: most statements of a thread run
+// on its job's one connection.
+struct KeptConnections
+{
+    std::mutex lock;
+    std::vector<std::pair<sqlite3*, StatementCache*>> caches;
+    std::atomic<uint64_t> generation{1};
+};
+
+KeptConnections& Kept()
+{
+    static KeptConnections* kept = new KeptConnections; // never destroyed: jobs may end after exit starts
+    return *kept;
+}
+
+thread_local sqlite3* t_lastDb = nullptr;
+thread_local StatementCache* t_lastCache = nullptr;
+thread_local uint64_t t_lastGeneration = 0;
+
+StatementCache* CacheOf(sqlite3* db)
+{
+    KeptConnections& kept = Kept();
+    if (db == t_lastDb && t_lastGeneration == kept.generation.load(std::memory_order_acquire))
+        return t_lastCache;
+    std::lock_guard<std::mutex> guard(kept.lock);
+    const auto found = std::find_if(kept.caches.begin(), kept.caches.end(),
+                                    [db](const std::pair<sqlite3*, StatementCache*>& c) { return c.first == db; });
+    t_lastDb = db;
+    t_lastCache = found == kept.caches.end() ? nullptr : found->second;
+    t_lastGeneration = kept.generation.load(std::memory_order_relaxed);
+    return t_lastCache;
+}
 } // namespace
 
-HostSql::HostSql(sqlite3* db, const char* sql)
+void HostSql::KeepStatements(sqlite3* db, StatementCache* cache)
 {
-    if (Noted(sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr)) != SQLITE_OK)
+    KeptConnections& kept = Kept();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    kept.caches.emplace_back(db, cache);
+    ++kept.generation;
+}
+
+void HostSql::ForgetStatements(sqlite3* db)
+{
+    KeptConnections& kept = Kept();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    kept.caches.erase(std::remove_if(kept.caches.begin(), kept.caches.end(),
+                                     [db](const std::pair<sqlite3*, StatementCache*>& c) { return c.first == db; }),
+                      kept.caches.end());
+    ++kept.generation;
+}
+
+HostSql::HostSql(sqlite3* db, const char* sql) : m_cache(CacheOf(db))
+{
+    if (m_cache)
+    {
+        m_text = sql;
+        m_statement = m_cache->Take(db, m_text, m_code);
+    }
+    else if ((m_code = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr)) != SQLITE_OK)
+    {
+        sqlite3_finalize(m_statement);
         m_statement = nullptr;
+    }
+    Noted(m_code);
 }
 
 HostSql::~HostSql()
 {
-    sqlite3_finalize(m_statement);
+    if (m_cache)
+        m_cache->Give(m_text, m_statement);
+    else
+        sqlite3_finalize(m_statement);
 }
 
 HostSql& HostSql::Bind(int index, const std::string& text)
@@ -42,7 +113,8 @@ bool HostSql::Step()
 {
     if (!m_statement || m_done)
         return false;
-    if (Noted(sqlite3_step(m_statement)) == SQLITE_ROW)
+    m_code = Noted(sqlite3_step(m_statement));
+    if (m_code == SQLITE_ROW)
         return true;
     m_done = true;
     return false;
@@ -52,9 +124,9 @@ bool HostSql::Run()
 {
     if (!m_statement)
         return false;
-    const int rc = Noted(sqlite3_step(m_statement));
+    m_code = Noted(sqlite3_step(m_statement));
     m_done = true;
-    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    return m_code == SQLITE_DONE || m_code == SQLITE_ROW;
 }
 
 std::string HostSql::Text(int column) const
@@ -66,6 +138,30 @@ std::string HostSql::Text(int column) const
 int64_t HostSql::Int(int column) const
 {
     return m_statement ? sqlite3_column_int64(m_statement, column) : 0;
+}
+
+int HostSqlRunCode(sqlite3* db, const char* sql)
+{
+    StatementCache* cache = CacheOf(db);
+    const std::string text = cache ? sql : std::string();
+    int code = SQLITE_OK;
+    sqlite3_stmt* statement = nullptr;
+    if (cache)
+        statement = cache->Take(db, text, code);
+    else
+        code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK && statement)
+    {
+        code = sqlite3_step(statement);
+        code = code == SQLITE_DONE || code == SQLITE_ROW ? SQLITE_OK : sqlite3_extended_errcode(db);
+    }
+    else if (code != SQLITE_OK)
+        code = sqlite3_extended_errcode(db);
+    if (cache)
+        cache->Give(text, statement);
+    else
+        sqlite3_finalize(statement);
+    return code;
 }
 
 bool HostSqlExec(sqlite3* db, const char* sql, std::string& error)

@@ -1,6 +1,7 @@
 #include "HostWriteUnit.h"
 
 #include "HostCheckpointer.h"
+#include "HostSql.h"
 
 #include <sqlite3.h>
 
@@ -204,10 +205,7 @@ bool HostWriteUnit::Begin(int& sqliteCode)
 {
     m_savepoint = !sqlite3_get_autocommit(m_db);
     const long long start = NowUs();
-    sqliteCode =
-        sqlite3_exec(m_db, m_savepoint ? "SAVEPOINT host_write_unit" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (sqliteCode != SQLITE_OK)
-        sqliteCode = sqlite3_extended_errcode(m_db);
+    sqliteCode = HostSqlRunCode(m_db, m_savepoint ? "SAVEPOINT host_write_unit" : "BEGIN IMMEDIATE");
     m_open = sqliteCode == SQLITE_OK;
     m_heldSince = NowUs();
     t_hookUs = 0;
@@ -230,9 +228,9 @@ bool HostWriteUnit::Commit(int& sqliteCode)
         m_open = false;
         return true;
     }
-    if (sqlite3_exec(m_db, m_savepoint ? "RELEASE host_write_unit" : "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqliteCode = HostSqlRunCode(m_db, m_savepoint ? "RELEASE host_write_unit" : "COMMIT");
+    if (sqliteCode != SQLITE_OK)
     {
-        sqliteCode = sqlite3_extended_errcode(m_db);
         Rollback();
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The writing statements a job ran lately, prepared once: a client runs the same INSERT,
-// UPDATE or DELETE again and again, and a prepare costs more than many a run, inside the
+// Statements a connection ran lately, prepared once and kept by their text: a client runs
+// the same INSERT, UPDATE or DELETE again and again, and the host looks its names up by the
+// same few statements for each one; a prepare costs more than many a run, inside the
 // storage's write lock at that.
 #include <list>
 #include <string>
@@ -12,7 +13,7 @@ struct sqlite3_stmt;
 class StatementCache
 {
 public:
-    StatementCache() = default;
+    explicit StatementCache(size_t capacity = kWrites) : m_capacity(capacity) {}
     ~StatementCache() { Clear(); }
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;
@@ -28,7 +29,10 @@ public:
     // Before the connection closes: every kept statement is finalized.
     void Clear();
 
+    // The writes a job keeps.
+    static constexpr size_t kWrites = 16;
+
 private:
-    static constexpr size_t kCapacity = 16;
+    size_t m_capacity;
     std::list<std::pair<std::string, sqlite3_stmt*>> m_kept; // the latest first
 };

@@ -51,7 +51,7 @@ void StatementCache::Give(const std::string& sql, sqlite3_stmt* statement)
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     m_kept.emplace_front(sql, statement);
-    if (m_kept.size() > kCapacity)
+    if (m_kept.size() > m_capacity)
     {
         sqlite3_finalize(m_kept.back().second);
         m_kept.pop_back();
