@@ -4,11 +4,17 @@
 #include "AppWndTestSupport.h"
 
 #include "AppPropertySheet.h"
+#include "CComboBox.h"
 #include "CFileDialogEx.h"
+#include "GraphDefFieldChoices.h"
+#include "GraphDefinitions.h"
+#include "GraphDefSheet.h"
+#include "GraphViews.h"
 #include "FramesResourceIds.h"
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "MenuBarClick.h"
+#include "NextModalDialog.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "CDocument.h"
@@ -17,6 +23,10 @@
 #include "SpoolFileDocument.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -354,4 +364,131 @@ TEST_F(DataViewerCommandsHostTest, WaitingForTheActiveViewReturnsOnceItsStatemen
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
     EXPECT_FALSE(frame->WaitForActiveView(FALSE, system));
+}
+
+namespace
+{
+std::vector<CVantrelGraphWnd*> GraphWindows(CMainFrame& frame)
+{
+    std::vector<CVantrelGraphWnd*> graphs;
+    for (CMDIChildWnd* child : frame.m_wndClientArea.GetChildrenInTabOrder())
+        if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child))
+            graphs.push_back(graph);
+    return graphs;
+}
+
+// The page's own OK and Cancel: the sheet's are hidden.
+void ClickPageButton(CWnd& page, int id)
+{
+    CWnd* button = page.GetDlgItem(id);
+    ASSERT_TRUE(button && button->IsWindowVisible()) << id;
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+}
+
+// The page of that index shown and initialised.
+bool ShowPage(CGraphDefSheet& sheet, int index, CAppPropertyPage& page)
+{
+    sheet.SetActivePageIndex(index);
+    return PumpUntil([&] { return page.m_bInitDone != FALSE; }, 10000);
+}
+
+void Choose(CAppPropertyPage& page, int id, const CString& field)
+{
+    auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    ASSERT_TRUE(box) << id;
+    const int entry = FindGraphFieldChoice(*box, field);
+    ASSERT_GE(entry, 0) << field.ToStdString();
+    box->SetCurSel(entry);
+}
+} // namespace
+
+TEST_F(DataViewerCommandsHostTest, NewGraphOfTheViewMenuOpensTheGraphDefinedInItsSheetOverTheReportsRows)
+{
+    // As the program's start installs the graph windows.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    const CString sql = view->GetDefinition()->m_strSQL;
+
+    // Cancelled, the sheet leaves the viewer as it was.
+    bool cancelled = false;
+    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.m_pageGen.m_bInitDone != FALSE; },
+                                [&](CGraphDefSheet& sheet)
+                                {
+                                    cancelled = true;
+                                    QTest::keyClick(sheet.GetActivePage()->GetWidget(), Qt::Key_Escape);
+                                });
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }));
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    ASSERT_TRUE(PumpUntil([&] { return cancelled && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(GraphWindows(*frame).empty());
+
+    // Over a file in QTEMP no sheet opens.
+    view->GetDefinition()->m_strLibraryName = "QTEMP";
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& line : frame->GetMsgBar().GetHistory().Entries())
+                if (line.Find("Unable to create a graph over files in QTEMP") >= 0)
+                    return true;
+            return false;
+        }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(GraphWindows(*frame).empty());
+    view->GetDefinition()->m_strLibraryName = "QPFRDATA";
+
+    // Defined with jobs on the X axis and their CPU as bars, it opens beside the table.
+    CString shownFile;
+    CString shownStatement;
+    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.m_pageGen.m_bInitDone != FALSE; },
+                                [&](CGraphDefSheet& sheet)
+                                {
+                                    shownFile = sheet.m_pGraphDef->m_strFile;
+                                    shownStatement = sheet.m_pGraphDef->m_strSelectStmt;
+                                    const auto finish = [&]
+                                    {
+                                        ASSERT_TRUE(ShowPage(sheet, CGraphDefSheet::kXAxisPage, sheet.m_pageX));
+                                        Choose(sheet.m_pageX, IDC_GRAPHDEF_X_FIELD1, "JBNAME");
+                                        ASSERT_TRUE(ShowPage(sheet, CGraphDefSheet::kPrimaryPage, sheet.m_pageY1));
+                                        Choose(sheet.m_pageY1, IDC_GRAPHDEF_FIELD_CHOICE, "JBCPU");
+                                        ClickPageButton(sheet.m_pageY1, IDC_GRAPHDEF_ADD);
+                                        ClickPageButton(*sheet.GetActivePage(), IDOK);
+                                    };
+                                    finish();
+                                    // A failed step must not leave the modal sheet up.
+                                    if (sheet.GetSafeHwnd() && sheet.IsWindowVisible())
+                                        sheet.EndDialog(IDCANCEL);
+                                });
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    ASSERT_TRUE(PumpUntil([&] { return GraphWindows(*frame).size() == 1; }, 20000));
+    EXPECT_EQ(shownFile, view->GetDefinition()->m_strFileName);
+    EXPECT_EQ(shownStatement, sql) << "the sheet starts from the report";
+    CVantrelQueryDefinition* graphReport = GraphWindows(*frame)[0]->GetPaneDefinition(0);
+    ASSERT_NE(graphReport, nullptr);
+    EXPECT_NE(graphReport, view->GetDefinition()) << "the window owns a copy";
+    EXPECT_TRUE(graphReport->m_bGraphMode);
+    EXPECT_EQ(graphReport->m_bIsUserDefined, 1);
+    EXPECT_EQ(graphReport->m_strSQL, sql);
+    ASSERT_NE(graphReport->m_pGraphDefinition, nullptr);
+    ASSERT_EQ(graphReport->m_pGraphDefinition->m_vecXFields.size(), 1u);
+    EXPECT_EQ(graphReport->m_pGraphDefinition->m_vecXFields[0].m_strName, "JBNAME");
+    ASSERT_EQ(graphReport->m_pGraphDefinition->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graphReport->m_pGraphDefinition->m_vecY1Fields[0].m_strName, "JBCPU");
+    EXPECT_FALSE(view->GetDefinition()->m_bGraphMode) << "the table stays a table";
+    // The graph charts the report's rows.
+    auto* graphView = dynamic_cast<CVantrelSRGraphView*>(GraphWindows(*frame)[0]->GetGraphView(0));
+    ASSERT_NE(graphView, nullptr);
+    const int rows = view->GetListCtrl().GetItemCount();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return graphView->GetDataManager() && !graphView->IsSQLRunning() &&
+                   graphView->GetDataManager()->GetRecordCount() == rows;
+        },
+        20000));
 }
