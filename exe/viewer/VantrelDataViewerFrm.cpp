@@ -18,6 +18,10 @@
 #include "RecordPositionTarget.h"
 #include "VantrelPreferences.h"
 #include "VantrelDataViewerEditBoxButton.h"
+#include "VantrelDropDownButton.h"
+#include "CMenu.h"
+#include "ControlMessages.h"
+#include "FramesIds.h"
 #include "VirtualList.h"
 #include "ChildFrameViews.h"
 #include "CTabbedPane.h"
@@ -55,7 +59,10 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_FIRST_PAGE, ID_DATAVIEW_NEXT_PAGE, OnUpda
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_LAST_PAGE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_JOB_FILTER_ALL, ID_DATAVIEW_JOB_FILTER_SELECTED, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_JOB_FILTER_PROMPT, OnUpdateReportTableCommand)
-ON_UPDATE_COMMAND_UI(kPrintCommand, OnUpdatePrint)
+ON_UPDATE_COMMAND_UI(kPrintCommand, OnUpdateActiveViewCommand)
+ON_UPDATE_COMMAND_UI(kQuickViewButton, OnUpdateActiveViewCommand)
+ON_UPDATE_COMMAND_UI(kSaveAsButton, OnUpdateActiveViewCommand)
+ON_NOTIFY(TBN_DROPDOWN, ID_FRAME_TOOLBAR, OnToolbarDropDown)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)
@@ -227,6 +234,17 @@ void CVantrelDataViewerFrm::OnResetToolbar()
         }
     m_bHasRecPositionBox = true;
     SetRecPositionText("1");
+    for (const auto& [command, menuId] :
+         {std::pair{kQuickViewButton, kQuickViewMenu}, std::pair{kSaveAsButton, kSaveAsMenu}})
+    {
+        CMenu menu;
+        CMenu* popup = menu.LoadMenu(menuId) ? menu.GetSubMenu(0) : nullptr;
+        const int index = m_wndToolBar.CommandToIndex(command);
+        CMFCToolBarButton* button = index >= 0 ? m_wndToolBar.GetButton(index) : nullptr;
+        if (popup && button)
+            m_wndToolBar.ReplaceButton(command,
+                                       CVantrelDropDownButton(command, button->m_iImage, popup->GetSafeHmenu()));
+    }
 }
 
 void CVantrelDataViewerFrm::OnDestroy()
@@ -291,7 +309,7 @@ void CVantrelDataViewerFrm::OnUpdateReportTableCommand(CCmdUI* ui)
     ui->Enable(dynamic_cast<CVantrelSQLChildWnd*>(MDIGetActive()) != nullptr);
 }
 
-void CVantrelDataViewerFrm::OnUpdatePrint(CCmdUI* ui)
+void CVantrelDataViewerFrm::OnUpdateActiveViewCommand(CCmdUI* ui)
 {
     CWnd* child = MDIGetActive();
     AFX_CMDHANDLERINFO info;

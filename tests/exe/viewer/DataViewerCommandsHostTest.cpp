@@ -15,6 +15,7 @@
 #include "ListCtrlView.h"
 #include "MenuBarClick.h"
 #include "NextModalDialog.h"
+#include "PopupChooser.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "CDocument.h"
@@ -23,6 +24,7 @@
 #include "SpoolFileDocument.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelDropDownButton.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
@@ -37,7 +39,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -491,4 +495,91 @@ TEST_F(DataViewerCommandsHostTest, NewGraphOfTheViewMenuOpensTheGraphDefinedInIt
                    graphView->GetDataManager()->GetRecordCount() == rows;
         },
         20000));
+}
+
+namespace
+{
+// A click on the toolbar button of the command, on its drop-down arrow or beside it.
+bool ClickToolbarButton(CVantrelDataViewerFrm& frame, UINT command, bool arrow)
+{
+    CMFCToolBar& bar = frame.m_wndToolBar;
+    const int index = bar.CommandToIndex(command);
+    auto* button = index >= 0 ? dynamic_cast<CVantrelDropDownButton*>(bar.GetButton(index)) : nullptr;
+    if (!button)
+        return false;
+    const CRect rect = button->Rect();
+    const QPoint point(arrow ? rect.right - 3 : rect.left + 4, rect.top + rect.Height() / 2);
+    for (QToolButton* widget : bar.GetWidget()->findChildren<QToolButton*>())
+        if (widget->isVisible() && widget->geometry().contains(point))
+        {
+            const QPoint local = widget->mapFrom(bar.GetWidget(), point);
+            QCursor::setPos(widget->mapToGlobal(local));
+            QTest::mouseClick(widget, Qt::LeftButton, {}, local);
+            return true;
+        }
+    return false;
+}
+
+CAppPropertySheet* ShownSheet()
+{
+    CAppPropertySheet* sheet = nullptr;
+    PumpUntil(
+        [&]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
+                    found && found->IsWindowVisible())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        15000);
+    return sheet;
+}
+} // namespace
+
+TEST_F(DataViewerCommandsHostTest, TheToolbarsDropDownArrowsShowTheReportsPropertiesAndSavesMenus)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    ASSERT_TRUE(PumpUntil([&] { return SelectedRow(*window->GetDataView()) == 0; }));
+
+    // The arrow of quick view: the report's Properties menu; its Record Quick View opens
+    // the row's sheet.
+    PopupItemStates properties;
+    ChooseFromPopupWhenShown(CVantrelDataViewerFrm::kQuickViewButton, &properties);
+    ASSERT_TRUE(ClickToolbarButton(*frame, CVantrelDataViewerFrm::kQuickViewButton, true));
+    CAppPropertySheet* sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(properties.texts[ID_DATAVIEW_SQL_PROPERTIES], "Report &SQL");
+    EXPECT_TRUE(properties.enabled[ID_DATAVIEW_COLLECTION_PROPERTIES]);
+    // The sheet's window closed from the Report menu, the report's table is active again.
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
+    ASSERT_TRUE(PumpUntil([&] { return frame->MDIGetActive() == window; }, 5000));
+
+    // The arrow of save: the saves menu; its report shortcut writes the report's file.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("jobs.zkm");
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult({CString(path)});
+            return INT_PTR{IDOK};
+        });
+    PopupItemStates saves;
+    ChooseFromPopupWhenShown(ID_DATAVIEW_CREATE_SHORTCUT, &saves);
+    ASSERT_TRUE(ClickToolbarButton(*frame, CVantrelDataViewerFrm::kSaveAsButton, true));
+    EXPECT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
+    EXPECT_TRUE(saves.enabled[CVantrelDataViewerFrm::kSaveAsButton]);
+    EXPECT_EQ(saves.texts.size(), 4u);
+
+    // Beside the arrow the button is its command: quick view opens the row's sheet at once.
+    ASSERT_TRUE(ClickToolbarButton(*frame, CVantrelDataViewerFrm::kQuickViewButton, false));
+    sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->DestroyWindow();
 }
