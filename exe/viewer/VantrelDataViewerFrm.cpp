@@ -178,7 +178,15 @@ BOOL CVantrelDataViewerFrm::CreatePanes()
     if (CVantrelPreferences::GetInt("AutoHideDV", 0) == 1)
         if (CTabbedPane* group = first->GetParentTabbedPane())
             group->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM);
+    MarkPanesReady();
     return m_findPane.Get() ? TRUE : FALSE;
+}
+
+void CVantrelDataViewerFrm::MarkPanesReady()
+{
+    for (CVantrelPane* pane : {m_dataPane.Get(), m_altViewsPane.Get(), m_findPane.Get()})
+        if (pane && pane != m_activeJobsPane.Get())
+            pane->SetInitComplete(TRUE);
 }
 
 void CVantrelDataViewerFrm::OnViewALTVIEW()

@@ -74,6 +74,9 @@ public:
     // subsystem registered is absent. FALSE when the Find pane failed.
     BOOL CreatePanes();
     void ArrangePanes() override { CreatePanes(); }
+    // The Data, Alternate Views and Find panes may lay out and paint: their initialisation
+    // is complete (an active-jobs pane keeps its own).
+    void MarkPanesReady();
     CVantrelPane* GetDataPane() const { return m_dataPane.Get(); }
     // Shows or hides the Alternate Views pane; shown, it follows the active window's views.
     void OnViewALTVIEW() override;
