@@ -73,6 +73,23 @@ protected:
 
     static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
 
+    // The property sheet shown within 15 s, else null.
+    static CAppPropertySheet* ShownSheet()
+    {
+        CAppPropertySheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
+                        found && found->IsWindowVisible())
+                        sheet = found;
+                return sheet != nullptr;
+            },
+            15000);
+        return sheet;
+    }
+
     // A table command is refused while the table fetches rows, as for any report command:
     // the analyst clicks again once it is idle, until the command took effect.
     static bool ClickUntil(CVantrelDataViewerFrm& frame, CVantrelDataView& view, UINT command,
@@ -179,17 +196,8 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetIn
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
                                   [](QAction* action) { return action->text() == "Record Quick View"; }));
-    CAppPropertySheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
-                    found && found->IsWindowVisible())
-                    sheet = found;
-            return sheet != nullptr;
-        },
-        15000));
+    CAppPropertySheet* sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
     sheet->DestroyWindow();
 }
 
@@ -518,22 +526,6 @@ bool ClickToolbarButton(CVantrelDataViewerFrm& frame, UINT command, bool arrow)
             return true;
         }
     return false;
-}
-
-CAppPropertySheet* ShownSheet()
-{
-    CAppPropertySheet* sheet = nullptr;
-    PumpUntil(
-        [&]
-        {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
-                    found && found->IsWindowVisible())
-                    sheet = found;
-            return sheet != nullptr;
-        },
-        15000);
-    return sheet;
 }
 } // namespace
 
