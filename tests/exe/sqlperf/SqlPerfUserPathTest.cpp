@@ -1512,20 +1512,8 @@ TEST_F(SqlPerfUserPathTest, AStatementRowsSheetOpensItsStatementForEditingInADat
 {
     CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
     ASSERT_NE(nightly, nullptr);
-    // The snapshot's "Statements by elapsed time" from its menu in the list.
-    const int listRow = RowOf(nightly);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    std::vector<std::pair<UINT, QString>> reports;
-    ReadRowMenu(listRow, 49000, 55999, reports);
     UINT report = 0;
-    for (const auto& entry : reports)
-        if (QString(entry.second).remove(QChar('&')).startsWith("Statements by elapsed time"))
-            report = entry.first;
-    ASSERT_NE(report, 0u);
-    PopupItemStates reportStates;
-    ChooseFromPopupWhenShown(report, &reportStates);
-    RightClickRow(listRow);
-    CVantrelSQLChildWnd* window = LoadedReportWindow();
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(nightly, report, "Statements by elapsed time");
     ASSERT_NE(window, nullptr);
     auto* table = dynamic_cast<ListCtrlView*>(window->GetDataView()->GetListCtrl().GetWidget());
     ASSERT_NE(table, nullptr);
