@@ -3,11 +3,13 @@
 
 #include "AppLog.h"
 #include "CFileDialogEx.h"
+#include "ComponentDefinitions.h"
 #include "LocalFileHelpers.h"
 #include "MessageRouting.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowSetFile.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -38,7 +40,11 @@ BOOL CVantrelAppWnd::OpenShortcutFile(const CString& path)
     std::vector<std::unique_ptr<CVantrelQueryDefinition>> definitions;
     for (auto block = file.vecBlocks.rbegin(); block != file.vecBlocks.rend(); ++block)
     {
-        auto definition = std::make_unique<CVantrelQueryDefinition>();
+        // Each window comes back as its component's definition, which reads its own entries.
+        CVantrelQueryDefinition probe;
+        probe.m_strViewInfo = *block;
+        std::unique_ptr<CVantrelQueryDefinition> definition(
+            CreateComponentDefinition(std::atoi(probe.GetViewInfoField("m_iComponentType").GetString())));
         const int number = static_cast<int>(file.vecBlocks.rend() - block);
         if (!definition->RestoreViewInfo(*block) || definition->m_strSystemName.IsEmpty() ||
             definition->m_strSQL.IsEmpty())

@@ -3,6 +3,7 @@
 #include "BucketGraphFields.h"
 
 #include "GraphCatalogLoader.h"
+#include "NewGraphOverReport.h"
 #include "AppLog.h"
 #include "ReportDefinitionLink.h"
 #include "UserGraphRow.h"
@@ -80,6 +81,11 @@ public:
     {
         if (graph)
             graph->m_lGraphID = id;
+    }
+    CVantrelGraphDefinition* DefineNewGraph(CWnd* parent, CVantrelQueryDefinition& report,
+                                            CVirtualDataManager* manager) override
+    {
+        return DefineNewGraphOverReport(parent, report, manager);
     }
     CGraphDefinitionIds GetIds(const CVantrelGraphDefinition* graph) override
     {

@@ -13,6 +13,7 @@
 
 class CVantrelQueryDefinition;
 class CVantrelGraphDefinition;
+class CWnd;
 class CVirtualDataManager;
 class CODBCDataManager;
 class IVantrelWindow;
@@ -179,6 +180,12 @@ public:
     virtual CString BuildUserGraphRow(const CVantrelGraphDefinition*, const CUserGraphRowValues&) { return CString(); }
     // The number the saved graph got.
     virtual void SetUserGraphID(CVantrelGraphDefinition*, int) {}
+    // A new graph over the report's rows, defined in the graph definition sheet shown
+    // modally over the parent; null when the analyst cancels. The caller owns it.
+    virtual CVantrelGraphDefinition* DefineNewGraph(CWnd*, CVantrelQueryDefinition&, CVirtualDataManager*)
+    {
+        return nullptr;
+    }
 };
 
 void SetReportDefinitionLink(std::shared_ptr<ReportDefinitionLink> link);

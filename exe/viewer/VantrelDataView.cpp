@@ -25,6 +25,7 @@
 #include "FramesIds.h"
 #include "VirtualListCtrl.h"
 #include "ReportPropertySheets.h"
+#include "ReportDefinitionLink.h"
 #include "ReportWindowClasses.h"
 #include "ComponentDataManagers.h"
 #include "HostNames.h"
@@ -41,6 +42,7 @@ ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
+ON_COMMAND(ID_DATAVIEW_CREATE_GRAPH, OnCreateGraph)
 ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateViewSQL)
@@ -322,6 +324,38 @@ void CVantrelDataView::OnDuplicateTable()
         copy->m_bInteractiveSQL = false;
         frame->CreateReportWindow(copy);
     }
+}
+
+void CVantrelDataView::OnCreateGraph()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnCreateGraph"))
+        return;
+    if (definition->GetLibraryName() == "QTEMP")
+    {
+        MsgBox(this, "Unable to create a graph over files in QTEMP", MB_OK | MB_ICONINFORMATION,
+               "KVD Vantrel for Halvos");
+        return;
+    }
+    const std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    if (!link)
+        return;
+    const HWND self = GetSafeHwnd();
+    CVantrelGraphDefinition* graph = link->DefineNewGraph(this, *definition, m_pManager.get());
+    if (!graph)
+        return;
+    // The view may have closed under the sheet.
+    auto* frame = IsWindow(self) ? dynamic_cast<CMainFrame*>(GetMainFrame()) : nullptr;
+    CVantrelQueryDefinition* copy = frame && m_pManager ? m_pManager->CloneDefinition() : nullptr;
+    if (!copy)
+    {
+        link->Delete(graph);
+        return;
+    }
+    copy->m_bIsUserDefined = 1;
+    copy->m_bGraphMode = true;
+    copy->SetGraphDefinition(graph);
+    frame->CreateReportWindow(copy);
 }
 
 void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)

@@ -40,6 +40,9 @@ public:
     void ViewRefresh() override;
     // A host table of the report's rows beside the collection, opened as a table window.
     void OnDuplicateTable();
+    // 33089: a graph over the report, defined in the graph definition sheet, opens in a
+    // window of its own; none over QTEMP files.
+    void OnCreateGraph();
     // The report's row menu (5050) with its report entries; a chosen report entry opens
     // its report about the selected rows.
     void OnContextMenu(CWnd* window, CPoint point);

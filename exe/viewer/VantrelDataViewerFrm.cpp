@@ -18,6 +18,10 @@
 #include "RecordPositionTarget.h"
 #include "VantrelPreferences.h"
 #include "VantrelDataViewerEditBoxButton.h"
+#include "VantrelDropDownButton.h"
+#include "CMenu.h"
+#include "ControlMessages.h"
+#include "FramesIds.h"
 #include "VirtualList.h"
 #include "ChildFrameViews.h"
 #include "CTabbedPane.h"
@@ -48,13 +52,17 @@ ON_COMMAND(kDataPaneCommand, OnViewDATA)
 ON_UPDATE_COMMAND_UI(kDataPaneCommand, OnUpdateViewDATA)
 ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_CREATE_GRAPH, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_CREATE_SHORTCUT, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_FIRST_PAGE, ID_DATAVIEW_NEXT_PAGE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_LAST_PAGE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_DATAVIEW_JOB_FILTER_ALL, ID_DATAVIEW_JOB_FILTER_SELECTED, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_JOB_FILTER_PROMPT, OnUpdateReportTableCommand)
-ON_UPDATE_COMMAND_UI(kPrintCommand, OnUpdatePrint)
+ON_UPDATE_COMMAND_UI(kPrintCommand, OnUpdateActiveViewCommand)
+ON_UPDATE_COMMAND_UI(kQuickViewButton, OnUpdateActiveViewCommand)
+ON_UPDATE_COMMAND_UI(kSaveAsButton, OnUpdateActiveViewCommand)
+ON_NOTIFY(TBN_DROPDOWN, ID_FRAME_TOOLBAR, OnToolbarDropDown)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)
@@ -170,7 +178,15 @@ BOOL CVantrelDataViewerFrm::CreatePanes()
     if (CVantrelPreferences::GetInt("AutoHideDV", 0) == 1)
         if (CTabbedPane* group = first->GetParentTabbedPane())
             group->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM);
+    MarkPanesReady();
     return m_findPane.Get() ? TRUE : FALSE;
+}
+
+void CVantrelDataViewerFrm::MarkPanesReady()
+{
+    for (CVantrelPane* pane : {m_dataPane.Get(), m_altViewsPane.Get(), m_findPane.Get()})
+        if (pane && pane != m_activeJobsPane.Get())
+            pane->SetInitComplete(TRUE);
 }
 
 void CVantrelDataViewerFrm::OnViewALTVIEW()
@@ -226,6 +242,17 @@ void CVantrelDataViewerFrm::OnResetToolbar()
         }
     m_bHasRecPositionBox = true;
     SetRecPositionText("1");
+    for (const auto& [command, menuId] :
+         {std::pair{kQuickViewButton, kQuickViewMenu}, std::pair{kSaveAsButton, kSaveAsMenu}})
+    {
+        CMenu menu;
+        CMenu* popup = menu.LoadMenu(menuId) ? menu.GetSubMenu(0) : nullptr;
+        const int index = m_wndToolBar.CommandToIndex(command);
+        CMFCToolBarButton* button = index >= 0 ? m_wndToolBar.GetButton(index) : nullptr;
+        if (popup && button)
+            m_wndToolBar.ReplaceButton(command,
+                                       CVantrelDropDownButton(command, button->m_iImage, popup->GetSafeHmenu()));
+    }
 }
 
 void CVantrelDataViewerFrm::OnDestroy()
@@ -290,7 +317,7 @@ void CVantrelDataViewerFrm::OnUpdateReportTableCommand(CCmdUI* ui)
     ui->Enable(dynamic_cast<CVantrelSQLChildWnd*>(MDIGetActive()) != nullptr);
 }
 
-void CVantrelDataViewerFrm::OnUpdatePrint(CCmdUI* ui)
+void CVantrelDataViewerFrm::OnUpdateActiveViewCommand(CCmdUI* ui)
 {
     CWnd* child = MDIGetActive();
     AFX_CMDHANDLERINFO info;

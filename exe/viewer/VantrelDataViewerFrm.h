@@ -6,6 +6,7 @@
 
 class CCmdUI;
 class CDocument;
+struct NMHDR;
 
 class CVantrelDataViewerFrm : public CMainFrame
 {
@@ -20,8 +21,12 @@ public:
     // WM_DESTROY: a listed frame leaves the main window's list and, closed by the user,
     // deletes itself with its window; an unlisted one is its owner's to delete.
     void OnDestroy();
-    // The toolbar's record-position box (command 33172) with the contents "1".
+    // The toolbar's record-position box (command 33172) with the contents "1", and the
+    // drop-down arrows of its quick-view and save buttons.
     void OnResetToolbar();
+    // The arrow of a drop-down button: the button's menu (5132 for quick view, 5157 for
+    // save) at the cursor, its choice going to the frame.
+    void OnToolbarDropDown(NMHDR* header, LRESULT* result);
     // Moves the active view to the record of the number in the text; FALSE when nothing moved.
     BOOL SetActiveViewRecordPos(const CString& text) override;
 
@@ -51,8 +56,8 @@ public:
     BOOL WaitForActiveView(BOOL withSystem, CString& system);
     // The report-table commands of the View menu, while an SQL window is the active child.
     void OnUpdateReportTableCommand(CCmdUI* ui);
-    // Print is a graph's: greyed unless the active window's view answers it.
-    void OnUpdatePrint(CCmdUI* ui);
+    // Print, quick view and save are the active window's: greyed unless its view answers them.
+    void OnUpdateActiveViewCommand(CCmdUI* ui);
 
     // Before views close: TRUE when they may. A report-generation run's first plain close
     // only ends its hold; otherwise the analyst confirms, unless the answer is remembered.
@@ -69,6 +74,9 @@ public:
     // subsystem registered is absent. FALSE when the Find pane failed.
     BOOL CreatePanes();
     void ArrangePanes() override { CreatePanes(); }
+    // The Data, Alternate Views and Find panes may lay out and paint: their initialisation
+    // is complete (an active-jobs pane keeps its own).
+    void MarkPanesReady();
     CVantrelPane* GetDataPane() const { return m_dataPane.Get(); }
     // Shows or hides the Alternate Views pane; shown, it follows the active window's views.
     void OnViewALTVIEW() override;
@@ -96,6 +104,10 @@ public:
     static constexpr UINT kShowNewDataCommand = 32957;
     static constexpr UINT kDataPaneCommand = 37640;
     static constexpr UINT kPrintCommand = 57607;
+    static constexpr UINT kQuickViewButton = 32848;
+    static constexpr UINT kSaveAsButton = 32852;
+    static constexpr UINT kQuickViewMenu = 5132;
+    static constexpr UINT kSaveAsMenu = 5157;
     static constexpr UINT kSpoolFileIcon = 4836;
     static constexpr UINT kBigIcon = 4597;
     static constexpr UINT kDataPaneIcon = 915;

@@ -3,6 +3,9 @@
 #include "VantrelDataViewerFrm.h"
 
 #include "CCmdUI.h"
+#include "CMenu.h"
+#include "ControlMessages.h"
+#include "Cursor.h"
 #include "CRuntimeClass.h"
 #include "CView.h"
 #include "ChildFrameView.h"
@@ -19,6 +22,26 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
+
+void CVantrelDataViewerFrm::OnToolbarDropDown(NMHDR* header, LRESULT* result)
+{
+    if (result)
+        *result = 0;
+    const auto* info = reinterpret_cast<const NMTOOLBAR*>(header);
+    if (!info || !IsValidFrame())
+        return;
+    const UINT button = static_cast<UINT>(info->iItem);
+    const UINT menuId = button == kQuickViewButton ? kQuickViewMenu : button == kSaveAsButton ? kSaveAsMenu : 0;
+    CMenu menu;
+    if (!menuId || !menu.LoadMenu(menuId))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    TrackContextMenu(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+}
 
 void CVantrelDataViewerFrm::OnViewDATA()
 {

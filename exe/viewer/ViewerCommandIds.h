@@ -3,6 +3,8 @@
 #include "Win32Types.h"
 
 inline constexpr UINT ID_DATAVIEW_DUPLICATE_TABLE = 33161;
+// A new graph over the report, defined in the graph definition sheet.
+inline constexpr UINT ID_DATAVIEW_CREATE_GRAPH = 33089;
 // Shows or hides the SQL window's editor pane.
 inline constexpr UINT ID_DATAVIEW_VIEW_SQL = 33191;
 // The row menu's report sheet on its result-columns page and on its statement page.

@@ -192,6 +192,18 @@ struct NMHDR
 };
 using LPNMHDR = NMHDR*;
 
+// The arrow of a toolbar's drop-down button was pressed: the toolbar tells its owner,
+// which shows the button's menu.
+constexpr UINT TBN_FIRST = 0U - 700U;
+constexpr UINT TBN_DROPDOWN = TBN_FIRST - 10;
+struct NMTOOLBAR
+{
+    NMHDR hdr;
+    // The button's command.
+    int iItem = 0;
+    RECT rcButton{};
+};
+
 // Scroll-bar requests of WM_HSCROLL and WM_VSCROLL, and the bars of GetScrollBarInfo.
 constexpr UINT SB_LINEUP = 0;
 constexpr UINT SB_LINELEFT = 0;

@@ -372,10 +372,11 @@ protected:
         return LoadedReportWindow();
     }
 
-    // The folder's row clicked in the list, its menu's first catalogue report chosen by a
-    // right click, and the data viewer's report window once its rows are loaded (null if
-    // none came); report is the chosen command.
-    CVantrelSQLChildWnd* OpenFirstCatalogueReport(CFolder* folder, UINT& report)
+    // The folder's row clicked in the list, its menu's first catalogue report (the first
+    // whose text holds the name, when one is given) chosen by a right click, and the data
+    // viewer's report window once its rows are loaded (null if none came); report is the
+    // chosen command.
+    CVantrelSQLChildWnd* OpenFirstCatalogueReport(CFolder* folder, UINT& report, const QString& name = QString())
     {
         report = 0;
         const auto& shown = m_list->GetFolderArray();
@@ -387,10 +388,16 @@ protected:
         // The menu's catalogue reports are read first (the menu closed again), then the first is chosen.
         std::vector<std::pair<UINT, QString>> reports;
         ReadRowMenu(listRow, 49000, 55999, reports);
-        EXPECT_FALSE(reports.empty()) << "the menu offers catalogue reports";
-        if (reports.empty())
+        QStringList offered;
+        for (const auto& entry : reports)
+        {
+            offered << entry.second;
+            if (!report && (name.isEmpty() || QString(entry.second).remove(QChar('&')).contains(name)))
+                report = entry.first;
+        }
+        EXPECT_NE(report, 0u) << "the menu offers the report: " << offered.join('|').toStdString();
+        if (!report)
             return nullptr;
-        report = reports.front().first;
         PopupItemStates states;
         ChooseFromPopupWhenShown(report, &states);
         RightClickRow(listRow);

@@ -112,10 +112,12 @@ int ReportWindowHostSuite::JobsByCPURuns()
 }
 
 CVantrelDataViewerFrm* ReportWindowHostSuite::HandOver(const CString& reportId, int number,
-                                                       const std::function<void(CVantrelQueryDefinition&)>& adjust)
+                                                       const std::function<void(CVantrelQueryDefinition&)>& adjust,
+                                                       const std::function<CVantrelQueryDefinition*()>& make)
 {
     const CString member = RunningCollection();
-    auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
+    std::unique_ptr<CVantrelQueryDefinition> definition(make ? make()
+                                                             : new CVantrelQueryDefinition(kSystem, "", "", ""));
     definition->m_iComponentType = GetComponentType("CS");
     definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
     CReportCatalogFilter filter = definition->GetReportCatalogFilter();

@@ -31,9 +31,11 @@ protected:
     int JobsByCPURuns();
     // The catalogue's system-collection report of that id over the running collection,
     // handed to the main window's data viewer; the frame that takes it. A number of -1
-    // takes an existing frame when the preference lets it.
+    // takes an existing frame when the preference lets it. A maker gives the definition
+    // class a component of its own would make.
     CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0,
-                                    const std::function<void(CVantrelQueryDefinition&)>& adjust = {});
+                                    const std::function<void(CVantrelQueryDefinition&)>& adjust = {},
+                                    const std::function<CVantrelQueryDefinition*()>& make = {});
     // The first SQL window of the frame once its table holds its rows.
     static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame);
     // A loaded SQL window of any data viewer other than the given one.

@@ -171,7 +171,7 @@ TEST_F(MainFrameTest, TheRecordBoxIndexComesFromTheViewerToolbarOnly)
         CMFCToolBarEx& bar = frame->GetToolBar();
         const int expected = kind == 0 ? bar.CommandToIndex(ID_FRAME_RECORD_POSITION) : 65;
         EXPECT_EQ(frame->m_nRecPositionButton, expected);
-        EXPECT_EQ(bar.CommandToIndex(ID_FRAME_RECORD_POSITION), kind == 0 ? 5 : -1) << "separators count";
+        EXPECT_EQ(bar.CommandToIndex(ID_FRAME_RECORD_POSITION), kind == 0 ? 7 : -1) << "separators count";
         // Every other button is the program's own now, in place.
         int replaced = 0;
         for (int i = 0; i < bar.GetCount(); ++i)

@@ -19,6 +19,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "LinkVorskerCollectionDlg.h"
+#include "ListCtrlView.h"
 #include "MainFrameLink.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
@@ -28,6 +29,7 @@
 #include "PCSearchCollectionDlg.h"
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
+#include "PlanCacheReportPropSheet.h"
 #include "PlanCacheTreeView.h"
 #include "PopupChooser.h"
 #include "QueueRuns.h"
@@ -50,9 +52,11 @@
 #include "VantrelPCGraphView.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelReportPageSQLStmt.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
@@ -1500,4 +1504,60 @@ TEST_F(SqlPerfUserPathTest, EndCollectionFromTheListEndsTheJobsOfTheActiveMonito
     EXPECT_EQ(left.count("MONEND3") + left.count("MONEND4"), 2u) << "the monitor that is not active keeps its jobs";
     for (const char* name : {"MONEND3", "MONEND4"})
         Run(CString("QSYS/ENDJOB JOB(") + name + ") OPTION(*IMMED)");
+}
+
+// A statement's record sheet from the report's row menu: its statement page opens the
+// statement, its values in, for editing in a data viewer.
+TEST_F(SqlPerfUserPathTest, AStatementRowsSheetOpensItsStatementForEditingInADataViewer)
+{
+    CFolderPlanCacheCol* nightly = OpenNightlySnapshot();
+    ASSERT_NE(nightly, nullptr);
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(nightly, report, "Statements by elapsed time");
+    ASSERT_NE(window, nullptr);
+    auto* table = dynamic_cast<ListCtrlView*>(window->GetDataView()->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(32848, &states);
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(table->viewport(), &rightClick);
+    CPlanCacheReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = dynamic_cast<CPlanCacheReportPropSheet*>(CWnd::FromWidget(widget));
+                    found && found->IsWindowVisible())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        15000));
+    ASSERT_TRUE(sheet->m_bStatementPage) << "the row holds its statement";
+    CVantrelReportPageSQLStmt& page = sheet->m_pageStatement;
+    if (sheet->GetActivePage() != &page)
+        sheet->SetActivePage(&page);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone != FALSE && page.IsWindowVisible(); }));
+    const CString statement = sheet->m_strStatementWithValues;
+    ASSERT_FALSE(statement.IsEmpty());
+
+    QWidget* open = page.GetDlgItem(CVantrelReportPageSQLStmt::kOpenInDataViewerID)->GetWidget();
+    QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+    CVantrelSQLChildWnd* opened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* candidate : SQLWindows(*viewer))
+                    if (candidate != window && candidate->GetDefinition() &&
+                        candidate->GetDefinition()->m_bIsEditMode)
+                        opened = candidate;
+            return opened != nullptr;
+        },
+        20000));
+    EXPECT_EQ(opened->GetDefinition()->m_strSQL, statement);
+    EXPECT_FALSE(opened->GetDefinition()->m_bGraphMode);
+    sheet->DestroyWindow();
 }

@@ -4,11 +4,18 @@
 #include "AppWndTestSupport.h"
 
 #include "AppPropertySheet.h"
+#include "CComboBox.h"
 #include "CFileDialogEx.h"
+#include "GraphDefFieldChoices.h"
+#include "GraphDefinitions.h"
+#include "GraphDefSheet.h"
+#include "GraphViews.h"
 #include "FramesResourceIds.h"
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "MenuBarClick.h"
+#include "NextModalDialog.h"
+#include "PopupChooser.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "CDocument.h"
@@ -17,6 +24,11 @@
 #include "SpoolFileDocument.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelDropDownButton.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -27,7 +39,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +72,23 @@ protected:
     }
 
     static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
+
+    // The property sheet shown within 15 s, else null.
+    static CAppPropertySheet* ShownSheet()
+    {
+        CAppPropertySheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
+                        found && found->IsWindowVisible())
+                        sheet = found;
+                return sheet != nullptr;
+            },
+            15000);
+        return sheet;
+    }
 
     // A table command is refused while the table fetches rows, as for any report command:
     // the analyst clicks again once it is idle, until the command took effect.
@@ -165,17 +196,8 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetIn
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
                                   [](QAction* action) { return action->text() == "Record Quick View"; }));
-    CAppPropertySheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
-                    found && found->IsWindowVisible())
-                    sheet = found;
-            return sheet != nullptr;
-        },
-        15000));
+    CAppPropertySheet* sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
     sheet->DestroyWindow();
 }
 
@@ -354,4 +376,202 @@ TEST_F(DataViewerCommandsHostTest, WaitingForTheActiveViewReturnsOnceItsStatemen
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
     EXPECT_FALSE(frame->WaitForActiveView(FALSE, system));
+}
+
+namespace
+{
+std::vector<CVantrelGraphWnd*> GraphWindows(CMainFrame& frame)
+{
+    std::vector<CVantrelGraphWnd*> graphs;
+    for (CMDIChildWnd* child : frame.m_wndClientArea.GetChildrenInTabOrder())
+        if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child))
+            graphs.push_back(graph);
+    return graphs;
+}
+
+// The page's own OK and Cancel: the sheet's are hidden.
+void ClickPageButton(CWnd& page, int id)
+{
+    CWnd* button = page.GetDlgItem(id);
+    ASSERT_TRUE(button && button->IsWindowVisible()) << id;
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+}
+
+// The page of that index shown and initialised.
+bool ShowPage(CGraphDefSheet& sheet, int index, CAppPropertyPage& page)
+{
+    sheet.SetActivePageIndex(index);
+    return PumpUntil([&] { return page.m_bInitDone != FALSE; }, 10000);
+}
+
+void Choose(CAppPropertyPage& page, int id, const CString& field)
+{
+    auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    ASSERT_TRUE(box) << id;
+    const int entry = FindGraphFieldChoice(*box, field);
+    ASSERT_GE(entry, 0) << field.ToStdString();
+    box->SetCurSel(entry);
+}
+} // namespace
+
+TEST_F(DataViewerCommandsHostTest, NewGraphOfTheViewMenuOpensTheGraphDefinedInItsSheetOverTheReportsRows)
+{
+    // As the program's start installs the graph windows.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    const CString sql = view->GetDefinition()->m_strSQL;
+
+    // Cancelled, the sheet leaves the viewer as it was.
+    bool cancelled = false;
+    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.m_pageGen.m_bInitDone != FALSE; },
+                                [&](CGraphDefSheet& sheet)
+                                {
+                                    cancelled = true;
+                                    QTest::keyClick(sheet.GetActivePage()->GetWidget(), Qt::Key_Escape);
+                                });
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }));
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    ASSERT_TRUE(PumpUntil([&] { return cancelled && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(GraphWindows(*frame).empty());
+
+    // Over a file in QTEMP no sheet opens.
+    view->GetDefinition()->m_strLibraryName = "QTEMP";
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& line : frame->GetMsgBar().GetHistory().Entries())
+                if (line.Find("Unable to create a graph over files in QTEMP") >= 0)
+                    return true;
+            return false;
+        }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(GraphWindows(*frame).empty());
+    view->GetDefinition()->m_strLibraryName = "QPFRDATA";
+
+    // Defined with jobs on the X axis and their CPU as bars, it opens beside the table.
+    CString shownFile;
+    CString shownStatement;
+    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.m_pageGen.m_bInitDone != FALSE; },
+                                [&](CGraphDefSheet& sheet)
+                                {
+                                    shownFile = sheet.m_pGraphDef->m_strFile;
+                                    shownStatement = sheet.m_pGraphDef->m_strSelectStmt;
+                                    const auto finish = [&]
+                                    {
+                                        ASSERT_TRUE(ShowPage(sheet, CGraphDefSheet::kXAxisPage, sheet.m_pageX));
+                                        Choose(sheet.m_pageX, IDC_GRAPHDEF_X_FIELD1, "JBNAME");
+                                        ASSERT_TRUE(ShowPage(sheet, CGraphDefSheet::kPrimaryPage, sheet.m_pageY1));
+                                        Choose(sheet.m_pageY1, IDC_GRAPHDEF_FIELD_CHOICE, "JBCPU");
+                                        ClickPageButton(sheet.m_pageY1, IDC_GRAPHDEF_ADD);
+                                        ClickPageButton(*sheet.GetActivePage(), IDOK);
+                                    };
+                                    finish();
+                                    // A failed step must not leave the modal sheet up.
+                                    if (sheet.GetSafeHwnd() && sheet.IsWindowVisible())
+                                        sheet.EndDialog(IDCANCEL);
+                                });
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    ASSERT_TRUE(PumpUntil([&] { return GraphWindows(*frame).size() == 1; }, 20000));
+    EXPECT_EQ(shownFile, view->GetDefinition()->m_strFileName);
+    EXPECT_EQ(shownStatement, sql) << "the sheet starts from the report";
+    CVantrelQueryDefinition* graphReport = GraphWindows(*frame)[0]->GetPaneDefinition(0);
+    ASSERT_NE(graphReport, nullptr);
+    EXPECT_NE(graphReport, view->GetDefinition()) << "the window owns a copy";
+    EXPECT_TRUE(graphReport->m_bGraphMode);
+    EXPECT_EQ(graphReport->m_bIsUserDefined, 1);
+    EXPECT_EQ(graphReport->m_strSQL, sql);
+    ASSERT_NE(graphReport->m_pGraphDefinition, nullptr);
+    ASSERT_EQ(graphReport->m_pGraphDefinition->m_vecXFields.size(), 1u);
+    EXPECT_EQ(graphReport->m_pGraphDefinition->m_vecXFields[0].m_strName, "JBNAME");
+    ASSERT_EQ(graphReport->m_pGraphDefinition->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graphReport->m_pGraphDefinition->m_vecY1Fields[0].m_strName, "JBCPU");
+    EXPECT_FALSE(view->GetDefinition()->m_bGraphMode) << "the table stays a table";
+    // The graph charts the report's rows.
+    auto* graphView = dynamic_cast<CVantrelSRGraphView*>(GraphWindows(*frame)[0]->GetGraphView(0));
+    ASSERT_NE(graphView, nullptr);
+    const int rows = view->GetListCtrl().GetItemCount();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return graphView->GetDataManager() && !graphView->IsSQLRunning() &&
+                   graphView->GetDataManager()->GetRecordCount() == rows;
+        },
+        20000));
+}
+
+namespace
+{
+// A click on the toolbar button of the command, on its drop-down arrow or beside it.
+bool ClickToolbarButton(CVantrelDataViewerFrm& frame, UINT command, bool arrow)
+{
+    CMFCToolBar& bar = frame.m_wndToolBar;
+    const int index = bar.CommandToIndex(command);
+    auto* button = index >= 0 ? dynamic_cast<CVantrelDropDownButton*>(bar.GetButton(index)) : nullptr;
+    if (!button)
+        return false;
+    const CRect rect = button->Rect();
+    const QPoint point(arrow ? rect.right - 3 : rect.left + 4, rect.top + rect.Height() / 2);
+    for (QToolButton* widget : bar.GetWidget()->findChildren<QToolButton*>())
+        if (widget->isVisible() && widget->geometry().contains(point))
+        {
+            const QPoint local = widget->mapFrom(bar.GetWidget(), point);
+            QCursor::setPos(widget->mapToGlobal(local));
+            QTest::mouseClick(widget, Qt::LeftButton, {}, local);
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+TEST_F(DataViewerCommandsHostTest, TheToolbarsDropDownArrowsShowTheReportsPropertiesAndSavesMenus)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    ASSERT_TRUE(PumpUntil([&] { return SelectedRow(*window->GetDataView()) == 0; }));
+
+    // The arrow of quick view: the report's Properties menu; its Record Quick View opens
+    // the row's sheet.
+    PopupItemStates properties;
+    ChooseFromPopupWhenShown(CVantrelDataViewerFrm::kQuickViewButton, &properties);
+    ASSERT_TRUE(ClickToolbarButton(*frame, CVantrelDataViewerFrm::kQuickViewButton, true));
+    CAppPropertySheet* sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(properties.texts[ID_DATAVIEW_SQL_PROPERTIES], "Report &SQL");
+    EXPECT_TRUE(properties.enabled[ID_DATAVIEW_COLLECTION_PROPERTIES]);
+    // The sheet's window closed from the Report menu, the report's table is active again.
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
+    ASSERT_TRUE(PumpUntil([&] { return frame->MDIGetActive() == window; }, 5000));
+
+    // The arrow of save: the saves menu; its report shortcut writes the report's file.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("jobs.zkm");
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult({CString(path)});
+            return INT_PTR{IDOK};
+        });
+    PopupItemStates saves;
+    ChooseFromPopupWhenShown(ID_DATAVIEW_CREATE_SHORTCUT, &saves);
+    ASSERT_TRUE(ClickToolbarButton(*frame, CVantrelDataViewerFrm::kSaveAsButton, true));
+    EXPECT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
+    EXPECT_TRUE(saves.enabled[CVantrelDataViewerFrm::kSaveAsButton]);
+    EXPECT_EQ(saves.texts.size(), 4u);
+
+    // Beside the arrow the button is its command: quick view opens the row's sheet at once.
+    ASSERT_TRUE(ClickToolbarButton(*frame, CVantrelDataViewerFrm::kQuickViewButton, false));
+    sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->DestroyWindow();
 }

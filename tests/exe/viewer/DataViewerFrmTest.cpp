@@ -245,6 +245,7 @@ TEST_F(DataViewerPanesTest, TheDataPaneMadeHiddenIsShownAndHiddenFromTheViewMenu
     CVantrelPane* pane = frame->GetDataPane();
     ASSERT_NE(pane, nullptr) << "made with the frame";
     EXPECT_FALSE(pane->IsPaneShown()) << "DataPane3 0";
+    EXPECT_TRUE(pane->IsInitComplete()) << "marked ready with the frame's panes";
     EXPECT_NE(pane->GetIcon(FALSE), nullptr) << "small at 96 DPI";
     EXPECT_NE(frame->GetIcon(TRUE), nullptr);
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", CVantrelDataViewerFrm::kDataPaneCommand));

@@ -4,6 +4,8 @@
 #include "AppWndTestSupport.h"
 
 #include "CFileDialogEx.h"
+#include "ComponentDefinitions.h"
+#include "ComponentTypes.h"
 #include "FilterCriteria.h"
 #include "FilterDialogRules.h"
 #include "VantrelChangeParametersDlg.h"
@@ -88,11 +90,32 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The definition class of a component with entries of its own, as the job-wait reports'.
+class OwnEntryDefinition : public CVantrelQueryDefinition
+{
+public:
+    using CVantrelQueryDefinition::CVantrelQueryDefinition;
+    CString DumpViewInfo() override
+    {
+        CVantrelQueryDefinition::DumpViewInfo();
+        AddViewInfoField("m_strOwnEntry", m_strOwnEntry);
+        return m_strViewInfo;
+    }
+    BOOL RestoreViewInfo(CString text) override
+    {
+        CVantrelQueryDefinition::RestoreViewInfo(text);
+        m_strOwnEntry = GetViewInfoField("m_strOwnEntry");
+        return TRUE;
+    }
+    CString m_strOwnEntry;
+};
+
 class WindowSetHostTest : public ReportWindowHostSuite
 {
 protected:
     void TearDown() override
     {
+        RegisterComponentDefinition(GetComponentType("CS"), {});
         CFileDialogEx::SetHandler({});
         CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
         ReportWindowHostSuite::TearDown();
@@ -303,5 +326,35 @@ TEST_F(WindowSetHostTest, ATableAFilteredOneAndOneWithChangedParametersComeBackA
     CMainFrame* reopened = CloseAndReopen(*frame, path, 3);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(asked, 1) << "the changed parameters came back with the set";
+    ExpectSameWindows(WindowsInTabOrder(*reopened), saved);
+}
+
+TEST_F(WindowSetHostTest, AWindowOfAComponentWithItsOwnDefinitionClassComesBackAsThatClassWithItsEntries)
+{
+    RegisterComponentDefinition(GetComponentType("CS"), [] { return new OwnEntryDefinition(); });
+    CVantrelDataViewerFrm* frame = HandOver(
+        "3", 0,
+        [](CVantrelQueryDefinition& definition)
+        { static_cast<OwnEntryDefinition&>(definition).m_strOwnEntry = "QUSER/012345"; },
+        [] { return new OwnEntryDefinition(kSystem, "", "", ""); });
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Loaded(*frame, 1); }, 30000));
+    const std::vector<Shown> saved = WindowsInTabOrder(*frame);
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_NE(saved[0].dump.Find("<m_strOwnEntry=QUSER/012345>*;"), -1);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("own.zkm");
+    AnswerFileDialogs(path);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&File", ID_FRAME_SAVE_WINDOW_SET));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
+    CMainFrame* reopened = CloseAndReopen(*frame, path, 1);
+    ASSERT_NE(reopened, nullptr);
+    const std::vector<CVantrelSQLChildWnd*> windows = ReportWindowHostSuiteAccess::SQLWindows(*reopened);
+    ASSERT_EQ(windows.size(), 1u);
+    auto* own = dynamic_cast<OwnEntryDefinition*>(windows[0]->GetDataView()->GetDefinition());
+    ASSERT_NE(own, nullptr) << "rebuilt as the component's class";
+    EXPECT_EQ(own->m_strOwnEntry, "QUSER/012345");
     ExpectSameWindows(WindowsInTabOrder(*reopened), saved);
 }
