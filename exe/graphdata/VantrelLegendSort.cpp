@@ -74,6 +74,7 @@ void CVantrelLegendView::OnFilter()
             return;
         VANTREL_LOG("Creating modeless dialog", LOG_DEBUG, "CVantrelLegendView::OnFilter");
         m_pFilterDlg = new CVantrelFilterDlg(graphView, m_pQueryDef, nullptr, name);
+        m_pFilterDlg->m_fillFieldCombo = [this](CComboBox& combo) { FillFieldCombo(&combo); };
         if (!m_pFilterDlg->DoModeless())
         {
             delete m_pFilterDlg;

@@ -514,6 +514,56 @@ TEST_F(GraphTableUserPathTest, TheLegendsOpenFilterDialogFollowsTheClickedFieldA
     EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(xName.GetLength()), xName);
 }
 
+// The legend's filter dialog offers the graph's fields in the legend's order, then the fields
+// the graph does not show, each entry standing for its own field definition; a field picked
+// there by the keyboard is the column the added filter names.
+TEST_F(GraphTableUserPathTest, TheLegendsFilterDialogOffersTheGraphsFieldsAndFiltersOnThePickedOne)
+{
+    CVantrelLegendView* legend = nullptr;
+    CVantrelFilterDlg* dialog = OpenBucketsFilterDialog(legend);
+    ASSERT_NE(dialog, nullptr);
+    const CVantrelGraphDefinition& graph = *legend->m_pGraphDef;
+    const CVantrelQueryDefinition& report = *legend->m_pQueryDef;
+    std::vector<CString> expected;
+    for (const std::vector<CGraphField>* fields :
+         {&graph.m_vecXFields, &graph.m_vecY1Fields, &graph.m_vecY2Fields, &graph.m_vecFlyoverFields})
+        for (const CGraphField& field : *fields)
+            expected.push_back(field.m_strName);
+    ASSERT_FALSE(graph.m_vecY1Fields.empty());
+    for (unsigned int index : legend->m_arrAvailFieldDefs)
+        expected.push_back(report.FieldDefAt(static_cast<int>(index))->m_strFieldName);
+    ASSERT_EQ(dialog->m_wndField.GetCount(), static_cast<int>(expected.size()));
+    for (int entry = 0; entry < static_cast<int>(expected.size()); ++entry)
+    {
+        CString text;
+        dialog->m_wndField.GetLBText(entry, text);
+        const CString& name = expected[static_cast<size_t>(entry)];
+        EXPECT_EQ(text.Left(name.GetLength() + 1), name + " ") << entry;
+        int index = -1;
+        report.FindFieldDef(name, &index);
+        EXPECT_GE(index, 0) << name.GetString();
+        EXPECT_EQ(static_cast<int>(dialog->m_wndField.GetItemData(entry)), index) << name.GetString();
+    }
+
+    // The first primary field, stepped to by the keyboard, filtered on values above 0.
+    const int primary = static_cast<int>(graph.m_vecXFields.size());
+    QWidget* combo = DialogControl(*dialog, IDC_FILTER_FIELD);
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    const int from = dialog->m_wndField.GetCurSel();
+    for (int step = 0; step < std::abs(from - primary); ++step)
+        QTest::keyClick(combo, from > primary ? Qt::Key_Up : Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog->m_wndField.GetCurSel(), primary);
+    ChooseOperator(*dialog, CFilterCriteria::OpGreater);
+    TypeValue(*dialog, "0");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(report.GetFilterCount(), 1);
+    CString filtered = report.GetFilters().front().m_strFieldName;
+    filtered.Trim();
+    EXPECT_EQ(filtered, graph.m_vecY1Fields.front().m_strName);
+}
+
 // With automatic scaling (the default) the value scale ends above the page's tallest bar:
 // the bar stops short of the plot's top edge.
 TEST_F(GraphTableUserPathTest, TheTallestBarOfAnAutomaticallyScaledGraphStaysUnderThePlotsTop)
