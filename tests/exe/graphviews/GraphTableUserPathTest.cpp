@@ -8,13 +8,17 @@
 #include "ColumnDialogIds.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
+#include "FramesResourceIds.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ListCommandIds.h"
 #include "MainFrm.h"
+#include "MenuBarClick.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
+#include "VantrelALTVIEWPane.h"
+#include "VantrelDataViewerFrm.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -562,6 +566,69 @@ TEST_F(GraphTableUserPathTest, TheLegendsFilterDialogOffersTheGraphsFieldsAndFil
     CString filtered = report.GetFilters().front().m_strFieldName;
     filtered.Trim();
     EXPECT_EQ(filtered, graph.m_vecY1Fields.front().m_strName);
+}
+
+// The Alternate Views pane over a list report (opened from the collection's wait tables) shows
+// no graph boxes and offers the report's own field lists and the SQL's order; a list picked by
+// the keyboard runs the report on the host again with that select list, and the table follows.
+TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePickedFieldList)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    CVantrelSQLChildWnd* window =
+        OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    ASSERT_NE(window, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_FRAME_ALT_VIEWS));
+    CVantrelPane* pane = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            pane = viewer->m_altViewsPane.Get();
+            return pane && pane->IsPaneShown();
+        },
+        15000));
+    auto* tables = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE));
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return tables->GetCount() == 3; }, 15000)) << tables->GetCount();
+    std::vector<CString> texts;
+    for (int i = 0; i < tables->GetCount(); ++i)
+    {
+        CString text;
+        tables->GetLBText(i, text);
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts, (std::vector<CString>{"Wait counts only", "Wait times only", "All fields (SQL ordering)"}));
+    for (UINT id : {IDC_ALTVIEW_GRAPH, IDC_ALTVIEW_GROUPING, IDC_ALTVIEW_GRAPH_LABEL})
+        EXPECT_FALSE(pane->GetDlgItem(static_cast<int>(id))->IsWindowVisible()) << id;
+
+    auto* manager = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
+    ASSERT_NE(manager, nullptr);
+    // One keyboard step to the list the table does not show yet.
+    const bool showsTimes = manager->FindColumn("WAITTIME") >= 0;
+    const CString wanted = showsTimes ? "WAITCOUNT" : "WAITTIME";
+    const CString other = showsTimes ? "WAITTIME" : "WAITCOUNT";
+    const int target = tables->FindStringExact(-1, showsTimes ? "Wait counts only" : "Wait times only");
+    const int now = tables->GetCurSel();
+    ASSERT_EQ(std::abs(now - target), 1) << now;
+    const auto runs = [this, &wanted]
+    {
+        const QString select = "AS " + wanted.Q() + " FROM QTEMP/QAPYVKSTS_";
+        return static_cast<int>(QString::fromStdString(Control("statements")).count(select));
+    };
+    const int before = runs();
+    tables->GetWidget()->setFocus();
+    QTest::keyClick(tables->GetWidget(), now < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return runs() > before; }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
+            return shown && !shown->IsRunning() && shown->FindColumn(wanted) >= 0 && shown->FindColumn(other) < 0;
+        },
+        30000))
+        << "the table shows the picked list's column";
 }
 
 // With automatic scaling (the default) the value scale ends above the page's tallest bar:
