@@ -29,6 +29,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
+#include "VantrelVKGraphView.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
@@ -64,8 +65,10 @@ protected:
     // By clicks: the "Wait buckets" graph of the first VKDATA1 collection, drawn in its graph
     // window (null when the way failed).
     CVantrelSRGraphView* OpenWaitBuckets() { return OpenWaitGraph(FirstMember(), "Wait buckets"); }
-    // By clicks: the graph of that title among a VKDATA1 collection's wait reports.
-    CVantrelSRGraphView* OpenWaitGraph(const CString& member, const CString& title)
+    // By clicks: the graph of that title among a VKDATA1 collection's wait reports (or the
+    // reports of another folder of the collection).
+    CVantrelSRGraphView* OpenWaitGraph(const CString& member, const CString& title,
+                                       const CString& folder = "WAIT REPORTS")
     {
         // As the program's start installs the graph windows.
         InstallGraphDefinitions();
@@ -78,13 +81,13 @@ protected:
         Open(path);
         path.push_back("Libraries");
         Open(path);
-        for (const CString& name : {CString("VKDATA1"), member, CString("WAIT REPORTS")})
+        for (const CString& name : {CString("VKDATA1"), member, folder})
         {
             const QString child = ChildNamed(path, name);
             if (child.isEmpty())
                 return nullptr;
             path.push_back(child);
-            Open(path, name != "WAIT REPORTS");
+            Open(path, name != folder);
         }
         int row = -1;
         EXPECT_TRUE(PumpUntil(
@@ -629,6 +632,45 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePick
         },
         30000))
         << "the table shows the picked list's column";
+}
+
+// On a job-wait graph, a row picked in the graph's table and the menu opened there hand the
+// row's thread to the graph, as a click on its bar does, so the graph's job-wait commands act
+// on that thread.
+TEST_F(GraphTableUserPathTest, ARowOfAJobWaitGraphsTableGivesTheGraphItsThread)
+{
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Thread waits over time", "THREAD REPORTS");
+    auto* jobWait = dynamic_cast<CVantrelVKGraphView*>(view);
+    ASSERT_NE(jobWait, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    const auto task = [manager](long record)
+    {
+        CString value;
+        manager->GetFieldValue("TASKCOUNT", value, record);
+        value.Remove(',');
+        return value.Trim();
+    };
+    const auto current = [jobWait]
+    {
+        CString value = jobWait->m_strCurTaskCount;
+        value.Remove(',');
+        return value.Trim();
+    };
+    // A row whose thread the graph does not hold yet.
+    int row = -1;
+    for (long record = 1; record < manager->GetRecordCount() && row < 0; ++record)
+        if (!task(record).IsEmpty() && task(record) != current())
+            row = static_cast<int>(record);
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(table->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_EDIT_COPY, &states);
+    ListRowMouse::RightClickRow(table->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the graph's menu shows";
+    EXPECT_EQ(current(), task(row));
+    EXPECT_TRUE(jobWait->m_bPointSelected);
 }
 
 // With automatic scaling (the default) the value scale ends above the page's tallest bar:
