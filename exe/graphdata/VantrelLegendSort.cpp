@@ -3,10 +3,12 @@
 #include "VantrelLegendView.h"
 
 #include "AppLog.h"
+#include "Bookmarks.h"
 #include "CCmdUI.h"
 #include "ColumnDescriptions.h"
 #include "GraphViewHost.h"
 #include "LegendRules.h"
+#include "MainFrm.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"
@@ -134,6 +136,15 @@ void CVantrelLegendView::OnUpdateGraphCommand(CCmdUI* ui)
 
 BOOL CVantrelLegendView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    // The bookmarks of the legend's menu open through its main frame, which owns those commands.
+    // Their ids lie inside the alternate views' range: an id no alternate graph takes is a bookmark.
+    if (code == CN_COMMAND && id >= ID_BOOKMARK_FIRST && id <= ID_BOOKMARK_LAST && !IsAltViewCommand(id))
+        if (auto* frame = dynamic_cast<CMainFrame*>(CVantrelView::GetMainFrame()))
+        {
+            if (!handlerInfo)
+                frame->OnOpenBookmark(id);
+            return TRUE;
+        }
     if (CScrollView::OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
     if (code == CN_COMMAND && legend_rules::IsPassedOnGraphCommand(id))

@@ -4,10 +4,13 @@
 // graph's data table, its headings and the legend's field menu used as a user does.
 #include "JobWaitReportUserPath.h"
 
+#include "Bookmarks.h"
 #include "COleDataSource.h"
+#include "CaptionBarOwner.h"
 #include "ColumnDialogIds.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
+#include "FrameCommandHooks.h"
 #include "FramesResourceIds.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
@@ -25,12 +28,15 @@
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelVKGraphView.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
@@ -671,6 +677,84 @@ TEST_F(GraphTableUserPathTest, ARowOfAJobWaitGraphsTableGivesTheGraphItsThread)
     ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the graph's menu shows";
     EXPECT_EQ(current(), task(row));
     EXPECT_TRUE(jobWait->m_bPointSelected);
+}
+
+// The legend's menu offers the legend's own bookmarks (and no other component's); the one
+// picked there opens its link through the frame.
+TEST_F(GraphTableUserPathTest, TheLegendsMenuOffersTheLegendsBookmarksAndOpensThePickedOne)
+{
+    const CString folder = GetBookmarksFolder();
+    ASSERT_TRUE(QDir().mkpath(folder.Q()));
+    const CString link = "vantrel:///viewinfo1[type=CVantrelLegendView,view=buckets]";
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } files[] = {{"Graph Legend - Buckets at noon", link.GetString()},
+                 {"Other view - Not the legend's", "vantrel:///viewinfo1[type=CVantrelListView]"}};
+    const auto path = [&folder](const char* name)
+    { return CVantrelPaths::JoinPath(folder, CString("Bookmark_") + name + ".txt").Q(); };
+    // The files go again whatever the test's end, so later tests see the bookmarks they made.
+    struct Removal
+    {
+        std::vector<QString> paths;
+        ~Removal()
+        {
+            for (const QString& made : paths)
+                QFile::remove(made);
+            LoadBookmarks(TRUE);
+        }
+    } removal;
+    for (const auto& file : files)
+    {
+        QFile out(path(file.name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        removal.paths.push_back(path(file.name));
+        out.write(file.text);
+    }
+    CVantrelLegendView* legend =
+        OpenWaitBuckets() ? dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0)) : nullptr;
+    ASSERT_NE(legend, nullptr);
+    std::vector<BookmarkEntry>* bookmarks = LoadBookmarks(TRUE);
+    ASSERT_NE(bookmarks, nullptr);
+    UINT command = 0;
+    for (size_t i = 0; i < bookmarks->size(); ++i)
+        if ((*bookmarks)[i].m_strName == "Graph Legend - Buckets at noon")
+            command = ID_BOOKMARK_FIRST + static_cast<UINT>(i);
+    ASSERT_NE(command, 0u);
+    // The frame opens bookmarks while the main window's bookmark pane exists; a stand-in here.
+    struct Pane : IBookmarkFilterPane
+    {
+        void SetSystem(const CString&) override {}
+        void SetFilterTexts(const CString&, const CString&) override {}
+        void UpdateControls() override {}
+        void OnOpen() override {}
+    } pane;
+    IBookmarkFilterPane* keptPane = GetBookmarkFilterPane();
+    SetBookmarkFilterPane(&pane);
+    CString opened;
+    BookmarkLinkOpener kept = GetBookmarkLinkOpener();
+    SetBookmarkLinkOpener(
+        [&opened](const CString& target, const CString&)
+        {
+            opened = target;
+            return TRUE;
+        });
+
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yFlyover > legend->m_cyRow; }, 15000));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(command, &states);
+    RightClickThroughWindow(legend->GetWidget(), QPoint(40, legend->m_yFlyover + legend->m_cyRow / 2));
+    const bool shown = PumpUntil([&] { return !states.enabled.empty(); }, 15000);
+    PumpUntil([&] { return !opened.IsEmpty(); }, 5000);
+    SetBookmarkLinkOpener(kept);
+    SetBookmarkFilterPane(keptPane);
+    ASSERT_TRUE(shown) << "the legend's menu shows";
+    EXPECT_EQ(states.texts[command], "Buckets at noon");
+    for (const auto& [id, text] : states.texts)
+        EXPECT_EQ(QString::fromStdString(text).indexOf("Not the legend"), -1) << id;
+    EXPECT_EQ(opened, link);
 }
 
 // With automatic scaling (the default) the value scale ends above the page's tallest bar:
