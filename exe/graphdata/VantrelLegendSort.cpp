@@ -51,10 +51,13 @@ void CVantrelLegendView::SortBySelection(BOOL ascending)
     }
     if (IGraphViewHost* host = Host())
     {
-        // The legend stays busy while the graph sorts.
-        m_bBusy = true;
+        // The graph view stays busy while it sorts; the sort may close it.
+        CWnd* view = GetGraphView();
+        const HWND handle = view ? view->GetSafeHwnd() : nullptr;
+        host->SetViewBusy(TRUE);
         host->ResortGraph(GetSelectedFieldNames(), ascending);
-        m_bBusy = false;
+        if (handle && IsWindow(handle) && CWnd::FromHandlePermanent(handle) == view)
+            host->SetViewBusy(FALSE);
     }
 }
 
