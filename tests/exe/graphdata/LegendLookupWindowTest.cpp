@@ -3,11 +3,10 @@
 // windows where each graph keeps its own.
 #include "GraphFrameFixture.h"
 
-#include "AppWndLink.h"
-#include "FramesIds.h"
+#include "JoinedGraphWindows.h"
+
 #include "VantrelGraphDefinition.h"
 #include "VantrelLegendView.h"
-#include "VantrelMergedWnd.h"
 #include "VantrelQueryDefinition.h"
 
 #include <QtCore/QCoreApplication>
@@ -67,39 +66,11 @@ TEST_F(LegendLookupWindowTest, TheGridsSharedLegendFindsTheFirstGraphAndIsEveryG
 
 TEST_F(LegendLookupWindowTest, EachLegendOfTwoJoinedGraphWindowsFindsItsOwnGraph)
 {
-    // Joined windows are made with the main window.
-    struct AppFrame : CountingFrame, CVantrelAppWndLink
-    {
-    } main;
-    ASSERT_TRUE(main.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
-    RegisterAppWnd(&main);
-    // Also after a failed assertion the windows go first, then the registration.
-    struct Cleanup
-    {
-        std::unique_ptr<CountingFrame>& frame;
-        AppFrame& main;
-        ~Cleanup()
-        {
-            if (frame && frame->GetSafeHwnd())
-                frame->DestroyWindow();
-            QCoreApplication::processEvents();
-            UnregisterAppWnd(&main);
-            if (main.GetSafeHwnd())
-                main.DestroyWindow();
-        }
-    } cleanup{frame, main};
+    JoiningAppWindow<CountingFrame> main(frame);
+    ASSERT_TRUE(main.Start());
     ASSERT_TRUE(Open(Report("SELECT ASP, NAME FROM QGPL/QAPMDISK")));
     ASSERT_TRUE(Open(Report("SELECT ASP, ARMS FROM QGPL/QAPMDISK")));
-    // The menu's Join horizontally.
-    frame->SendMessage(WM_COMMAND, ID_FRAME_JOIN_HORZ, 0);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    std::vector<CVantrelMDIChildWndEx*> children;
-    frame->GetChildWnds(&children);
-    CVantrelMergedWnd* merged = nullptr;
-    for (CVantrelMDIChildWndEx* child : children)
-        if (auto* found = dynamic_cast<CVantrelMergedWnd*>(child))
-            merged = found;
+    CVantrelMergedWnd* merged = JoinHorizontally(*frame);
     ASSERT_TRUE(merged);
     ASSERT_EQ(merged->m_vecPanes.size(), 2u);
     std::vector<CWnd*> graphs;

@@ -4,6 +4,8 @@
 // graph's data table, its headings and the legend's field menu used as a user does.
 #include "JobWaitReportUserPath.h"
 
+#include "AltViewsPaneOpening.h"
+
 #include "Bookmarks.h"
 #include "COleDataSource.h"
 #include "CaptionBarOwner.h"
@@ -11,17 +13,14 @@
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
 #include "FrameCommandHooks.h"
-#include "FramesResourceIds.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ListCommandIds.h"
 #include "MainFrm.h"
-#include "MenuBarClick.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "VantrelALTVIEWPane.h"
-#include "VantrelDataViewerFrm.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -589,15 +588,8 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePick
     ASSERT_NE(window, nullptr);
     auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
     ASSERT_NE(viewer, nullptr);
-    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_FRAME_ALT_VIEWS));
-    CVantrelPane* pane = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            pane = viewer->m_altViewsPane.Get();
-            return pane && pane->IsPaneShown();
-        },
-        15000));
+    CVantrelPane* pane = ShowAltViewsPane(*viewer);
+    ASSERT_NE(pane, nullptr);
     auto* tables = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE));
     ASSERT_NE(tables, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return tables->GetCount() == 3; }, 15000)) << tables->GetCount();
