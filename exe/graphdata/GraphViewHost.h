@@ -92,6 +92,8 @@ public:
     virtual BOOL IsRunning() { return FALSE; }
     // The busy state of the view's mixin.
     virtual BOOL IsViewBusy() { return FALSE; }
+    // Marks the view's mixin busy, or free again.
+    virtual void SetViewBusy(BOOL /*busy*/) {}
     // Runs the graph's report again.
     virtual void RefreshGraph() {}
     // Rebuilds and repaints the chart from the fetched data.

@@ -78,6 +78,15 @@ CReportCatalogListPtr CVantrelLegendView::GetAltViewCatalog()
     return GetGraphCatalog(filter);
 }
 
+bool CVantrelLegendView::IsAltViewCommand(UINT commandId)
+{
+    if (commandId < kAltViewFirstCommand || commandId > kAltViewLastCommand)
+        return false;
+    const CReportCatalogListPtr list = GetAltViewCatalog();
+    return list && CReportCatalog::FindReportCatalogEntryByGraph(
+                       IntToString(static_cast<int>(commandId - kAltViewFirstCommand)), list.get(), CString());
+}
+
 UINT CVantrelLegendView::GetResetCommandId() const
 {
     const CVantrelGraphDefinition* graph = m_pQueryDef ? m_pQueryDef->m_pGraphDefinition : nullptr;

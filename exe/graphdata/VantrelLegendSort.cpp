@@ -3,10 +3,12 @@
 #include "VantrelLegendView.h"
 
 #include "AppLog.h"
+#include "Bookmarks.h"
 #include "CCmdUI.h"
 #include "ColumnDescriptions.h"
 #include "GraphViewHost.h"
 #include "LegendRules.h"
+#include "MainFrm.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphDataManager.h"
 #include "VantrelGraphDefinition.h"
@@ -49,10 +51,13 @@ void CVantrelLegendView::SortBySelection(BOOL ascending)
     }
     if (IGraphViewHost* host = Host())
     {
-        // The legend stays busy while the graph sorts.
-        m_bBusy = true;
+        // The graph view stays busy while it sorts; the sort may close it.
+        CWnd* view = GetGraphView();
+        const HWND handle = view ? view->GetSafeHwnd() : nullptr;
+        host->SetViewBusy(TRUE);
         host->ResortGraph(GetSelectedFieldNames(), ascending);
-        m_bBusy = false;
+        if (handle && IsWindow(handle) && CWnd::FromHandlePermanent(handle) == view)
+            host->SetViewBusy(FALSE);
     }
 }
 
@@ -74,6 +79,7 @@ void CVantrelLegendView::OnFilter()
             return;
         VANTREL_LOG("Creating modeless dialog", LOG_DEBUG, "CVantrelLegendView::OnFilter");
         m_pFilterDlg = new CVantrelFilterDlg(graphView, m_pQueryDef, nullptr, name);
+        m_pFilterDlg->m_fillFieldCombo = [this](CComboBox& combo) { FillFieldCombo(&combo); };
         if (!m_pFilterDlg->DoModeless())
         {
             delete m_pFilterDlg;
@@ -133,6 +139,15 @@ void CVantrelLegendView::OnUpdateGraphCommand(CCmdUI* ui)
 
 BOOL CVantrelLegendView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    // The bookmarks of the legend's menu open through its main frame, which owns those commands.
+    // Their ids lie inside the alternate views' range: an id no alternate graph takes is a bookmark.
+    if (code == CN_COMMAND && id >= ID_BOOKMARK_FIRST && id <= ID_BOOKMARK_LAST && !IsAltViewCommand(id))
+        if (auto* frame = dynamic_cast<CMainFrame*>(CVantrelView::GetMainFrame()))
+        {
+            if (!handlerInfo)
+                frame->OnOpenBookmark(id);
+            return TRUE;
+        }
     if (CScrollView::OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
     if (code == CN_COMMAND && legend_rules::IsPassedOnGraphCommand(id))

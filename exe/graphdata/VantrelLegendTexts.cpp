@@ -206,22 +206,25 @@ BOOL CVantrelLegendView::FillFieldCombo(CComboBox* combo)
         const int item = combo->AddString(text.ToStdString().c_str());
         combo->SetItemData(item, static_cast<DWORD_PTR>(static_cast<INT_PTR>(data)));
     };
-    const auto addAll = [&add](const std::vector<CGraphField>& fields)
+    // The dialog reads a field definition index; a graph field's own index is its result
+    // column (or, for fields the legend made, a definition index), so the name decides.
+    const auto addField = [this, &add](const CGraphField& field)
+    {
+        int index = -1;
+        if (m_pQueryDef)
+            m_pQueryDef->FindFieldDef(field.m_strName, &index);
+        add(field.m_strName, field.m_strDesc, index);
+    };
+    const auto addAll = [&addField](const std::vector<CGraphField>& fields)
     {
         for (const CGraphField& field : fields)
-            add(field.m_strName, field.m_strDesc, field.m_iFieldDefIndex);
+            addField(field);
     };
     addAll(m_pGraphDef->m_vecXFields);
     if (m_pGraphDef->m_bFlattened)
     {
         if (!m_pGraphDef->m_vecY1Fields.empty())
-        {
-            const CGraphField& first = m_pGraphDef->m_vecY1Fields.front();
-            int index = -1;
-            if (m_pQueryDef)
-                m_pQueryDef->FindFieldDef(first.m_strName, &index);
-            add(first.m_strName, first.m_strDesc, index);
-        }
+            addField(m_pGraphDef->m_vecY1Fields.front());
         addAll(m_pGraphDef->m_vecFlattenedY1Fields);
         addAll(m_pGraphDef->m_vecFlattenedY2Fields);
     }

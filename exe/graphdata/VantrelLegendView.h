@@ -188,6 +188,8 @@ public:
     // The catalogue's graphs over the report's statement, whatever their subtype; null
     // without a graph view.
     CReportCatalogListPtr GetAltViewCatalog();
+    // Whether an alternate graph of the catalogue takes the command id.
+    bool IsAltViewCommand(UINT commandId);
     // Fills the empty popup with the alternate views; with a context menu, puts the popup
     // ("Alternate views") and "Reset" at the top of its first submenu.
     void BuildAltViewsMenu(CMenu* menu, CMenu* contextMenu);

@@ -420,6 +420,8 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
             m_pQueryDef->SetParameter("<<STACKEDNAME>>", m_strFlatField, 1);
             m_pQueryDef->SetParameter("<<STACKEDFILTER>>", m_strFlatFilter, 1);
             m_pQueryDef->ParameterizeSQL();
+            if (!m_pQueryDef->ResolveLibrary(TRUE))
+                return FALSE;
         }
     }
     else

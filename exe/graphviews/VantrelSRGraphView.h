@@ -216,6 +216,7 @@ public:
     int GetSituationOccurrenceCount(const CString& key) override { return GetSituationHitCount(key); }
     BOOL IsRunning() override { return IsSQLRunning(); }
     BOOL IsViewBusy() override { return IsBusy(); }
+    void SetViewBusy(BOOL busy) override { SetBusy(busy, FALSE); }
     void RedrawGraph() override { RedrawGraph(0, FALSE); }
     CString GetLoadStateText() override { return m_strStateText; }
     // The legend changed the definition's fields or the definition itself: the page's

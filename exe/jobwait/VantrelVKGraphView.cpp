@@ -118,6 +118,14 @@ BOOL CVantrelVKGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
     return TRUE;
 }
 
+void CVantrelVKGraphView::ClickBar(int bar)
+{
+    CVantrelSRGraphView::ClickBar(bar);
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (manager && m_bPointSelected && m_iSelPoint > 0)
+        TakeBarIdentity(manager->BarToRecord(m_iSelPoint));
+}
+
 void CVantrelVKGraphView::TakeBarIdentity(long record)
 {
     CVantrelGraphNewDataManager* manager = GetDataManager();

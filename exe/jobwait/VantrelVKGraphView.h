@@ -45,6 +45,8 @@ public:
     UINT GetContextMenuID() override { return kContextMenuID; }
     // The bar under the point: the base's hit, then the bar's identity from its record.
     BOOL SelectPointAt(CPoint point, BOOL updateLegend) override;
+    // A bar clicked for a row of the graph's table: the row's identity, as a click on the plot takes it.
+    void ClickBar(int bar) override;
     void OnContextMenu(CWnd* window, CPoint point);
     void ShowGraphContextMenu(CPoint screen) override;
     void OnCollectionProperties() override;

@@ -1010,4 +1010,27 @@ BOOL CVantrelQueryDefinition::ResolveLibraries(int, IVantrelWindow*)
     return TRUE;
 }
 
+BOOL CVantrelQueryDefinition::ResolveLibrary(BOOL)
+{
+    if (m_vecOfCollections.empty() || m_strSystemName.Find("LOCAL_VANTREL") >= 0)
+        return TRUE;
+    const CString& first = m_vecOfCollections.front();
+    int separator = first.Find(m_strNamingSeparator);
+    if (separator < 0)
+        separator = first.Find('/');
+    if (separator <= 0)
+        return TRUE;
+    CString library = first.Left(separator);
+    CString member = first.Mid(separator + 1);
+    library.Trim();
+    member.Trim();
+    CString current = m_strLibraryName;
+    current.Trim();
+    if (current.IsEmpty() || current.CompareNoCase("QTEMP") == 0)
+        m_strLibraryName = library;
+    if (CString(m_strMemberName).Trim().IsEmpty())
+        m_strMemberName = member;
+    return TRUE;
+}
+
 void CVantrelQueryDefinition::OnSQLError(const CString&) {}

@@ -228,6 +228,9 @@ public:
     virtual BOOL PrepareAliases(CODBCDataManager* manager, const CString& componentCode);
     virtual BOOL WrapPagingSQL(int option);
     virtual BOOL ResolveLibraries(int number, IVantrelWindow* owner);
+    // A host report whose library is empty or QTEMP, or whose member is empty, takes them
+    // from its first collection ("LIB/MEMBER"); always TRUE.
+    virtual BOOL ResolveLibrary(BOOL force);
     virtual BOOL BuildFilterCriteria() { return TRUE; }
     // Receives the text of a failed statement before the manager reports it.
     virtual void OnSQLError(const CString& errorText);

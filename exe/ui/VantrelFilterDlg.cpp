@@ -123,7 +123,9 @@ BOOL CVantrelFilterDlg::DoInit()
         return TRUE;
     }
     const std::vector<CFieldDefCriteria>& fields = m_pDefinition->GetFieldDefs();
-    for (size_t i = 0; i < fields.size(); ++i)
+    if (m_fillFieldCombo)
+        m_fillFieldCombo(m_wndField);
+    for (size_t i = 0; !m_fillFieldCombo && i < fields.size(); ++i)
     {
         const CFieldDefCriteria& field = fields[i];
         const CString& description = field.m_strDescription;

@@ -7,6 +7,8 @@
 #include "VantrelDlg.h"
 #include "VirtualListCtrl.h"
 
+#include <functional>
+
 class CFilterCriteria;
 class CVantrelQueryDefinition;
 class CVirtualList;
@@ -39,6 +41,9 @@ public:
     // The window the dialog was opened for; a graph view runs its report after Apply.
     HWND m_hOpenedFor = nullptr;
     CString m_strField;
+    // Set before creation by a window that offers its own fields (the graph legend); each
+    // entry's item data is a field definition index. Without it every field definition is listed.
+    std::function<void(CComboBox&)> m_fillFieldCombo;
     CVirtualListCtrl m_wndList;
     int m_iCaseSensitive;
     int m_nPickedCount = 0;

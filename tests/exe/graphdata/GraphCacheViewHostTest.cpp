@@ -4,6 +4,7 @@
 #include "FrameTestSupport.h"
 #include "GraphHostSuite.h"
 #include "GraphWindowDoubles.h"
+#include "JoinedGraphWindows.h"
 #include "ListHostWindow.h"
 
 #include "AppWndLink.h"
@@ -333,27 +334,8 @@ TEST_F(GraphCacheViewHostTest, AClosingChildsCancelDuringARunCancelsTheHostState
 
 TEST_F(GraphCacheViewHostTest, TwoJoinedGraphWindowsGiveTwoGraphColumnsOfTheirOwnViews)
 {
-    // Joined windows are made with the main window.
-    struct AppFrame : CountingFrame, CVantrelAppWndLink
-    {
-    } main;
-    ASSERT_TRUE(main.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
-    RegisterAppWnd(&main);
-    // Also after a failed assertion the windows go first, then the registration.
-    struct Cleanup
-    {
-        std::unique_ptr<RecordBoxFrame>& frame;
-        AppFrame& main;
-        ~Cleanup()
-        {
-            if (frame && frame->GetSafeHwnd())
-                frame->DestroyWindow();
-            QCoreApplication::processEvents();
-            UnregisterAppWnd(&main);
-            if (main.GetSafeHwnd())
-                main.DestroyWindow();
-        }
-    } cleanup{m_frame, main};
+    JoiningAppWindow<RecordBoxFrame> main(m_frame);
+    ASSERT_TRUE(main.Start());
     auto* second = new CVantrelQueryDefinition(kSystem, "", "", "");
     second->SetSQL("SELECT N, LABEL, A FROM QGPL/GCACHE ORDER BY N");
     second->m_strDescription = "Cache rows again";
@@ -362,16 +344,7 @@ TEST_F(GraphCacheViewHostTest, TwoJoinedGraphWindowsGiveTwoGraphColumnsOfTheirOw
     second->SetGraphDefinition(new CVantrelGraphDefinition(*m_graph->graph));
     ASSERT_TRUE(m_frame->CreateReportWindow(second));
     QCoreApplication::processEvents();
-    // The menu's Join horizontally.
-    m_frame->SendMessage(WM_COMMAND, ID_FRAME_JOIN_HORZ, 0);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    std::vector<CVantrelMDIChildWndEx*> children;
-    m_frame->GetChildWnds(&children);
-    CVantrelMergedWnd* merged = nullptr;
-    for (CVantrelMDIChildWndEx* child : children)
-        if (auto* found = dynamic_cast<CVantrelMergedWnd*>(child))
-            merged = found;
+    CVantrelMergedWnd* merged = JoinHorizontally(*m_frame);
     ASSERT_TRUE(merged);
     ASSERT_EQ(merged->m_vecPanes.size(), 2u);
     for (const CMergedPane& pane : merged->m_vecPanes)

@@ -184,6 +184,35 @@ TEST_F(GraphDefSheetTest, OkAfterTitlesRedrawsTheGraphAndASwitchedFlatteningRuns
     EXPECT_EQ(view->m_vecPositions.size(), 1u);
 }
 
+// A graph flattened on the primary page keeps its field and filter, and a host report whose
+// statement left its library as QTEMP and no member takes both from its collection.
+TEST_F(GraphDefSheetTest, FlatteningOnThePrimaryPageResolvesTheLibraryAndMemberFromTheCollection)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelQueryDefinition* definition = window->GetPaneDefinition(0);
+    // A statement that numbers its rows offers the flattening.
+    definition->SetSQL("SELECT ROW_NUMBER() OVER (ORDER BY <<STACKEDNAME>>) AS ROW_NUM, DTETIM, SYSPTU FROM "
+                       "QGPL/QAPMSYSTEM");
+    definition->m_strParameterizedSQL = definition->m_strSQL;
+    definition->m_vecOfCollections = {"QPFRDATA/C0101"};
+    definition->m_strLibraryName = "QTEMP";
+    definition->m_strMemberName.Empty();
+    RunSheet(*window, CGraphDefSheet::kPrimaryPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 CGraphDefPageY1Fields& page = sheet.m_pageY1;
+                 ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone != FALSE; }, 10000));
+                 Click(page, IDC_GRAPHDEF_Y1_FLATTENED);
+                 SetText(page, IDC_GRAPHDEF_Y1_FLAT_FIELD, "jbname");
+                 Click(page, IDOK);
+             });
+    EXPECT_TRUE(definition->m_pGraphDefinition->m_bFlattened);
+    EXPECT_EQ(definition->m_pGraphDefinition->m_strStackedField, "JBNAME");
+    EXPECT_EQ(definition->m_strLibraryName, "QPFRDATA");
+    EXPECT_EQ(definition->m_strMemberName, "C0101");
+}
+
 TEST_F(GraphDefSheetTest, TheXPageStoresOnlyTheChosenFieldsAndTheFlyoverPageItsLimits)
 {
     CVantrelGraphWnd* window = OpenGraph(25);

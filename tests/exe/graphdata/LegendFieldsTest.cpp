@@ -291,10 +291,16 @@ TEST_F(LegendFieldsTest, SortHandsTheSelectedNamesToTheGraphUnlessBusyOrShared)
     struct SortingView : LegendTestGraphView
     {
         using LegendTestGraphView::LegendTestGraphView;
-        void ResortGraph(const CString& names, BOOL ascending) override { sorts.emplace_back(names, ascending); }
+        void ResortGraph(const CString& names, BOOL ascending) override
+        {
+            sorts.emplace_back(names, ascending);
+            busyWhileSorting = busy;
+        }
         BOOL IsViewBusy() override { return busy; }
+        void SetViewBusy(BOOL state) override { busy = state != FALSE; }
         std::vector<std::pair<CString, BOOL>> sorts;
         bool busy = false;
+        bool busyWhileSorting = false;
     };
     m_graphs.push_back(MakeGraph("VBAR"));
     LegendGraph& g = *m_graphs.back();
@@ -308,6 +314,8 @@ TEST_F(LegendFieldsTest, SortHandsTheSelectedNamesToTheGraphUnlessBusyOrShared)
     ASSERT_EQ(view->sorts.size(), 1u);
     EXPECT_EQ(view->sorts[0].first, CString("SYSPTU, SYSIFUS"));
     EXPECT_FALSE(view->sorts[0].second);
+    EXPECT_TRUE(view->busyWhileSorting) << "the graph view is held busy while it sorts";
+    EXPECT_FALSE(view->busy) << "and free again after";
 
     view->busy = true;
     legend->SendMessage(WM_COMMAND, 33678, 0);

@@ -4,10 +4,15 @@
 // graph's data table, its headings and the legend's field menu used as a user does.
 #include "JobWaitReportUserPath.h"
 
+#include "AltViewsPaneOpening.h"
+
+#include "Bookmarks.h"
 #include "COleDataSource.h"
+#include "CaptionBarOwner.h"
 #include "ColumnDialogIds.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
+#include "FrameCommandHooks.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
@@ -15,17 +20,22 @@
 #include "MainFrm.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
+#include "VantrelALTVIEWPane.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelLegendView.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
+#include "VantrelVKGraphView.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
@@ -60,8 +70,10 @@ protected:
     // By clicks: the "Wait buckets" graph of the first VKDATA1 collection, drawn in its graph
     // window (null when the way failed).
     CVantrelSRGraphView* OpenWaitBuckets() { return OpenWaitGraph(FirstMember(), "Wait buckets"); }
-    // By clicks: the graph of that title among a VKDATA1 collection's wait reports.
-    CVantrelSRGraphView* OpenWaitGraph(const CString& member, const CString& title)
+    // By clicks: the graph of that title among a VKDATA1 collection's wait reports (or the
+    // reports of another folder of the collection).
+    CVantrelSRGraphView* OpenWaitGraph(const CString& member, const CString& title,
+                                       const CString& folder = "WAIT REPORTS")
     {
         // As the program's start installs the graph windows.
         InstallGraphDefinitions();
@@ -74,13 +86,13 @@ protected:
         Open(path);
         path.push_back("Libraries");
         Open(path);
-        for (const CString& name : {CString("VKDATA1"), member, CString("WAIT REPORTS")})
+        for (const CString& name : {CString("VKDATA1"), member, folder})
         {
             const QString child = ChildNamed(path, name);
             if (child.isEmpty())
                 return nullptr;
             path.push_back(child);
-            Open(path, name != "WAIT REPORTS");
+            Open(path, name != folder);
         }
         int row = -1;
         EXPECT_TRUE(PumpUntil(
@@ -512,6 +524,229 @@ TEST_F(GraphTableUserPathTest, TheLegendsOpenFilterDialogFollowsTheClickedFieldA
     auto* frame = dynamic_cast<CMainFrame*>(legend->GetMainFrame());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(xName.GetLength()), xName);
+}
+
+// The legend's filter dialog offers the graph's fields in the legend's order, then the fields
+// the graph does not show, each entry standing for its own field definition; a field picked
+// there by the keyboard is the column the added filter names.
+TEST_F(GraphTableUserPathTest, TheLegendsFilterDialogOffersTheGraphsFieldsAndFiltersOnThePickedOne)
+{
+    CVantrelLegendView* legend = nullptr;
+    CVantrelFilterDlg* dialog = OpenBucketsFilterDialog(legend);
+    ASSERT_NE(dialog, nullptr);
+    const CVantrelGraphDefinition& graph = *legend->m_pGraphDef;
+    const CVantrelQueryDefinition& report = *legend->m_pQueryDef;
+    std::vector<CString> expected;
+    for (const std::vector<CGraphField>* fields :
+         {&graph.m_vecXFields, &graph.m_vecY1Fields, &graph.m_vecY2Fields, &graph.m_vecFlyoverFields})
+        for (const CGraphField& field : *fields)
+            expected.push_back(field.m_strName);
+    ASSERT_FALSE(graph.m_vecY1Fields.empty());
+    for (unsigned int index : legend->m_arrAvailFieldDefs)
+        expected.push_back(report.FieldDefAt(static_cast<int>(index))->m_strFieldName);
+    ASSERT_EQ(dialog->m_wndField.GetCount(), static_cast<int>(expected.size()));
+    for (int entry = 0; entry < static_cast<int>(expected.size()); ++entry)
+    {
+        CString text;
+        dialog->m_wndField.GetLBText(entry, text);
+        const CString& name = expected[static_cast<size_t>(entry)];
+        EXPECT_EQ(text.Left(name.GetLength() + 1), name + " ") << entry;
+        int index = -1;
+        report.FindFieldDef(name, &index);
+        EXPECT_GE(index, 0) << name.GetString();
+        EXPECT_EQ(static_cast<int>(dialog->m_wndField.GetItemData(entry)), index) << name.GetString();
+    }
+
+    // The first primary field, stepped to by the keyboard, filtered on values above 0.
+    const int primary = static_cast<int>(graph.m_vecXFields.size());
+    QWidget* combo = DialogControl(*dialog, IDC_FILTER_FIELD);
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    const int from = dialog->m_wndField.GetCurSel();
+    for (int step = 0; step < std::abs(from - primary); ++step)
+        QTest::keyClick(combo, from > primary ? Qt::Key_Up : Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog->m_wndField.GetCurSel(), primary);
+    ChooseOperator(*dialog, CFilterCriteria::OpGreater);
+    TypeValue(*dialog, "0");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ASSERT_EQ(report.GetFilterCount(), 1);
+    CString filtered = report.GetFilters().front().m_strFieldName;
+    filtered.Trim();
+    EXPECT_EQ(filtered, graph.m_vecY1Fields.front().m_strName);
+}
+
+// The Alternate Views pane over a list report (opened from the collection's wait tables) shows
+// no graph boxes and offers the report's own field lists and the SQL's order; a list picked by
+// the keyboard runs the report on the host again with that select list, and the table follows.
+TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePickedFieldList)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    CVantrelSQLChildWnd* window =
+        OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    ASSERT_NE(window, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    CVantrelPane* pane = ShowAltViewsPane(*viewer);
+    ASSERT_NE(pane, nullptr);
+    auto* tables = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE));
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return tables->GetCount() == 3; }, 15000)) << tables->GetCount();
+    std::vector<CString> texts;
+    for (int i = 0; i < tables->GetCount(); ++i)
+    {
+        CString text;
+        tables->GetLBText(i, text);
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts, (std::vector<CString>{"Wait counts only", "Wait times only", "All fields (SQL ordering)"}));
+    for (UINT id : {IDC_ALTVIEW_GRAPH, IDC_ALTVIEW_GROUPING, IDC_ALTVIEW_GRAPH_LABEL})
+        EXPECT_FALSE(pane->GetDlgItem(static_cast<int>(id))->IsWindowVisible()) << id;
+
+    auto* manager = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
+    ASSERT_NE(manager, nullptr);
+    // One keyboard step to the list the table does not show yet.
+    const bool showsTimes = manager->FindColumn("WAITTIME") >= 0;
+    const CString wanted = showsTimes ? "WAITCOUNT" : "WAITTIME";
+    const CString other = showsTimes ? "WAITTIME" : "WAITCOUNT";
+    const int target = tables->FindStringExact(-1, showsTimes ? "Wait counts only" : "Wait times only");
+    const int now = tables->GetCurSel();
+    ASSERT_EQ(std::abs(now - target), 1) << now;
+    const auto runs = [this, &wanted]
+    {
+        const QString select = "AS " + wanted.Q() + " FROM QTEMP/QAPYVKSTS_";
+        return static_cast<int>(QString::fromStdString(Control("statements")).count(select));
+    };
+    const int before = runs();
+    tables->GetWidget()->setFocus();
+    QTest::keyClick(tables->GetWidget(), now < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return runs() > before; }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
+            return shown && !shown->IsRunning() && shown->FindColumn(wanted) >= 0 && shown->FindColumn(other) < 0;
+        },
+        30000))
+        << "the table shows the picked list's column";
+}
+
+// On a job-wait graph, a row picked in the graph's table and the menu opened there hand the
+// row's thread to the graph, as a click on its bar does, so the graph's job-wait commands act
+// on that thread.
+TEST_F(GraphTableUserPathTest, ARowOfAJobWaitGraphsTableGivesTheGraphItsThread)
+{
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Thread waits over time", "THREAD REPORTS");
+    auto* jobWait = dynamic_cast<CVantrelVKGraphView*>(view);
+    ASSERT_NE(jobWait, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    const auto task = [manager](long record)
+    {
+        CString value;
+        manager->GetFieldValue("TASKCOUNT", value, record);
+        value.Remove(',');
+        return value.Trim();
+    };
+    const auto current = [jobWait]
+    {
+        CString value = jobWait->m_strCurTaskCount;
+        value.Remove(',');
+        return value.Trim();
+    };
+    // A row whose thread the graph does not hold yet.
+    int row = -1;
+    for (long record = 1; record < manager->GetRecordCount() && row < 0; ++record)
+        if (!task(record).IsEmpty() && task(record) != current())
+            row = static_cast<int>(record);
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(table->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_EDIT_COPY, &states);
+    ListRowMouse::RightClickRow(table->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the graph's menu shows";
+    EXPECT_EQ(current(), task(row));
+    EXPECT_TRUE(jobWait->m_bPointSelected);
+}
+
+// The legend's menu offers the legend's own bookmarks (and no other component's); the one
+// picked there opens its link through the frame.
+TEST_F(GraphTableUserPathTest, TheLegendsMenuOffersTheLegendsBookmarksAndOpensThePickedOne)
+{
+    const CString folder = GetBookmarksFolder();
+    ASSERT_TRUE(QDir().mkpath(folder.Q()));
+    const CString link = "vantrel:///viewinfo1[type=CVantrelLegendView,view=buckets]";
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } files[] = {{"Graph Legend - Buckets at noon", link.GetString()},
+                 {"Other view - Not the legend's", "vantrel:///viewinfo1[type=CVantrelListView]"}};
+    const auto path = [&folder](const char* name)
+    { return CVantrelPaths::JoinPath(folder, CString("Bookmark_") + name + ".txt").Q(); };
+    // The files go again whatever the test's end, so later tests see the bookmarks they made.
+    struct Removal
+    {
+        std::vector<QString> paths;
+        ~Removal()
+        {
+            for (const QString& made : paths)
+                QFile::remove(made);
+            LoadBookmarks(TRUE);
+        }
+    } removal;
+    for (const auto& file : files)
+    {
+        QFile out(path(file.name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        removal.paths.push_back(path(file.name));
+        out.write(file.text);
+    }
+    CVantrelLegendView* legend =
+        OpenWaitBuckets() ? dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0)) : nullptr;
+    ASSERT_NE(legend, nullptr);
+    std::vector<BookmarkEntry>* bookmarks = LoadBookmarks(TRUE);
+    ASSERT_NE(bookmarks, nullptr);
+    UINT command = 0;
+    for (size_t i = 0; i < bookmarks->size(); ++i)
+        if ((*bookmarks)[i].m_strName == "Graph Legend - Buckets at noon")
+            command = ID_BOOKMARK_FIRST + static_cast<UINT>(i);
+    ASSERT_NE(command, 0u);
+    // The frame opens bookmarks while the main window's bookmark pane exists; a stand-in here.
+    struct Pane : IBookmarkFilterPane
+    {
+        void SetSystem(const CString&) override {}
+        void SetFilterTexts(const CString&, const CString&) override {}
+        void UpdateControls() override {}
+        void OnOpen() override {}
+    } pane;
+    IBookmarkFilterPane* keptPane = GetBookmarkFilterPane();
+    SetBookmarkFilterPane(&pane);
+    CString opened;
+    BookmarkLinkOpener kept = GetBookmarkLinkOpener();
+    SetBookmarkLinkOpener(
+        [&opened](const CString& target, const CString&)
+        {
+            opened = target;
+            return TRUE;
+        });
+
+    legend->UpdateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_yFlyover > legend->m_cyRow; }, 15000));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(command, &states);
+    RightClickThroughWindow(legend->GetWidget(), QPoint(40, legend->m_yFlyover + legend->m_cyRow / 2));
+    const bool shown = PumpUntil([&] { return !states.enabled.empty(); }, 15000);
+    PumpUntil([&] { return !opened.IsEmpty(); }, 5000);
+    SetBookmarkLinkOpener(kept);
+    SetBookmarkFilterPane(keptPane);
+    ASSERT_TRUE(shown) << "the legend's menu shows";
+    EXPECT_EQ(states.texts[command], "Buckets at noon");
+    for (const auto& [id, text] : states.texts)
+        EXPECT_EQ(QString::fromStdString(text).indexOf("Not the legend"), -1) << id;
+    EXPECT_EQ(opened, link);
 }
 
 // With automatic scaling (the default) the value scale ends above the page's tallest bar:

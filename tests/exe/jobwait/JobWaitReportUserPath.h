@@ -47,8 +47,8 @@ protected:
     // By clicks: component, the library (VKDATA1), the collection, its thread detail reports, and a double
     // click on the report in the list; the report's window once its rows are in (null when
     // the way failed).
-    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title,
-                                    const CString& library = "VKDATA1")
+    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title, const CString& library = "VKDATA1",
+                                    const CString& folder = "THREAD DETAIL REPORTS")
     {
         LaunchComponentWindow();
         if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
@@ -57,13 +57,13 @@ protected:
         Open(path);
         path.push_back("Libraries");
         Open(path);
-        for (const CString& name : {library, member, CString("THREAD DETAIL REPORTS")})
+        for (const CString& name : {library, member, folder})
         {
             const QString child = ChildNamed(path, name);
             if (child.isEmpty())
                 return nullptr;
             path.push_back(child);
-            Open(path, name != "THREAD DETAIL REPORTS");
+            Open(path, name != folder);
         }
         int reportRow = -1;
         EXPECT_TRUE(PumpUntil(

@@ -6,11 +6,11 @@
 #include "ComponentWindowUserPath.h"
 #include "SheetFactories.h"
 
+#include "AltViewsPaneOpening.h"
 #include "AppWndTestSupport.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "FramesResourceIds.h"
-#include "MenuBarClick.h"
 #include "VantrelALTVIEWPane.h"
 #include "VantrelPane.h"
 #include "CListCtrl.h"
@@ -1213,15 +1213,8 @@ TEST_F(SysCollUserPathTest, TheGraphsBookmarkCommandTakesTheFocusedFirstPanesBoo
         return;
     auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
     ASSERT_NE(viewer, nullptr);
-    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_FRAME_ALT_VIEWS));
-    CVantrelPane* pane = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            pane = viewer->m_altViewsPane.Get();
-            return pane && pane->IsPaneShown();
-        },
-        15000));
+    CVantrelPane* pane = ShowAltViewsPane(*viewer);
+    ASSERT_NE(pane, nullptr);
     CWnd* graphs = pane->GetDlgItem(IDC_ALTVIEW_GRAPH);
     ASSERT_NE(graphs, nullptr);
     // A click into its graph box, whose list is closed again by Escape.
@@ -1523,15 +1516,8 @@ TEST_F(SysCollUserPathTest, AnAlternateViewChosenFromTheLegendOrTheAlternateView
     // pick in its graph box switches the graph through the legend.
     auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
     ASSERT_NE(viewer, nullptr);
-    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_FRAME_ALT_VIEWS));
-    CVantrelPane* pane = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            pane = viewer->m_altViewsPane.Get();
-            return pane && pane->IsPaneShown();
-        },
-        15000));
+    CVantrelPane* pane = ShowAltViewsPane(*viewer);
+    ASSERT_NE(pane, nullptr);
     auto* graphs = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_GRAPH));
     ASSERT_NE(graphs, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return graphs->GetCount() == 3; }, 15000)) << graphs->GetCount();
