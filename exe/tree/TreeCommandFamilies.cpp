@@ -15,7 +15,7 @@ const TreeFamilyCommand* FindTreeFamilyCommand(UINT id)
     for (const std::span<const TreeFamilyCommand> family :
          {CollectionServicesCommands(), MonitorCommands(), LibraryCommands(), CacheCommands(), JobCommands(),
           CollectionStartCommands(), CollectionStopCommands(), ZipCommands(), SnapshotCommands(), LockCommands(),
-          TransferCommands(), TreeAnalysisCommands()})
+          TransferCommands(), TreeAnalysisCommands(), CollectionTableCommands(), DefinitionCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const TreeFamilyCommand& r) { return id >= r.first && id <= r.last; });
@@ -47,6 +47,16 @@ void StartSqlCommands(CVantrelTreeView& tree)
 {
     tree.RegisterActiveViews();
     CRemoteDBCommand::StartThread();
+}
+
+CString CollectorFilesOf(const CString& code)
+{
+    static const std::pair<const char*, const char*> kFiles[] = {
+        {"VK", "QAPYVK*"}, {"CS", "QAPM*"}, {"QX", "QAPYQX*"}, {"GV", "QAYPE*"}};
+    for (const auto& [collector, files] : kFiles)
+        if (code == collector)
+            return files;
+    return CString();
 }
 
 int ReleaseNumber(const CString& release)

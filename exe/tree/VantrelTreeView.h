@@ -149,6 +149,12 @@ public:
     // A job-wait collection through the collector's start wizard, after the host checks.
     void OnStartVKCollection();
     void OnAddVKDefinition();
+    // The job-wait collector's supplied definitions put back (33271): its server routine made
+    // when missing, then called with the host's release on the SQL queue.
+    void ReloadSuppliedDefinitions(UINT id);
+    // "CALL QZKMGUI/QZKMVKCDFN(" release ")" of the command with its completion text; ""
+    // for another command.
+    static CString BuildDefinitionReloadStatement(UINT id, const CString& release, CString& completion);
     // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
     // listed afresh.
     void OnStopCollection();
@@ -173,6 +179,11 @@ public:
                                            const CString& status, CString& completion);
     // Libraries and objects.
     void OnClear();
+    // A new library of the selected component's collector files without rows (QAPM* through
+    // the server routine QZKMCSLIB1).
+    void OnPreparePerfLib();
+    // Trims and upper-cases the library; the refusal text, "" when it may be prepared.
+    static CString CheckPreparedLibraryName(CString& library);
     void OnNewLibrary();
     // The CRTLIB command of the dialog's values with the library's name; empty with the
     // error text when the name is not a valid library name.
@@ -181,6 +192,11 @@ public:
     void OnLibraryLocks();
     void OnAllObjectLocks();
     void OnQAZKMLocks();
+    // The locks on the collections cache QUSRSYS/QAZKMCOLS.
+    void OnCheckCollections();
+    // The product's collections tables: both deleted, without a question (the refresh
+    // rebuilds them).
+    void OnDeleteCollections();
     // Analysis number (id - 39120) over the selected root, library or collection.
     void OnRunSQLAnalysis(UINT id);
     // The analysis chooser over the selected collection (a section's collection).

@@ -95,6 +95,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVENDM", 3, "GV", &JobDatabase::EndMonitor},
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
         {"QZKMCSDLT1", 2, "CS", &JobDatabase::DeleteSystemCollection},
+        {"QZKMCSLIB1", 1, nullptr, &JobDatabase::PrepareSystemCollectionLibrary},
+        {"QZKMVKCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
         {"QZKMCSGRIA", 6, "CS", &JobDatabase::ListSystemCollections, true},
         {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},

@@ -5,6 +5,8 @@
 
 #include "AppWndLink.h"
 #include "QueueMessages.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 
 TEST_F(TreeCommandsHostTest, CollectionServicesCommandsQueueTheirCommandOnlyAfterAnExplicitYes)
 {
@@ -626,7 +628,7 @@ public:
 };
 } // namespace
 
-TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibrary)
+TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibraryAndTheCollectionsCache)
 {
     const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
     ASSERT_NE(library, nullptr);
@@ -637,19 +639,23 @@ TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibrary)
         HTREEITEM item;
         UINT id;
     };
-    // A library's own lock and its objects' locks; the product's files only of a collection.
+    // A library's own lock and its objects' locks; the product's files only of a collection;
+    // the collections cache from any folder.
     const Case cases[] = {{library, 37600},
                           {library, 37601},
                           {library, 37602},
                           {m_tree->GetRootItem(), 37600},
-                          {m_tree->GetRootItem(), 37601}};
+                          {m_tree->GetRootItem(), 37601},
+                          {m_tree->GetRootItem(), 37067},
+                          {library, 37067}};
     for (const Case& c : cases)
     {
         Tree().SelectItem(c.item);
         Command(c.id, ID_MESSAGE_BAR_NO);
     }
     SetConnectionListHost(m_window.get());
-    EXPECT_EQ(panes.m_requests, (std::vector<CString>{"QPFRDATA   library", "QPFRDATA *ALL *ALL"}));
+    EXPECT_EQ(panes.m_requests, (std::vector<CString>{"QPFRDATA   library", "QPFRDATA *ALL *ALL",
+                                                      "QUSRSYS QAZKMCOLS *FILE", "QUSRSYS QAZKMCOLS *FILE"}));
 }
 
 // A command queued while the last worker is past its last look but still marked running is
@@ -677,4 +683,51 @@ TEST_F(TreeCommandsHostTest, ACommandQueuedWhileTheWorkerEndsRunsWhenTheWorkerHa
     PostMessage(appWnd, WM_VANTREL_QUEUE_ENDED, 0, 1);
     ExpectSqlQueueRan();
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME IN ('WAKEUPRC', 'WAKEUPDB')"), 2);
+}
+
+// Its own host: the collections tables are gone after it.
+class TreeCollectionTablesHostTest : public TreeCommandsHostTest
+{
+};
+
+TEST_F(TreeCollectionTablesHostTest, DeletingTheCollectionsTablesAsksNothingAndLeavesNeither)
+{
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QUSRSYS' AND TABLE_NAME IN "
+                           "('QAZKMLIBS', 'QAZKMCOLS')";
+    ASSERT_EQ(Count(tables), 2);
+    Tree().SelectItem(Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata"));
+    Command(33557, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(m_window->m_questions.empty());
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"DLTF FILE(QUSRSYS/QAZKMLIBS)", "File deleted"},
+                                                  {"DLTF FILE(QUSRSYS/QAZKMCOLS)", "File deleted"}}));
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Count(tables), 0);
+}
+
+TEST_F(TreeCommandsHostTest, ReloadingTheSuppliedJobWaitDefinitionsPutsBackTheDeletedOneForTheRelease)
+{
+    CServerRoutineMgr::Install();
+    const CString supplied = "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC' AND VKDFNVERS = ";
+    ASSERT_EQ(Count(supplied + "730"), 1);
+    CRemoteDBCommand::AddCommand(kSystem, "DELETE FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC'", "Deleted",
+                                 CRemoteDBCommand::kQueueConnection, FALSE);
+    CRemoteDBCommand::StartThread();
+    ExpectSqlQueueRan();
+    CRemoteDBCommand::Clear();
+    ASSERT_EQ(Count("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC'"), 0);
+
+    Command(33271, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(SqlQueue(),
+              (std::vector<Queued>{{"CALL QZKMGUI/QZKMVKCDFN(750)", "KVD-supplied Vorsker definitions reloaded"}}));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(supplied + "750"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'NIGHTJOBS'"), 1)
+        << "the user's own definitions stay";
+    SetStoredProcedureMgrFactory(nullptr);
+
+    CString completion;
+    EXPECT_EQ(CVantrelTreeView::BuildDefinitionReloadStatement(33271, "740", completion),
+              "CALL QZKMGUI/QZKMVKCDFN(740)");
+    EXPECT_EQ(completion, "KVD-supplied Vorsker definitions reloaded");
+    EXPECT_TRUE(CVantrelTreeView::BuildDefinitionReloadStatement(33273, "740", completion).IsEmpty());
 }
