@@ -148,6 +148,11 @@ public:
     void RunCollectorCommand(UINT id);
     // A job-wait collection through the collector's start wizard, after the host checks.
     void OnStartVKCollection();
+    // Disk-wait and trace collections through their start wizards, after the collector's
+    // authority, fix and subsystem checks: the selected collection library or "QQXDATA"
+    // (a trace: the library, empty, and a selected job).
+    void OnStartQXCollection();
+    void StartPEX();
     void OnAddVKDefinition();
     // The job-wait collector's supplied definitions put back (33271): its server routine made
     // when missing, then called with the host's release on the SQL queue.

@@ -586,6 +586,63 @@ TEST_F(TreeJobCommandsHostTest, StartingAJobWaitCollectionStopsAtTheMainWindowsA
     EXPECT_EQ(opened[0].CompareNoCase(CString(kSystem) + "/"), 0) << opened[0];
 }
 
+TEST_F(TreeJobCommandsHostTest, DiskAndTraceStartsOpenTheirWizardsOnlyOnceTheCollectorsChecksPass)
+{
+    std::vector<CString> opened;
+    const auto record =
+        [&](CWnd*, const CString&, const CString& library, const CString& definition, const CString& jobs)
+    {
+        opened.push_back(library + "|" + definition + "|" + jobs);
+        return true;
+    };
+    StartDiskCollectionWizardLink().Set(record);
+    StartTraceCollectionWizardLink().Set(
+        [&](CWnd* view, const CString& system, const CString& library, const CString& definition, const CString& jobs)
+        { return record(view, system, library, definition, "GV " + jobs); });
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    const HTREEITEM job = AddFolder<TestJobFolder>("QZKMVKMON QSECOFR   000101");
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(job, nullptr);
+
+    // Without the collectors' authorities each start stops at the main window's own text.
+    for (const UINT command : {33183u, 32981u})
+    {
+        Tree().SelectItem(library);
+        const auto refused = AnswerDialogs(IDOK, [&] { Command(command, ID_MESSAGE_BAR_YES); });
+        ASSERT_EQ(refused.size(), 1u) << command;
+        EXPECT_EQ(refused[0].m_strMessage.Find("The user TESTUSER lacks the required authorities needed to run "), 0)
+            << refused[0].m_strMessage;
+    }
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE allowed"), "ok");
+    struct Case
+    {
+        HTREEITEM item;
+        UINT command;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {library, 33183, "QPFRDATA||"},
+        {job, 33183, "QQXDATA||"},
+        {library, 32981, "QPFRDATA||GV "},
+        {job, 32981, "||GV QZKMVKMON / QSECOFR / 000101, "},
+    };
+    for (const Case& c : cases)
+    {
+        opened.clear();
+        Tree().SelectItem(c.item);
+        const auto seen = AnswerDialogs(IDOK, [&] { Command(c.command, ID_MESSAGE_BAR_YES); });
+        EXPECT_EQ(opened, std::vector<CString>{c.opens})
+            << c.command << (seen.empty() ? std::string() : seen.front().m_strMessage.ToStdString());
+    }
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL denied"), "ok");
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE denied"), "ok");
+    StartDiskCollectionWizardLink().Set(nullptr);
+    StartTraceCollectionWizardLink().Set(nullptr);
+}
+
 TEST_F(TreeCommandsHostTest, CyclingCollectionServicesFromTheLibrariesMenuGivesANewCurrentCollection)
 {
     const CString current = "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO";
