@@ -52,13 +52,18 @@ std::span<const TreeFamilyCommand> CollectionStartCommands()
     return kCollectionStartRows;
 }
 
+CFolder* CVantrelTreeView::GetSelectedOrRootFolder()
+{
+    const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
+    return item ? GetFolderFromItem(item) : GetRootFolder();
+}
+
 void CVantrelTreeView::OnStartVKCollection()
 {
     if (!BeginCommand("CVantrelTreeView::OnStartVKCollection"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
-    CFolder* folder = item ? GetFolderFromItem(item) : GetRootFolder();
+    CFolder* folder = GetSelectedOrRootFolder();
     if (!folder)
         return;
     m_strSystemName = folder->GetSystem();
@@ -81,8 +86,7 @@ void CVantrelTreeView::OnAddVKDefinition()
     if (!BeginCommand("CVantrelTreeView::OnAddVKDefinition"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
-    CFolder* folder = item ? GetFolderFromItem(item) : GetRootFolder();
+    CFolder* folder = GetSelectedOrRootFolder();
     if (!folder || !GetAppWnd())
         return;
     m_strSystemName = folder->GetSystem();
@@ -102,8 +106,7 @@ void CVantrelTreeView::OnStartQXCollection()
     if (!BeginCommand("CVantrelTreeView::OnStartQXCollection"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
-    CFolder* folder = item ? GetFolderFromItem(item) : GetRootFolder();
+    CFolder* folder = GetSelectedOrRootFolder();
     CVantrelAppWndLink* app = GetAppWnd();
     if (!folder || !app || !GetOwnerFrame())
         return;
@@ -122,8 +125,7 @@ void CVantrelTreeView::StartPEX()
     if (!BeginCommand("CVantrelTreeView::StartPEX"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
-    CFolder* folder = item ? GetFolderFromItem(item) : GetRootFolder();
+    CFolder* folder = GetSelectedOrRootFolder();
     CVantrelAppWndLink* app = GetAppWnd();
     const ConnectionInfoPtr connection = app ? app->GetConnectionInfo(m_strSystemName) : nullptr;
     if (!folder || !connection)

@@ -1,11 +1,12 @@
 #include "TreeCommandFamilies.h"
 
-#include "RemoteCommand.h"
-#include "RemoteDBCommand.h"
-#include "VantrelTreeView.h"
-#include "WindowRouting.h"
 #include "CoreMessages.h"
 #include "HostNames.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "StoredProcedureMgrLink.h"
+#include "VantrelTreeView.h"
+#include "WindowRouting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,6 +48,18 @@ void StartSqlCommands(CVantrelTreeView& tree)
 {
     tree.RegisterActiveViews();
     CRemoteDBCommand::StartThread();
+}
+
+std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(CVantrelTreeView& tree, const CString& system,
+                                                        const CString& release, int componentType)
+{
+    StoredProcedureMgrRequest request;
+    request.owner = &tree;
+    request.ownerHandle = tree.GetSafeHwnd();
+    request.system = system;
+    request.release = release;
+    request.componentType = componentType;
+    return CreateStoredProcedureMgr(request);
 }
 
 CString CollectorFilesOf(const CString& code)

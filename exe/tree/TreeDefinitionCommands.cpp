@@ -60,13 +60,8 @@ void CVantrelTreeView::ReloadSuppliedDefinitions(UINT id)
     if (!session)
         return;
     const CString release = CSystemCache::GetOSVRM(session);
-    StoredProcedureMgrRequest request;
-    request.owner = this;
-    request.ownerHandle = GetSafeHwnd();
-    request.system = m_strSystemName;
-    request.release = release;
-    request.componentType = reload->componentType;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    std::unique_ptr<IStoredProcedureMgr> manager =
+        TreeCommands::CreateProcedureMgr(*this, m_strSystemName, release, reload->componentType);
     // A routine that cannot be made has said why; nothing is queued.
     if (!manager || !manager->CreateRoutine(reload->routine))
         return;

@@ -166,8 +166,7 @@ void CVantrelTreeView::OnNewLibrary()
 CString CVantrelTreeView::CheckPreparedLibraryName(CString& library)
 {
     TrimUpper(library);
-    if (IsValidObjectName(library, false) && library.GetLength() <= kLibraryInputLength && library != "QSYS" &&
-        library != "QUSRSYS")
+    if (IsHostObjectName(library) && library != "QSYS" && library != "QUSRSYS")
         return CString();
     return "The value provided '" + library + "' is not a valid library name.";
 }
@@ -216,13 +215,8 @@ void CVantrelTreeView::OnPreparePerfLib()
         TreeCommands::StartRemoteCommands(*this);
         return;
     }
-    StoredProcedureMgrRequest request;
-    request.owner = this;
-    request.ownerHandle = GetSafeHwnd();
-    request.system = m_strSystemName;
-    request.release = GetServerVRMBySystem(m_strSystemName);
-    request.componentType = kSystemCollectionsComponent;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    std::unique_ptr<IStoredProcedureMgr> manager = TreeCommands::CreateProcedureMgr(
+        *this, m_strSystemName, GetServerVRMBySystem(m_strSystemName), kSystemCollectionsComponent);
     if (manager && manager->CreateRoutine(kPrepareLibraryRoutine))
         manager->CallProcedure(kPrepareLibraryRoutine, "'" + library + "'",
                                "QAPM* files copied to library successfully");

@@ -85,6 +85,8 @@ public:
     // The selected folder; null after "Nothing selected" in the message line.
     CFolder* GetSelectedFolderOrSay();
     CFolder* GetRootFolder() const;
+    // The selected folder, or the root folder when no item is selected.
+    CFolder* GetSelectedOrRootFolder();
     void SetRootFolder(CFolder* root);
     // A component's tree: the root the maker gives, made once and owned by this window, then
     // the base's set-up and the root item's text.

@@ -126,10 +126,16 @@ bool Add(sqlite3* db, const std::string& name, const std::string& text, int vers
     return true;
 }
 
-bool RestoreSupplied(sqlite3* db, const std::string& release, std::string& error)
+bool AddStandard(sqlite3* db, const std::string& name, const std::string& text, int version, const std::string& options,
+                 std::string& error)
 {
     const std::string data = " ADDDTACGY((*CALLSTACK *ALWAYS) (*SQLSTMT *ALWAYS)) WAITSTK((*CONFLICT 10000) "
                              "(*ABNWAIT 10000)) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)";
+    return Add(db, name, text, version, "QSYS/ADDVKDFN DFN(" + name + ") TEXT('" + text + "')" + options + data, error);
+}
+
+bool RestoreSupplied(sqlite3* db, const std::string& release, std::string& error)
+{
     const struct
     {
         const char* name;
@@ -152,10 +158,7 @@ bool RestoreSupplied(sqlite3* db, const std::string& release, std::string& error
         HostSql(db, (std::string("DELETE FROM ") + kDefinitions + " WHERE VKDFNNAME = ?").c_str())
             .Bind(1, std::string(definition.name))
             .Run();
-        if (!Add(db, definition.name, definition.text, std::atoi(release.c_str()),
-                 std::string("QSYS/ADDVKDFN DFN(") + definition.name + ") TEXT('" + definition.text + "')" +
-                     definition.options + data,
-                 error))
+        if (!AddStandard(db, definition.name, definition.text, std::atoi(release.c_str()), definition.options, error))
             return false;
     }
     return true;

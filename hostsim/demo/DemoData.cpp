@@ -310,27 +310,10 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
 // analyst's, one without text; the demo collections were started from Q10SEC.
 bool AddJobWaitDefinitions(sqlite3* db, std::string& error)
 {
-    const std::string data = " ADDDTACGY((*CALLSTACK *ALWAYS) (*SQLSTMT *ALWAYS)) WAITSTK((*CONFLICT 10000) "
-                             "(*ABNWAIT 10000)) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)";
-    const struct
-    {
-        const char* name;
-        const char* text;
-        const char* options;
-    } definitions[] = {
-        {"NIGHTJOBS", "Nightly batch jobs", " COLITV(30)"},
-        {"UNTITLED", "*BLANK", " COLITV(15)"},
-    };
-    // The supplied definitions first, as the product ships them.
-    if (!JobWaitDefinitionFile::RestoreSupplied(db, "730", error))
-        return false;
-    for (const auto& definition : definitions)
-        if (!JobWaitDefinitionFile::Add(db, definition.name, definition.text, 730,
-                                        std::string("QSYS/ADDVKDFN DFN(") + definition.name + ") TEXT('" +
-                                            definition.text + "')" + definition.options + data,
-                                        error))
-            return false;
-    return true;
+    // The supplied definitions first, as the product ships them, then the user's own.
+    return JobWaitDefinitionFile::RestoreSupplied(db, "730", error) &&
+           JobWaitDefinitionFile::AddStandard(db, "NIGHTJOBS", "Nightly batch jobs", 730, " COLITV(30)", error) &&
+           JobWaitDefinitionFile::AddStandard(db, "UNTITLED", "*BLANK", 730, " COLITV(15)", error);
 }
 
 // The wizards' saved definitions of the disk-wait, trace and job-wait collections.
