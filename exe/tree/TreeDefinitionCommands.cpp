@@ -1,6 +1,6 @@
-// The job-wait collector's supplied definitions put back on the current system: its server
-// routine, made first when it is missing or old, then called through the SQL queue with the
-// host's release.
+// The job-wait and disk collectors' supplied definitions put back on the current system: the
+// collector's server routine, made first when it is missing or old, then called through the
+// SQL queue with the host's release.
 #include "TreeCommandFamilies.h"
 
 #include "BusyGuard.h"
@@ -23,10 +23,12 @@ struct DefinitionReload
 
 const DefinitionReload kReloads[] = {
     {33271, "CVantrelTreeView::OnVKDfnReloadKVD", 1, "QZKMVKCDFN", "KVD-supplied Vorsker definitions reloaded"},
+    {33273, "CVantrelTreeView::OnQXDfnReloadKVD", 7, "QZKMQXCDFN", "KVD-supplied Quexil definitions reloaded"},
 };
 
 const TreeFamilyCommand kDefinitionRows[] = {
     {33271, 33271, [](CVantrelTreeView& tree, UINT id) { tree.ReloadSuppliedDefinitions(id); }},
+    {33273, 33273, [](CVantrelTreeView& tree, UINT id) { tree.ReloadSuppliedDefinitions(id); }},
 };
 } // namespace
 

@@ -156,11 +156,11 @@ public:
     void OnStartQXCollection();
     void StartPEX();
     void OnAddVKDefinition();
-    // The job-wait collector's supplied definitions put back (33271): its server routine made
-    // when missing, then called with the host's release on the SQL queue.
+    // A collector's supplied definitions put back (33271 job-wait, 33273 disk-wait): its server
+    // routine made when missing, then called with the host's release on the SQL queue.
     void ReloadSuppliedDefinitions(UINT id);
-    // "CALL QZKMGUI/QZKMVKCDFN(" release ")" of the command with its completion text; ""
-    // for another command.
+    // "CALL QZKMGUI/QZKM<code>CDFN(" release ")" of the command with its completion text;
+    // "" for another command.
     static CString BuildDefinitionReloadStatement(UINT id, const CString& release, CString& completion);
     // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
     // listed afresh.

@@ -761,7 +761,7 @@ TEST_F(TreeCollectionTablesHostTest, DeletingTheCollectionsTablesAsksNothingAndL
     EXPECT_EQ(Count(tables), 0);
 }
 
-TEST_F(TreeCommandsHostTest, ReloadingTheSuppliedJobWaitDefinitionsPutsBackTheDeletedOneForTheRelease)
+TEST_F(TreeCommandsHostTest, ReloadingTheSuppliedDefinitionsPutsBackTheJobWaitAndDiskCollectorsOwn)
 {
     CServerRoutineMgr::Install();
     const CString supplied = "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC' AND VKDFNVERS = ";
@@ -780,11 +780,27 @@ TEST_F(TreeCommandsHostTest, ReloadingTheSuppliedJobWaitDefinitionsPutsBackTheDe
     EXPECT_EQ(Count(supplied + "750"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'NIGHTJOBS'"), 1)
         << "the user's own definitions stay";
+
+    // The disk collector's supplied definitions are added beside the user's, twice over
+    // without doubling.
+    const CString disk = "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME IN ('QDSKSTATS', 'QDSKRESP')";
+    const CString own = "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'NIGHTLY'";
+    ASSERT_EQ(Count(disk), 0);
+    for (int round = 0; round < 2; ++round)
+    {
+        CRemoteDBCommand::Clear();
+        Command(33273, ID_MESSAGE_BAR_NO);
+        EXPECT_EQ(SqlQueue(),
+                  (std::vector<Queued>{{"CALL QZKMGUI/QZKMQXCDFN(750)", "KVD-supplied Quexil definitions reloaded"}}));
+        ExpectSqlQueueRan();
+        EXPECT_EQ(Count(disk), 2);
+        EXPECT_EQ(Count(own), 1);
+    }
     SetStoredProcedureMgrFactory(nullptr);
 
     CString completion;
     EXPECT_EQ(CVantrelTreeView::BuildDefinitionReloadStatement(33271, "740", completion),
               "CALL QZKMGUI/QZKMVKCDFN(740)");
     EXPECT_EQ(completion, "KVD-supplied Vorsker definitions reloaded");
-    EXPECT_TRUE(CVantrelTreeView::BuildDefinitionReloadStatement(33273, "740", completion).IsEmpty());
+    EXPECT_TRUE(CVantrelTreeView::BuildDefinitionReloadStatement(33272, "740", completion).IsEmpty());
 }
