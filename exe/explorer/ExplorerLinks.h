@@ -63,10 +63,4 @@ platform::Hook<ObjectTargetDialog>& MoveObjectsDialogLink();
 using TableCommentDialog = bool(CWnd* parent, CString& comment);
 platform::Hook<TableCommentDialog>& TableCommentDialogLink();
 
-// The disk and trace collectors' start wizards for the system, library and definition,
-// opened in the main window; the trace wizard also gets the jobs text ("job, job, ", or
-// empty). True when the wizard opened.
-using StartCollectionWizard = bool(CWnd* view, const CString& system, const CString& library, const CString& definition,
-                                   const CString& jobs);
-platform::Hook<StartCollectionWizard>& StartDiskCollectionWizardLink();
-platform::Hook<StartCollectionWizard>& StartTraceCollectionWizardLink();
+// The disk and trace collectors' start wizards are TreeLinks.h's.

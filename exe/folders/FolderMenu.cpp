@@ -44,6 +44,7 @@ int CFolder::EnableMenuItems(CMenu* menu, BOOL fromTree)
     for (const PredicateRule& rule : kPredicateRules)
         EnableContextMenuItem(menu, rule.command, (this->*rule.predicate)());
     EnableContextMenuItem(menu, ID_FOLDER_COPY_ONE_PER_LIBRARY, CanClear() && fromTree);
+    EnableContextMenuItem(menu, ID_FOLDER_PREPARE_LIBRARY, fromTree);
     for (UINT command : kSingleRowCommands)
         EnableContextMenuItem(menu, command, one || fromTree);
     EnableContextMenuItem(menu, ID_FOLDER_OPEN_FILE, one);

@@ -32,6 +32,8 @@ constexpr unsigned int ID_FOLDER_MOVE_OBJECTS = 38218;
 constexpr unsigned int ID_FOLDER_ADD_MEMBER = 37525;
 constexpr unsigned int ID_FOLDER_CREATE_GRAPH = 33089;
 constexpr unsigned int ID_FOLDER_COPY_ONE_PER_LIBRARY = 38227;
+// A library prepared for copied performance data: the tree's command only.
+constexpr unsigned int ID_FOLDER_PREPARE_LIBRARY = 37327;
 
 // Column captions of the collection-type lists.
 constexpr unsigned int IDS_FOLDER_COLLECTION_TYPE = 5243;

@@ -14,7 +14,6 @@ IMPLEMENT_DYNCREATE(CZYVTreeView, CVantrelTreeView)
 
 BEGIN_MESSAGE_MAP(CZYVTreeView, CVantrelTreeView)
 ON_COMMAND(SysCollIds::ID_CREATE_DATABASE_FILES, OnCreateDatabaseFiles)
-ON_COMMAND(ID_FOLDER_COPY_ONE_PER_LIBRARY, OnCopyOnePerLibrary)
 ON_COMMAND(ID_ZYV_FIX_CCSIDS, OnFixCCSIDs)
 ON_COMMAND(ID_ZYV_GRAPH_JOB_INTERVALS, OnGraphJobIntervals)
 ON_COMMAND(ID_ZYV_SEARCH_COLLECTION, OnSearchCollection)
@@ -42,16 +41,6 @@ void CZYVTreeView::OnCreateDatabaseFiles()
         return;
     if (auto* folder = dynamic_cast<CFolderZYVCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
         folder->CreateCollection(entry, false);
-}
-
-void CZYVTreeView::OnCopyOnePerLibrary()
-{
-    auto* library = dynamic_cast<CFolderZYVLib*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem()));
-    if (!library || !library->CopyOnePerLibrary())
-        return;
-    // The folder has said why it copied nothing; the copies run on the remote worker.
-    RegisterActiveViews();
-    CRemoteCommand::StartThread();
 }
 
 void CZYVTreeView::OnFixCCSIDs()

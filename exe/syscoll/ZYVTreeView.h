@@ -20,7 +20,6 @@ public:
 protected:
     void OnCreateDatabaseFiles();
     // The library menu's commands on the selected system-collection library.
-    void OnCopyOnePerLibrary();
     void OnFixCCSIDs();
     // The selected collection's job-interval graph.
     void OnGraphJobIntervals();

@@ -1,11 +1,12 @@
 #include "TreeCommandFamilies.h"
 
-#include "RemoteCommand.h"
-#include "RemoteDBCommand.h"
-#include "VantrelTreeView.h"
-#include "WindowRouting.h"
 #include "CoreMessages.h"
 #include "HostNames.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "StoredProcedureMgrLink.h"
+#include "VantrelTreeView.h"
+#include "WindowRouting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,7 @@ const TreeFamilyCommand* FindTreeFamilyCommand(UINT id)
     for (const std::span<const TreeFamilyCommand> family :
          {CollectionServicesCommands(), MonitorCommands(), LibraryCommands(), CacheCommands(), JobCommands(),
           CollectionStartCommands(), CollectionStopCommands(), ZipCommands(), SnapshotCommands(), LockCommands(),
-          TransferCommands(), TreeAnalysisCommands()})
+          TransferCommands(), TreeAnalysisCommands(), CollectionTableCommands(), DefinitionCommands()})
     {
         const auto row = std::find_if(family.begin(), family.end(),
                                       [id](const TreeFamilyCommand& r) { return id >= r.first && id <= r.last; });
@@ -47,6 +48,28 @@ void StartSqlCommands(CVantrelTreeView& tree)
 {
     tree.RegisterActiveViews();
     CRemoteDBCommand::StartThread();
+}
+
+std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(CVantrelTreeView& tree, const CString& system,
+                                                        const CString& release, int componentType)
+{
+    StoredProcedureMgrRequest request;
+    request.owner = &tree;
+    request.ownerHandle = tree.GetSafeHwnd();
+    request.system = system;
+    request.release = release;
+    request.componentType = componentType;
+    return CreateStoredProcedureMgr(request);
+}
+
+CString CollectorFilesOf(const CString& code)
+{
+    static const std::pair<const char*, const char*> kFiles[] = {
+        {"VK", "QAPYVK*"}, {"CS", "QAPM*"}, {"QX", "QAPYQX*"}, {"GV", "QAYPE*"}};
+    for (const auto& [collector, files] : kFiles)
+        if (code == collector)
+            return files;
+    return CString();
 }
 
 int ReleaseNumber(const CString& release)

@@ -5,9 +5,11 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <memory>
 #include <span>
 
 class CVantrelTreeView;
+class IStoredProcedureMgr;
 
 struct TreeFamilyCommand
 {
@@ -29,6 +31,8 @@ std::span<const TreeFamilyCommand> SnapshotCommands();
 std::span<const TreeFamilyCommand> LockCommands();
 std::span<const TreeFamilyCommand> TransferCommands();
 std::span<const TreeFamilyCommand> TreeAnalysisCommands();
+std::span<const TreeFamilyCommand> CollectionTableCommands();
+std::span<const TreeFamilyCommand> DefinitionCommands();
 
 // The first family row that holds the id; null when none does.
 const TreeFamilyCommand* FindTreeFamilyCommand(UINT id);
@@ -44,6 +48,11 @@ bool Consents(CVantrelTreeView& tree, const CString& text, const CString& captio
 // The tree and its list become the main window's active views, then the queue's worker starts.
 void StartRemoteCommands(CVantrelTreeView& tree);
 void StartSqlCommands(CVantrelTreeView& tree);
+// The stored-procedure manager for the tree, the system, the release and the component type.
+std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(CVantrelTreeView& tree, const CString& system,
+                                                        const CString& release, int componentType);
+// The collector's own files by its component code ("QAPYVK*"); "" for other collectors.
+CString CollectorFilesOf(const CString& code);
 // The host's release text as a number; text that is not a number counts as 0.
 int ReleaseNumber(const CString& release);
 } // namespace TreeCommands

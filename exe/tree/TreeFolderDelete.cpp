@@ -14,6 +14,7 @@
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "StoredProcedureMgrLink.h"
+#include "TreeCommandFamilies.h"
 #include "TreeLinks.h"
 
 #include <memory>
@@ -65,13 +66,8 @@ void CVantrelTreeView::OnFolderDelete()
         RefreshSelected();
         return;
     }
-    StoredProcedureMgrRequest request;
-    request.owner = this;
-    request.ownerHandle = GetSafeHwnd();
-    request.system = system;
-    request.release = GetServerVRMBySystem(system);
-    request.componentType = m_iComponentType;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    std::unique_ptr<IStoredProcedureMgr> manager =
+        TreeCommands::CreateProcedureMgr(*this, system, GetServerVRMBySystem(system), m_iComponentType);
     if (manager)
     {
         manager->SetBatchMode(FALSE, FALSE);

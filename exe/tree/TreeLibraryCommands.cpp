@@ -1,19 +1,24 @@
-// Library commands of the tree: a new library from its dialog, the save of the selected
-// library into the save file its dialog prepared, its copy, the rename of the selected
-// folder, and clearing the selected library or object through its folder, only after the
-// user's explicit Yes.
+// Library commands of the tree: a new library from its dialog, a library prepared for copied
+// performance data, the save of the selected library into the save file its dialog prepared,
+// its copy and its copy of one collection per library, the rename of the selected folder,
+// and clearing the selected library or object through its folder, only after the user's
+// explicit Yes.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "FolderLib.h"
 #include "FoldersResourceIds.h"
+#include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
+#include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "TreeCommandIds.h"
 #include "TreeLinks.h"
+#include "VantrelInputDlg.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
@@ -64,7 +69,25 @@ void RenameSelectedFolder(CVantrelTreeView& tree, UINT)
         FollowResult(tree, folder->Rename(CString()));
 }
 
+constexpr int kLibraryInputLength = 10;
+constexpr int kSystemCollectionsComponent = 5;
+const char* const kPrepareLibraryRoutine = "QZKMCSLIB1";
+
+// The library folder says itself, in the message line, why it copied nothing.
+void CopyOneCollectionPerLibrary(CVantrelTreeView& tree, UINT)
+{
+    if (!tree.BeginCommand("CVantrelTreeView::OnCopy1PerLib"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(&tree, FALSE);
+    auto* library = dynamic_cast<CFolderLib*>(tree.GetSelectedFolder());
+    if (library && library->CopyOnePerLibrary())
+        TreeCommands::StartRemoteCommands(tree);
+}
+
 const TreeFamilyCommand kLibraryRows[] = {
+    {ID_FOLDER_PREPARE_LIBRARY, ID_FOLDER_PREPARE_LIBRARY,
+     [](CVantrelTreeView& tree, UINT) { tree.OnPreparePerfLib(); }},
+    {ID_FOLDER_COPY_ONE_PER_LIBRARY, ID_FOLDER_COPY_ONE_PER_LIBRARY, CopyOneCollectionPerLibrary},
     {ID_TREE_CLEAR, ID_TREE_CLEAR, [](CVantrelTreeView& tree, UINT) { tree.OnClear(); }},
     {32954, 32954, [](CVantrelTreeView& tree, UINT) { tree.OnNewLibrary(); }},
     {ID_FOLDER_SAVE_LIBRARY, ID_FOLDER_SAVE_LIBRARY, SaveSelectedLibrary},
@@ -138,4 +161,63 @@ void CVantrelTreeView::OnNewLibrary()
     }
     CRemoteCommand::AddCommand(m_strSystemName, command, "Created library '" + name + "'");
     TreeCommands::StartRemoteCommands(*this);
+}
+
+CString CVantrelTreeView::CheckPreparedLibraryName(CString& library)
+{
+    TrimUpper(library);
+    if (IsHostObjectName(library) && library != "QSYS" && library != "QUSRSYS")
+        return CString();
+    return "The value provided '" + library + "' is not a valid library name.";
+}
+
+void CVantrelTreeView::OnPreparePerfLib()
+{
+    if (!BeginCommand("CVantrelTreeView::OnPreparePerfLib"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0);
+    CFolder* folder = session ? GetSelectedFolder() : nullptr;
+    if (!folder)
+        return;
+    const CString code = folder->GetDocument().m_strComponentCode;
+    const CString pattern = TreeCommands::CollectorFilesOf(code);
+    if (pattern.IsEmpty())
+    {
+        MsgBox(this, "This option not yet supported", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnPreparePerfLib");
+    CVantrelInputDlg input("Prepare Library", "Library:",
+                           "This will run CRTDUPOBJ on all QSYS " + pattern +
+                               " files into the desired library.  Note: ANY EXISTING PERFORMANCE DATA IN THIS LIBRARY "
+                               "WILL BE DELETED! \r\n\r\nThis will allow you to work with data copied into this "
+                               "library using the latest record formats.",
+                           CString(), this, 0, TRUE, FALSE, kLibraryInputLength);
+    if (input.DoModal() != IDOK)
+        return;
+    CString library = input.m_strValue;
+    if (const CString refusal = CheckPreparedLibraryName(library); !refusal.IsEmpty())
+    {
+        MsgBox(this, refusal, MB_OK | MB_ICONERROR, "Library invalid");
+        return;
+    }
+    if (!CreateLibrary_CRTLIB(session, library, "1", FALSE, this))
+        return;
+    if (code != "CS")
+    {
+        const CString system = folder->GetSystem();
+        CRemoteCommand::AddCommand(system, "DLTF FILE(" + library + "/" + pattern + ")", "Existing files removed");
+        CRemoteCommand::AddCommand(
+            system, "CRTDUPOBJ OBJ(" + pattern + ") FROMLIB(QSYS) OBJTYPE(*FILE) TOLIB(" + library + ") DATA(*NO)",
+            "Copied files successfully");
+        TreeCommands::StartRemoteCommands(*this);
+        return;
+    }
+    std::unique_ptr<IStoredProcedureMgr> manager = TreeCommands::CreateProcedureMgr(
+        *this, m_strSystemName, GetServerVRMBySystem(m_strSystemName), kSystemCollectionsComponent);
+    if (manager && manager->CreateRoutine(kPrepareLibraryRoutine))
+        manager->CallProcedure(kPrepareLibraryRoutine, "'" + library + "'",
+                               "QAPM* files copied to library successfully");
 }

@@ -44,6 +44,18 @@ platform::Hook<StartVKCollectionWizard>& StartVKCollectionWizardLink()
     return link;
 }
 
+platform::Hook<StartCollectionWizard>& StartDiskCollectionWizardLink()
+{
+    static platform::Hook<StartCollectionWizard> link;
+    return link;
+}
+
+platform::Hook<StartCollectionWizard>& StartTraceCollectionWizardLink()
+{
+    static platform::Hook<StartCollectionWizard> link;
+    return link;
+}
+
 platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink()
 {
     static platform::Hook<AddVKDefinitionWizard> link;

@@ -64,6 +64,13 @@ platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink();
 using StartVKCollectionWizard = bool(CWnd* view, const CString& system, const CString& library,
                                      const CString& definition);
 platform::Hook<StartVKCollectionWizard>& StartVKCollectionWizardLink();
+// The disk and trace collectors' start wizards for the system, library and definition,
+// opened in the main window; the trace wizard also gets the jobs text ("job, job, ", or
+// empty). True when the wizard opened.
+using StartCollectionWizard = bool(CWnd* view, const CString& system, const CString& library, const CString& definition,
+                                   const CString& jobs);
+platform::Hook<StartCollectionWizard>& StartDiskCollectionWizardLink();
+platform::Hook<StartCollectionWizard>& StartTraceCollectionWizardLink();
 // The job-wait collector's add-definition wizard for the system, opened in the main window
 // over the named definition (empty: a new one) with the jobs text ("job, job, ", or empty)
 // as its job selection: true when it opened.

@@ -1,5 +1,6 @@
 // The object-locks pane of the main window from the tree: a library's own lock, the locks
-// on its objects or a collection's files, and on the product's QAZKM files beside them.
+// on its objects or a collection's files, on the product's QAZKM files beside them, and
+// on the collections cache.
 #include "TreeCommandFamilies.h"
 
 #include "BusyGuard.h"
@@ -14,18 +15,8 @@ const TreeFamilyCommand kLockRows[] = {
     {37600, 37600, [](CVantrelTreeView& tree, UINT) { tree.OnLibraryLocks(); }},
     {37601, 37601, [](CVantrelTreeView& tree, UINT) { tree.OnAllObjectLocks(); }},
     {37602, 37602, [](CVantrelTreeView& tree, UINT) { tree.OnQAZKMLocks(); }},
+    {37067, 37067, [](CVantrelTreeView& tree, UINT) { tree.OnCheckCollections(); }},
 };
-
-// The collector's own files, by the collection's component code; "" for other collectors.
-CString CollectionFilesOf(const CString& code)
-{
-    static const std::pair<const char*, const char*> kFiles[] = {
-        {"VK", "QAPYVK*"}, {"CS", "QAPM*"}, {"QX", "QAPYQX*"}, {"GV", "QAYPE*"}};
-    for (const auto& [collector, files] : kFiles)
-        if (code == collector)
-            return files;
-    return CString();
-}
 
 void OpenObjectLocks(const CString& system, const CString& library, const CString& object, const CString& type)
 {
@@ -68,7 +59,8 @@ void CVantrelTreeView::OnAllObjectLocks()
     if (auto* library = dynamic_cast<CFolderLib*>(folder))
         OpenObjectLocks(m_strSystemName, library->GetLibraryName(), "*ALL", "*ALL");
     else if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
-        if (const CString files = CollectionFilesOf(collection->GetDocument().m_strComponentCode); !files.IsEmpty())
+        if (const CString files = TreeCommands::CollectorFilesOf(collection->GetDocument().m_strComponentCode);
+            !files.IsEmpty())
             OpenObjectLocks(m_strSystemName, collection->GetLibrary(), files, "*FILE");
 }
 
@@ -78,6 +70,15 @@ void CVantrelTreeView::OnQAZKMLocks()
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     auto* collection = dynamic_cast<CFolderCollection*>(GetSelectedFolder());
-    if (collection && !CollectionFilesOf(collection->GetDocument().m_strComponentCode).IsEmpty())
+    if (collection && !TreeCommands::CollectorFilesOf(collection->GetDocument().m_strComponentCode).IsEmpty())
         OpenObjectLocks(m_strSystemName, collection->GetLibrary(), "QAZKM*", "*FILE");
+}
+
+void CVantrelTreeView::OnCheckCollections()
+{
+    if (!BeginCommand("CVantrelTreeView::OnCheckCollections"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (GetSelectedFolder())
+        OpenObjectLocks(m_strSystemName, "QUSRSYS", "QAZKMCOLS", "*FILE");
 }

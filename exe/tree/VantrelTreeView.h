@@ -85,6 +85,8 @@ public:
     // The selected folder; null after "Nothing selected" in the message line.
     CFolder* GetSelectedFolderOrSay();
     CFolder* GetRootFolder() const;
+    // The selected folder, or the root folder when no item is selected.
+    CFolder* GetSelectedOrRootFolder();
     void SetRootFolder(CFolder* root);
     // A component's tree: the root the maker gives, made once and owned by this window, then
     // the base's set-up and the root item's text.
@@ -148,7 +150,18 @@ public:
     void RunCollectorCommand(UINT id);
     // A job-wait collection through the collector's start wizard, after the host checks.
     void OnStartVKCollection();
+    // Disk-wait and trace collections through their start wizards, after the collector's
+    // authority, fix and subsystem checks: the selected collection library or "QQXDATA"
+    // (a trace: the library, empty, and a selected job).
+    void OnStartQXCollection();
+    void StartPEX();
     void OnAddVKDefinition();
+    // A collector's supplied definitions put back (33271 job-wait, 33273 disk-wait): its server
+    // routine made when missing, then called with the host's release on the SQL queue.
+    void ReloadSuppliedDefinitions(UINT id);
+    // "CALL QZKMGUI/QZKM<code>CDFN(" release ")" of the command with its completion text;
+    // "" for another command.
+    static CString BuildDefinitionReloadStatement(UINT id, const CString& release, CString& completion);
     // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
     // listed afresh.
     void OnStopCollection();
@@ -173,6 +186,11 @@ public:
                                            const CString& status, CString& completion);
     // Libraries and objects.
     void OnClear();
+    // A new library of the selected component's collector files without rows (QAPM* through
+    // the server routine QZKMCSLIB1).
+    void OnPreparePerfLib();
+    // Trims and upper-cases the library; the refusal text, "" when it may be prepared.
+    static CString CheckPreparedLibraryName(CString& library);
     void OnNewLibrary();
     // The CRTLIB command of the dialog's values with the library's name; empty with the
     // error text when the name is not a valid library name.
@@ -181,6 +199,11 @@ public:
     void OnLibraryLocks();
     void OnAllObjectLocks();
     void OnQAZKMLocks();
+    // The locks on the collections cache QUSRSYS/QAZKMCOLS.
+    void OnCheckCollections();
+    // The product's collections tables: both deleted, without a question (the refresh
+    // rebuilds them).
+    void OnDeleteCollections();
     // Analysis number (id - 39120) over the selected root, library or collection.
     void OnRunSQLAnalysis(UINT id);
     // The analysis chooser over the selected collection (a section's collection).

@@ -6,6 +6,7 @@
 #include "HostCatalog.h"
 #include "HostJobTable.h"
 #include "HostMembers.h"
+#include "HostObjectDirectory.h"
 #include "HostSaveFiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -207,6 +208,24 @@ CommandOutcome CommandInterpreter::Dltf(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("FILE", 0));
     if (name.name.empty())
         return ParameterError("CPD0074", {"FILE"});
+    // A generic name deletes every file of the library it matches; none matched, none deleted.
+    if (name.name.size() > 1 && name.name.back() == '*' && !name.library.empty() && name.library[0] != '*')
+    {
+        if (!HostCatalog::LibraryExists(m_job.db, name.library))
+            return EscapeOutcome("CPF2110", {name.library});
+        int deleted = 0;
+        for (const HostObjectInfo& file : HostObjectDirectory::List(m_job, name.library, name.name, "*FILE"))
+        {
+            ClCommand one;
+            const std::string text = "DLTF FILE(" + file.library + "/" + file.name + ")";
+            std::string error;
+            if (ParseClCommand(text, one, error) && Dltf(one).ok)
+                ++deleted;
+        }
+        if (deleted == 0)
+            return EscapeOutcome("CPF2125", {});
+        return Completed("CPC2191", {name.name, name.library, "FILE"});
+    }
     const std::string library = FindObject(name, "*FILE");
     const auto entry = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
     if (!entry && !library.empty() && m_job.store && HostSaveFiles::Remove(*m_job.store, library, name.name))

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -121,6 +122,44 @@ bool Add(sqlite3* db, const std::string& name, const std::string& text, int vers
     {
         error = "definition " + name + " not added";
         return false;
+    }
+    return true;
+}
+
+bool AddStandard(sqlite3* db, const std::string& name, const std::string& text, int version, const std::string& options,
+                 std::string& error)
+{
+    const std::string data = " ADDDTACGY((*CALLSTACK *ALWAYS) (*SQLSTMT *ALWAYS)) WAITSTK((*CONFLICT 10000) "
+                             "(*ABNWAIT 10000)) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)";
+    return Add(db, name, text, version, "QSYS/ADDVKDFN DFN(" + name + ") TEXT('" + text + "')" + options + data, error);
+}
+
+bool RestoreSupplied(sqlite3* db, const std::string& release, std::string& error)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* options;
+    } supplied[] = {
+        {"Q10SEC", "Job-wait collection every 10 seconds", " COLITV(10)"},
+        {"Q60SEC", "Job-wait collection every minute", " COLITV(60)"},
+    };
+    if (release.size() != 3 ||
+        !std::all_of(release.begin(), release.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    {
+        error = "release " + release + " not valid";
+        return false;
+    }
+    if (!Ensure(db, error))
+        return false;
+    for (const auto& definition : supplied)
+    {
+        HostSql(db, (std::string("DELETE FROM ") + kDefinitions + " WHERE VKDFNNAME = ?").c_str())
+            .Bind(1, std::string(definition.name))
+            .Run();
+        if (!AddStandard(db, definition.name, definition.text, std::atoi(release.c_str()), definition.options, error))
+            return false;
     }
     return true;
 }

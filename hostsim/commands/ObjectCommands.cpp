@@ -381,8 +381,11 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
     // QTEMP is the job's own: only programs go there.
     if (toLibrary != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, toLibrary))
         return EscapeOutcome("CPF2110", {toLibrary});
-    // The system's own library is no source of generic copies and no target at all.
-    if (toLibrary == "QSYS" || (fromLibrary == "QSYS" && IsGeneric(object)))
+    // The system's own library is no target at all, and a source of generic copies only of
+    // its files (the collectors' model files that a library of copied data is made from).
+    const bool onlyFiles = std::all_of(types->elements.begin(), types->elements.end(),
+                                       [](const std::string& type) { return type == "*FILE"; });
+    if (toLibrary == "QSYS" || (fromLibrary == "QSYS" && IsGeneric(object) && !onlyFiles))
         return EscapeOutcome("CPF2130", {"0", "1"}, {Diagnostic("CPF2182", {"QSYS"})});
     if (toLibrary == fromLibrary && newObject == "*SAME")
         return ParameterError("CPD0071", {toLibrary, "TOLIB"});

@@ -310,26 +310,10 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
 // analyst's, one without text; the demo collections were started from Q10SEC.
 bool AddJobWaitDefinitions(sqlite3* db, std::string& error)
 {
-    const std::string data = " ADDDTACGY((*CALLSTACK *ALWAYS) (*SQLSTMT *ALWAYS)) WAITSTK((*CONFLICT 10000) "
-                             "(*ABNWAIT 10000)) JOB((*ALL)) TASKNAME(*ALL) FRCRCD(*ITVEND)";
-    const struct
-    {
-        const char* name;
-        const char* text;
-        const char* options;
-    } definitions[] = {
-        {"Q10SEC", "Job-wait collection every 10 seconds", " COLITV(10)"},
-        {"Q60SEC", "Job-wait collection every minute", " COLITV(60)"},
-        {"NIGHTJOBS", "Nightly batch jobs", " COLITV(30)"},
-        {"UNTITLED", "*BLANK", " COLITV(15)"},
-    };
-    for (const auto& definition : definitions)
-        if (!JobWaitDefinitionFile::Add(db, definition.name, definition.text, 730,
-                                        std::string("QSYS/ADDVKDFN DFN(") + definition.name + ") TEXT('" +
-                                            definition.text + "')" + definition.options + data,
-                                        error))
-            return false;
-    return true;
+    // The supplied definitions first, as the product ships them, then the user's own.
+    return JobWaitDefinitionFile::RestoreSupplied(db, "730", error) &&
+           JobWaitDefinitionFile::AddStandard(db, "NIGHTJOBS", "Nightly batch jobs", 730, " COLITV(30)", error) &&
+           JobWaitDefinitionFile::AddStandard(db, "UNTITLED", "*BLANK", 730, " COLITV(15)", error);
 }
 
 // The wizards' saved definitions of the disk-wait, trace and job-wait collections.
@@ -579,10 +563,13 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, options.release, error) || !DemoUserCatalogues::Add(db, error))
         return false;
-    // The disk collector's own copy of its run-information file, whose layout a collection
-    // library must have.
-    if (!DemoData::EnsureCollectionFile(db, "QSYS", "QAPYQXRUNI", error))
-        return false;
+    // The job-wait, disk and trace collectors' model files in QSYS, without members: a
+    // collection library must have their layouts, and a library for copied data is made
+    // of their duplicates. The system collector's files are made by its server routine.
+    for (const CollectionFileLayout& layout : CollectionLayouts::Files())
+        if (const std::string kind = layout.kind; (kind == "VK" || kind == "QX" || kind == "GV") &&
+                                                  !DemoData::EnsureCollectionFile(db, "QSYS", layout.file, error))
+            return false;
     std::mt19937 random(options.seed);
     std::string currentSystemCollection;
     int ordinal = 0;

@@ -142,6 +142,16 @@ private:
     bool DropAnalysisObjects(const NativeRoutine& routine, const HostSqlResult& statement,
                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                              wire::ErrorReply& error);
+    // QZKMVKCDFN and QZKMQXCDFN (release): the job-wait or disk collector's supplied
+    // definitions put back (PrepareLibraryRoutine.cpp).
+    bool RestoreSuppliedDefinitions(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                    wire::ErrorReply& error);
+    // QZKMCSLIB1 (library): the system collector's files made afresh in the library, without
+    // members (PrepareLibraryRoutine.cpp).
+    bool PrepareSystemCollectionLibrary(const NativeRoutine& routine, const HostSqlResult& statement,
+                                        const wire::ParameterSet& parameters, JobCursor& cursor,
+                                        wire::ResultReply& reply, wire::ErrorReply& error);
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);

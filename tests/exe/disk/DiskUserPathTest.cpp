@@ -412,6 +412,50 @@ TEST_F(DiskUserPathTest, TheDefinitionsFolderListsTheHostsDefinitionsAndRemovesO
         << "the refreshed list no longer shows " << removed.ToStdString();
 }
 
+TEST_F(DiskUserPathTest, ReloadFromTheDefinitionsMenuPutsTheSuppliedDefinitionsOnTheHostAndInTheList)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Quexil"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+    Open({"Quexil", "Definitions"}, false);
+    const auto supplied = []
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem,
+                                         "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME IN ('QDSKSTATS', "
+                                         "'QDSKRESP')",
+                                         {}, 1, nullptr, rows) ||
+            rows.rows.empty())
+            return -1;
+        return std::atoi(rows.Value(0, "N").GetString());
+    };
+    ASSERT_EQ(supplied(), 0);
+    PopupItemStates states;
+    ChooseFromNextPopup(33273, &states);
+    RightClickTreeItem({"Quexil", "Definitions"});
+    EXPECT_TRUE(states.enabled[33273]);
+    EXPECT_TRUE(PumpUntil([&] { return supplied() == 2; }, 60000));
+    // The queue's end lists the folder afresh: the supplied definitions are among its rows.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderQuexilDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            const std::vector<CFolder*>& rows = m_list->GetFolderArray();
+            return std::any_of(rows.begin(), rows.end(),
+                               [](CFolder* folder)
+                               {
+                                   auto* definition = CFolder::IsValidFolder(folder)
+                                                          ? dynamic_cast<CFolderQuexilDfn*>(folder)
+                                                          : nullptr;
+                                   return definition && definition->m_strDefinitionName == "QDSKSTATS";
+                               });
+        },
+        60000));
+}
+
 TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewAndItsCollectionCommandReachesTheSheet)
 {
     // The disk-wait collection's sheet is a double that notes what it was opened with.

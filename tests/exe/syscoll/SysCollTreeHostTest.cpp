@@ -2,28 +2,32 @@
 // tree shows the component's own root as "Zyvanth", its libraries, and the collector's
 // library with its collections newest first, the running one active.
 #include "AppHostSuite.h"
-#include "VantrelAppWnd.h"
+#include "CodeLookups.h"
 #include "ExplorerViewClasses.h"
-#include "ZYVListView.h"
 #include "FolderCollection.h"
 #include "FolderMakers.h"
 #include "FolderZYV.h"
 #include "FolderZYVLib.h"
-#include "HostApi.h"
-#include "ModalDialogRun.h"
-#include "ZYVCreateColDlg.h"
 #include "FoldersResourceIds.h"
+#include "HostApi.h"
+#include "InputDialogAnswer.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
-#include "RightClick.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "RightClick.h"
+#include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
+#include "StoredProcedureMgrLink.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
+#include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
+#include "ZYVCreateColDlg.h"
+#include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
 #include <QtCore/QTimer>
@@ -241,4 +245,46 @@ TEST_F(SysCollTreeHostTest, TheLibrarysMenuCopiesEachCollectionIntoALibraryOfIts
                                      "QAPMCONF", "*FILE", names[i], TRUE),
                   TRUE)
             << names[i] << ": " << CRemoteCommand::GetCommandInfoAt(static_cast<int>(i)).m_strErrorText;
+}
+
+TEST_F(SysCollTreeHostTest, TheLibrarysMenuPreparesALibraryOfEmptyCollectorFilesThroughTheServerRoutine)
+{
+    CServerRoutineMgr::Install();
+    HTREEITEM current = nullptr;
+    CFolderZYVLib* library = nullptr;
+    OpenCollectorLibrary(current, library);
+    if (HasFatalFailure())
+    {
+        SetStoredProcedureMgrFactory(nullptr);
+        return;
+    }
+    ASSERT_TRUE(PumpUntil([&] { return library->GetChildCount() > 2 && !library->IsSQLRunning(); }, 60000));
+    CRect rect;
+    ASSERT_TRUE(Tree().GetItemRect(current, &rect, TRUE));
+    CString title;
+    AnswerInputDialogThen(
+        " prepcs", false, [] {}, &title);
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_FOLDER_PREPARE_LIBRARY, &states);
+    RightClickThroughWindow(Widget()->viewport(), Widget()->viewport()->mapFrom(
+                                                      Widget(), QPoint(rect.CenterPoint().x, rect.CenterPoint().y)));
+    ASSERT_EQ(states.enabled.count(ID_FOLDER_PREPARE_LIBRARY), 1u) << "the library's menu shows";
+    EXPECT_TRUE(states.enabled.at(ID_FOLDER_PREPARE_LIBRARY));
+    // The routine runs at once: the new library holds the collector's files without members.
+    const auto count = [](const CString& sql)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 10, nullptr, rows) || rows.rows.empty())
+            return -1;
+        return std::atoi(rows.Value(0, "N").GetString());
+    };
+    const CString files =
+        "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PREPCS' AND TABLE_NAME LIKE 'QAPM%'";
+    EXPECT_TRUE(PumpUntil([&] { return count(files) > 0; }, 60000));
+    EXPECT_EQ(title, "Prepare Library");
+    EXPECT_GT(count(files), 10);
+    EXPECT_EQ(count("SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'PREPCS'"), 0)
+        << "no members, so no rows";
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "no DLTF or CRTDUPOBJ for a system collection library";
+    SetStoredProcedureMgrFactory(nullptr);
 }

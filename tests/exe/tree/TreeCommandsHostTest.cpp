@@ -5,6 +5,8 @@
 
 #include "AppWndLink.h"
 #include "QueueMessages.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 
 TEST_F(TreeCommandsHostTest, CollectionServicesCommandsQueueTheirCommandOnlyAfterAnExplicitYes)
 {
@@ -584,6 +586,63 @@ TEST_F(TreeJobCommandsHostTest, StartingAJobWaitCollectionStopsAtTheMainWindowsA
     EXPECT_EQ(opened[0].CompareNoCase(CString(kSystem) + "/"), 0) << opened[0];
 }
 
+TEST_F(TreeJobCommandsHostTest, DiskAndTraceStartsOpenTheirWizardsOnlyOnceTheCollectorsChecksPass)
+{
+    std::vector<CString> opened;
+    const auto record =
+        [&](CWnd*, const CString&, const CString& library, const CString& definition, const CString& jobs)
+    {
+        opened.push_back(library + "|" + definition + "|" + jobs);
+        return true;
+    };
+    StartDiskCollectionWizardLink().Set(record);
+    StartTraceCollectionWizardLink().Set(
+        [&](CWnd* view, const CString& system, const CString& library, const CString& definition, const CString& jobs)
+        { return record(view, system, library, definition, "GV " + jobs); });
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    const HTREEITEM job = AddFolder<TestJobFolder>("QZKMVKMON QSECOFR   000101");
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(job, nullptr);
+
+    // Without the collectors' authorities each start stops at the main window's own text.
+    for (const UINT command : {33183u, 32981u})
+    {
+        Tree().SelectItem(library);
+        const auto refused = AnswerDialogs(IDOK, [&] { Command(command, ID_MESSAGE_BAR_YES); });
+        ASSERT_EQ(refused.size(), 1u) << command;
+        EXPECT_EQ(refused[0].m_strMessage.Find("The user TESTUSER lacks the required authorities needed to run "), 0)
+            << refused[0].m_strMessage;
+    }
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE allowed"), "ok");
+    struct Case
+    {
+        HTREEITEM item;
+        UINT command;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {library, 33183, "QPFRDATA||"},
+        {job, 33183, "QQXDATA||"},
+        {library, 32981, "QPFRDATA||GV "},
+        {job, 32981, "||GV QZKMVKMON / QSECOFR / 000101, "},
+    };
+    for (const Case& c : cases)
+    {
+        opened.clear();
+        Tree().SelectItem(c.item);
+        const auto seen = AnswerDialogs(IDOK, [&] { Command(c.command, ID_MESSAGE_BAR_YES); });
+        EXPECT_EQ(opened, std::vector<CString>{c.opens})
+            << c.command << (seen.empty() ? std::string() : seen.front().m_strMessage.ToStdString());
+    }
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL denied"), "ok");
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE denied"), "ok");
+    StartDiskCollectionWizardLink().Set(nullptr);
+    StartTraceCollectionWizardLink().Set(nullptr);
+}
+
 TEST_F(TreeCommandsHostTest, CyclingCollectionServicesFromTheLibrariesMenuGivesANewCurrentCollection)
 {
     const CString current = "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO";
@@ -626,7 +685,7 @@ public:
 };
 } // namespace
 
-TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibrary)
+TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibraryAndTheCollectionsCache)
 {
     const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
     ASSERT_NE(library, nullptr);
@@ -637,19 +696,23 @@ TEST_F(TreeCommandsHostTest, TheLocksCommandsOpenTheObjectLocksPaneOnTheLibrary)
         HTREEITEM item;
         UINT id;
     };
-    // A library's own lock and its objects' locks; the product's files only of a collection.
+    // A library's own lock and its objects' locks; the product's files only of a collection;
+    // the collections cache from any folder.
     const Case cases[] = {{library, 37600},
                           {library, 37601},
                           {library, 37602},
                           {m_tree->GetRootItem(), 37600},
-                          {m_tree->GetRootItem(), 37601}};
+                          {m_tree->GetRootItem(), 37601},
+                          {m_tree->GetRootItem(), 37067},
+                          {library, 37067}};
     for (const Case& c : cases)
     {
         Tree().SelectItem(c.item);
         Command(c.id, ID_MESSAGE_BAR_NO);
     }
     SetConnectionListHost(m_window.get());
-    EXPECT_EQ(panes.m_requests, (std::vector<CString>{"QPFRDATA   library", "QPFRDATA *ALL *ALL"}));
+    EXPECT_EQ(panes.m_requests, (std::vector<CString>{"QPFRDATA   library", "QPFRDATA *ALL *ALL",
+                                                      "QUSRSYS QAZKMCOLS *FILE", "QUSRSYS QAZKMCOLS *FILE"}));
 }
 
 // A command queued while the last worker is past its last look but still marked running is
@@ -677,4 +740,67 @@ TEST_F(TreeCommandsHostTest, ACommandQueuedWhileTheWorkerEndsRunsWhenTheWorkerHa
     PostMessage(appWnd, WM_VANTREL_QUEUE_ENDED, 0, 1);
     ExpectSqlQueueRan();
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME IN ('WAKEUPRC', 'WAKEUPDB')"), 2);
+}
+
+// Its own host: the collections tables are gone after it.
+class TreeCollectionTablesHostTest : public TreeCommandsHostTest
+{
+};
+
+TEST_F(TreeCollectionTablesHostTest, DeletingTheCollectionsTablesAsksNothingAndLeavesNeither)
+{
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QUSRSYS' AND TABLE_NAME IN "
+                           "('QAZKMLIBS', 'QAZKMCOLS')";
+    ASSERT_EQ(Count(tables), 2);
+    Tree().SelectItem(Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata"));
+    Command(33557, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(m_window->m_questions.empty());
+    EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"DLTF FILE(QUSRSYS/QAZKMLIBS)", "File deleted"},
+                                                  {"DLTF FILE(QUSRSYS/QAZKMCOLS)", "File deleted"}}));
+    ExpectRemoteQueueRan();
+    EXPECT_EQ(Count(tables), 0);
+}
+
+TEST_F(TreeCommandsHostTest, ReloadingTheSuppliedDefinitionsPutsBackTheJobWaitAndDiskCollectorsOwn)
+{
+    CServerRoutineMgr::Install();
+    const CString supplied = "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC' AND VKDFNVERS = ";
+    ASSERT_EQ(Count(supplied + "730"), 1);
+    CRemoteDBCommand::AddCommand(kSystem, "DELETE FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC'", "Deleted",
+                                 CRemoteDBCommand::kQueueConnection, FALSE);
+    CRemoteDBCommand::StartThread();
+    ExpectSqlQueueRan();
+    CRemoteDBCommand::Clear();
+    ASSERT_EQ(Count("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC'"), 0);
+
+    Command(33271, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(SqlQueue(),
+              (std::vector<Queued>{{"CALL QZKMGUI/QZKMVKCDFN(750)", "KVD-supplied Vorsker definitions reloaded"}}));
+    ExpectSqlQueueRan();
+    EXPECT_EQ(Count(supplied + "750"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'NIGHTJOBS'"), 1)
+        << "the user's own definitions stay";
+
+    // The disk collector's supplied definitions are added beside the user's, twice over
+    // without doubling.
+    const CString disk = "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME IN ('QDSKSTATS', 'QDSKRESP')";
+    const CString own = "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'NIGHTLY'";
+    ASSERT_EQ(Count(disk), 0);
+    for (int round = 0; round < 2; ++round)
+    {
+        CRemoteDBCommand::Clear();
+        Command(33273, ID_MESSAGE_BAR_NO);
+        EXPECT_EQ(SqlQueue(),
+                  (std::vector<Queued>{{"CALL QZKMGUI/QZKMQXCDFN(750)", "KVD-supplied Quexil definitions reloaded"}}));
+        ExpectSqlQueueRan();
+        EXPECT_EQ(Count(disk), 2);
+        EXPECT_EQ(Count(own), 1);
+    }
+    SetStoredProcedureMgrFactory(nullptr);
+
+    CString completion;
+    EXPECT_EQ(CVantrelTreeView::BuildDefinitionReloadStatement(33271, "740", completion),
+              "CALL QZKMGUI/QZKMVKCDFN(740)");
+    EXPECT_EQ(completion, "KVD-supplied Vorsker definitions reloaded");
+    EXPECT_TRUE(CVantrelTreeView::BuildDefinitionReloadStatement(33272, "740", completion).IsEmpty());
 }
