@@ -10,6 +10,8 @@
 #include "VantrelQueryDefinition.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
 
 namespace
 {
@@ -84,4 +86,44 @@ TEST_F(LegendLookupWindowTest, EachLegendOfTwoJoinedGraphWindowsFindsItsOwnGraph
         graphs.push_back(graph);
     }
     EXPECT_NE(graphs[0], graphs[1]);
+}
+
+// A drag of the legend's bar: a frozen legend takes its share back, a free one keeps the
+// width the user gave it.
+TEST_F(LegendLookupWindowTest, AFrozenLegendTakesItsWidthBackAfterADragOfItsBar)
+{
+    for (const BOOL frozen : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(frozen ? "frozen" : "free");
+        CVantrelGraphWnd* window = Open(Report("SELECT ASP, NAME FROM QGPL/QAPMDISK"));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0)));
+        auto* view = dynamic_cast<graphwndtest::GraphViewDouble*>(window->GetGraphView(0));
+        ASSERT_TRUE(view);
+        view->m_bLegendFrozen = frozen;
+        CVantrelSplitterWnd& graph = window->m_wndGraphSplitter;
+        int share = 0;
+        int minimum = 0;
+        graph.GetColumnInfo(0, share, minimum);
+        ASSERT_GT(share, 120);
+        // The bar right of the graph's column, as the splitter hit-tests it.
+        int bar = -1;
+        for (int x = share - 5; x < share + 20 && bar < 0; ++x)
+            if (graph.IsOnSplitterBar(CPoint(x, 40)))
+                bar = x;
+        ASSERT_GE(bar, 0);
+        QWidget* widget = graph.GetWidget();
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(bar, 40));
+        QTest::mouseMove(widget, QPoint(bar - 100, 40));
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(bar - 100, 40));
+        QCoreApplication::processEvents();
+        int width = 0;
+        graph.GetColumnInfo(0, width, minimum);
+        if (frozen)
+            EXPECT_EQ(width, share) << "the legend's share comes back";
+        else
+            EXPECT_LT(width, share - 50) << "the dragged width stays";
+        window->DestroyWindow();
+        QCoreApplication::processEvents();
+    }
 }
