@@ -30,7 +30,9 @@
 #include "VKWizSheet.h"
 #include "VKWizV6Data.h"
 #include "VKWizWelcome.h"
+#include "VantrelCaptionBar.h"
 #include "VantrelMDIChildWndEx.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -111,6 +113,19 @@ protected:
         ClickControl(dialog.GetDlgItem(VKWizIds::kAddValue));
         return dialog.m_strRefusal;
     }
+    // Every add dialog shows icon 4720 in its caption bar and its title with the system's name.
+    static void ExpectAddDialogLook(CVantrelDlg& dialog)
+    {
+        const HICON icon = dialog.GetIcon(FALSE);
+        EXPECT_NE(icon, nullptr);
+        EXPECT_EQ(icon, LoadSmallIcon(4720));
+        auto* caption = dynamic_cast<CVantrelMFCCaptionBar*>(dialog.GetDlgItem(CVantrelMFCCaptionBar::kBarId));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->m_hIcon, icon) << "the caption bar shows the dialog's icon, not the program's";
+        CString title;
+        dialog.GetWindowText(title);
+        EXPECT_EQ(title.Right(3 + CString(kSystem).GetLength()), CString(" - ") + kSystem) << title;
+    }
     static std::vector<CString> Rows(CVKWizJobSelection& page)
     {
         std::vector<CString> rows;
@@ -174,6 +189,7 @@ TEST_F(VKWizSelectionHostTest, EachKindsDialogChecksItsValueBeforeThePageListsIt
         SCOPED_TRACE(std::string(CVKWizData::SelectionTypeText(c.type)) + " " + c.value);
         CVKWizAddValueDlg* dialog = OpenDialog<CVKWizAddValueDlg>(*page, c.type);
         ASSERT_NE(dialog, nullptr);
+        ExpectAddDialogLook(*dialog);
         EXPECT_EQ(Add(*dialog, c.value), c.refusal);
         if (*c.row)
             expected.push_back(c.row);
@@ -215,6 +231,7 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     ASSERT_NE(page, nullptr);
     auto* jobs = OpenDialog<CVKWizAddJobsDlg>(*page, CVKWizData::kSelectJob);
     ASSERT_NE(jobs, nullptr);
+    ExpectAddDialogLook(*jobs);
     struct Case
     {
         const char* name;
