@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 class VKWizSelectionHostTest : public ReportWindowHostSuite
@@ -150,6 +152,12 @@ protected:
         StartHost(options);
         CSqlDataManagerFactory::Install();
     }
+};
+
+// A host where so many libraries hold the rule conditions file that its object list takes
+// more than one 50,000-byte read.
+class VKWizManyConditionsHostTest : public VKWizConditionsHostTest
+{
 };
 } // namespace
 
@@ -561,7 +569,7 @@ TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOn
             }
         },
         [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
-    EXPECT_EQ(libraries, std::vector<CString>{"USERLIB"});
+    EXPECT_EQ(libraries, (std::vector<CString>{"USERLIB", "VKRULES"}));
 }
 
 TEST_F(VKWizConditionsHostTest, RuleLinesAreStoredEveryOtherSequenceNumberAndReadBackAsSaved)
@@ -587,6 +595,25 @@ TEST_F(VKWizConditionsHostTest, RuleLinesAreStoredEveryOtherSequenceNumberAndRea
     data.m_strConditionsText.Empty();
     ASSERT_TRUE(data.LoadConditionsFile());
     EXPECT_EQ(data.m_strConditionsText, "A\r\n\r\nIT'S B\r\n");
+}
+
+TEST_F(VKWizConditionsHostTest, TheDemoRuleLibrarysTwoRuleSetsLoadAsTheWizardSavesThem)
+{
+    const struct
+    {
+        const char* member;
+        const char* text;
+    } sets[] = {{"CPUHIGH", "CPU_UTILIZATION > 85\r\n\r\nELAPSED_INTERVALS >= 2\r\n"},
+                {"LOCKWAIT", "WAIT_BUCKET(7) > 500\r\nOR WAIT_BUCKET(8) > 500\r\n"}};
+    for (const auto& set : sets)
+    {
+        EXPECT_TRUE(MemberExists(Session(), "VKRULES", "QAZKMVKRD", set.member)) << set.member;
+        CVKWizV6Data data(m_window.get(), kSystem, CString(), CString(), TRUE);
+        data.m_strConditionsLibrary = "VKRULES";
+        data.m_strConditionsMember = set.member;
+        ASSERT_TRUE(data.LoadConditionsFile()) << set.member;
+        EXPECT_EQ(data.m_strConditionsText, set.text);
+    }
 }
 
 TEST_F(VKWizConditionsHostTest, TheConditionsHelpOpensItsTextBesideTheProgramInTheTextEditor)
@@ -620,4 +647,53 @@ TEST_F(VKWizConditionsHostTest, TheConditionsHelpOpensItsTextBesideTheProgramInT
     ASSERT_EQ(runs[0].size(), 2) << runs[0].join('|').toStdString();
     EXPECT_TRUE(runs[0][1].endsWith(QStringLiteral("/Conditions Help.txt"))) << runs[0][1].toStdString();
     EXPECT_TRUE(QFileInfo::exists(runs[0][1])) << "the help file lies beside the program";
+}
+
+TEST_F(VKWizManyConditionsHostTest, TheLibraryListOffersEveryHolderOnceAcrossSeveralReads)
+{
+    // OBJL0100 entries are 30 bytes: 1,700 of them do not fit in one read.
+    constexpr int kHolders = 1700;
+    for (int i = 1; i <= kHolders; ++i)
+    {
+        const CString library = CString::Formatted("RULE%05d", i);
+        ASSERT_EQ(Run("QSYS/CRTLIB LIB(" + library + ")"), 0) << Session()->GetHostMessages().GetString();
+        ASSERT_EQ(Run("QSYS/CRTSRCPF FILE(" + library + "/QAZKMVKRD) RCDLEN(92)"), 0)
+            << Session()->GetHostMessages().GetString();
+    }
+    ASSERT_EQ(Run("QSYS/CRTSRCPF FILE(QZKMGUI/QAZKMVKRD) RCDLEN(92)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizBasicOptions* basic = BasicPage("manydef");
+    ASSERT_NE(basic, nullptr);
+    using Page = CVKWizAdvOptionsConditionsPage;
+    std::vector<CString> libraries;
+    int reads = 0;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            Page& page = sheet.m_conditionsPage;
+            CRect tab;
+            ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(5, &tab));
+            const int before = ProgramCalls("QUSRTVUS");
+            QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                              QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && sheet.GetActivePage() == &page; }, 30000));
+            reads = ProgramCalls("QUSRTVUS") - before;
+            auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(Page::kLibrary));
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->GetCount(); ++i)
+            {
+                CString library;
+                combo->GetLBText(i, library);
+                libraries.push_back(library);
+            }
+            ClickDialogControl(sheet, IDCANCEL);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_GE(reads, 2) << "more than one read";
+    std::vector<CString> expected;
+    for (int i = 1; i <= kHolders; ++i)
+        expected.push_back(CString::Formatted("RULE%05d", i));
+    expected.push_back("VKRULES");
+    std::sort(libraries.begin(), libraries.end());
+    EXPECT_EQ(libraries.size(), expected.size());
+    EXPECT_TRUE(libraries == expected) << "each holder once, the model's library and the product's never";
 }
