@@ -377,6 +377,42 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndInterv
 }
 
 
+TEST_F(VKWizDefinitionsHostTest, TheStartPagesDeleteRefusesASuppliedDefinitionAndSendsTheHostNothing)
+{
+    // Other cases of the suite replace the definitions file: this one stores its own Q name.
+    if (Rows("QOWNDEF") == 0)
+    {
+        ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(QOWNDEF) COLITV(10)"), 0) << Session()->GetHostMessages().GetString();
+    }
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
+    ASSERT_NE(start, nullptr);
+    auto* combo = static_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo));
+    const int supplied = combo->FindString(-1, "QOWNDEF");
+    ASSERT_GE(supplied, 0);
+    // The row picked by keys, as a user does.
+    QWidget* list = combo->GetWidget();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < supplied; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(combo->GetCurSel(), supplied);
+    const int rows = Rows("QOWNDEF");
+    ASSERT_EQ(rows, 1);
+    ASSERT_EQ(Control("counter reset"), "ok");
+    ChooseFromButtonMenu(start->GetDlgItem(VKWizIds::kDefinitionActions), VKWizIds::kMenuDeleteStart);
+    const CString line = LineOnceShown(*start, 10000);
+    EXPECT_EQ(line, "Definition QOWNDEF could not be deleted");
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "Definitions that begin with Q (KVD-supplied) cannot be deleted with this interface."),
+              shown.end());
+    EXPECT_EQ(Count("RMVVKDFN"), 0) << "nothing was sent for a supplied definition";
+    EXPECT_EQ(Rows("QOWNDEF"), 1);
+    EXPECT_GE(combo->FindString(-1, "QOWNDEF"), 0) << "the list keeps the row";
+    EXPECT_EQ(sheet->GetActivePage(), start);
+}
+
 TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAndSubmitsNothing)
 {
     RecordedSchedule record;
