@@ -377,6 +377,35 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndInterv
 }
 
 
+
+TEST_F(VKWizDefinitionsHostTest, ADemoCollectionsDefinitionReadsBackAsTheSummaryOfItsDefinitionCommand)
+{
+    CString collection;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' "
+                                   "ORDER BY COLNAME",
+                                   1, "COLNAME", collection));
+    collection.Trim();
+    ASSERT_FALSE(collection.IsEmpty());
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), CString(), TRUE);
+    ASSERT_TRUE(read.LoadDefinitionFromCollection("VKDATA1", collection)) << collection.GetString();
+    // The collection's own DFNCMD, read whole, is the definition it was started with.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/DEMORUNI FOR VKDATA1/QAPYVKRUNI(" + collection + ")",
+                                          nullptr));
+    CString command;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT DFNCMD FROM QGPL/DEMORUNI", 1, "DFNCMD",
+                                   command, CVKWizV6Data::kCommandFieldBytes));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/DEMORUNI", nullptr);
+    ASSERT_EQ(command.Trim().Left(21), "ADDVKDFN DFN(Q10SEC) ") << "the demo's collections were started from Q10SEC";
+    CVKWizV6Data stored(m_window.get(), kSystem, CString(), CString(), TRUE);
+    ASSERT_TRUE(stored.LoadDefinition(command, TRUE));
+    const CString summary = read.GetSummary();
+    EXPECT_EQ(summary, stored.GetSummary());
+    EXPECT_TRUE(summary.Find("Definition name:  Q10SEC\r\nDescription:  Job-wait collection every 10 seconds\r\n"
+                             "Interval duration:  10 seconds") == 0)
+        << summary.GetString();
+}
+
 TEST_F(VKWizDefinitionsHostTest, TheStartPagesDeleteRefusesASuppliedDefinitionAndSendsTheHostNothing)
 {
     // Other cases of the suite replace the definitions file: this one stores its own Q name.
