@@ -224,8 +224,15 @@ TEST_F(VKWizSelectionHostTest, EachKindsDialogChecksItsValueBeforeThePageListsIt
     ASSERT_NE(subsystems, nullptr);
     auto* combo = dynamic_cast<CComboBox*>(subsystems->GetDlgItem(VKWizIds::kAddField));
     ASSERT_NE(combo, nullptr);
-    EXPECT_GE(combo->FindStringExact(-1, "QUSRWRK"), 0);
-    EXPECT_LT(combo->FindStringExact(-1, "QINTER"), 0);
+    std::vector<CString> listed;
+    for (int i = 0; i < combo->GetCount(); ++i)
+    {
+        CString name;
+        combo->GetLBText(i, name);
+        listed.push_back(name);
+    }
+    // The demo's subsystems but the inactive QZKMSBS and the ended QINTER.
+    EXPECT_EQ(listed, (std::vector<CString>{"QBATCH", "QCTL", "QSERVER", "QSPL", "QSYSWRK", "QUSRWRK", "QZKMVK"}));
     CString first;
     combo->GetLBText(0, first);
     EXPECT_EQ(Add(*subsystems, QString(first.GetString()).toLower()), "");
