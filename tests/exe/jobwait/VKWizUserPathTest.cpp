@@ -15,6 +15,7 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "HostActions.h"
+#include "HostApiWrappers.h"
 #include "NextModalDialog.h"
 #include "SubmitOptionsIds.h"
 #include "WizSBMJOBOptionsDlg.h"
@@ -110,10 +111,10 @@ protected:
     QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
     ListCtrlView* ListWidget() { return dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget()); }
 
-    CString Value(const CString& sql, const CString& column)
+    CString Value(const CString& sql, const CString& column, const CString& fieldBytes = CString())
     {
         CString value;
-        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value);
+        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value, fieldBytes);
         return value.Trim();
     }
 
@@ -382,6 +383,16 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     EXPECT_EQ(read.m_strName, "PATHDEF");
     EXPECT_EQ(read.m_strInterval, "15");
     EXPECT_EQ(read.m_strDescription, "User path") << "DFNCMD is the definition's own command";
+    // The run information holds the start command as Finish sent it and the definition's command.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/PATHRUNI FOR VKDATA1/QAPYVKRUNI(PATHCOL)", nullptr));
+    const CString started = Value("SELECT STRCMD FROM QGPL/PATHRUNI", "STRCMD", CVKWizV6Data::kCommandFieldBytes);
+    const CString defined = Value("SELECT DFNCMD FROM QGPL/PATHRUNI", "DFNCMD", CVKWizV6Data::kCommandFieldBytes);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/PATHRUNI", nullptr);
+    EXPECT_EQ(started.Left(37), "QSYS/STRVK DFN(PATHDEF) COL(PATHCOL) ") << started.GetString();
+    EXPECT_GE(command.Find("QSYS/SBMJOB CMD(" + started + " "), 0) << "the submitted job's command";
+    EXPECT_EQ(defined, CString(definition).Trim());
+    for (const char* file : {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKBKT"})
+        EXPECT_TRUE(MemberExists(Session(), "VKDATA1", file, "PATHCOL")) << file;
 
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
     HTREEITEM librariesItem = m_tree->GetTreeCtrl().GetChildItem(root);
