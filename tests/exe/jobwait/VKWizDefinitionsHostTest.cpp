@@ -419,12 +419,7 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesDeleteRefusesASuppliedDefinitionAn
     auto* combo = static_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo));
     const int supplied = combo->FindString(-1, "QOWNDEF");
     ASSERT_GE(supplied, 0);
-    // The row picked by keys, as a user does.
-    QWidget* list = combo->GetWidget();
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < supplied; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
+    ChooseRowByKeys(combo, supplied);
     ASSERT_EQ(combo->GetCurSel(), supplied);
     const int rows = Rows("QOWNDEF");
     ASSERT_EQ(rows, 1);

@@ -92,11 +92,7 @@ protected:
     // The kind chosen in the type combo by keys and its dialog opened by a click on Add.
     template <typename Dialog> Dialog* OpenDialog(CVKWizJobSelection& page, int type)
     {
-        QWidget* combo = page.GetDlgItem(VKWizIds::kTypeCombo)->GetWidget();
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < type; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
+        ChooseRowByKeys(page.GetDlgItem(VKWizIds::kTypeCombo), type);
         ClickControl(page.GetDlgItem(VKWizIds::kAdd));
         Dialog* dialog = nullptr;
         PumpUntil(

@@ -295,11 +295,7 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     }
     const int wanted = combo->FindStringExact(-1, "PATHDEF");
     ASSERT_GE(wanted, 0);
-    QWidget* comboWidget = combo->GetWidget();
-    comboWidget->setFocus();
-    QTest::keyClick(comboWidget, Qt::Key_Home);
-    for (int i = 0; i < wanted; ++i)
-        QTest::keyClick(comboWidget, Qt::Key_Down);
+    ChooseRowByKeys(combo, wanted);
     CVKWizV6Data* data = sheet->GetVKData();
     ASSERT_TRUE(PumpUntil([&] { return data->m_strName == "PATHDEF" && !start->IsBusy(); }));
     EXPECT_EQ(data->m_strInterval, "15") << "the definition's interval is loaded";
