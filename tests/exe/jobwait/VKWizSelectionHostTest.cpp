@@ -276,6 +276,10 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "12345");
     ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
     EXPECT_EQ(jobs->m_strMessage, "The job number is not valid.  Enter a 6 digit job number or blank for all jobs.");
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "");
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
+    EXPECT_EQ(jobs->m_strMessage, kNoActiveJobListText);
+    EXPECT_EQ(jobs->GetJobList()->GetItemCount(), 0);
     ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
     EXPECT_EQ(jobs->m_strMessage, "Nothing selected");
 
