@@ -15,6 +15,7 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "HostActions.h"
+#include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "NextModalDialog.h"
 #include "SubmitOptionsIds.h"
@@ -387,7 +388,9 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     EXPECT_EQ(started.Left(37), "QSYS/STRVK DFN(PATHDEF) COL(PATHCOL) ") << started.GetString();
     EXPECT_GE(command.Find("QSYS/SBMJOB CMD(" + started + " "), 0) << "the submitted job's command";
     EXPECT_EQ(defined, CString(definition).Trim());
-    for (const char* file : {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKBKT"})
+    // The start page's overwrite check asked for the task file's member before the collection existed.
+    ClearObjectCheckCache(TRUE);
+    for (const char* file : {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKBKT"})
         EXPECT_TRUE(MemberExists(Session(), "VKDATA1", file, "PATHCOL")) << file;
 
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
@@ -471,6 +474,26 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageWaitsForYesToOverwriteACollectionTh
 }
 
 // A library whose collections the collector of an older release made: Next refuses it.
+// A collection made after the page last looked (by another start, another user or a
+// schedule) is still asked about: the page asks the host, not what it was told before.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageAsksToOverwriteACollectionMadeSinceItsLastNext)
+{
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "LATECOL");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    CString asked;
+    ASSERT_NE(NextAnsweringYes(*start, asked), nullptr);
+    EXPECT_TRUE(asked.IsEmpty()) << "no collection of that name yet: " << asked.GetString();
+    ClickControl(m_sheet->GetButton(ID_WIZBACK));
+    ASSERT_EQ(ShowingPage<CVKWizStartOptions>(*m_sheet), start);
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(VKDATA1/QAPYVKTDE) MBR(LATECOL)"), 0) << Session()->GetHostMessages().GetString();
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr);
+    EXPECT_EQ(asked.Find("Collection LATECOL already exists."), 0) << asked.GetString();
+    Run("QSYS/RMVM FILE(VKDATA1/QAPYVKTDE) MBR(LATECOL)");
+}
+
 TEST_F(VKWizLibraryUserPathTest, TheStartPageRefusesALibraryOfCollectionsFromAPriorRelease)
 {
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(OLDVKLIB)"), 0) << Session()->GetHostMessages().GetString();
