@@ -21,17 +21,6 @@ template <typename Frame> CVKWizSheet* HostedVKWizard(Frame& frame)
     return HostedWizardOf<CVKWizSheet>(frame);
 }
 
-// The combo box's row chosen by keys, as a user does: Home, then Down to the row.
-inline void ChooseRowByKeys(CWnd* combo, int row)
-{
-    ASSERT_NE(combo, nullptr);
-    QWidget* widget = combo->GetWidget();
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key_Home);
-    for (int i = 0; i < row; ++i)
-        QTest::keyClick(widget, Qt::Key_Down);
-}
-
 // The edit's, or the editable combo's, text replaced by typing.
 inline void TypeText(CWnd* field, const QString& text)
 {
