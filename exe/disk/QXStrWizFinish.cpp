@@ -27,7 +27,6 @@ BOOL CQXStrWizFinish::OnInitDialog()
     const BOOL result = CQXStrWizPage::OnInitDialog();
     // Without a registered dialog there are no submit options to change.
     EnableControl(QXStrWizIds::kSubmitOptions, SubmitOptionsDialogLink().Get() != nullptr);
-    UpdateControls(FALSE);
     return result;
 }
 

@@ -15,7 +15,7 @@
 #include "WindowRouting.h"
 #include "WizardLinks.h"
 
-IMPLEMENT_DYNAMIC(CQXStrWizPage, CVantrelWizPage)
+IMPLEMENT_DYNAMIC(CQXStrWizPage, CMonitorWizPage)
 
 CQXStrWizSheet* CQXStrWizPage::GetQXSheet() const
 {

@@ -1,12 +1,12 @@
 #pragma once
 // The base of every page of the disk-collection wizard: its record through the sheet, the
 // page flow, and the Finish that saves a definition or starts (or schedules) a collection.
-#include "VantrelWizPage.h"
+#include "MonitorWizPage.h"
 
 class CQXStrWizData;
 class CQXStrWizSheet;
 
-class CQXStrWizPage : public CVantrelWizPage
+class CQXStrWizPage : public CMonitorWizPage
 {
     DECLARE_DYNAMIC(CQXStrWizPage)
 public:

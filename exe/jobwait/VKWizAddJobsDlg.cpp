@@ -60,6 +60,15 @@ CListCtrl* CVKWizAddJobsDlg::GetJobList() const
     return dynamic_cast<CListCtrl*>(GetDlgItem(VKWizIds::kJobsList));
 }
 
+BOOL CVKWizAddJobsDlg::OnInitDialog()
+{
+    SetSmallIcon(VKWizIds::kAddDialogIcon);
+    const BOOL result = CVantrelDlg::OnInitDialog();
+    // The template's title with the system's name.
+    SetTitleWithSystem(CString());
+    return result;
+}
+
 BOOL CVKWizAddJobsDlg::DoInit()
 {
     const BOOL result = CVantrelDlg::DoInit();

@@ -23,6 +23,7 @@ public:
     // Empty, "*ALL", a host object name, or one that ends with "*" (inner ones allowed).
     static BOOL IsValidGenericName(const CString& text);
 
+    BOOL OnInitDialog() override;
     BOOL DoInit() override;
     CListCtrl* GetJobList() const;
 

@@ -20,6 +20,15 @@ CVKWizAddValueDlg::CVKWizAddValueDlg(UINT nTemplate, const CString& system, CVKW
 {
 }
 
+BOOL CVKWizAddValueDlg::OnInitDialog()
+{
+    SetSmallIcon(VKWizIds::kAddDialogIcon);
+    const BOOL result = CVantrelDlg::OnInitDialog();
+    // The template's title with the system's name.
+    SetTitleWithSystem(CString());
+    return result;
+}
+
 BOOL CVKWizAddValueDlg::DoInit()
 {
     const BOOL result = CVantrelDlg::DoInit();

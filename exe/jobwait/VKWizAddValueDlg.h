@@ -20,6 +20,7 @@ public:
     CString m_strRefusalCaption;
     CString m_strRefusal;
 
+    BOOL OnInitDialog() override;
     BOOL DoInit() override;
     void OnAdd();
     void OnClose();

@@ -23,7 +23,6 @@ IMPLEMENT_DYNAMIC(CVKWizAdvOptionsConditionsPage, CVKWizAdvOptionsPage)
 namespace
 {
 constexpr const char* kFile = "QAZKMVKRD";
-constexpr int kListSlice = 50000;
 
 const std::initializer_list<int> kConditionControls = {CVKWizAdvOptionsConditionsPage::kLibraryLabel,
                                                        CVKWizAdvOptionsConditionsPage::kLibrary,

@@ -121,6 +121,8 @@ constexpr unsigned int kAddUserTemplate = 3209;
 constexpr unsigned int kAddTaskCountTemplate = 3210;
 constexpr unsigned int kAddSubsystemTemplate = 3211;
 constexpr unsigned int kAddPoolTemplate = 3212;
+// The small icon all of them show.
+constexpr unsigned int kAddDialogIcon = 4720;
 constexpr int kAddLabel = 3001;
 constexpr int kAddField = 4363;
 constexpr int kAddValue = 1480;

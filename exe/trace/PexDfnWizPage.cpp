@@ -12,7 +12,7 @@
 #include "VantrelWizSheet.h"
 #include "WindowRouting.h"
 
-IMPLEMENT_DYNAMIC(CPexDfnWizPage, CVantrelWizPage)
+IMPLEMENT_DYNAMIC(CPexDfnWizPage, CMonitorWizPage)
 
 namespace
 {
@@ -21,11 +21,13 @@ constexpr const char* kCreateFailed = "An error occurred while attempting to cre
 
 BOOL CPexDfnWizPage::OnInitDialog()
 {
-    CVantrelWizPage::OnInitDialog();
+    // Without its record the page has nothing to fill its controls from.
     if (!m_pDfnData)
+    {
+        CVantrelWizPage::OnInitDialog();
         return FALSE;
-    UpdateControls(FALSE);
-    return TRUE;
+    }
+    return CMonitorWizPage::OnInitDialog();
 }
 
 const CRuntimeClass* CPexDfnWizPage::PageNamed(const char* className)

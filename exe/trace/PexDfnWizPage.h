@@ -2,13 +2,13 @@
 // The base of every page of the trace definition wizard: the definition record the sheet
 // owns, the next rule's page found by class name, the page's messages and questions, and
 // the Finish that stores the definition on the host.
-#include "VantrelWizPage.h"
+#include "MonitorWizPage.h"
 
 #include <initializer_list>
 
 class CPexDfnData;
 
-class CPexDfnWizPage : public CVantrelWizPage
+class CPexDfnWizPage : public CMonitorWizPage
 {
     DECLARE_DYNAMIC(CPexDfnWizPage)
 public:

@@ -16,7 +16,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-IMPLEMENT_DYNAMIC(CPexWizCollectionPage, CVantrelWizPage)
+IMPLEMENT_DYNAMIC(CPexWizCollectionPage, CMonitorWizPage)
 
 namespace
 {
@@ -36,11 +36,13 @@ void PauseWithEvents(int milliseconds)
 
 BOOL CPexWizCollectionPage::OnInitDialog()
 {
-    CVantrelWizPage::OnInitDialog();
+    // Without its record the page has nothing to fill its controls from.
     if (!m_pColData)
+    {
+        CVantrelWizPage::OnInitDialog();
         return FALSE;
-    UpdateControls(FALSE);
-    return TRUE;
+    }
+    return CMonitorWizPage::OnInitDialog();
 }
 
 const CRuntimeClass* CPexWizCollectionPage::PageNamed(const char* className)

@@ -2,11 +2,11 @@
 // The base of every page of the start-trace-collection wizard: the collection record the
 // sheet owns, the next rule's page found by class name, the page's messages and
 // questions, and the Finish that creates the definition and starts the collection.
-#include "VantrelWizPage.h"
+#include "MonitorWizPage.h"
 
 class CPexWizCollectionData;
 
-class CPexWizCollectionPage : public CVantrelWizPage
+class CPexWizCollectionPage : public CMonitorWizPage
 {
     DECLARE_DYNAMIC(CPexWizCollectionPage)
 public:

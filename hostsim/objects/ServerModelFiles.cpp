@@ -8,7 +8,11 @@ namespace ServerModelFiles
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    const std::string library = "ROVADEZ";
+    return CreateConditionsFile(db, "ROVADEZ", error);
+}
+
+bool CreateConditionsFile(sqlite3* db, const std::string& library, std::string& error)
+{
     const std::string file = "QAZKMVKRD";
     if (HostCatalog::Find(db, library, file, ""))
         return true;

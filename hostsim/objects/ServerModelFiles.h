@@ -9,4 +9,6 @@ namespace ServerModelFiles
 {
 // The rule conditions source file QAZKMVKRD in ROVADEZ, without members.
 bool Create(sqlite3* db, std::string& error);
+// The same file, without members, in a library that exists.
+bool CreateConditionsFile(sqlite3* db, const std::string& library, std::string& error);
 } // namespace ServerModelFiles

@@ -18,6 +18,7 @@
 #include "DemoDiskCollectionJob.h"
 #include "DemoMinorCollections.h"
 #include "DemoTableStats.h"
+#include "DemoRuleConditions.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
 #include "HostLocks.h"
@@ -276,6 +277,11 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoMinorCollections::Generate(libraries.db,
                                         options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed && !DemoRuleConditions::Generate(libraries.db,
+                                                          options.demoNow ? options.demoNow
+                                                                          : QDateTime::currentSecsSinceEpoch(),
+                                                          error))
         return false;
     if (options.demoSeed && !DemoIlePrograms::Generate(state.db, libraries.db,
                                                        options.demoNow ? options.demoNow

@@ -12,6 +12,17 @@
 
 #include <vector>
 
+// The combo box's row chosen by keys, as a user does: Home, then Down to the row.
+inline void ChooseRowByKeys(CWnd* combo, int row)
+{
+    ASSERT_NE(combo, nullptr);
+    QWidget* widget = combo->GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(widget, Qt::Key_Down);
+}
+
 // The wizard of that class in one of the frame's child windows, null when none is open.
 template <typename Sheet, typename Frame> Sheet* HostedWizardOf(Frame& frame)
 {

@@ -377,6 +377,66 @@ TEST_F(VKWizDefinitionsHostTest, TheStartPagesNextRefusesNamesLibrariesAndInterv
 }
 
 
+
+TEST_F(VKWizDefinitionsHostTest, ADemoCollectionsDefinitionReadsBackAsTheSummaryOfItsDefinitionCommand)
+{
+    CString collection;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' "
+                                   "ORDER BY COLNAME",
+                                   1, "COLNAME", collection));
+    collection.Trim();
+    ASSERT_FALSE(collection.IsEmpty());
+    CVKWizV6Data read(m_window.get(), kSystem, CString(), CString(), TRUE);
+    ASSERT_TRUE(read.LoadDefinitionFromCollection("VKDATA1", collection)) << collection.GetString();
+    // The collection's own DFNCMD, read whole, is the definition it was started with.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/DEMORUNI FOR VKDATA1/QAPYVKRUNI(" + collection + ")",
+                                          nullptr));
+    CString command;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT DFNCMD FROM QGPL/DEMORUNI", 1, "DFNCMD",
+                                   command, CVKWizV6Data::kCommandFieldBytes));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/DEMORUNI", nullptr);
+    ASSERT_EQ(command.Trim().Left(21), "ADDVKDFN DFN(Q10SEC) ") << "the demo's collections were started from Q10SEC";
+    CVKWizV6Data stored(m_window.get(), kSystem, CString(), CString(), TRUE);
+    ASSERT_TRUE(stored.LoadDefinition(command, TRUE));
+    const CString summary = read.GetSummary();
+    EXPECT_EQ(summary, stored.GetSummary());
+    EXPECT_TRUE(summary.Find("Definition name:  Q10SEC\r\nDescription:  Job-wait collection every 10 seconds\r\n"
+                             "Interval duration:  10 seconds") == 0)
+        << summary.GetString();
+}
+
+TEST_F(VKWizDefinitionsHostTest, TheStartPagesDeleteRefusesASuppliedDefinitionAndSendsTheHostNothing)
+{
+    // Other cases of the suite replace the definitions file: this one stores its own Q name.
+    if (Rows("QOWNDEF") == 0)
+    {
+        ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(QOWNDEF) COLITV(10)"), 0) << Session()->GetHostMessages().GetString();
+    }
+    CVKWizSheet* sheet = nullptr;
+    CVKWizStartOptions* start = StartWizardAtStartPage(sheet);
+    ASSERT_NE(start, nullptr);
+    auto* combo = static_cast<CComboBox*>(start->GetDlgItem(VKWizIds::kDefinitionCombo));
+    const int supplied = combo->FindString(-1, "QOWNDEF");
+    ASSERT_GE(supplied, 0);
+    ChooseRowByKeys(combo, supplied);
+    ASSERT_EQ(combo->GetCurSel(), supplied);
+    const int rows = Rows("QOWNDEF");
+    ASSERT_EQ(rows, 1);
+    ASSERT_EQ(Control("counter reset"), "ok");
+    ChooseFromButtonMenu(start->GetDlgItem(VKWizIds::kDefinitionActions), VKWizIds::kMenuDeleteStart);
+    const CString line = LineOnceShown(*start, 10000);
+    EXPECT_EQ(line, "Definition QOWNDEF could not be deleted");
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "Definitions that begin with Q (KVD-supplied) cannot be deleted with this interface."),
+              shown.end());
+    EXPECT_EQ(Count("RMVVKDFN"), 0) << "nothing was sent for a supplied definition";
+    EXPECT_EQ(Rows("QOWNDEF"), 1);
+    EXPECT_GE(combo->FindString(-1, "QOWNDEF"), 0) << "the list keeps the row";
+    EXPECT_EQ(sheet->GetActivePage(), start);
+}
+
 TEST_F(VKWizDefinitionsHostTest, AScheduledStartHandsItsCommandToTheSchedulerAndSubmitsNothing)
 {
     RecordedSchedule record;

@@ -30,7 +30,9 @@
 #include "VKWizSheet.h"
 #include "VKWizV6Data.h"
 #include "VKWizWelcome.h"
+#include "VantrelCaptionBar.h"
 #include "VantrelMDIChildWndEx.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -39,6 +41,8 @@
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -88,11 +92,7 @@ protected:
     // The kind chosen in the type combo by keys and its dialog opened by a click on Add.
     template <typename Dialog> Dialog* OpenDialog(CVKWizJobSelection& page, int type)
     {
-        QWidget* combo = page.GetDlgItem(VKWizIds::kTypeCombo)->GetWidget();
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < type; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
+        ChooseRowByKeys(page.GetDlgItem(VKWizIds::kTypeCombo), type);
         ClickControl(page.GetDlgItem(VKWizIds::kAdd));
         Dialog* dialog = nullptr;
         PumpUntil(
@@ -110,6 +110,19 @@ protected:
         TypeText(dialog.GetDlgItem(VKWizIds::kAddField), value);
         ClickControl(dialog.GetDlgItem(VKWizIds::kAddValue));
         return dialog.m_strRefusal;
+    }
+    // Every add dialog shows icon 4720 in its caption bar and its title with the system's name.
+    static void ExpectAddDialogLook(CVantrelDlg& dialog)
+    {
+        const HICON icon = dialog.GetIcon(FALSE);
+        EXPECT_NE(icon, nullptr);
+        EXPECT_EQ(icon, LoadSmallIcon(4720));
+        auto* caption = dynamic_cast<CVantrelMFCCaptionBar*>(dialog.GetDlgItem(CVantrelMFCCaptionBar::kBarId));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->m_hIcon, icon) << "the caption bar shows the dialog's icon, not the program's";
+        CString title;
+        dialog.GetWindowText(title);
+        EXPECT_EQ(title.Right(3 + CString(kSystem).GetLength()), CString(" - ") + kSystem) << title;
     }
     static std::vector<CString> Rows(CVKWizJobSelection& page)
     {
@@ -135,6 +148,12 @@ protected:
         StartHost(options);
         CSqlDataManagerFactory::Install();
     }
+};
+
+// A host where so many libraries hold the rule conditions file that its object list takes
+// more than one 50,000-byte read.
+class VKWizManyConditionsHostTest : public VKWizConditionsHostTest
+{
 };
 } // namespace
 
@@ -174,6 +193,7 @@ TEST_F(VKWizSelectionHostTest, EachKindsDialogChecksItsValueBeforeThePageListsIt
         SCOPED_TRACE(std::string(CVKWizData::SelectionTypeText(c.type)) + " " + c.value);
         CVKWizAddValueDlg* dialog = OpenDialog<CVKWizAddValueDlg>(*page, c.type);
         ASSERT_NE(dialog, nullptr);
+        ExpectAddDialogLook(*dialog);
         EXPECT_EQ(Add(*dialog, c.value), c.refusal);
         if (*c.row)
             expected.push_back(c.row);
@@ -200,8 +220,15 @@ TEST_F(VKWizSelectionHostTest, EachKindsDialogChecksItsValueBeforeThePageListsIt
     ASSERT_NE(subsystems, nullptr);
     auto* combo = dynamic_cast<CComboBox*>(subsystems->GetDlgItem(VKWizIds::kAddField));
     ASSERT_NE(combo, nullptr);
-    EXPECT_GE(combo->FindStringExact(-1, "QUSRWRK"), 0);
-    EXPECT_LT(combo->FindStringExact(-1, "QINTER"), 0);
+    std::vector<CString> listed;
+    for (int i = 0; i < combo->GetCount(); ++i)
+    {
+        CString name;
+        combo->GetLBText(i, name);
+        listed.push_back(name);
+    }
+    // The demo's subsystems but the inactive QZKMSBS and the ended QINTER.
+    EXPECT_EQ(listed, (std::vector<CString>{"QBATCH", "QCTL", "QSERVER", "QSPL", "QSYSWRK", "QUSRWRK", "QZKMVK"}));
     CString first;
     combo->GetLBText(0, first);
     EXPECT_EQ(Add(*subsystems, QString(first.GetString()).toLower()), "");
@@ -215,6 +242,7 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     ASSERT_NE(page, nullptr);
     auto* jobs = OpenDialog<CVKWizAddJobsDlg>(*page, CVKWizData::kSelectJob);
     ASSERT_NE(jobs, nullptr);
+    ExpectAddDialogLook(*jobs);
     struct Case
     {
         const char* name;
@@ -248,6 +276,10 @@ TEST_F(VKWizSelectionHostTest, TheJobsDialogChecksItsFiltersAndKeepsTheLimitOfTw
     TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "12345");
     ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
     EXPECT_EQ(jobs->m_strMessage, "The job number is not valid.  Enter a 6 digit job number or blank for all jobs.");
+    TypeText(jobs->GetDlgItem(VKWizIds::kJobsJobNumber), "");
+    ClickControl(jobs->GetDlgItem(VKWizIds::kJobsRefresh));
+    EXPECT_EQ(jobs->m_strMessage, kNoActiveJobListText);
+    EXPECT_EQ(jobs->GetJobList()->GetItemCount(), 0);
     ClickControl(jobs->GetDlgItem(VKWizIds::kJobsAddSelected));
     EXPECT_EQ(jobs->m_strMessage, "Nothing selected");
 
@@ -544,7 +576,7 @@ TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOn
             }
         },
         [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
-    EXPECT_EQ(libraries, std::vector<CString>{"USERLIB"});
+    EXPECT_EQ(libraries, (std::vector<CString>{"USERLIB", "VKRULES"}));
 }
 
 TEST_F(VKWizConditionsHostTest, RuleLinesAreStoredEveryOtherSequenceNumberAndReadBackAsSaved)
@@ -570,6 +602,25 @@ TEST_F(VKWizConditionsHostTest, RuleLinesAreStoredEveryOtherSequenceNumberAndRea
     data.m_strConditionsText.Empty();
     ASSERT_TRUE(data.LoadConditionsFile());
     EXPECT_EQ(data.m_strConditionsText, "A\r\n\r\nIT'S B\r\n");
+}
+
+TEST_F(VKWizConditionsHostTest, TheDemoRuleLibrarysTwoRuleSetsLoadAsTheWizardSavesThem)
+{
+    const struct
+    {
+        const char* member;
+        const char* text;
+    } sets[] = {{"CPUHIGH", "CPU_UTILIZATION > 85\r\n\r\nELAPSED_INTERVALS >= 2\r\n"},
+                {"LOCKWAIT", "WAIT_BUCKET(7) > 500\r\nOR WAIT_BUCKET(8) > 500\r\n"}};
+    for (const auto& set : sets)
+    {
+        EXPECT_TRUE(MemberExists(Session(), "VKRULES", "QAZKMVKRD", set.member)) << set.member;
+        CVKWizV6Data data(m_window.get(), kSystem, CString(), CString(), TRUE);
+        data.m_strConditionsLibrary = "VKRULES";
+        data.m_strConditionsMember = set.member;
+        ASSERT_TRUE(data.LoadConditionsFile()) << set.member;
+        EXPECT_EQ(data.m_strConditionsText, set.text);
+    }
 }
 
 TEST_F(VKWizConditionsHostTest, TheConditionsHelpOpensItsTextBesideTheProgramInTheTextEditor)
@@ -603,4 +654,53 @@ TEST_F(VKWizConditionsHostTest, TheConditionsHelpOpensItsTextBesideTheProgramInT
     ASSERT_EQ(runs[0].size(), 2) << runs[0].join('|').toStdString();
     EXPECT_TRUE(runs[0][1].endsWith(QStringLiteral("/Conditions Help.txt"))) << runs[0][1].toStdString();
     EXPECT_TRUE(QFileInfo::exists(runs[0][1])) << "the help file lies beside the program";
+}
+
+TEST_F(VKWizManyConditionsHostTest, TheLibraryListOffersEveryHolderOnceAcrossSeveralReads)
+{
+    // OBJL0100 entries are 30 bytes: 1,700 of them do not fit in one read.
+    constexpr int kHolders = 1700;
+    for (int i = 1; i <= kHolders; ++i)
+    {
+        const CString library = CString::Formatted("RULE%05d", i);
+        ASSERT_EQ(Run("QSYS/CRTLIB LIB(" + library + ")"), 0) << Session()->GetHostMessages().GetString();
+        ASSERT_EQ(Run("QSYS/CRTSRCPF FILE(" + library + "/QAZKMVKRD) RCDLEN(92)"), 0)
+            << Session()->GetHostMessages().GetString();
+    }
+    ASSERT_EQ(Run("QSYS/CRTSRCPF FILE(QZKMGUI/QAZKMVKRD) RCDLEN(92)"), 0) << Session()->GetHostMessages().GetString();
+    CVKWizBasicOptions* basic = BasicPage("manydef");
+    ASSERT_NE(basic, nullptr);
+    using Page = CVKWizAdvOptionsConditionsPage;
+    std::vector<CString> libraries;
+    int reads = 0;
+    ASSERT_TRUE(AnswerModalDuring<CVKWizAdvOptionsSheet>(
+        [&](CVKWizAdvOptionsSheet& sheet)
+        {
+            Page& page = sheet.m_conditionsPage;
+            CRect tab;
+            ASSERT_TRUE(sheet.GetTabControl()->GetItemRect(5, &tab));
+            const int before = ProgramCalls("QUSRTVUS");
+            QTest::mouseClick(sheet.GetTabControl()->GetWidget(), Qt::LeftButton, {},
+                              QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && sheet.GetActivePage() == &page; }, 30000));
+            reads = ProgramCalls("QUSRTVUS") - before;
+            auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(Page::kLibrary));
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->GetCount(); ++i)
+            {
+                CString library;
+                combo->GetLBText(i, library);
+                libraries.push_back(library);
+            }
+            ClickDialogControl(sheet, IDCANCEL);
+        },
+        [&] { ClickControl(basic->GetDlgItem(VKWizIds::kDataConfigure)); }));
+    EXPECT_GE(reads, 2) << "more than one read";
+    std::vector<CString> expected;
+    for (int i = 1; i <= kHolders; ++i)
+        expected.push_back(CString::Formatted("RULE%05d", i));
+    expected.push_back("VKRULES");
+    std::sort(libraries.begin(), libraries.end());
+    EXPECT_EQ(libraries.size(), expected.size());
+    EXPECT_TRUE(libraries == expected) << "each holder once, the model's library and the product's never";
 }

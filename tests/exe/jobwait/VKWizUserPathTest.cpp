@@ -15,6 +15,8 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "HostActions.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
 #include "NextModalDialog.h"
 #include "SubmitOptionsIds.h"
 #include "WizSBMJOBOptionsDlg.h"
@@ -110,10 +112,10 @@ protected:
     QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
     ListCtrlView* ListWidget() { return dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget()); }
 
-    CString Value(const CString& sql, const CString& column)
+    CString Value(const CString& sql, const CString& column, const CString& fieldBytes = CString())
     {
         CString value;
-        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value);
+        RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), sql, 1, column, value, fieldBytes);
         return value.Trim();
     }
 
@@ -294,11 +296,7 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     }
     const int wanted = combo->FindStringExact(-1, "PATHDEF");
     ASSERT_GE(wanted, 0);
-    QWidget* comboWidget = combo->GetWidget();
-    comboWidget->setFocus();
-    QTest::keyClick(comboWidget, Qt::Key_Home);
-    for (int i = 0; i < wanted; ++i)
-        QTest::keyClick(comboWidget, Qt::Key_Down);
+    ChooseRowByKeys(combo, wanted);
     CVKWizV6Data* data = sheet->GetVKData();
     ASSERT_TRUE(PumpUntil([&] { return data->m_strName == "PATHDEF" && !start->IsBusy(); }));
     EXPECT_EQ(data->m_strInterval, "15") << "the definition's interval is loaded";
@@ -382,6 +380,18 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     EXPECT_EQ(read.m_strName, "PATHDEF");
     EXPECT_EQ(read.m_strInterval, "15");
     EXPECT_EQ(read.m_strDescription, "User path") << "DFNCMD is the definition's own command";
+    // The run information holds the start command as Finish sent it and the definition's command.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/PATHRUNI FOR VKDATA1/QAPYVKRUNI(PATHCOL)", nullptr));
+    const CString started = Value("SELECT STRCMD FROM QGPL/PATHRUNI", "STRCMD", CVKWizV6Data::kCommandFieldBytes);
+    const CString defined = Value("SELECT DFNCMD FROM QGPL/PATHRUNI", "DFNCMD", CVKWizV6Data::kCommandFieldBytes);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/PATHRUNI", nullptr);
+    EXPECT_EQ(started.Left(37), "QSYS/STRVK DFN(PATHDEF) COL(PATHCOL) ") << started.GetString();
+    EXPECT_GE(command.Find("QSYS/SBMJOB CMD(" + started + " "), 0) << "the submitted job's command";
+    EXPECT_EQ(defined, CString(definition).Trim());
+    // The start page's overwrite check asked for the task file's member before the collection existed.
+    ClearObjectCheckCache(TRUE);
+    for (const char* file : {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKBKT"})
+        EXPECT_TRUE(MemberExists(Session(), "VKDATA1", file, "PATHCOL")) << file;
 
     ASSERT_TRUE(m_frame->SelectFirstTreeItem());
     HTREEITEM librariesItem = m_tree->GetTreeCtrl().GetChildItem(root);
@@ -464,6 +474,26 @@ TEST_F(VKWizLibraryUserPathTest, TheStartPageWaitsForYesToOverwriteACollectionTh
 }
 
 // A library whose collections the collector of an older release made: Next refuses it.
+// A collection made after the page last looked (by another start, another user or a
+// schedule) is still asked about: the page asks the host, not what it was told before.
+TEST_F(VKWizLibraryUserPathTest, TheStartPageAsksToOverwriteACollectionMadeSinceItsLastNext)
+{
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "LATECOL");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    CString asked;
+    ASSERT_NE(NextAnsweringYes(*start, asked), nullptr);
+    EXPECT_TRUE(asked.IsEmpty()) << "no collection of that name yet: " << asked.GetString();
+    ClickControl(m_sheet->GetButton(ID_WIZBACK));
+    ASSERT_EQ(ShowingPage<CVKWizStartOptions>(*m_sheet), start);
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(VKDATA1/QAPYVKTDE) MBR(LATECOL)"), 0) << Session()->GetHostMessages().GetString();
+    EXPECT_NE(NextAnsweringYes(*start, asked), nullptr);
+    EXPECT_EQ(asked.Find("Collection LATECOL already exists."), 0) << asked.GetString();
+    Run("QSYS/RMVM FILE(VKDATA1/QAPYVKTDE) MBR(LATECOL)");
+}
+
 TEST_F(VKWizLibraryUserPathTest, TheStartPageRefusesALibraryOfCollectionsFromAPriorRelease)
 {
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(OLDVKLIB)"), 0) << Session()->GetHostMessages().GetString();

@@ -16,12 +16,7 @@ class PexDfnWizPagesHostTest : public PexDfnWizTest
 protected:
     static void Choose(CWnd* comboWindow, int index)
     {
-        ASSERT_NE(comboWindow, nullptr);
-        QWidget* widget = comboWindow->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
+        ChooseRowByKeys(comboWindow, index);
     }
     // From the welcome page through the type page to the options of the type.
     template <typename Options> Options* ToOptions(CPexDfnWizSheet& sheet, int typeButton)

@@ -156,12 +156,7 @@ protected:
     // The entry of the drop-down list chosen by keys.
     static void Choose(CWnd* comboWindow, int index)
     {
-        ASSERT_NE(comboWindow, nullptr);
-        QWidget* widget = comboWindow->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
+        ChooseRowByKeys(comboWindow, index);
     }
     static void ClickRow(CListCtrl& list, int row, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
