@@ -88,10 +88,15 @@ private:
     // Runs the collector's list routine into the data manager; false when it failed.
     bool RunCollectorRoutine(CODBCDataManager* manager, const CString& statement, int limit);
     BOOL BuildSystemCollections(CODBCDataManager* manager);
-    BOOL BuildListedCollections(CODBCDataManager* manager, int limit);
+    // The members named after the monitor from its collector's list routine; false when
+    // the routine failed.
+    bool ReadMonitorMembers(CODBCDataManager* manager, int limit, const CString& release, bool capitalise);
     BOOL BuildTraceCollections(CODBCDataManager* manager, CVantrelRPC* session);
     // The monitor's management collection objects; the last suffix of the listed names.
     void AddManagementCollections(CVantrelRPC* session, CString& lastSuffix);
-    CFolder* MakeCollection(FolderRole role, const FolderMakeArgs& args);
+    FolderMakeArgs CollectionArgs(const CString& library, const CString& collection, const CCachedRowReader* row,
+                                  const CString& release);
+    // The collector's folder of the role, with the monitor's partitions and name, as a child.
+    void AddCollection(FolderRole role, const FolderMakeArgs& args);
     bool m_bFieldsBuilt = false;
 };

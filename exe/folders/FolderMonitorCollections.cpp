@@ -82,7 +82,20 @@ std::vector<CString> CFolderMonitor::NextSuffixes(const CString& last, int count
     return suffixes;
 }
 
-CFolder* CFolderMonitor::MakeCollection(FolderRole role, const FolderMakeArgs& args)
+FolderMakeArgs CFolderMonitor::CollectionArgs(const CString& library, const CString& collection,
+                                              const CCachedRowReader* row, const CString& release)
+{
+    FolderMakeArgs args;
+    args.parent = this;
+    args.system = m_strSystem;
+    args.library = library;
+    args.collection = collection;
+    args.listRow = row;
+    args.release = release;
+    return args;
+}
+
+void CFolderMonitor::AddCollection(FolderRole role, const FolderMakeArgs& args)
 {
     CFolder* made = CFolderMakers::Make(role, m_doc.m_strComponentCode, args);
     if (auto* collection = dynamic_cast<CFolderCollection*>(made))
@@ -90,7 +103,8 @@ CFolder* CFolderMonitor::MakeCollection(FolderRole role, const FolderMakeArgs& a
         collection->m_iPartitionCount = m_iPartitionCount;
         collection->m_strMonitor = m_strMonitorName;
     }
-    return made;
+    if (made)
+        AddChild(made, -1);
 }
 
 BOOL CFolderMonitor::BuildList()
@@ -112,11 +126,13 @@ BOOL CFolderMonitor::BuildList()
         return BuildSystemCollections(manager);
     case kJobWaitType:
         TrimUpper(m_strMonitorLibrary);
-        return BuildListedCollections(manager,
-                                      std::atoi(CVantrelPreferences::GetString("MaxCollectionsVK", "500").GetString()));
+        return ReadMonitorMembers(manager,
+                                  std::atoi(CVantrelPreferences::GetString("MaxCollectionsVK", "500").GetString()),
+                                  GetServerVRM(), false);
     case kDiskType:
-        return BuildListedCollections(manager,
-                                      std::atoi(CVantrelPreferences::GetString("MaxCollectionsQX", "500").GetString()));
+        return ReadMonitorMembers(manager,
+                                  std::atoi(CVantrelPreferences::GetString("MaxCollectionsQX", "500").GetString()),
+                                  GetServerVRM(), true);
     default:
         return BuildTraceCollections(manager, session);
     }
@@ -180,18 +196,12 @@ BOOL CFolderMonitor::BuildSystemCollections(CODBCDataManager* manager)
                                                  return false;
                                              const CString name = field("MBRNAME");
                                              const CString start = field("STARTTOD");
-                                             FolderMakeArgs args;
-                                             args.parent = this;
-                                             args.system = m_strSystem;
-                                             args.library = m_strMonitorLibrary;
-                                             args.collection = name;
+                                             FolderMakeArgs args =
+                                                 CollectionArgs(m_strMonitorLibrary, name, &field, release);
                                              args.active = candidate && !start.IsEmpty() && field("ENDTOD").IsEmpty();
-                                             args.listRow = &field;
-                                             args.release = release;
                                              if (candidate && name.Left(1) == "Q" && !start.IsEmpty())
                                                  candidate = false;
-                                             if (CFolder* child = MakeCollection(FolderRole::MonitorCollection, args))
-                                                 AddChild(child, -1);
+                                             AddCollection(FolderRole::MonitorCollection, args);
                                              return true;
                                          });
     if (end == RowEnd::Stale)
@@ -201,35 +211,28 @@ BOOL CFolderMonitor::BuildSystemCollections(CODBCDataManager* manager)
     return TRUE;
 }
 
-BOOL CFolderMonitor::BuildListedCollections(CODBCDataManager* manager, int limit)
+bool CFolderMonitor::ReadMonitorMembers(CODBCDataManager* manager, int limit, const CString& release, bool capitalise)
 {
-    const CString release = GetServerVRM();
     if (!RunCollectorRoutine(manager,
                              CollectionsStatement(m_strQualifier, static_cast<int>(m_doc.m_iComponentType),
                                                   m_strMonitorLibrary, limit, release, m_bNoCache, GetOrderBy()),
                              limit))
-        return FALSE;
+        return false;
     const RowEnd end = ReadCollectorRows(manager, GetValue(0),
                                          [&](const CCachedRowReader& field)
                                          {
                                              const CString name = field("MBRNAME");
-                                             if (!IsMonitorCollectionName(name, m_strMonitorName))
-                                                 return true;
-                                             FolderMakeArgs args;
-                                             args.parent = this;
-                                             args.system = m_strSystem;
-                                             args.library = m_strMonitorLibrary;
-                                             args.collection = name;
-                                             args.listRow = &field;
-                                             args.release = release;
-                                             if (CFolder* child = MakeCollection(FolderRole::MonitorCollection, args))
-                                                 AddChild(child, -1);
+                                             if (IsMonitorCollectionName(name, m_strMonitorName))
+                                                 AddCollection(FolderRole::MonitorCollection,
+                                                               CollectionArgs(m_strMonitorLibrary,
+                                                                              capitalise ? CapitalizeFirst(name) : name,
+                                                                              &field, release));
                                              return true;
                                          });
     if (end == RowEnd::Stale)
         m_bNoCache = 1;
     manager->CloseCursor();
-    return TRUE;
+    return true;
 }
 
 void CFolderMonitor::AddManagementCollections(CVantrelRPC* session, CString& lastSuffix)
@@ -257,15 +260,10 @@ void CFolderMonitor::AddManagementCollections(CVantrelRPC* session, CString& las
                                                  static_cast<LONGLONG>(ReadInt(raw, OBJL0700::SizeMultiplier));
                           CString size = FormatByteSize(bytes, false, true, false);
                           size.Replace(" MB", "");
-                          FolderMakeArgs args;
-                          args.parent = this;
-                          args.system = m_strSystem;
-                          args.library = library;
-                          args.collection = name;
+                          FolderMakeArgs args = CollectionArgs(library, name, nullptr, CString());
                           args.texts = {ReadText(text, OBJL0700::Text), size, ReadText(text, OBJL0700::SystemName),
                                         ReadText(text, OBJL0700::Release)};
-                          if (CFolder* child = MakeCollection(FolderRole::MonitorManagementCollection, args))
-                              AddChild(child, -1);
+                          AddCollection(FolderRole::MonitorManagementCollection, args);
                           return true;
                       });
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
@@ -284,48 +282,16 @@ BOOL CFolderMonitor::BuildTraceCollections(CODBCDataManager* manager, CVantrelRP
     else if (MemberExists(session, m_strMonitorLibrary, "QAYPERUNI", "*FIRST"))
     {
         release = GetCollectionVRM(session, m_strMonitorLibrary, GetOwnerWindow());
-        if (!RunCollectorRoutine(
-                manager,
-                CollectionsStatement(m_strQualifier, 0, m_strMonitorLibrary, limit, release, m_bNoCache, GetOrderBy()),
-                limit))
+        if (!ReadMonitorMembers(manager, limit, release, true))
             result = FALSE;
         else
-        {
-            const RowEnd end =
-                ReadCollectorRows(manager, GetValue(0),
-                                  [&](const CCachedRowReader& field)
-                                  {
-                                      const CString name = field("MBRNAME");
-                                      if (!IsMonitorCollectionName(name, m_strMonitorName))
-                                          return true;
-                                      FolderMakeArgs args;
-                                      args.parent = this;
-                                      args.system = m_strSystem;
-                                      args.library = m_strMonitorLibrary;
-                                      args.collection = CapitalizeFirst(name);
-                                      args.listRow = &field;
-                                      args.release = release;
-                                      if (CFolder* child = MakeCollection(FolderRole::MonitorCollection, args))
-                                          AddChild(child, -1);
-                                      return true;
-                                  });
-            if (end == RowEnd::Stale)
-                m_bNoCache = 1;
-            manager->CloseCursor();
             ShowLimitInName(limit);
-        }
     }
     // The sessions the monitor may be writing now, after the last one it made.
     for (const CString& suffix : NextSuffixes(lastSuffix, option == "*SUSPEND" ? kSuspendedLookups : kPendingLookups))
     {
-        FolderMakeArgs args;
-        args.parent = this;
-        args.system = m_strSystem;
-        args.library = m_strMonitorLibrary;
-        args.collection = m_strMonitorName + suffix;
-        args.release = release;
-        if (CFolder* child = MakeCollection(FolderRole::MonitorPendingCollection, args))
-            AddChild(child, -1);
+        AddCollection(FolderRole::MonitorPendingCollection,
+                      CollectionArgs(m_strMonitorLibrary, m_strMonitorName + suffix, nullptr, release));
     }
     return result;
 }

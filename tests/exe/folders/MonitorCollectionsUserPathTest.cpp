@@ -29,15 +29,6 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
     }
-    QStringList ListedNames()
-    {
-        QStringList names;
-        if (m_list->IsBusy())
-            return names;
-        for (CFolder* folder : m_list->GetFolderArray())
-            names << folder->GetValue(0).Q();
-        return names;
-    }
 };
 } // namespace
 
