@@ -805,3 +805,18 @@ TEST_F(MonitorCollectionsHostTest, AnEmptyAnswerMakesTheNextListAskTheServerAfre
     EXPECT_EQ(monitor->GetChildCount(), 0);
     EXPECT_EQ(monitor->m_bNoCache, 1);
 }
+
+// Last of its suite: it starts a trace session.
+TEST_F(MonitorCollectionsHostTest, ASessionTheTraceMonitorWritesNowFollowsItsLastCollection)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2/QCMDEXC('QSYS/STRPEX SSNID(GVMON003) DFN(PGMSTATS)')",
+                                          nullptr));
+    const std::map<CString, CFolderCollection*> collections = Collections("GVMON");
+    ASSERT_EQ(collections.size(), 3u) << "GVMON004 has no session";
+    ASSERT_EQ(collections.count("Gvmon003"), 1u) << "a trace collection shows with a capital only";
+    CFolderCollection* pending = collections.at("Gvmon003");
+    EXPECT_EQ(pending->GetFolderType(), 206);
+    EXPECT_TRUE(pending->IsActive());
+    EXPECT_FALSE(pending->GetValueByName("STATUS").IsEmpty());
+    EXPECT_EQ(pending->m_strMonitor, "GVMON");
+}
