@@ -46,7 +46,7 @@ int Usage()
                          "                  [--demo-trace-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N]\n"
-                         "                  [--demo-trace-events N]\n"
+                         "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
@@ -118,6 +118,13 @@ int main(int argc, char** argv)
             if (options["--user-collects"] != "yes" && options["--user-collects"] != "no")
                 return Usage();
             create.userCollects = options["--user-collects"] == "yes";
+        }
+        if (options.count("--demo-monitor-collections"))
+        {
+            // The demo's monitors have collections of their own names.
+            if (options["--demo-monitor-collections"] != "yes" && options["--demo-monitor-collections"] != "no")
+                return Usage();
+            create.demoMonitorCollections = options["--demo-monitor-collections"] == "yes";
         }
         if (options.count("--demo-seed"))
         {

@@ -3,6 +3,7 @@
 #include "ComponentDataManagers.h"
 #include "ComponentDefinitions.h"
 #include "DiskIds.h"
+#include "CachedRowReader.h"
 #include "ExplorerViewClasses.h"
 #include "FolderMakers.h"
 #include "FolderQuexil.h"
@@ -16,6 +17,7 @@
 #include "QuexilTreeView.h"
 #include "QXColPropertiesSheet.h"
 #include "ReportWindowClasses.h"
+#include "TextHelpers.h"
 
 // DiskWizardCommands.cpp.
 void InstallDiskWizard();
@@ -61,6 +63,17 @@ void InstallFolders()
     };
     CFolderMakers::Register(FolderRole::CollectionFolder, DiskIds::kComponentCode, collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, DiskIds::kComponentCode, collection);
+    CFolderMakers::Register(FolderRole::MonitorCollection, DiskIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                if (!args.listRow)
+                                    return nullptr;
+                                const CCachedRowReader& field = *args.listRow;
+                                auto* folder = new CFolderQuexilCol(args.parent, args.library,
+                                                                    CapitalizeFirst(args.collection), args.system);
+                                folder->LoadRunInfo([&field](const char* column) { return field(column); });
+                                return folder;
+                            });
     CFolderMakers::Register(FolderRole::ProductReport, DiskIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderQuexilVantrelReport(args.parent, args.entry); });

@@ -3,13 +3,14 @@
 // that carries the host maintenance of the collections database and of the host's
 // catalogue of collections.
 #include "FolderCollection.h"
+#include "FoldersResourceIds.h"
 
 class CFolderColNav : public CFolderCollection
 {
     DECLARE_DYNAMIC(CFolderColNav)
 public:
     static constexpr int kFolderType = 850;
-    static constexpr UINT kMenuId = 4908;
+    static constexpr UINT kMenuId = IDR_FOLDER_COLLECTION_BROWSER_MENU;
 
     CFolderColNav(CFolder* parent, const CString& name);
 

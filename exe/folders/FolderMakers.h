@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class CCachedRowReader;
 class CFolder;
 class CFolderCollectionFlags;
 struct CReportCatalogEntry;
@@ -30,7 +32,14 @@ enum class FolderRole
     // One collection of a library's list (library, collection, active); and the folder of
     // one library of graph-history data under a component root (library).
     CollectionFolder,
-    GraphHistoryLibrary
+    GraphHistoryLibrary,
+    // A collection of a collector's monitor: from the current row of the collector's list
+    // routine (listRow; null to skip the row), a trace management collection object (texts:
+    // description, size in MB, the list entry's system and release fields) and a trace
+    // collection the monitor may be writing now (null when the host has no such session).
+    MonitorCollection,
+    MonitorManagementCollection,
+    MonitorPendingCollection
 };
 
 // What a maker is given; each role reads the fields it needs.
@@ -47,6 +56,10 @@ struct FolderMakeArgs
     const LibraryListEntry* row = nullptr;
     CReportCatalogEntry* entry = nullptr;
     bool active = false;
+    const CCachedRowReader* listRow = nullptr;
+    // The release the monitor's rows are read at.
+    CString release;
+    std::vector<CString> texts;
 };
 
 class CFolderMakers

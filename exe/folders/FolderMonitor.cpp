@@ -185,13 +185,6 @@ FolderFieldList* CFolderMonitor::GetFieldDefinitions()
     return m_pFieldDefs.get();
 }
 
-BOOL CFolderMonitor::BuildList()
-{
-    // The monitor's collections need the collectors' own collection folders, which are
-    // not registered with the folder makers yet: the monitor lists none.
-    return TRUE;
-}
-
 int CFolderMonitor::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
     if (!CFolder::EnableMenuItems(menu, fromTree))

@@ -3,8 +3,13 @@
 // the library its collections go to, its job and status. Its children are the
 // monitor's collections.
 #include "Folder.h"
+#include "FolderMakers.h"
+
+#include <vector>
 
 class CMenu;
+class CODBCDataManager;
+class CVantrelRPC;
 
 // The sixteen texts of one monitor, in the monitors list's order.
 struct MonitorRecord
@@ -64,6 +69,15 @@ public:
 
     const MonitorRecord& GetRecord() const { return m_rec; }
 
+    // ---- The monitor's collections (FolderMonitorCollections.cpp) ----
+    // The CALL of the collector's list routine for component type 5, 1, 7 or another (trace).
+    static CString CollectionsStatement(const CString& qualifier, int componentType, const CString& library,
+                                        int limit, const CString& release, int noCache, const CString& order);
+    // The monitor's own collections are its name and a three-digit suffix above 0.
+    static bool IsMonitorCollectionName(const CString& name, const CString& monitor);
+    // The suffixes after the last one, "001" after "999".
+    static std::vector<CString> NextSuffixes(const CString& last, int count);
+
     CString m_strMonitorName;
     CString m_strMonitorLibrary;
     MonitorRecord m_rec;
@@ -71,5 +85,18 @@ public:
     int m_bNoCache = 0;
 
 private:
+    // Runs the collector's list routine into the data manager; false when it failed.
+    bool RunCollectorRoutine(CODBCDataManager* manager, const CString& statement, int limit);
+    BOOL BuildSystemCollections(CODBCDataManager* manager);
+    // The members named after the monitor from its collector's list routine; false when
+    // the routine failed.
+    bool ReadMonitorMembers(CODBCDataManager* manager, int limit, const CString& release, bool capitalise);
+    BOOL BuildTraceCollections(CODBCDataManager* manager, CVantrelRPC* session);
+    // The monitor's management collection objects; the last suffix of the listed names.
+    void AddManagementCollections(CVantrelRPC* session, CString& lastSuffix);
+    FolderMakeArgs CollectionArgs(const CString& library, const CString& collection, const CCachedRowReader* row,
+                                  const CString& release);
+    // The collector's folder of the role, with the monitor's partitions and name, as a child.
+    void AddCollection(FolderRole role, const FolderMakeArgs& args);
     bool m_bFieldsBuilt = false;
 };

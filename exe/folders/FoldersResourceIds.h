@@ -10,6 +10,8 @@ constexpr unsigned int IDR_FOLDER_PARTITION_OBJECTS_MENU = 5071;
 constexpr unsigned int IDR_FOLDER_SQL_TABLES_MENU = 1316;
 constexpr unsigned int IDR_FOLDER_DATA_MENU = 5176;
 constexpr unsigned int IDR_FOLDER_MESSAGE_MENU = 5320;
+// The "Browse collections" folder.
+constexpr unsigned int IDR_FOLDER_COLLECTION_BROWSER_MENU = 4908;
 // Host objects: physical files, logical files and every other kind.
 constexpr unsigned int IDR_OBJECT_PF_MENU = 4886;
 constexpr unsigned int IDR_OBJECT_LF_MENU = 6502;

@@ -120,6 +120,29 @@ CString CFolderVorskLib::IntervalSetting(const CString& startCommand, const CStr
     return value == "*NODELAY" ? CString("-1") : value;
 }
 
+CFolderVorsk* CFolderVorskLib::MakeListedCollection(CFolder* parent, const CCachedRowReader& field,
+                                                   const CString& library, const CString& hostRelease)
+{
+    CString size = field("COLLSIZE");
+    const CString interval = field("INTERVAL");
+    if (TextToDouble(size) == 0 && TextToInt(interval) > 0)
+        size = "< 1";
+    const CString callJob = field("CALLJOB");
+    auto* collection = new CFolderVorsk(parent, library, field("MBRNAME"), parent->GetSystem(), callJob);
+    collection->SetReleaseLevels(ReleaseText(field("OSVRM"), hostRelease), field("DBVRM"));
+    collection->GetStatusText(field("FLAGS"), CString(), 0, CString());
+    collection->SetCollectionValues(field("STARTTOD"), field("ENDTOD"), callJob, interval, field("TDERCDCNT"), size,
+                                    field("COLLSTAT"), field("CRITSTAT"), field("ENDRSN"), field("COLLDESC"),
+                                    CString(), field("SYSTNAME"), field("SYSTSERIAL"),
+                                    IntervalSetting(field("STRCMD"), field("DFNCMD")), field("PTYPE"),
+                                    field("JOBSTATUS"), field("DAYOFWEEK"));
+    collection->SetValueByName("OSVRM", field("OSVRM"));
+    collection->SetValueByName("DBVRM", field("DBVRM"));
+    collection->m_strDefinitionCommand = field("DFNCMD");
+    collection->m_strStartCommand = field("STRCMD");
+    return collection;
+}
+
 BOOL CFolderVorskLib::BuildCollections()
 {
     m_strRangeStart.Empty();
@@ -172,24 +195,7 @@ BOOL CFolderVorskLib::BuildCollections()
         if (m_strRangeEnd.IsEmpty() || m_strRangeEnd < end)
             m_strRangeEnd = end;
         ApplyAge(m_strRangeEnd);
-        CString size = field("COLLSIZE");
-        const CString interval = field("INTERVAL");
-        if (TextToDouble(size) == 0 && TextToInt(interval) > 0)
-            size = "< 1";
-        const CString callJob = field("CALLJOB");
-        auto* collection = new CFolderVorsk(this, library, member, m_strSystem, callJob);
-        collection->SetReleaseLevels(ReleaseText(field("OSVRM"), hostRelease), field("DBVRM"));
-        collection->GetStatusText(field("FLAGS"), CString(), 0, CString());
-        collection->SetCollectionValues(start, end, callJob, interval, field("TDERCDCNT"), size, field("COLLSTAT"),
-                                        field("CRITSTAT"), field("ENDRSN"), field("COLLDESC"), CString(),
-                                        field("SYSTNAME"), field("SYSTSERIAL"),
-                                        IntervalSetting(field("STRCMD"), field("DFNCMD")), field("PTYPE"),
-                                        field("JOBSTATUS"), field("DAYOFWEEK"));
-        collection->SetValueByName("OSVRM", field("OSVRM"));
-        collection->SetValueByName("DBVRM", field("DBVRM"));
-        collection->m_strDefinitionCommand = field("DFNCMD");
-        collection->m_strStartCommand = field("STRCMD");
-        AddChild(collection, -1);
+        AddChild(MakeListedCollection(this, field, library, hostRelease), -1);
     }
     EndCollectionsList(manager, limit, m_iLeadingChildren);
     return TRUE;

@@ -6,7 +6,9 @@
 
 #include <memory>
 
+class CCachedRowReader;
 class CFolderCollectionFlags;
+class CFolderVorsk;
 
 class CFolderVorskLib : public CFolderLib
 {
@@ -33,6 +35,10 @@ public:
     static CString ReleaseText(const CString& osvrm, const CString& hostRelease);
     // The COLITV of the start command, of the definition for "*DFN"; "-1" for "*NODELAY".
     static CString IntervalSetting(const CString& startCommand, const CString& definitionCommand);
+    // The collection of the current row of the collector's list routine (a library's or a
+    // monitor's), its OSVRM as digits or the host's release.
+    static CFolderVorsk* MakeListedCollection(CFolder* parent, const CCachedRowReader& field, const CString& library,
+                                              const CString& hostRelease);
 
     int m_iLeadingChildren = 0;
     std::unique_ptr<CFolderCollectionFlags> m_pLibraryFlags;

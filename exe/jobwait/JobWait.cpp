@@ -51,6 +51,13 @@ void InstallFolders()
     };
     CFolderMakers::Register(FolderRole::CollectionFolder, "VK", collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, "VK", collection);
+    CFolderMakers::Register(FolderRole::MonitorCollection, "VK",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                return args.listRow ? CFolderVorskLib::MakeListedCollection(
+                                                          args.parent, *args.listRow, args.library, args.release)
+                                                    : nullptr;
+                            });
     RegisterExplorerViewClasses(CVorskDataDefinition::kComponentType, RUNTIME_CLASS(CVorskTreeView),
                                 RUNTIME_CLASS(CVorskerListView));
 }

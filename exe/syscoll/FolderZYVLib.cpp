@@ -173,6 +173,15 @@ bool CFolderZYVLib::PassesCollectionFilter(const CString& name, const CString& f
     return name.Left(star) == filter.Left(star);
 }
 
+void CFolderZYVLib::ApplyListedRow(CFolderZYVCol& collection, const CCachedRowReader& field)
+{
+    collection.SetCollectionRow(CFolderZYVCol::kListed, field("COLLDESC"), field("FLAGS"),
+                                ThreeDigitRelease(field("OSVRM")), field("FILELEVEL"), field("INTERVALSIZE"),
+                                field("STARTTOD"), field("ENDTOD"), field("SYSTNAME"), field("PTYPE"), false,
+                                field("DAYOFWEEK"));
+    collection.SetValueByName("INTERVALS", field("INTERVALS"));
+}
+
 BOOL CFolderZYVLib::BuildCollections()
 {
     CString earliest;
@@ -241,10 +250,7 @@ BOOL CFolderZYVLib::BuildCollections()
         AddChild(collection, -1);
         if (auto* own = dynamic_cast<CFolderZYVCol*>(collection))
         {
-            own->SetCollectionRow(CFolderZYVCol::kListed, description, flags, ThreeDigitRelease(release), fileLevel,
-                                  field("INTERVALSIZE"), start, end, field("SYSTNAME"), field("PTYPE"), false,
-                                  field("DAYOFWEEK"));
-            own->SetValueByName("INTERVALS", intervals);
+            ApplyListedRow(*own, field);
             continue;
         }
         // A plain collection folder takes the row's values one by one.

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+class CCachedRowReader;
 class CFolderCollectionFlags;
+class CFolderZYVCol;
 
 class CFolderZYVLib : public CFolderLib
 {
@@ -45,6 +47,8 @@ public:
     CString BuildCollectionsStatement(int limit, int release);
     // A collection name passes the pane's filter ("*ALL", a name, "X*" or "*...").
     static bool PassesCollectionFilter(const CString& name, const CString& filter);
+    // A collection's values from the current row of the collector's list routine.
+    static void ApplyListedRow(CFolderZYVCol& collection, const CCachedRowReader& field);
 
     bool m_bCurrentCollector = false;
     int m_iFixedChildren = 0;

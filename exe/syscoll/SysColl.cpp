@@ -56,6 +56,17 @@ void InstallCollectionFolders()
     };
     CFolderMakers::Register(FolderRole::CollectionFolder, "CS", collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, "CS", collection);
+    CFolderMakers::Register(FolderRole::MonitorCollection, "CS",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                if (!args.listRow)
+                                    return nullptr;
+                                auto* folder = new CFolderZYVCol(args.parent, args.library, args.collection,
+                                                                 args.system, args.active);
+                                folder->SetValue(0, args.collection);
+                                CFolderZYVLib::ApplyListedRow(*folder, *args.listRow);
+                                return folder;
+                            });
     CFolderMakers::Register(FolderRole::GraphHistoryLibrary, "CS",
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderZYVHstCol(args.parent, args.library); });

@@ -174,6 +174,48 @@ CString CFolderPexLib::BuildCollectionsStatement(int limit)
            (m_bNoCache ? "1" : "0") + ", '" + order + "')";
 }
 
+CPexCollection* CFolderPexLib::MakeListedCollection(CFolder* parent, const CCachedRowReader& field,
+                                                   const CString& name, const CString& library,
+                                                   const CString& releaseText)
+{
+    auto* collection = new CPexCollection(parent, name, library, parent->GetSystem());
+    collection->LoadRunInfo([&field](const char* column) { return field(column); });
+    collection->SetValueByName("DBVRM", releaseText);
+    collection->SetValueByName("OSVRM", FormatReleaseText(collection->m_strOSRelease));
+    collection->SetValueByName("TYPE", collection->m_strTypeText);
+    collection->SetValueByName("DFN", collection->m_strDefinition);
+    if (collection->GetFolderType() != CPexCollection::kDumpedTwice)
+    {
+        CString start = collection->m_strStart;
+        CString end = collection->m_strEnd;
+        collection->SetValueByName("SUSPENDSTART", collection->m_strSuspendStart);
+        collection->SetValueByName("SUSPENDEND", collection->m_strSuspendEnd);
+        AdjustForSuspension(start, end, collection->m_strSuspendStart, collection->m_strSuspendEnd);
+        collection->SetCollectionStart(start);
+        collection->SetCollectionEnd(end);
+        collection->SetValueByName("STARTTOD", start);
+        collection->SetValueByName("ENDTOD", end);
+        collection->SetValueByName("COLLDESC", collection->m_strDescription);
+        collection->SetValueByName("COLLSIZE", CString::Formatted("%.2f", collection->m_dSizeMB));
+        collection->SetValueByName("EVENTS", Int64ToString(collection->m_llEvents));
+        collection->SetValueByName("EVENTSMISSED", Int64ToString(collection->m_llEventsMissed));
+        collection->SetValueByName("JOBS", Int64ToString(collection->m_llJobs));
+        collection->SetValueByName("TASKS", Int64ToString(collection->m_llTasks));
+        collection->SetValueByName("THREADS", Int64ToString(collection->m_llThreads));
+        collection->SetValueByName("CALLJOB", collection->m_strJob);
+        collection->SetValueByName("SYSTNAME", CapitalizeFirst(collection->m_strCollectedOn));
+        collection->SetValueByName("WRAPCOUNT", Int64ToString(collection->m_llWrapCount));
+        collection->SetValueByName("PMCO", collection->GetPMCOText());
+        collection->SetValueByName("PTYPE", field("PTYPE"));
+        const CString day = field("DAYOFWEEK");
+        collection->SetValueByName("DAYOFWEEK", day.IsEmpty() ? GetDayOfWeekText(start) : day);
+        collection->RefreshStatusFromFlags();
+    }
+    if (collection->m_strStatus.Find("ENDPEX") >= 0)
+        collection->SetActive(TRUE);
+    return collection;
+}
+
 BOOL CFolderPexLib::BuildList710(const CString& release)
 {
     CVantrelQueryDefinition* definition = GetQueryDefinition();
@@ -213,41 +255,7 @@ BOOL CFolderPexLib::BuildList710(const CString& release)
             break;
         }
         ++listed;
-        auto* collection = new CPexCollection(this, member, m_strLibName, m_strSystem);
-        collection->LoadRunInfo([&field](const char* column) { return field(column); });
-        collection->SetValueByName("DBVRM", releaseText);
-        collection->SetValueByName("OSVRM", FormatReleaseText(collection->m_strOSRelease));
-        collection->SetValueByName("TYPE", collection->m_strTypeText);
-        collection->SetValueByName("DFN", collection->m_strDefinition);
-        if (collection->GetFolderType() != CPexCollection::kDumpedTwice)
-        {
-            CString start = collection->m_strStart;
-            CString end = collection->m_strEnd;
-            collection->SetValueByName("SUSPENDSTART", collection->m_strSuspendStart);
-            collection->SetValueByName("SUSPENDEND", collection->m_strSuspendEnd);
-            AdjustForSuspension(start, end, collection->m_strSuspendStart, collection->m_strSuspendEnd);
-            collection->SetCollectionStart(start);
-            collection->SetCollectionEnd(end);
-            collection->SetValueByName("STARTTOD", start);
-            collection->SetValueByName("ENDTOD", end);
-            collection->SetValueByName("COLLDESC", collection->m_strDescription);
-            collection->SetValueByName("COLLSIZE", CString::Formatted("%.2f", collection->m_dSizeMB));
-            collection->SetValueByName("EVENTS", Int64ToString(collection->m_llEvents));
-            collection->SetValueByName("EVENTSMISSED", Int64ToString(collection->m_llEventsMissed));
-            collection->SetValueByName("JOBS", Int64ToString(collection->m_llJobs));
-            collection->SetValueByName("TASKS", Int64ToString(collection->m_llTasks));
-            collection->SetValueByName("THREADS", Int64ToString(collection->m_llThreads));
-            collection->SetValueByName("CALLJOB", collection->m_strJob);
-            collection->SetValueByName("SYSTNAME", CapitalizeFirst(collection->m_strCollectedOn));
-            collection->SetValueByName("WRAPCOUNT", Int64ToString(collection->m_llWrapCount));
-            collection->SetValueByName("PMCO", collection->GetPMCOText());
-            collection->SetValueByName("PTYPE", field("PTYPE"));
-            const CString day = field("DAYOFWEEK");
-            collection->SetValueByName("DAYOFWEEK", day.IsEmpty() ? GetDayOfWeekText(start) : day);
-            collection->RefreshStatusFromFlags();
-        }
-        if (collection->m_strStatus.Find("ENDPEX") >= 0)
-            collection->SetActive(TRUE);
+        CPexCollection* collection = MakeListedCollection(this, field, member, m_strLibName, releaseText);
         m_mapCollections[collection->GetCollectionName()] = collection;
         AddChild(collection, -1);
     }

@@ -8,6 +8,7 @@
 
 #include <map>
 
+class CCachedRowReader;
 class CPexCollection;
 
 class CFolderPexLib : public CFolderLib
@@ -40,6 +41,10 @@ public:
     // "*ALL" or a filter starting with "*" keeps all, "AB*" those starting with AB, else
     // only the name itself.
     static bool PassesMemberFilter(const CString& member, const CString& filter);
+    // The collection of the current row of the collector's list routine (a library's or a
+    // monitor's), with the trace data's release as its DBVRM text.
+    static CPexCollection* MakeListedCollection(CFolder* parent, const CCachedRowReader& field, const CString& name,
+                                                const CString& library, const CString& releaseText);
     // The effective start and end of a collection suspended at some time: the resume
     // time starts it, the suspension ends it.
     static void AdjustForSuspension(CString& start, CString& end, const CString& suspendStart,

@@ -294,12 +294,7 @@ BOOL CFolderPexSubRoot::BuildMgtColObjectList()
         const CString size = SizeInMB(TextToInt64(field("SIZE")));
         const CString system = field("SYSTEM");
         auto* collection = new CPexCollection(this, name, library, m_strSystem);
-        collection->m_bMgtColObject = true;
-        collection->SetRelease(CString(), CString());
-        collection->SetActive(FALSE);
-        collection->SetCollectionInfo(CString(), CString(), CString(), CString(), CString(), CString(), CString(),
-                                      CString(), CString(), CString(), CString(), CString(), CString(), "1", CString(),
-                                      field("DESC"), CString());
+        collection->SetManagementCollectionObject(field("DESC"));
         const CString values[] = {name,   library,       size,           field("CREATEDBY"), field("SYSTEMVRM"),
                                   system, field("DESC"), field("OWNER"), field("CHGTIME")};
         for (int i = 0; i < 9; ++i)

@@ -309,6 +309,15 @@ void CPexCollection::SetActive(BOOL active)
         SetFolderType(kActive);
 }
 
+void CPexCollection::SetManagementCollectionObject(const CString& description)
+{
+    m_bMgtColObject = true;
+    SetRelease(CString(), CString());
+    SetActive(FALSE);
+    SetCollectionInfo(CString(), CString(), CString(), CString(), CString(), CString(), CString(), CString(),
+                      CString(), CString(), CString(), CString(), CString(), "1", CString(), description, CString());
+}
+
 void CPexCollection::SetRelease(const CString& release, const CString& osRelease)
 {
     m_strRelease = ReleaseDigits(release);

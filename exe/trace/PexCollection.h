@@ -76,6 +76,8 @@ public:
                             const CString& resume, const CString& end, const CString& endPexStart,
                             const CString& endPexComplete, BOOL checkJob);
     void SetTypeInfo(const CString& collectionType, const CString& organisation, const CString& flags);
+    // A management collection object: no release, not ready, kept as one object.
+    void SetManagementCollectionObject(const CString& description);
 
     // Getters.
     CString GetCollectionName(BOOL capitalise = FALSE) const;

@@ -1,4 +1,7 @@
 #include "Trace.h"
+
+#include <memory>
+
 #include "ActiveJobList.h"
 #include "JobWaitLinks.h"
 
@@ -15,6 +18,7 @@
 #include "FolderMakers.h"
 #include "FolderPexColFlags.h"
 #include "PexAnalysisPrompts.h"
+#include "NumberReleaseText.h"
 #include "PexCollection.h"
 #include "PexDataDefinition.h"
 #include "PexDataManager.h"
@@ -48,6 +52,52 @@ void InstallDefinitions()
                                  });
 }
 
+// A monitor's trace members, its management collection objects and the sessions it may
+// be writing now.
+void InstallMonitorCollections()
+{
+    CFolderMakers::Register(FolderRole::MonitorCollection, "GV",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                if (!args.listRow)
+                                    return nullptr;
+                                return CFolderPexLib::MakeListedCollection(args.parent, *args.listRow,
+                                                                           args.collection, args.library,
+                                                                           FormatReleaseText(args.release));
+                            });
+    CFolderMakers::Register(FolderRole::MonitorManagementCollection, "GV",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                if (args.texts.size() < 4)
+                                    return nullptr;
+                                auto* folder = new CPexCollection(args.parent, args.collection, args.library,
+                                                                  args.system);
+                                folder->SetManagementCollectionObject(args.texts[0]);
+                                CString release = args.texts[3];
+                                release.Remove('0');
+                                const CString values[] = {args.collection, "Management collection", args.texts[0],
+                                                          args.texts[1], CString(), release + "0", args.texts[2]};
+                                for (int i = 0; i < 7; ++i)
+                                    folder->SetValue(i, values[i]);
+                                return folder;
+                            });
+    CFolderMakers::Register(FolderRole::MonitorPendingCollection, "GV",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                auto folder = std::make_unique<CPexCollection>(args.parent, args.collection,
+                                                                               args.library, args.system);
+                                folder->SetRelease(args.release, CString());
+                                folder->SetFolderType(CPexCollection::kActive);
+                                folder->SetActive(TRUE);
+                                const CString status = folder->GetSessionStatusText();
+                                // No such session on the host: nothing is being written.
+                                if (status.IsEmpty() || status == "Could not retrieve status")
+                                    return nullptr;
+                                folder->SetValueByName("STATUS", status);
+                                return folder.release();
+                            });
+}
+
 // The trace collection folder and its flags decoder.
 void InstallCollectionFolders()
 {
@@ -61,6 +111,7 @@ void InstallCollectionFolders()
     };
     CFolderMakers::Register(FolderRole::CollectionFolder, "GV", collection);
     CFolderMakers::Register(FolderRole::ActiveCollection, "GV", collection);
+    InstallMonitorCollections();
     CFolderMakers::RegisterFlags("GV", [] { return std::make_unique<CFolderPexColFlags>(); });
     CFolderMakers::Register(FolderRole::ProductReport, "GV",
                             [](const FolderMakeArgs& args) -> CFolder*

@@ -240,6 +240,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
         {"ADDJOBSCDE", &CommandInterpreter::Addjobscde},
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
+        {"MKDIR", &CommandInterpreter::Mkdir},
         {"HLDJOBSCDE", &CommandInterpreter::Hldjobscde},
         {"RLSJOBSCDE", &CommandInterpreter::Rlsjobscde},
         {"CLRLIB", &CommandInterpreter::Clrlib},

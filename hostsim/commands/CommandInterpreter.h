@@ -177,6 +177,8 @@ private:
     // database file).
     std::optional<CommandOutcome> SaveFileOf(const ClCommand& command, const std::string& keyword, int position,
                                              ClQualifiedName& found);
+    // A directory of the integrated file system (DirectoryCommands.cpp).
+    CommandOutcome Mkdir(const ClCommand& command);
     // Job schedule entries (ScheduleCommands.cpp).
     CommandOutcome Addjobscde(const ClCommand& command);
     CommandOutcome Rmvjobscde(const ClCommand& command);

@@ -62,6 +62,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
         {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT"}, {}}},
         {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
+        {"MKDIR", {{"DIR", "DTAAUT", "OBJAUT"}, {}}},
         {"HLDJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"RLSJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CLRLIB", {{"LIB"}, {}}},

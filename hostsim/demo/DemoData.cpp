@@ -559,6 +559,49 @@ bool AddSummarisedJobWait(sqlite3* db, const DemoLibrary& library, const DemoDat
     return AddCollection(db, library, kJobWait, summarised, options, error);
 }
 
+// The collections of the demo's job-wait monitor M (and MX01, which is not its) and of the
+// disk monitor QXMON, named after them with a three-digit suffix; apart from the counted
+// collections.
+bool AddMonitorCollections(sqlite3* db, const DemoLibrary& library, const CollectionKind& kind,
+                           const DemoDataOptions& options, std::string& error)
+{
+    struct MonitorCollection
+    {
+        const char* library;
+        const CollectionKind* kind;
+        const char* name;
+        int ageDays;
+    };
+    const MonitorCollection collections[] = {
+        {"VKDATA1", &kJobWait, "M006", 41}, {"VKDATA1", &kJobWait, "M007", 40}, {"VKDATA1", &kJobWait, "MX01", 42},
+        {"QXDISK", &kDisk, "QXMON004", 81}, {"QXDISK", &kDisk, "QXMON005", 80}};
+    // Older than the library's others and not in the collections cache: the library's
+    // cached lists stay as they were.
+    DemoLibrary uncached = library;
+    uncached.cached = false;
+    int ordinal = 2000;
+    for (const MonitorCollection& made : collections)
+    {
+        if (made.library != std::string(library.name) || made.kind != &kind)
+            continue;
+        DemoCollection collection;
+        collection.seed = options.seed;
+        collection.ordinal = ++ordinal;
+        collection.systemName = options.systemName;
+        collection.intervalSeconds = 300;
+        collection.intervals = 48;
+        collection.end = options.now - static_cast<int64_t>(made.ageDays) * 86400;
+        collection.start = collection.end - int64_t{48} * 300;
+        collection.release = options.release;
+        collection.description = "Monitor collection";
+        collection.name = made.name;
+        collection.library = library.name;
+        if (!AddCollection(db, uncached, kind, collection, options, error))
+            return false;
+    }
+    return true;
+}
+
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, options.release, error) || !DemoUserCatalogues::Add(db, error))
@@ -640,6 +683,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
             // The job-wait library with situations keeps an older collection that has been
             // summarised. It takes nothing of the seed's sequence, so the others stay as they are.
             if (kind == &kJobWait && library.situations && !AddSummarisedJobWait(db, library, options, ageDays, error))
+                return false;
+            if (options.monitorCollections && !AddMonitorCollections(db, library, *kind, options, error))
                 return false;
             // A disk library keeps one collection of each type.
             if (kind == &kDisk && count == 1)

@@ -25,6 +25,8 @@ struct DemoDataOptions
     int jobWaitThreads = 0;
     // Further plan-cache snapshots recorded in the monitor catalogue, each its own table.
     int recordedSnapshots = 0;
+    // The collections of the demo's job-wait and disk monitors, named after them.
+    bool monitorCollections = false;
 };
 
 struct DemoCollection;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 #include <QDateTime>
@@ -173,6 +174,19 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
             return false;
         }
     }
+    // The server library notes the member each running monitor writes: member, then library.
+    for (const auto& [area, member, library] :
+         {std::tuple<const char*, const char*, const char*>{"ACTVKMON", "M007", "VKDATA1"},
+          {"ACTGVMON", "GVMON002", "PEXDATA"}})
+        if (!HostSql(state, "INSERT OR REPLACE INTO data_areas(library, name, type, length, decimals, value, text) "
+                            "VALUES('QZKMGUI', ?, '*CHAR', 20, 0, ?, 'Active monitor collection')")
+                 .Bind(1, area)
+                 .Bind(2, Padded(member, 10) + Padded(library, 10))
+                 .Run())
+        {
+            error = std::string("cannot add data area ") + area;
+            return false;
+        }
     // Each running job-wait collection has its collection job, named after it.
     std::vector<std::string> running;
     {

@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+#include <vector>
+
 namespace
 {
 struct PexObject
@@ -24,15 +27,24 @@ const PexObject kPexObjects[] = {
     {"PEXDATA", "MGTPEX2", "Order entry profile", 7864320, "ANALYST", 86400},
     {"QZKMGUI", "QZKMGVSMP", "Sample trace of the server library", 1048576, "QSYS", 2 * 86400},
 };
+
+// What the trace monitor GVMON ended into its library, the newer one past 4 GB.
+const PexObject kMonitorObjects[] = {
+    {"PEXDATA", "GVMON001", "Trace monitor GVMON", 734003200, "QSECOFR", 6 * 86400},
+    {"PEXDATA", "GVMON002", "Trace monitor GVMON", 5368709120, "QSECOFR", 5 * 86400},
+};
 } // namespace
 
 namespace DemoPexObjects
 {
-bool Generate(sqlite3* state, int64_t now, std::string& error)
+bool Generate(sqlite3* state, int64_t now, bool monitorObjects, std::string& error)
 {
     if (now == 0)
         now = QDateTime::currentSecsSinceEpoch();
-    for (const PexObject& object : kPexObjects)
+    std::vector<PexObject> objects(std::begin(kPexObjects), std::end(kPexObjects));
+    if (monitorObjects)
+        objects.insert(objects.end(), std::begin(kMonitorObjects), std::end(kMonitorObjects));
+    for (const PexObject& object : objects)
     {
         const int64_t changed = now - object.ageSeconds;
         if (!PexManagementCollections::Put(state, object.library, object.name, object.text, object.size, error))

@@ -1,5 +1,6 @@
 #include "JobDatabase.h"
 #include "CollectorCatalog.h"
+#include "DataAreaCatalog.h"
 #include "AsciiText.h"
 
 #include "CatalogueFunctions.h"
@@ -24,6 +25,7 @@
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
+#include "MonitorTables.h"
 #include "OutputQueueEntries.h"
 #include "PlanCacheState.h"
 #include "ServerJobAttributes.h"
@@ -165,6 +167,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterJobLogTableFunction();
     RegisterActiveJobInfoTableFunction();
     RegisterOutputQueueEntriesTableFunction();
+    MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";
@@ -571,6 +574,18 @@ bool JobDatabase::RunRoutineSteps(const std::vector<std::string>& steps, const c
     return true;
 }
 
+bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    // The data areas' view answers from the host's data areas as they are now, before the
+    // table functions that read it (a lateral call's arguments) are filled.
+    std::string failure;
+    if (!DataAreaCatalog::IsNamedIn(Std(statement.sqlite)) || DataAreaCatalog::Refresh(m_db, m_store, failure))
+        return true;
+    HOSTSIM_LOG(Error, "data area view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
+    error = HostError("58004", -901, "SQL0901", "SQL system error.");
+    return false;
+}
+
 bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
                       wire::ResultReply& reply, wire::ErrorReply& error)
 {
@@ -649,9 +664,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     default:
         break;
     }
-    if (!DropReplaced(statement, cursor, error))
-        return false;
-    if (!FillTableFunctions(statement, error))
+    if (!DropReplaced(statement, cursor, error) || !RefreshDataAreaView(statement, error) ||
+        !FillTableFunctions(statement, error))
         return false;
     // The collector's information view answers from its state as it is now.
     for (const HostTableRef& table : statement.tables)
@@ -926,7 +940,8 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     std::vector<wire::Column> columns;
     NoteStatementTables(statement);
     // The statement is described as it will run: its table functions' tables exist first.
-    if (statement.kind == HostStatementKind::Query && !FillTableFunctions(statement, error))
+    if (statement.kind == HostStatementKind::Query &&
+        (!RefreshDataAreaView(statement, error) || !FillTableFunctions(statement, error)))
         return LoggedError(error);
     if (statement.kind == HostStatementKind::Query && !statement.sqlite.isEmpty())
     {

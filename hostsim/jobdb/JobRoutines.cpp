@@ -309,7 +309,7 @@ bool JobDatabase::RunSqlRoutine(const NativeRoutine&, const HostSqlResult& state
     }
     HostSqlResult inner;
     // The query's table functions fill their tables first, as for a query run directly.
-    if (!Translate(text, inner, error) || !FillTableFunctions(inner, error) ||
+    if (!Translate(text, inner, error) || !RefreshDataAreaView(inner, error) || !FillTableFunctions(inner, error) ||
         !RunSqlite(RoutineText(inner.sqlite), {}, cursor, reply, error))
         return false;
     if (const int rc = cursor.Drain(); rc != SQLITE_OK)

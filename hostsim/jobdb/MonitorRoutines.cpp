@@ -1,18 +1,23 @@
 // The server library's monitor routines: the list of every collector's monitors with the
-// status of each monitor's job, the deletion of one monitor by collector, and the list of
-// the transfer definitions the monitors send collections by.
+// status of each monitor's job, the deletion of one monitor by collector, the list of the
+// transfer definitions the monitors send collections by, and the table functions that
+// give the job of the collection a monitor writes now.
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostSql.h"
+#include "HostJob.h"
+#include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
 #include "MonitorTables.h"
+#include "TableFunctionRegistry.h"
 
 #include <sqlite3.h>
 
 #include <cctype>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -79,10 +84,73 @@ JobState FindJobState(HostStore& store, const std::string& qualified)
                     });
     return state;
 }
+// QZKMVKTF, QZKMQXTF2 and QZKMGVTF2 (library, member): the collector's collection the
+// monitor of that library writes as that member, with its job's status; no row for a
+// member no monitor writes now.
+bool ActiveCollectionJob(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable,
+                         const std::string& collector, std::string& failure)
+{
+    sqlite3* db = job.db;
+    std::string library;
+    std::string member;
+    if (call.arguments.size() != 2 || !TableFunctionArgumentValue(db, call.arguments[0], library) ||
+        !TableFunctionArgumentValue(db, call.arguments[1], member))
+    {
+        failure = "SQL0440: The function takes a library and a member.";
+        return false;
+    }
+    library = AsciiUpper(Trim(library));
+    member = AsciiUpper(Trim(member));
+    if (!HostSqlExec(db,
+                     ("DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
+                      "(JOBSTATUS VARCHAR(10))")
+                         .c_str(),
+                     failure))
+        return false;
+    const std::string table = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMMON"));
+    std::string monitorJob;
+    {
+        HostSql found(db, ("SELECT COLLJOB FROM " + table +
+                           " WHERE COLTYPE = ? AND LIB = ? AND trim(MONITOR) || trim(ACTIVEIDX) = ? AND STATUS <> 'C'")
+                              .c_str());
+        if (!found.Bind(1, collector).Bind(2, library).Bind(3, member).Step())
+            return true;
+        monitorJob = found.Text(0);
+    }
+    const JobState state = FindJobState(*job.store, monitorJob);
+    if (state.status.empty())
+        return true;
+    HostSql insert(db, ("INSERT INTO " + tempTable + " VALUES(?)").c_str());
+    if (!insert.Bind(1, state.status).Run())
+    {
+        failure = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 namespace MonitorTables
 {
+void RegisterActiveCollectionFunctions()
+{
+    static std::once_flag registered;
+    std::call_once(registered,
+                   []
+                   {
+                       for (const auto& [name, collector] :
+                            {std::pair<const char*, const char*>{"QZKMGUI/QZKMVKTF", "VK"},
+                             {"QZKMGUI/QZKMQXTF2", "QX"},
+                             {"QZKMGUI/QZKMGVTF2", "GV"}})
+                       {
+                           const std::string code = collector;
+                           HostTableFunctions()[name] = [code](HostJob& job, const HostTableFunctionCall& call,
+                                                               const std::string& tempTable, std::string& failure)
+                           { return ActiveCollectionJob(job, call, tempTable, code, failure); };
+                       }
+                   });
+}
+
 bool Create(sqlite3* db, std::string& error)
 {
     for (const auto& [library, table, columns] :

@@ -4,6 +4,20 @@
 // schedule entries (QGPL/QAZKMJBSCD, keyed by entry number) and the save files the
 // workbench made (QUSRSYS/QAZKMSF1), and the transfer definitions that copy a monitor's
 // collections to another system (QUSRSYS/QAZKMXDFN).
+//
+// QUSRSYS/QAZKMMON, one row per monitor, keyed by COLTYPE and MONITOR:
+//   MONITOR    monitor name, the stem of its collections' names (name + "001" ...)
+//   COLTYPE    collector: "CS" system, "VK" job-wait, "QX" disk, "GV" trace
+//   LIB        library its collections go to
+//   DFNNAME    collector definition; COLNS collections kept; MAXSIZE MB (0: no limit);
+//   STRGAP     minutes per collection
+//   STATUS     "A" active, "Q" active on its last collection, "H" held, "E" failed, "C" ended
+//   STARTTIME  when it started; COLLJOB its job, qualified (name 10, user 10, number 6)
+//   ACTIVEIDX  suffix of the collection it writes now (for CS the collection's whole name)
+//   DESC       text ("*SAME": none); SYSTEMCOUNT partitions it collects for
+//   DTAOPT     trace end option ("*MGTCOL": management collection objects, "*SUSPEND")
+//   RES2       transfer definition (QAZKMXDFN's DFN), "*NONE" or empty
+// The list routine QZKMVKGMN3 adds V_JOB_STATUS and V_ACTIVE_JOB_STATUS from the job table.
 #include <string>
 
 class HostStore;
@@ -18,4 +32,8 @@ bool Create(sqlite3* db, std::string& error);
 // an unknown or already ended monitor.
 bool EndMonitor(sqlite3* db, HostStore& store, const std::string& collector, const std::string& name, bool immediate,
                 std::string& message);
+// The table functions QZKMVKTF, QZKMQXTF2 and QZKMGVTF2 of QZKMGUI (library, member): the
+// member a monitor of that collector and library writes now (MONITOR + ACTIVEIDX, monitor
+// not ended), with its job's status in JOBSTATUS; no row otherwise.
+void RegisterActiveCollectionFunctions();
 } // namespace MonitorTables

@@ -1,4 +1,6 @@
 #include "HostCatalog.h"
+
+#include "DataAreaCatalog.h"
 #include "CollectorCatalog.h"
 
 #include "HostCatalogViews.h"
@@ -76,6 +78,8 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "ASP_INFO", "VIEW", "QSYS2/ASP_INFO"},
     {"QSYS2", "SYSDISKSTAT", "VIEW", "QSYS2/SYSDISKSTAT"},
     {"QSYS2", "MEMORY_POOL_INFO", "VIEW", "QSYS2/MEMORY_POOL_INFO"},
+    // Made and kept by DataAreaCatalog.
+    {"QSYS2", "DATA_AREA_INFO", "VIEW", "QSYS2/DATA_AREA_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one
@@ -159,7 +163,8 @@ bool CreateSchema(sqlite3* db, std::string& error)
 {
     if (!HostSqlExec(db, kCatalogSchema, error) || !HostMembers::CreateSchema(db, error) ||
         !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
-        !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error))
+        !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error) ||
+        !DataAreaCatalog::CreateTable(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

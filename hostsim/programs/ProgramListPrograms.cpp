@@ -1,4 +1,4 @@
-// The object list (QUSLOBJ) and the ILE program lists: the modules bound into a program
+// The object list (QUSLOBJ, formats OBJL0100, 0200 and 0700) and the ILE program lists: the modules bound into a program
 // (QBNLPGMI) or service program (QBNLSPGM) and the procedures of a module (QBNLMODI),
 // from the object directory and what the host keeps of its ILE programs.
 #include "HostBytes.h"
@@ -20,6 +20,26 @@ bool IsSpecialLibrary(const std::string& library)
            library == "*ALLUSR";
 }
 
+uint32_t EntrySize(const std::string& format)
+{
+    if (format == "OBJL0100")
+        return OBJL0100::kEntrySize;
+    return format == "OBJL0200" ? OBJL0200::kEntrySize : OBJL0700::kEntrySize;
+}
+
+// The system and release an object was made on and its size: units of 4096 bytes once
+// the bytes no longer fit the 4-byte count.
+void PutFullAttributes(ProgramCall& call, const HostObjectInfo& object, std::string& entry)
+{
+    constexpr int64_t kLargestCount = 0x7fffffff;
+    constexpr int64_t kLargeUnit = 4096;
+    const int64_t unit = object.size > kLargestCount ? kLargeUnit : 1;
+    HostBytes::Put(entry, OBJL0700::SystemName, call.Store().SystemName());
+    HostBytes::Put(entry, OBJL0700::Release, call.Store().Release());
+    HostBytes::Put(entry, OBJL0700::ObjectSize, (object.size + unit - 1) / unit);
+    HostBytes::Put(entry, OBJL0700::SizeMultiplier, unit);
+}
+
 CommandOutcome ListObjects(ProgramCall& call)
 {
     // User space, format, qualified object, type [, error code].
@@ -27,7 +47,7 @@ CommandOutcome ListObjects(ProgramCall& call)
         return call.WrongCount();
     const size_t errorCode = call.Count() == 5 ? 4 : call.Count();
     const std::string format = call.Text(1);
-    if (format != "OBJL0100" && format != "OBJL0200")
+    if (format != "OBJL0100" && format != "OBJL0200" && format != "OBJL0700")
         return call.Error(errorCode, "CPF3C21", {format});
     const ClQualifiedName qualified = call.QualifiedName(2);
     const std::string name = qualified.name.empty() ? std::string("*ALL") : qualified.name;
@@ -46,15 +66,14 @@ CommandOutcome ListObjects(ProgramCall& call)
     else
         objects = HostObjectDirectory::List(call.Job(), library == "*ALLUSR" || library == "*USRLIBL" ? "*ALL" : library,
                                             name, type);
-    HostUserSpaces::ListContent list{format, "QUSLOBJ", std::string(), {},
-                                     format == "OBJL0100" ? OBJL0100::kEntrySize : OBJL0200::kEntrySize};
+    HostUserSpaces::ListContent list{format, "QUSLOBJ", std::string(), {}, EntrySize(format)};
     for (const HostObjectInfo& object : objects)
     {
         std::string entry(list.entrySize, '\0');
         HostBytes::Put(entry, OBJL0100::Object, object.name);
         HostBytes::Put(entry, OBJL0100::Library, object.library);
         HostBytes::Put(entry, OBJL0100::Type, object.type);
-        if (format == "OBJL0200")
+        if (format != "OBJL0100")
         {
             const auto described =
                 HostIlePrograms::DescriptionOf(call.Job().db, object.library, object.name, object.type);
@@ -63,6 +82,8 @@ CommandOutcome ListObjects(ProgramCall& call)
             HostBytes::Put(entry, OBJL0200::Text, described ? described->text : object.text);
             HostBytes::Put(entry, OBJL0200::UserAttribute, "");
         }
+        if (format == "OBJL0700")
+            PutFullAttributes(call, object, entry);
         list.entries.push_back(std::move(entry));
     }
     return HostUserSpaces::WriteList(call, 0, list, errorCode);

@@ -252,7 +252,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed && !DemoData::Generate(libraries.db,
                                                 {*options.demoSeed, AsciiUpper(options.systemName), options.release,
                                                  options.demoNow, options.demoRows, options.demoJobWaitIntervals,
-                                                 options.demoJobWaitThreads, options.demoPlanCacheSnapshots},
+                                                 options.demoJobWaitThreads, options.demoPlanCacheSnapshots,
+                                                 options.demoMonitorCollections},
                                                 error))
         return false;
     if (options.demoSeed && !DemoMonitors::Generate(state.db, libraries.db, options.demoNow, error))
@@ -291,7 +292,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed && !DemoTraceLab::Generate(state.db, libraries.db, options.demoNow, options.demoTraceEvents,
                                                     AsciiUpper(options.systemName), options.release, error))
         return false;
-    if (options.demoSeed && !DemoPexObjects::Generate(state.db, options.demoNow, error))
+    if (options.demoSeed && !DemoPexObjects::Generate(state.db, options.demoNow, options.demoMonitorCollections, error))
         return false;
     if (options.demoCachedLibraries > 0 &&
         !DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),

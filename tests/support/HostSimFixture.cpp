@@ -154,6 +154,8 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoPlanCacheSnapshots);
     if (m_options.demoMetricTables > 0)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
+    if (m_options.demoMonitorCollections)
+        createArguments << QStringLiteral("--demo-monitor-collections") << QStringLiteral("yes");
     if (m_options.demoSnapshotTables > 0)
         createArguments << QStringLiteral("--demo-snapshot-tables") << QString::number(m_options.demoSnapshotTables);
     if (!m_options.demoJobWait.isEmpty())

@@ -39,6 +39,7 @@ public:
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
         bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI
         bool ftpServer = false;          // the host's FTP server on a port of its own (FtpPort)
+        bool demoMonitorCollections = false; // the demo monitors' collections named after them
     };
 
     HostSimFixture();

@@ -24,6 +24,19 @@ inline constexpr Field UserAttribute = Char(91, 10);
 inline constexpr std::uint32_t kEntrySize = 108;
 } // namespace OBJL0200
 
+// OBJL0100's and OBJL0200's fields, then the system the object was saved or made on, its
+// release ("V7R5M0") and its size as a count of units of the multiplier's bytes.
+namespace OBJL0700
+{
+inline constexpr Field ExtendedAttribute = OBJL0200::ExtendedAttribute;
+inline constexpr Field Text = OBJL0200::Text;
+inline constexpr Field SystemName = Char(225, 8);
+inline constexpr Field Release = Char(233, 9);
+inline constexpr Field ObjectSize = Bin4(576);
+inline constexpr Field SizeMultiplier = Bin4(580);
+inline constexpr std::uint32_t kEntrySize = 592;
+} // namespace OBJL0700
+
 // QBNLPGMI's PGML0100 and QBNLSPGM's SPGL0100 share these fields.
 namespace PGML0100
 {

@@ -91,6 +91,17 @@ protected:
         ReportWindowHostSuite::TearDown();
     }
 
+    // The first texts of the list's rows; none while it loads.
+    QStringList ListedNames()
+    {
+        QStringList names;
+        if (m_list->IsBusy())
+            return names;
+        for (CFolder* folder : m_list->GetFolderArray())
+            names << folder->GetValue(0).Q();
+        return names;
+    }
+
     // The connection list's row of the host, as its menu opens the list.
     CListCtrl* SystemRow(int& row) { return ConnectionListRow(*m_window, kSystem, row); }
 

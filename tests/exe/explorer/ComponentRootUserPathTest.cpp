@@ -27,16 +27,6 @@ protected:
         InstallMinor();
     }
 
-    // The first texts of the list's rows; none while it loads.
-    QStringList ListedNames()
-    {
-        QStringList names;
-        if (m_list->IsBusy())
-            return names;
-        for (CFolder* folder : m_list->GetFolderArray())
-            names << folder->GetValue(0).Q();
-        return names;
-    }
     // The window launched from the components dialog, once its root lists "Libraries";
     // the root's name, empty (the test failed) otherwise.
     QString LaunchOnRootsList()

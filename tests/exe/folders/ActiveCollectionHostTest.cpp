@@ -207,3 +207,68 @@ TEST_F(ActiveCollectionOldHostTest, ASevenTwoRootListsNoTransferDefinitions)
     EXPECT_EQ(names[2], "Monitors");
     EXPECT_EQ(std::count(names.begin(), names.end(), CString("FTP definitions")), 0);
 }
+
+namespace
+{
+// A host whose server library was built on the day the active members moved into data areas.
+class ActiveCollectionDataAreaHostTest : public ActiveCollectionHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
+    static bool RunCommand(const CString& command)
+    {
+        CString quoted = command;
+        quoted.Replace("'", "''");
+        return RunStatementOnDataManager(kSystem, "CALL QSYS2/QCMDEXC('" + quoted + "')", nullptr);
+    }
+    static CString DataArea(const char* name, const char* library = "QZKMGUI")
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                CString("SELECT DATA_AREA_VALUE FROM QSYS2/DATA_AREA_INFO WHERE "
+                                                        "DATA_AREA_LIBRARY = '") +
+                                                    library + "' AND DATA_AREA_NAME = '" + name + "'",
+                                                {}, 2, nullptr, rows));
+        return rows.rows.empty() ? CString() : rows.Value(0, "DATA_AREA_VALUE");
+    }
+};
+} // namespace
+
+TEST_F(ActiveCollectionDataAreaHostTest, ABuildOfTheDataAreasDayReadsThemAndTheCollectorsJob)
+{
+    // The collectors' components read the build of the watcher's server library.
+    CString level = DataArea("QZKMVRM", "ROVADEZ");
+    ASSERT_GE(level.Find("2022-07-15"), 0) << "[" << level << "] " << DataArea("ACTVKMON");
+    level.Replace("2022-07-15", "2023-01-13");
+    ASSERT_TRUE(RunCommand("CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level.TrimRight() + "')"));
+    ASSERT_EQ(DataArea("ACTVKMON"), "M007      VKDATA1");
+    // The data area names the monitor that waits on a message: its job is there, so it counts.
+    ASSERT_TRUE(RunCommand("CHGDTAARA DTAARA(QZKMGUI/ACTVKMON) VALUE('WAITMON003VKDATA1')"));
+    // A folder made now reads the server library's new build.
+    m_root = std::make_unique<MessageRoot>(kSystem);
+    m_root->SetListView(&m_view);
+    // As a component window's document names its system.
+    m_root->GetDocument().m_strSystemName = kSystem;
+    const ServerLevelRecord* built = m_root->GetDocument().GetServerVRM(FALSE);
+    ASSERT_NE(built, nullptr);
+    ASSERT_EQ(built->m_strBuildStamp.Left(10), "2023-01-13");
+
+    ASSERT_TRUE(m_root->SetActiveCollection(1));
+    EXPECT_EQ(m_root->m_strActiveCollection, "WAITMON003") << "the monitor list would have passed it over";
+    EXPECT_EQ(m_root->m_strActiveLibrary, "VKDATA1");
+    ASSERT_TRUE(m_root->SetActiveCollection(0));
+    EXPECT_EQ(m_root->m_strActiveCollection, "GVMON002");
+    EXPECT_EQ(m_root->m_strActiveLibrary, "PEXDATA");
+    EXPECT_FALSE(m_root->SetActiveCollection(7)) << "no data area notes a disk monitor's member";
+    EXPECT_TRUE(m_root->m_strActiveCollection.IsEmpty());
+
+    // A member no monitor writes now gives no job: nothing is active.
+    ASSERT_TRUE(RunCommand("CHGDTAARA DTAARA(QZKMGUI/ACTVKMON) VALUE('M006      VKDATA1')"));
+    EXPECT_FALSE(m_root->SetActiveCollection(1));
+}

@@ -2,6 +2,7 @@
 // every collector in order, its rows as the host's routine made them, and the rebuild of
 // the host's catalogue of collections queued as program calls.
 #include "DemoMonitorsSuite.h"
+#include "CMenu.h"
 #include "CodeLookups.h"
 #include "FolderColNav.h"
 #include "FolderTestSupport.h"
@@ -73,6 +74,11 @@ TEST_F(CollectionBrowserHostTest, TheFolderIsABrowseNodeWithoutChildren)
     EXPECT_EQ(m_browse->GetValue(0), "Browse collections");
     EXPECT_EQ(m_browse->GetValue(1), "Look for Vantrel collections on the partition in various ways");
     EXPECT_EQ(m_browse->GetMenuId(), 4908u);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(m_browse->GetMenuId())) << "the resource library has the folder's menu";
+    ASSERT_NE(menu.GetSubMenu(0), nullptr);
+    EXPECT_NE(menu.GetSubMenu(0)->GetMenuState(ID_FOLDER_EXPLORE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    menu.DestroyMenu();
     EXPECT_EQ(m_browse->Delete(), 0);
     m_browse->Populate();
     EXPECT_EQ(m_browse->GetChildCount(), 0);

@@ -3,6 +3,11 @@
 // queue and the removal of the monitor's schedule entries, refused by the host without
 // job control.
 #include "DemoMonitorsSuite.h"
+#include "Disk.h"
+#include "FolderCollection.h"
+#include "JobWait.h"
+#include "SysColl.h"
+#include "Trace.h"
 #include "CodeLookups.h"
 #include "FolderMonitor.h"
 #include "FolderSaveFile.h"
@@ -26,8 +31,12 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
 
+#include <QtCore/QFile>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -342,6 +351,44 @@ TEST_F(ScheduleEntriesHostTest, DeletingEntry42RemovesItAndItsStoredRow)
     EXPECT_EQ(ScheduledJobs()->GetChildCount(), 2);
 }
 
+TEST_F(ScheduleEntriesHostTest, TheEntryMenuFollowsTheSelectionAndAHeldEntrysStatus)
+{
+    CFolderSubRoot* jobs = ScheduledJobs();
+    CFolderScheduledJob* entry = Entry(*jobs, "000041");
+    ASSERT_NE(entry, nullptr);
+    const struct
+    {
+        int selected;
+        const char* status;
+        bool change, hold, remove;
+        const char* holdCaption;
+    } cases[] = {
+        {0, "", false, false, false, nullptr},
+        {1, "Held", true, true, true, "Release"},
+        {1, "Scheduled", true, true, true, nullptr},
+        {2, "Held", false, true, true, "Hold/Release"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.selected) + " " + c.status);
+        CMenu menu;
+        CMenu* popup = entry->PrepareEntryMenu(menu, &m_view, ID_FOLDER_PROPERTIES, c.selected, c.status);
+        ASSERT_NE(popup, nullptr);
+        const auto enabled = [popup](UINT command)
+        { return (popup->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0; };
+        EXPECT_EQ(enabled(ID_SCHEDULE_ENTRY_CHANGE), c.change);
+        EXPECT_EQ(enabled(ID_SCHEDULE_ENTRY_HOLD), c.hold);
+        EXPECT_EQ(enabled(ID_FOLDER_DELETE), c.remove);
+        CString caption;
+        popup->GetMenuString(ID_SCHEDULE_ENTRY_HOLD, caption, MF_BYCOMMAND);
+        if (c.holdCaption)
+            EXPECT_EQ(caption, c.holdCaption);
+        else
+            EXPECT_NE(caption, "Release");
+        menu.DestroyMenu();
+    }
+}
+
 namespace
 {
 class SaveFilesHostTest : public MonitorHostTest
@@ -415,6 +462,32 @@ TEST_F(SaveFilesHostTest, ARecordWhoseFileIsGoneIsPrunedAndADeletionWaitsForTheF
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_bSucceeded, 1) << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText;
     EXPECT_EQ(Names(*SavedCollections()), (std::vector<CString>{"Savf002"}));
     EXPECT_EQ(Records(), (std::vector<CString>{"SAVF002"}));
+}
+
+// Last of its suite: it keeps the user out of a save file and takes his special authorities.
+TEST_F(SaveFilesHostTest, ADeletionTheHostRefusesKeepsTheFileAndItsRecord)
+{
+    CFolderSubRoot* files = SavedCollections();
+    CFolderSaveFile* last = nullptr;
+    for (int i = 0; i < files->GetChildCount(); ++i)
+        if (auto* file = dynamic_cast<CFolderSaveFile*>(files->GetChild(i)); file && file->GetValue(0) == "Savf002")
+            last = file;
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CALL QSYS2/QCMDEXC('GRTOBJAUT OBJ(QGPL/SAVF002) OBJTYPE(*FILE) USER(TESTUSER) AUT(*EXCLUDE)')",
+        nullptr));
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
+    EXPECT_TRUE(last->Delete());
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil(
+        [] { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty(); },
+        60000));
+    EXPECT_NE(CRemoteCommand::GetCommandInfoAt(0).m_bSucceeded, 1) << "the user is kept out of the file";
+    // The file is still on the host, and so is its record.
+    EXPECT_TRUE(QFile::exists(s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/SAVF002.SAVF"));
+    const std::vector<CString> records = Records();
+    EXPECT_NE(std::find(records.begin(), records.end(), CString("SAVF002")), records.end());
 }
 
 namespace
@@ -557,4 +630,193 @@ TEST_F(MonitorHostTest, TheContextMenuFollowsTheMonitorsStatusAndSelection)
     EXPECT_FALSE(Present(popup, ID_FOLDER_DELETE));
     EXPECT_FALSE(Enabled(popup, ID_MONITOR_DEFINITION)) << "*STANDARD is no definition of the user's";
     menu.DestroyMenu();
+}
+
+TEST(MonitorCollectionNames, OnlyTheMonitorsNameAndAThreeDigitSuffixAboveZeroQualify)
+{
+    const struct
+    {
+        const char* name;
+        const char* monitor;
+        bool qualifies;
+    } cases[] = {
+        {"WAITMON001", "WAITMON", true}, {"M001", "M", true},           {"M999", "M", true},
+        {"WAITMON000", "WAITMON", false}, {"WAITMON01", "WAITMON", false}, {"OTHER001", "WAITMON", false},
+        {"MX01", "M", false},            {"M0001", "M", false},         {"M00A", "M", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFolderMonitor::IsMonitorCollectionName(c.name, c.monitor), c.qualifies) << c.name;
+}
+
+TEST(MonitorCollectionNames, ThePendingLookupsFollowTheLastSuffixAndWrapAfter999)
+{
+    std::vector<CString> twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.push_back(CString::Formatted("%03d", i));
+    EXPECT_EQ(CFolderMonitor::NextSuffixes("999", 20), twenty);
+    EXPECT_EQ(CFolderMonitor::NextSuffixes("002", 2), (std::vector<CString>{"003", "004"}));
+    EXPECT_EQ(CFolderMonitor::NextSuffixes("000", 2), (std::vector<CString>{"001", "002"}));
+}
+
+TEST(MonitorCollectionStatements, EachCollectorsRoutineTakesItsArgumentsInItsOrder)
+{
+    const struct
+    {
+        int type;
+        const char* want;
+    } cases[] = {
+        {5, "CALL QZKMGUI/QZKMCSGRIA('QPFRDATA', 500, '', 750, 1, 'STARTTOD DESC')"},
+        {1, "CALL QZKMGUI/QZKMVKGRIA('QPFRDATA', 300, '', 1, 'STARTTOD DESC')"},
+        {7, "CALL QZKMGUI/QZKMQXGRI9('QPFRDATA', 300, 1, 'STARTTOD DESC')"},
+        {0, "CALL QZKMGUI/QZKMGVGRI9('QPFRDATA', 300, 1, 'STARTTOD DESC')"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFolderMonitor::CollectionsStatement("/", c.type, "QPFRDATA", 300, "750", 1, "STARTTOD DESC"),
+                  c.want);
+    EXPECT_EQ(CFolderMonitor::CollectionsStatement(".", 1, "O'LIB", 5, "750", 0, ""),
+              "CALL QZKMGUI.QZKMVKGRIA('O''LIB', 5, '', 0, '')");
+}
+
+namespace
+{
+// The monitors with their collectors' own collection folders, as the program installs them.
+class MonitorCollectionsHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        options.demoMonitorCollections = true;
+        StartHost(options);
+        InstallJobWait();
+        InstallTrace();
+        InstallSysColl();
+        InstallDisk();
+    }
+
+    // The monitor's collections, listed afresh: name to folder.
+    std::map<CString, CFolderCollection*> Collections(const char* monitorName)
+    {
+        std::map<CString, CFolderCollection*> byName;
+        CFolderSubRoot* monitors = Monitors();
+        EXPECT_NE(monitors, nullptr);
+        if (!monitors)
+            return byName;
+        m_monitor = ByName(*monitors)[monitorName];
+        EXPECT_NE(m_monitor, nullptr) << monitorName;
+        if (!m_monitor)
+            return byName;
+        m_monitor->SetListView(&m_view);
+        m_monitor->Populate();
+        for (int i = 0; i < m_monitor->GetChildCount(); ++i)
+            if (auto* collection = dynamic_cast<CFolderCollection*>(m_monitor->GetChild(i)))
+                byName[collection->GetValue(0)] = collection;
+        EXPECT_EQ(byName.size(), static_cast<size_t>(m_monitor->GetChildCount())) << "every child is a collection";
+        return byName;
+    }
+
+    CFolderMonitor* m_monitor = nullptr;
+};
+} // namespace
+
+TEST_F(MonitorCollectionsHostTest, TheJobWaitAndDiskMonitorsListOnlyTheirOwnMembers)
+{
+    const std::map<CString, CFolderCollection*> jobWait = Collections("M");
+    ASSERT_EQ(jobWait.size(), 2u) << "MX01 and the library's other collections are not M's";
+    for (const char* name : {"M006", "M007"})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(jobWait.count(name), 1u);
+        CFolderCollection* collection = jobWait.at(name);
+        EXPECT_EQ(collection->GetRuntimeClass()->m_lpszClassName, CString("CFolderVorsk"));
+        EXPECT_EQ(collection->m_strMonitor, "M");
+        EXPECT_EQ(collection->m_iPartitionCount, 1);
+        EXPECT_EQ(collection->GetValueByName("COLLDESC"), "Monitor collection");
+        EXPECT_FALSE(collection->GetValueByName("STARTTOD").IsEmpty());
+    }
+    EXPECT_EQ(m_monitor->m_bNoCache, 0);
+
+    const std::map<CString, CFolderCollection*> disk = Collections("QXMON");
+    EXPECT_EQ(disk.size(), 2u);
+    for (const char* name : {"Qxmon004", "Qxmon005"})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(disk.count(name), 1u) << "shown with a capital only";
+        EXPECT_EQ(disk.at(name)->GetRuntimeClass()->m_lpszClassName, CString("CFolderQuexilCol"));
+        EXPECT_EQ(disk.at(name)->m_strMonitor, "QXMON");
+    }
+}
+
+TEST_F(MonitorCollectionsHostTest, TheSystemMonitorsNewestStartedCollectionWithoutAnEndIsTheOneActive)
+{
+    const std::map<CString, CFolderCollection*> collections = Collections("CSMON");
+    ASSERT_FALSE(collections.empty());
+    std::vector<CString> active;
+    for (const auto& [name, collection] : collections)
+    {
+        EXPECT_EQ(collection->GetRuntimeClass()->m_lpszClassName, CString("CFolderZYVCol"));
+        if (collection->IsActive())
+            active.push_back(name);
+    }
+    LookupRows current;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", {}, 1,
+                                            nullptr, current));
+    EXPECT_EQ(active, (std::vector<CString>{current.Value(0, "CURCOL").Trim()}));
+    // A library whose collections all ended has none active.
+    MonitorRecord record = m_monitor->GetRecord();
+    record.m_strMonitor = "CSOLD";
+    record.m_strMonitorLibrary = "CSHIST";
+    auto* old = new CFolderMonitor(m_monitor->GetParent(), record);
+    m_monitor->GetParent()->AddChild(old, -1);
+    old->Populate();
+    ASSERT_GT(old->GetChildCount(), 0);
+    for (int i = 0; i < old->GetChildCount(); ++i)
+        EXPECT_FALSE(dynamic_cast<CFolderCollection*>(old->GetChild(i))->IsActive()) << old->GetChild(i)->GetValue(0);
+}
+
+TEST_F(MonitorCollectionsHostTest, TheTraceMonitorsManagementCollectionsShowTheirTrueSize)
+{
+    const std::map<CString, CFolderCollection*> collections = Collections("GVMON");
+    ASSERT_EQ(collections.size(), 2u) << "no session of GVMON003 or GVMON004 runs";
+    ASSERT_EQ(collections.count("GVMON002"), 1u);
+    CFolderCollection* big = collections.at("GVMON002");
+    EXPECT_EQ(big->GetRuntimeClass()->m_lpszClassName, CString("CPexCollection"));
+    EXPECT_EQ(big->GetValue(1), "Management collection");
+    EXPECT_EQ(big->GetValue(2), "Trace monitor GVMON");
+    // 5 GB: a 32-bit product would show about a fifth of it.
+    EXPECT_GT(std::atof(big->GetValue(3).GetString()), 5000.0) << big->GetValue(3);
+    EXPECT_EQ(big->GetValue(5), "V7R5M0");
+    EXPECT_EQ(big->GetValue(6), CString(kSystem).MakeUpper());
+    EXPECT_LT(std::atof(collections.at("GVMON001")->GetValue(3).GetString()), 1000.0);
+}
+
+TEST_F(MonitorCollectionsHostTest, AnEmptyAnswerMakesTheNextListAskTheServerAfresh)
+{
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    MonitorRecord record = ByName(*monitors)["M"]->GetRecord();
+    record.m_strMonitor = "NOCOLS";
+    record.m_strMonitorLibrary = "USERLIB";
+    auto* monitor = new CFolderMonitor(monitors, record);
+    monitors->AddChild(monitor, -1);
+    ASSERT_EQ(monitor->m_bNoCache, 0);
+    monitor->Populate();
+    EXPECT_EQ(monitor->GetChildCount(), 0);
+    EXPECT_EQ(monitor->m_bNoCache, 1);
+}
+
+// Last of its suite: it starts a trace session.
+TEST_F(MonitorCollectionsHostTest, ASessionTheTraceMonitorWritesNowFollowsItsLastCollection)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2/QCMDEXC('QSYS/STRPEX SSNID(GVMON003) DFN(PGMSTATS)')",
+                                          nullptr));
+    const std::map<CString, CFolderCollection*> collections = Collections("GVMON");
+    ASSERT_EQ(collections.size(), 3u) << "GVMON004 has no session";
+    ASSERT_EQ(collections.count("Gvmon003"), 1u) << "a trace collection shows with a capital only";
+    CFolderCollection* pending = collections.at("Gvmon003");
+    EXPECT_EQ(pending->GetFolderType(), 206);
+    EXPECT_TRUE(pending->IsActive());
+    EXPECT_FALSE(pending->GetValueByName("STATUS").IsEmpty());
+    EXPECT_EQ(pending->m_strMonitor, "GVMON");
 }

@@ -1,0 +1,85 @@
+// MKDIR on a host of the test's own: the directory it makes in the integrated file system,
+// and the host's messages for one that exists or whose parent does not.
+#include "CommandInterpreter.h"
+#include "HostJob.h"
+#include "HostStore.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class DirectoryCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        const std::string directory = m_folder.path().toStdString() + "/host";
+        std::string error;
+        HostCreateOptions create{directory, "DIRSYS", "TUSER", "tpassword"};
+        create.lightHashing = true;
+        ASSERT_TRUE(HostStore::Create(create, error)) << error;
+        ASSERT_TRUE(m_store.Open(directory, error)) << error;
+        m_job.store = &m_store;
+        m_job.name = "QZRCSRVS  ";
+        m_job.user = "QUSER     ";
+        m_job.currentUser = "TUSER     ";
+        m_job.number = "100001";
+        m_job.db = m_store.OpenLibraries(error);
+        ASSERT_NE(m_job.db, nullptr) << error;
+    }
+    void TearDown() override { sqlite3_close(m_job.db); }
+
+    CommandOutcome Run(const std::string& text)
+    {
+        CommandInterpreter interpreter(m_job);
+        return interpreter.Run(text);
+    }
+    bool IsDirectory(const char* path) const
+    {
+        return QDir(QString::fromStdString(m_store.IfsRoot()) + QString::fromUtf8(path)).exists();
+    }
+
+    QTemporaryDir m_folder;
+    HostStore m_store;
+    HostJob m_job;
+};
+} // namespace
+
+TEST_F(DirectoryCommandsTest, MkdirMakesTheLastPartOnlyAndRefusesOneThatExists)
+{
+    ASSERT_TRUE(Run("MKDIR DIR('/QKVD')").ok);
+    EXPECT_TRUE(IsDirectory("/QKVD"));
+    const struct
+    {
+        const char* command;
+        const char* messageId; // empty: done
+        const char* made;
+    } cases[] = {
+        {"MKDIR DIR('/QKVD/UserData')", "", "/QKVD/UserData"},
+        {"MKDIR DIR('/QKVD/UserData/Vantrel reports')", "", "/QKVD/UserData/Vantrel reports"},
+        {"MKDIR DIR('/QKVD/UserData')", "CPFA0A0", nullptr},
+        {"MKDIR DIR('/NOSUCH/DIR')", "CPFA0A9", nullptr},
+        {"MKDIR", "CPF0006", nullptr}, // the missing DIR is its diagnostic
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        const CommandOutcome outcome = Run(c.command);
+        EXPECT_EQ(outcome.ok, *c.messageId == '\0') << outcome.text;
+        if (*c.messageId)
+        {
+            EXPECT_EQ(outcome.messageId, c.messageId) << outcome.text;
+        }
+        if (c.made)
+        {
+            EXPECT_TRUE(IsDirectory(c.made));
+        }
+    }
+    EXPECT_FALSE(IsDirectory("/NOSUCH"));
+}
