@@ -210,7 +210,7 @@ TEST_F(CollectionLibsHostTest, TraceConditionAndTheLibraryFunction)
         EXPECT_EQ(all.count(library), 1u) << library;
     EXPECT_EQ(all.at("USERLIB").at("OWNER"), "APPOWNER");
     EXPECT_EQ(all.at("USERLIB").at("DESC"), "Application library");
-    EXPECT_EQ(Names(ByLibrary(Statement("BA", "", "VK*"))), (std::set<CString>{"VKDATA1"}));
+    EXPECT_EQ(Names(ByLibrary(Statement("BA", "", "VK*"))), (std::set<CString>{"VKDATA1", "VKRULES"}));
 
     // The pane's conditions apply to the function's rows: the system libraries stay out.
     CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", "PERF*", TRUE);
