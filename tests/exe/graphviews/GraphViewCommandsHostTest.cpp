@@ -1267,6 +1267,7 @@ TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollec
     CVantrelSRGraphView* view = DrawnView(*frame);
     ASSERT_NE(view, nullptr);
     Grab(*view);
+    ASSERT_GT(view->GetDataManager()->GetGraphRecordCount(), 0) << "the handed-over graph draws its collection";
     const CString newest = view->GetReportDefinition()->GetCollectionName();
     CString previous;
     ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
@@ -1290,7 +1291,12 @@ TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollec
     CString title;
     frame->GetWindowText(title);
     EXPECT_EQ(title.Find(newest), -1) << title.ToStdString();
-    EXPECT_TRUE(PumpUntil([&] { return !view->IsSQLRunning(); }, 60000));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    // The rerun reads the previous collection's rows: its statement names that collection.
+    const CString sent = view->GetReportDefinition()->m_strSQL;
+    EXPECT_EQ(sent.Find("<<"), -1) << sent.ToStdString();
+    EXPECT_GE(sent.Find("_QPFRDATA_" + previous), 0) << sent.ToStdString();
+    EXPECT_GT(view->GetDataManager()->GetGraphRecordCount(), 0);
 
     // The report as a table in a new data viewer: a table of the same statement elsewhere.
     const size_t viewers = ProgramTestApp().GetDataViewers().size();
