@@ -1,9 +1,11 @@
 #include "GraphViewRules.h"
 
+#include "ComponentTypes.h"
 #include "ControlMessages.h"
 #include "HostNames.h"
 #include "WindowScrollBars.h"
 #include "NumberText.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 
 #include <algorithm>
@@ -262,6 +264,21 @@ CString SelectionsLines(const CString& names, const CString& values, long record
     return text;
 }
 
+CString QuotedDistinctList(const std::vector<CString>& texts)
+{
+    std::vector<CString> seen;
+    CString list;
+    for (CString text : texts)
+    {
+        text.Trim();
+        if (text.IsEmpty() || std::find(seen.begin(), seen.end(), text) != seen.end())
+            continue;
+        seen.push_back(text);
+        list += (list.IsEmpty() ? CString() : CString(", ")) + SqlLiteral(text);
+    }
+    return list;
+}
+
 LoadStateText ChooseLoadStateText(const LoadState& s)
 {
     LoadStateText out;
@@ -386,13 +403,18 @@ CString RelatedComponentCode(int kind)
     return kind >= 0 && kind < 4 ? CString(kCodes[kind]) : CString();
 }
 
-bool NeedsOwnReportsMenu(int componentType, const std::array<RelatedCollection, 4>& related)
+CString OwnReportsCode(int componentType, const std::array<RelatedCollection, 4>& related, const CString& category)
+{
+    return category == "CPS" && related[0].present ? CString("GH") : GetComponentCode(componentType);
+}
+
+bool NeedsOwnReportsMenu(int componentType, const std::array<RelatedCollection, 4>& related, const CString& category)
 {
     const bool cs = related[0].present;
     const bool vk = related[1].present;
     const bool others = related[2].present || related[3].present;
     if (componentType == 5)
-        return vk || others;
+        return (category == "CPS" && cs) || vk || others;
     if (componentType == 1)
         return cs || others;
     return false;

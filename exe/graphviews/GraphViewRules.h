@@ -56,6 +56,10 @@ CString SpanLine(long long microseconds);
 // The selections part of a flyover from the group names and values (comma lists).
 CString SelectionsLines(const CString& names, const CString& values, long recordCount, BOOL rankings);
 
+// The objects of the selected rows as the drill-down's group list: the distinct non-empty
+// texts in their first order, each an SQL literal, joined by ", ".
+CString QuotedDistinctList(const std::vector<CString>& texts);
+
 // What a graph view paints while its graph cannot be drawn.
 struct LoadState
 {
@@ -122,7 +126,11 @@ RelatedCollection RelatedCollectionOf(const CString& count, const CString& colle
 // The component code of a related kind (0 system collection, 1 job-wait, 2 disk-wait,
 // 3 trace): the row's column prefix and the submenu's title prefix.
 CString RelatedComponentCode(int kind);
+// The code of a report's own reports in its menu: "GH" for a graph-history report (category
+// "CPS") whose row names a system collection, else the component's code.
+CString OwnReportsCode(int componentType, const std::array<RelatedCollection, 4>& related, const CString& category);
 // A system-collection or job-wait report puts its own reports into a submenu of their own
-// when the row names a collection of another component beside them.
-bool NeedsOwnReportsMenu(int componentType, const std::array<RelatedCollection, 4>& related);
+// when the row names a collection of another component beside them, and a graph-history
+// report when its row names a system collection.
+bool NeedsOwnReportsMenu(int componentType, const std::array<RelatedCollection, 4>& related, const CString& category);
 } // namespace graphview

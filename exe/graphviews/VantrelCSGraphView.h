@@ -15,8 +15,7 @@ public:
     // task group opens at record "1" when no key is given.
     void OpenRecordProperties(const CString& recordKey, int pageId, const CString& pageTitle) override;
 
-    // The wait bucket of the series last selected, and the bar's object name and value.
-    CString m_strSelBucketID;
+    // The bar's object name and value.
     CString m_strObjectName;
     CString m_strObjectValue;
     // The graph data manager's definition, remembered when a graph is shown.

@@ -78,6 +78,8 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
         CVantrelQueryDefinition* definition = GetReportDefinition();
         if (!definition)
             return;
+        // The clicked point's bucket and groups serve the menu and its drill-down only.
+        const PointState kept = KeepPointState(*definition);
         CMenu resource;
         CMenu* menu = resource.LoadMenu(GetContextMenuID()) ? resource.GetSubMenu(0) : nullptr;
         if (!menu)
@@ -97,7 +99,8 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
         m_hRelatedMenus.fill(nullptr);
         if (m_bPointSelected && manager)
         {
-            const bool ownSubmenu = graphview::NeedsOwnReportsMenu(definition->m_iComponentType, m_related);
+            const CString category = definition->m_strReportCategory;
+            const bool ownSubmenu = graphview::NeedsOwnReportsMenu(definition->m_iComponentType, m_related, category);
             CMenu ownResource;
             CMenu* target = menu;
             if (ownSubmenu)
@@ -112,8 +115,7 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
             std::vector<int> rows;
             manager->GetSelectedRows(rows);
             definition->SetSelectedRows(&rows);
-            definition->SetJobGroupType(m_strSelJobGroupType);
-            definition->SetDiskGroupType(m_strSelDiskGroupType);
+            PrepareForPoint(*definition);
             BuildPointMenu(*definition, target->GetSafeHmenu(), manager);
             definition->SetOwnerWnd(this);
             if (ownSubmenu)
@@ -124,8 +126,8 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
                     menu->InsertMenu(static_cast<UINT>(top++), MF_BYPOSITION | MF_STRING,
                                      static_cast<UINT_PTR>(TextToInt(preferred.m_strReportID)),
                                      preferred.m_strTitle.GetString());
-                const CString title = ::GetComponentCode(definition->m_iComponentType) + ": " +
-                                      definition->GetLibraryName() + "/" + definition->GetCollectionName();
+                const CString title = graphview::OwnReportsCode(definition->m_iComponentType, m_related, category) +
+                                      ": " + definition->GetLibraryName() + "/" + definition->GetCollectionName();
                 menu->InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_POPUP,
                                  reinterpret_cast<UINT_PTR>(target), title.GetString());
                 m_hOwnReportsMenu = menu->GetSubMenu(top++)->GetSafeHmenu();
@@ -134,12 +136,14 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
         }
         if (g_bGeneratingReports.load())
         {
+            RestorePointState(*definition, kept);
             m_hMenu = nullptr;
             return;
         }
         if (!CMenu::FromHandle(m_hMenu))
         {
             LogMsg("CVantrelSRGraphView::OnContextMenu m_hMenu invalid", 2);
+            RestorePointState(*definition, kept);
             m_hMenu = nullptr;
             return;
         }
@@ -158,6 +162,7 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
         m_hLastSelectMenu = nullptr;
         // The command runs once the menu and the busy mark are gone.
         chosen = TrackMenuAtCursor(*menu);
+        RestorePointState(*definition, kept);
         m_hMenu = nullptr;
         m_hOwnReportsMenu = nullptr;
         m_hRelatedMenus.fill(nullptr);
@@ -206,8 +211,7 @@ void CVantrelSRGraphView::AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& 
         manager->GetSelectedRows(rows);
         component->SetSelectedRows(&rows);
         component->SetReportDesc(definition.m_strReportDesc);
-        component->SetJobGroupType(m_strSelJobGroupType);
-        component->SetDiskGroupType(m_strSelDiskGroupType);
+        PrepareForPoint(*component);
         int position = 0;
         component->BuildReportMenu(submenu->GetSafeHmenu(), manager, position);
         component->SetOwnerWnd(this);
@@ -219,6 +223,38 @@ void CVantrelSRGraphView::AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& 
         m_hRelatedMenus[k] = menu.GetSubMenu(top++)->GetSafeHmenu();
         m_relatedDefinitions[k] = std::move(component);
     }
+}
+
+CVantrelSRGraphView::PointState CVantrelSRGraphView::KeepPointState(CVantrelQueryDefinition& definition)
+{
+    return {definition.GetBucketID(), definition.m_strGroupValue, definition.m_strGroupName};
+}
+
+void CVantrelSRGraphView::RestorePointState(CVantrelQueryDefinition& definition, const PointState& kept)
+{
+    if (definition.GetBucketID() != kept.bucket)
+    {
+        if (kept.bucket.IsEmpty())
+            definition.m_strBucketID = kept.bucket;
+        else
+            definition.SetBucketID(kept.bucket);
+    }
+    definition.m_strGroupValue = kept.groupValue;
+    definition.m_strGroupName = kept.groupName;
+}
+
+void CVantrelSRGraphView::PrepareForPoint(CVantrelQueryDefinition& definition)
+{
+    // A graph-history report's drill-downs start at the first bucket. Each setter ignores an
+    // empty text.
+    const bool graphHistory = definition.m_iComponentType == 5 && definition.m_strReportCategory == "CPS";
+    const CString bucket = graphHistory ? CString("1") : m_strSelBucketID;
+    if (!bucket.IsEmpty())
+        definition.SetBucketID(bucket);
+    definition.SetJobGroupType(m_strSelJobGroupType);
+    definition.SetDiskGroupType(m_strSelDiskGroupType);
+    definition.SetGroupValue(m_strSelObjectValues);
+    definition.SetGroupName(m_strSelObjectNames);
 }
 
 CVantrelQueryDefinition* CVantrelSRGraphView::GetMenuDefinition()
@@ -348,9 +384,21 @@ void CVantrelSRGraphView::OpenRecordProperties(const CString& recordKey, int pag
     definition->SetSelectedRows(&rows);
     auto* sheet = dynamic_cast<CAppPropertySheet*>(definition->CreateReportPropSheet(
         this, manager, pageId, recordKey, &rows, pageTitle, frame->GetWindowHandle()));
+    if (sheet)
+        sheet->SetGraphPoint(GetSelectedFieldPosition(), m_iSelPoint, m_bPointSelected);
     if (sheet && !sheet->OpenPropertySheet(CWnd::FromHandle(frame->GetWindowHandle()), &m_mapSheets) &&
         !sheet->GetSafeHwnd())
         delete sheet;
+}
+
+int CVantrelSRGraphView::GetSelectedFieldPosition()
+{
+    // The pages preselect the series by its field's place in the graph definition.
+    if (CVantrelGraphDefinition* graph = GetGraphDefinition())
+        for (size_t i = 0; i < graph->m_vecY1Fields.size(); ++i)
+            if (graph->m_vecY1Fields[i].m_nSeries + 1 == m_iSelSeries)
+                return static_cast<int>(i) + 1;
+    return m_iSelSeries;
 }
 
 void CVantrelSRGraphView::OnSelectShown()

@@ -335,6 +335,9 @@ void CVantrelSRGraphView::ReloadGraph()
         return;
     StartTiming();
     ResetFind(TRUE);
+    // A failed or canceled run leaves the manager's mark, which would refuse every run after it.
+    if (CVantrelGraphNewDataManager* manager = GetDataManager(); !manager->m_bRunning.load())
+        manager->SetCanceled(FALSE);
     m_iLoadedPage = -1;
     const BOOL loaded = LoadFirstPage1();
     RedrawGraph(0, TRUE);

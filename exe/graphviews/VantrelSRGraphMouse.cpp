@@ -10,6 +10,7 @@
 #include "MainFrm.h"
 #include "NumberText.h"
 #include "SRGDisplayBase.h"
+#include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelQueryDefinition.h"
@@ -174,6 +175,7 @@ BOOL CVantrelSRGraphView::SelectPoint(int group, int index, double, BOOL)
     m_strSelLibrary = cell("LIBNAME");
     m_strSelMember = cell("MBRNAME");
     m_strSelRelease = cell("OSVRM");
+    ReadSelectedObjects(record, rows, series);
     ReadRowCollections(record);
     m_strSelInterval = GetIntervalText(record);
     m_strSelXLabel = manager->GetXLabel(m_iSelPoint);
@@ -191,8 +193,67 @@ BOOL CVantrelSRGraphView::SelectPoint(int group, int index, double, BOOL)
         manager->m_lCurrentRow = saved;
         return FALSE;
     }
+    m_strSelSummary = HasStackedField() ? CString() : SelectedSummary(record);
     manager->m_lCurrentRow = saved;
     return TRUE;
+}
+
+void CVantrelSRGraphView::ReadSelectedObjects(long record, const std::vector<int>& rows, int series)
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    m_strSelObjectNames.Empty();
+    m_strSelObjectValues.Empty();
+    if (!manager)
+        return;
+    // A stacked graph's point is one row of one object.
+    if (HasStackedField() && series < 2000)
+    {
+        manager->GetFieldValue("OBJNAME", m_strSelObjectNames, record);
+        manager->GetFieldValue("OBJVALUE", m_strSelObjectValues, record);
+        m_strSelObjectNames.Trim();
+        m_strSelObjectValues.Trim();
+        return;
+    }
+    const bool hasValues = manager->FindColumn("OBJVALUE") >= 0;
+    std::vector<CString> names;
+    std::vector<CString> values;
+    bool emptyValue = false;
+    const std::vector<int> from = rows.empty() ? std::vector<int>{static_cast<int>(record)} : rows;
+    for (int row : from)
+    {
+        CString name;
+        CString value;
+        manager->GetFieldValue("OBJNAME", name, row);
+        manager->GetFieldValue("OBJVALUE", value, row);
+        emptyValue = emptyValue || (hasValues && value.Trim().IsEmpty());
+        names.push_back(name);
+        values.push_back(value);
+    }
+    m_strSelObjectNames = graphview::QuotedDistinctList(names);
+    // A row without an object value selects the rows without one.
+    m_strSelObjectValues = emptyValue ? CString("''") : graphview::QuotedDistinctList(values);
+}
+
+CString CVantrelSRGraphView::SelectedSummary(long record)
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    CString summary = "\r\n";
+    if (!manager)
+        return summary;
+    for (CString field : SplitDelimitedString(m_strFlyoverFields, ','))
+    {
+        field.Trim();
+        const int column = field.IsEmpty() ? -1 : manager->FindColumn(field);
+        if (column < 0)
+            continue;
+        CString value;
+        manager->GetFieldValue(field, value, record);
+        value.Trim();
+        // The column's own rendering where it has one (decoded codes, units), else the cell.
+        const CString shown = manager->FormatValue(column, value, record);
+        summary += "\r\nSELECTED: " + field + ": " + (shown.IsEmpty() ? value : shown);
+    }
+    return summary;
 }
 
 CString CVantrelSRGraphView::GetIntervalText(long row)

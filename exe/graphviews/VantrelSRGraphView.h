@@ -423,10 +423,28 @@ public:
     CString m_strSelDiskGroupType;
     // The related collections of the row.
     void ReadRowCollections(long record);
+    // The objects (OBJNAME, OBJVALUE) of the selected rows, else of the point's row.
+    void ReadSelectedObjects(long record, const std::vector<int>& rows, int series);
+    // The "SELECTED: " lines of the flyover fields for the point's row.
+    CString SelectedSummary(long record);
     bool HasRelatedCollection() const;
     // The reports of the related collections as submenus of the menu from position top on.
     void AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& definition, CVantrelGraphNewDataManager* manager,
                          int& top);
+    // The report's own bucket and groups, which the clicked point's replace only while its
+    // menu and drill-down need them.
+    struct PointState
+    {
+        CString bucket;
+        CString groupValue;
+        CString groupName;
+    };
+    static PointState KeepPointState(CVantrelQueryDefinition& definition);
+    static void RestorePointState(CVantrelQueryDefinition& definition, const PointState& kept);
+    // The place (from 1) of the selected series' field among the Y1 fields, else its number.
+    int GetSelectedFieldPosition();
+    // The clicked point's bucket, groupings and objects put into a definition the menu is built on.
+    void PrepareForPoint(CVantrelQueryDefinition& definition);
     // The definition whose reports the chosen command belongs to.
     CVantrelQueryDefinition* GetMenuDefinition();
     void OnMenuSelect(UINT id, UINT flags, HMENU menu);
@@ -471,6 +489,11 @@ public:
     int m_iScrollBar = 0;
     BOOL m_bPointSelected = FALSE;
     CString m_strSelSummary;
+    // The selected rows' objects as quoted lists, the drill-down's group names and values.
+    CString m_strSelObjectNames;
+    CString m_strSelObjectValues;
+    // The wait bucket of the series last selected (the system collection's view finds it).
+    CString m_strSelBucketID;
     CString m_strFirstRowText;
     CVantrelToolTipCtrl m_toolTip;
     CString m_strTipText;

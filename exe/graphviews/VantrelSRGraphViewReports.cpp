@@ -38,25 +38,50 @@ void CVantrelSRGraphView::OnOpenDetailReport(UINT id)
     CVantrelGraphNewDataManager* manager = GetDataManager();
     if (!definition || !manager)
         return;
-    // The clicked row's collection, when it names one.
+    // The clicked row's collection, when it names one; an empty member is the one the
+    // report's "library/collection" member name gives.
     CString member;
     manager->GetFieldValue("MBRNAME", member, GetSelectedRowOffset());
     member.Trim();
-    definition->m_strCurMember = member;
     CString library;
     manager->GetFieldValue("LIBNAME", library, GetSelectedRowOffset());
     library.Trim();
-    if (member.IsEmpty() && definition->m_strMemberName.Find('/') >= 0)
-        member = definition->m_strMemberName.Mid(definition->m_strMemberName.Find('/') + 1);
-    if (!member.IsEmpty())
+    const CString named = definition->GetMemberName();
+    const bool namesCollection = !member.IsEmpty() || named.Find('/') >= 0;
+    if (member.IsEmpty() && namesCollection)
+        member = named.Mid(named.Find('/') + 1);
+    if (namesCollection && library.IsEmpty())
+        library = definition->GetCollectionLibrary(member);
+    if (definition->m_iComponentType == 5 && definition->m_strReportCategory == "CPS")
+    {
+        // A graph-history report moves to the row's collection for its summary drill-downs.
+        const CDrillDownMenuEntry* range = definition->FindMenuRange(static_cast<int>(id));
+        if (range && (range->m_strCategory == "SUM" || range->m_strCategory == "ODG") && namesCollection)
+        {
+            m_strSelMember = member;
+            definition->ChangeCollection(definition->GetLibraryName(), definition->GetCollectionName(), member,
+                                         library);
+        }
+    }
+    else
     {
         definition->m_strCurMember = member;
-        definition->SetCollectionAndLibrary(member, library.IsEmpty() ? definition->GetLibraryName() : library);
+        if (namesCollection)
+            definition->SetCollectionAndLibrary(member, library);
     }
+    // The clicked series' bucket and the rows' objects go into the drill-down; the
+    // definition keeps its own bucket and groups.
+    const PointState kept = KeepPointState(*definition);
+    if (!m_strSelBucketID.IsEmpty())
+        definition->SetBucketID(m_strSelBucketID);
+    definition->SetGroupValue(m_strSelObjectValues);
+    definition->SetGroupName(m_strSelObjectNames);
     std::vector<int> rows;
     manager->GetSelectedRows(rows);
     definition->SetSelectedRows(&rows);
+    RestorePointState(*definition, {kept.bucket, definition->m_strGroupValue, definition->m_strGroupName});
     definition->InstantiateReport(static_cast<int>(id), rows, manager);
+    RestorePointState(*definition, kept);
 }
 
 void CVantrelSRGraphView::OnOpenInDataViewer(UINT id)

@@ -107,9 +107,10 @@ CString CReportDefinitionServices::GetCollectionLibrary(CVantrelQueryDefinition&
                     GetWaitBuckets(release, definition.GetValidOwnerWnd());
             }
         }
+        // An entry without a library is a collection of the definition's own library.
         if (!found)
         {
-            result = library;
+            result = library.IsEmpty() ? definition.m_strLibraryName : library;
             found = true;
         }
     }

@@ -71,24 +71,14 @@ bool FindRange(CVantrelQueryDefinition& d, int id, bool listPath, CVirtualDataMa
     }
     else
     {
-        bool found = false;
-        for (size_t i = 0; i < d.m_vecDrillDownMenu.size() && !found; ++i)
-        {
-            const CDrillDownMenuEntry& each = d.m_vecDrillDownMenu[i];
-            const int offset = id - each.m_iFirstID;
-            if (offset >= 1 && offset <= TextToInt(each.m_strCount))
-            {
-                drill.entry = each;
-                drill.number = offset;
-                d.m_iDrillDownIndex = static_cast<int>(i);
-                found = true;
-            }
-        }
-        if (!found)
+        const CDrillDownMenuEntry* range = d.FindMenuRange(id);
+        if (!range)
         {
             d.HandleError("ERROR: Unable to build report the report ID did match any category range.");
             return false;
         }
+        drill.entry = *range;
+        drill.number = id - range->m_iFirstID;
     }
     drill.graph = drill.entry.m_strGraphFlag == "1";
     drill.texts = EntryTexts(drill.entry, drill.number);

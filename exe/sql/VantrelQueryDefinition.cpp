@@ -251,6 +251,21 @@ void CVantrelQueryDefinition::CopyDrillDownMenu(const CVantrelQueryDefinition* s
     m_vecDrillDownFields = source->m_vecDrillDownFields;
 }
 
+const CDrillDownMenuEntry* CVantrelQueryDefinition::FindMenuRange(int id)
+{
+    for (size_t i = 0; i < m_vecDrillDownMenu.size(); ++i)
+    {
+        const CDrillDownMenuEntry& range = m_vecDrillDownMenu[i];
+        const int offset = id - range.m_iFirstID;
+        if (offset >= 1 && offset <= TextToInt(range.m_strCount))
+        {
+            m_iDrillDownIndex = static_cast<int>(i);
+            return &range;
+        }
+    }
+    return nullptr;
+}
+
 const CWaitBucketList* CVantrelQueryDefinition::GetWaitBucketTable()
 {
     if (m_pWaitBuckets)

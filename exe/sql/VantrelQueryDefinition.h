@@ -83,6 +83,9 @@ public:
     void AddASPSelection(CString text);
     CString GetASPSelection(int index) const;
     void CopyDrillDownMenu(const CVantrelQueryDefinition* source);
+    // The drill-down range whose ids hold the id (0 < id - first <= count), remembered as the
+    // current one; none when no range holds it.
+    const CDrillDownMenuEntry* FindMenuRange(int id);
 
     // Accessors.
     CString GetSystemName() const { return m_strSystemName; }

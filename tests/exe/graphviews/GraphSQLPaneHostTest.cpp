@@ -77,11 +77,13 @@ protected:
 };
 } // namespace
 
-TEST_F(GraphSQLPaneHostTest, ARefusedStatementShowsTheSQLEditorAboveTheGraph)
+TEST_F(GraphSQLPaneHostTest, ARefusedStatementShowsTheSQLEditorAboveTheGraphAndRunsAgainOnceMended)
 {
+    CString mended;
     CVantrelDataViewerFrm* frame = HandOver("2", 0,
-                                            [this](CVantrelQueryDefinition& d)
+                                            [this, &mended](CVantrelQueryDefinition& d)
                                             {
+                                                mended = d.m_strParameterizedSQL;
                                                 CReportCatalogFilter filter = d.GetReportCatalogFilter();
                                                 filter.m_strCategory = "SUM";
                                                 const CReportCatalogListPtr list = CReportCatalog::GetGraphCatalog(filter);
@@ -115,6 +117,17 @@ TEST_F(GraphSQLPaneHostTest, ARefusedStatementShowsTheSQLEditorAboveTheGraph)
     EXPECT_FALSE(window->IsSQLEditorHidden()) << "the refused statement is shown for mending";
     EXPECT_EQ(EditorHeight(*window), 100);
     EXPECT_TRUE(view->m_bShowSQLPane);
+
+    // The statement mended, the frame's refresh runs the graph again: the refused run's
+    // mark does not refuse the next one.
+    ASSERT_FALSE(mended.IsEmpty());
+    view->GetReportDefinition()->SetNewSQL(mended);
+    ASSERT_EQ(frame->GetActiveView(), view);
+    frame->RefreshActiveList(2);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000))
+        << Logged().right(2000).toStdString();
+    EXPECT_FALSE(view->GetDataManager()->IsCanceled());
+    EXPECT_GT(view->GetDataManager()->GetGraphRecordCount(), 0);
 }
 
 // The data table shown from the menu on the last page: its first showing starts at the top,

@@ -31,6 +31,7 @@
 #include "SheetViewIds.h"
 #include "SingleValueQuery.h"
 #include "Disk.h"
+#include "SysColl.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -1164,6 +1165,53 @@ TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOp
         << "the graph's own report keeps its collection";
 }
 
+// A graph-history report (category "CPS") whose bar names a system collection: its own
+// reports under "GH: ". The clicked bar's objects and first bucket serve the menu and its
+// drill-down; the report keeps its own.
+TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKeepsItsOwnGroups)
+{
+    // As the program's start installs the system collections.
+    InstallSysColl();
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GHIS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
+         "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20))",
+         "INSERT INTO QGPL/GHIS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', 'QZDASOINIT', "
+         "'X1' FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' ORDER BY COLNAME "
+         "FETCH FIRST 1 ROWS ONLY",
+         "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"}));
+    CVantrelDataViewerFrm* frame =
+        HandOver("2", 0,
+                 [this](CVantrelQueryDefinition& d)
+                 {
+                     MakeFixtureGraph(d, "SELECT * FROM QGPL/GHIS ORDER BY N", m_window.get());
+                     d.m_strReportCategory = "CPS";
+                 });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    CVantrelQueryDefinition& report = *view->GetReportDefinition();
+    const CString sql = report.m_strSQL;
+    const CString groups = report.m_strGroupValue;
+    const CString bucket = report.GetBucketID();
+    const CString ownTitle = "GH: " + report.GetLibraryName() + "/" + report.GetCollectionName();
+
+    Click(*view, BarPoint(*view, 0));
+    ASSERT_TRUE(view->m_related[0].present);
+    // No submenu of this prefix: the menu's top entries are read, then it closes.
+    RelatedSubmenuChooser chooser("none: ");
+    RightClick(*view, TopPoint(*view, 0));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
+    ASSERT_FALSE(chooser.m_topTexts.empty());
+    EXPECT_EQ(chooser.m_topTexts[0].toStdString(), ownTitle.ToStdString());
+
+    EXPECT_EQ(view->m_strSelObjectValues, "'X1'");
+    EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'");
+    EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
+    EXPECT_EQ(report.GetBucketID(), bucket);
+    EXPECT_EQ(report.m_strSQL, sql);
+}
+
 TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindowOfTheFrame)
 {
     RegisterGraphWindowClasses();
@@ -1267,6 +1315,7 @@ TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollec
     CVantrelSRGraphView* view = DrawnView(*frame);
     ASSERT_NE(view, nullptr);
     Grab(*view);
+    ASSERT_GT(view->GetDataManager()->GetGraphRecordCount(), 0) << "the handed-over graph draws its collection";
     const CString newest = view->GetReportDefinition()->GetCollectionName();
     CString previous;
     ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
@@ -1290,7 +1339,12 @@ TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollec
     CString title;
     frame->GetWindowText(title);
     EXPECT_EQ(title.Find(newest), -1) << title.ToStdString();
-    EXPECT_TRUE(PumpUntil([&] { return !view->IsSQLRunning(); }, 60000));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    // The rerun reads the previous collection's rows: its statement names that collection.
+    const CString sent = view->GetReportDefinition()->m_strSQL;
+    EXPECT_EQ(sent.Find("<<"), -1) << sent.ToStdString();
+    EXPECT_GE(sent.Find("_QPFRDATA_" + previous), 0) << sent.ToStdString();
+    EXPECT_GT(view->GetDataManager()->GetGraphRecordCount(), 0);
 
     // The report as a table in a new data viewer: a table of the same statement elsewhere.
     const size_t viewers = ProgramTestApp().GetDataViewers().size();

@@ -131,6 +131,22 @@ TEST(GraphFlyoverTextTest, PiecesOfTheBody)
     EXPECT_EQ(SelectionsLines("A,B", "1,2", 2, TRUE), "");
 }
 
+TEST(GraphViewRulesTest, TheSelectedRowsObjectsBecomeOneQuotedListEach)
+{
+    const struct
+    {
+        std::vector<CString> texts;
+        const char* list;
+    } cases[] = {
+        {{"QZDASOINIT", "QZDASOINIT"}, "'QZDASOINIT'"},
+        {{"B", "", " A ", "B"}, "'B', 'A'"},
+        {{"O'NEIL"}, "'O''NEIL'"},
+        {{"", " "}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedDistinctList(c.texts), c.list);
+}
+
 TEST(GraphFlyoverTextTest, LongTextsAreCutWithTheirLineBreaksCounted)
 {
     const CString plain(QString(3000, 'x'));
@@ -283,11 +299,18 @@ TEST(GraphRelatedCollectionsTest, ARowsCollectionsOfOtherComponentsAndTheOwnRepo
             related[static_cast<size_t>(kind)].present = true;
         return related;
     };
-    EXPECT_TRUE(NeedsOwnReportsMenu(5, with({1})));
-    EXPECT_TRUE(NeedsOwnReportsMenu(5, with({2})));
-    EXPECT_FALSE(NeedsOwnReportsMenu(5, with({0})));
-    EXPECT_TRUE(NeedsOwnReportsMenu(1, with({0, 2})));
-    EXPECT_FALSE(NeedsOwnReportsMenu(1, with({1})));
-    EXPECT_FALSE(NeedsOwnReportsMenu(0, with({1})));
-    EXPECT_FALSE(NeedsOwnReportsMenu(7, with({0, 1})));
+    EXPECT_TRUE(NeedsOwnReportsMenu(5, with({1}), "SUM"));
+    EXPECT_TRUE(NeedsOwnReportsMenu(5, with({2}), "SUM"));
+    EXPECT_FALSE(NeedsOwnReportsMenu(5, with({0}), "SUM"));
+    EXPECT_TRUE(NeedsOwnReportsMenu(1, with({0, 2}), "SUM"));
+    EXPECT_FALSE(NeedsOwnReportsMenu(1, with({1}), "SUM"));
+    EXPECT_FALSE(NeedsOwnReportsMenu(0, with({1}), "SUM"));
+    EXPECT_FALSE(NeedsOwnReportsMenu(7, with({0, 1}), "SUM"));
+    // A graph-history report over a row of a system collection: "GH: " holds its own reports.
+    EXPECT_EQ(OwnReportsCode(5, with({0}), "CPS"), "GH");
+    EXPECT_TRUE(NeedsOwnReportsMenu(5, with({0}), "CPS"));
+    EXPECT_EQ(OwnReportsCode(5, with({}), "CPS"), "CS");
+    EXPECT_FALSE(NeedsOwnReportsMenu(5, with({}), "CPS"));
+    EXPECT_EQ(OwnReportsCode(1, with({0}), "CPS"), "GH") << "the category decides, as the type decides the submenu";
+    EXPECT_FALSE(NeedsOwnReportsMenu(1, with({1}), "CPS"));
 }

@@ -289,10 +289,12 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
     CVantrelPreferences::SetString("TipInitialDelay", "50", TRUE);
     for (const char* statement :
          {"CREATE TABLE QGPL/GFLY (FLAGS VARCHAR(8), INTENDSTR VARCHAR(26), TIMEINT VARCHAR(20), WAIT_01 INTEGER, "
-          "TOTALTIME INTEGER, MINDTETIM VARCHAR(26), MAXDTETIM VARCHAR(26))",
+          "TOTALTIME INTEGER, MINDTETIM VARCHAR(26), MAXDTETIM VARCHAR(26), OBJNAME VARCHAR(20), "
+          "OBJVALUE VARCHAR(20))",
           "INSERT INTO QGPL/GFLY VALUES ('PSW', '2026-10-25-02.15.00.000000', 'Interval 2', 40, 80, "
-          "'2026-10-25-02.13.30.000000', '2026-10-25-02.15.00.000000'), ('M', '2026-10-25-02.30.00.000000', "
-          "'Interval 3', 20, 80, '2026-10-25-02.28.30.000000', '2026-10-25-02.30.00.000000')"})
+          "'2026-10-25-02.13.30.000000', '2026-10-25-02.15.00.000000', 'QZDASOINIT', ''), ('M', "
+          "'2026-10-25-02.30.00.000000', 'Interval 3', 20, 80, '2026-10-25-02.28.30.000000', "
+          "'2026-10-25-02.30.00.000000', 'QZDASOINIT', 'O''NEIL')"})
     {
         CVantrelQueryDefinition definition(kSystem, "", "", "");
         CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
@@ -341,9 +343,25 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
                                   "\r\nTIP: Minimum time: 2026-10-25-02.13.30.000000"
                                   "\r\nTIP: Maximum time: 2026-10-25-02.15.00.000000"
                                   "\r\nTIP: Time: 1.50 minutes"
-                                  "\r\nFirst 5 selections (of 7): \r\n  A\r\n  B\r\n  C\r\n  D\r\n  E\r\n");
+                                  "\r\nFirst 5 selections (of 7): \r\n  A\r\n  B\r\n  C\r\n  D\r\n  E\r\n"
+                                  // The view's flyover columns the result has.
+                                  "\r\n"
+                                  "\r\nSELECTED: MINDTETIM: 2026-10-25-02.13.30.000000"
+                                  "\r\nSELECTED: MAXDTETIM: 2026-10-25-02.15.00.000000");
     EXPECT_EQ(view->m_toolTip.GetLabel(), "Y1: Wait: 40 (50% of total)");
     EXPECT_EQ(view->m_toolTip.GetWidget()->geometry().x(), QCursor::pos().x() + 15);
+
+    // A click's objects are the drill-down's groups: the second row alone, then both rows,
+    // the first of which has an empty object value. A point reads the selection the clicks
+    // before it made, as the menu of a right click on a selected range does.
+    Click(*view, BarPoint(*view, 1));
+    EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'");
+    EXPECT_EQ(view->m_strSelObjectValues, "'O''NEIL'");
+    Click(*view, bar, Qt::ShiftModifier);
+    Click(*view, bar, Qt::ShiftModifier);
+    ASSERT_EQ(view->m_strSelectionText.Left(9), "Sel: 1-2 ");
+    EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'") << "one name for two rows";
+    EXPECT_EQ(view->m_strSelObjectValues, "''");
 }
 
 TEST_F(GraphViewWindowHostTest, AnEmptyResultSaysNoDataAndOneRowCannotScroll)

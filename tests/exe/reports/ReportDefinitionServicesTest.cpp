@@ -55,12 +55,13 @@ TEST_F(ReportDefinitionServicesTest, CollectionLibrariesAndTheirReleases)
 {
     InstallReportDefinitions();
     CVantrelQueryDefinition definition("SYS", "DEFLIB", "", "");
-    definition.m_vecOfCollections = {"A/C1(741)", "B/C2"};
+    definition.m_vecOfCollections = {"A/C1(741)", "B/C2", "C3"};
     EXPECT_EQ(definition.GetCollectionLibrary("X/C1"), "A");
     EXPECT_EQ(definition.m_ReportRecord.m_strReportOSVRM, "740");
     EXPECT_EQ(definition.m_ReportRecord.m_strReportCreatedOnVRM, "740");
     EXPECT_EQ(definition.GetCollectionLibrary("C2"), "B");
     EXPECT_EQ(definition.GetCollectionLibrary("C9"), "DEFLIB");
+    EXPECT_EQ(definition.GetCollectionLibrary("C3"), "DEFLIB") << "an entry without a library";
 
     CVantrelQueryDefinition product;
     EXPECT_EQ(product.GetDefinitionSourceText(), "") << "a product report without category, subtype and id";

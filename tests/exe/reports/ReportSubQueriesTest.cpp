@@ -248,3 +248,34 @@ TEST(ReportInstantiationTest, IdsTakeTheSubQueryListOrMenuPathByTheirBoundaries)
     EXPECT_EQ(d.m_iDrillDownIndex, 0);
     EXPECT_EQ(d.m_vecSubQueryIds.size(), 1u);
 }
+
+// A drill-down id belongs to the range whose first id it follows by 1 to its count; the
+// range found is the current one.
+TEST(ReportDrillDownTest, AnIdFindsItsMenuRange)
+{
+    CVantrelQueryDefinition d;
+    CDrillDownMenuEntry summary;
+    summary.m_iFirstID = 40000;
+    summary.m_strCount = "5";
+    summary.m_strCategory = "SUM";
+    CDrillDownMenuEntry jobs = summary;
+    jobs.m_iFirstID = 40100;
+    jobs.m_strCount = "3";
+    jobs.m_strCategory = "JOBS";
+    d.m_vecDrillDownMenu = {summary, jobs};
+    const struct
+    {
+        int id;
+        const char* category;
+        int index;
+    } cases[] = {{40001, "SUM", 0},    {40005, "SUM", 0},    {40103, "JOBS", 1},
+                 {40000, nullptr, -1}, {40006, nullptr, -1}, {40104, nullptr, -1}};
+    for (const auto& c : cases)
+    {
+        d.m_iDrillDownIndex = -1;
+        const CDrillDownMenuEntry* range = d.FindMenuRange(c.id);
+        EXPECT_EQ(range ? range->m_strCategory.ToStdString() : std::string(), c.category ? c.category : "") << c.id;
+        EXPECT_EQ(d.m_iDrillDownIndex, c.index) << c.id;
+    }
+
+}
