@@ -6,6 +6,7 @@
 #include "FramelessWindow.h"
 #include "GdiImages.h"
 #include "GdiObjects.h"
+#include "MessageCore.h"
 #include "QtColors.h"
 #include "Screen.h"
 #include "WidgetEventBridge.h"
@@ -373,7 +374,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
+    {
         result = DefWindowProc(message, wParam, lParam);
+        // No handler took the payload it would have freed.
+        platform::DisposeUnhandledPayload(message, lParam);
+    }
     return result;
 }
 

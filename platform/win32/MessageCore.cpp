@@ -388,6 +388,11 @@ void RegisterPayloadDeleter(UINT message, void (*deleter)(LPARAM))
     g_deleters[message] = deleter;
 }
 
+void DisposeUnhandledPayload(UINT message, LPARAM lParam)
+{
+    DisposePayload(message, lParam);
+}
+
 void SetPreTranslateHook(PreTranslateHook hook)
 {
     std::lock_guard<std::mutex> lock(g_hookMutex);

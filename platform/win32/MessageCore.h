@@ -46,6 +46,8 @@ bool ThreadHasMessageQueue();
 // (a send to a window that is already gone fails with ERROR_INVALID_WINDOW_HANDLE and
 // leaves the payload to the sender).
 void RegisterPayloadDeleter(UINT message, void (*deleter)(LPARAM));
+// Disposes of the payload of a delivered message that its window had no handler for.
+void DisposeUnhandledPayload(UINT message, LPARAM lParam);
 
 // Sees every event before its receiver (keys before the focused control); true
 // means handled. Installed once by the application.

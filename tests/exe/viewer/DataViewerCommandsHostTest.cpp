@@ -520,6 +520,9 @@ bool ClickToolbarButton(CVantrelDataViewerFrm& frame, UINT command, bool arrow)
     for (QToolButton* widget : bar.GetWidget()->findChildren<QToolButton*>())
         if (widget->isVisible() && widget->geometry().contains(point))
         {
+            // The frame enables its buttons on its idle pass, as a user waits to see it.
+            if (!PumpUntil([&] { return widget->isEnabled(); }))
+                return false;
             const QPoint local = widget->mapFrom(bar.GetWidget(), point);
             QCursor::setPos(widget->mapToGlobal(local));
             QTest::mouseClick(widget, Qt::LeftButton, {}, local);

@@ -1,6 +1,7 @@
 // Windows as objects around widgets: creation in two phases, handles, hierarchy,
 // geometry, state and style bits, and messages reaching their handlers.
 #include "CWnd.h"
+#include "MessageCore.h"
 #include "Screen.h"
 
 #include <QtWidgets/QApplication>
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 namespace
@@ -316,6 +318,32 @@ TEST(CWndTest, PostedPayloadFromAWorkerReachesItsHandlerOnTheUserInterfaceThread
     worker.join();
     ASSERT_TRUE(WaitFor([&] { return wnd.m_iPayload == 42; }));
     EXPECT_EQ(wnd.m_dwPayloadThread, GetCurrentThreadId());
+}
+
+// A payload whose message the window has no handler for is freed by the default
+// handling; a handled one is left to its handler.
+TEST(CWndTest, APostedPayloadNoHandlerTakesIsDisposedOfOnce)
+{
+    static std::atomic<int> disposed{0};
+    auto dispose = [](LPARAM lParam)
+    {
+        ++disposed;
+        delete reinterpret_cast<Payload*>(lParam);
+    };
+    constexpr UINT kUnhandled = WM_TEST_PAYLOAD + 1;
+    platform::RegisterPayloadDeleter(kUnhandled, dispose);
+    platform::RegisterPayloadDeleter(WM_TEST_PAYLOAD, dispose);
+    RecordingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "unhandled", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    disposed = 0;
+    ASSERT_TRUE(PostMessage(wnd.m_hWnd, kUnhandled, 0, reinterpret_cast<LPARAM>(new Payload{5})));
+    ASSERT_TRUE(WaitFor([&] { return disposed.load() == 1; }));
+    ASSERT_TRUE(PostMessage(wnd.m_hWnd, WM_TEST_PAYLOAD, 0, reinterpret_cast<LPARAM>(new Payload{7})));
+    ASSERT_TRUE(WaitFor([&] { return wnd.m_iPayload == 7; }));
+    platform::ProcessPendingEvents();
+    EXPECT_EQ(disposed.load(), 1) << "the handler freed its own payload";
+    platform::RegisterPayloadDeleter(kUnhandled, nullptr);
+    platform::RegisterPayloadDeleter(WM_TEST_PAYLOAD, nullptr);
 }
 
 TEST(CWndTest, TimerCallsOnTimerWithItsId)
