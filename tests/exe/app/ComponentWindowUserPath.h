@@ -87,6 +87,8 @@ protected:
                 RegisterExplorerViewClasses(type, nullptr, nullptr);
         FolderReportLinks() = CFolderReportLinks();
         CFolderCollection::FreeMenuCache();
+        // The data viewers' managers leave their connections before these go.
+        CloseDataViewers();
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
         ReportWindowHostSuite::TearDown();
     }

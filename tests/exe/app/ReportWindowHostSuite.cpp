@@ -66,7 +66,7 @@ void ReportWindowHostSuite::SetUp()
     CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> <report name>", TRUE);
 }
 
-void ReportWindowHostSuite::TearDown()
+void ReportWindowHostSuite::CloseDataViewers()
 {
     for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
     {
@@ -76,6 +76,11 @@ void ReportWindowHostSuite::TearDown()
         ProgramTestApp().RemoveDataViewerEntry(handle);
         delete frame;
     }
+}
+
+void ReportWindowHostSuite::TearDown()
+{
+    CloseDataViewers();
     RegisterReportWindowClass(kSQLChildWndClass, {});
     ReportPropSheetFactory().Set(nullptr);
     SetReportDefinitionLink(nullptr);

@@ -25,6 +25,8 @@ protected:
     void TearDown() override;
 
     static std::vector<CVantrelSQLChildWnd*> SQLWindows(CMainFrame& frame);
+    // Closes the data viewers the test opened, their reports' managers with them.
+    static void CloseDataViewers();
     // The running system collection of the demo host.
     CString RunningCollection();
     // The runs of "Jobs by CPU" (report 3), by the host's own statement log.
