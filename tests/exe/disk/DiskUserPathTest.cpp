@@ -79,6 +79,27 @@ protected:
         CVantrelPreferences::SetString(CString("CVantrelLibFilterPane_m_strColn_QX_") + kSystem, "*ALL", TRUE);
         CFolderCollection::FreeMenuCache();
     }
+    // The component window opened by clicks down to the root's Definitions folder in the list.
+    void OpenDefinitionsFolder()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        Open({"Quexil"});
+        ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+        Open({"Quexil", "Definitions"}, false);
+    }
+    // The definition rows the list shows; none while it loads or shows another folder.
+    std::vector<CFolderQuexilDfn*> ListedDefinitions() const
+    {
+        std::vector<CFolderQuexilDfn*> rows;
+        if (!dynamic_cast<CFolderQuexilDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+            return rows;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderQuexilDfn*>(folder) : nullptr)
+                rows.push_back(definition);
+        return rows;
+    }
     // The log's lines that name the text.
     QString LoggedLines(const QString& text) const
     {
@@ -343,22 +364,10 @@ TEST_F(DiskUserPathTest, TheRunningCollectionsPropertiesFromItsRowMenuShowTheHos
 // out of the refreshed list.
 TEST_F(DiskUserPathTest, TheDefinitionsFolderListsTheHostsDefinitionsAndRemovesOneFromItsRowMenu)
 {
-    LaunchComponentWindow();
+    OpenDefinitionsFolder();
     if (HasFatalFailure())
         return;
-    Open({"Quexil"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
-    Open({"Quexil", "Definitions"}, false);
-    auto listed = [&]
-    {
-        std::vector<CFolderQuexilDfn*> rows;
-        if (!dynamic_cast<CFolderQuexilDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-            return rows;
-        for (CFolder* folder : m_list->GetFolderArray())
-            if (auto* definition = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderQuexilDfn*>(folder) : nullptr)
-                rows.push_back(definition);
-        return rows;
-    };
+    auto listed = [this] { return ListedDefinitions(); };
     ASSERT_TRUE(PumpUntil([&] { return !listed().empty(); }, 60000)) << Logged().right(2000).toStdString();
 
     LookupRows host;
@@ -414,12 +423,9 @@ TEST_F(DiskUserPathTest, TheDefinitionsFolderListsTheHostsDefinitionsAndRemovesO
 
 TEST_F(DiskUserPathTest, ReloadFromTheDefinitionsMenuPutsTheSuppliedDefinitionsOnTheHostAndInTheList)
 {
-    LaunchComponentWindow();
+    OpenDefinitionsFolder();
     if (HasFatalFailure())
         return;
-    Open({"Quexil"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
-    Open({"Quexil", "Definitions"}, false);
     const auto supplied = []
     {
         LookupRows rows;
@@ -441,17 +447,9 @@ TEST_F(DiskUserPathTest, ReloadFromTheDefinitionsMenuPutsTheSuppliedDefinitionsO
     EXPECT_TRUE(PumpUntil(
         [&]
         {
-            if (!dynamic_cast<CFolderQuexilDefinitions*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            const std::vector<CFolder*>& rows = m_list->GetFolderArray();
+            const std::vector<CFolderQuexilDfn*> rows = ListedDefinitions();
             return std::any_of(rows.begin(), rows.end(),
-                               [](CFolder* folder)
-                               {
-                                   auto* definition = CFolder::IsValidFolder(folder)
-                                                          ? dynamic_cast<CFolderQuexilDfn*>(folder)
-                                                          : nullptr;
-                                   return definition && definition->m_strDefinitionName == "QDSKSTATS";
-                               });
+                               [](CFolderQuexilDfn* row) { return row->m_strDefinitionName == "QDSKSTATS"; });
         },
         60000));
 }
