@@ -210,15 +210,15 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
                 if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder);
                     collection && collection->m_strCollectionName.CompareNoCase("PATHQX") == 0)
                     made = collection;
-            if (made && made->IsActive())
+            if (!made || made->IsActive())
             {
-                // Refreshed as a user does until the host ends it.
+                // Refreshed as a user does until the host lists it and has ended it: on a
+                // loaded machine the first list can come before the job wrote its collection.
                 QTest::keyClick(m_list->GetListCtrl().GetWidget(), Qt::Key_F5);
                 return false;
             }
-            if (made)
-                reason = made->GetValueByName("ENDRSN");
-            return made != nullptr;
+            reason = made->GetValueByName("ENDRSN");
+            return true;
         },
         60000))
         << Logged().right(2500).toStdString();
