@@ -211,16 +211,21 @@ void CRemoteDBCommand::StartThread()
     { MsgBox(appWnd, failed, MB_ICONINFORMATION, g_strProductTitle); };
     if (!g_records.ReadyToStart(m_bRunning, kStartLockMs, "CRemoteDBCommand::StartThread", hooks))
         return;
+    // Running from here on, so nobody clears the records between the start and the worker's first step.
+    bool expected = false;
+    if (!m_bRunning.compare_exchange_strong(expected, true))
+        return;
     CThreadHandle thread = StartAutoDeleteThread(&CRemoteDBCommand::WorkerThread, nullptr);
-    if (thread)
-        g_hThread = std::move(thread);
+    if (!thread)
+    {
+        m_bRunning = false;
+        return;
+    }
+    g_hThread = std::move(thread);
 }
 
 UINT CRemoteDBCommand::WorkerThread(LPVOID)
 {
-    bool expected = false;
-    if (!m_bRunning.compare_exchange_strong(expected, true))
-        return 1;
     Execute();
     m_bRunning = false;
     const HWND appWnd = GetAppWndHwnd();

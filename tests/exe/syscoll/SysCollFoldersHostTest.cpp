@@ -358,6 +358,8 @@ TEST_F(SysCollFoldersHostTest, FixCCSIDsQueuesBothAltersOnlyAfterYes)
 
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
     ASSERT_TRUE(library.FixCCSIDs());
+    // The queue counts as running from its start: a clear in between would leave the worker its records.
+    EXPECT_TRUE(CRemoteDBCommand::m_bRunning || !CRemoteDBCommand::GetCommandInfoAt(1).m_strCompleted.IsEmpty());
     ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
     const char* const expected[] = {
         "ALTER TABLE CCSIDLIB/QAPMSYSTEM ALTER COLUMN DTETIM SET DATA TYPE CHARACTER ( 12) CCSID 37 NOT NULL WITH "
