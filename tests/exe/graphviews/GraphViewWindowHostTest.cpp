@@ -332,12 +332,14 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
     QWidget* widget = view->GetWidget();
     // A view that is busy when the tip's timer fires shows no flyover: the pointer comes to
     // rest once the graph's work has ended.
-    ASSERT_TRUE(PumpUntil([view] { return !view->IsBusy() && !view->IsSQLRunning(); }, 30000));
     // On a loaded machine the tip's timer can meet the view busy after all: the pointer
-    // moves on within the bar, as a user's would, until the tip shows.
+    // moves on within the bar, as a user's would, until the tip shows. A move while the view's
+    // connection is in use selects nothing, so each move waits for the connection to be free.
     bool shown = false;
     for (int nudge = 0; nudge < 3 && !shown; ++nudge)
     {
+        ASSERT_TRUE(PumpUntil([view] { return !view->IsBusy() && !view->IsConnectionBusy() && !view->IsSQLRunning(); },
+                              30000));
         const QPointF at(bar.x + nudge, bar.y);
         QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -345,7 +347,7 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
         shown = PumpUntil([view] { return view->m_toolTip.IsTipShown() != FALSE; }, 10000);
     }
     ASSERT_TRUE(shown) << view->m_strTipText.ToStdString() << "|" << view->m_toolTip.GetSafeHwnd() << "|"
-                       << view->m_strHoverText.ToStdString();
+                       << view->m_strHoverText.ToStdString() << "|" << view->m_strInfoText.ToStdString();
     EXPECT_EQ(view->m_strTipText, "\r\nFlags: PRIMARY THREAD, SECONDARY THREAD, WAIT OBJECT"
                                   "\r\nX2: Interval end: Interval 2"
                                   "\r\nTIP: Minimum time: 2026-10-25-02.13.30.000000"
