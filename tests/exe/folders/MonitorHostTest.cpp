@@ -249,6 +249,28 @@ TEST_F(MonitorDeleteHostTest, DeletingAMonitorQueuesItsRoutineAndRemovesOnlyItsS
     EXPECT_EQ(after.size(), 4u);
 }
 
+TEST_F(MonitorDeleteHostTest, ARowWithoutAMonitorNameEndsTheList)
+{
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    const std::map<CString, CFolderMonitor*> before = ByName(*monitors);
+    ASSERT_FALSE(before.empty());
+    // Made after the demo's monitors: the nameless row, then one that follows it.
+    for (const char* name : {"", "ZMON"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem,
+            CString("INSERT INTO QUSRSYS/QAZKMMON(MONITOR, COLTYPE, LIB, STATUS, ACTIVEIDX) VALUES('") + name +
+                "', 'VK', 'VKDATA1', 'C', '001')",
+            nullptr));
+    std::map<CString, CFolderMonitor*> after = ByName(*Monitors());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.count("ZMON"), 0u) << "the rows after the nameless one are not read";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMMON WHERE MONITOR = ''", nullptr));
+    after = ByName(*Monitors());
+    EXPECT_EQ(after.count("ZMON"), 1u);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'ZMON'", nullptr));
+}
+
 TEST_F(MonitorDeleteHostTest, AStartTheHostRefusesToRemoveKeepsItsStoredCommand)
 {
     ASSERT_EQ(Control("special TESTUSER"), "ok");
