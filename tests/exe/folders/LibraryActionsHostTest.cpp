@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -230,6 +231,13 @@ TEST_F(LibraryActionsHostTest, TheJobSummaryOfAJobWaitLibraryNeedsRelease540AndR
     library->GetDocument().m_strComponentCode = "VK";
     CVantrelQueryDefinition definition;
     definition.m_vecOfCollections = {"VKDATA1/M007(530)", "VKDATA1/M006"};
+    auto Refusals = [this]
+    {
+        const std::vector<CString> shown = m_window->GetMessageBarTexts();
+        return static_cast<size_t>(std::count(shown.begin(), shown.end(),
+                                              CString("This function is not available for collections created at "
+                                                      "release 530")));
+    };
     struct Case
     {
         const char* release;
@@ -244,9 +252,12 @@ TEST_F(LibraryActionsHostTest, TheJobSummaryOfAJobWaitLibraryNeedsRelease540AndR
         RecordedRun& run = RecordAnalyses();
         run = RecordedRun();
         run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>', <<VRM>>";
+        const size_t refusalsBefore = Refusals();
         library->RunDefinitionAnalysis(201, &definition);
         CSystemCache::RemoveLibVRM(1, kSystem, "VKDATA1");
         InstallHostLayer();
+        EXPECT_EQ(Refusals(), refusalsBefore + (c.runs ? 0 : 1))
+            << "the refusal shows in the main window's message bar";
         if (!c.runs)
         {
             EXPECT_TRUE(run.calls.empty());
