@@ -842,3 +842,38 @@ TEST_F(MonitorCollectionsHostTest, ASessionTheTraceMonitorWritesNowFollowsItsLas
     EXPECT_FALSE(pending->GetValueByName("STATUS").IsEmpty());
     EXPECT_EQ(pending->m_strMonitor, "GVMON");
 }
+
+TEST_F(MonitorCollectionsHostTest, ASuspendingTraceMonitorLooksUpTwentySessionsAfterItsLastCollection)
+{
+    // Sessions of a monitor SUSP whose library holds no trace members: the last suffix is "000".
+    for (const char* session : {"SUSP002", "SUSP020", "SUSP021"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, CString("CALL QSYS2/QCMDEXC('QSYS/STRPEX SSNID(") + session + ") DFN(PGMSTATS)')", nullptr));
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    MonitorRecord record = ByName(*monitors)["GVMON"]->GetRecord();
+    record.m_strMonitor = "SUSP";
+    record.m_strMonitorLibrary = "USERLIB";
+    struct Case
+    {
+        const char* option;
+        std::vector<CString> sessions;
+    };
+    for (const Case& c : {Case{"*SUSPEND", {"Susp002", "Susp020"}}, Case{"*LIB", {"Susp002"}}})
+    {
+        SCOPED_TRACE(c.option);
+        record.m_strDataOption = c.option;
+        auto* monitor = new CFolderMonitor(monitors, record);
+        monitors->AddChild(monitor, -1);
+        monitor->SetListView(&m_view);
+        monitor->Populate();
+        std::vector<CString> sessions;
+        for (int i = 0; i < monitor->GetChildCount(); ++i)
+            sessions.push_back(monitor->GetChild(i)->GetValue(0));
+        std::sort(sessions.begin(), sessions.end());
+        EXPECT_EQ(sessions, c.sessions) << "001 to 020 while suspending, 001 and 002 otherwise";
+    }
+    for (const char* session : {"SUSP002", "SUSP020", "SUSP021"})
+        RunStatementOnDataManager(
+            kSystem, CString("CALL QSYS2/QCMDEXC('QSYS/ENDPEX SSNID(") + session + ") DTAOPT(*DLT)')", nullptr);
+}
