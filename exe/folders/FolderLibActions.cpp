@@ -198,7 +198,9 @@ void CFolderLib::RunDefinitionAnalysis(int analysis, CVantrelQueryDefinition* de
         const int minimum = type == 1 ? 540 : type == 5 ? 530 : 0;
         if (std::atoi(release.GetString()) < minimum)
         {
-            MsgBox(nullptr, "This function is not available for collections created at release " + release,
+            // No owner of its own: shown by the main window, as a message without a window shows nothing.
+            MsgBox(dynamic_cast<IVantrelWindow*>(GetAppWnd()),
+                   "This function is not available for collections created at release " + release,
                    MB_OK | MB_ICONINFORMATION, kProductTitle);
             return;
         }

@@ -575,10 +575,8 @@ bool AddMonitorCollections(sqlite3* db, const DemoLibrary& library, const Collec
     const MonitorCollection collections[] = {
         {"VKDATA1", &kJobWait, "M006", 41}, {"VKDATA1", &kJobWait, "M007", 40}, {"VKDATA1", &kJobWait, "MX01", 42},
         {"QXDISK", &kDisk, "QXMON004", 81}, {"QXDISK", &kDisk, "QXMON005", 80}};
-    // Older than the library's others and not in the collections cache: the library's
-    // cached lists stay as they were.
-    DemoLibrary uncached = library;
-    uncached.cached = false;
+    // Older than the library's others, and in the collections cache with their flags as the
+    // collector's own collections are.
     int ordinal = 2000;
     for (const MonitorCollection& made : collections)
     {
@@ -596,7 +594,7 @@ bool AddMonitorCollections(sqlite3* db, const DemoLibrary& library, const Collec
         collection.description = "Monitor collection";
         collection.name = made.name;
         collection.library = library.name;
-        if (!AddCollection(db, uncached, kind, collection, options, error))
+        if (!AddCollection(db, library, kind, collection, options, error))
             return false;
     }
     return true;

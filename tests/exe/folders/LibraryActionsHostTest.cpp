@@ -1,22 +1,25 @@
 // A collection library's actions on a demo host: the host commands it queues, what they
 // did once the remote-command worker ran them, and the analyses it runs through the
 // stored-procedure manager over its collections.
-#include "DemoMonitorsSuite.h"
 #include "CodeLookups.h"
+#include "DemoMonitorsSuite.h"
 #include "FolderLinks.h"
 #include "FolderTestSupport.h"
+#include "HostLayer.h"
 #include "OdbcTestHelpers.h"
 #include "PumpUntil.h"
+#include "RecordingProcedureMgr.h"
 #include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
-#include "RecordingProcedureMgr.h"
 #include "StoredProcedureMgrLink.h"
+#include "SystemCacheHost.h"
 #include "TestComponentCS.h"
 #include "Util.h"
 #include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -198,4 +201,74 @@ TEST_F(LibraryActionsHostTest, TemplatesRunPerCollectionOrOnceAndRefreshEachLibr
     ASSERT_TRUE(library->RunLibraryAnalysis(20, &one, CString(), CString()));
     EXPECT_EQ(one, std::vector<CString>{named});
     EXPECT_EQ(run.entries, std::vector<CString>{named});
+}
+
+namespace
+{
+// The host's answers, except a job-wait library's release, which is the test's.
+class ReleaseOfLibrary : public CSystemCacheHost
+{
+public:
+    ReleaseOfLibrary(const CString& library, const CString& release) : m_library(library), m_release(release) {}
+    CString QueryLibraryRelease(int component, const CString& system, const CString& library,
+                                IVantrelWindow* owner) override
+    {
+        return component == 1 && library == m_library
+                   ? m_release
+                   : CSystemCacheHost::QueryLibraryRelease(component, system, library, owner);
+    }
+
+private:
+    CString m_library;
+    CString m_release;
+};
+} // namespace
+
+TEST_F(LibraryActionsHostTest, TheJobSummaryOfAJobWaitLibraryNeedsRelease540AndRefreshesItsVKCacheEntry)
+{
+    auto library = Library("VKDATA1");
+    library->GetDocument().m_iComponentType = 1;
+    library->GetDocument().m_strComponentCode = "VK";
+    CVantrelQueryDefinition definition;
+    definition.m_vecOfCollections = {"VKDATA1/M007(530)", "VKDATA1/M006"};
+    auto Refusals = [this]
+    {
+        const std::vector<CString> shown = m_window->GetMessageBarTexts();
+        return static_cast<size_t>(std::count(shown.begin(), shown.end(),
+                                              CString("This function is not available for collections created at "
+                                                      "release 530")));
+    };
+    struct Case
+    {
+        const char* release;
+        bool runs;
+    };
+    for (const Case& c : {Case{"530", false}, Case{"540", true}})
+    {
+        SCOPED_TRACE(c.release);
+        ReleaseOfLibrary host("VKDATA1", c.release);
+        CSystemCache::SetHost(&host);
+        CSystemCache::RemoveLibVRM(1, kSystem, "VKDATA1");
+        RecordedRun& run = RecordAnalyses();
+        run = RecordedRun();
+        run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>', <<VRM>>";
+        const size_t refusalsBefore = Refusals();
+        library->RunDefinitionAnalysis(201, &definition);
+        CSystemCache::RemoveLibVRM(1, kSystem, "VKDATA1");
+        InstallHostLayer();
+        EXPECT_EQ(Refusals(), refusalsBefore + (c.runs ? 0 : 1))
+            << "the refusal shows in the main window's message bar";
+        if (!c.runs)
+        {
+            EXPECT_TRUE(run.calls.empty());
+            EXPECT_FALSE(run.submitted);
+            continue;
+        }
+        // The members sorted, each with the library's release; the cache entry of the
+        // library keyed by the component code first.
+        EXPECT_EQ(run.calls,
+                  (std::vector<CString>{"QZKMA201('VKDATA1', 'M006', 540)", "QZKMA201('VKDATA1', 'M007', 540)"}));
+        EXPECT_EQ(run.cacheKeys, (std::vector<CString>{"VKVKDATA1   "}));
+        EXPECT_TRUE(run.submitted);
+    }
 }

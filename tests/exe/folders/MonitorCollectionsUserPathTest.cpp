@@ -1,11 +1,16 @@
 // A job-wait monitor's collections on the real main window and the demo host: the component
 // window launched from the components dialog, its "Monitors" folder and the monitor M opened
-// by clicks, and the list showing the collections M made.
+// by clicks, the list showing the collections M made, and a report of one of them opened
+// from its row's menu with the collection's rows.
 #include "ComponentWindowUserPath.h"
 
+#include "FolderCollection.h"
 #include "FolderMonitor.h"
 #include "JobWait.h"
+#include "VantrelDataView.h"
 #include "VantrelListView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 #include "VorskTreeView.h"
 
 namespace
@@ -51,4 +56,19 @@ TEST_F(MonitorCollectionsUserPathTest, OpeningAMonitorListsTheCollectionsItMade)
     QStringList names = ListedNames();
     names.sort();
     EXPECT_EQ(names, QStringList({"M006", "M007"})) << "MX01 and the library's other collections are not M's";
+
+    // The collection's files are all there, so its reports open.
+    CFolderCollection* collection = nullptr;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* listed = dynamic_cast<CFolderCollection*>(folder); listed && listed->GetValue(0) == "M007")
+            collection = listed;
+    ASSERT_NE(collection, nullptr);
+    EXPECT_FALSE(collection->m_bFilesMissing) << collection->GetValueByName("STATUS").GetString();
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(collection, report);
+    ASSERT_NE(window, nullptr) << "the report of M007 opened with rows";
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(Model(*view)->rowCount(), 0);
+    EXPECT_EQ(view->GetDefinition()->m_strMemberName.Trim(), "M007");
 }

@@ -249,6 +249,28 @@ TEST_F(MonitorDeleteHostTest, DeletingAMonitorQueuesItsRoutineAndRemovesOnlyItsS
     EXPECT_EQ(after.size(), 4u);
 }
 
+TEST_F(MonitorDeleteHostTest, ARowWithoutAMonitorNameEndsTheList)
+{
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    const std::map<CString, CFolderMonitor*> before = ByName(*monitors);
+    ASSERT_FALSE(before.empty());
+    // Made after the demo's monitors: the nameless row, then one that follows it.
+    for (const char* name : {"", "ZMON"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem,
+            CString("INSERT INTO QUSRSYS/QAZKMMON(MONITOR, COLTYPE, LIB, STATUS, ACTIVEIDX) VALUES('") + name +
+                "', 'VK', 'VKDATA1', 'C', '001')",
+            nullptr));
+    std::map<CString, CFolderMonitor*> after = ByName(*Monitors());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.count("ZMON"), 0u) << "the rows after the nameless one are not read";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMMON WHERE MONITOR = ''", nullptr));
+    after = ByName(*Monitors());
+    EXPECT_EQ(after.count("ZMON"), 1u);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'ZMON'", nullptr));
+}
+
 TEST_F(MonitorDeleteHostTest, AStartTheHostRefusesToRemoveKeepsItsStoredCommand)
 {
     ASSERT_EQ(Control("special TESTUSER"), "ok");
@@ -819,4 +841,39 @@ TEST_F(MonitorCollectionsHostTest, ASessionTheTraceMonitorWritesNowFollowsItsLas
     EXPECT_TRUE(pending->IsActive());
     EXPECT_FALSE(pending->GetValueByName("STATUS").IsEmpty());
     EXPECT_EQ(pending->m_strMonitor, "GVMON");
+}
+
+TEST_F(MonitorCollectionsHostTest, ASuspendingTraceMonitorLooksUpTwentySessionsAfterItsLastCollection)
+{
+    // Sessions of a monitor SUSP whose library holds no trace members: the last suffix is "000".
+    for (const char* session : {"SUSP002", "SUSP020", "SUSP021"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, CString("CALL QSYS2/QCMDEXC('QSYS/STRPEX SSNID(") + session + ") DFN(PGMSTATS)')", nullptr));
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    MonitorRecord record = ByName(*monitors)["GVMON"]->GetRecord();
+    record.m_strMonitor = "SUSP";
+    record.m_strMonitorLibrary = "USERLIB";
+    struct Case
+    {
+        const char* option;
+        std::vector<CString> sessions;
+    };
+    for (const Case& c : {Case{"*SUSPEND", {"Susp002", "Susp020"}}, Case{"*LIB", {"Susp002"}}})
+    {
+        SCOPED_TRACE(c.option);
+        record.m_strDataOption = c.option;
+        auto* monitor = new CFolderMonitor(monitors, record);
+        monitors->AddChild(monitor, -1);
+        monitor->SetListView(&m_view);
+        monitor->Populate();
+        std::vector<CString> sessions;
+        for (int i = 0; i < monitor->GetChildCount(); ++i)
+            sessions.push_back(monitor->GetChild(i)->GetValue(0));
+        std::sort(sessions.begin(), sessions.end());
+        EXPECT_EQ(sessions, c.sessions) << "001 to 020 while suspending, 001 and 002 otherwise";
+    }
+    for (const char* session : {"SUSP002", "SUSP020", "SUSP021"})
+        RunStatementOnDataManager(
+            kSystem, CString("CALL QSYS2/QCMDEXC('QSYS/ENDPEX SSNID(") + session + ") DTAOPT(*DLT)')", nullptr);
 }
