@@ -219,6 +219,11 @@ int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString
     return appWnd->ShowMessageBox(window->GetWindowHandle(), text, type, caption, kind, value, flag);
 }
 
+int MsgBoxAppWnd(const CString& text, UINT type, const CString& caption)
+{
+    return MsgBox(dynamic_cast<IVantrelWindow*>(GetAppWnd()), text, type, caption);
+}
+
 void ShowReadyMessage(IVantrelWindow* window)
 {
     CMainFrameLink* frame = GetOwningMainFrame(window);

@@ -32,6 +32,9 @@ CString GetWindowSystemName(IVantrelWindow* window);
 // the caller until it is answered (No when the main window goes meanwhile).
 int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString& caption = CString(), int kind = 0,
            int value = 0, BOOL flag = TRUE);
+// MsgBox for a message that has no owner window of its own: the main application window
+// shows it (a box without a window would be shown nowhere).
+int MsgBoxAppWnd(const CString& text, UINT type, const CString& caption = CString());
 // The icon of that id from the resource library: 16 × 16 and shared, or with the flag at
 // the system's standard size; null when the library has none.
 HICON LoadSmallIcon(UINT nIconId, BOOL bStandardSize = FALSE);

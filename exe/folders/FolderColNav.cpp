@@ -85,7 +85,7 @@ BOOL CFolderColNav::BuildCollectionsDatabase(BOOL rebuild, const CString& compon
     const CString file = BrowseCollectionFile(component);
     if (file.IsEmpty())
     {
-        MsgBox(nullptr, "The component '" + component + "' does not support this feature", MB_OK, kBrowseProductTitle);
+        MsgBoxAppWnd("The component '" + component + "' does not support this feature", MB_OK, kBrowseProductTitle);
         return FALSE;
     }
     std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, kBrowseComponentType);
@@ -96,10 +96,9 @@ BOOL CFolderColNav::BuildCollectionsDatabase(BOOL rebuild, const CString& compon
     manager->SetBatchMode(TRUE, FALSE);
     if (!manager->BeginBatch())
     {
-        MsgBox(nullptr,
-               "Batch SQL cannot be ran on system " + m_strSystem +
-                   " and is required to refresh the Collections Database.  A working FTP connection is required.",
-               MB_OK, "Batch SQL not available");
+        MsgBoxAppWnd("Batch SQL cannot be ran on system " + m_strSystem +
+                         " and is required to refresh the Collections Database.  A working FTP connection is required.",
+                     MB_OK, "Batch SQL not available");
         return FALSE;
     }
     return manager->CallProcedure("QZKMCNB5", SqlLiteral(component) + ", " + SqlLiteral(file), completion);

@@ -134,8 +134,7 @@ BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
     const CString file = MainCollectionFile(type);
     if (file.IsEmpty())
     {
-        MsgBox(nullptr, "This option is not available for " + m_doc.m_strComponentName + ".", MB_OK,
-               "Not yet available");
+        MsgBoxAppWnd("This option is not available for " + m_doc.m_strComponentName + ".", MB_OK, "Not yet available");
         return FALSE;
     }
     CVantrelRPC* session = GetRPCConnection();
@@ -198,10 +197,8 @@ void CFolderLib::RunDefinitionAnalysis(int analysis, CVantrelQueryDefinition* de
         const int minimum = type == 1 ? 540 : type == 5 ? 530 : 0;
         if (std::atoi(release.GetString()) < minimum)
         {
-            // No owner of its own: shown by the main window, as a message without a window shows nothing.
-            MsgBox(dynamic_cast<IVantrelWindow*>(GetAppWnd()),
-                   "This function is not available for collections created at release " + release,
-                   MB_OK | MB_ICONINFORMATION, kProductTitle);
+            MsgBoxAppWnd("This function is not available for collections created at release " + release,
+                         MB_OK | MB_ICONINFORMATION, kProductTitle);
             return;
         }
     }

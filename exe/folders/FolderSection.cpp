@@ -400,20 +400,18 @@ int CFolderSection::DeleteUserCategory()
                                      owner, rows) ||
         rows.rows.empty())
     {
-        MsgBox(nullptr,
-               "An error occurred when trying to determine the number of category folders that exist in the "
-               "user-defined reports database.",
-               MB_OK | MB_ICONINFORMATION, g_strProductTitle);
+        MsgBoxAppWnd("An error occurred when trying to determine the number of category folders that exist in the "
+                     "user-defined reports database.",
+                     MB_OK | MB_ICONINFORMATION, g_strProductTitle);
         return 0;
     }
     if (TextToInt(rows.Value(0, "TOTAL")) > 1)
     {
-        MsgBox(nullptr,
-               "Unable to delete category " + category +
-                   " from the user-defined reports database because multiple instances of this same category "
-                   "exist.  " +
-                   GetSupportContactSentence(),
-               MB_OK | MB_ICONINFORMATION, "Multiple categories found");
+        MsgBoxAppWnd("Unable to delete category " + category +
+                         " from the user-defined reports database because multiple instances of this same category "
+                         "exist.  " +
+                         GetSupportContactSentence(),
+                     MB_OK | MB_ICONINFORMATION, "Multiple categories found");
         return 0;
     }
     if (TextToInt(GetValue(2)) > 0)

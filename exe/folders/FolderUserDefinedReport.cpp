@@ -74,10 +74,9 @@ BOOL CFolderUserDefinedReport::PrepareDefinition(CVantrelQueryDefinition* d)
             if (!session || !MemberExists(session, library, file, file))
             {
                 if (!g_bGeneratingReports)
-                    MsgBox(nullptr,
-                           "Unable to open report because member " + member + " does not exist in file " + file +
-                               " in library " + library,
-                           MB_OK | MB_ICONINFORMATION, g_strProductTitle);
+                    MsgBoxAppWnd("Unable to open report because member " + member + " does not exist in file " + file +
+                                     " in library " + library,
+                                 MB_OK | MB_ICONINFORMATION, g_strProductTitle);
                 return FALSE;
             }
             member = file;
@@ -117,7 +116,7 @@ BOOL CFolderUserDefinedReport::PrepareDefinition(CVantrelQueryDefinition* d)
         d->m_bGraphMode = true;
         return TRUE;
     }
-    MsgBox(nullptr, "Unable to retrieve graph definition", MB_OK | MB_ICONINFORMATION, g_strProductTitle);
+    MsgBoxAppWnd("Unable to retrieve graph definition", MB_OK | MB_ICONINFORMATION, g_strProductTitle);
     return FALSE;
 }
 

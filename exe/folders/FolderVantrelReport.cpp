@@ -111,7 +111,7 @@ BOOL CFolderVantrelReport::PrepareDefinition(CVantrelQueryDefinition* d)
     {
         if (!d->LoadGraphDefinition(GetOwnerWindow(), &m_entry))
         {
-            MsgBox(nullptr, "Unable to retrieve graph definition", MB_OK | MB_ICONINFORMATION, g_strProductTitle);
+            MsgBoxAppWnd("Unable to retrieve graph definition", MB_OK | MB_ICONINFORMATION, g_strProductTitle);
             return FALSE;
         }
     }

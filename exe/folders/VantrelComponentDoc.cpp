@@ -202,6 +202,6 @@ ServerLevelRecord* CVantrelComponentDoc::GetServerVRM(BOOL refresh)
 
 BOOL CVantrelComponentDoc::DoFileSave()
 {
-    MsgBox(nullptr, "This option not supported.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    MsgBoxAppWnd("This option not supported.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
     return FALSE;
 }

@@ -217,6 +217,19 @@ TEST_F(RoutingTest, MsgBoxWithoutMainWindowOrLiveWindowShowsNothing)
     EXPECT_EQ(LogLines().size(), 1);
 }
 
+// A message with no owner window of its own goes to the main window's bar, not nowhere.
+TEST_F(RoutingTest, MsgBoxAppWndShowsAnOwnerlessMessageInTheMainWindow)
+{
+    EXPECT_EQ(MsgBoxAppWnd("x", MB_OK), 1);
+    TestAppWnd appWnd;
+    EXPECT_EQ(MsgBoxAppWnd("This option not supported.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos"), IDOK);
+    ASSERT_EQ(appWnd.ShownTexts().size(), 1u);
+    EXPECT_EQ(appWnd.ShownTexts()[0].text, "This option not supported.");
+    const QStringList lines = LogLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" DEBUG Message Bar -  This option not supported.")));
+}
+
 TEST_F(RoutingTest, InlineQuestionIsAnsweredByAClick)
 {
     TestAppWnd appWnd;
