@@ -3,7 +3,6 @@
 // and the breaks between collections graphed one after another.
 #include "GraphHostSuite.h"
 
-#include "CDC.h"
 #include "GraphPalettes.h"
 #include "ReportDefinitionServices.h"
 #include "SituationCatalog.h"
@@ -12,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 
 #include <algorithm>
 #include <functional>
@@ -224,13 +222,7 @@ TEST_F(GraphCatalogueGraphsHostTest, CollectionsInARowBreakWhereTheNextCollectio
     const int bars = g->manager->GetPageBarCount();
     EXPECT_DOUBLE_EQ(g->view->m_graph.GetValue(first, 0), g->manager->GetY1Value(0, first + 1));
     EXPECT_DOUBLE_EQ(g->view->m_graph.GetValue(bars - 1, 0), g->manager->GetY1Value(0, bars));
-    QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0xFFFFFFFF);
-    {
-        QPainter painter(&image);
-        CDC dc(&painter);
-        g->view->m_graph.Draw(&dc, CRect(0, 0, 1000, 600));
-    }
+    const QImage image = g->view->Draw();
     const CRect plot = display->GetPlotRect();
     ASSERT_GT(plot.Width(), 200);
     SRGraphStyle* style = g->view->m_graph.GetGroupStyle(0);
