@@ -1,6 +1,7 @@
 #include "TextHelpers.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
@@ -237,8 +238,53 @@ double TextToDouble(CString text)
     return std::atof(text.GetString());
 }
 
+namespace
+{
+// A plain decimal ("-1234.5000", thousands commas skipped) of at most 15 digits, read as
+// the integer of its digits divided by a power of ten: both exact as doubles, so the one
+// division rounds as the library's reading does. False for any other text.
+bool ReadPlainDecimal(QStringView text, double& value)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    while (c < end && (*c == u' ' || *c == u'\t'))
+        ++c;
+    if (c < end && *c == u'+' && !(c + 1 < end && c[1] == u'-'))
+        ++c;
+    const bool negative = c < end && *c == u'-';
+    c += negative;
+    int64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; c < end; ++c)
+    {
+        if (*c >= u'0' && *c <= u'9')
+        {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + (*c - u'0');
+            decimals += point;
+        }
+        else if (*c == u'.' && !point)
+            point = true;
+        else if (*c != u',')
+            return false;
+    }
+    if (count == 0)
+        return false;
+    const double magnitude = static_cast<double>(digits) / kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+} // namespace
+
 double TextViewToDouble(QStringView text)
 {
+    if (double plain = 0; ReadPlainDecimal(text, plain))
+        return plain;
     char buffer[64];
     size_t n = 0;
     for (const QChar c : text)

@@ -13,6 +13,7 @@
 #include "WindowStyles.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -416,10 +417,21 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
     const long firstVisit = horizontal ? m_iLastRecord - 1 : m_iFirstRecord;
     const long step = horizontal ? -1 : 1;
     const long count = horizontal ? m_iLastRecord - m_iFirstRecord : m_iLastRecord - m_iFirstRecord + 1;
+    // The records come one after another: the row after the last one found is the next
+    // record's unless a row is missing, so the cache is searched only then.
+    auto next = m_mapRowCache.end();
     for (long visited = 0; visited < count; ++visited)
     {
         const long record = firstVisit + visited * step;
-        const auto cached = m_mapRowCache.find(record);
+        const auto cached = next != m_mapRowCache.end() && next->first == record ? next : m_mapRowCache.find(record);
+        next = m_mapRowCache.end();
+        if (cached != m_mapRowCache.end())
+        {
+            if (step > 0)
+                next = std::next(cached);
+            else if (cached != m_mapRowCache.begin())
+                next = std::prev(cached);
+        }
         if (cached == m_mapRowCache.end() || cached->second.size() == 0)
         {
             ++bar;

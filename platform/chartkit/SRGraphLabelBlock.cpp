@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -141,22 +142,20 @@ void SRGraphLabelBlock::DrawForeground()
 {
     m_rcBlock = CRect();
     std::vector<CRect> drawn;
+    drawn.reserve(m_labels.size());
     for (auto& label : m_labels)
     {
         label->DrawingUsing(m_pDC, m_pWnd);
         const CRect rect = label->CalcPos();
-        if (m_bOverlapCheck)
-        {
-            bool overlaps = false;
-            for (const CRect& other : drawn)
-            {
-                CRect both;
-                if (both.IntersectRect(rect, other))
-                    overlaps = true;
-            }
-            if (overlaps)
-                continue;
-        }
+        // A label meeting one drawn before is left out; along a scale the one drawn last is
+        // the nearest, so the search starts there and stops at the first it meets.
+        if (m_bOverlapCheck && std::any_of(drawn.rbegin(), drawn.rend(),
+                                           [&rect](const CRect& other)
+                                           {
+                                               CRect both;
+                                               return both.IntersectRect(rect, other) != FALSE;
+                                           }))
+            continue;
         drawn.push_back(rect);
         if (!m_bMeasureOnly)
             label->Draw(m_pDC, m_pWnd);

@@ -1,5 +1,9 @@
 #include "GraphTestDoubles.h"
 
+#include "CDC.h"
+
+#include <QtGui/QPainter>
+
 void RecordingDisplay::Note(const char* call) const
 {
     if (m_pCalls)
@@ -115,4 +119,15 @@ BOOL TestGraphViewHost::GetTableRange(int& first, int& last)
     first = m_iTableFirst;
     last = m_iTableLast;
     return m_bTableShown;
+}
+
+QImage TestGraphViewHost::Draw()
+{
+    QImage image(m_rect.Width(), m_rect.Height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFF);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    m_graph.Draw(&dc, m_rect);
+    painter.end();
+    return image;
 }

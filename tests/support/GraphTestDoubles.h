@@ -7,6 +7,8 @@
 #include "GraphViewHost.h"
 #include "SRGraph.h"
 
+#include <QtGui/QImage>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -95,6 +97,8 @@ public:
     IGraphLegend* GetGraphLegendView() override { return m_bHasLegend ? &m_legend : nullptr; }
     void SelectPoint(int bar) override { m_vecSelectedPoints.push_back(bar); }
     BOOL LoadFirstPage1() override { return m_pDefinition != nullptr; }
+    // The chart drawn offscreen over the view's rectangle into a white image.
+    QImage Draw();
 
     CVantrelQueryDefinition* m_pDefinition;
     IVantrelWindow* m_pOwner;

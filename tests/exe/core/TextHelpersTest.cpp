@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -117,13 +121,30 @@ TEST(TextHelpers, NumbersAreReadAsTheCLibraryReadsThem)
     EXPECT_DOUBLE_EQ(TextToDouble("1,234.5"), 1234.5);
     // A view reads exactly as the text does.
     for (const char* text : {"1,234.5", "  -12.75abc", "+3e2", "abc", "", "0.1", "123456789012345678901234567890",
-                             "0x1A", "+-5", "7\xc3\xa9", "   ", "1e400", "-0.000000123"})
+                             "0x1A", "+-5", "7\xc3\xa9", "   ", "1e400", "-0.000000123", "-0", "-0.0000", "12.",
+                             ".5", "-.", "1.2.3", "12 ", "999999999999999", "9999999999999999", "0.30000000000001",
+                             "123456.789012345", "1234,567.8901", "\t+42.125", "+", "-", ".", "2.5e", "1.7976"})
     {
         const CString cstring(text);
         const QString view = cstring.Q();
         EXPECT_EQ(TextViewToDouble(view), TextToDouble(cstring)) << text;
     }
     EXPECT_EQ(TextViewToDouble(QString(70, '1')), TextToDouble(CString('1', 70)));
+    // Decimals of up to 15 digits, as the row cache holds them, read to the same bits.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i)
+    {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        const int decimals = static_cast<int>(random() % (digits + 1));
+        std::string text = std::to_string(random() % 1000000000000000ull);
+        text = text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(digits)));
+        if (decimals > 0 && decimals < static_cast<int>(text.size()))
+            text.insert(text.size() - static_cast<size_t>(decimals), ".");
+        if (random() % 2)
+            text.insert(0, "-");
+        const CString cstring(text.c_str());
+        ASSERT_EQ(TextViewToDouble(cstring.Q()), TextToDouble(cstring)) << text;
+    }
     EXPECT_EQ(TextToLong("1,234"), 1);
     EXPECT_EQ(TextToInt64("9000000000,1"), 9000000000LL);
     EXPECT_EQ(IntToHexText(255), "FF");

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -211,4 +214,35 @@ TEST_F(GraphCatalogueGraphsHostTest, CollectionsInARowBreakWhereTheNextCollectio
             marked.push_back(bar);
     EXPECT_EQ(marked, std::vector<int>{first + 1}) << "one break, at the second collection's first interval";
     EXPECT_EQ(g->manager->GetFieldText(first + 1, "MBRNAME").Trim(), members[1][0]);
+
+    // Drawn: one line over both collections, the second's first interval at its own value.
+    g->manager->BuildGraph(g->view.get(), FALSE, FALSE);
+    CGraphDisplayBase* display = g->view->m_pPrimary;
+    ASSERT_NE(display, nullptr);
+    const int bars = g->manager->GetPageBarCount();
+    EXPECT_DOUBLE_EQ(g->view->m_graph.GetValue(first, 0), g->manager->GetY1Value(0, first + 1));
+    EXPECT_DOUBLE_EQ(g->view->m_graph.GetValue(bars - 1, 0), g->manager->GetY1Value(0, bars));
+    const QImage image = g->view->Draw();
+    const CRect plot = display->GetPlotRect();
+    ASSERT_GT(plot.Width(), 200);
+    SRGraphStyle* style = g->view->m_graph.GetGroupStyle(0);
+    ASSERT_NE(style, nullptr);
+    const COLORREF line = style->GetFrameColor();
+    const QRgb colour = qRgb(GetRValue(line), GetGValue(line), GetBValue(line));
+    // The share of the plot's columns between two x positions that hold the line's colour.
+    auto covered = [&](int from, int to)
+    {
+        int columns = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = plot.top + 1; y < plot.bottom; ++y)
+                if (image.pixel(x, y) == colour)
+                {
+                    ++columns;
+                    break;
+                }
+        return columns / static_cast<double>(std::max(1, to - from));
+    };
+    const int split = plot.left + plot.Width() * first / bars;
+    EXPECT_GT(covered(plot.left + 2, split - 2), 0.5) << "the first collection's intervals";
+    EXPECT_GT(covered(split + 2, plot.right - 2), 0.5) << "the second collection's intervals";
 }

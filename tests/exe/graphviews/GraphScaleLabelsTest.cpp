@@ -3,6 +3,8 @@
 // pass stores, each drawn offscreen into an image.
 #include "GraphViewsTestSupport.h"
 
+#include "ChartTestSupport.h"
+
 #include "SRGDateScale.h"
 #include "SRGDecimalScale.h"
 #include "SRGGroupScale.h"
@@ -103,6 +105,26 @@ TEST(GraphScaleLabels, ClassicLabelsStandOnTheirMajorsSideAndMakeRoomOnThePlot)
     }
 }
 
+TEST(GraphScaleLabels, EachScaleLabelsCropEqualsItsTextDrawnAlone)
+{
+    struct Case
+    {
+        const char* name;
+        int major;
+        int subtype;
+    };
+    const Case cases[] = {{"bars", 1, 3}, {"horizontal bars", 1, 2}, {"values on the right", 12, 3}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LabelledChart labelled(c.major, c.subtype);
+        labelled.chart.Fill({{10, 40, 80, 20, 55, 65}, {30, 60, 5, 70, 15, 25}});
+        const QImage image = labelled.chart.Draw();
+        charttest::ExpectLabelsAsTextOut(image, labelled.Index(), "index labels");
+        charttest::ExpectLabelsAsTextOut(image, labelled.Value(), "value labels");
+    }
+}
+
 TEST(GraphScaleLabels, DepthMajorsShiftTheValueAxisAndOrientationIsKeptOnlyWhenAsked)
 {
     {
@@ -149,11 +171,28 @@ TEST(GraphScaleLabels, WithoutRoomMadeOrValuesTheClassicPlotKeepsItsSize)
     {
         SCOPED_TRACE("all values 0");
         LabelledChart labelled(1, 3);
+        // Room around the plot where labels would stand.
+        labelled.display->ModifyDisplayStyle(0, SRG_DS_NO_ADJUST);
+        labelled.display->SetPlotRect(CRect(60, 20, 460, 250));
         labelled.chart.Fill({{0, 0, 0, 0}});
         labelled.display->SetMinRangeY(0);
         labelled.display->SetMaxRangeY(0);
-        labelled.chart.Draw();
+        const QImage image = labelled.chart.Draw();
         EXPECT_EQ(labelled.Value()->GetLabelCount(), 0);
+        EXPECT_EQ(labelled.Index()->GetLabelCount(), 0);
+        // The frame drawn, and no label ink outside it.
+        const CRect plot = labelled.Plot();
+        ASSERT_EQ(plot, CRect(60, 20, 460, 250));
+        EXPECT_NE(image.pixel(plot.left, plot.top), kWhite);
+        EXPECT_NE(image.pixel(plot.right, plot.bottom), kWhite);
+        EXPECT_NE(image.pixel(plot.left, plot.CenterPoint().y), kWhite);
+        EXPECT_NE(image.pixel(plot.CenterPoint().x, plot.bottom), kWhite);
+        int outside = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                outside += image.pixel(x, y) != kWhite &&
+                           !(x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom);
+        EXPECT_EQ(outside, 0);
     }
     {
         SCOPED_TRACE("no data");

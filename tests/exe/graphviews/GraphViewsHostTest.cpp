@@ -1,6 +1,5 @@
 // A page built by the graph data manager on a demo host, drawn through the program's
 // display factory.
-#include "CDC.h"
 #include "GraphHostSuite.h"
 #include "GraphViews.h"
 #include "SRGraph.h"
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 namespace
 {
@@ -38,13 +36,7 @@ TEST_F(GraphViewsHostTest, AVBarPageDrawsEachBarInItsSlot)
     auto* display = dynamic_cast<CVantrelSRGraphDisplay*>(g->view->m_pPrimary);
     ASSERT_NE(display, nullptr);
     EXPECT_NE(dynamic_cast<CVantrelSRGraphCompoundDisplay*>(g->view->m_pCompound), nullptr);
-    QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0xFFFFFFFF);
-    {
-        QPainter painter(&image);
-        CDC dc(&painter);
-        g->view->m_graph.Draw(&dc, CRect(0, 0, 1000, 600));
-    }
+    const QImage image = g->view->Draw();
     const CRect plot = display->GetPlotRect();
     ASSERT_GT(plot.Width(), 100);
     const int groups = display->GetGroupCount();

@@ -55,6 +55,7 @@
 #include "SysColl.h"
 #include "SysCollIds.h"
 #include "SysCollTestSupport.h"
+#include "NumberText.h"
 #include "TextHelpers.h"
 #include "TreeViews.h"
 #include "VantrelComponentsDlg.h"
@@ -87,6 +88,8 @@
 #include "CMDIClientAreaWnd.h"
 #include "ImageMatch.h"
 #include "SRGCompoundDisplay.h"
+
+#include <algorithm>
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -259,6 +262,46 @@ protected:
             },
             60000));
         OpenRowGraph(collection, wanted, exact, window, view);
+    }
+
+    // A double click on the legend's primary-axis heading: the graph's definition sheet once
+    // its primary page is up (null if it did not show).
+    CGraphDefSheet* OpenDefinitionSheet(CVantrelGraphWnd* window, CVantrelSRGraphView* view)
+    {
+        CWnd* legend = window->GetLegendView(0);
+        auto* legendView = dynamic_cast<CVantrelLegendView*>(legend);
+        EXPECT_NE(legendView, nullptr);
+        if (!legendView)
+            return nullptr;
+        legend->UpdateWindow();
+        EXPECT_TRUE(PumpUntil([&] { return legendView->m_yY1 > legendView->m_cyRow; }, 15000))
+            << "the legend lays out its rows";
+        QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(20, legendView->m_yY1 - legendView->m_cyRow / 2));
+        CGraphDefSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, opened] : view->m_mapSheets)
+                    if (auto* found = dynamic_cast<CGraphDefSheet*>(opened); found && IsWindow(handle))
+                        sheet = found;
+                return sheet && sheet->GetActivePage() && sheet->m_pageY1.m_bInitDone;
+            },
+            15000))
+            << "the definition sheet shows; primary heading at " << legendView->m_yY1 << ", initialized "
+            << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
+        return sheet && sheet->m_pageY1.m_bInitDone ? sheet : nullptr;
+    }
+    // A click on the sheet's Secondary Y-axis tab, once that page is up.
+    void ShowSecondaryPage(CGraphDefSheet& sheet)
+    {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        ASSERT_NE(tabs, nullptr);
+        CRect tab;
+        ASSERT_TRUE(tabs->GetItemRect(CGraphDefSheet::kSecondaryPage, &tab));
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ASSERT_TRUE(PumpUntil([&] { return sheet.m_pageY2.m_bInitDone != FALSE; }, 15000));
+        EXPECT_EQ(sheet.GetActiveIndex(), CGraphDefSheet::kSecondaryPage);
     }
 
     // The list's graph row of that name, opened by a click and a double click; its view once
@@ -810,36 +853,16 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     // A double click on the legend's primary-axis heading opens the graph's definition sheet
     // on its primary page, in a sheet view of the data viewer; its OK closes it.
     CWnd* legend = window->GetLegendView(0);
-    auto* legendView = dynamic_cast<CVantrelLegendView*>(legend);
-    ASSERT_NE(legendView, nullptr);
-    legend->UpdateWindow();
-    ASSERT_TRUE(PumpUntil([&] { return legendView->m_yY1 > legendView->m_cyRow; }, 15000)) << "the legend lays out its rows";
-    QTest::mouseDClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                       QPoint(20, legendView->m_yY1 - legendView->m_cyRow / 2));
-    CGraphDefSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, opened] : view->m_mapSheets)
-                if (auto* found = dynamic_cast<CGraphDefSheet*>(opened); found && IsWindow(handle))
-                    sheet = found;
-            return sheet && sheet->GetActivePage() && sheet->m_pageY1.m_bInitDone;
-        },
-        15000))
-        << "the definition sheet shows; primary heading at " << legendView->m_yY1 << ", initialized "
-        << legendView->m_bInitialized << ", graph view " << (legendView->GetGraphView() != nullptr);
+    CGraphDefSheet* sheet = OpenDefinitionSheet(window, view);
+    ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(QApplication::activeModalWidget()) << "the sheet is modeless";
     EXPECT_EQ(sheet->GetActiveIndex(), CGraphDefSheet::kPrimaryPage);
     // A click on the Secondary Y-axis tab shows the graph's line fields.
     {
-        CTabCtrl* tabs = sheet->GetTabControl();
-        ASSERT_NE(tabs, nullptr);
-        CRect tab;
-        ASSERT_TRUE(tabs->GetItemRect(CGraphDefSheet::kSecondaryPage, &tab));
-        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ShowSecondaryPage(*sheet);
+        if (HasFatalFailure())
+            return;
         CGraphDefPageY2Fields& secondary = sheet->m_pageY2;
-        ASSERT_TRUE(PumpUntil([&] { return secondary.m_bInitDone != FALSE; }, 15000));
-        EXPECT_EQ(sheet->GetActiveIndex(), CGraphDefSheet::kSecondaryPage);
         const auto& lines = window->GetPaneDefinition(0)->m_pGraphDefinition->m_vecY2Fields;
         EXPECT_EQ(secondary.m_list.GetItemCount(), static_cast<int>(lines.size()));
         if (!lines.empty())
@@ -1201,6 +1224,78 @@ TEST_F(SysCollUserPathTest, EachGraphOfTheMenuOpensItsOwnDefinitionWithTheHostsR
         m_frame->MDIActivate();
         QCoreApplication::processEvents();
     }
+}
+
+// A threshold typed on the definition sheet's Secondary Y-axis page of a graph with a line
+// field: after the page's OK the graph is drawn again with the flat line in its colour.
+TEST_F(SysCollUserPathTest, AThresholdTypedOnTheSecondaryPageIsDrawnAcrossTheGraph)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection, "Disk reads and writes");
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_TRUE(graph && !graph->m_vecY2Fields.empty());
+    EXPECT_LT(graph->m_dY2Threshold, 0) << "none until one is typed";
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    double highest = 0;
+    for (int bar = 1; bar <= manager->GetPageBarCount(); ++bar)
+        highest = std::max(highest, manager->GetY2Value(0, bar));
+    ASSERT_GT(highest, 0) << "the writes line has values";
+    const int threshold = std::max(1, static_cast<int>(highest / 2));
+
+    CGraphDefSheet* sheet = OpenDefinitionSheet(window, view);
+    ASSERT_NE(sheet, nullptr);
+    ShowSecondaryPage(*sheet);
+    if (HasFatalFailure())
+        return;
+    CWnd* edit = sheet->m_pageY2.GetDlgItem(IDC_GRAPHDEF_Y2_THRESHOLD);
+    ASSERT_NE(edit, nullptr);
+    QWidget* field = edit->GetWidget();
+    QTest::mouseDClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QString::number(threshold));
+    CWnd* ok = sheet->m_pageY2.GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view->GetWidget()->repaint();
+            return view->m_mapSheets.empty() && graph->m_dY2Threshold == threshold && view->m_bResultReady &&
+                   !view->IsSQLRunning() && !view->IsBusy();
+        },
+        30000))
+        << "threshold " << graph->m_dY2Threshold;
+
+    // The threshold series holds the value at every bar, and its colour runs across the plot.
+    const int y1Count = graph->m_iY1FieldsWithData;
+    const int series = y1Count + static_cast<int>(graph->m_vecY2Fields.size());
+    EXPECT_EQ(view->GetGraph()->GetValue(0, series), threshold);
+    const COLORREF colour = RGBFromText(graph->m_strY2ThresholdColor);
+    const QRgb line = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    auto* display = dynamic_cast<CVantrelSRGraphDisplay*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const CRect plot = display->GetPlotRect();
+    bool across = false;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int y = plot.top + 1; y < plot.bottom && !across; ++y)
+            {
+                int columns = 0;
+                for (int x = plot.left + 1; x < plot.right; ++x)
+                    columns += image.pixel(x, y) == line;
+                across = columns > plot.Width() * 3 / 4;
+            }
+            return across;
+        },
+        15000))
+        << "a row of the plot in the threshold's colour " << graph->m_strY2ThresholdColor.GetString();
 }
 
 TEST_F(SysCollUserPathTest, TheGraphsBookmarkCommandTakesTheFocusedFirstPanesBookmark)
