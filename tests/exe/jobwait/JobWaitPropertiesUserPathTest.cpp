@@ -1049,6 +1049,50 @@ TEST_F(JobWaitPropertiesUserPathTest, ABusyGraphViewOpensNoMenuAndSaysTheInterfa
     ChooseOnBar(*view, 0, ID_GRAPH_DATA_TABLE);
 }
 
+// Each bar command of a busy view does nothing but name itself in the busy text.
+TEST_F(JobWaitPropertiesUserPathTest, EveryBarCommandOfABusyViewNamesItselfInTheBusyTextAndDoesNothing)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Waits on held objects", " AND HTASKCNT > 0", waits);
+    ASSERT_NE(view, nullptr);
+    ChooseOnBar(*view, 0, ID_GRAPH_DATA_TABLE);
+    if (HasFatalFailure())
+        return;
+    RecordingReportOpener opener;
+    RecordedRun run;
+    RecordAnalysesInto(run);
+    SplitDialogDouble split;
+    struct Command
+    {
+        const char* method;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"OnDisplayCallStack", [view] { view->OnDisplayCallStack(); }},
+        {"OnDisplayHolderCallStack", [view] { view->OnDisplayHolderCallStack(); }},
+        {"OnSplitCollection", [view] { view->OnSplitCollection(); }},
+        {"OnCreateJobSummary", [view] { view->OnCreateJobSummary(); }},
+        {"OnOpenDetailReport", [view] { view->OnOpenDetailReport(kThreadGraphBase + 6); }},
+    };
+    {
+        CBusyGuard<CVantrelSRGraphView> busy(view, FALSE);
+        for (const Command& command : commands)
+        {
+            SCOPED_TRACE(command.method);
+            command.run();
+            EXPECT_TRUE(Logged().contains(
+                QString("Interface already in use.CVantrelVKGraphView::") + command.method));
+        }
+    }
+    PumpUntil([&] { return !opener.m_opened.empty() || run.submitted || !split.m_requests.empty(); }, 1000);
+    SetStoredProcedureMgrFactory(nullptr);
+    EXPECT_TRUE(opener.m_opened.empty());
+    EXPECT_FALSE(run.submitted);
+    EXPECT_TRUE(split.m_requests.empty());
+    for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+        EXPECT_EQ(dynamic_cast<CSWIntervalReportPropSheet*>(open), nullptr) << "no interval sheet opened";
+}
+
 // "Create job summary..." from a bar's menu runs the job summary of the graph's collection
 // alone, over the bar's interval.
 TEST_F(JobWaitPropertiesUserPathTest, ABarsJobSummaryRunsForItsCollectionOverItsInterval)
