@@ -5,6 +5,8 @@
 
 #include "JobWait.h"
 #include "MainFrm.h"
+#include "ModalDialogRun.h"
+#include "VantrelErrorDlg.h"
 #include "CodeLookups.h"
 #include "NumberText.h"
 #include "PumpUntil.h"
@@ -744,4 +746,32 @@ TEST_F(IntervalSheetHostTest, ASummarisedThreadsIntervalWithoutItsOwnRowShowsThe
     ASSERT_TRUE(step(false)) << message.ToStdString();
     EXPECT_EQ(sheet->m_strInterval, last);
     EXPECT_EQ(sheet->m_strTDEInterval, last);
+}
+
+// A thread the collection has no row of: the sheet says so in its error dialog with the
+// statement it ran, and shows no interval.
+TEST_F(IntervalSheetHostTest, AThreadWithoutRowsShowsTheNoResultsErrorWithTheStatement)
+{
+    std::unique_ptr<CVorskDataDefinition> definition = Thread("987654", "1");
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet;
+    CString message;
+    CString details;
+    int icon = 0;
+    EXPECT_TRUE(AnswerModalDuring<CVantrelErrorDlg>(
+        [&](CVantrelErrorDlg& dialog)
+        {
+            message = dialog.m_strMessage;
+            details = dialog.m_strDetails;
+            icon = dialog.m_nIconId;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { sheet = Sheet(*definition); }));
+    EXPECT_EQ(message.Left(23), "SQL returned no results") << message.ToStdString();
+    EXPECT_EQ(details.Left(10), "Statement:");
+    EXPECT_GE(details.Find("987654"), 0) << details.ToStdString();
+    EXPECT_EQ(icon, 5968);
+    if (sheet)
+    {
+        EXPECT_TRUE(sheet->GetIntervals().empty());
+    }
 }
