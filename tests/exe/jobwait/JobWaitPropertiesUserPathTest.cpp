@@ -1061,6 +1061,10 @@ TEST_F(JobWaitPropertiesUserPathTest, EveryBarCommandOfABusyViewNamesItselfInThe
     RecordingReportOpener opener;
     RecordedRun run;
     RecordAnalysesInto(run);
+    struct Unrecord
+    {
+        ~Unrecord() { SetStoredProcedureMgrFactory(nullptr); }
+    } unrecord;
     SplitDialogDouble split;
     struct Command
     {
@@ -1085,7 +1089,6 @@ TEST_F(JobWaitPropertiesUserPathTest, EveryBarCommandOfABusyViewNamesItselfInThe
         }
     }
     PumpUntil([&] { return !opener.m_opened.empty() || run.submitted || !split.m_requests.empty(); }, 1000);
-    SetStoredProcedureMgrFactory(nullptr);
     EXPECT_TRUE(opener.m_opened.empty());
     EXPECT_FALSE(run.submitted);
     EXPECT_TRUE(split.m_requests.empty());
