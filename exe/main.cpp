@@ -33,6 +33,7 @@
 #include "ExplorerViews.h"
 #include "GraphViews.h"
 #include "JobWait.h"
+#include "JobWaitAnalysisPrompts.h"
 #include "SysColl.h"
 #include "Disk.h"
 #include "HostActions.h"
@@ -127,6 +128,8 @@ int main(int argc, char* argv[])
     InstallSysColl();
     // After the trace's analysis prompts, which it passes the other routines on to.
     CVantrelJobSummaryTimeDlg::Install();
+    // After the trace prompts, which take the prompt hook whole.
+    JobWaitAnalysisPrompts::Install();
     InstallDisk();
     InstallMinor();
     InstallSqlPerf();

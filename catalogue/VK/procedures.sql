@@ -59,3 +59,20 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKCDFN''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMVKCDFN', NULL, '', 'Supplied job-wait definitions', '', '', '0',
      'KVD-supplied Vorsker definitions reloaded', '0', '');
+
+-- The job summary over job-wait collections (201) and the call-stack reports of a
+-- collection (33); their parameters come from their dialogs.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMVKJSUM', 1, 0, 1, 540, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMVKJSUM (IN VRM CHAR(2), IN OUTLIB CHAR(10), IN COLLECTIONS VARCHAR(23000), '
+         || 'IN CONDITIONS VARCHAR(32000), IN HAVING VARCHAR(1000), IN OPTIONS CHAR(20), IN FILTER VARCHAR(2000)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKJSUM''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMVKJSUM', 201, 'Job summary', 'Summary of the jobs of job-wait collections over a time range', '', '', '0',
+     'Job summary made in the output library', '0', ''),
+    ('QZKMVKSTKA', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMVKSTKA (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN LEVELS INTEGER, '
+         || 'IN OPTIONS CHAR(10), IN STARTTIME CHAR(26), IN ENDTIME CHAR(26)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKSTKA''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMVKSTKA', 33, 'Call stack reports', 'The call-stack reports of a job-wait collection', '', '', '0',
+     'Call stack reports of <<LIBNAME>>/<<MBRNAME>> made', '0', '');

@@ -11,6 +11,7 @@
 #include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
+#include "VKWizV6Data.h"
 #include "VantrelQueryDefinition.h"
 #include "VorskDataDefinition.h"
 
@@ -155,6 +156,8 @@ BOOL CFolderVorskLib::BuildCollections()
     const CString hostRelease = GetServerVRM();
     const CString filter = CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strColn_VK_" + m_strSystem, "*ALL");
     manager->m_iExplicitRowSetSize = kBlockRows;
+    // The start and definition commands are longer than the default field size.
+    manager->m_strMaxFieldBytes = CVKWizV6Data::kCommandFieldBytes;
     definition->SetSQL(BuildCollectionsStatement(limit));
     definition->SetReportDesc(GetListTitle());
     const BOOL ran = manager->RetrieveAllRecordsIntoCache(FALSE, limit, FALSE, FALSE, FALSE, -1);

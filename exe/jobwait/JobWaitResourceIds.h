@@ -27,6 +27,9 @@ constexpr unsigned int IDC_VK_INTERVAL_COUNT = 4154;
 constexpr unsigned int IDI_VK_ACTIVE_COLLECTION = 4764;
 constexpr unsigned int IDI_VK_COLLECTION = 5960;
 
+// The icon of the interval detail sheet's SQL error dialog.
+constexpr unsigned int IDI_VK_INTERVAL_SQL_ERROR = 5968;
+
 // The collection properties pages of the start command, the definition and the wait
 // buckets of the collection's release.
 constexpr unsigned int IDD_VK_PAGE_CREATION = 916;

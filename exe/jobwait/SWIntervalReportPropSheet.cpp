@@ -13,6 +13,7 @@
 #include "SWIntervalGeneralInfo.h"
 #include "SheetFactories.h"
 #include "TextHelpers.h"
+#include "VantrelErrorDlg.h"
 #include "VantrelPreferences.h"
 #include "VorskDataDefinition.h"
 
@@ -344,8 +345,10 @@ BOOL CSWIntervalReportPropSheet::RunStatement(CString& strMessage)
     if (m_pGeneralInfoDM->IsEOF())
     {
         m_strRunError = "SQL returned no results";
-        VANTREL_LOG(m_strRunError + "\r\nStatement:" + m_pGeneralInfoQD->m_strSQL, LOG_DEBUG,
-                    "CSWIntervalReportPropSheet::SetGeneralInfo");
+        VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CSWIntervalReportPropSheet::SetGeneralInfo");
+        CVantrelErrorDlg dialog(m_strRunError, "Statement:" + m_pGeneralInfoQD->m_strSQL, IDI_VK_INTERVAL_SQL_ERROR,
+                                GetOwnerWindow(), m_pGeneralInfoDM->GetSystemName(), CString());
+        dialog.DoModal();
         return FALSE;
     }
     m_strFirstInterval = Field("INTERVAL");

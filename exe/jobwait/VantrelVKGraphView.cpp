@@ -202,6 +202,14 @@ void CVantrelVKGraphView::OnContextMenu(CWnd* window, CPoint point)
     CVantrelSRGraphView::OnContextMenu(window, point);
 }
 
+void CVantrelVKGraphView::BuildPointMenu(CVantrelQueryDefinition& definition, HMENU menu,
+                                         CVantrelGraphNewDataManager* manager)
+{
+    CVantrelSRGraphView::BuildPointMenu(definition, menu, manager);
+    if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(&definition))
+        vorsk->AddBarGraphMenus(menu, manager);
+}
+
 void CVantrelVKGraphView::OnUpdateJobWaitCommand(CCmdUI* ui)
 {
     if (!ui)

@@ -81,6 +81,8 @@ public:
     CVorskDataDefinition* m_pVorskDef = nullptr;
 
 protected:
+    // The bar's drill-down reports, then the graphs of its thread and of its holder.
+    void BuildPointMenu(CVantrelQueryDefinition& definition, HMENU menu, CVantrelGraphNewDataManager* manager) override;
     void OnUpdateJobWaitCommand(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
 };

@@ -122,12 +122,7 @@ void CVorskDataDefinition::AddComponentMenus(HMENU handle, CVirtualDataManager* 
     {
         CMenu holder;
         holder.CreatePopupMenu();
-        m_iJobGroupType = 0;
-        const CReportCatalogFilter filter = CategoryFilter(GetReportCatalogFilter(), "ODG");
-        const CReportCatalogListPtr graphs = CReportCatalog::GetGraphCatalog(filter);
-        if (graphs)
-            BuildCatalogMenu(holder.GetSafeHmenu(), kHolderGraphBase, nullptr, *graphs, manager, 0);
-        m_iJobGroupType = savedGroupType;
+        BuildJobGraphsMenu(holder.GetSafeHmenu(), kHolderGraphBase, manager);
         if (holder.GetMenuItemCount() > 0)
         {
             holder.InsertMenu(0, Position(), ID_VK_HOLDER_CALL_STACK, "Display call stack");
@@ -143,6 +138,43 @@ void CVorskDataDefinition::AddComponentMenus(HMENU handle, CVirtualDataManager* 
     if (const int added = menu->GetMenuItemCount() - startCount; added > 0)
         menu->InsertMenu(static_cast<UINT>(added), MF_BYPOSITION | MF_SEPARATOR);
     m_iJobGroupType = savedGroupType;
+}
+
+void CVorskDataDefinition::BuildJobGraphsMenu(HMENU handle, int base, CVirtualDataManager* manager)
+{
+    // The graphs of one job are listed for every group type.
+    const int savedGroupType = m_iJobGroupType;
+    m_iJobGroupType = 0;
+    const CReportCatalogListPtr graphs = CReportCatalog::GetGraphCatalog(CategoryFilter(GetReportCatalogFilter(), "ODG"));
+    if (graphs)
+        BuildCatalogMenu(handle, base, nullptr, *graphs, manager, 0);
+    m_iJobGroupType = savedGroupType;
+}
+
+void CVorskDataDefinition::AddBarGraphMenus(HMENU handle, CVirtualDataManager* manager)
+{
+    CMenu* menu = CMenu::FromHandle(handle);
+    if (!menu)
+        return;
+    int top = 0;
+    const auto add = [&](int base, const char* title)
+    {
+        CMenu popup;
+        popup.CreatePopupMenu();
+        BuildJobGraphsMenu(popup.GetSafeHmenu(), base, manager);
+        if (popup.GetMenuItemCount() == 0)
+        {
+            popup.DestroyMenu();
+            return;
+        }
+        menu->InsertMenu(static_cast<UINT>(top++), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(&popup), title);
+    };
+    if (TextToInt(m_strTaskCount) > 0)
+        add(static_cast<int>(kThreadGraphBase), "Thread graphs");
+    if (TextToInt(m_strHolderTaskCount) > 0)
+        add(static_cast<int>(kHolderGraphBase), "Holder graphs");
+    if (top > 0)
+        menu->InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_SEPARATOR);
 }
 
 void CVorskDataDefinition::AddPropertiesMenu(HMENU handle)

@@ -70,6 +70,11 @@ public:
     void AddPropertiesMenu(HMENU menu) override;
     bool IsCallStackAvailable() const override { return m_bCallStackAvailable != 0; }
     void BuildCallStackReportsMenu(HMENU menu, int levels);
+    // A graph view's bar: the thread's graphs (3000 on) and, when it waits on a holder, the
+    // holder's (1000 on), each a submenu put at the top.
+    void AddBarGraphMenus(HMENU menu, CVirtualDataManager* manager);
+    // The job graphs of the "ODG" catalogue from the base on.
+    void BuildJobGraphsMenu(HMENU menu, int base, CVirtualDataManager* manager);
     void AppendHolderReports(HMENU menu, const CString& release, int position);
     struct CCatalogCategory
     {

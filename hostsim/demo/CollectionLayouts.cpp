@@ -318,8 +318,8 @@ const std::vector<CollectionFileLayout> kFiles = {
         Columns{
             {"OSVRM", "CHAR(6)", "release"},
             {"FILELEVEL", "INTEGER", "file level"},
-            {"STRCMD", "VARCHAR(1024)", "command that started the collection"},
-            {"DFNCMD", "VARCHAR(1024)", "definition command"},
+            {"STRCMD", "VARCHAR(5000)", "command that started the collection"},
+            {"DFNCMD", "VARCHAR(5000)", "definition command"},
             {"INTERVAL", "INTEGER", "interval, milliseconds"},
             {"COLLDESC", "VARCHAR(50)", "collection description"},
             {"COLLSIZE", "BIGINT", "collection size, kilobytes"},

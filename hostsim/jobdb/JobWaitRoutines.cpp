@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <string_view>
 
 using jobdb::IsRoutineObjectName;
 using jobdb::TrimmedBlanks;
@@ -73,7 +74,11 @@ bool JobDatabase::ListJobWaitCollections(const NativeRoutine& routine, const Hos
 
     std::string columns;
     for (const char* column : kListColumns)
-        columns += std::string(columns.empty() ? "" : ", ") + column + " VARCHAR(1024)";
+    {
+        // The run information's commands hold up to 5000 characters.
+        const bool command = std::string_view(column) == "STRCMD" || std::string_view(column) == "DFNCMD";
+        columns += std::string(columns.empty() ? "" : ", ") + column + (command ? " VARCHAR(5000)" : " VARCHAR(1024)");
+    }
     std::string failure;
     if (!HostSqlExec(m_db, ("DROP TABLE IF EXISTS temp.hostsim_vk_list; CREATE TABLE temp.hostsim_vk_list(" + columns + ")").c_str(),
                      failure))

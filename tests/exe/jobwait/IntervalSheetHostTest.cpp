@@ -5,6 +5,8 @@
 
 #include "JobWait.h"
 #include "MainFrm.h"
+#include "ModalDialogRun.h"
+#include "VantrelErrorDlg.h"
 #include "CodeLookups.h"
 #include "NumberText.h"
 #include "PumpUntil.h"
@@ -639,4 +641,137 @@ TEST(IntervalListPages, ASystemCollectionsPageTakesItsOwnTemplate)
     EXPECT_EQ(page.m_strPageReportID, "82");
     EXPECT_EQ(page.m_strRowLimit, "35");
     EXPECT_EQ(page.m_strHeading, "Details");
+}
+
+// A summarised collection keeps a thread's detail row only for the intervals it changed in;
+// its gap rows name the interval whose row holds the data. An interval of the thread with a
+// gap row but no detail row of its own is stepped to and shows the row its gap row names.
+TEST_F(IntervalSheetHostTest, ASummarisedThreadsIntervalWithoutItsOwnRowShowsTheRowItsGapRowNames)
+{
+    const CString gapTable =
+        First("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME LIKE 'QAZKMVKGAP_%'",
+              "TABLE_NAME");
+    ASSERT_FALSE(gapTable.IsEmpty()) << "the demo has a summarised collection";
+    const CString member = gapTable.Mid(11);
+    const CString gap = "VKDATA1/" + gapTable;
+    // A thread without a row in the interval after one of its rows, yet with later rows: the
+    // interval gets a gap row naming the one before.
+    LookupRows holes;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem,
+        "SELECT G.TASKCOUNT, G.INTERVAL AS LAST FROM " + gap + " G WHERE NOT EXISTS (SELECT 1 FROM " + gap +
+            " H WHERE H.TASKCOUNT = G.TASKCOUNT AND H.INTERVAL = G.INTERVAL + 1) AND G.INTERVAL < (SELECT "
+            "MAX(INTERVAL) FROM " + gap + " L WHERE L.TASKCOUNT = G.TASKCOUNT) ORDER BY 1, 2",
+        {}, 1, nullptr, holes));
+    ASSERT_FALSE(holes.rows.empty()) << "a thread of the summarised collection skips an interval";
+    const CString task = holes.Value(0, "TASKCOUNT").Trim();
+    const CString last = holes.Value(0, "LAST").Trim();
+    const CString gapInterval = CString::Formatted("%d", TextToInt(last) + 1);
+
+    // The wait row of the gap interval as the collector writes one for every interval.
+    const CString waits = "QGPL/H79GAPS";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + waits, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + waits + " FOR VKDATA1/QAPYVKSTS(" + member + ")",
+                                          nullptr));
+    LookupRows columns;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COLUMN_NAME FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                                            "TABLE_NAME = 'QAPYVKSTS' ORDER BY ORDINAL_POSITION",
+                                            {}, 1000, nullptr, columns));
+    CString names;
+    CString values;
+    for (size_t i = 0; i < columns.rows.size(); ++i)
+    {
+        const CString column = columns.Value(i, "COLUMN_NAME").Trim();
+        names += (names.IsEmpty() ? "" : ", ") + column;
+        values += (values.IsEmpty() ? "" : ", ") + (column == "INTERVAL" ? CString("INTERVAL + 1") : column);
+    }
+    struct Restore
+    {
+        CString waits, gap, task, interval;
+        ~Restore()
+        {
+            RunStatementOnDataManager(kSystem, "DELETE FROM " + waits + " WHERE TASKCOUNT = " + task +
+                                                   " AND INTERVAL = " + interval, nullptr);
+            RunStatementOnDataManager(kSystem, "DELETE FROM " + gap + " WHERE TASKCOUNT = " + task +
+                                                   " AND INTERVAL = " + interval, nullptr);
+            RunStatementOnDataManager(kSystem, "DROP ALIAS " + waits, nullptr);
+        }
+    } restore{waits, gap, task, gapInterval};
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "INSERT INTO " + waits + " (" + names + ") SELECT " + values +
+                                                       " FROM " + waits + " WHERE TASKCOUNT = " + task +
+                                                       " AND INTERVAL = " + last,
+                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        "INSERT INTO " + gap + " (INTERVAL, TASKCOUNT, TDEINT, TDEUSECS, DELTACPU, HTASKCNT, CURRWTDUR, BLOCKBCKT, "
+            "BLOCKENUM) SELECT INTERVAL + 1, TASKCOUNT, INTERVAL, TDEUSECS, DELTACPU, HTASKCNT, CURRWTDUR, BLOCKBCKT, "
+            "BLOCKENUM FROM " + gap + " WHERE TASKCOUNT = " + task + " AND INTERVAL = " + last,
+        nullptr));
+
+    auto definition = std::make_unique<CVorskDataDefinition>(m_window.get());
+    definition->m_strSystemName = kSystem;
+    definition->m_strLibraryName = definition->m_strCollectionLib = "VKDATA1";
+    definition->m_strMemberName = definition->m_strCollectionName = member;
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    definition->m_strReportCategory = "SUM";
+    definition->m_bSummarized = TRUE;
+    definition->m_strTaskCount = task;
+    definition->m_strSelectedInterval = last;
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*definition);
+    ASSERT_NE(sheet, nullptr);
+    CString message;
+    // Each step shows its interval's row as the pages do.
+    const auto step = [&](bool next)
+    {
+        return (next ? sheet->NextInterval(message) : sheet->PreviousInterval(message)) &&
+               sheet->SetGeneralInfo(nullptr, sheet->m_strInterval, task, message);
+    };
+    ASSERT_TRUE(sheet->SetGeneralInfo(nullptr, last, task, message)) << message.ToStdString();
+    EXPECT_EQ(sheet->m_strTDEInterval, last);
+    const CString user = sheet->m_strCurrentUser;
+    const CString wait = sheet->m_strWaitDuration;
+    ASSERT_TRUE(step(true)) << message.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, gapInterval);
+    EXPECT_EQ(sheet->m_strTDEInterval, last) << "the gap row's detail interval";
+    EXPECT_EQ(sheet->m_strCurrentUser, user);
+    EXPECT_EQ(sheet->m_strWaitDuration, wait);
+    // The next row is one of the thread's own again.
+    ASSERT_TRUE(step(true)) << message.ToStdString();
+    EXPECT_GT(TextToInt(sheet->m_strInterval), TextToInt(gapInterval));
+    EXPECT_EQ(sheet->m_strTDEInterval, sheet->m_strInterval);
+    ASSERT_TRUE(step(false)) << message.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, gapInterval);
+    EXPECT_EQ(sheet->m_strTDEInterval, last);
+    ASSERT_TRUE(step(false)) << message.ToStdString();
+    EXPECT_EQ(sheet->m_strInterval, last);
+    EXPECT_EQ(sheet->m_strTDEInterval, last);
+}
+
+// A thread the collection has no row of: the sheet says so in its error dialog with the
+// statement it ran, and shows no interval.
+TEST_F(IntervalSheetHostTest, AThreadWithoutRowsShowsTheNoResultsErrorWithTheStatement)
+{
+    std::unique_ptr<CVorskDataDefinition> definition = Thread("987654", "1");
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet;
+    CString message;
+    CString details;
+    int icon = 0;
+    EXPECT_TRUE(AnswerModalDuring<CVantrelErrorDlg>(
+        [&](CVantrelErrorDlg& dialog)
+        {
+            message = dialog.m_strMessage;
+            details = dialog.m_strDetails;
+            icon = dialog.m_nIconId;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { sheet = Sheet(*definition); }));
+    EXPECT_EQ(message.Left(23), "SQL returned no results") << message.ToStdString();
+    EXPECT_EQ(details.Left(10), "Statement:");
+    EXPECT_GE(details.Find("987654"), 0) << details.ToStdString();
+    EXPECT_EQ(icon, 5968);
+    if (sheet)
+    {
+        EXPECT_TRUE(sheet->GetIntervals().empty());
+    }
 }

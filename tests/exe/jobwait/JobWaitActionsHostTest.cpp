@@ -285,6 +285,40 @@ TEST_F(JobWaitActionsHostTest, CopyMoveAndDeleteChangeTheHostsMembersAndCacheRow
     EXPECT_EQ(Members("MIXEDLIB", name), files);
 }
 
+// A definition command longer than the default field size (265 bytes) reaches the library's
+// collection whole: the properties pages and the wizard read it from there.
+TEST_F(JobWaitActionsHostTest, ALibraryKeepsADefinitionCommandLongerThanTheDefaultFieldWhole)
+{
+    CFolderVorsk* source = nullptr;
+    for (CFolderVorsk* folder : Collections("MIXEDLIB"))
+        if (!folder->IsActive())
+            source = folder;
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(Run("ROVADEZ/CPYVKCOL FROMLIB(MIXEDLIB) FROMCOL(" + source->m_strCollectionName +
+                  ") TOLIB(MIXEDLIB) TOCOL(H80LONG)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    CString command = "QSYS/ADDVKDFN DFN(H80LONG) JOB(";
+    for (int i = 0; i < 30; ++i)
+        command += CString::Formatted("(*ALL/*ALL/QZDAS%05d) ", i);
+    command.TrimRight();
+    command += ") COLITV(15) TEXT('Long selection')";
+    ASSERT_GT(command.GetLength(), 600);
+    ASSERT_TRUE(AliasMembers("MIXEDLIB", "H80LONG", {{"QGPL/H80LONGR", "QAPYVKRUNI"}}));
+    CString literal = command;
+    literal.Replace("'", "''");
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/H80LONGR SET DFNCMD = '" + literal + "'", nullptr));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80LONGR", nullptr);
+
+    CFolderVorsk* copy = nullptr;
+    for (CFolderVorsk* folder : Collections("MIXEDLIB"))
+        if (folder->m_strCollectionName == "H80LONG")
+            copy = folder;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_strDefinitionCommand, command);
+    EXPECT_EQ(Run("ROVADEZ/DLTVKCOL WCHNAME(H80LONG) LIB(MIXEDLIB)"), 0) << Session()->GetHostMessages().GetString();
+}
+
 TEST_F(JobWaitActionsHostTest, RefusedActionsQueueNothingAndTheHostRefusesWhatItCannotDo)
 {
     std::vector<CFolderVorsk*> collections = Collections("VKDATA1");

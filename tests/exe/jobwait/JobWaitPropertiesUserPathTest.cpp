@@ -22,6 +22,7 @@
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
 #include "JobWait.h"
+#include "JobWaitAnalysisPrompts.h"
 #include "JobWaitIds.h"
 #include "JobWaitLinks.h"
 #include "JobWaitResourceIds.h"
@@ -32,6 +33,7 @@
 #include "VKWizV6Data.h"
 #include "VKJobSearchBrowseDlg.h"
 #include "ModalDialogRun.h"
+#include "JobWaitDoubles.h"
 #include "PopupChooser.h"
 #include "RecordingProcedureMgr.h"
 #include "Quoting.h"
@@ -40,6 +42,10 @@
 #include "RemoteDBCommand.h"
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
+#include "NextModalDialog.h"
+#include "VantrelJobSummaryDlg.h"
 #include "SqlPerf.h"
 #include "TextHelpers.h"
 #include "VantrelGraphCacheView.h"
@@ -979,6 +985,41 @@ TEST_F(JobWaitPropertiesUserPathTest, AHeldWaitsBarOpensTheIntervalDetailsOfItsH
     CloseSheet(sheet);
 }
 
+// A held wait's bar offers the graphs of its thread and of its holder: each opens the
+// thread's wait time signature for the task count the bar names.
+TEST_F(JobWaitPropertiesUserPathTest, AHeldWaitsBarMenuOpensTheSignatureOfItsThreadAndOfItsHolder)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Waits on held objects", " AND HTASKCNT > 0", waits);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(waits.rows.empty());
+    auto value = [&](const char* column) { return CString(waits.Value(0, column)).Trim(); };
+    constexpr UINT kSignatureGraph = 6;
+    struct Case
+    {
+        UINT command;
+        const char* taskCountColumn;
+    };
+    for (const Case& c : {Case{kThreadGraphBase + kSignatureGraph, "TASKCOUNT"},
+                          Case{kHolderGraphBase + kSignatureGraph, "HTASKCNT"}})
+    {
+        SCOPED_TRACE(c.command);
+        RecordingReportOpener opener;
+        PopupItemStates states;
+        ChooseOnBar(*view, 0, c.command, &states);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(states.texts[c.command], "Thread wait time signature");
+        ASSERT_TRUE(PumpUntil([&] { return !opener.m_opened.empty(); }, 15000)) << Logged().right(2000).toStdString();
+        ASSERT_EQ(opener.m_opened.size(), 1u);
+        const CVorskDataDefinition& opened = *opener.m_opened.front();
+        EXPECT_EQ(opened.m_strTaskCount, value(c.taskCountColumn));
+        EXPECT_EQ(opened.GetGroupValue(), value(c.taskCountColumn));
+        EXPECT_EQ(opened.m_strSelectedInterval, value("INTERVAL"));
+        EXPECT_NE(opened.m_pGraphDefinition, nullptr);
+    }
+}
+
 // While the view is busy (a load or another command of it running), a right click on a bar
 // opens no menu: the view names itself in the busy text of the message line and the log.
 TEST_F(JobWaitPropertiesUserPathTest, ABusyGraphViewOpensNoMenuAndSaysTheInterfaceIsInUse)
@@ -1006,6 +1047,53 @@ TEST_F(JobWaitPropertiesUserPathTest, ABusyGraphViewOpensNoMenuAndSaysTheInterfa
 
     // Idle again, the same click opens the menu with the bar.
     ChooseOnBar(*view, 0, ID_GRAPH_DATA_TABLE);
+}
+
+// Each bar command of a busy view does nothing but name itself in the busy text.
+TEST_F(JobWaitPropertiesUserPathTest, EveryBarCommandOfABusyViewNamesItselfInTheBusyTextAndDoesNothing)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Waits on held objects", " AND HTASKCNT > 0", waits);
+    ASSERT_NE(view, nullptr);
+    ChooseOnBar(*view, 0, ID_GRAPH_DATA_TABLE);
+    if (HasFatalFailure())
+        return;
+    RecordingReportOpener opener;
+    RecordedRun run;
+    RecordAnalysesInto(run);
+    struct Unrecord
+    {
+        ~Unrecord() { SetStoredProcedureMgrFactory(nullptr); }
+    } unrecord;
+    SplitDialogDouble split;
+    struct Command
+    {
+        const char* method;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"OnDisplayCallStack", [view] { view->OnDisplayCallStack(); }},
+        {"OnDisplayHolderCallStack", [view] { view->OnDisplayHolderCallStack(); }},
+        {"OnSplitCollection", [view] { view->OnSplitCollection(); }},
+        {"OnCreateJobSummary", [view] { view->OnCreateJobSummary(); }},
+        {"OnOpenDetailReport", [view] { view->OnOpenDetailReport(kThreadGraphBase + 6); }},
+    };
+    {
+        CBusyGuard<CVantrelSRGraphView> busy(view, FALSE);
+        for (const Command& command : commands)
+        {
+            SCOPED_TRACE(command.method);
+            command.run();
+            EXPECT_TRUE(Logged().contains(
+                QString("Interface already in use.CVantrelVKGraphView::") + command.method));
+        }
+    }
+    PumpUntil([&] { return !opener.m_opened.empty() || run.submitted || !split.m_requests.empty(); }, 1000);
+    EXPECT_TRUE(opener.m_opened.empty());
+    EXPECT_FALSE(run.submitted);
+    EXPECT_TRUE(split.m_requests.empty());
+    for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+        EXPECT_EQ(dynamic_cast<CSWIntervalReportPropSheet*>(open), nullptr) << "no interval sheet opened";
 }
 
 // "Create job summary..." from a bar's menu runs the job summary of the graph's collection
@@ -1043,6 +1131,58 @@ TEST_F(JobWaitPropertiesUserPathTest, ABarsJobSummaryRunsForItsCollectionOverIts
     ASSERT_FALSE(start.IsEmpty());
     EXPECT_EQ(run.rangeStart.Left(19), start.Left(19)) << run.rangeStart.ToStdString();
     EXPECT_EQ(run.rangeEnd.Left(19), end.Left(19)) << run.rangeEnd.ToStdString();
+}
+
+// With the real analysis manager, a bar's "Create job summary..." asks for the summary's
+// parameters in the job summary dialog: the graph's collection chosen, the bar's interval as
+// the range; Cancel runs nothing.
+TEST_F(JobWaitPropertiesUserPathTest, ABarsJobSummaryAsksInTheJobSummaryDialogWithTheBarsCollectionAndRange)
+{
+    LookupRows waits;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), waits);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(waits.rows.empty());
+    CServerRoutineMgr::Install();
+    JobWaitAnalysisPrompts::Install();
+    struct Uninstall
+    {
+        ~Uninstall()
+        {
+            AnalysisPromptHook().Set(nullptr);
+            SetStoredProcedureMgrFactory(nullptr);
+        }
+    } uninstall;
+    ASSERT_NE(view->GetVorskDefinition(), nullptr);
+    const CString member = view->GetVorskDefinition()->GetCollectionName();
+    bool shown = false;
+    CString presetStart;
+    CString presetEnd;
+    std::vector<CString> keys;
+    OnNextModal<CVantrelJobSummaryDlg>(
+        [](CVantrelJobSummaryDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&](CVantrelJobSummaryDlg& dialog)
+        {
+            shown = true;
+            presetStart = dialog.m_strInitialStart;
+            presetEnd = dialog.m_strInitialEnd;
+            keys = dialog.GetCollectionKeys();
+            QWidget* button = dialog.GetDlgItem(IDCANCEL)->GetWidget();
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        });
+    ChooseOnBar(*view, 0, ID_VK_CREATE_JOB_SUMMARY);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return shown; }, 30000)) << Logged().right(2500).toStdString();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(Trimmed(keys.front().Left(10)), "VKDATA1");
+    EXPECT_EQ(Trimmed(keys.front().Mid(10, 10)), member);
+    const CString interval = Trimmed(waits.Value(0, "INTERVAL"));
+    const CString times = Alias("VKDATA1", "QAPYVKINTI", member);
+    const CString start = Trimmed(First("SELECT CHAR(INTSTART) AS T FROM " + times + " WHERE INTERVAL = " + interval, "T"));
+    const CString end = Trimmed(First("SELECT CHAR(INTEND) AS T FROM " + times + " WHERE INTERVAL = " + interval, "T"));
+    ASSERT_FALSE(start.IsEmpty());
+    EXPECT_EQ(presetStart.Left(19), start.Left(19));
+    EXPECT_EQ(presetEnd.Left(19), end.Left(19));
 }
 
 // The collection's "Thread waits over time" Gantt graph: a real click on the top bar (the

@@ -10,6 +10,7 @@
 #include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "JobSummaryFilters.h"
+#include "JobWaitAnalysisPrompts.h"
 #include "NumberText.h"
 #include "VKGenerateCallStacksDlg.h"
 #include "VantrelJobSummaryDlg.h"
@@ -406,4 +407,78 @@ TEST_F(VKGenerationDialogs710HostTest, TheStackGroupingIsHiddenAndItsPlaceInTheO
     EXPECT_EQ(dialog.GetOptions(), "NN00000000");
     EXPECT_EQ(BuildCallStackParameters(dialog), "'<<LIBRARYXYZ>>', '<<COLLECTION>>', 16, 'NN00000000', '" +
                                                     CString(kStart) + "', '" + CString(kEnd) + "'");
+}
+
+// The analysis manager's prompt for the call-stack routine: without asking, the preferences
+// make the parameters; asked, the dialog's choices and range, and the run asks no more;
+// Cancel runs nothing; other routines go to the prompter registered before.
+TEST_F(VKGenerationDialogsHostTest, TheCallStackPromptTakesThePreferencesOrTheDialogsChoices)
+{
+    AnalysisPromptRequest request;
+    request.system = kSystem;
+    request.owner = m_window->GetSafeHwnd();
+    request.routine = "QZKMVKSTKA";
+    request.ask = FALSE;
+    CVantrelPreferences::SetInt("KelvStackGrpDefault", 2, TRUE);
+    for (const auto& [levelsDefault, levels] : {std::pair<int, const char*>{1, "50"}, {0, "17"}})
+    {
+        CVantrelPreferences::SetInt("CallLevelsDefault", levelsDefault, TRUE);
+        CString start = kStart;
+        CString end = kEnd;
+        AnalysisPromptResult result;
+        ASSERT_TRUE(JobWaitAnalysisPrompts::Prompt(request, start, end, result));
+        EXPECT_TRUE(result.handled);
+        EXPECT_FALSE(result.rangeAccepted);
+        EXPECT_EQ(result.parmList, CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', ") + levels + ", 'NN2NNN', '" + kStart +
+                                       "', '" + kEnd + "'");
+    }
+    CVantrelPreferences::SetInt("CallLevelsDefault", 0, TRUE);
+    CVantrelPreferences::SetInt("KelvStackGrpDefault", 0, TRUE);
+
+    request.ask = TRUE;
+    for (const UINT button : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(button);
+        CString start;
+        CString end;
+        AnalysisPromptResult result;
+        BOOL ran = FALSE;
+        EXPECT_TRUE(AnswerModalDuring<CVKGenerateCallStacksDlg>(
+            [&](CVKGenerateCallStacksDlg& dialog)
+            {
+                Tick(dialog, 2980);
+                ClickDialogControl(dialog, button);
+            },
+            [&] { ran = JobWaitAnalysisPrompts::Prompt(request, start, end, result); }));
+        EXPECT_EQ(ran, button == IDOK);
+        if (button != IDOK)
+            continue;
+        EXPECT_TRUE(result.rangeAccepted);
+        EXPECT_EQ(start, CVKGenerateCallStacksDlg::kDefaultStart);
+        EXPECT_EQ(end, CVKGenerateCallStacksDlg::kDefaultEnd);
+        EXPECT_EQ(result.parmList, CString("'<<LIBRARYXYZ>>', '<<COLLECTION>>', 16, 'YN00000000', '") +
+                                       CVKGenerateCallStacksDlg::kDefaultStart + "', '" +
+                                       CVKGenerateCallStacksDlg::kDefaultEnd + "'");
+    }
+
+    // Installed over another prompter, the job-wait prompt hands it the routines it does not know.
+    std::vector<CString> passed;
+    AnalysisPromptHook().Set(
+        [&](const AnalysisPromptRequest& other, CString&, CString&, AnalysisPromptResult&)
+        {
+            passed.push_back(other.routine);
+            return TRUE;
+        });
+    JobWaitAnalysisPrompts::Install();
+    request.ask = FALSE;
+    for (const char* routine : {"QZKMGVSTK1", "QZKMVKSTKA"})
+    {
+        request.routine = routine;
+        CString start;
+        CString end;
+        AnalysisPromptResult result;
+        EXPECT_TRUE(AnalysisPromptHook().Get()(request, start, end, result));
+    }
+    AnalysisPromptHook().Set(nullptr);
+    EXPECT_EQ(passed, std::vector<CString>{"QZKMGVSTK1"});
 }

@@ -16,7 +16,9 @@
 #include "FolderVorskLib.h"
 #include "HostActions.h"
 #include "HostApi.h"
+#include "ApiFormats.h"
 #include "HostApiWrappers.h"
+#include "HostReceivers.h"
 #include "NextModalDialog.h"
 #include "SubmitOptionsIds.h"
 #include "WizSBMJOBOptionsDlg.h"
@@ -375,6 +377,13 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     EXPECT_EQ(HostedVKWizard(*m_window), nullptr) << "Finish closed the wizard";
     ASSERT_FALSE(number.IsEmpty()) << Session()->GetHostMessages().GetString();
     EXPECT_EQ(GetJobStatus(Session(), "QPYVKCOL", "TESTUSER", number), "*ACTIVE");
+    // The host records the job as run from the server's job queue.
+    BYTE* job = nullptr;
+    ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(
+        Session(), CString::Formatted("%-10s%-10s%s", "QPYVKCOL", "TESTUSER", number.GetString()), "JOBI0300", 1000,
+        &job, nullptr));
+    EXPECT_EQ(ReadText(job, hostfmt::JOBI0300::JobQueueLibrary) + "/" + ReadText(job, hostfmt::JOBI0300::JobQueue),
+              "QGPL/QZKMVK");
     CVKWizV6Data read(m_window.get(), kSystem, CString(), CString(), TRUE);
     ASSERT_TRUE(read.LoadDefinitionFromCollection("VKDATA1", "PATHCOL"));
     EXPECT_EQ(read.m_strName, "PATHDEF");
