@@ -86,8 +86,14 @@ CString CVKJobSearchBrowseDlg::FillBrowseStatement(CString sql, int kind, int in
         sql.Replace("<<QROSEARCH>>", VKLikeOperand(searchText, starts));
         return sql;
     case 10:
-        // The plan identifier is matched as its decimal text.
-        sql.Replace("<<PLANIDSEARCH>>", VKLikeOperand(searchText, starts));
+        // The statement reads "<column> <<PLANIDSEARCH>>": a plan identifier keeps the
+        // LIKE and adds its equality; a text that is no decimal number lists nothing.
+        if (searchText.IsEmpty())
+            sql.Replace("<<PLANIDSEARCH>>", "LIKE '%'");
+        else if (searchText.SpanIncluding("0123456789") == searchText)
+            sql.Replace("<<PLANIDSEARCH>>", "LIKE '%' AND TRESERVE14 = " + searchText);
+        else
+            sql.Replace("<<PLANIDSEARCH>>", "LIKE '%' AND 1=0");
         return sql;
     default:
         break;
