@@ -7,6 +7,7 @@
 #include "FolderVorskLib.h"
 #include "JobWaitIds.h"
 #include "JobWaitResourceIds.h"
+#include "BrowseRowPick.h"
 #include "CodeLookups.h"
 #include "ListRowMouse.h"
 #include "NextModalDialog.h"
@@ -16,6 +17,7 @@
 #include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
+#include "VKJobSearchBrowseDlg.h"
 #include "VKJobSearchCollectionDlg.h"
 #include "VantrelPreferences.h"
 
@@ -198,5 +200,65 @@ TEST_F(JobWaitSearchUserPathTest, ASearchWithoutAValueStaysOpenWithItsMessage)
     ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
     EXPECT_TRUE(stayedOpen);
     EXPECT_NE(message.Find(CVKJobSearchCollectionDlg::kNoValue), -1) << message.ToStdString();
+}
+// The wait-object search's two Browse buttons: the collection's wait objects from the host,
+// and the release's wait buckets and enums from the user-interface database.
+TEST_F(JobWaitSearchUserPathTest, TheWaitObjectBrowsesListTheHostsObjectsAndTheReleasesEnums)
+{
+    int row = -1;
+    CFolderVorsk* collection = OpenFinishedCollection(row);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    bool answered = false;
+    BrowseRowPick objects, enums;
+    CString value, module;
+    std::vector<CString> captions;
+    OnNextModal<CVKJobSearchCollectionDlg>(
+        [](CVKJobSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
+        [&](CVKJobSearchCollectionDlg& dialog)
+        {
+            answered = true;
+            Click(dialog, IDC_VKS_TYPE_WAIT_OBJECT);
+            objects = PickBrowseRowDuring<CVKJobSearchBrowseDlg>([](int) { return 0; },
+                                                                 [&] { Click(dialog, IDC_VKS_BROWSE_VALUE); });
+            enums = PickBrowseRowDuring<CVKJobSearchBrowseDlg>(
+                [&](int)
+                {
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (auto* browse = dynamic_cast<CVKJobSearchBrowseDlg*>(CWnd::FromWidget(top)))
+                            for (int c = 0; c < 5; ++c)
+                                captions.push_back(browse->m_list.GetColumnHeading(c));
+                    return 0;
+                },
+                [&] { Click(dialog, IDC_VKS_BROWSE_MODULE); });
+            dialog.UpdateData(TRUE);
+            value = dialog.m_strSearchValue;
+            module = dialog.m_strModuleOrEnum;
+            Click(dialog, IDCANCEL);
+        });
+    Choose(row, ID_VK_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+    ASSERT_TRUE(objects.shown);
+    EXPECT_EQ(IntToString(objects.listed),
+              Count("SELECT COUNT(DISTINCT TRIM(WOOBJNAM)) AS N FROM VKDATA1/QAPYVKTDE (" + name +
+                    ") WHERE TRIM(WOOBJNAM) <> ''"));
+    ASSERT_FALSE(objects.cells.empty());
+    EXPECT_EQ(value, objects.cells[0]);
+    ASSERT_TRUE(enums.shown);
+    EXPECT_GT(enums.listed, 10);
+    ASSERT_FALSE(enums.cells.empty());
+    EXPECT_EQ(module, enums.cells[0]);
+    // The list wraps its headings and names each column after its caption.
+    const char* const expected[] = {"Bucket number", "Bucket description", "Wait type number (ENUM)", "Wait type code",
+                                    "Wait type description"};
+    ASSERT_EQ(captions.size(), std::size(expected));
+    for (size_t c = 0; c < captions.size(); ++c)
+    {
+        CString heading = captions[c];
+        heading.Replace("\n", " ");
+        EXPECT_EQ(heading.Find(expected[c]), 0) << heading.ToStdString();
+    }
 }
 } // namespace
