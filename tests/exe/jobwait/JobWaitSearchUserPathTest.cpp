@@ -15,6 +15,10 @@
 #include "Quoting.h"
 #include "ReportWindowHostSuite.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
+#include "ReportCatalog.h"
+#include "VKSearchStatement.h"
+#include "VorskDataDefinition.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 #include "VKJobSearchBrowseDlg.h"
@@ -259,6 +263,87 @@ TEST_F(JobWaitSearchUserPathTest, TheWaitObjectBrowsesListTheHostsObjectsAndTheR
         CString heading = captions[c];
         heading.Replace("\n", " ");
         EXPECT_EQ(heading.Find(expected[c]), 0) << heading.ToStdString();
+    }
+}
+// Every search type's catalogue statement, filled as the search fills it, runs on the host
+// and finds the rows a direct query of the collection's files finds.
+TEST_F(JobWaitSearchUserPathTest, EachSearchTypesStatementFindsTheHostsRowsForItsValue)
+{
+    int row = -1;
+    CFolderVorsk* collection = OpenFinishedCollection(row);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    const auto file = [&name](const char* table) { return CString("VKDATA1/") + table + " (" + name + ")"; };
+    const auto first = [&](const CString& sql)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem, sql, {}, 1, nullptr, rows);
+        return rows.rows.empty() ? CString() : CString(rows.Value(0, "V")).Trim();
+    };
+    const CString tde = file("QAPYVKTDE");
+    const CString threads = "SELECT COUNT(DISTINCT TASKCOUNT) AS N FROM " + tde + " WHERE TDETYPE IN ('P', 'T') AND ";
+    const CString job = first("SELECT TRIM(SUBSTR(TDEJOBNAME, 1, 16)) AS V FROM " + tde + " WHERE TDETYPE = 'P'");
+    const CString subsystem = first("SELECT TRIM(JOBSBS) AS V FROM " + file("QAPYVKPRC") + " WHERE JOBSBS <> ''");
+    const CString pool = first("SELECT POOL AS V FROM " + tde);
+    const CString user = first("SELECT TRIM(CURRUP) AS V FROM " + tde + " WHERE CURRUP <> ''");
+    const CString task = first("SELECT TASKCOUNT AS V FROM " + tde + " WHERE TDETYPE = 'P'");
+    const CString object = first("SELECT TRIM(WOOBJNAM) AS V FROM " + tde + " WHERE WOOBJNAM <> ''");
+    const CString plan = first("SELECT TRESERVE14 AS V FROM " + tde + " WHERE TRESERVE14 <> 0");
+    ASSERT_FALSE(job.IsEmpty() || subsystem.IsEmpty() || pool.IsEmpty() || task.IsEmpty());
+    struct Case
+    {
+        int type;
+        CString value;
+        CString second;
+        CString procedure;
+        CString direct;
+    } cases[] = {
+        {0, job.Left(2), "", "", threads + "TDEJOBNAME LIKE " + SqlLiteral("%" + job.Left(2) + "%")},
+        {1, subsystem, "", "", threads + "ITASKCOUNT IN (SELECT TASKCOUNT FROM " + file("QAPYVKPRC") +
+                                   " WHERE JOBSBS LIKE " + SqlLiteral("%" + subsystem + "%") + ")"},
+        {2, pool, "", "", threads + "POOL = " + pool},
+        {3, user, "", "", threads + "CURRUP LIKE " + SqlLiteral("%" + user + "%")},
+        {4, "", "Q", "", "SELECT COUNT(*) AS N FROM " + file("QAPYVKPROC") + " WHERE MODNAME LIKE '%Q%'"},
+        {5, "SELECT", "", "", "SELECT COUNT(*) AS N FROM " + file("QAPYVKSQL") + " WHERE SQLSTMT LIKE '%SELECT%'"},
+        {6, task, "", "", threads + "TASKCOUNT = " + task},
+        {7, object, "", "", threads + "WOOBJNAM LIKE " + SqlLiteral("%" + object + "%")},
+        {8, "", "", "a", "SELECT COUNT(*) AS N FROM " + file("QAPYVKIJVS") + " WHERE JSJVMETHOD LIKE '%a%'"},
+        {9, "", "", "", threads + "TRESERVE13 <> 0"},
+        {10, plan, "", "", threads + "TRESERVE14 = " + (plan.IsEmpty() ? CString("0") : plan)},
+    };
+    std::unique_ptr<CVorskDataDefinition> lookup(dynamic_cast<CVorskDataDefinition*>(collection->CreateDefinition()));
+    ASSERT_NE(lookup, nullptr);
+    CReportCatalogFilter filter = lookup->GetReportCatalogFilter();
+    filter.m_strCategory = "JFD";
+    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+    ASSERT_TRUE(entries && !entries->empty());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const CReportCatalogEntry* entry = nullptr;
+        for (const auto& found : *entries)
+            if (!entry && CString(found->m_strReportSubType).Trim() == IntToString(c.type))
+                entry = found.get();
+        ASSERT_NE(entry, nullptr);
+        VKSearchRequest request;
+        request.type = c.type;
+        request.value = c.value;
+        request.moduleOrEnum = c.second;
+        request.procedure = c.procedure;
+        CString title;
+        std::unique_ptr<CVorskDataDefinition> definition(
+            dynamic_cast<CVorskDataDefinition*>(collection->CreateDefinition()));
+        ASSERT_TRUE(collection->PrepareCatalogReport(*std::make_unique<CReportCatalogEntry>(*entry), definition.get(),
+                                                     CString()));
+        definition->SetSQL(VKSearchStatement::Build(request, entry->m_strSQL, title));
+        definition->PrepareDefinition();
+        CODBCDataManager manager(definition.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, 100000, FALSE, FALSE, FALSE, -1))
+            << definition->m_strSQL.ToStdString();
+        EXPECT_EQ(IntToString(static_cast<int>(manager.GetRecordCount())), Count(c.direct))
+            << definition->m_strSQL.ToStdString();
+        manager.CloseCursor();
     }
 }
 } // namespace
