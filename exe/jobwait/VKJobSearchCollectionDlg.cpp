@@ -32,9 +32,9 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr UINT kTypeRadios[CVKJobSearchCollectionDlg::kTypes] = {
-    IDC_VKS_TYPE_JOB,        IDC_VKS_TYPE_SUBSYSTEM,   IDC_VKS_TYPE_POOL, IDC_VKS_TYPE_USER,
-    IDC_VKS_TYPE_CALL_STACK, IDC_VKS_TYPE_SQL,         IDC_VKS_TYPE_TASK_COUNT,
-    IDC_VKS_TYPE_WAIT_OBJECT, IDC_VKS_TYPE_JAVA,       IDC_VKS_TYPE_QRO_HASH, IDC_VKS_TYPE_PLAN_ID};
+    IDC_VKS_TYPE_JOB,        IDC_VKS_TYPE_SUBSYSTEM, IDC_VKS_TYPE_POOL,       IDC_VKS_TYPE_USER,
+    IDC_VKS_TYPE_CALL_STACK, IDC_VKS_TYPE_SQL,       IDC_VKS_TYPE_TASK_COUNT, IDC_VKS_TYPE_WAIT_OBJECT,
+    IDC_VKS_TYPE_JAVA,       IDC_VKS_TYPE_QRO_HASH,  IDC_VKS_TYPE_PLAN_ID};
 
 constexpr const char* kTypeKey = "CVKJobSearchCollectionDlg_m_iRadioType";
 constexpr const char* kTasksKey = "CVKJobSearchCollectionDlg_m_iIncludeTasks";
@@ -125,8 +125,8 @@ const ToolTip kToolTips[] = {
 } // namespace
 
 CVKJobSearchCollectionDlg::CVKJobSearchCollectionDlg(const CString& system, const std::vector<CString>& collections,
-                                                     const CString& release, CWnd* parent,
-                                                     const CString& initialValue, CFolderVorskFlags* flags)
+                                                     const CString& release, CWnd* parent, const CString& initialValue,
+                                                     CFolderVorskFlags* flags)
     : CVantrelDlg(kTemplate, system, parent), m_strVRM(release), m_pFlags(flags)
 {
     m_iRadioType = std::clamp(CVantrelPreferences::GetInt(kTypeKey, 0), 0, kTypes - 1);
@@ -196,11 +196,10 @@ bool CVKJobSearchCollectionDlg::IsTypeEnabled(int type) const
 CString CVKJobSearchCollectionDlg::SearchCaption(int type, bool startsWith)
 {
     const CString suffix = startsWith ? " starts with:" : " contains:";
-    static const char* const kWords[kTypes] = {"Job",         "Subsystem", nullptr,         "Current user",
-                                               "Program",     "SQL",       nullptr,         "Wait object",
-                                               "Program",     nullptr,     nullptr};
-    static const char* const kFixed[kTypes] = {nullptr,    nullptr, "Pool ID:",   nullptr,     nullptr,   nullptr,
-                                               "Taskcount:", nullptr, nullptr, "QRO hash:", "Plan ID:"};
+    static const char* const kWords[kTypes] = {"Job",   "Subsystem",   nullptr,   "Current user", "Program", "SQL",
+                                               nullptr, "Wait object", "Program", nullptr,        nullptr};
+    static const char* const kFixed[kTypes] = {nullptr,      nullptr, "Pool ID:", nullptr,     nullptr,   nullptr,
+                                               "Taskcount:", nullptr, nullptr,    "QRO hash:", "Plan ID:"};
     if (type < 0 || type >= kTypes)
         return CString();
     return kWords[type] ? kWords[type] + suffix : CString(kFixed[type]);
@@ -498,8 +497,8 @@ void CVKJobSearchCollectionDlg::OnOK()
         refusal = kNoFieldValue;
     else if (m_iRadioType == 8 && m_strProcedure.IsEmpty())
         refusal = kNoProcedure;
-    else if (m_iRadioType != 4 && m_iRadioType != 7 && m_iRadioType != 8 && m_iRadioType != 9 &&
-             m_iRadioType != 10 && m_strSearchValue.IsEmpty())
+    else if (m_iRadioType != 4 && m_iRadioType != 7 && m_iRadioType != 8 && m_iRadioType != 9 && m_iRadioType != 10 &&
+             m_strSearchValue.IsEmpty())
         refusal = kNoValue;
     if (!refusal.IsEmpty())
     {

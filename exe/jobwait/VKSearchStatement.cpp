@@ -30,8 +30,10 @@ struct TypeRow
 };
 // The text searches: title, marker, a LIKE on the value.
 constexpr TypeRow kTextTypes[] = {
-    {0, "Job or task name", "<<JOBSEARCH>>"}, {1, "Subsystem name", "<<SBSSEARCH>>"},
-    {3, "Current user profile", "<<USERSEARCH>>"}, {5, "SQL Statement", "<<SQLSEARCH>>"},
+    {0, "Job or task name", "<<JOBSEARCH>>"},
+    {1, "Subsystem name", "<<SBSSEARCH>>"},
+    {3, "Current user profile", "<<USERSEARCH>>"},
+    {5, "SQL Statement", "<<SQLSEARCH>>"},
     {9, "QRO hash", "<<QROSEARCH>>"},
 };
 } // namespace
@@ -139,8 +141,9 @@ CString VKSearchStatement::Build(const VKSearchRequest& request, CString sql, CS
         // Matched anywhere, whatever the starts-with choice; the name is quoted and its
         // "_" escaped as every other text is.
         title = "Q7 call stack" + description;
-        sql.Replace("<<PROCSEARCH>>", request.procedure.IsEmpty() ? CString(" 1=1")
-                                                                  : " JSJVMETHOD" + LikeOperand(request.procedure, false));
+        sql.Replace("<<PROCSEARCH>>", request.procedure.IsEmpty()
+                                          ? CString(" 1=1")
+                                          : " JSJVMETHOD" + LikeOperand(request.procedure, false));
         break;
     default:
         title = "Plan ID" + description;

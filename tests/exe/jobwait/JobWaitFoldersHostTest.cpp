@@ -112,7 +112,8 @@ protected:
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
                                                 "SELECT COLLDESC, COLLSIZE, COLLSTAT, ENDRSN, TDERCDCNT, SYSTNAME, "
-                                                "PTYPE, CRITSTAT, OSVRM FROM " + alias,
+                                                "PTYPE, CRITSTAT, OSVRM FROM " +
+                                                    alias,
                                                 {}, 10, nullptr, rows));
         return rows;
     }
@@ -162,11 +163,11 @@ TEST_F(JobWaitFoldersHostTest, ALibraryListsItsCollectionsNewestFirstWithTheHost
         ASSERT_EQ(run.rows.size(), 1u);
         EXPECT_EQ(collection->GetValueByName("LIBNAME"), "VKDATA1");
         EXPECT_EQ(collection->GetValueByName("COLLDESC"), run.Value(0, "COLLDESC").Trim());
-        EXPECT_EQ(collection->GetValueByName("COLLSIZE"), FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
+        EXPECT_EQ(collection->GetValueByName("COLLSIZE"),
+                  FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
         EXPECT_EQ(collection->GetValueByName("SYSTNAME"), run.Value(0, "SYSTNAME").Trim());
         EXPECT_EQ(collection->GetValueByName("PTYPE"), run.Value(0, "PTYPE").Trim());
-        EXPECT_EQ(collection->GetValueByName("DATATYPE"),
-                  CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
+        EXPECT_EQ(collection->GetValueByName("DATATYPE"), CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
         EXPECT_EQ(collection->m_strVRM, CFolderVorskLib::ReleaseText(run.Value(0, "OSVRM").Trim(), CString()));
         if (run.Value(0, "COLLSTAT").Trim() == "E")
         {
@@ -227,7 +228,8 @@ TEST_F(JobWaitFoldersHostTest, ACollectionsStatusNamesTheCollectorFilesWithoutRo
     ASSERT_NE(collection, nullptr);
     ASSERT_TRUE(collection->UpdateFlags(CString()));
     const CString flagsQuery = "SELECT FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'MIXEDLIB' AND "
-                               "COLNAME = '" + emptied + "'";
+                               "COLNAME = '" +
+                               emptied + "'";
     CString flags;
     EXPECT_TRUE(PumpUntil(
         [&]
@@ -308,4 +310,63 @@ TEST_F(JobWaitFoldersHostTest, ACollectionHoldsItsTablesTheReportSectionsOutputF
     // Every row the list shows has its name.
     for (int i = 0; i < collection->GetChildCount(); ++i)
         EXPECT_FALSE(collection->GetChild(i)->GetValue(0).IsEmpty()) << "row " << i;
+}
+
+// The flags refresh of a collection queues the host's recomputation of its cached flags,
+// and the queue's worker leaves the host's own answer in the cache.
+TEST_F(JobWaitFoldersHostTest, UpdateFlagsQueuesTheRecomputationOfTheCachedFlags)
+{
+    CFolderVorskLib* library = Library("VKDATA1");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    const std::vector<CFolderVorsk*> collections = Collections(*library);
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    const CString name = collection->m_strCollectionName;
+    const CString where = " WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "' AND COLTYPE = 'VK'";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X'" + where, nullptr));
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(collection->UpdateFlags(CString()));
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(queued.m_strCommand,
+              "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNVKF4('VKDATA1', '" + name + "')" + where);
+    EXPECT_EQ(queued.m_strExpectedResult, "Updated status flags successfully");
+    const auto flags = [&where]
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(
+            kSystem, "SELECT FLAGS AS F, QZKMCNVKF4(LIBNAME, COLNAME) AS C FROM QUSRSYS/QAZKMCOLS" + where, {}, 1,
+            nullptr, rows);
+        return rows.rows.empty()
+                   ? std::make_pair(CString(), CString("<none>"))
+                   : std::make_pair(CString(rows.Value(0, "F")).Trim(), CString(rows.Value(0, "C")).Trim());
+    };
+    EXPECT_TRUE(PumpUntil([&] { return flags().first == flags().second; }, 60000)) << flags().first.ToStdString();
+}
+
+namespace
+{
+// A host of release 7.1, which keeps no flags to recompute.
+class JobWaitFolders710HostTest : public JobWaitFoldersHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.release = "V7R1M0";
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(JobWaitFolders710HostTest, UpdateFlagsQueuesNothingBelowRelease720)
+{
+    CFolderVorsk collection(nullptr, "VKDATA1", "VKVSUM1", kSystem, CString());
+    collection.m_pUtil = m_util.get();
+    ASSERT_EQ(collection.GetServerVRMNumber(), 710) << "the folder reaches the host";
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(collection.UpdateFlags(CString()));
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
 }

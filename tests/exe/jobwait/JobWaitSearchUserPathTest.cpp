@@ -3,27 +3,27 @@
 // intervals, a typed value searches, and the report's rows are the host's own.
 #include "JobWaitReportUserPath.h"
 
+#include "BrowseRowPick.h"
+#include "CodeLookups.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "JobWaitIds.h"
 #include "JobWaitResourceIds.h"
-#include "BrowseRowPick.h"
-#include "CodeLookups.h"
 #include "ListRowMouse.h"
 #include "NextModalDialog.h"
-#include "PopupChooser.h"
-#include "Quoting.h"
-#include "ReportWindowHostSuite.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PopupChooser.h"
+#include "Quoting.h"
 #include "ReportCatalog.h"
-#include "VKSearchStatement.h"
-#include "VorskDataDefinition.h"
+#include "ReportWindowHostSuite.h"
 #include "TextHelpers.h"
-#include "VantrelQueryDefinition.h"
 #include "VKJobSearchBrowseDlg.h"
 #include "VKJobSearchCollectionDlg.h"
+#include "VKSearchStatement.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VorskDataDefinition.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -53,11 +53,13 @@ protected:
             [&]
             {
                 CFolder* current = m_list->GetCurrentFolder();
-                if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) || !dynamic_cast<CFolderVorskLib*>(current))
+                if (m_list->IsListBusy() || !CFolder::IsValidFolder(current) ||
+                    !dynamic_cast<CFolderVorskLib*>(current))
                     return false;
                 const auto& shown = m_list->GetFolderArray();
                 for (size_t i = 0; i < shown.size() && !found; ++i)
-                    if (auto* vorsk = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
+                    if (auto* vorsk =
+                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
                         vorsk && !vorsk->IsActive())
                     {
                         found = vorsk;
@@ -104,9 +106,9 @@ protected:
         QTimer::singleShot(20000,
                            [handle]
                            {
-                               if (auto* open = IsWindow(handle) ? dynamic_cast<CVKJobSearchCollectionDlg*>(
-                                                                       CWnd::FromHandle(handle))
-                                                                 : nullptr)
+                               if (auto* open = IsWindow(handle)
+                                                    ? dynamic_cast<CVKJobSearchCollectionDlg*>(CWnd::FromHandle(handle))
+                                                    : nullptr)
                                    open->EndDialog(IDCANCEL);
                            });
     }
@@ -120,8 +122,9 @@ TEST_F(JobWaitSearchUserPathTest, SearchFromACollectionsRowOpensTheThreadsWhoseJ
     const CString name = collection->m_strCollectionName;
     const CString member = "VKDATA1/QAPYVKTDE (" + name + ")";
     LookupRows jobs;
-    RunLookupQueryOnDataManager(kSystem, "SELECT TRIM(SUBSTR(TDEJOBNAME, 1, 16)) AS J FROM " + member +
-                                             " WHERE TDETYPE = 'P' ORDER BY DELTACPU DESC",
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT TRIM(SUBSTR(TDEJOBNAME, 1, 16)) AS J FROM " + member +
+                                    " WHERE TDETYPE = 'P' ORDER BY DELTACPU DESC",
                                 {}, 1, nullptr, jobs);
     ASSERT_FALSE(jobs.rows.empty());
     const CString prefix = CString(jobs.Value(0, "J")).Trim().Left(3);
@@ -167,8 +170,8 @@ TEST_F(JobWaitSearchUserPathTest, SearchFromACollectionsRowOpensTheThreadsWhoseJ
     EXPECT_NE(view->GetDefinition()->m_strSQL.Find("LIKE '" + prefix + "%' ESCAPE"), -1)
         << view->GetDefinition()->m_strSQL.ToStdString();
     // One row per job and task thread whose name starts so, as the host finds them.
-    const CString expected = Count("SELECT COUNT(DISTINCT TASKCOUNT) AS N FROM " + member +
-                                   " WHERE TDEJOBNAME LIKE " + SqlLiteral(prefix + "%") + " AND TDETYPE IN ('P', 'T')");
+    const CString expected = Count("SELECT COUNT(DISTINCT TASKCOUNT) AS N FROM " + member + " WHERE TDEJOBNAME LIKE " +
+                                   SqlLiteral(prefix + "%") + " AND TDETYPE IN ('P', 'T')");
     ASSERT_GT(TextToInt(expected), 0);
     EXPECT_EQ(IntToString(ReportWindowHostSuite::Model(*view)->rowCount()), expected);
     // The typed value is the type's newest history entry.
@@ -182,22 +185,22 @@ TEST_F(JobWaitSearchUserPathTest, ASearchWithoutAValueStaysOpenWithItsMessage)
     bool answered = false;
     CString message;
     bool stayedOpen = false;
-    OnNextModal<CVKJobSearchCollectionDlg>(
-        [](CVKJobSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
-        [&](CVKJobSearchCollectionDlg& dialog)
-        {
-            answered = true;
-            Click(dialog, IDC_VKS_TYPE_POOL);
-            QWidget* edit = EditOf(dialog.m_cbSearchValue);
-            QTest::mouseClick(edit, Qt::LeftButton);
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Delete);
-            Click(dialog, IDOK);
-            stayedOpen = IsWindow(dialog.GetSafeHwnd()) != FALSE;
-            if (CWnd* bar = dialog.GetMessageBar())
-                bar->GetWindowText(message);
-            Click(dialog, IDCANCEL);
-        });
+    OnNextModal<CVKJobSearchCollectionDlg>([](CVKJobSearchCollectionDlg& dialog)
+                                           { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
+                                           [&](CVKJobSearchCollectionDlg& dialog)
+                                           {
+                                               answered = true;
+                                               Click(dialog, IDC_VKS_TYPE_POOL);
+                                               QWidget* edit = EditOf(dialog.m_cbSearchValue);
+                                               QTest::mouseClick(edit, Qt::LeftButton);
+                                               QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                                               QTest::keyClick(edit, Qt::Key_Delete);
+                                               Click(dialog, IDOK);
+                                               stayedOpen = IsWindow(dialog.GetSafeHwnd()) != FALSE;
+                                               if (CWnd* bar = dialog.GetMessageBar())
+                                                   bar->GetWindowText(message);
+                                               Click(dialog, IDCANCEL);
+                                           });
     Choose(row, ID_VK_SEARCH_COLLECTION);
     if (HasFatalFailure())
         return;
@@ -245,9 +248,8 @@ TEST_F(JobWaitSearchUserPathTest, TheWaitObjectBrowsesListTheHostsObjectsAndTheR
         return;
     ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
     ASSERT_TRUE(objects.shown);
-    EXPECT_EQ(IntToString(objects.listed),
-              Count("SELECT COUNT(DISTINCT TRIM(WOOBJNAM)) AS N FROM VKDATA1/QAPYVKTDE (" + name +
-                    ") WHERE TRIM(WOOBJNAM) <> ''"));
+    EXPECT_EQ(IntToString(objects.listed), Count("SELECT COUNT(DISTINCT TRIM(WOOBJNAM)) AS N FROM VKDATA1/QAPYVKTDE (" +
+                                                 name + ") WHERE TRIM(WOOBJNAM) <> ''"));
     ASSERT_FALSE(objects.cells.empty());
     EXPECT_EQ(value, objects.cells[0]);
     ASSERT_TRUE(enums.shown);
@@ -299,8 +301,9 @@ TEST_F(JobWaitSearchUserPathTest, EachSearchTypesStatementFindsTheHostsRowsForIt
         CString direct;
     } cases[] = {
         {0, job.Left(2), "", "", threads + "TDEJOBNAME LIKE " + SqlLiteral("%" + job.Left(2) + "%")},
-        {1, subsystem, "", "", threads + "ITASKCOUNT IN (SELECT TASKCOUNT FROM " + file("QAPYVKPRC") +
-                                   " WHERE JOBSBS LIKE " + SqlLiteral("%" + subsystem + "%") + ")"},
+        {1, subsystem, "", "",
+         threads + "ITASKCOUNT IN (SELECT TASKCOUNT FROM " + file("QAPYVKPRC") + " WHERE JOBSBS LIKE " +
+             SqlLiteral("%" + subsystem + "%") + ")"},
         {2, pool, "", "", threads + "POOL = " + pool},
         {3, user, "", "", threads + "CURRUP LIKE " + SqlLiteral("%" + user + "%")},
         {4, "", "Q", "", "SELECT COUNT(*) AS N FROM " + file("QAPYVKPROC") + " WHERE MODNAME LIKE '%Q%'"},

@@ -1,10 +1,10 @@
 // The job-wait collection search: each search type's statement and title from the dialog's
 // values, and the dialog's own rules (captions, the enabling of the types, the interval
 // statement and the stored history).
+#include "VKSearchStatement.h"
 #include "SearchHistory.h"
 #include "VKJobSearchBrowseDlg.h"
 #include "VKJobSearchCollectionDlg.h"
-#include "VKSearchStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ TEST(VKSearchStatementTest, EachTypeFillsItsMarkersAndTitle)
         {"pool as its number", 2, "2x", "", "", false, "P = 2 ", "Pool = 2x  Tasks included"},
         {"user with an apostrophe", 3, "O'B", "", "", false, "U LIKE '%O''B%' ESCAPE '\\'",
          "Current user profile contains O'B"},
-        {"call stack, module alone", 4, "", "QSQ", "", false,
-         " 1=1 AND  MODNAME LIKE '%QSQ%' ESCAPE '\\' AND  1=1", "Call stack search  Module name contains QSQ"},
+        {"call stack, module alone", 4, "", "QSQ", "", false, " 1=1 AND  MODNAME LIKE '%QSQ%' ESCAPE '\\' AND  1=1",
+         "Call stack search  Module name contains QSQ"},
         {"SQL text", 5, "SELECT", "", "", true, "Q LIKE 'SELECT%' ESCAPE '\\'", "SQL Statement = SELECT"},
         {"task count", 6, "1234", "", "", false, "C = 1234 ", "Taskcount = 1234"},
         {"task count that is no number", 6, "12' OR 1=1", "", "", false, "C = 12 ", "Taskcount = 12' OR 1=1"},
-        {"wait object with an enum", 7, "QSYS", "5", "", false,
-         "W LIKE '%QSYS%' ESCAPE '\\'  AND BLOCKENUM = 5", "Wait object name contains QSYS  Enum = 5"},
+        {"wait object with an enum", 7, "QSYS", "5", "", false, "W LIKE '%QSYS%' ESCAPE '\\'  AND BLOCKENUM = 5",
+         "Wait object name contains QSYS  Enum = 5"},
         {"wait object, enum alone", 7, "", "12", "", false, "W LIKE '%%' ESCAPE '\\'  AND BLOCKENUM = 12",
          "  Enum = 12  Tasks included"},
         {"Java call stack anywhere, quoted and escaped", 8, "", "", "ru_n'", true,
@@ -111,8 +111,9 @@ TEST(VKSearchStatementTest, TheDialogsCaptionsTypesAndIntervalStatement)
               -1)
         << union_.ToStdString();
     EXPECT_EQ(union_.Find("_G"), -1);
-    EXPECT_NE(CVKJobSearchCollectionDlg::IntervalStatement({"L/A"}).Find("FROM QTEMP/QAPYVKINTI_<<LIBNAME>>_<<MBRNAME>>"),
-              -1);
+    EXPECT_NE(
+        CVKJobSearchCollectionDlg::IntervalStatement({"L/A"}).Find("FROM QTEMP/QAPYVKINTI_<<LIBNAME>>_<<MBRNAME>>"),
+        -1);
 
     // Without a flags record the file types are off; the release decides QRO hash and plan ID.
     for (int type : {4, 5, 8, 9, 10})
