@@ -112,8 +112,7 @@ protected:
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
                                                 "SELECT COLLDESC, COLLSIZE, COLLSTAT, ENDRSN, TDERCDCNT, SYSTNAME, "
-                                                "PTYPE, CRITSTAT, OSVRM FROM " +
-                                                    alias,
+                                                "PTYPE, CRITSTAT, OSVRM FROM " + alias,
                                                 {}, 10, nullptr, rows));
         return rows;
     }
@@ -163,11 +162,11 @@ TEST_F(JobWaitFoldersHostTest, ALibraryListsItsCollectionsNewestFirstWithTheHost
         ASSERT_EQ(run.rows.size(), 1u);
         EXPECT_EQ(collection->GetValueByName("LIBNAME"), "VKDATA1");
         EXPECT_EQ(collection->GetValueByName("COLLDESC"), run.Value(0, "COLLDESC").Trim());
-        EXPECT_EQ(collection->GetValueByName("COLLSIZE"),
-                  FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
+        EXPECT_EQ(collection->GetValueByName("COLLSIZE"), FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
         EXPECT_EQ(collection->GetValueByName("SYSTNAME"), run.Value(0, "SYSTNAME").Trim());
         EXPECT_EQ(collection->GetValueByName("PTYPE"), run.Value(0, "PTYPE").Trim());
-        EXPECT_EQ(collection->GetValueByName("DATATYPE"), CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
+        EXPECT_EQ(collection->GetValueByName("DATATYPE"),
+                  CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
         EXPECT_EQ(collection->m_strVRM, CFolderVorskLib::ReleaseText(run.Value(0, "OSVRM").Trim(), CString()));
         if (run.Value(0, "COLLSTAT").Trim() == "E")
         {
@@ -228,8 +227,7 @@ TEST_F(JobWaitFoldersHostTest, ACollectionsStatusNamesTheCollectorFilesWithoutRo
     ASSERT_NE(collection, nullptr);
     ASSERT_TRUE(collection->UpdateFlags(CString()));
     const CString flagsQuery = "SELECT FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'MIXEDLIB' AND "
-                               "COLNAME = '" +
-                               emptied + "'";
+                               "COLNAME = '" + emptied + "'";
     CString flags;
     EXPECT_TRUE(PumpUntil(
         [&]
