@@ -548,12 +548,10 @@ void CVKJobSearchCollectionDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = 8;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    const double rows = m_grid.m_dRows;
-    const double columns = m_grid.m_dColumns;
     auto place = [&](UINT id, double left, double right, double row)
     {
-        PlaceControl(static_cast<int>(id), left / columns, (r + row) / rows, right / columns, (r + row + 1) / rows,
-                     bFirstPass, r + row);
+        PlaceInRows(static_cast<int>(id), left / m_grid.m_dColumns, right / m_grid.m_dColumns, r + row, r + row + 1,
+                    bFirstPass);
     };
     place(IDC_VKS_COLLECTIONS_LABEL, 0, 1.5, 0);
     place(IDC_VKS_COLLECTIONS, 1.5, 8, 0);
