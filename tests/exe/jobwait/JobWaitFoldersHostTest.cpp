@@ -343,6 +343,66 @@ TEST_F(JobWaitFoldersHostTest, UpdateFlagsQueuesTheRecomputationOfTheCachedFlags
     EXPECT_TRUE(PumpUntil([&] { return flags().first == flags().second; }, 60000)) << flags().first.ToStdString();
 }
 
+// A collection whose plan-cache link names a table that is gone drops the link and the
+// library's cached rows on the host, in three statements, and shows no snapshot.
+TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForgetsIt)
+{
+    CFolderVorskLib* library = Library("VKDATA1");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    const std::vector<CFolderVorsk*> collections = Collections(*library);
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.back();
+    const CString name = collection->m_strCollectionName;
+    const CString link = "VKDATA1/QAZKMVKPC_" + name;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + link, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + link + " (TBL CHAR(30), SNAPSHOT CHAR(30))",
+                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO " + link + " (TBL, SNAPSHOT) VALUES('SQLPERF/GONESNAP', 'Dropped snapshot')", nullptr));
+    const CString where = " WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "' AND COLTYPE = 'VK'";
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNVKF4(LIBNAME, COLNAME)" + where, nullptr));
+    // The list reads the flags with the link's position set.
+    Refresh(*library);
+    CFolderVorsk* linked = nullptr;
+    for (CFolderVorsk* shown : Collections(*library))
+        if (shown->m_strCollectionName == name)
+            linked = shown;
+    ASSERT_NE(linked, nullptr);
+    linked->SetListView(&m_view);
+    linked->SetTreeView(&m_tree);
+    CRemoteDBCommand::Clear();
+    linked->Populate();
+    std::vector<CString> queued;
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    EXPECT_EQ(queued, (std::vector<CString>{"DROP TABLE " + link,
+                                            "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'",
+                                            "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'"}));
+    for (int i = 0; i < linked->GetChildCount(); ++i)
+    {
+        auto* child = dynamic_cast<CFolderCollection*>(linked->GetChild(i));
+        EXPECT_FALSE(child && child->m_strCollectionLib == "SQLPERF") << "no snapshot child";
+    }
+    const auto count = [](const CString& sql)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem, sql, {}, 1, nullptr, rows);
+        return rows.rows.empty() ? -1 : TextToInt(CString(rows.Value(0, "N")).Trim());
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteDBCommand::m_bRunning &&
+                   count("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'") ==
+                       0 &&
+                   count("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
+                         "'QAZKMVKPC_" + name + "'") == 0;
+        },
+        60000));
+}
+
 namespace
 {
 // A host of release 7.1, which keeps no flags to recompute.
