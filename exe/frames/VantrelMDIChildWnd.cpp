@@ -1,6 +1,7 @@
 #include "VantrelMDIChildWnd.h"
 
 #include "FramesIds.h"
+#include "SheetIds.h"
 
 #include "CCmdUI.h"
 

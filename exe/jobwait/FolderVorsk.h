@@ -11,6 +11,8 @@
 
 class CFolderVorskFlags;
 class CVorskDataDefinition;
+struct CReportCatalogEntry;
+struct VKSearchRequest;
 
 class CFolderVorsk : public CFolderCollection, public IJobWaitCollectionFolder
 {
@@ -52,6 +54,21 @@ public:
     CString GetPropertiesHTML(const CString& what) override;
     // A definition of the collection as its properties show it; the caller owns it.
     CVorskDataDefinition* CreatePropertiesDefinition();
+
+    // ---- The collection search ----
+    // The job search of this collection alone (the active-collection view passes a job).
+    void SearchCollection(const CString& viewName, int number, const CString& initialText) override;
+    // The job search dialog over the collections ("library/collection(release)"; none:
+    // this one), then the report of its choices in a data viewer.
+    void SearchCollections(const CString& viewName, const std::vector<CString>* collections,
+                           const CString& initialText);
+    // The search's report from the first "JFD" entry of the request's type; true when a
+    // frame took it.
+    bool OpenSearchReport(const VKSearchRequest& request, const std::vector<CString>& collections,
+                          const CString& viewName, int dataViewer);
+    // The definition made ready from a catalogue entry: its statement, or for a graph
+    // entry the graph's statement and graph definition (a bucket of 1 or more ranks it).
+    bool PrepareCatalogReport(CReportCatalogEntry& entry, CVorskDataDefinition* definition, const CString& bucket);
 
     // ---- One job of the collection ----
     // The job's task counts and object names ("job" or "job:thread"; empty: every job of

@@ -16,6 +16,7 @@ constexpr UINT ID_VK_JOB_SIGNATURE = 32944;
 constexpr UINT ID_VK_HOLDER_CALL_STACK = 33092;
 constexpr UINT ID_VK_JOB_CALL_STACK = 33093;
 constexpr UINT ID_VK_SPLIT_COLLECTION = 33099;
+constexpr UINT ID_VK_SEARCH_COLLECTION = 33100;
 constexpr UINT ID_VK_CREATE_JOB_SUMMARY = 33833;
 
 // The "Properties" submenu of a job-wait row.

@@ -55,3 +55,48 @@ constexpr unsigned int IDI_VK_SEARCH_BROWSE = 5988;
 // The wait-object report options dialog and its icon.
 constexpr unsigned int IDD_VK_WAIT_OBJECT_OPTIONS = 3304;
 constexpr unsigned int IDI_VK_WAIT_OBJECT_OPTIONS = 4673;
+
+// The job search dialog of the job-wait collections: the eleven search types' radios in
+// type order, the three value rows with their Browse buttons, the time range, the options
+// and the data-viewer choice.
+constexpr unsigned int IDD_VK_SEARCH_COLLECTION = 3285;
+constexpr unsigned int IDI_VK_SEARCH_COLLECTION = 5988;
+constexpr unsigned int IDC_VKS_TYPE_JOB = 2731;
+constexpr unsigned int IDC_VKS_TYPE_SUBSYSTEM = 2840;
+constexpr unsigned int IDC_VKS_TYPE_POOL = 2774;
+constexpr unsigned int IDC_VKS_TYPE_USER = 2879;
+constexpr unsigned int IDC_VKS_TYPE_CALL_STACK = 2811;
+constexpr unsigned int IDC_VKS_TYPE_SQL = 2807;
+constexpr unsigned int IDC_VKS_TYPE_TASK_COUNT = 2472;
+constexpr unsigned int IDC_VKS_TYPE_WAIT_OBJECT = 2475;
+constexpr unsigned int IDC_VKS_TYPE_JAVA = 2812;
+constexpr unsigned int IDC_VKS_TYPE_QRO_HASH = 7199;
+constexpr unsigned int IDC_VKS_TYPE_PLAN_ID = 7200;
+constexpr unsigned int IDC_VKS_COLLECTIONS_LABEL = 2431;
+constexpr unsigned int IDC_VKS_COLLECTIONS = 4117;
+constexpr unsigned int IDC_VKS_TOTAL_LABEL = 2430;
+constexpr unsigned int IDC_VKS_TOTAL = 2434;
+constexpr unsigned int IDC_VKS_FIRST_LABEL = 3801;
+constexpr unsigned int IDC_VKS_FIRST = 2440;
+constexpr unsigned int IDC_VKS_LAST_LABEL = 2443;
+constexpr unsigned int IDC_VKS_LAST = 2450;
+constexpr unsigned int IDC_VKS_START_LABEL = 1915;
+constexpr unsigned int IDC_VKS_START = 2477;
+constexpr unsigned int IDC_VKS_END_LABEL = 3402;
+constexpr unsigned int IDC_VKS_END = 2478;
+constexpr unsigned int IDC_VKS_STARTS_WITH = 2480;
+constexpr unsigned int IDC_VKS_INCLUDE_TASKS = 2473;
+constexpr unsigned int IDC_VKS_INCLUDE_SECONDARIES = 2474;
+constexpr unsigned int IDC_VKS_CASE_SENSITIVE = 1606;
+constexpr unsigned int IDC_VKS_VALUE_LABEL = 3767;
+constexpr unsigned int IDC_VKS_VALUE = 2802;
+constexpr unsigned int IDC_VKS_BROWSE_VALUE = 1300;
+constexpr unsigned int IDC_VKS_MODULE_LABEL = 2469;
+constexpr unsigned int IDC_VKS_MODULE = 4319;
+constexpr unsigned int IDC_VKS_BROWSE_MODULE = 1042;
+constexpr unsigned int IDC_VKS_PROCEDURE_LABEL = 2471;
+constexpr unsigned int IDC_VKS_PROCEDURE = 2470;
+constexpr unsigned int IDC_VKS_BROWSE_PROCEDURE = 1043;
+constexpr unsigned int IDC_VKS_PROCEDURE_NOTE = 2479;
+constexpr unsigned int IDC_VKS_VIEWER_LABEL = 3759;
+constexpr unsigned int IDC_VKS_VIEWER = 1195;

@@ -43,6 +43,10 @@ CString VKLikeOperand(const CString& text, bool startsWith)
     const CString condition = SearchLikeCondition("X", text, startsWith);
     return condition.Mid(2);
 }
+constexpr int kBucketsAndEnums = 44;
+constexpr const char* kLocalDatabase = "LOCAL_VANTREL_UI";
+// The data-source kind of a local catalogue: nothing is parameterised for a host.
+constexpr int kLocalSourceKind = 5;
 } // namespace
 
 CVKJobSearchBrowseDlg::CVKJobSearchBrowseDlg(CWnd* owner, const CString& system,
@@ -57,6 +61,9 @@ CVKJobSearchBrowseDlg::CVKJobSearchBrowseDlg(CWnd* owner, const CString& system,
         const int slash = first.Find('/');
         m_strLibrary = slash < 0 ? first : first.Left(slash);
         m_strMember = slash < 0 ? CString() : first.Mid(slash + 1);
+        // The search passes "member(release)": the release names no member.
+        if (const int open = m_strMember.Find('('); open >= 0)
+            m_strMember = m_strMember.Left(open);
     }
 }
 
@@ -86,8 +93,14 @@ CString CVKJobSearchBrowseDlg::FillBrowseStatement(CString sql, int kind, int in
         sql.Replace("<<QROSEARCH>>", VKLikeOperand(searchText, starts));
         return sql;
     case 10:
-        // The plan identifier is matched as its decimal text.
-        sql.Replace("<<PLANIDSEARCH>>", VKLikeOperand(searchText, starts));
+        // The statement reads "<column> <<PLANIDSEARCH>>": a plan identifier keeps the
+        // LIKE and adds its equality; a text that is no decimal number lists nothing.
+        if (searchText.IsEmpty())
+            sql.Replace("<<PLANIDSEARCH>>", "LIKE '%'");
+        else if (searchText.SpanIncluding("0123456789") == searchText)
+            sql.Replace("<<PLANIDSEARCH>>", "LIKE '%' AND TRESERVE14 = " + searchText);
+        else
+            sql.Replace("<<PLANIDSEARCH>>", "LIKE '%' AND 1=0");
         return sql;
     default:
         break;
@@ -144,15 +157,30 @@ BOOL CVKJobSearchBrowseDlg::DoInit()
             sql = FillBrowseStatement(entry->m_strSQL, m_iBrowseKind, m_iIncludeTasks, m_iStartsWith, m_strSearchText);
             break;
         }
+    // The wait buckets and enums of the release come from the user-interface database.
+    const bool local = m_iBrowseKind == kBucketsAndEnums;
     if (chosen && !sql.IsEmpty())
     {
+        if (local)
+        {
+            m_pDefinition->m_strSystemName = kLocalDatabase;
+            sql.Replace("<<OSVRM>>", m_pDefinition->GetReportVRM());
+            static const char* const kCaptions[][2] = {{"BUCKETNUM", "Bucket number"},
+                                                       {"BUCKETDESC", "Bucket description"},
+                                                       {"ENUMID", "Wait type number (ENUM)"},
+                                                       {"EYE", "Wait type code"},
+                                                       {"ENUMDESC", "Wait type description"}};
+            for (const auto& caption : kCaptions)
+                m_pDefinition->SetColumnDesc(caption[0], caption[1], true);
+        }
         m_pDefinition->SetNewSQL(sql);
         m_pDefinition->m_strFileName = chosen->m_strFile.IsEmpty() ? CString("QAPYVKTDE") : chosen->m_strFile;
     }
     m_pDefinition->SetCollectionAndLibrary(m_strMember, m_strLibrary);
-    m_pDefinition->PrepareDefinition();
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
+    if (!local)
+        m_pDefinition->PrepareDefinition();
+    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, local ? kLocalSourceKind : 0,
+                                                    CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     m_source = CODBCDialogDataSource(m_pManager.get());
     m_pDefinition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
     m_pDefinition->SetColumnDesc("JBTDE", "Taskcount", true);

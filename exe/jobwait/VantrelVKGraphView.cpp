@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppPropertySheet.h"
+#include "MainFrameLink.h"
 #include "BusyGuard.h"
 #include "CCmdUI.h"
 #include "FolderVorskLib.h"

@@ -1,5 +1,6 @@
 #include "VorskTreeView.h"
 
+#include "FolderVorsk.h"
 #include "FolderVorsker.h"
 #include "JobWaitIds.h"
 #include "VorskerListView.h"
@@ -24,6 +25,17 @@ BOOL CVorskTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
     {
         if (!handlerInfo && !IsBusy())
             CVorskerListView::RunCollectionCommand(GetSelectedFolder(), id);
+        return TRUE;
+    }
+    if (code == CN_COMMAND && id == ID_VK_SEARCH_COLLECTION)
+    {
+        if (handlerInfo || IsBusy())
+            return TRUE;
+        CFolder* folder = GetSelectedFolder();
+        if (auto* collection = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderVorsk*>(folder) : nullptr)
+            collection->SearchCollection(GetSystemName(), 0, CString());
+        else if (IErrorLine* line = GetErrorLine())
+            line->SetError("Search only available for collections", 0, 0, 0, FALSE, FALSE);
         return TRUE;
     }
     return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);

@@ -6,11 +6,13 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CDataExchange.h"
+#include "DataViewerChoices.h"
 #include "CodeLookups.h"
 #include "MainFrm.h"
 #include "MessageMap.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "SearchHistory.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "ZYVDataDefinition.h"
@@ -99,32 +101,12 @@ CString CCSSearchCollectionDlg::CollectionsText(const std::vector<CString>& coll
 
 std::vector<CString> CCSSearchCollectionDlg::ParseHistory(CString stored, int limit)
 {
-    std::vector<CString> entries;
-    if (stored.IsEmpty())
-        return entries;
-    if (stored.Left(1) != ";")
-        stored = ";" + stored;
-    if (stored.Right(1) == ";")
-        stored = stored.Left(stored.GetLength() - 1);
-    for (int taken = 0; taken < limit; ++taken)
-    {
-        const int last = stored.ReverseFind(';');
-        if (last < 0)
-            break;
-        const CString latest = stored.Mid(last + 1);
-        if (!latest.IsEmpty())
-            entries.push_back(latest);
-        stored = stored.Left(last);
-    }
-    return entries;
+    return ParseSearchHistory(stored, limit);
 }
 
 CString CCSSearchCollectionDlg::StoreHistory(const std::vector<CString>& entries)
 {
-    CString stored;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        stored += ";" + *entry;
-    return stored;
+    return StoreSearchHistory(entries);
 }
 
 CString CCSSearchCollectionDlg::SearchLabel(int kind, bool startsWith)
@@ -149,19 +131,7 @@ CString CCSSearchCollectionDlg::SearchLabel(int kind, bool startsWith)
 
 void CCSSearchCollectionDlg::FillDataViewerTargets(CComboBox& combo)
 {
-    combo.ResetContent();
-    combo.SetItemData(combo.AddString("Use Preferences"), static_cast<DWORD_PTR>(-1));
-    combo.SetItemData(combo.AddString("New Data Viewer"), static_cast<DWORD_PTR>(-2));
-    CVantrelAppWndLink* app = GetAppWnd();
-    for (CMainFrameLink* link : app ? app->GetDataViewerFrames() : std::vector<CMainFrameLink*>())
-    {
-        auto* viewer = dynamic_cast<CMainFrame*>(link);
-        if (!viewer || !IsWindow(viewer->GetSafeHwnd()) || viewer->m_nFrameNumber <= 0)
-            continue;
-        combo.SetItemData(combo.AddString(IntToString(viewer->m_nFrameNumber).GetString()),
-                          static_cast<DWORD_PTR>(viewer->m_nFrameNumber));
-    }
-    combo.SetCurSel(0);
+    FillDataViewerChoices(combo);
 }
 
 void CCSSearchCollectionDlg::DoDataExchange(CDataExchange* pDX)

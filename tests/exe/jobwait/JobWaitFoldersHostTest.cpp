@@ -309,3 +309,122 @@ TEST_F(JobWaitFoldersHostTest, ACollectionHoldsItsTablesTheReportSectionsOutputF
     for (int i = 0; i < collection->GetChildCount(); ++i)
         EXPECT_FALSE(collection->GetChild(i)->GetValue(0).IsEmpty()) << "row " << i;
 }
+
+// The flags refresh of a collection queues the host's recomputation of its cached flags,
+// and the queue's worker leaves the host's own answer in the cache.
+TEST_F(JobWaitFoldersHostTest, UpdateFlagsQueuesTheRecomputationOfTheCachedFlags)
+{
+    CFolderVorskLib* library = Library("VKDATA1");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    const std::vector<CFolderVorsk*> collections = Collections(*library);
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.front();
+    const CString name = collection->m_strCollectionName;
+    const CString where = " WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "' AND COLTYPE = 'VK'";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X'" + where, nullptr));
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(collection->UpdateFlags(CString()));
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(queued.m_strCommand,
+              "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNVKF4('VKDATA1', '" + name + "')" + where);
+    EXPECT_EQ(queued.m_strExpectedResult, "Updated status flags successfully");
+    const auto flags = [&where]
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(
+            kSystem, "SELECT FLAGS AS F, QZKMCNVKF4(LIBNAME, COLNAME) AS C FROM QUSRSYS/QAZKMCOLS" + where, {}, 1,
+            nullptr, rows);
+        return rows.rows.empty()
+                   ? std::make_pair(CString(), CString("<none>"))
+                   : std::make_pair(CString(rows.Value(0, "F")).Trim(), CString(rows.Value(0, "C")).Trim());
+    };
+    EXPECT_TRUE(PumpUntil([&] { return flags().first == flags().second; }, 60000)) << flags().first.ToStdString();
+}
+
+// A collection whose plan-cache link names a table that is gone drops the link and the
+// library's cached rows on the host, in three statements, and shows no snapshot.
+TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForgetsIt)
+{
+    CFolderVorskLib* library = Library("VKDATA1");
+    ASSERT_NE(library, nullptr);
+    library->Populate();
+    const std::vector<CFolderVorsk*> collections = Collections(*library);
+    ASSERT_FALSE(collections.empty());
+    CFolderVorsk* collection = collections.back();
+    const CString name = collection->m_strCollectionName;
+    const CString link = "VKDATA1/QAZKMVKPC_" + name;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + link, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + link + " (TBL CHAR(30), SNAPSHOT CHAR(30))",
+                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO " + link + " (TBL, SNAPSHOT) VALUES('SQLPERF/GONESNAP', 'Dropped snapshot')", nullptr));
+    const CString where = " WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "' AND COLTYPE = 'VK'";
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNVKF4(LIBNAME, COLNAME)" + where, nullptr));
+    // The list reads the flags with the link's position set.
+    Refresh(*library);
+    CFolderVorsk* linked = nullptr;
+    for (CFolderVorsk* shown : Collections(*library))
+        if (shown->m_strCollectionName == name)
+            linked = shown;
+    ASSERT_NE(linked, nullptr);
+    linked->SetListView(&m_view);
+    linked->SetTreeView(&m_tree);
+    CRemoteDBCommand::Clear();
+    linked->Populate();
+    std::vector<CString> queued;
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    EXPECT_EQ(queued, (std::vector<CString>{"DROP TABLE " + link,
+                                            "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'",
+                                            "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'"}));
+    for (int i = 0; i < linked->GetChildCount(); ++i)
+    {
+        auto* child = dynamic_cast<CFolderCollection*>(linked->GetChild(i));
+        EXPECT_FALSE(child && child->m_strCollectionLib == "SQLPERF") << "no snapshot child";
+    }
+    const auto count = [](const CString& sql)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem, sql, {}, 1, nullptr, rows);
+        return rows.rows.empty() ? -1 : TextToInt(CString(rows.Value(0, "N")).Trim());
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteDBCommand::m_bRunning &&
+                   count("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'") ==
+                       0 &&
+                   count("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
+                         "'QAZKMVKPC_" + name + "'") == 0;
+        },
+        60000));
+}
+
+namespace
+{
+// A host of release 7.1, which keeps no flags to recompute.
+class JobWaitFolders710HostTest : public JobWaitFoldersHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.release = "V7R1M0";
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(JobWaitFolders710HostTest, UpdateFlagsQueuesNothingBelowRelease720)
+{
+    CFolderVorsk collection(nullptr, "VKDATA1", "VKVSUM1", kSystem, CString());
+    collection.m_pUtil = m_util.get();
+    ASSERT_EQ(collection.GetServerVRMNumber(), 710) << "the folder reaches the host";
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(collection.UpdateFlags(CString()));
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The stored history of a search dialog's drop-down: the entries in reverse order, each
+// preceded by ";" (a list A then B is stored ";B;A").
+#include "CString.h"
+
+#include <vector>
+
+// The entries as the drop-down shows them, newest first, at most limit of them; empty
+// items are left out.
+std::vector<CString> ParseSearchHistory(CString stored, int limit);
+// The stored text of the drop-down's entries in list order.
+CString StoreSearchHistory(const std::vector<CString>& entries);
