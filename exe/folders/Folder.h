@@ -197,6 +197,8 @@ public:
     virtual bool CanRename() { return false; }
     virtual bool IsExplorable() { return false; }
     virtual bool IsLeafInTree() { return false; }
+    // The folder's own icon (a resource id); 0: the icon table's for its type.
+    virtual int GetImageIndex() { return 0; }
     virtual bool CanClear() { return false; }
     virtual bool CanDelete() { return false; }
     virtual bool HasProperties() { return false; }
