@@ -38,7 +38,12 @@ protected:
         // through it.
         App()->m_pMainWnd = m_window.get();
         m_keptOpener = GetBookmarkLinkOpener();
-        SetBookmarkLinkOpener([](const CString& link, const CString& text) { return App()->OpenBookmarkLink(link, text); });
+        SetBookmarkLinkOpener(
+            [this](const CString& link, const CString& text)
+            {
+                m_opened.push_back(link);
+                return App()->OpenBookmarkLink(link, text);
+            });
     }
     void TearDown() override
     {
@@ -82,6 +87,8 @@ protected:
 
     QTemporaryDir m_bookmarks;
     BookmarkLinkOpener m_keptOpener;
+    // The links the opener was given.
+    std::vector<CString> m_opened;
 };
 } // namespace
 
@@ -116,4 +123,40 @@ TEST_F(TreeBookmarkUserPathTest, TheRootsBookmarkCopiedFromTheTreesMenuOpensTheC
     EXPECT_TRUE(PumpUntil([&] { return rootItem->isExpanded(); }, 15000)) << "the bookmark opened the root";
     EXPECT_EQ(Selected(), root);
     EXPECT_EQ(m_window->FindComponentView(kSystem, kJobWaitComponent), m_frame) << "in the same window";
+
+    // The list's rows: "Libraries" bookmarked from the tree, then chosen from its row's menu
+    // in the root's list, reaches the opener too.
+    Open({root, "Libraries"});
+    if (HasFatalFailure())
+        return;
+    PopupItemStates librariesMenu;
+    ChooseBesideTheItems(ID_TREE_COPY_BOOKMARK, librariesMenu);
+    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 2; }, 10000)) << "the second bookmark is written";
+    UINT librariesBookmark = 0;
+    for (size_t i = 0; i < g_vecBookmarks.size(); ++i)
+        if (g_vecBookmarks[i].m_strLink.Find("CFolderVorsker") < 0)
+            librariesBookmark = ID_BOOKMARK_FIRST + static_cast<UINT>(i);
+    ASSERT_NE(librariesBookmark, 0u);
+    Open({root});
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const QStringList names = ListedNames();
+            for (int i = 0; i < names.size() && row < 0; ++i)
+                if (names[i].startsWith("Libraries"))
+                    row = i;
+            return row >= 0;
+        },
+        30000));
+    const size_t before = m_opened.size();
+    PopupItemStates rowMenu;
+    ChooseFromPopupWhenShown(librariesBookmark, &rowMenu);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return !rowMenu.enabled.empty(); }, 15000)) << "the row's menu shows";
+    EXPECT_TRUE(rowMenu.enabled[librariesBookmark]) << "the row's menu offers the bookmark";
+    ASSERT_TRUE(PumpUntil([&] { return m_opened.size() > before; }, 15000)) << "the list handed the link on";
+    EXPECT_EQ(m_opened.back(), g_vecBookmarks[librariesBookmark - ID_BOOKMARK_FIRST].m_strLink);
 }
