@@ -124,9 +124,10 @@ const std::vector<int>& CFolderIconTable::GetOwnFolderIcons()
 {
     // Bookmarks root, window group and bookmark; saved reports; session history root,
     // a session or report file and its entries; scheduled tasks and a task.
-    static const std::vector<int> icons = {IDI_FOLDER_BOOKMARKS, IDI_FOLDER_BOOKMARK_GROUP, IDI_FOLDER_BOOKMARK,
-                                           IDI_FOLDER_SAVED_REPORTS, IDI_FOLDER_SESSION, IDI_FOLDER_SESSION_ENTRY,
-                                           IDI_FOLDER_SESSIONS, IDI_FOLDER_SCHEDULED, IDI_FOLDER_SCHEDULED_TASK};
+    static const std::vector<int> icons = {
+        IDI_FOLDER_BOOKMARKS,     IDI_FOLDER_BOOKMARK_GROUP, IDI_FOLDER_BOOKMARK,
+        IDI_FOLDER_SAVED_REPORTS, IDI_FOLDER_SESSION,        IDI_FOLDER_SESSION_ENTRY,
+        IDI_FOLDER_SESSIONS,      IDI_FOLDER_SCHEDULED,      IDI_FOLDER_SCHEDULED_TASK};
     return icons;
 }
 

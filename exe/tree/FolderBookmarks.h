@@ -5,8 +5,8 @@
 // time change, delete).
 #include "Bookmarks.h"
 #include "FolderRoot.h"
-#include "FoldersResourceIds.h"
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 
 class CFolderBookmarks : public CFolderRoot
 {

@@ -3,8 +3,8 @@
 // directory on the PC, each report's folder lists its numbered sections, and a section
 // with a screenshot is a list row of its own. No host connection is needed.
 #include "FolderRoot.h"
-#include "FoldersResourceIds.h"
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 #include "SavedReportParser.h"
 
 class CFolderReports : public CFolderRoot

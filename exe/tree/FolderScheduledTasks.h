@@ -5,7 +5,6 @@
 #include "Folder.h"
 #include "FoldersResourceIds.h"
 
-
 class CFolderScheduling : public CFolder
 {
     DECLARE_DYNAMIC(CFolderScheduling)

@@ -397,9 +397,9 @@ TEST_F(SubRootTest, RootUpdatesSubmenuRunsTheChosenRoutine)
     EXPECT_EQ(text, "Updates");
 
     EXPECT_TRUE(root.CheckServerLibrary(3));
-    EXPECT_EQ(record.calls, (std::vector<CString>{"program 1, 11 3", "create QZKMUPD3", "begin",
-                                                  "run QZKMUPD3 ('QZKMGUI', 'VANTREL') Program completed successfully",
-                                                  "submit"}));
+    EXPECT_EQ(record.calls,
+              (std::vector<CString>{"program 1, 11 3", "create QZKMUPD3", "begin",
+                                    "run QZKMUPD3 ('QZKMGUI', 'VANTREL') Program completed successfully", "submit"}));
     record.calls.clear();
     EXPECT_FALSE(root.CheckServerLibrary(4));
     EXPECT_EQ(record.calls.size(), 1u);

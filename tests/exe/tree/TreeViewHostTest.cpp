@@ -3,45 +3,45 @@
 // with their icons, the indent, and which keys and clicks open folders.
 #include "TreeHostSuite.h"
 
-#include "Bookmarks.h"
-#include "ExplorerViewClasses.h"
-#include "FolderIconTable.h"
-#include "FolderScheduledTasks.h"
-#include "FrameCommandHooks.h"
-#include "VantrelPreferences.h"
 #include "ActiveExplorerLink.h"
+#include "Bookmarks.h"
+#include "CCmdUI.h"
+#include "CEdit.h"
 #include "DrawingObjects.h"
+#include "ExplorerViewClasses.h"
+#include "FocusedBookmarkPane.h"
 #include "Folder.h"
-#include "FoldersResourceIds.h"
-#include "MessageCore.h"
-#include "SqlMessages.h"
+#include "FolderIconTable.h"
 #include "FolderLib.h"
 #include "FolderListView.h"
-#include "PumpUntil.h"
-#include "TestComponentCS.h"
-#include "Util.h"
-#include "VantrelSplitterChildWnd.h"
-#include "TreeCommandIds.h"
-#include "VantrelTreeView.h"
-#include "CCmdUI.h"
-#include "VantrelApp.h"
-#include "FocusedBookmarkPane.h"
-#include "VantrelPane.h"
-#include "RecordingProcedureMgr.h"
+#include "FolderScheduledTasks.h"
+#include "FoldersResourceIds.h"
+#include "FrameCommandHooks.h"
+#include "MessageCore.h"
 #include "PopupChooser.h"
-#include <QtGui/QCursor>
-#include "CEdit.h"
+#include "PumpUntil.h"
+#include "RecordingProcedureMgr.h"
+#include "SqlMessages.h"
+#include "TestComponentCS.h"
+#include "TreeCommandIds.h"
+#include "Util.h"
+#include "VantrelApp.h"
+#include "VantrelPane.h"
+#include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
 #include "VirtualListView.h"
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <algorithm>
-#include <functional>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -718,7 +718,8 @@ TEST_F(TreeViewHostTest, OpeningAFolderWarnsOfAConnectionCCSIDOtherThan37)
         ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
         const size_t before = m_window->GetMessageBarTexts().size();
         QTest::mouseClick(Widget()->viewport(), Qt::LeftButton, {}, Viewport(label.CenterPoint()));
-        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy() && m_list->m_shown.back() == m_tree->GetFolderFromItem(item); }));
+        ASSERT_TRUE(
+            PumpUntil([&] { return !m_tree->IsBusy() && m_list->m_shown.back() == m_tree->GetFolderFromItem(item); }));
         const std::vector<CString> shown = m_window->GetMessageBarTexts();
         const CString warning = CString("Connections to system ") + kSystem + " are using CCSID " +
                                 CString::Formatted("%d", c.ccsid) +
