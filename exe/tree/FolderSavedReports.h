@@ -17,7 +17,7 @@ public:
     CFolderReports(CFolder* parent, const CString& name);
 
     int Delete() override;
-    int GetImageIndex() override { return IDI_FOLDER_SAVED_REPORTS; }
+    int GetImageIndex() const override { return IDI_FOLDER_SAVED_REPORTS; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return false; }
     bool CanEditFields() override { return false; }
@@ -38,7 +38,7 @@ public:
     CFolderReportsSubRoot(CFolder* parent, int folderType, const SavedReportRecord& record);
 
     int Delete() override;
-    int GetImageIndex() override { return IDI_FOLDER_SESSION; }
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return false; }
     bool IsLeafInTree() override { return false; }
@@ -59,7 +59,7 @@ public:
     CFolderReportsImage(CFolder* parent, const SavedReportRecord& record);
 
     int Delete() override;
-    int GetImageIndex() override { return IDI_FOLDER_SESSION_ENTRY; }
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION_ENTRY; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }
     bool IsExplorable() override { return false; }

@@ -15,7 +15,7 @@ public:
 
     bool IsExplorable() override { return true; }
     // The host's scheduled-job folders show the same icon.
-    int GetImageIndex() override { return IDI_FOLDER_SCHEDULED; }
+    int GetImageIndex() const override { return IDI_FOLDER_SCHEDULED; }
     CString GetNameColumnCaption() const override { return "Task Name"; }
     FolderFieldList* GetFieldDefinitions() override { return m_pFieldDefs.get(); }
     // TRUE when the root task folder could be read and holds a task.
@@ -33,7 +33,7 @@ public:
     explicit CFolderSchedulingTask(CFolder* parent);
 
     bool CanDelete() override { return true; }
-    int GetImageIndex() override { return IDI_FOLDER_SCHEDULED_TASK; }
+    int GetImageIndex() const override { return IDI_FOLDER_SCHEDULED_TASK; }
     // Deletes the task of exactly the name in column 0; TRUE when the root folder was reached.
     int Delete() override;
     BOOL BuildList() override { return TRUE; }

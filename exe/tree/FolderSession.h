@@ -12,7 +12,7 @@ public:
     CFolderSession(CFolder* parent, const CString& name);
 
     int Delete() override;
-    int GetImageIndex() override { return IDI_FOLDER_SESSIONS; }
+    int GetImageIndex() const override { return IDI_FOLDER_SESSIONS; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return false; }
     bool CanEditFields() override { return false; }

@@ -17,7 +17,7 @@ public:
     // The screenshot viewer with this entry alone.
     int DisplayProperties(IVantrelWindow* window) override;
     int Delete() override;
-    int GetImageIndex() override { return IDI_FOLDER_SESSION_ENTRY; }
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION_ENTRY; }
     bool IsExplorable() override { return false; }
     bool IsLeafInTree() override { return false; }
     bool CanDelete() override { return true; }

@@ -12,7 +12,7 @@ public:
     CFolderSessionSubRoot(CFolder* parent, int folderType, const SessionImageRecord& record);
 
     int Delete() override;
-    int GetImageIndex() override { return IDI_FOLDER_SESSION; }
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION; }
     bool IsLeafInTree() override { return false; }
     bool CanDelete() override { return true; }
     bool CanEditFields() override { return false; }

@@ -197,8 +197,7 @@ void CVantrelTreeView::InsertRootItem()
 
 int CVantrelTreeView::FolderImage(CFolder* folder)
 {
-    return folder ? CFolderIconTable::GetImage(folder->m_iFolderType + folder->m_iInherited, folder->GetImageIndex())
-                  : 0;
+    return folder ? folder->GetListImage() : 0;
 }
 
 CFolder* CVantrelTreeView::GetFolderFromItem(HTREEITEM item)

@@ -324,7 +324,7 @@ public:
     // Reports a command refused while busy; TRUE when the command may run.
     BOOL BeginCommand(const char* handlerName);
 
-    // The image of a folder's item: its own icon's, else its type plus its icon offset.
+    // The image of a folder's item: the folder's list image (its own icon's, else its type's).
     static int FolderImage(CFolder* folder);
 
     // Capability flags of the folder last selected, opened or right-clicked.

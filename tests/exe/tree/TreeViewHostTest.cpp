@@ -694,6 +694,7 @@ TEST_F(TreeViewHostTest, AFolderWithItsOwnIconShowsItInTheTree)
     ASSERT_NE(at, own.end());
     EXPECT_EQ(image, static_cast<int>(CFolderIconTable::GetFolderIconTable().size() + (at - own.begin())));
     EXPECT_LT(image, Tree().GetImageList(TVSIL_NORMAL)->GetImageCount());
+    EXPECT_EQ(tasks->GetListImage(), image) << "the lists and dialogs show the same image";
 }
 
 // A folder opened by a click warns when the window's system connects with another CCSID
