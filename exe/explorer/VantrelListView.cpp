@@ -315,8 +315,13 @@ void CVantrelListView::OnInitialUpdate()
         }
         m_pIconIds = &CFolderIconTable::GetFolderIconTable();
         if (!GetImageList())
+        {
             for (const int id : *m_pIconIds)
                 AddImage(static_cast<UINT>(id), TRUE);
+            // The folders' own icons follow the table's, as in the tree.
+            for (const int id : CFolderIconTable::GetOwnFolderIcons())
+                AddImage(static_cast<UINT>(id), TRUE);
+        }
         // The frame runs this update before the tree's, which makes the root.
         if (!ShowTreeRoot())
             PostMessage(WM_VANTREL_EXPLORER_SHOW_ROOT);

@@ -3,12 +3,14 @@
 // Ids without a row go to the base view's map.
 #include "VantrelListView.h"
 
+#include "Bookmarks.h"
 #include "BusyGuard.h"
 #include "CCmdUI.h"
-#include "ExplorerListFamilies.h"
 #include "ExplorerIds.h"
+#include "ExplorerListFamilies.h"
 #include "FolderBaseMember.h"
 #include "ListCommandIds.h"
+#include "MainFrm.h"
 #include "SheetIds.h"
 #include "UiIds.h"
 
@@ -93,6 +95,13 @@ BOOL CVantrelListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
                 CBusyGuard<CVantrelListView> guard(this, FALSE);
                 family->run(*this, id);
             }
+            return TRUE;
+        }
+        // The bookmarks of the rows' menus open as the main window's bookmark commands do.
+        if (id >= ID_BOOKMARK_FIRST && id <= ID_BOOKMARK_LAST)
+        {
+            if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()); frame && !handlerInfo)
+                frame->OnOpenBookmark(id);
             return TRUE;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "AppWndLink.h"
 #include "FieldRegistry.h"
+#include "FolderIconTable.h"
 #include "FolderListView.h"
 #include "FolderLiveness.h"
 #include "FolderTreeView.h"
@@ -544,6 +545,11 @@ void CFolder::UnregisterPropertySheet(CAppPropertySheet* sheet)
     const HWND handle = sheet->GetSafeHwnd();
     if (IsWindow(handle))
         m_mapOpenSheets.erase(handle);
+}
+
+int CFolder::GetListImage() const
+{
+    return CFolderIconTable::GetImage(m_iFolderType + m_iInherited, GetImageIndex());
 }
 
 void CFolder::RemoveOpenedSheet(HWND sheet)

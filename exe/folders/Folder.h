@@ -197,6 +197,8 @@ public:
     virtual bool CanRename() { return false; }
     virtual bool IsExplorable() { return false; }
     virtual bool IsLeafInTree() { return false; }
+    // The folder's own icon (a resource id); 0: the icon table's for its type.
+    virtual int GetImageIndex() const { return 0; }
     virtual bool CanClear() { return false; }
     virtual bool CanDelete() { return false; }
     virtual bool HasProperties() { return false; }
@@ -244,7 +246,8 @@ public:
     DWORD GetSignature() const override { return IsValid() ? m_lSignature : 0; }
     IFolderListItem* GetParentFolder() const override { return GetParent(); }
     void SetupListColumns(CListCtrl* list) override;
-    int GetListImage() const override { return m_iFolderType + m_iInherited; }
+    // The own icon's image past the table's, else the type's.
+    int GetListImage() const override;
     CString GetCollectionComponent() const override { return CString(); }
     // IPropertySheetOwner
     void RemoveOpenedSheet(HWND sheet) override;

@@ -2,6 +2,7 @@
 
 #include "FoldersResourceIds.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -117,6 +118,27 @@ const std::vector<int>& CFolderIconTable::GetFolderIconTable()
     if (Table().empty())
         BuildFolderIconTable();
     return Table();
+}
+
+const std::vector<int>& CFolderIconTable::GetOwnFolderIcons()
+{
+    // Bookmarks root, window group and bookmark; saved reports; session history root,
+    // a session or report file and its entries; scheduled tasks and a task.
+    static const std::vector<int> icons = {
+        IDI_FOLDER_BOOKMARKS,     IDI_FOLDER_BOOKMARK_GROUP, IDI_FOLDER_BOOKMARK,
+        IDI_FOLDER_SAVED_REPORTS, IDI_FOLDER_SESSION,        IDI_FOLDER_SESSION_ENTRY,
+        IDI_FOLDER_SESSIONS,      IDI_FOLDER_SCHEDULED,      IDI_FOLDER_SCHEDULED_TASK};
+    return icons;
+}
+
+int CFolderIconTable::GetImage(int tablePosition, int ownIcon)
+{
+    if (ownIcon <= 0)
+        return tablePosition;
+    const std::vector<int>& own = GetOwnFolderIcons();
+    const auto found = std::find(own.begin(), own.end(), ownIcon);
+    return found == own.end() ? tablePosition
+                              : static_cast<int>(GetFolderIconTable().size()) + static_cast<int>(found - own.begin());
 }
 
 int CFolderIconTable::GetFolderIcon(int folderType)

@@ -12,6 +12,11 @@ public:
     static const std::vector<int>& GetFolderIconTable();
     // The icon of a type; the default for types outside the table.
     static int GetFolderIcon(int folderType);
+    // The icons folders answer as their own; an image list holds them after the table's.
+    static const std::vector<int>& GetOwnFolderIcons();
+    // The image of a folder of that table position whose own icon is ownIcon (0: none):
+    // past the table for a known own icon, else the table position.
+    static int GetImage(int tablePosition, int ownIcon);
 
 private:
     static std::vector<int>& Table();

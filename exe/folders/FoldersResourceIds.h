@@ -60,6 +60,16 @@ constexpr unsigned int IDI_FOLDER_SQL = 4820;
 constexpr unsigned int IDI_FOLDER_TRACE = 4650;
 constexpr unsigned int IDI_FOLDER_REQUESTS = 4603;
 constexpr unsigned int IDI_FOLDER_HISTORY = 5879;
+// The local folders' own icons (their GetImageIndex).
+constexpr unsigned int IDI_FOLDER_BOOKMARKS = 6376;
+constexpr unsigned int IDI_FOLDER_BOOKMARK_GROUP = 4958;
+constexpr unsigned int IDI_FOLDER_BOOKMARK = 6373;
+constexpr unsigned int IDI_FOLDER_SAVED_REPORTS = 6385;
+constexpr unsigned int IDI_FOLDER_SESSION = 6372;
+constexpr unsigned int IDI_FOLDER_SESSION_ENTRY = 6369;
+constexpr unsigned int IDI_FOLDER_SESSIONS = 6370;
+constexpr unsigned int IDI_FOLDER_SCHEDULED = 5159;
+constexpr unsigned int IDI_FOLDER_SCHEDULED_TASK = 5161;
 
 // Collection menus: the report context menu of SQL table rows while data viewers are
 // open, the menu collection types may take, and the collection commands.

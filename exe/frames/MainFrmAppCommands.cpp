@@ -467,8 +467,11 @@ void CMainFrame::RestoreFieldSelections()
 
 void CMainFrame::OnOpenBookmark(UINT nID)
 {
+    // The link opens whether or not the library filter pane exists: the opener shows the
+    // pane itself where a link needs it, and a chosen bookmark that opened nothing left the
+    // user with no answer.
     const std::optional<BookmarkEntry> entry = GetBookmarkForCommand(nID);
-    if (!entry || !GetBookmarkFilterPane())
+    if (!entry)
         return;
     CString system;
     CString library;

@@ -6,6 +6,7 @@
 #include "Bookmarks.h"
 #include "FolderRoot.h"
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 
 class CFolderBookmarks : public CFolderRoot
 {
@@ -18,6 +19,7 @@ public:
 
     int Delete() override;
     bool IsLeafInTree() override { return true; }
+    int GetImageIndex() const override { return IDI_FOLDER_BOOKMARKS; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return false; }
     bool CanEditFields() override { return false; }
@@ -43,6 +45,7 @@ public:
     CFolderBookmarkSubRoot(CFolder* parent, int folderType, const BookmarkEntry& record);
 
     bool IsLeafInTree() override { return true; }
+    int GetImageIndex() const override { return IDI_FOLDER_BOOKMARK_GROUP; }
     CString GetNameColumnCaption() const override { return "Window"; }
     FolderFieldList* GetFieldDefinitions() override { return m_pFieldDefs.get(); }
     BOOL BuildList() override;
@@ -63,6 +66,7 @@ public:
     int Delete() override;
     bool IsExplorable() override { return false; }
     bool IsLeafInTree() override { return false; }
+    int GetImageIndex() const override { return IDI_FOLDER_BOOKMARK; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }
     bool OpensOnDoubleClick() override { return true; }

@@ -4,6 +4,7 @@
 // with a screenshot is a list row of its own. No host connection is needed.
 #include "FolderRoot.h"
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 #include "SavedReportParser.h"
 
 class CFolderReports : public CFolderRoot
@@ -16,6 +17,7 @@ public:
     CFolderReports(CFolder* parent, const CString& name);
 
     int Delete() override;
+    int GetImageIndex() const override { return IDI_FOLDER_SAVED_REPORTS; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return false; }
     bool CanEditFields() override { return false; }
@@ -36,6 +38,7 @@ public:
     CFolderReportsSubRoot(CFolder* parent, int folderType, const SavedReportRecord& record);
 
     int Delete() override;
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return false; }
     bool IsLeafInTree() override { return false; }
@@ -56,6 +59,7 @@ public:
     CFolderReportsImage(CFolder* parent, const SavedReportRecord& record);
 
     int Delete() override;
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION_ENTRY; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }
     bool IsExplorable() override { return false; }

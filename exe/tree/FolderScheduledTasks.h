@@ -3,7 +3,7 @@
 // made (names beginning "KVDDastrin"), one list row each with state, next and last run
 // and last result; a row can be deleted.
 #include "Folder.h"
-
+#include "FoldersResourceIds.h"
 
 class CFolderScheduling : public CFolder
 {
@@ -14,6 +14,8 @@ public:
     explicit CFolderScheduling(CFolder* parent);
 
     bool IsExplorable() override { return true; }
+    // The host's scheduled-job folders show the same icon.
+    int GetImageIndex() const override { return IDI_FOLDER_SCHEDULED; }
     CString GetNameColumnCaption() const override { return "Task Name"; }
     FolderFieldList* GetFieldDefinitions() override { return m_pFieldDefs.get(); }
     // TRUE when the root task folder could be read and holds a task.
@@ -31,6 +33,7 @@ public:
     explicit CFolderSchedulingTask(CFolder* parent);
 
     bool CanDelete() override { return true; }
+    int GetImageIndex() const override { return IDI_FOLDER_SCHEDULED_TASK; }
     // Deletes the task of exactly the name in column 0; TRUE when the root folder was reached.
     int Delete() override;
     BOOL BuildList() override { return TRUE; }

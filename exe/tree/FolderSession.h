@@ -3,6 +3,7 @@
 // session folder, newest first, under the filter the library filter pane writes. It
 // copies or deletes the whole history.
 #include "FolderRoot.h"
+#include "FoldersResourceIds.h"
 
 class CFolderSession : public CFolderRoot
 {
@@ -11,6 +12,7 @@ public:
     CFolderSession(CFolder* parent, const CString& name);
 
     int Delete() override;
+    int GetImageIndex() const override { return IDI_FOLDER_SESSIONS; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return false; }
     bool CanEditFields() override { return false; }

@@ -2,6 +2,7 @@
 // One log line of a session ("entry"), a list row only, with the screenshot the line
 // names: shown in the screenshot viewer, its path copied, its picture deleted.
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 #include "PropertySheetOwner.h"
 #include "ThumbnailImageRecords.h"
 
@@ -16,6 +17,7 @@ public:
     // The screenshot viewer with this entry alone.
     int DisplayProperties(IVantrelWindow* window) override;
     int Delete() override;
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION_ENTRY; }
     bool IsExplorable() override { return false; }
     bool IsLeafInTree() override { return false; }
     bool CanDelete() override { return true; }

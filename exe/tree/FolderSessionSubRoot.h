@@ -2,6 +2,7 @@
 // One session of the history (one log file): one entry per log line, with the screenshot
 // that the line names. It copies its screenshots or clears them.
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 #include "ThumbnailImageRecords.h"
 
 class CFolderSessionSubRoot : public CFolderSubRoot
@@ -11,6 +12,7 @@ public:
     CFolderSessionSubRoot(CFolder* parent, int folderType, const SessionImageRecord& record);
 
     int Delete() override;
+    int GetImageIndex() const override { return IDI_FOLDER_SESSION; }
     bool IsLeafInTree() override { return false; }
     bool CanDelete() override { return true; }
     bool CanEditFields() override { return false; }

@@ -14,6 +14,8 @@ constexpr UINT_PTR kTimerTreeHideTip = 3862;
 constexpr UINT ID_TREE_REFRESH = ID_FOLDER_EXPLORE;
 // The tree's own context menu; its first submenu is shown.
 constexpr UINT IDR_TREE_VIEW_MENU = 6367;
+// More bookmarks than this go into a submenu of their own.
+constexpr int kTreeBookmarkThreshold = 10;
 // Virtual keys the tree handles itself.
 constexpr UINT kTreeKeyEnter = 13;
 constexpr UINT kTreeKeyDelete = 46;

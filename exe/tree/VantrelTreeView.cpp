@@ -168,19 +168,26 @@ void CVantrelTreeView::BuildImageList()
     // The image index is the folder type: an icon that does not load keeps its place.
     QImage blank(m_iIconSize, m_iIconSize, QImage::Format_ARGB32);
     blank.fill(Qt::transparent);
-    for (const int id : CFolderIconTable::GetFolderIconTable())
+    const auto add = [&](int id)
     {
         // The icons are the shared ones of the resource library: not destroyed here.
         HICON icon = LoadSmallIcon(static_cast<UINT>(id), m_iIconSize == 32);
         if (!icon || m_pImageList->Add(icon) < 0)
             m_pImageList->Add(blank);
-    }
+    };
+    for (const int id : CFolderIconTable::GetFolderIconTable())
+        add(id);
+    // The folders' own icons follow the table.
+    for (const int id : CFolderIconTable::GetOwnFolderIcons())
+        add(id);
     GetTreeCtrl().SetImageList(m_pImageList.get(), TVSIL_NORMAL);
 }
 
 void CVantrelTreeView::InsertRootItem()
 {
-    m_hRootItem = GetTreeCtrl().InsertItem(m_strRootText.GetString(), 0, 0, TVI_ROOT, TVI_LAST);
+    // A root with an icon of its own shows it; the others show the first image.
+    const int image = m_pRootFolder && m_pRootFolder->GetImageIndex() > 0 ? FolderImage(m_pRootFolder) : 0;
+    m_hRootItem = GetTreeCtrl().InsertItem(m_strRootText.GetString(), image, image, TVI_ROOT, TVI_LAST);
     if (!m_hRootItem)
         return;
     m_mapItemToFolder[m_hRootItem] = m_pRootFolder;
@@ -188,9 +195,9 @@ void CVantrelTreeView::InsertRootItem()
     m_pRootFolder->SetOwnerWindow(this);
 }
 
-int CVantrelTreeView::FolderImage(const CFolder* folder)
+int CVantrelTreeView::FolderImage(CFolder* folder)
 {
-    return folder ? folder->m_iFolderType + folder->m_iInherited : 0;
+    return folder ? folder->GetListImage() : 0;
 }
 
 CFolder* CVantrelTreeView::GetFolderFromItem(HTREEITEM item)

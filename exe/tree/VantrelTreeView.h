@@ -238,6 +238,8 @@ public:
     // The four report-menu ranges, each with its first id.
     void OnOpenCatalogReport(UINT id, UINT base);
     void OnCopyBookmark();
+    // A bookmark chosen from one of the tree's menus (23000 + its place in the list).
+    void OnOpenBookmark(UINT id);
     void OnCopyWindow();
 
     // Helpers for the selected folder (VantrelTreeViewHelpers.cpp).
@@ -322,8 +324,8 @@ public:
     // Reports a command refused while busy; TRUE when the command may run.
     BOOL BeginCommand(const char* handlerName);
 
-    // The image of a folder's item: its type plus its icon offset.
-    static int FolderImage(const CFolder* folder);
+    // The image of a folder's item: the folder's list image (its own icon's, else its type's).
+    static int FolderImage(CFolder* folder);
 
     // Capability flags of the folder last selected, opened or right-clicked.
     BOOL m_bIsTreeFolder = TRUE;
@@ -364,6 +366,9 @@ protected:
     void OnSelChanged(NMHDR* header, LRESULT* result);
     void OnClick(NMHDR* header, LRESULT* result);
     void OnRightClick(NMHDR* header, LRESULT* result);
+    // The view's own context menu (a right click beside the items): the first submenu of
+    // menu 6367 with the selected folder's bookmarks.
+    void ShowBookmarksMenu();
     void OnCustomDraw(NMHDR* header, LRESULT* result);
     LRESULT OnSQLFinished(WPARAM wParam, LPARAM lParam);
     BOOL PaintTreeInstead(CDC& dc, const CRect& client) override;

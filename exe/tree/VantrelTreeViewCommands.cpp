@@ -2,12 +2,14 @@
 // wins) and the enabling of its commands by the cached capability flags.
 #include "VantrelTreeView.h"
 
+#include "Bookmarks.h"
 #include "BusyGuard.h"
 #include "CCmdUI.h"
 #include "Folder.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderSection.h"
+#include "MainFrm.h"
 #include "MessageMap.h"
 #include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
@@ -106,6 +108,7 @@ const CommandRow kCommandRows[] = {
     {ID_TREE_CANCEL_SQL, ID_TREE_CANCEL_SQL, [](CVantrelTreeView& tree, UINT) { tree.CancelListSQL(); }},
     {ID_TREE_NOTHING, ID_TREE_NOTHING, [](CVantrelTreeView&, UINT) {}},
     {ID_TREE_COPY_BOOKMARK, ID_TREE_COPY_BOOKMARK, [](CVantrelTreeView& tree, UINT) { tree.OnCopyBookmark(); }},
+    {ID_BOOKMARK_FIRST, ID_BOOKMARK_LAST, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenBookmark(id); }},
     {ID_TREE_COPY_WINDOW, ID_TREE_COPY_WINDOW, [](CVantrelTreeView& tree, UINT) { tree.OnCopyWindow(); }},
     {37348, 37348, [](CVantrelTreeView& tree, UINT id) { tree.OnPaneCommand(id); }},
     {37225, 37225, [](CVantrelTreeView& tree, UINT id) { tree.OnPaneCommand(id); }},
@@ -330,6 +333,13 @@ void CVantrelTreeView::CancelListSQL()
         return;
     if (auto* list = dynamic_cast<CVirtualListView*>(GetListView()))
         list->OnCancelQuery();
+}
+
+void CVantrelTreeView::OnOpenBookmark(UINT id)
+{
+    // The bookmarks of the tree's menus open as the main window's bookmark commands do.
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->OnOpenBookmark(id);
 }
 
 void CVantrelTreeView::OnCopyBookmark()

@@ -2,13 +2,17 @@
 // move the selection, Enter opens, and while the list runs SQL the tree says so.
 #include "VantrelTreeView.h"
 
+#include "AppLog.h"
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDC.h"
+#include "CMenu.h"
 #include "DrawingObjects.h"
 #include "Folder.h"
 #include "TreeIds.h"
+#include "Util.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
 
 namespace
 {
@@ -56,6 +60,7 @@ void CVantrelTreeView::OnRightClick(NMHDR*, LRESULT* result)
     if (!IsValid() || !BeginCommand("CVantrelTreeView::OnRightClick"))
         return;
     CFolder* folder = nullptr;
+    bool showViewMenu = false;
     {
         CBusyGuard<CVantrelTreeView> guard(this, FALSE);
         POINT cursor{};
@@ -63,20 +68,25 @@ void CVantrelTreeView::OnRightClick(NMHDR*, LRESULT* result)
         CPoint point(cursor);
         GetTreeCtrl().ScreenToClient(&point);
         const HTREEITEM item = GetTreeCtrl().HitTest(point);
-        if (!item)
-            return;
-        SelectItem(item);
-        folder = GetFolderFromItem(item);
-        if (!folder)
-            return;
-        SyncFrameToSelection();
-        CacheFlags(folder, TRUE);
-        if (CVantrelAppWndLink* app = AppWnd())
-            app->FollowFolderSelection(folder->MakeFolderSelection());
+        // Beside the items the view's own menu shows.
+        showViewMenu = item == nullptr;
+        if (item)
+        {
+            SelectItem(item);
+            folder = GetFolderFromItem(item);
+            if (!folder)
+                return;
+            SyncFrameToSelection();
+            CacheFlags(folder, TRUE);
+            if (CVantrelAppWndLink* app = AppWnd())
+                app->FollowFolderSelection(folder->MakeFolderSelection());
+        }
     }
     // The chosen command runs inside the menu's call: the tree is no longer busy by then,
     // else every command of the menu would be refused as the interface in use.
-    if (CFolder::IsValidFolder(folder))
+    if (showViewMenu)
+        ShowBookmarksMenu();
+    else if (CFolder::IsValidFolder(folder))
     {
         // A tree item's menu is one folder's, whatever the list had selected of it before.
         folder->m_iSelectedCount = 1;
@@ -164,4 +174,30 @@ LRESULT CVantrelTreeView::OnSQLFinished(WPARAM, LPARAM)
     if (CWnd* list = GetListView(); list && IsWindow(list->GetSafeHwnd()))
         list->PostMessage(WM_VANTREL_SQL_FINISHED, 0, 0);
     return 0;
+}
+
+void CVantrelTreeView::ShowBookmarksMenu()
+{
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_TREE_VIEW_MENU) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+    {
+        VANTREL_LOG("Unable to load menu 6367", LOG_ERROR, "CVantrelTreeView::ShowBookmarksMenu");
+        return;
+    }
+    // The menu acts on the selected folder: its bookmarks, and its flags for the commands'
+    // states; none without a selection.
+    CString title;
+    CString viewInfo;
+    if (GetTreeCtrl().GetSelectedItem())
+        if (CFolder* folder = GetSelectedFolder())
+        {
+            CacheFlags(folder, TRUE);
+            viewInfo = folder->GetViewInfo(title);
+        }
+    CUtil util(this);
+    util.AddBookmarksMenu(popup, viewInfo, title, kTreeBookmarkThreshold);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    TrackContextMenu(popup, this, cursor.x, cursor.y, FALSE, FALSE);
 }

@@ -487,8 +487,8 @@ TEST_F(ListViewHostTest, ReportAndTableCommandsAreOfferedDecodedAndRefusedWhileB
         m_list->SendMessage(WM_COMMAND, c.id, 0);
         EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{c.kind, c.index}}));
     }
-    // Just past the table ranges and below the report ranges: not the list's.
+    // Just past the table ranges and below the bookmarks' range: not the list's.
     EXPECT_FALSE(offered(36600));
-    EXPECT_FALSE(offered(24999));
+    EXPECT_FALSE(offered(22999));
     CVantrelListView::SetTableOpener(nullptr);
 }

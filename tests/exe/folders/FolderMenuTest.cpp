@@ -188,3 +188,18 @@ TEST(FolderIconTableTest, TableRowsAndEveryIconLoads)
         EXPECT_NE(LoadSmallIcon(static_cast<UINT>(id), TRUE), nullptr) << id;
     }
 }
+
+TEST(FolderIconTableTest, AFoldersOwnIconComesPastTheTableAndEveryOwnIconLoads)
+{
+    const int tableSize = static_cast<int>(CFolderIconTable::GetFolderIconTable().size());
+    const std::vector<int>& own = CFolderIconTable::GetOwnFolderIcons();
+    ASSERT_FALSE(own.empty());
+    for (size_t i = 0; i < own.size(); ++i)
+    {
+        EXPECT_EQ(CFolderIconTable::GetImage(902, own[i]), tableSize + static_cast<int>(i)) << own[i];
+        EXPECT_NE(LoadSmallIcon(static_cast<UINT>(own[i])), nullptr) << own[i];
+        EXPECT_NE(LoadSmallIcon(static_cast<UINT>(own[i]), TRUE), nullptr) << own[i];
+    }
+    EXPECT_EQ(CFolderIconTable::GetImage(465, 0), 465) << "no own icon: the type's";
+    EXPECT_EQ(CFolderIconTable::GetImage(465, 12345), 465) << "an icon no image list holds: the type's";
+}

@@ -320,6 +320,8 @@ namespace
 struct RecordedCalls
 {
     std::vector<CString> calls;
+    // The manager's answer to the start of a series.
+    BOOL batchStarts = TRUE;
 };
 
 class RecordingProcedureMgr : public IStoredProcedureMgr
@@ -356,6 +358,11 @@ public:
         m_record.calls.push_back("run " + routine + " (" + parameters + ") " + message);
         return TRUE;
     }
+    BOOL BeginBatch() override
+    {
+        m_record.calls.push_back("begin");
+        return m_record.batchStarts;
+    }
     void SubmitAnalyses() override { m_record.calls.push_back("submit"); }
 
 private:
@@ -391,11 +398,16 @@ TEST_F(SubRootTest, RootUpdatesSubmenuRunsTheChosenRoutine)
 
     EXPECT_TRUE(root.CheckServerLibrary(3));
     EXPECT_EQ(record.calls,
-              (std::vector<CString>{"program 1, 11 3", "create QZKMUPD3",
+              (std::vector<CString>{"program 1, 11 3", "create QZKMUPD3", "begin",
                                     "run QZKMUPD3 ('QZKMGUI', 'VANTREL') Program completed successfully", "submit"}));
     record.calls.clear();
     EXPECT_FALSE(root.CheckServerLibrary(4));
     EXPECT_EQ(record.calls.size(), 1u);
+    // A series the manager refuses to start runs and submits nothing.
+    record.calls.clear();
+    record.batchStarts = FALSE;
+    EXPECT_FALSE(root.CheckServerLibrary(3));
+    EXPECT_EQ(record.calls, (std::vector<CString>{"program 1, 11 3", "create QZKMUPD3", "begin"}));
 
     // A component without a host system gets no submenu.
     MenuRoot local(nullptr, "SYS1", kSessionHistory);

@@ -527,7 +527,7 @@ TEST_F(FrameCommandsTest, ABookmarkIsOpenedWithTheActiveSplitterWindowsPlacehold
 
     SetBookmarkFilterPane(nullptr);
     frame->SendMessage(WM_COMMAND, ID_BOOKMARK_FIRST, 0);
-    EXPECT_EQ(opened.size(), 2u) << "nothing without the filter pane";
+    EXPECT_EQ(opened.size(), 3u) << "without the filter pane the link opens as well";
     SetBookmarkLinkOpener(nullptr);
     frame->DestroyWindow();
 }

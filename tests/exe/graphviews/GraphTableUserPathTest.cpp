@@ -8,7 +8,6 @@
 
 #include "Bookmarks.h"
 #include "COleDataSource.h"
-#include "CaptionBarOwner.h"
 #include "ColumnDialogIds.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
@@ -714,16 +713,6 @@ TEST_F(GraphTableUserPathTest, TheLegendsMenuOffersTheLegendsBookmarksAndOpensTh
         if ((*bookmarks)[i].m_strName == "Graph Legend - Buckets at noon")
             command = ID_BOOKMARK_FIRST + static_cast<UINT>(i);
     ASSERT_NE(command, 0u);
-    // The frame opens bookmarks while the main window's bookmark pane exists; a stand-in here.
-    struct Pane : IBookmarkFilterPane
-    {
-        void SetSystem(const CString&) override {}
-        void SetFilterTexts(const CString&, const CString&) override {}
-        void UpdateControls() override {}
-        void OnOpen() override {}
-    } pane;
-    IBookmarkFilterPane* keptPane = GetBookmarkFilterPane();
-    SetBookmarkFilterPane(&pane);
     CString opened;
     BookmarkLinkOpener kept = GetBookmarkLinkOpener();
     SetBookmarkLinkOpener(
@@ -741,7 +730,6 @@ TEST_F(GraphTableUserPathTest, TheLegendsMenuOffersTheLegendsBookmarksAndOpensTh
     const bool shown = PumpUntil([&] { return !states.enabled.empty(); }, 15000);
     PumpUntil([&] { return !opened.IsEmpty(); }, 5000);
     SetBookmarkLinkOpener(kept);
-    SetBookmarkFilterPane(keptPane);
     ASSERT_TRUE(shown) << "the legend's menu shows";
     EXPECT_EQ(states.texts[command], "Buckets at noon");
     for (const auto& [id, text] : states.texts)

@@ -3,38 +3,45 @@
 // with their icons, the indent, and which keys and clicks open folders.
 #include "TreeHostSuite.h"
 
-#include "ExplorerViewClasses.h"
 #include "ActiveExplorerLink.h"
+#include "Bookmarks.h"
+#include "CCmdUI.h"
+#include "CEdit.h"
 #include "DrawingObjects.h"
+#include "ExplorerViewClasses.h"
+#include "FocusedBookmarkPane.h"
 #include "Folder.h"
-#include "FoldersResourceIds.h"
-#include "MessageCore.h"
-#include "SqlMessages.h"
+#include "FolderIconTable.h"
 #include "FolderLib.h"
 #include "FolderListView.h"
-#include "PumpUntil.h"
-#include "TestComponentCS.h"
-#include "Util.h"
-#include "VantrelSplitterChildWnd.h"
-#include "TreeCommandIds.h"
-#include "VantrelTreeView.h"
-#include "CCmdUI.h"
-#include "VantrelApp.h"
-#include "FocusedBookmarkPane.h"
-#include "VantrelPane.h"
-#include "RecordingProcedureMgr.h"
+#include "FolderScheduledTasks.h"
+#include "FoldersResourceIds.h"
+#include "FrameCommandHooks.h"
+#include "MessageCore.h"
 #include "PopupChooser.h"
-#include <QtGui/QCursor>
-#include "CEdit.h"
+#include "PumpUntil.h"
+#include "RecordingProcedureMgr.h"
+#include "SqlMessages.h"
+#include "TestComponentCS.h"
+#include "TreeCommandIds.h"
+#include "Util.h"
+#include "VantrelApp.h"
+#include "VantrelPane.h"
+#include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
 #include "VirtualListView.h"
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <QtCore/QTimer>
-#include <functional>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -615,4 +622,112 @@ TEST_F(TreeViewHostTest, AComponentTreesOwnPropertiesAndOwnMapEntriesWinOverTheS
         EXPECT_EQ(tree->m_iOwnStops, c.stops) << c.id;
     }
     EXPECT_EQ(tree->m_properties.back(), library);
+}
+
+// A right click beside the items shows the tree's own menu; its Copy bookmark saves the
+// selected library's bookmark, which the menu offers again once another library is
+// selected, and choosing it hands its link to the main window's opener, also while the
+// main window has no library filter pane.
+TEST_F(TreeViewHostTest, ABookmarkCopiedFromTheTreesMenuIsOpenedWhenChosenThereLater)
+{
+    // The main window's opener, as the program's start registers it, records the links.
+    std::vector<CString> opened;
+    const BookmarkLinkOpener kept = GetBookmarkLinkOpener();
+    SetBookmarkLinkOpener(
+        [&opened](const CString& link, const CString&)
+        {
+            opened.push_back(link);
+            return TRUE;
+        });
+    QTemporaryDir bookmarks;
+    ASSERT_TRUE(bookmarks.isValid());
+    CVantrelPreferences::SetString("BookmarkAppData", CString(bookmarks.path()), TRUE);
+    ReloadBookmarks(CString());
+
+    const auto rightClick = [&](QPoint at, UINT command, PopupItemStates* states)
+    {
+        QCursor::setPos(Widget()->viewport()->mapToGlobal(at));
+        ChooseFromPopupWhenShown(command, states);
+        QTest::mouseClick(Widget()->viewport(), Qt::RightButton, {}, at);
+        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }));
+    };
+
+    ASSERT_NE(SelectLibrary("Qpfrdata"), nullptr);
+    PopupItemStates treeMenu;
+    const QPoint below(10, Widget()->viewport()->height() - 5);
+    ASSERT_EQ(Tree().HitTest(CPoint(below.x(), below.y())), nullptr) << "the point lies beside the items";
+    rightClick(below, ID_TREE_COPY_BOOKMARK, &treeMenu);
+    EXPECT_EQ(treeMenu.texts[ID_TREE_COPY_BOOKMARK], "Copy &bookmark");
+    EXPECT_TRUE(treeMenu.enabled[ID_TREE_COPY_BOOKMARK]);
+    ASSERT_EQ(g_vecBookmarks.size(), 1u) << "the bookmark file was written";
+    EXPECT_NE(g_vecBookmarks[0].m_strLink.Find("lib=QPFRDATA"), -1) << g_vecBookmarks[0].m_strLink.GetString();
+
+    // Another library selected by a click: the tree's menu offers the bookmarks of its kind,
+    // and the chosen one reaches the main window's opener.
+    const HTREEITEM mixed = Child(Libraries(), "Mixedlib");
+    ASSERT_NE(mixed, nullptr);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(mixed, label, TRUE));
+    QTest::mouseClick(Widget()->viewport(), Qt::LeftButton, {}, Viewport(label.CenterPoint()));
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy() && Tree().GetSelectedItem() == mixed; }));
+    PopupItemStates offered;
+    rightClick(below, ID_BOOKMARK_FIRST, &offered);
+    EXPECT_TRUE(offered.enabled[ID_BOOKMARK_FIRST]) << "the menu offers the bookmark";
+    EXPECT_TRUE(PumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, std::vector<CString>{g_vecBookmarks[0].m_strLink}) << "no filter pane exists here";
+
+    SetBookmarkLinkOpener(kept);
+    CVantrelPreferences::SetString("BookmarkAppData", "", TRUE);
+    ReloadBookmarks(CString());
+}
+
+// A folder with an icon of its own shows that icon, which follows the table's in the
+// tree's image list.
+TEST_F(TreeViewHostTest, AFolderWithItsOwnIconShowsItInTheTree)
+{
+    auto* tasks = AddUnderLibraries([](CFolder* parent) { return new CFolderScheduling(parent); });
+    ASSERT_NE(tasks, nullptr);
+    int image = -1, selected = -1;
+    ASSERT_TRUE(Tree().GetItemImage(tasks->GetTreeItem(), image, selected));
+    const std::vector<int>& own = CFolderIconTable::GetOwnFolderIcons();
+    const auto at = std::find(own.begin(), own.end(), static_cast<int>(IDI_FOLDER_SCHEDULED));
+    ASSERT_NE(at, own.end());
+    EXPECT_EQ(image, static_cast<int>(CFolderIconTable::GetFolderIconTable().size() + (at - own.begin())));
+    EXPECT_LT(image, Tree().GetImageList(TVSIL_NORMAL)->GetImageCount());
+    EXPECT_EQ(tasks->GetListImage(), image) << "the lists and dialogs show the same image";
+}
+
+// A folder opened by a click warns when the window's system connects with another CCSID
+// than 37, and says nothing with 37.
+TEST_F(TreeViewHostTest, OpeningAFolderWarnsOfAConnectionCCSIDOtherThan37)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const int kept = m_window->GetCCSID(kSystem);
+    struct Case
+    {
+        int ccsid;
+        const char* library;
+        bool warns;
+    };
+    const Case cases[] = {{500, "Qpfrdata", true}, {37, "Mixedlib", false}};
+    for (const Case& c : cases)
+    {
+        m_window->SetCCSID(kSystem, c.ccsid);
+        const HTREEITEM item = Child(Libraries(), c.library);
+        ASSERT_NE(item, nullptr) << c.library;
+        CRect label;
+        ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
+        const size_t before = m_window->GetMessageBarTexts().size();
+        QTest::mouseClick(Widget()->viewport(), Qt::LeftButton, {}, Viewport(label.CenterPoint()));
+        ASSERT_TRUE(
+            PumpUntil([&] { return !m_tree->IsBusy() && m_list->m_shown.back() == m_tree->GetFolderFromItem(item); }));
+        const std::vector<CString> shown = m_window->GetMessageBarTexts();
+        const CString warning = CString("Connections to system ") + kSystem + " are using CCSID " +
+                                CString::Formatted("%d", c.ccsid) +
+                                ".  Connect with a user profile using CCSID 37 to avoid issues.";
+        const bool said = std::find(shown.begin() + static_cast<std::ptrdiff_t>(std::min(before, shown.size())),
+                                    shown.end(), warning) != shown.end();
+        EXPECT_EQ(said, c.warns) << c.ccsid;
+    }
+    m_window->SetCCSID(kSystem, kept);
 }
