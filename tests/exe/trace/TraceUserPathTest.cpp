@@ -1081,7 +1081,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_NE(view, nullptr);
     ASSERT_GT(Model(*view)->rowCount(), 0);
 
-    // The first row is event 6, the first with a stack.
+    // The first row is event 5, the first with a stack.
     ListRowMouse::ClickRow(view->GetListCtrl(), 0);
     PopupItemStates rowStates;
     ChooseFromPopupWhenShown(ID_LIST_ROW_PROPERTIES, &rowStates);
@@ -1090,7 +1090,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
         [](CPexReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone; }, 60000);
     ASSERT_NE(sheet, nullptr) << Logged().right(3000).toStdString();
     m_sheets.push_back(sheet->GetSafeHwnd());
-    EXPECT_EQ(sheet->m_strQRECN, "6");
+    EXPECT_EQ(sheet->m_strQRECN, "5");
     ASSERT_TRUE(sheet->m_bCallStackPage);
     CTabCtrl* tabs = sheet->GetTabControl();
     ASSERT_NE(tabs, nullptr);
@@ -1102,7 +1102,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() > 0; }, 30000))
         << Logged().right(3000).toStdString();
 
-    // The host's stack of event 6: QSYS's QCMD without its library, the order entry, the
+    // The host's stack of event 5: QSYS's QCMD without its library, the order entry, the
     // pricing rules with the long module name, LIC code at offset 1A.
     ASSERT_EQ(page.m_listStack.GetItemCount(), 4);
     auto cell = [&](int row, int column) { return CString(page.m_listStack.GetItemText(row, column)); };
@@ -1148,17 +1148,17 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     jumps->setFocus();
     QTest::keyClick(jumps, Qt::Key_Home);
 
-    // The jump to the next different stack: the ten events of the first run, then event 66.
+    // The jump to the next different stack: the ten events of the first run, then event 55.
     clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "11"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "66");
+    EXPECT_EQ(page.m_strQRECN, "55");
     EXPECT_EQ(cell(2, 4), "get_key");
     // Back again by the other button.
     clickWhenIdle(CPexReportPageCallStack::kJumpBackButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "60");
+    EXPECT_EQ(page.m_strQRECN, "50");
 
-    // Jumps of 100 events: from 30 to 130, and from 450 no further than 499 of the 500.
+    // Jumps of 100 events: from 30 to 130, and from 550 no further than 599 of the 600.
     auto typeInto = [&](UINT id, const char* text)
     {
         QWidget* edit = page.GetDlgItem(id)->GetWidget();
@@ -1169,7 +1169,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     jumps->setFocus();
     QTest::keyClick(jumps, Qt::Key_Down);
     QTest::keyClick(jumps, Qt::Key_Down);
-    for (const auto& [from, to] : {std::pair{"30", "130"}, std::pair{"450", "499"}})
+    for (const auto& [from, to] : {std::pair{"30", "130"}, std::pair{"550", "599"}})
     {
         typeInto(CPexReportPageCallStack::kInterval, from);
         clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
@@ -1177,7 +1177,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
             << from << " went to " << page.m_strInterval.GetString();
         EXPECT_EQ(page.m_iSkipMode, 2);
     }
-    EXPECT_EQ(page.m_strQRECN, "2994");
+    EXPECT_EQ(page.m_strQRECN, "2995");
 
     // The first mode shows programs and procedures only.
     QWidget* modes = page.GetDlgItem(CPexReportPageCallStack::kMode)->GetWidget();
@@ -1192,16 +1192,16 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
         EXPECT_GT(page.m_listStack.GetColumnWidth(column), 0) << column;
 
     // A typed record number is queried anew: event 7 recorded no stack, so the host's text
-    // is the only row; event 120 is the twentieth of the task.
+    // is the only row; event 100 is the twentieth of the task.
     typeInto(CPexReportPageCallStack::kRecord, "7");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() == 1 && !page.m_bRequery; }, 30000));
     EXPECT_EQ(cell(0, 0), "No call stack for record 7");
-    typeInto(CPexReportPageCallStack::kRecord, "120");
+    typeInto(CPexReportPageCallStack::kRecord, "100");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "20" && page.m_listStack.GetItemCount() == 4; }, 30000))
         << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "120");
+    EXPECT_EQ(page.m_strQRECN, "100");
     EXPECT_EQ(cell(2, 4), "get_key") << "the second run's stack";
 
     // The spinner steps one event, onto the last one too; beyond it there is no more data.
@@ -1210,17 +1210,17 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "21"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "126");
-    typeInto(CPexReportPageCallStack::kInterval, "499");
+    EXPECT_EQ(page.m_strQRECN, "105");
+    typeInto(CPexReportPageCallStack::kInterval, "599");
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "500"; }, 30000)) << page.m_strInterval.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "600"; }, 30000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "3000");
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
         << page.m_strLastMessage.GetString();
-    EXPECT_EQ(page.m_strInterval, "500");
+    EXPECT_EQ(page.m_strInterval, "600");
     // And back onto the first event; before it there is no more data either.
     QToolButton* down = page.GetDlgItem(CPexReportPageCallStack::kSpin)->GetWidget()->findChild<QToolButton*>("down");
     ASSERT_NE(down, nullptr);
@@ -1228,7 +1228,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_TRUE(idle());
     QTest::mouseClick(down, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "1"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "6");
+    EXPECT_EQ(page.m_strQRECN, "5");
     ASSERT_TRUE(idle());
     QTest::mouseClick(down, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
