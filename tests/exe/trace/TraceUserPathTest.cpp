@@ -27,6 +27,7 @@
 #include "GraphViews.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
+#include "LibraryCleaner.h"
 #include "LineEditFit.h"
 #include "ListCommandIds.h"
 #include "MessageBarYes.h"
@@ -50,9 +51,11 @@
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
 #include "SummaryPrompterSteps.h"
 #include "TextHelpers.h"
 #include "Trace.h"
+#include "TraceLinks.h"
 #include "TraceResourceIds.h"
 #include "UiResourceIds.h"
 #include "VantrelMsgBar.h"
@@ -2207,6 +2210,78 @@ TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT SCHEMA_NAME FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'PEXLAB'", {}, 1, nullptr, library));
     EXPECT_EQ(library.rows.size(), 1u) << "Cancel deleted nothing";
+}
+
+// "Delete all collections..." from a trace library's row menu, answered Yes on the message
+// bar: the host deletes the library's collection files and drops its analysis tables; the
+// files of another library stay.
+TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost)
+{
+    CLibraryCleaner::Install();
+    const DrainedQueue drained;
+    const CString tables =
+        "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXCLEAN' ORDER BY TABLE_NAME";
+    for (const char* statement :
+         {"CREATE TABLE PEXCLEAN/QAZKMGVCI (PACNAM CHAR(10), PACSTS CHAR(1), PACJOB CHAR(26), EPOUTFMT CHAR(1))",
+          "CREATE TABLE PEXCLEAN/QAYPEEVENT (QEVTY INTEGER)", "CREATE TABLE PEXCLEAN/QAZKMGVS_OLD (N INTEGER)",
+          "CREATE TABLE PEXCLEAN/KEEPME (N INTEGER)"})
+    {
+        if (CString(statement).Find("QAZKMGVCI") > 0)
+        {
+            ASSERT_TRUE(RunStatementOnDataManager(
+                kSystem, CRemoteDBCommand::BuildQcmdexcStatement("QSYS/CRTLIB LIB(PEXCLEAN)"), nullptr));
+        }
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
+    }
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    CFolderPexLib* library = nullptr;
+    for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
+        if (listed->GetValue(0).CompareNoCase("PEXCLEAN") == 0)
+            library = listed;
+    ASSERT_NE(library, nullptr);
+    const int listRow = ListRowOf(library);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    QCoreApplication::sendPostedEvents();
+    m_window->m_bAskInMessageBar = true;
+    MessageBarYes yes(m_window->GetMsgBar(),
+                      "This option will delete all PEX collections and analyses from library PEXCLEAN.  Continue?");
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_DELETE_ALL_COLLECTIONS, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return yes.Clicked(); }, 15000))
+        << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
+        << m_window->GetMsgBar().GetMessageText().GetString();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            LookupRows left;
+            return RunLookupQueryOnDataManager(kSystem, tables, {}, 10, nullptr, left) && left.rows.size() == 1u &&
+                   CString(left.Value(0, "TABLE_NAME")).Trim() == "KEEPME";
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
+    const std::vector<CString> commands = CLibraryCleaner::CollectionFileCommands("PEXCLEAN");
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), static_cast<int>(commands.size()));
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_strCommand, commands[static_cast<size_t>(i)]);
+    bool reported = false;
+    for (const CString& entry : m_window->GetMsgBar().GetHistory().Entries())
+        reported = reported || entry.Find("SQL objects deleted successfully") >= 0;
+    EXPECT_TRUE(reported) << m_window->GetMsgBar().GetMessageText().GetString();
+    LookupRows pexlab;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXLAB' AND TABLE_NAME = 'QAYPERUNI'",
+        {}, 1, nullptr, pexlab));
+    EXPECT_EQ(pexlab.rows.size(), 1u) << "another library keeps its files";
+    RunStatementOnDataManager(kSystem, CRemoteDBCommand::BuildQcmdexcStatement("QSYS/DLTLIB LIB(PEXCLEAN)"), nullptr);
+    GetTraceLinks().deleteAnalyses = nullptr;
+    GetTraceLinks().deleteCollectionFiles = nullptr;
 }
 
 namespace
