@@ -1561,3 +1561,58 @@ TEST_F(SqlPerfUserPathTest, AStatementRowsSheetOpensItsStatementForEditingInADat
     EXPECT_FALSE(opened->GetDefinition()->m_bGraphMode);
     sheet->DestroyWindow();
 }
+
+// The example user reports every user-defined reports database starts with: under a snapshot's
+// and a monitor's "User defined reports" each opens over that collection's own table, by user.
+TEST_F(SqlPerfUserPathTest, TheExampleUserReportsOpenOverTheSnapshotsAndTheMonitorsTable)
+{
+    const InternalMode internal;
+    ASSERT_NE(OpenNightlySnapshot(), nullptr);
+    const char* const byUser = "SELECT COUNT(DISTINCT QQUSER) AS N FROM SQLPERF/%s WHERE QQRID = 1000";
+    const struct
+    {
+        std::vector<QString> path;
+        const char* report;
+        const char* table;
+    } cases[] = {
+        {{"Nesquor", "Plan cache snapshots", "Nightly plan cache"}, "Example: statement runs by user", "PCSNAP2"},
+        {{"Nesquor", "DBMONs"}, "Example: monitored statement runs by user", "DBMON1"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<QString> path = c.path;
+        Open(path);
+        if (path.back() == "DBMONs")
+        {
+            CFolderRAZOVCol* monitor = nullptr;
+            ASSERT_TRUE(PumpUntil(
+                [&]
+                {
+                    if (!dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                        return false;
+                    for (CFolder* folder : m_list->GetFolderArray())
+                        if (auto* shown = dynamic_cast<CFolderRAZOVCol*>(folder);
+                            shown && shown->m_strMonitorTable == c.table)
+                            monitor = shown;
+                    return monitor != nullptr;
+                },
+                60000));
+            path.push_back(monitor->GetValue(0).Q());
+            Open(path);
+        }
+        path.push_back("User defined reports");
+        Open(path, false);
+        if (HasFatalFailure())
+            return;
+        CVantrelSQLChildWnd* window = OpenListedReport(c.report);
+        ASSERT_NE(window, nullptr) << c.report;
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(view->GetDefinition()->m_strSQL.Find(CString("SQLPERF/") + c.table), -1)
+            << view->GetDefinition()->m_strSQL.GetString();
+        const int users = TextToInt(HostValue(CString::Formatted(byUser, c.table), "N"));
+        ASSERT_GT(users, 0);
+        EXPECT_EQ(Model(*view)->rowCount(), users) << c.report;
+        window->DestroyWindow();
+    }
+}
