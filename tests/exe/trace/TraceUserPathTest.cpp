@@ -2284,6 +2284,44 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
     GetTraceLinks().deleteCollectionFiles = nullptr;
 }
 
+// "Clean up ended collections" from a session's menu in the tree: the tree offers it on an
+// active session of the library and, unlike the list, leaves the session's row in place.
+TEST_F(TraceUserPathTest, TheTreesCleanUpOfASessionKeepsItsSessionRow)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) VALUES('TREEEND', 'A', '', '0')", nullptr));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    const QString session = ChildNamed({"Gavrex", "Libraries", "Pexlab"}, "TREEEND");
+    ASSERT_FALSE(session.isEmpty()) << "the session shows in the tree: " << [&]
+    {
+        QStringList names;
+        QTreeWidgetItem* pexlab = Find({"Gavrex", "Libraries", "Pexlab"});
+        for (int i = 0; pexlab && i < pexlab->childCount(); ++i)
+            names << pexlab->child(i)->text(0);
+        return names.join(", ").toStdString();
+    }();
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    Open({"Gavrex", "Libraries", "Pexlab", session}, false);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
+    RightClickTreeItem({"Gavrex", "Libraries", "Pexlab", session});
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
+    // The tree is refreshed and shows the session again.
+    EXPECT_FALSE(ChildNamed({"Gavrex", "Libraries", "Pexlab"}, "TREEEND").isEmpty());
+    LookupRows kept;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'",
+                                            {}, 1, nullptr, kept));
+    EXPECT_EQ(kept.rows.size(), 1u) << "the tree's clean-up leaves the session's row";
+    RunStatementOnDataManager(kSystem, "DELETE FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'", nullptr);
+}
+
 namespace
 {
 // The sheets' and analyses' paths on a demo host of their own, as the program starts with it:
