@@ -253,6 +253,25 @@ protected:
         CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
         return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
     }
+    // The monitor of that table once the shown monitor list is idle; null when not listed.
+    CFolderRAZOVCol* ListedMonitor(const CString& table)
+    {
+        CFolderRAZOVCol* found = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder);
+                        monitor && monitor->m_strMonitorTable == table)
+                        found = monitor;
+                return found != nullptr;
+            },
+            60000))
+            << Logged().right(3000).toStdString();
+        return found;
+    }
     int RowOf(CFolder* folder)
     {
         const auto& shown = m_list->GetFolderArray();
@@ -532,21 +551,7 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     const auto openMonitor = [&]() -> CFolderRAZOVCol*
     {
         Open({"Nesquor", "DBMONs"});
-        CFolderRAZOVCol* found = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                if (!dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                    return false;
-                for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder);
-                        monitor && monitor->m_strMonitorTable == "DBMON1")
-                        found = monitor;
-                return found != nullptr;
-            },
-            60000))
-            << Logged().right(3000).toStdString();
-        return found;
+        return ListedMonitor("DBMON1");
     };
     CFolderRAZOVCol* monitor = openMonitor();
     ASSERT_NE(monitor, nullptr);
@@ -1584,19 +1589,8 @@ TEST_F(SqlPerfUserPathTest, TheExampleUserReportsOpenOverTheSnapshotsAndTheMonit
         Open(path);
         if (path.back() == "DBMONs")
         {
-            CFolderRAZOVCol* monitor = nullptr;
-            ASSERT_TRUE(PumpUntil(
-                [&]
-                {
-                    if (!dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                        return false;
-                    for (CFolder* folder : m_list->GetFolderArray())
-                        if (auto* shown = dynamic_cast<CFolderRAZOVCol*>(folder);
-                            shown && shown->m_strMonitorTable == c.table)
-                            monitor = shown;
-                    return monitor != nullptr;
-                },
-                60000));
+            CFolderRAZOVCol* monitor = ListedMonitor(c.table);
+            ASSERT_NE(monitor, nullptr);
             path.push_back(monitor->GetValue(0).Q());
             Open(path);
         }

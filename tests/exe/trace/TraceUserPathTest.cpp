@@ -132,6 +132,16 @@ protected:
                 return listed;
         return nullptr;
     }
+    // Gavrex's libraries opened in the tree; the listed library of the name, null when not listed.
+    CFolderPexLib* ListedLibrary(const char* name)
+    {
+        Open({"Gavrex"});
+        Open({"Gavrex", "Libraries"});
+        for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
+            if (listed->GetValue(0).CompareNoCase(name) == 0)
+                return listed;
+        return nullptr;
+    }
     int ListRowOf(CFolder* folder)
     {
         const auto& shown = m_list->GetFolderArray();
@@ -2187,12 +2197,7 @@ TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    CFolderPexLib* pexlab = nullptr;
-    for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
-        if (listed->GetValue(0).CompareNoCase("PEXLAB") == 0)
-            pexlab = listed;
+    CFolderPexLib* pexlab = ListedLibrary("PEXLAB");
     ASSERT_NE(pexlab, nullptr);
     const int listRow = ListRowOf(pexlab);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
@@ -2236,12 +2241,7 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    CFolderPexLib* library = nullptr;
-    for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
-        if (listed->GetValue(0).CompareNoCase("PEXCLEAN") == 0)
-            library = listed;
+    CFolderPexLib* library = ListedLibrary("PEXCLEAN");
     ASSERT_NE(library, nullptr);
     const int listRow = ListRowOf(library);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
