@@ -1,5 +1,6 @@
 #include "HostActions.h"
 
+#include "LibraryCleaner.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelEditSQLTableComment.h"
@@ -17,4 +18,5 @@ void InstallHostActions()
     CVantrelRenameDlg::Install();
     CVantrelSaveLibDlg::Install();
     CVantrelBrowseLibrariesDlg::Install();
+    CLibraryCleaner::Install();
 }

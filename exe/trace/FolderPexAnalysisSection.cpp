@@ -1,11 +1,13 @@
 #include "FolderPexAnalysisSection.h"
 
+#include "CMenu.h"
 #include "FolderPexUserReport.h"
 #include "FolderPexVantrelReport.h"
 #include "FolderReportIds.h"
 #include "FoldersResourceIds.h"
 #include "PexCollection.h"
 #include "Quoting.h"
+#include "RemoteDBCommand.h"
 #include "StoredProcedureMgrLink.h"
 #include "TraceResourceIds.h"
 #include "VirtualList.h"
@@ -95,6 +97,43 @@ CString CFolderPexAnalysisSection::GetNameColumnCaption() const
     default:
         return CFolderSection::GetNameColumnCaption();
     }
+}
+
+BOOL CFolderPexAnalysisSection::BuildList()
+{
+    auto* collection = dynamic_cast<CPexCollection*>(GetParent());
+    if (m_iFolderType != kSqlAnalyses || !collection)
+        return CFolderSection::BuildList();
+    // Statements still queued may be making analyses: their report versions are read again.
+    if (CRemoteDBCommand::m_bRunning)
+        collection->m_strReportVersions.Empty();
+    // The collection's own top-level "SUM" sections: each keeps the collection as its parent,
+    // which its reports read their collection from.
+    std::vector<CFolder*> children;
+    collection->BuildReportCatalogList(collection, &children, "SUM");
+    for (CFolder* child : children)
+        AddChild(child, -1);
+    return TRUE;
+}
+
+void CFolderPexAnalysisSection::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand)
+{
+    auto* collection = dynamic_cast<CPexCollection*>(GetParent());
+    if (m_iFolderType != kSqlAnalyses || !collection)
+    {
+        CFolderSection::BuildPopupMenu(asker, fromTree, defaultCommand);
+        return;
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(GetMenuId()))
+        return;
+    EnableMenuItems(&menu, fromTree);
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    collection->BuildAnalysesMenu(popup, 0);
+    FinishPopupMenu(popup, asker, defaultCommand);
+    ShowPopupMenu(menu, popup, asker);
 }
 
 CFolder* CFolderPexAnalysisSection::CreateReportFolder(CReportCatalogEntry* entry)

@@ -19,6 +19,11 @@ public:
     bool CanEditFields() override { return m_iFolderType != kSqlAnalyses; }
     UINT GetMenuId() override;
     CString GetNameColumnCaption() const override;
+    // The SQL-based analyses under a collection list the collection's "SUM" analyses; every
+    // other section, and the analyses under a library, list as the base does.
+    BOOL BuildList() override;
+    // The SQL-based analyses' menu carries the owning collection's analyses submenu.
+    void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override;
     CFolder* CreateReportFolder(CReportCatalogEntry* entry) override;
     CFolder* CreateProductReportFolder(CReportCatalogEntry* entry) override;
     // A section that names a delete routine deletes its analysis through that routine

@@ -9,6 +9,7 @@
 #include "HostTimestamps.h"
 #include "NumberText.h"
 #include "PexDataDefinition.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
 #include "TraceHelpers.h"
 #include "TraceIds.h"
@@ -132,6 +133,9 @@ BOOL CPexCollection::BuildList()
     auto* analyses = new CFolderPexSubRoot(this, TraceIds::kAnalysesKind, m_strLib);
     analyses->m_strCollection = m_strName;
     AddChild(analyses, -1);
+    // Statements still queued may be making analyses: their report versions are read again.
+    if (CRemoteDBCommand::m_bRunning)
+        m_strReportVersions.Empty();
     std::vector<CFolder*> sections;
     BuildReportCatalogList(this, &sections, "SUM");
     for (CFolder* section : sections)
@@ -164,6 +168,8 @@ int CPexCollection::EnableMenuItems(CMenu* menu, BOOL fromTree)
         menu->EnableMenuItem(ID_PEX_RESUME, MF_BYCOMMAND | (IsSuspended() ? MF_ENABLED : MF_GRAYED));
         return 1;
     }
+    if (CRemoteDBCommand::m_bRunning)
+        m_strReportVersions.Empty();
     const int result = CFolderCollection::EnableMenuItems(menu, fromTree);
     if (TextToInt(m_strRelease) > 0 && !m_bSQLTable && !m_bSQLIndex)
         BuildAnalysesMenu(menu, 2);

@@ -38,7 +38,6 @@ public:
     void SetupListColumns(CVirtualList* list) override;
     int DisplayProperties(IVantrelWindow* owner) override;
     bool CanDelete() override;
-    bool IsExplorable() override { return CanOpen() != FALSE; }
     UINT GetMenuId() override;
     CString GetColumnSetVersion() const override { return "PexCollection_24_10_10"; }
     CString GetNameColumnCaption() const override { return "Report folder"; }

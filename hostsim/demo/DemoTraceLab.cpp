@@ -159,9 +159,12 @@ bool AddProcedures(sqlite3* db, const std::string& reference, std::string& error
     return ok;
 }
 
-// Every sixth event has a call stack; stacks come in runs of ten equal ones: QSYS/QCMD,
-// the OPM order entry, one of the four application procedures in turn, then LIC code. The
-// events of a grown trace's batch task each have one, the same until the last event's.
+// Every fifth event has a call stack (600 of TRACE1's 3,000); stacks come in runs of ten
+// equal ones: QSYS/QCMD, the OPM order entry, one of the four application procedures in
+// turn, then LIC code. The events of a grown trace's batch task each have one, the same
+// until the last event's.
+constexpr int64_t kStackEvery = 5;
+
 bool AddCallStacks(sqlite3* db, const std::string& reference, const TraceSpec& spec, std::string& error)
 {
     const int64_t events = spec.events;
@@ -180,10 +183,10 @@ bool AddCallStacks(sqlite3* db, const std::string& reference, const TraceSpec& s
     }
     bool ok = true;
     const int64_t ownTaskEnd = spec.longTaskFrom > 0 ? spec.longTaskFrom : events + 1;
-    for (int64_t record = 6; ok && record <= events;
-         record = record + 6 < ownTaskEnd ? record + 6 : std::max(record + 1, ownTaskEnd))
+    for (int64_t record = kStackEvery; ok && record <= events;
+         record = record + kStackEvery < ownTaskEnd ? record + kStackEvery : std::max(record + 1, ownTaskEnd))
     {
-        const int64_t run = (record / 6 - 1) / 10;
+        const int64_t run = (record / kStackEvery - 1) / 10;
         const bool batch = record >= ownTaskEnd;
         const int stack[] = {1, 3, batch ? (record == events ? 6 : 5) : 5 + static_cast<int>(run % 4), 2};
         sqlite3_reset(insert);

@@ -17,7 +17,7 @@ constexpr int64_t kDefaultTraceEvents = 3000;
 constexpr char kLiveJobName[] = "QZKMGVCOL";
 constexpr char kLiveJobUser[] = "ANALYST";
 constexpr char kLiveJobNumber[] = "100201";
-// traceEvents: the events of TRACE1 (from 1; 0 for the default): every sixth of the first
+// traceEvents: the events of TRACE1 (from 1; 0 for the default): every fifth of the first
 // task keeps a call stack; asked for, the last fifth ran in a batch task, each with a stack.
 bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEvents, const std::string& systemName,
               const std::string& release, std::string& error);

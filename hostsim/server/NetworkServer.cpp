@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
+#include "HostClock.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostObjectTable.h"
@@ -379,7 +380,12 @@ std::string NetworkServer::Control(const std::string& command)
     }
     if (verb == "clock")
     {
-        // Moves the host's clock by seconds from now; batch jobs scheduled before it run.
+        // "hold" stops the host's clock at its present second ("clock 0" lets it run again);
+        // a number moves it by seconds from now; batch jobs scheduled before it run.
+        if (argument == "hold")
+            return m_store.SetSystemValue("CLOCKOFFSET", "@" + std::to_string(HostClock::Now(m_store).toSecsSinceEpoch()))
+                       ? "ok"
+                       : "clock not set";
         if (!m_store.SetSystemValue("CLOCKOFFSET", std::to_string(std::atoll(argument.c_str()))))
             return "clock not set";
         m_batch->Wake();

@@ -34,8 +34,11 @@ QDateTime ToHostTime(HostStore& store, const QDateTime& instant)
 
 QDateTime Now(HostStore& store)
 {
-    // A test moves the host's clock by the seconds of CLOCKOFFSET.
+    // A test moves the host's clock by the seconds of CLOCKOFFSET, or holds it at the
+    // second "@<seconds since 1970>".
     const std::string offset = store.SystemValue("CLOCKOFFSET");
+    if (!offset.empty() && offset[0] == '@')
+        return ToHostTime(store, QDateTime::fromSecsSinceEpoch(std::atoll(offset.c_str() + 1), QTimeZone::utc()));
     return ToHostTime(store, QDateTime::currentDateTimeUtc().addSecs(std::atoll(offset.c_str())));
 }
 

@@ -253,6 +253,25 @@ protected:
         CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
         return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
     }
+    // The monitor of that table once the shown monitor list is idle; null when not listed.
+    CFolderRAZOVCol* ListedMonitor(const CString& table)
+    {
+        CFolderRAZOVCol* found = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder);
+                        monitor && monitor->m_strMonitorTable == table)
+                        found = monitor;
+                return found != nullptr;
+            },
+            60000))
+            << Logged().right(3000).toStdString();
+        return found;
+    }
     int RowOf(CFolder* folder)
     {
         const auto& shown = m_list->GetFolderArray();
@@ -532,21 +551,7 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     const auto openMonitor = [&]() -> CFolderRAZOVCol*
     {
         Open({"Nesquor", "DBMONs"});
-        CFolderRAZOVCol* found = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                if (!dynamic_cast<CFolderPlanCacheSubRoot*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                    return false;
-                for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* monitor = dynamic_cast<CFolderRAZOVCol*>(folder);
-                        monitor && monitor->m_strMonitorTable == "DBMON1")
-                        found = monitor;
-                return found != nullptr;
-            },
-            60000))
-            << Logged().right(3000).toStdString();
-        return found;
+        return ListedMonitor("DBMON1");
     };
     CFolderRAZOVCol* monitor = openMonitor();
     ASSERT_NE(monitor, nullptr);
@@ -1560,4 +1565,48 @@ TEST_F(SqlPerfUserPathTest, AStatementRowsSheetOpensItsStatementForEditingInADat
     EXPECT_EQ(opened->GetDefinition()->m_strSQL, statement);
     EXPECT_FALSE(opened->GetDefinition()->m_bGraphMode);
     sheet->DestroyWindow();
+}
+
+// The example user reports every user-defined reports database starts with: under a snapshot's
+// and a monitor's "User defined reports" each opens over that collection's own table, by user.
+TEST_F(SqlPerfUserPathTest, TheExampleUserReportsOpenOverTheSnapshotsAndTheMonitorsTable)
+{
+    const InternalMode internal;
+    ASSERT_NE(OpenNightlySnapshot(), nullptr);
+    const char* const byUser = "SELECT COUNT(DISTINCT QQUSER) AS N FROM SQLPERF/%s WHERE QQRID = 1000";
+    const struct
+    {
+        std::vector<QString> path;
+        const char* report;
+        const char* table;
+    } cases[] = {
+        {{"Nesquor", "Plan cache snapshots", "Nightly plan cache"}, "Example: statement runs by user", "PCSNAP2"},
+        {{"Nesquor", "DBMONs"}, "Example: monitored statement runs by user", "DBMON1"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<QString> path = c.path;
+        Open(path);
+        if (path.back() == "DBMONs")
+        {
+            CFolderRAZOVCol* monitor = ListedMonitor(c.table);
+            ASSERT_NE(monitor, nullptr);
+            path.push_back(monitor->GetValue(0).Q());
+            Open(path);
+        }
+        path.push_back("User defined reports");
+        Open(path, false);
+        if (HasFatalFailure())
+            return;
+        CVantrelSQLChildWnd* window = OpenListedReport(c.report);
+        ASSERT_NE(window, nullptr) << c.report;
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(view->GetDefinition()->m_strSQL.Find(CString("SQLPERF/") + c.table), -1)
+            << view->GetDefinition()->m_strSQL.GetString();
+        const int users = TextToInt(HostValue(CString::Formatted(byUser, c.table), "N"));
+        ASSERT_GT(users, 0);
+        EXPECT_EQ(Model(*view)->rowCount(), users) << c.report;
+        window->DestroyWindow();
+    }
 }

@@ -91,6 +91,11 @@ TEST_F(TraceHostTest, FoldersOfTheListRoutinesRowsKnowTheirCollection)
     EXPECT_EQ(trace->GetMenuId(), IDR_MENU_PEX_COLLECTION);
     EXPECT_TRUE(trace->CanOpen());
     EXPECT_EQ(trace->m_llEvents, 3000);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/T1STACKS", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/T1STACKS FOR PEXLAB/QAYPEIAD(TRACE1)", nullptr));
+    EXPECT_EQ(CString(Query("SELECT COUNT(*) AS N FROM QGPL/T1STACKS").Value(0, "N")).Trim(), "600")
+        << "600 of the 3,000 events have a call stack";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/T1STACKS", nullptr);
     EXPECT_EQ(trace->m_strStatus.Left(18), "Ready - Contains: ");
     EXPECT_GE(trace->GetReportVersionFilter().Find("SQRYVER IN(0, 1"), 0) << trace->GetReportVersionFilter().ToStdString();
 
@@ -165,6 +170,25 @@ TEST_F(TraceHostTest, SessionsShowTheHostsStatusAndEvents)
     EXPECT_GE(later[0].m_iValue24, sessions[1].m_iValue24 + 50 * 3600);
     EXPECT_EQ(later[0].m_iPMCOInterval, 0);
     EXPECT_TRUE(later[0].m_strDefinitionName.IsEmpty());
+}
+
+// With the host's clock held the running session counts no further: the folder's status is
+// the host's word and exactly the count the host reports, read twice alike.
+TEST_F(TraceHostTest, WithTheClockHeldTheStatusIsTheHostsWordAndItsCount)
+{
+    ASSERT_EQ(Control("clock hold"), "ok");
+    auto live = SessionFolder("LIVE1", TRUE);
+    const std::vector<CPexSessionInfo> sessions =
+        RetrievePexInformation_QYPERPEX(kSystem, m_window->GetWindowHandle(), "PEXI0200", "LIVE1");
+    auto again = SessionFolder("LIVE1", TRUE);
+    auto suspended = SessionFolder("HOSTSSN", FALSE);
+    Control("clock 0");
+    ASSERT_TRUE(live && again && suspended);
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_GE(sessions[0].m_iValue24, 1200);
+    EXPECT_EQ(live->m_strStatus, CString::Formatted("In Progress - Events:  %d", sessions[0].m_iValue24));
+    EXPECT_EQ(again->m_strStatus, live->m_strStatus) << "a held clock counts no events";
+    EXPECT_EQ(suspended->GetSessionStatusText(), "Suspended (Wrapped) - Events:  5400");
 }
 
 TEST_F(TraceHostTest, ASessionListLongerThanTheFirstReceiverComesBackWhole)

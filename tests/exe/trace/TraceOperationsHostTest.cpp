@@ -22,6 +22,7 @@
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "TraceHostSuite.h"
@@ -538,4 +539,61 @@ TEST_F(TraceOperationsHostTest, AnAnalysisWhoseDeleteRoutineCannotBeMadeIsKept)
     EXPECT_FALSE(Logged().contains("QZKMGUI/QZKMNOSUCH (")) << "the routine was never called";
     EXPECT_NE(ListedFolder("TRACE1"), nullptr) << "the collection is still listed";
     SetStoredProcedureMgrFactory(nullptr);
+}
+
+// The SQL-based analyses of a collection list its "SUM" analyses as the collection does, and
+// forget the report versions while queued statements still run; under a library the section
+// lists by the section's own rules.
+TEST_F(TraceOperationsHostTest, TheSqlAnalysesSectionListsTheCollectionsSummaryAnalyses)
+{
+    std::unique_ptr<CPexCollection> trace = ListedFolder("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    std::vector<CFolder*> expected;
+    ASSERT_TRUE(trace->BuildReportCatalogList(trace.get(), &expected, "SUM"));
+    ASSERT_FALSE(expected.empty()) << "the catalogue has trace analyses";
+    std::vector<CString> names;
+    for (CFolder* folder : expected)
+    {
+        names.push_back(folder->GetValue(0));
+        delete folder;
+    }
+
+    CFolderPexAnalysisSection section(trace.get(), CFolderPexAnalysisSection::kSqlAnalyses);
+    EXPECT_EQ(section.GetValue(0), "SQL based Analyses");
+    EXPECT_FALSE(section.CanEditFields());
+    EXPECT_FALSE(section.IsLeafInTree());
+    // A cached filter of the same rows, told apart by its marker.
+    const CString cached = trace->GetReportVersionFilter() + " AND 'CACHED' = 'CACHED'";
+    trace->m_strReportVersions = cached;
+    section.Populate();
+    ASSERT_TRUE(section.GetChildrenLoaded());
+    ASSERT_EQ(section.GetChildCount(), static_cast<int>(names.size()));
+    for (int i = 0; i < section.GetChildCount(); ++i)
+    {
+        ASSERT_NE(section.GetChild(i), nullptr) << i;
+        EXPECT_EQ(section.GetChild(i)->GetValue(0), names[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(trace->m_strReportVersions, cached) << "no statement was queued";
+
+    // A statement the host holds back keeps the queue running while the section lists again.
+    CRemoteDBCommand::Clear();
+    Control("delay 4000");
+    CRemoteDBCommand::AddCommand(kSystem, "SELECT 1 FROM SYSIBM/SYSDUMMY1", CString(), CRemoteDBCommand::kQueueConnection,
+                                 FALSE);
+    CRemoteDBCommand::StartThread();
+    ASSERT_TRUE(PumpUntil([] { return CRemoteDBCommand::m_bRunning.load(); }, 10000));
+    CFolderPexAnalysisSection again(trace.get(), CFolderPexAnalysisSection::kSqlAnalyses);
+    again.Populate();
+    EXPECT_EQ(trace->m_strReportVersions.Find("'CACHED'"), -1) << "the cached versions were read again";
+    EXPECT_EQ(again.GetChildCount(), static_cast<int>(names.size()));
+    if (HANDLE worker = CRemoteDBCommand::GetThreadHandle())
+        WaitForSingleObject(worker, 30000);
+    CRemoteDBCommand::Clear();
+
+    // Under the library the section is the base's: no collection analyses.
+    CFolderPexAnalysisSection underLibrary(nullptr, CFolderPexAnalysisSection::kSqlAnalyses);
+    CFolderSection plain(nullptr, CFolderPexAnalysisSection::kSqlAnalyses, CFolderSection::kReportKind);
+    underLibrary.Populate();
+    plain.Populate();
+    EXPECT_EQ(underLibrary.GetChildCount(), plain.GetChildCount());
 }

@@ -93,9 +93,9 @@ TEST_F(TraceSplitHostTest, TheMiddleThirdOfATraceBecomesACollectionOfItsEvents)
               "1");
     EXPECT_EQ(Count("QAYPETIDX", "T1MID"), inRange) << Logged().right(2000).toStdString();
     EXPECT_EQ(Count("QAYPETIDX", "T1MID", " WHERE QRECN < 1001 OR QRECN > 2000"), "0");
-    // The call stacks of those events (every sixth), the event names whole, the run
+    // The call stacks of those events (every fifth), the event names whole, the run
     // information of the new collection.
-    EXPECT_EQ(Count("QAYPEIAD", "T1MID"), "167");
+    EXPECT_EQ(Count("QAYPEIAD", "T1MID"), "200");
     EXPECT_EQ(Count("QAYPEEVENT", "T1MID"), Count("QAYPEEVENT", "TRACE1"));
     EXPECT_EQ(Count("QAYPERUNI", "T1MID", " WHERE QRNAME = 'T1MID' AND QRNEVT = 1000 AND QRSTART = '" + first + "'"),
               "1");

@@ -27,6 +27,7 @@
 #include "GraphViews.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
+#include "LibraryCleaner.h"
 #include "LineEditFit.h"
 #include "ListCommandIds.h"
 #include "MessageBarYes.h"
@@ -50,9 +51,11 @@
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
 #include "SummaryPrompterSteps.h"
 #include "TextHelpers.h"
 #include "Trace.h"
+#include "TraceLinks.h"
 #include "TraceResourceIds.h"
 #include "UiResourceIds.h"
 #include "VantrelMsgBar.h"
@@ -126,6 +129,16 @@ protected:
         for (CPexCollection* listed :
              ListedOnce<CPexCollection, CFolderPexSubRoot>("the active collections list the host's sessions"))
             if (listed->GetCollectionName() == name)
+                return listed;
+        return nullptr;
+    }
+    // Gavrex's libraries opened in the tree; the listed library of the name, null when not listed.
+    CFolderPexLib* ListedLibrary(const char* name)
+    {
+        Open({"Gavrex"});
+        Open({"Gavrex", "Libraries"});
+        for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
+            if (listed->GetValue(0).CompareNoCase(name) == 0)
                 return listed;
         return nullptr;
     }
@@ -1081,7 +1094,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_NE(view, nullptr);
     ASSERT_GT(Model(*view)->rowCount(), 0);
 
-    // The first row is event 6, the first with a stack.
+    // The first row is event 5, the first with a stack.
     ListRowMouse::ClickRow(view->GetListCtrl(), 0);
     PopupItemStates rowStates;
     ChooseFromPopupWhenShown(ID_LIST_ROW_PROPERTIES, &rowStates);
@@ -1090,7 +1103,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
         [](CPexReportPropSheet& shown) { return shown.m_pageCallStack.m_bInitDone; }, 60000);
     ASSERT_NE(sheet, nullptr) << Logged().right(3000).toStdString();
     m_sheets.push_back(sheet->GetSafeHwnd());
-    EXPECT_EQ(sheet->m_strQRECN, "6");
+    EXPECT_EQ(sheet->m_strQRECN, "5");
     ASSERT_TRUE(sheet->m_bCallStackPage);
     CTabCtrl* tabs = sheet->GetTabControl();
     ASSERT_NE(tabs, nullptr);
@@ -1102,7 +1115,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() > 0; }, 30000))
         << Logged().right(3000).toStdString();
 
-    // The host's stack of event 6: QSYS's QCMD without its library, the order entry, the
+    // The host's stack of event 5: QSYS's QCMD without its library, the order entry, the
     // pricing rules with the long module name, LIC code at offset 1A.
     ASSERT_EQ(page.m_listStack.GetItemCount(), 4);
     auto cell = [&](int row, int column) { return CString(page.m_listStack.GetItemText(row, column)); };
@@ -1148,17 +1161,17 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     jumps->setFocus();
     QTest::keyClick(jumps, Qt::Key_Home);
 
-    // The jump to the next different stack: the ten events of the first run, then event 66.
+    // The jump to the next different stack: the ten events of the first run, then event 55.
     clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "11"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "66");
+    EXPECT_EQ(page.m_strQRECN, "55");
     EXPECT_EQ(cell(2, 4), "get_key");
     // Back again by the other button.
     clickWhenIdle(CPexReportPageCallStack::kJumpBackButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "60");
+    EXPECT_EQ(page.m_strQRECN, "50");
 
-    // Jumps of 100 events: from 30 to 130, and from 450 no further than 499 of the 500.
+    // Jumps of 100 events: from 30 to 130, and from 550 no further than 599 of the 600.
     auto typeInto = [&](UINT id, const char* text)
     {
         QWidget* edit = page.GetDlgItem(id)->GetWidget();
@@ -1169,7 +1182,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     jumps->setFocus();
     QTest::keyClick(jumps, Qt::Key_Down);
     QTest::keyClick(jumps, Qt::Key_Down);
-    for (const auto& [from, to] : {std::pair{"30", "130"}, std::pair{"450", "499"}})
+    for (const auto& [from, to] : {std::pair{"30", "130"}, std::pair{"550", "599"}})
     {
         typeInto(CPexReportPageCallStack::kInterval, from);
         clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
@@ -1177,7 +1190,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
             << from << " went to " << page.m_strInterval.GetString();
         EXPECT_EQ(page.m_iSkipMode, 2);
     }
-    EXPECT_EQ(page.m_strQRECN, "2994");
+    EXPECT_EQ(page.m_strQRECN, "2995");
 
     // The first mode shows programs and procedures only.
     QWidget* modes = page.GetDlgItem(CPexReportPageCallStack::kMode)->GetWidget();
@@ -1192,16 +1205,16 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
         EXPECT_GT(page.m_listStack.GetColumnWidth(column), 0) << column;
 
     // A typed record number is queried anew: event 7 recorded no stack, so the host's text
-    // is the only row; event 120 is the twentieth of the task.
+    // is the only row; event 100 is the twentieth of the task.
     typeInto(CPexReportPageCallStack::kRecord, "7");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() == 1 && !page.m_bRequery; }, 30000));
     EXPECT_EQ(cell(0, 0), "No call stack for record 7");
-    typeInto(CPexReportPageCallStack::kRecord, "120");
+    typeInto(CPexReportPageCallStack::kRecord, "100");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "20" && page.m_listStack.GetItemCount() == 4; }, 30000))
         << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "120");
+    EXPECT_EQ(page.m_strQRECN, "100");
     EXPECT_EQ(cell(2, 4), "get_key") << "the second run's stack";
 
     // The spinner steps one event, onto the last one too; beyond it there is no more data.
@@ -1210,17 +1223,17 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "21"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "126");
-    typeInto(CPexReportPageCallStack::kInterval, "499");
+    EXPECT_EQ(page.m_strQRECN, "105");
+    typeInto(CPexReportPageCallStack::kInterval, "599");
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "500"; }, 30000)) << page.m_strInterval.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "600"; }, 30000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "3000");
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
         << page.m_strLastMessage.GetString();
-    EXPECT_EQ(page.m_strInterval, "500");
+    EXPECT_EQ(page.m_strInterval, "600");
     // And back onto the first event; before it there is no more data either.
     QToolButton* down = page.GetDlgItem(CPexReportPageCallStack::kSpin)->GetWidget()->findChild<QToolButton*>("down");
     ASSERT_NE(down, nullptr);
@@ -1228,7 +1241,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_TRUE(idle());
     QTest::mouseClick(down, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "1"; }, 30000)) << page.m_strInterval.GetString();
-    EXPECT_EQ(page.m_strQRECN, "6");
+    EXPECT_EQ(page.m_strQRECN, "5");
     ASSERT_TRUE(idle());
     QTest::mouseClick(down, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return page.m_strLastMessage == CPexReportPageCallStack::kNoMoreData; }, 10000))
@@ -2184,12 +2197,7 @@ TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    CFolderPexLib* pexlab = nullptr;
-    for (CFolderPexLib* listed : ListedOnce<CFolderPexLib, CFolderPexSubRoot>("the libraries are listed"))
-        if (listed->GetValue(0).CompareNoCase("PEXLAB") == 0)
-            pexlab = listed;
+    CFolderPexLib* pexlab = ListedLibrary("PEXLAB");
     ASSERT_NE(pexlab, nullptr);
     const int listRow = ListRowOf(pexlab);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
@@ -2207,6 +2215,111 @@ TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT SCHEMA_NAME FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'PEXLAB'", {}, 1, nullptr, library));
     EXPECT_EQ(library.rows.size(), 1u) << "Cancel deleted nothing";
+}
+
+// "Delete all collections..." from a trace library's row menu, answered Yes on the message
+// bar: the host deletes the library's collection files and drops its analysis tables; the
+// files of another library stay.
+TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost)
+{
+    CLibraryCleaner::Install();
+    const DrainedQueue drained;
+    const CString tables =
+        "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXCLEAN' ORDER BY TABLE_NAME";
+    for (const char* statement :
+         {"CREATE TABLE PEXCLEAN/QAZKMGVCI (PACNAM CHAR(10), PACSTS CHAR(1), PACJOB CHAR(26), EPOUTFMT CHAR(1))",
+          "CREATE TABLE PEXCLEAN/QAYPEEVENT (QEVTY INTEGER)", "CREATE TABLE PEXCLEAN/QAZKMGVS_OLD (N INTEGER)",
+          "CREATE TABLE PEXCLEAN/KEEPME (N INTEGER)"})
+    {
+        if (CString(statement).Find("QAZKMGVCI") > 0)
+        {
+            ASSERT_TRUE(RunStatementOnDataManager(
+                kSystem, CRemoteDBCommand::BuildQcmdexcStatement("QSYS/CRTLIB LIB(PEXCLEAN)"), nullptr));
+        }
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
+    }
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CFolderPexLib* library = ListedLibrary("PEXCLEAN");
+    ASSERT_NE(library, nullptr);
+    const int listRow = ListRowOf(library);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    QCoreApplication::sendPostedEvents();
+    m_window->m_bAskInMessageBar = true;
+    MessageBarYes yes(m_window->GetMsgBar(),
+                      "This option will delete all PEX collections and analyses from library PEXCLEAN.  Continue?");
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_DELETE_ALL_COLLECTIONS, &states);
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return yes.Clicked(); }, 15000))
+        << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
+        << m_window->GetMsgBar().GetMessageText().GetString();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            LookupRows left;
+            return RunLookupQueryOnDataManager(kSystem, tables, {}, 10, nullptr, left) && left.rows.size() == 1u &&
+                   CString(left.Value(0, "TABLE_NAME")).Trim() == "KEEPME";
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
+    const std::vector<CString> commands = CLibraryCleaner::CollectionFileCommands("PEXCLEAN");
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), static_cast<int>(commands.size()));
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_strCommand, commands[static_cast<size_t>(i)]);
+    bool reported = false;
+    for (const CString& entry : m_window->GetMsgBar().GetHistory().Entries())
+        reported = reported || entry.Find("SQL objects deleted successfully") >= 0;
+    EXPECT_TRUE(reported) << m_window->GetMsgBar().GetMessageText().GetString();
+    LookupRows pexlab;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXLAB' AND TABLE_NAME = 'QAYPERUNI'",
+        {}, 1, nullptr, pexlab));
+    EXPECT_EQ(pexlab.rows.size(), 1u) << "another library keeps its files";
+    RunStatementOnDataManager(kSystem, CRemoteDBCommand::BuildQcmdexcStatement("QSYS/DLTLIB LIB(PEXCLEAN)"), nullptr);
+    GetTraceLinks().deleteAnalyses = nullptr;
+    GetTraceLinks().deleteCollectionFiles = nullptr;
+}
+
+// "Clean up ended collections" from a session's menu in the tree: the tree offers it on an
+// active session of the library and, unlike the list, leaves the session's row in place.
+TEST_F(TraceUserPathTest, TheTreesCleanUpOfASessionKeepsItsSessionRow)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) VALUES('TREEEND', 'A', '', '0')", nullptr));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    const QString session = ChildNamed({"Gavrex", "Libraries", "Pexlab"}, "TREEEND");
+    ASSERT_FALSE(session.isEmpty()) << "the session shows in the tree: " << [&]
+    {
+        QStringList names;
+        QTreeWidgetItem* pexlab = Find({"Gavrex", "Libraries", "Pexlab"});
+        for (int i = 0; pexlab && i < pexlab->childCount(); ++i)
+            names << pexlab->child(i)->text(0);
+        return names.join(", ").toStdString();
+    }();
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    Open({"Gavrex", "Libraries", "Pexlab", session}, false);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
+    RightClickTreeItem({"Gavrex", "Libraries", "Pexlab", session});
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
+    // The tree is refreshed and shows the session again.
+    EXPECT_FALSE(ChildNamed({"Gavrex", "Libraries", "Pexlab"}, "TREEEND").isEmpty());
+    LookupRows kept;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'",
+                                            {}, 1, nullptr, kept));
+    EXPECT_EQ(kept.rows.size(), 1u) << "the tree's clean-up leaves the session's row";
+    RunStatementOnDataManager(kSystem, "DELETE FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'", nullptr);
 }
 
 namespace
