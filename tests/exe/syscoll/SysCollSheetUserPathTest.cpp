@@ -199,6 +199,28 @@ protected:
             control->GetWindowText(text);
         return text;
     }
+    // The first graph window's view of any data viewer once its rows are drawn, or null.
+    static CVantrelSRGraphView* DrawnGraphView()
+    {
+        CVantrelSRGraphView* view = nullptr;
+        PumpUntil(
+            [&]
+            {
+                CVantrelGraphWnd* window = nullptr;
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                            window = found;
+                }
+                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+                return view && view->m_bResultReady && !view->IsSQLRunning();
+            },
+            60000);
+        return view && view->m_bResultReady ? view : nullptr;
+    }
 };
 
 TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHostsValuesOnItsGeneralPage)
@@ -775,24 +797,8 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
     // The running collection's "graph job" of a work-management row asks the collection for it.
     collection->GraphJob(job);
 
-    CVantrelSRGraphView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            CVantrelGraphWnd* window = nullptr;
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-            {
-                std::vector<CVantrelMDIChildWndEx*> children;
-                viewer->GetChildWnds(&children);
-                for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                        window = found;
-            }
-            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-            return view && view->m_bResultReady && !view->IsSQLRunning();
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CVantrelSRGraphView* view = DrawnGraphView();
+    ASSERT_NE(view, nullptr) << Logged().right(3000).toStdString();
     CVantrelQueryDefinition* definition = view->GetReportDefinition();
     ASSERT_NE(definition, nullptr);
     const CString tde = CString(jobs.Value(0, "TDE")).Trim();
@@ -849,24 +855,8 @@ TEST_F(SysCollSheetUserPathTest, ATaskCountSearchFromACollectionsRightClickDraws
         return;
     ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
 
-    CVantrelSRGraphView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            CVantrelGraphWnd* window = nullptr;
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-            {
-                std::vector<CVantrelMDIChildWndEx*> children;
-                viewer->GetChildWnds(&children);
-                for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                        window = found;
-            }
-            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-            return view && view->m_bResultReady && !view->IsSQLRunning();
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CVantrelSRGraphView* view = DrawnGraphView();
+    ASSERT_NE(view, nullptr) << Logged().right(3000).toStdString();
     CVantrelQueryDefinition* definition = view->GetReportDefinition();
     ASSERT_NE(definition, nullptr);
     const CString sql = definition->m_strSQL;
