@@ -41,7 +41,10 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
 -- The system collection's search: one statement per search type (its subcategory), the
 -- search filling <<TYPESEARCH>>, <<TIMESEARCH>> and the type's own condition. GRAPHID 0:
 -- a table, not a graph. The enum search (type 4) finds the threads whose current wait was
--- the enumeration at an interval's end.
+-- the enumeration at an interval's end. The task-count search (type 5) is a graph of the one
+-- thread: its processor time as a share of the interval (<<INTDUR>>, milliseconds times 60)
+-- times the partition's processor capacity (<<CPC>>), its current wait named from the
+-- server library's enumeration table (<<BASELIB>>).
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
     ('CS', 'JFD', '0', 130, 0, '2',
@@ -65,8 +68,8 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'Jobs by current wait enum', 'Jobs by current wait enum', 'The jobs, tasks and threads whose current wait the search names, with their intervals and processor time.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
     ('CS', 'JFD', '5', 135, 0, '2',
-     'SELECT QMI.OBJNAME, QMI.OBJVALUE, MIN(QMI.INTNUM) AS MININT, MAX(QMI.INTNUM) AS MAXINT, COUNT(*) AS INTERVALS, SUM(QMI.JBCPU) AS JBCPU, SUM(QMI.JBDBR) AS JBDBR FROM (SELECT INTNUM, DTETIM, JBTDE, JBSSYS, JBPOOL, JBCUSR, JBCPU, JBDBR, TRIM(JBNAME) CONCAT ''/'' CONCAT TRIM(JBUSER) CONCAT ''/'' CONCAT JBNBR CONCAT '': '' CONCAT JBTHID AS OBJNAME, CHAR(HEX(JBTDE)) AS OBJVALUE, CASE WHEN JBTYPE = ''V'' THEN ''T'' WHEN JBTDE <> JBPTDE THEN ''S'' ELSE ''P'' END AS THREADTYPE FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>>) QMI WHERE QMI.THREADTYPE <<TYPESEARCH>> <<TIMESEARCH>> AND 1 = 1 <<TDESEARCH>> GROUP BY QMI.OBJNAME, QMI.OBJVALUE ORDER BY 6 DESC',
-     'Jobs by task count', 'Jobs by task count', 'The jobs, tasks and threads the search finds, with their intervals and processor time.',
+     'SELECT QMI.INTNUM, QMI.DTETIM, QMI.OBJNAME, QMI.OBJVALUE, QMI.JBCPU, ROUND(QMI.JBCPU * 6000.0 / NULLIF(<<INTDUR>> * <<CPC>>, 0), 2) AS CPUPCT, COALESCE(E.ENUMDESC, '''') AS ENUMDESC FROM (SELECT M.INTNUM, M.DTETIM, M.JBTDE, M.JBCPU, W.JWCURE, TRIM(M.JBNAME) CONCAT ''/'' CONCAT TRIM(M.JBUSER) CONCAT ''/'' CONCAT M.JBNBR CONCAT '': '' CONCAT M.JBTHID AS OBJNAME, CHAR(HEX(M.JBTDE)) AS OBJVALUE, CASE WHEN M.JBTYPE = ''V'' THEN ''T'' WHEN M.JBTDE <> M.JBPTDE THEN ''S'' ELSE ''P'' END AS THREADTYPE FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> M LEFT JOIN QTEMP/QAPMJOBWT_<<LIBNAME>>_<<MBRNAME>> W ON W.INTNUM = M.INTNUM AND W.JWTDE = M.JBTDE) QMI LEFT JOIN <<BASELIB>>/QAZKMVKENM E ON E.ENUM = QMI.JWCURE WHERE QMI.THREADTYPE <<TYPESEARCH>> <<TIMESEARCH>> AND 1 = 1 <<TDESEARCH>> ORDER BY QMI.INTNUM',
+     'Task count over time', 'Task count over time', 'The thread or task of the task count in every interval: its share of the partition''s processor capacity and its current wait.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI');
 
 INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
@@ -82,5 +85,7 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
      'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE'),
     ('CS', 0, 'Jobs by current wait enum', 'Jobs by current wait enum', 'The jobs, tasks and threads the search finds.', 'JFD', '4', 134, '2', 0,
      'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE'),
-    ('CS', 0, 'Jobs by task count', 'Jobs by task count', 'The jobs, tasks and threads the search finds.', 'JFD', '5', 135, '2', 0,
-     'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE');
+    ('CS', 136, 'Task count over time', 'Task count over time',
+     'The thread or task of the task count in every interval: its share of the processor capacity.', 'JFD', '5', 135,
+     '2', 0, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
+     'CPU % of processor capacity', 'DTETIM', 'CPUPCT', 'INTNUM,JBCPU,ENUMDESC', 'LINE');

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "CDataExchange.h"
 #include "CollectionPageEntry.h"
+#include "IntervalPageLayout.h"
 #include "UiIds.h"
 #include "ODBCDataManager.h"
 #include "SWIntervalReportPropSheet.h"
@@ -50,6 +51,12 @@ UINT CSWIntervalReportListPage::GetTemplateID() const
 {
     return m_pParentQD && m_pParentQD->m_iComponentType == kSystemComponentType ? kSystemTemplateID
                                                                                 : kJobWaitTemplateID;
+}
+
+void CSWIntervalReportListPage::InitResizeLayout(BOOL bFirstPass)
+{
+    CSWIntervalReportPage::InitResizeLayout(bFirstPass);
+    PlaceHeadingAndList(*this, kHeading, kList, bFirstPass);
 }
 
 void CSWIntervalReportListPage::DoDataExchange(CDataExchange* pDX)

@@ -49,4 +49,5 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void InitResizeLayout(BOOL bFirstPass) override;
 };

@@ -39,6 +39,9 @@ public:
     static constexpr UINT kHolderButton = 2482;
     // A system collection's definition: its pages take the system templates.
     static constexpr int kSystemComponentType = 5;
+    // Grid rows of the general-information block (a system collection's has no wait-object
+    // row); the pages' own rows start below it.
+    int GeneralInfoRows() const { return m_bJobWaitData ? 7 : 6; }
 
     // From the parent definition alone (a sheet opened without a data manager).
     CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);

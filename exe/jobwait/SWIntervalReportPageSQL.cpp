@@ -142,6 +142,29 @@ void CSWIntervalReportPageSQL::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, kOtherInfo, m_listOtherInfo);
 }
 
+void CSWIntervalReportPageSQL::InitResizeLayout(BOOL bFirstPass)
+{
+    CSWIntervalReportPage::InitResizeLayout(bFirstPass);
+    if (!m_bJobWaitData)
+        return;
+    // The page's column stops are tenths of its width.
+    const auto stop = [](int k) { return k / 10.0; };
+    const double band = m_dCurrentRow + GeneralInfoRows();
+    const struct
+    {
+        UINT id;
+        int first;
+        int last;
+    } bandControls[] = {{kLaunch, 0, 1}, {kShortenedNote, 1, 2}, {kShowHostVars, 2, 6}, {kOtherInfoMode, 6, 8},
+                        {kCopyHash, 8, 10}};
+    for (const auto& control : bandControls)
+        PlaceInRows(static_cast<int>(control.id), stop(control.first), stop(control.last), band, band + 1,
+                    bFirstPass);
+    for (UINT id : {kStatement, kMetrics, kOtherInfo})
+        PlaceInRows(static_cast<int>(id), id == kStatement ? 0 : stop(4), id == kStatement ? stop(4) : 1, band + 1,
+                    m_grid.m_dRows, bFirstPass);
+}
+
 BOOL CSWIntervalReportPageSQL::OnInitDialog()
 {
     if (!CSWIntervalReportPage::OnInitDialog() || !GetIntervalSheet())

@@ -86,6 +86,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // Under the general-information block: the button band, then the statement box and the
+    // two lists in one place, growing with the page.
+    void InitResizeLayout(BOOL bFirstPass) override;
     void OnShowHostVars();
     void OnOtherInfoModeChanged();
     // The statement, values filled in, into the host client's SQL script tool.

@@ -1,6 +1,7 @@
 #include "SWIntervalReportPageWaitObj.h"
 
 #include "CDataExchange.h"
+#include "IntervalPageLayout.h"
 #include "ODBCDataManager.h"
 #include "SWIntervalReportPropSheet.h"
 
@@ -9,6 +10,13 @@ IMPLEMENT_DYNAMIC(CSWIntervalReportPageWaitObj, CSWIntervalReportPage)
 CSWIntervalReportPageWaitObj::CSWIntervalReportPageWaitObj(CODBCDataManager* pDataManager)
     : CSWIntervalReportPage(pDataManager, kTemplateID, "CSWIntervalReportPageWaitObj")
 {
+}
+
+void CSWIntervalReportPageWaitObj::InitResizeLayout(BOOL bFirstPass)
+{
+    CSWIntervalReportPage::InitResizeLayout(bFirstPass);
+    if (m_bJobWaitData)
+        PlaceHeadingAndList(*this, kHeading, kList, bFirstPass);
 }
 
 void CSWIntervalReportPageWaitObj::DoDataExchange(CDataExchange* pDX)

@@ -9,6 +9,7 @@ class CSWIntervalReportPageWaitObj : public CSWIntervalReportPage
     DECLARE_DYNAMIC(CSWIntervalReportPageWaitObj)
 public:
     static constexpr UINT kTemplateID = 3183;
+    static constexpr UINT kHeading = 1770;
     static constexpr UINT kList = 2348;
 
     explicit CSWIntervalReportPageWaitObj(CODBCDataManager* pDataManager);
@@ -22,4 +23,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // A system collection's page keeps the base rows alone.
+    void InitResizeLayout(BOOL bFirstPass) override;
 };

@@ -1,6 +1,7 @@
 #include "SWIntervalReportValuesPage.h"
 
 #include "CDataExchange.h"
+#include "IntervalPageLayout.h"
 
 IMPLEMENT_DYNAMIC(CSWIntervalReportValuesPage, CSWIntervalReportPage)
 
@@ -8,6 +9,12 @@ CSWIntervalReportValuesPage::CSWIntervalReportValuesPage(CODBCDataManager* pData
                                                          const CString& strClassName, int nValueFormat)
     : CSWIntervalReportPage(pDataManager, nTemplateID, strClassName), m_nValueFormat(nValueFormat)
 {
+}
+
+void CSWIntervalReportValuesPage::InitResizeLayout(BOOL bFirstPass)
+{
+    CSWIntervalReportPage::InitResizeLayout(bFirstPass);
+    PlaceHeadingAndList(*this, kHeading, kList, bFirstPass);
 }
 
 void CSWIntervalReportValuesPage::DoDataExchange(CDataExchange* pDX)

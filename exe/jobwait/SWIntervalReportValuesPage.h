@@ -9,6 +9,7 @@ class CSWIntervalReportValuesPage : public CSWIntervalReportPage
 {
     DECLARE_DYNAMIC(CSWIntervalReportValuesPage)
 public:
+    static constexpr UINT kHeading = 1770;
     static constexpr UINT kList = 2348;
 
     CSWIntervalReportValuesPage(CODBCDataManager* pDataManager, UINT nTemplateID, const CString& strClassName,
@@ -24,6 +25,8 @@ protected:
     virtual CVirtualListCtrl& ValueList() = 0;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The list pages' rows: heading 1770, then the list.
+    void InitResizeLayout(BOOL bFirstPass) override;
     // The statement's rows (read again only when it changed) and its row of the page's
     // interval; FALSE, with the page's message, when it failed or the interval has none.
     BOOL ReadIntervalRow(const CString& statement);

@@ -137,9 +137,15 @@ void CFolderZYVCol::SearchCollections(const CString& frameHint, const std::vecto
 bool CFolderZYVCol::OpenSearchReport(const SearchRequest& request, const std::vector<CString>& collections,
                                      const CString& frameHint)
 {
+    // A listed collection has not read its configuration record: a graph entry's "<<CPC>>"
+    // needs its processor capacity.
+    if (m_colInfo.m_strAssignedCores.IsEmpty())
+        m_colInfo.Load(CString(), CString(), CString(), CString(), CString(), CString(), true);
     std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
     if (!definition)
         return false;
+    // The interval in seconds, which a graph entry's "<<INTDUR>>" is made of.
+    definition->m_strDuration = m_strDuration;
     definition->SetWaitBucketTable(GetWaitBuckets());
     definition->m_vecOfCollections = collections;
     CReportCatalogFilter filter;
@@ -147,6 +153,9 @@ bool CFolderZYVCol::OpenSearchReport(const SearchRequest& request, const std::ve
     filter.m_strCategory = "JFD";
     const CReportCatalogListPtr entries = GetGraphCatalog(filter);
     IVantrelWindow* owner = GetOwnerWindow();
+    // A graph entry's definition is loaded for the definition's owner.
+    if (!definition->GetOwnerWnd())
+        definition->SetOwnerWnd(owner);
     if (!entries || entries->empty())
     {
         MsgBox(owner, kNoSearchQuery, MB_ICONINFORMATION, kProductCaption);

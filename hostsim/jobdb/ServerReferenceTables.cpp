@@ -34,7 +34,8 @@ const ReferenceTable kReferenceTables[] = {
      "(41, 'Mutex wait'), (50, 'Seize conflict'), (55, 'Database record lock'), (56, 'Object lock'), "
      "(60, 'Ineligible wait'), (61, 'Main storage pool wait'), (70, 'Socket send'), (71, 'Socket receive'), "
      "(90, 'Data queue receive'), (96, 'Time wait'), (97, 'Event wait'), (110, 'Abnormal contention'), "
-     "(121, 'Java wait')"},
+     "(121, 'Java wait'), (301, 'Dispatched CPU'), (302, 'CPU queuing'), (304, 'Other waits'), "
+     "(305, 'Disk page faults'), (306, 'Disk non fault reads')"},
     {"QAZKMOT", "Object type descriptions", "HEXSOBJYP CHAR(4), OBJDESC VARCHAR(100)",
      "('0201', 'Program (*PGM)'), ('0401', 'Library (*LIB)'), ('0801', 'User profile (*USRPRF)'), "
      "('0901', 'Journal'), ('0A01', 'Data queue (*DTAQ)'), ('0D50', 'Database file member data space'), "

@@ -86,7 +86,8 @@ const StateObjects kStateObjects[] = {
     {"*OUTQ", "",
      "SELECT q.library, q.name, q.text, 4096 + 512 * (1 + (SELECT count(*) FROM spooled_files f WHERE "
      "f.output_queue_library = q.library AND f.output_queue = q.name)) FROM output_queues q"},
-    {"*MGTCOL", "*PFR", "SELECT library, name, text, size_kb * 1024 FROM management_collections"},
+    // The kilobytes the attribute API reports, in the thousands it counts them in.
+    {"*MGTCOL", "*PFR", "SELECT library, name, text, size_kb * 1000 FROM management_collections"},
     // Trace data kept as one object.
     {"*MGTCOL", "*PEX", "SELECT library, name, text, size FROM pex_management_collections"},
     // Each PEX session keeps its user space in QUSRSYS while the session exists, unless

@@ -302,11 +302,14 @@ void CPropertySheet::OnOK()
     CPropertyPage* page = GetActivePage();
     if (page && !page->OnKillActive())
         return;
+    const HWND self = m_hWnd;
+    // A page's OK may close the sheet, which frees its pages: that page is not applied then.
     if (ForEachBuiltPage(
-            [](CPropertyPage& each)
+            [self](CPropertyPage& each)
             {
                 each.OnOK();
-                each.OnApply();
+                if (IsWindow(self))
+                    each.OnApply();
             }))
         EndDialog(IDOK);
 }

@@ -28,6 +28,8 @@
 #include "GraphKnowledgeBase.h"
 #include "KnowledgeBaseLink.h"
 #include "UiIds.h"
+#include "VantrelDBConnectionMap.h"
+#include "CodeLookups.h"
 #include "GraphViews.h"
 #include "ImageMatch.h"
 #include "SheetFactories.h"
@@ -740,4 +742,34 @@ TEST_F(DiskUserPathTest, TheGraphsMenuSavesItsDefinitionAndAKnowledgeBaseDocumen
     const QImage shown = window->GetWidget()->grab().toImage();
     EXPECT_NEAR(copied.width(), shown.width(), 16);
     EXPECT_NEAR(copied.height(), shown.height(), 40);
+}
+
+namespace
+{
+// A host of its own: the test deletes the definitions file.
+class DiskWithoutDefinitionsFileUserPathTest : public DiskUserPathTest
+{
+};
+} // namespace
+
+// Without QUSRSYS/QAPYQXDFN the root's Definitions folder, opened by clicks, lists no rows.
+TEST_F(DiskWithoutDefinitionsFileUserPathTest, TheDefinitionsFolderOfAHostWithoutTheFileListsNoRows)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, CVantrelDBConnectionMap::BuildQcmdexcCall("DLTF FILE(QUSRSYS/QAPYQXDFN)", "/", FALSE), nullptr));
+    LookupRows left;
+    EXPECT_FALSE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN", {}, 1, nullptr,
+                                             left))
+        << "the file is gone";
+    OpenDefinitionsFolder();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return dynamic_cast<CFolderQuexilDefinitions*>(m_list->GetCurrentFolder()) && !m_list->IsListBusy();
+        },
+        60000));
+    EXPECT_TRUE(ListedDefinitions().empty());
+    EXPECT_EQ(m_list->GetListCtrl().GetItemCount(), 0);
 }

@@ -15,6 +15,8 @@
 #include "UiIds.h"
 #include "VirtualListCtrl.h"
 
+#include <QtCore/QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -131,6 +133,58 @@ TEST_F(QXStrWizBrowseHostTest, EachDialogKeepsItsPickRule)
         EXPECT_EQ(outcome.result, IDOK);
         EXPECT_EQ(outcome.selection, c.selection);
     }
+}
+
+// A query the host refuses: the list stays empty and shows the manager's report of the host's
+// error, and OK keeps to the dialog's pick rule.
+TEST_F(QXStrWizBrowseHostTest, AFailingQueryLeavesTheListEmptyAndOKRefusesThePick)
+{
+    class RefusedUnits : public CQXStrWizBrowseUnits
+    {
+    public:
+        RefusedUnits(const CQXStrWizData& data, CWnd* parent) : CQXStrWizBrowseUnits(data, parent)
+        {
+            m_strSQL = "SELECT UNIT_NUMBER FROM QSYS2/NO_SUCH_VIEW";
+        }
+    };
+    RefusedUnits dialog(*m_data, m_window.get());
+    auto messageLine = [](CQXStrWizBrowseDlg& shown)
+    {
+        CString text;
+        if (CWnd* bar = shown.GetDlgItem(ID_MESSAGE_BAR))
+            bar->GetWindowText(text);
+        return text;
+    };
+    QElapsedTimer waited;
+    CString reported;
+    int listed = -1;
+    CString refusal;
+    bool stayed = false;
+    const INT_PTR result = RunModalWithStep<CQXStrWizBrowseDlg>(
+        dialog,
+        [&](CQXStrWizBrowseDlg& shown)
+        {
+            reported = shown.m_list.GetLastStatusMessage();
+            listed = shown.m_list.GetItemCount();
+            ClickDialogControl(shown, IDOK);
+            stayed = shown.GetSafeHwnd() && shown.IsWindowVisible();
+            refusal = messageLine(shown);
+            ClickDialogControl(shown, IDCANCEL);
+        },
+        [&](CQXStrWizBrowseDlg& shown)
+        {
+            // The report, or a bounded wait that the expectations below then fail on.
+            if (!waited.isValid())
+                waited.start();
+            return !shown.IsSQLRunning() &&
+                   (shown.m_list.GetLastStatusMessage().Find("NO_SUCH_VIEW") >= 0 || waited.elapsed() > 20000);
+        });
+    EXPECT_EQ(listed, 0);
+    EXPECT_NE(reported.Find("NO_SUCH_VIEW"), -1) << reported.ToStdString();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refusal, "At least 1 disk unit must be selected.");
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(dialog.GetSelection().IsEmpty());
 }
 
 TEST_F(QXStrWizBrowseHostTest, TheDeviceDialogListsTheIndependentPoolsOfTheConfiguration)

@@ -333,6 +333,35 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesShowTheThreadsRowsOfTheIntervalAnd
     if (HasFailure())
         return;
     EXPECT_EQ(cell(sheet->m_pageIFS, 0, 2), First("SELECT IFSOPEN" + where, "IFSOPEN"));
+
+    // The row limit over a statement of many rows: "35" fetches 35 and counts none, "0" lists
+    // and counts every row.
+    CSWIntervalReportPageIFS& ifs = sheet->m_pageIFS;
+    const CString every = "SELECT INTERVAL, TASKCOUNT FROM VKDATA1/QAPYVKTDE ORDER BY INTERVAL, TASKCOUNT";
+    const int all = TextToInt(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE", "N"));
+    ASSERT_GT(all, 35);
+    const CString shownStatement = ifs.m_strPageSQL;
+    ifs.m_strPageSQL = every;
+    auto stepTo = [&](const char* limit, int count)
+    {
+        SCOPED_TRACE(limit);
+        ifs.m_strRowLimit = limit;
+        const int before = ifs.m_nListRuns;
+        ClickArrow(ifs.m_spinInterval, "up");
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return ifs.m_nListRuns == before + 1 && ifs.m_pListDM && !ifs.m_pListDM->IsBusy() &&
+                       ifs.m_listCtrl.GetItemCount() == count;
+            },
+            30000))
+            << ifs.m_strLastMessage.ToStdString() << " " << ifs.m_listCtrl.GetItemCount() << " rows";
+        EXPECT_EQ(ifs.m_pListDM->GetRecordCount(), count);
+    };
+    stepTo("35", 35);
+    stepTo("0", all);
+    ifs.m_strPageSQL = shownStatement;
+    ifs.m_strRowLimit = "35";
 }
 
 TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheIntervalInEachMode)

@@ -460,3 +460,44 @@ TEST(SumReportPageDisks, TheSortColumnGivesTheFieldNumberFromOneAndItsDirection)
         EXPECT_EQ(CSWIntervalSumReportPageDisks::FieldNumber(c.column, c.ascending), CString(c.expected))
             << c.column << " " << c.ascending;
 }
+
+namespace
+{
+// A host of its own: the test empties a collection's disk file.
+class IntervalSummaryWithoutDisksUserPathTest : public IntervalSummarySysCollUserPathTest
+{
+};
+} // namespace
+
+// A collection whose disk file has no rows: the disk page offers no ASP and runs nothing, also
+// when the user steps to another interval.
+TEST_F(IntervalSummaryWithoutDisksUserPathTest, TheDiskPageOfACollectionWithoutDiskRowsOffersNoASPAndRunsNothing)
+{
+    CSWIntervalSumReportPropSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    const CString alias = "QGPL/NODISKS";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR QPFRDATA/QAPMDISK (" + m_member + ")",
+                                          nullptr));
+    const bool emptied = RunStatementOnDataManager(kSystem, "DELETE FROM " + alias, nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(emptied);
+    ASSERT_EQ(First("SELECT COUNT(*) AS N FROM QPFRDATA/QAPMDISK (" + m_member + ")", "N"), CString("0"));
+
+    QTabBar* bar = Tabs(*sheet);
+    ASSERT_NE(bar, nullptr);
+    ClickTab(*bar, "Disk units");
+    CSWIntervalSumReportPageDisks& disks = sheet->m_pageDisks;
+    // Its loading ends with the filter read: no refresh follows, so the page is never marked done.
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetActivePage() == &disks && !disks.m_strCatalogSQL.IsEmpty(); }, 30000));
+    EXPECT_EQ(disks.m_aspList.GetCount(), 0);
+    EXPECT_EQ(disks.m_aspList.GetCurSel(), -1);
+    EXPECT_EQ(disks.m_nListRuns, 0);
+    EXPECT_EQ(disks.m_list.GetItemCount(), 0);
+    // The arrow takes the sheet to interval 2; the page still runs nothing.
+    for (auto* button : disks.m_spin.GetWidget()->findChildren<QAbstractButton*>())
+        if (button->objectName() == QLatin1String("up"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return disks.m_strInterval == "2"; }, 15000)) << disks.m_strInterval.ToStdString();
+    EXPECT_EQ(disks.m_nListRuns, 0);
+    EXPECT_EQ(disks.m_pListDM, nullptr);
+}

@@ -203,6 +203,28 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     clickTab("Other statistics");
     statistics(sheet->m_pageOther, "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1",
                "SELECT TASKCOUNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 ORDER BY DELTACPU DESC, TASKCOUNT");
+    if (HasFatalFailure())
+        return;
+
+    // Enter on the same interval runs the Other page's statement no more; the arrow's interval
+    // runs it again, and only the shown page.
+    CSWIntervalSumReportPageOther& other = sheet->m_pageOther;
+    CSWIntervalSumReportPageSQL& statements = sheet->m_pageSQL;
+    const int otherRuns = other.m_nListRuns;
+    const int statementRuns = statements.m_nListRuns;
+    CWnd* otherEdit = other.GetDlgItem(CSWIntervalSumReportPage::kIntervalEdit);
+    ASSERT_NE(otherEdit, nullptr);
+    QTest::keyClick(otherEdit->GetWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.m_nListRuns, otherRuns);
+    for (auto* button : other.m_spin.GetWidget()->findChildren<QAbstractButton*>())
+        if (button->objectName() == QLatin1String("up"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return other.m_nListRuns == otherRuns + 1 && other.m_strLastInterval == "2"; }, 30000))
+        << other.m_strLastMessage.ToStdString();
+    statistics(other, "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 2",
+               "SELECT TASKCOUNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 2 ORDER BY DELTACPU DESC, TASKCOUNT");
+    EXPECT_EQ(statements.m_nListRuns, statementRuns) << "a page not shown runs nothing";
 }
 
 // The summarised collection: a row of its "Interval summaries" opens the interval's summary
@@ -457,6 +479,66 @@ TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersO
     QTest::keyClick(box->view(), Qt::Key_Return);
     ASSERT_TRUE(PumpUntil([&] { return page.m_iOtherInfoMode == 1 && page.m_listMetrics.IsWindowVisible(); }, 30000));
     EXPECT_FALSE(areas.IsWindowVisible());
+
+    // The user makes the sheet larger: the statement box and the lists take the growth
+    // below the button band, which keeps its row and its columns.
+    {
+        const int ids[] = {CSWIntervalReportPageSQL::kLaunch,   CSWIntervalReportPageSQL::kShowHostVars,
+                           CSWIntervalReportPageSQL::kCopyHash, CSWIntervalReportPageSQL::kStatement,
+                           CSWIntervalReportPageSQL::kMetrics,  CSWIntervalReportPageSQL::kOtherInfo};
+        auto geometries = [&]
+        {
+            std::map<int, QRect> rects;
+            for (int id : ids)
+                rects[id] = page.GetDlgItem(static_cast<UINT>(id))->GetWidget()->geometry();
+            return rects;
+        };
+        QWidget* pageWidget = page.GetWidget();
+        const QSize pageBefore = pageWidget->size();
+        const std::map<int, QRect> before = geometries();
+        QWidget* top = pageWidget->window();
+        top->resize(top->width() + 240, top->height() + 300);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return pageWidget->height() > pageBefore.height() + 100 &&
+                       geometries()[CSWIntervalReportPageSQL::kMetrics].width() >
+                           before.at(CSWIntervalReportPageSQL::kMetrics).width();
+            },
+            15000));
+        const std::map<int, QRect> after = geometries();
+        auto moved = [&](int id, auto edge) { return edge(after.at(id)) - edge(before.at(id)); };
+        const auto leftOf = [](const QRect& r) { return r.left(); };
+        const auto rightOf = [](const QRect& r) { return r.x() + r.width(); };
+        const auto topOf = [](const QRect& r) { return r.top(); };
+        const auto bottomOf = [](const QRect& r) { return r.y() + r.height(); };
+        // The growth the layout takes (the page's, within the screen's limits): the right edge's
+        // and the bottom's; each control takes its share of it.
+        const int wider = moved(CSWIntervalReportPageSQL::kMetrics, rightOf);
+        const int taller = moved(CSWIntervalReportPageSQL::kMetrics, bottomOf);
+        ASSERT_GT(wider, 50);
+        ASSERT_GT(taller, 50);
+        EXPECT_LE(bottomOf(after.at(CSWIntervalReportPageSQL::kMetrics)), pageWidget->height() + 2);
+        EXPECT_NEAR(moved(CSWIntervalReportPageSQL::kStatement, bottomOf), taller, 1);
+        EXPECT_EQ(moved(CSWIntervalReportPageSQL::kStatement, leftOf), 0);
+        EXPECT_NEAR(moved(CSWIntervalReportPageSQL::kStatement, rightOf), wider * 4 / 10, 2);
+        EXPECT_NEAR(moved(CSWIntervalReportPageSQL::kMetrics, leftOf), wider * 4 / 10, 2);
+        EXPECT_EQ(after.at(CSWIntervalReportPageSQL::kOtherInfo), after.at(CSWIntervalReportPageSQL::kMetrics))
+            << "both lists in one place";
+        // The band moves down as one row, less than the lists' tops, and keeps its columns.
+        const int bandDown = moved(CSWIntervalReportPageSQL::kLaunch, topOf);
+        EXPECT_LT(bandDown, moved(CSWIntervalReportPageSQL::kStatement, topOf) + 1);
+        EXPECT_GT(moved(CSWIntervalReportPageSQL::kStatement, bottomOf) - moved(CSWIntervalReportPageSQL::kStatement, topOf),
+                  taller / 2)
+            << "the box grows with the page";
+        for (int id : {CSWIntervalReportPageSQL::kShowHostVars, CSWIntervalReportPageSQL::kCopyHash})
+            EXPECT_NEAR(moved(id, topOf), bandDown, 1) << id;
+        EXPECT_LE(bottomOf(after.at(CSWIntervalReportPageSQL::kLaunch)),
+                  topOf(after.at(CSWIntervalReportPageSQL::kStatement)));
+        EXPECT_EQ(moved(CSWIntervalReportPageSQL::kLaunch, leftOf), 0);
+        EXPECT_NEAR(moved(CSWIntervalReportPageSQL::kCopyHash, rightOf), wider, 2);
+        EXPECT_NEAR(moved(CSWIntervalReportPageSQL::kShowHostVars, leftOf), wider * 2 / 10, 2);
+    }
 
     // Run SQL Scripts: a stand-in for the client's registered tool receives the statement.
     QTemporaryDir folder;

@@ -143,23 +143,31 @@ protected:
                 return row;
         return {};
     }
+    // The folder's first search entry of the type, as the search takes it.
+    static bool SearchEntry(CFolderZYVCol& folder, int type, CReportCatalogEntry& found)
+    {
+        CReportCatalogFilter filter;
+        folder.GetReportCatalogFilter(filter, FALSE);
+        filter.m_strCategory = "JFD";
+        const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+        if (entries)
+            for (const auto& entry : *entries)
+                if (entry->m_strReportSubType == IntToString(type))
+                {
+                    found = *entry;
+                    return true;
+                }
+        ADD_FAILURE() << "no search of type " << type;
+        return false;
+    }
     // The values of one column of the rows the search's report of the request gives on the host.
     std::set<CString> SearchColumn(const DemoCollectionRow& row, const Request& request, const char* column)
     {
         auto folder = Folder(row);
         folder->RefreshFlags(row.flags);
-        CReportCatalogFilter filter;
-        folder->GetReportCatalogFilter(filter, FALSE);
-        filter.m_strCategory = "JFD";
-        const CReportCatalogListPtr entries = GetGraphCatalog(filter);
-        const CReportCatalogEntry* found = nullptr;
-        for (const auto& entry : *entries)
-            if (entry->m_strReportSubType == IntToString(request.type))
-                found = entry.get();
-        EXPECT_NE(found, nullptr) << "no search of type " << request.type;
-        if (!found)
+        CReportCatalogEntry entry;
+        if (!SearchEntry(*folder, request.type, entry))
             return {};
-        CReportCatalogEntry entry = *found;
         CString title;
         CString error;
         EXPECT_TRUE(CFolderZYVCol::FillSearchStatement(request, entry.m_strSQL, title, error)) << error.ToStdString();
@@ -300,6 +308,89 @@ TEST_F(SysCollSearchHostTest, ASignatureGraphRankedByABucketIsTitledByItAndOneBe
             EXPECT_EQ(definition->GetBucketID(), c.code);
         }
     }
+}
+
+// The task-count search is a graph of its one thread: the statement reaches the host with the
+// collection's interval, its processor capacity and the server library in place, and each
+// point is the thread's processor share of that interval.
+TEST_F(SysCollSearchHostTest, ATaskCountSearchGraphsItsThreadWithTheCollectionsIntervalAndCapacity)
+{
+    InstallGraphDefinitions();
+    const DemoCollectionRow newest = Newest();
+    ASSERT_FALSE(newest.name.IsEmpty());
+    const CString jobs = "QPFRDATA/QAPMJOBMI (" + newest.name + ")";
+    // A job whose current wait the server library names in some interval.
+    const LookupRows busiest = Query(
+        "SELECT CHAR(HEX(JBTDE)) AS TDE, COUNT(*) AS N FROM " + jobs +
+        " WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE AND JBTDE IN (SELECT W.JWTDE FROM QPFRDATA/QAPMJOBWT (" + newest.name +
+        ") W JOIN QZKMGUI/QAZKMVKENM E ON E.ENUM = W.JWCURE) GROUP BY JBTDE ORDER BY 2 DESC FETCH FIRST 1 ROWS ONLY");
+    ASSERT_EQ(busiest.rows.size(), 1u);
+    const CString tde = CString(busiest.Value(0, "TDE")).Trim();
+    const int seconds =
+        TextToInt(CString(Query("SELECT MAX(INTSEC) AS S FROM QPFRDATA/QAPMSYSTEM (" + newest.name + ")").Value(0, "S")));
+    ASSERT_GT(seconds, 0);
+    auto folder = Folder(newest);
+    // Without the collecting system's name the record is read from the host, processor capacity and all.
+    folder->SetCollectionRow(CFolderZYVCol::kListed, "", newest.flags, newest.release, "38", IntToString(seconds / 60),
+                             CString(), CString(), CString(), "P10", true, CString());
+    folder->RefreshFlags(newest.flags);
+    const CString cores = folder->GetCollectionInfo().m_strAssignedCores;
+    ASSERT_FALSE(cores.IsEmpty());
+
+    CReportCatalogEntry entry;
+    ASSERT_TRUE(SearchEntry(*folder, 5, entry));
+    Request request;
+    request.type = 5;
+    request.includeTasks = true;
+    request.includeSecondaries = true;
+    request.value = tde;
+    CString title;
+    CString error;
+    ASSERT_TRUE(CFolderZYVCol::FillSearchStatement(request, entry.m_strSQL, title, error)) << error.ToStdString();
+    std::unique_ptr<CVantrelQueryDefinition> definition(folder->CreateDefinition());
+    definition->SetOwnerWnd(m_window.get());
+    // As the search gives it the collection's interval.
+    definition->m_strDuration = folder->m_strDuration;
+    ASSERT_TRUE(folder->PrepareJobSignatureReport(&entry, definition.get(), CString()))
+        << Logged().right(1500).toStdString();
+    EXPECT_TRUE(definition->m_bGraphMode);
+    definition->PrepareDefinition();
+    ResetHostStatements();
+    CODBCDataManager manager(definition.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                             TRUE);
+    ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+        << manager.GetLastErrorText().ToStdString() << "\n" << definition->m_strSQL.ToStdString();
+    const CString capacity = "NULLIF(" + IntToString(seconds * 60000) + " * " + cores + ", 0)";
+    bool sent = false;
+    for (const CString& statement : HostStatements())
+        sent = sent || (statement.Find(capacity) >= 0 && statement.Find("QZKMGUI/QAZKMVKENM") >= 0 &&
+                        statement.Find("<<") < 0);
+    EXPECT_TRUE(sent) << definition->m_strSQL.ToStdString();
+
+    // One point per interval of the thread, its share and current wait as the host has them.
+    const LookupRows expected = Query(
+        "SELECT M.INTNUM, ROUND(M.JBCPU * 100.0 / (" + IntToString(seconds) + " * 1000 * " + cores +
+        "), 2) AS PCT, COALESCE(E.ENUMDESC, '') AS WAITING FROM " + jobs + " M LEFT JOIN QPFRDATA/QAPMJOBWT (" +
+        newest.name + ") W ON W.INTNUM = M.INTNUM AND W.JWTDE = M.JBTDE LEFT JOIN QZKMGUI/QAZKMVKENM E ON E.ENUM = "
+        "W.JWCURE WHERE CHAR(HEX(M.JBTDE)) = '" + tde + "' ORDER BY M.INTNUM");
+    ASSERT_EQ(manager.GetRecordCount(), static_cast<long>(expected.rows.size()));
+    ASSERT_EQ(expected.rows.size(), static_cast<size_t>(TextToInt(CString(busiest.Value(0, "N")).Trim())));
+    bool anyWait = false;
+    for (long row = 0; row < manager.GetRecordCount(); ++row)
+    {
+        SCOPED_TRACE(row);
+        CString interval;
+        CString share;
+        CString waiting;
+        manager.GetFieldValue("INTNUM", interval, row);
+        manager.GetFieldValue("CPUPCT", share, row);
+        manager.GetFieldValue("ENUMDESC", waiting, row);
+        EXPECT_EQ(interval.Trim(), CString(expected.Value(row, "INTNUM")).Trim());
+        EXPECT_DOUBLE_EQ(TextToDouble(share), TextToDouble(CString(expected.Value(row, "PCT"))));
+        EXPECT_EQ(waiting.Trim(), CString(expected.Value(row, "WAITING")).Trim());
+        anyWait = anyWait || !waiting.Trim().IsEmpty();
+    }
+    EXPECT_TRUE(anyWait) << "the enumeration names come from the server library";
 }
 
 // What the dialog refuses on OK, typed by keys: it stays up and says why.

@@ -338,7 +338,12 @@ TEST_F(SysCollSheetPagesHostTest, AManagementObjectsPagesShowItsAttributesCatego
     EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_RETENTION), "Permanent");
     EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_INTERVAL), "900 seconds");
     EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_RUNNING), "No");
-    EXPECT_NE(ControlText(page, IDC_ZYV_MGT_SIZE).Find("("), -1) << ControlText(page, IDC_ZYV_MGT_SIZE).ToStdString();
+    // In 1024 steps, with the exact bytes the host keeps for the object (its 24,576 kilobytes).
+    const LookupRows size =
+        Query("SELECT OBJSIZE FROM TABLE(QSYS2/OBJECT_STATISTICS('PERFLIB', 'MGTCOL', 'Q020000000')) X");
+    ASSERT_EQ(size.rows.size(), 1u);
+    ASSERT_EQ(CString(size.Value(0, "OBJSIZE")).Trim(), "24576000");
+    EXPECT_EQ(ControlText(page, IDC_ZYV_MGT_SIZE), "23.438 MB   (24,576,000 bytes)");
 
     // One row per category; as many period column pairs as the longest category has, and
     // the pool category, collected in three periods only, leaves the later cells empty.

@@ -199,6 +199,28 @@ protected:
             control->GetWindowText(text);
         return text;
     }
+    // The first graph window's view of any data viewer once its rows are drawn, or null.
+    static CVantrelSRGraphView* DrawnGraphView()
+    {
+        CVantrelSRGraphView* view = nullptr;
+        PumpUntil(
+            [&]
+            {
+                CVantrelGraphWnd* window = nullptr;
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                {
+                    std::vector<CVantrelMDIChildWndEx*> children;
+                    viewer->GetChildWnds(&children);
+                    for (CVantrelMDIChildWndEx* child : children)
+                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
+                            window = found;
+                }
+                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
+                return view && view->m_bResultReady && !view->IsSQLRunning();
+            },
+            60000);
+        return view && view->m_bResultReady ? view : nullptr;
+    }
 };
 
 TEST_F(SysCollSheetUserPathTest, PropertiesFromACollectionsRightClickShowTheHostsValuesOnItsGeneralPage)
@@ -775,24 +797,8 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
     // The running collection's "graph job" of a work-management row asks the collection for it.
     collection->GraphJob(job);
 
-    CVantrelSRGraphView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            CVantrelGraphWnd* window = nullptr;
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-            {
-                std::vector<CVantrelMDIChildWndEx*> children;
-                viewer->GetChildWnds(&children);
-                for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                        window = found;
-            }
-            view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-            return view && view->m_bResultReady && !view->IsSQLRunning();
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    CVantrelSRGraphView* view = DrawnGraphView();
+    ASSERT_NE(view, nullptr) << Logged().right(3000).toStdString();
     CVantrelQueryDefinition* definition = view->GetReportDefinition();
     ASSERT_NE(definition, nullptr);
     const CString tde = CString(jobs.Value(0, "TDE")).Trim();
@@ -802,6 +808,71 @@ TEST_F(SysCollSheetUserPathTest, AFoundJobsGraphIsDrawnFromItsRowsOfTheCollectio
         << "one point for every interval the job ran in";
     ExpectGraphTitlesResolved(view);
 }
+// The task-count search chosen in the search dialog by clicks draws its thread: one point per
+// interval the thread ran in, the statement the host ran filled with the collection's values.
+TEST_F(SysCollSheetUserPathTest, ATaskCountSearchFromACollectionsRightClickDrawsItsThreadOverTheIntervals)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    int listRow = -1;
+    CFolderZYVCol* collection = OpenCollectorLibrary(listRow);
+    ASSERT_NE(collection, nullptr);
+    const CString name = collection->m_strCollectionName;
+    LookupRows busiest;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT CHAR(HEX(JBTDE)) AS TDE, COUNT(*) AS N FROM QPFRDATA/QAPMJOBMI (" + name +
+                                    ") WHERE JBTYPE <> 'V' AND JBTDE = JBPTDE GROUP BY JBTDE ORDER BY 2 DESC",
+                                {}, 1, nullptr, busiest);
+    ASSERT_FALSE(busiest.rows.empty());
+    const CString tde = CString(busiest.Value(0, "TDE")).Trim();
+
+    bool answered = false;
+    OnNextModal<CCSSearchCollectionDlg>(
+        [](CCSSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
+        [&](CCSSearchCollectionDlg& dialog)
+        {
+            answered = true;
+            QTest::mouseClick(dialog.GetDlgItem(IDC_CSS_KIND_FIRST + 5)->GetWidget(), Qt::LeftButton);
+            auto* combo = qobject_cast<QComboBox*>(dialog.m_cbSearch.GetWidget());
+            QWidget* edit =
+                combo && combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : dialog.m_cbSearch.GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClicks(edit, tde.Q());
+            QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+            const HWND handle = dialog.GetSafeHwnd();
+            QTimer::singleShot(20000,
+                               [handle]
+                               {
+                                   if (IsWindow(handle))
+                                       if (auto* open = dynamic_cast<CCSSearchCollectionDlg*>(CWnd::FromHandle(handle)))
+                                           open->EndDialog(IDCANCEL);
+                               });
+        });
+    ChooseFromRowMenu(listRow, ID_ZYV_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+
+    CVantrelSRGraphView* view = DrawnGraphView();
+    ASSERT_NE(view, nullptr) << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    const CString sql = definition->m_strSQL;
+    EXPECT_NE(sql.Find("'" + tde + "'"), -1) << sql.ToStdString();
+    EXPECT_NE(sql.Find("QZKMGUI/QAZKMVKENM"), -1) << sql.ToStdString();
+    EXPECT_NE(sql.Find("NULLIF(" + IntToString(TextToInt(definition->m_strDuration) * 60000) + " * " +
+                       collection->GetCollectionInfo().m_strAssignedCores + ", 0)"),
+              -1)
+        << sql.ToStdString();
+    EXPECT_EQ(sql.Find("<<"), -1) << sql.ToStdString();
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_EQ(view->GetDataManager()->GetRecordCount(), TextToInt(CString(busiest.Value(0, "N")).Trim()))
+        << "one point for every interval the thread ran in";
+    ExpectGraphTitlesResolved(view);
+}
+
 TEST_F(SysCollSheetUserPathTest, LaunchTheSizingServiceFromACollectionsRightClickOpensItsPageWithTheHostsFigures)
 {
     std::vector<CString> opened;

@@ -236,6 +236,78 @@ TEST_F(PropertySheetTest, AChildSheetPaintsItsOwnBackgroundOverItsParent)
     host.DestroyWindow();
 }
 
+// A modeless sheet that owns its pages, as the program's sheets do: the first page's OK closes
+// it, which frees both pages with it.
+struct OwnedPageCounts
+{
+    int oks = 0;
+    int applies = 0;
+    bool deleted = false;
+};
+
+class CCountingPage : public CSamplePage
+{
+public:
+    CCountingPage(UINT templateId, OwnedPageCounts& counts, bool closes)
+        : CSamplePage(templateId, 0), m_counts(counts), m_bCloses(closes)
+    {
+    }
+    void OnOK() override
+    {
+        ++m_counts.oks;
+        if (m_bCloses)
+            GetSheet()->DestroyWindow();
+    }
+    BOOL OnApply() override
+    {
+        ++m_counts.applies;
+        return TRUE;
+    }
+
+private:
+    OwnedPageCounts& m_counts;
+    bool m_bCloses;
+};
+
+class COwningSheet : public CPropertySheet
+{
+public:
+    explicit COwningSheet(OwnedPageCounts& counts)
+        : CPropertySheet("Owning"), m_closing(IDD_SAMPLE_PAGE1, counts, true), m_after(IDD_SAMPLE_PAGE2, counts, false),
+          m_counts(counts)
+    {
+        AddPage(&m_closing);
+        AddPage(&m_after);
+    }
+
+protected:
+    void PostNcDestroy() override
+    {
+        m_counts.deleted = true;
+        delete this;
+    }
+
+private:
+    CCountingPage m_closing;
+    CCountingPage m_after;
+    OwnedPageCounts& m_counts;
+};
+
+// OK on a sheet whose page closes it in its OK: the round ends there, and neither the closing
+// page's Apply nor the other page is reached after they were freed.
+TEST_F(PropertySheetTest, APageThatClosesItsOwningSheetOnOKIsNotAppliedAfterItIsFreed)
+{
+    OwnedPageCounts counts;
+    auto* sheet = new COwningSheet(counts);
+    ASSERT_TRUE(sheet->Create());
+    qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget())->setCurrentIndex(1);
+    qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget())->setCurrentIndex(0);
+    Click(*sheet, IDOK);
+    EXPECT_TRUE(counts.deleted);
+    EXPECT_EQ(counts.oks, 1);
+    EXPECT_EQ(counts.applies, 0);
+}
+
 // OK and Cancel go to every built page; a page that closes the sheet ends the round there,
 // and nothing of the deleted sheet is touched after it (the sanitizer stage sees any).
 TEST_F(PropertySheetTest, APageThatClosesItsModelessSheetOnOKOrCancelEndsTheRound)
