@@ -1574,3 +1574,45 @@ TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusRecomputesItsCach
     PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
     CRemoteDBCommand::Clear();
 }
+
+TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusFromItsTreeMenuRecomputesItsCachedFlagsOnTheHost)
+{
+    constexpr UINT kRefreshCollectionStatus = 37377;
+    const CString name = OpenLibraryListing("VKDATA1", "Call stack");
+    ASSERT_FALSE(name.IsEmpty());
+    CFolderVorsk* folder = nullptr;
+    RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+    // The collection's item in the tree, by the texts from the root down.
+    std::vector<QString> path;
+    CTreeCtrl& tree = m_tree->GetTreeCtrl();
+    for (HTREEITEM item = folder->GetTreeItem(); item; item = tree.GetParentItem(item))
+        path.insert(path.begin(), tree.GetItemText(item).Q());
+    ASSERT_GE(path.size(), 4u);
+    const CString where =
+        " FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND COLNAME = " + SqlLiteral(name);
+    const auto value = [&where](const CString& expression)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, "SELECT " + expression + " AS V" + where, {}, 1, nullptr, rows))
+            return CString("<failed>");
+        return CString(rows.Value(0, "V")).Trim();
+    };
+    const CString computed = value("QZKMCNVKF4(LIBNAME, COLNAME)");
+    ASSERT_FALSE(computed.IsEmpty());
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem,
+        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND COLNAME = " +
+            SqlLiteral(name),
+        nullptr));
+
+    CRemoteDBCommand::Clear();
+    Open(path, false);
+    ChooseFromPopupWhenShown(kRefreshCollectionStatus);
+    RightClickTreeItem(path);
+    EXPECT_TRUE(PumpUntil([&] { return value("FLAGS") == computed; }, 60000)) << value("FLAGS").ToStdString();
+    ASSERT_GE(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult, "Updated status flags successfully");
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+    CRemoteDBCommand::Clear();
+}
