@@ -1,12 +1,15 @@
 // The job-wait collector's definitions from the explorer list: a new definition, over the
-// selected live jobs when there are any, and the change of a stored one.
+// selected live jobs when there are any, and the change of a stored one; and the job-wait
+// and disk collectors' supplied definitions put back on the list's system.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "FolderKinds.h"
+#include "RemoteDBCommand.h"
 #include "TreeLinks.h"
 #include "VantrelListView.h"
+#include "VantrelTreeView.h"
 
 namespace
 {
@@ -62,10 +65,20 @@ void OnChangeVKDefinition(CVantrelListView& list, UINT)
         wizard(&list, list.GetListSystemName(), list.m_strDefinitionName, CString());
 }
 
+void ReloadSuppliedDefinitions(CVantrelListView& list, UINT id)
+{
+    if (!CVantrelTreeView::QueueDefinitionReload(list, list, list.GetListSystemName(), id))
+        return;
+    list.SetActiveViews();
+    CRemoteDBCommand::StartThread();
+}
+
 const ListFamilyCommand kVKDefinitionRows[] = {
     {kAddVKDefinitionCommand, kAddVKDefinitionCommand, "CVantrelListView::OnAddVKDefinition", OnAddVKDefinition},
     {kChangeVKDefinitionCommand, kChangeVKDefinitionCommand, "CVantrelListView::OnChangeVKDefinition",
      OnChangeVKDefinition},
+    {33271, 33271, "CVantrelListView::OnVKDfnReloadKVD", ReloadSuppliedDefinitions},
+    {33273, 33273, "CVantrelListView::OnQXDfnReloadKVD", ReloadSuppliedDefinitions},
 };
 } // namespace
 

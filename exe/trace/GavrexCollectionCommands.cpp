@@ -1,6 +1,5 @@
 // The openers of the collection wizard: a library's menu in the trace tree, and the
 // explorer's start-trace-collection command.
-#include "AppLog.h"
 #include "ExplorerLinks.h"
 #include "FolderPexLib.h"
 #include "GavrexTreeView.h"
@@ -9,11 +8,11 @@
 void CGavrexTreeView::OnStartCollection()
 {
     const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
-    auto* library = dynamic_cast<CFolderPexLib*>(item ? GetFolderFromItem(item) : nullptr);
-    if (!library)
+    if (!dynamic_cast<CFolderPexLib*>(item ? GetFolderFromItem(item) : nullptr))
         return;
-    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CGavrexTreeView::OnStartCollection");
-    CPexWizCollectionSheet::Open(this, library->GetSystem(), library->GetLibraryName(), CString());
+    // The base tree's start runs the collector's authority, fix and subsystem checks before
+    // it opens the wizard on the selected library.
+    StartPEX();
 }
 
 void InstallCollectionWizard()

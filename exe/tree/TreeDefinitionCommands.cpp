@@ -26,6 +26,14 @@ const DefinitionReload kReloads[] = {
     {33273, "CVantrelTreeView::OnQXDfnReloadKVD", 7, "QZKMQXCDFN", "KVD-supplied Quexil definitions reloaded"},
 };
 
+const DefinitionReload* FindReload(UINT id)
+{
+    for (const DefinitionReload& reload : kReloads)
+        if (reload.id == id)
+            return &reload;
+    return nullptr;
+}
+
 const TreeFamilyCommand kDefinitionRows[] = {
     {33271, 33271, [](CVantrelTreeView& tree, UINT id) { tree.ReloadSuppliedDefinitions(id); }},
     {33273, 33273, [](CVantrelTreeView& tree, UINT id) { tree.ReloadSuppliedDefinitions(id); }},
@@ -39,36 +47,43 @@ std::span<const TreeFamilyCommand> DefinitionCommands()
 
 CString CVantrelTreeView::BuildDefinitionReloadStatement(UINT id, const CString& release, CString& completion)
 {
-    for (const DefinitionReload& reload : kReloads)
-        if (reload.id == id)
-        {
-            completion = reload.completion;
-            return CString("CALL QZKMGUI/") + reload.routine + "(" + release + ")";
-        }
-    return CString();
+    const DefinitionReload* reload = FindReload(id);
+    if (!reload)
+        return CString();
+    completion = reload->completion;
+    return CString("CALL QZKMGUI/") + reload->routine + "(" + release + ")";
 }
 
 void CVantrelTreeView::ReloadSuppliedDefinitions(UINT id)
 {
-    const DefinitionReload* reload = nullptr;
-    for (const DefinitionReload& row : kReloads)
-        if (row.id == id)
-            reload = &row;
+    const DefinitionReload* reload = FindReload(id);
     if (!reload || !BeginCommand(reload->handler))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (QueueDefinitionReload(*this, *this, m_strSystemName, id))
+        TreeCommands::StartSqlCommands(*this);
+}
+
+BOOL CVantrelTreeView::QueueDefinitionReload(CWnd& owner, IVantrelWindow& window, const CString& system, UINT id)
+{
+    const DefinitionReload* reload = FindReload(id);
     CString error;
-    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0);
+    CVantrelRPC* session = reload ? CVantrelRPCMgr::GetConnection(system, &owner, error, 0) : nullptr;
     if (!session)
-        return;
+        return FALSE;
     const CString release = CSystemCache::GetOSVRM(session);
-    std::unique_ptr<IStoredProcedureMgr> manager =
-        TreeCommands::CreateProcedureMgr(*this, m_strSystemName, release, reload->componentType);
+    StoredProcedureMgrRequest request;
+    request.owner = &window;
+    request.ownerHandle = owner.GetSafeHwnd();
+    request.system = system;
+    request.release = release;
+    request.componentType = reload->componentType;
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
     // A routine that cannot be made has said why; nothing is queued.
     if (!manager || !manager->CreateRoutine(reload->routine))
-        return;
+        return FALSE;
     CString completion;
     const CString statement = BuildDefinitionReloadStatement(id, release, completion);
-    CRemoteDBCommand::AddCommand(m_strSystemName, statement, completion, CRemoteDBCommand::kQueueConnection, FALSE);
-    TreeCommands::StartSqlCommands(*this);
+    CRemoteDBCommand::AddCommand(system, statement, completion, CRemoteDBCommand::kQueueConnection, FALSE);
+    return TRUE;
 }

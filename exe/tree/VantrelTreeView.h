@@ -162,6 +162,9 @@ public:
     // "CALL QZKMGUI/QZKM<code>CDFN(" release ")" of the command with its completion text;
     // "" for another command.
     static CString BuildDefinitionReloadStatement(UINT id, const CString& release, CString& completion);
+    // The reload of the command queued for the system, its routine made first; false when
+    // nothing was queued (no connection, or the routine could not be made and said why).
+    static BOOL QueueDefinitionReload(CWnd& owner, IVantrelWindow& window, const CString& system, UINT id);
     // A running disk-wait or job-wait collection ends; the job-wait one's parent is then
     // listed afresh.
     void OnStopCollection();
@@ -204,6 +207,10 @@ public:
     // The product's collections tables: both deleted, without a question (the refresh
     // rebuilds them).
     void OnDeleteCollections();
+    // A collection's cached flags recomputed on the host through the SQL queue.
+    void OnRefreshCollectionStatus();
+    // The host's collection catalogue of the selected folder's kind (the root's without one).
+    void OnRefreshCCA();
     // Analysis number (id - 39120) over the selected root, library or collection.
     void OnRunSQLAnalysis(UINT id);
     // The analysis chooser over the selected collection (a section's collection).

@@ -198,6 +198,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"ENDTCPSVR", &CommandInterpreter::Endtcpsvr},
         {"ENDTCPCNN", &CommandInterpreter::Endtcpcnn},
         {"CLROUTQ", &CommandInterpreter::Clroutq},
+        {"CLRMSGQ", &CommandInterpreter::Clrmsgq},
         {"DLTPGM", &CommandInterpreter::Dltpgm},
         {"SNDPGMMSG", &CommandInterpreter::Sndpgmmsg},
         {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},

@@ -148,6 +148,7 @@ private:
     CommandOutcome Endtcpcnn(const ClCommand& command);
     // The spooled files of an output queue removed (OutputQueueCommands.cpp).
     CommandOutcome Clroutq(const ClCommand& command);
+    CommandOutcome Clrmsgq(const ClCommand& command);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);

@@ -120,6 +120,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DSPLNK", {{"OBJ"}, {}}},
         {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
         {"CLROUTQ", {{"OUTQ"}, {}}},
+        {"CLRMSGQ", {{"MSGQ"}, {}}},
         {"ENDTCPCNN", {{"PROTOCOL", "LCLINTNETA", "LCLPORT", "RMTINTNETA", "RMTPORT"}, {}}},
         {"CRTDUPOBJ", {{"OBJ", "FROMLIB", "OBJTYPE", "TOLIB", "NEWOBJ", "DATA"}, {}}},
         // A grant replaces what the user held: *YES is what this host does.

@@ -11,6 +11,7 @@
 #include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostStore.h"
+#include "MessageQueues.h"
 
 #include <QtCore/QTimeZone>
 
@@ -106,14 +107,6 @@ bool ParseLog(const ClValue& log, const char* keep, HostJobChange& change)
     if (e[2] != keep)
         change.logText = e[2];
     return true;
-}
-
-// The host's message queues: the operator's and each user profile's.
-bool MessageQueueExists(HostStore& store, const ClQualifiedName& queue)
-{
-    if (queue.name == "QSYSOPR")
-        return queue.library == "QSYS" || queue.library == "*LIBL";
-    return (queue.library == "QUSRSYS" || queue.library == "*LIBL") && store.ProfileExists(queue.name);
 }
 } // namespace
 

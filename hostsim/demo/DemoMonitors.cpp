@@ -41,6 +41,9 @@ const DemoMonitor kMonitors[] = {
      "*SAME", 1, "", "*NONE"},
     {"CSMON", "CS", "QPFRDATA", "*STANDARD", 30, 0, 1440, "A", 72, "QYPSPFRCOL", "000006", "*ACTIVE", "", "Q001000000",
      "Collection Services", 1, "", ""},
+    // A second system-collection monitor, so that ending one can be seen to leave the other.
+    {"CSNIGHT", "CS", "QPFRDATA", "*STANDARD", 14, 0, 720, "A", 12, "QYPSPFRCOL", "000006", "*ACTIVE", "", "Q002000000",
+     "Nightly collection services", 1, "", ""},
     {"GVMON", "GV", "PEXDATA", "GVDFT", 3, 2000, 240, "A", 8, "QZKMGVMON", "000103", "*ACTIVE", "DLYW", "002",
      "Trace monitor", 1, "*MGTCOL", "*NONE"},
     {"QXMON", "QX", "QXDISK", "QXDFT", 4, 0, 30, "A", 100, "QZKMQXMON", "000104", "*OUTQ", "", "005", "Disk monitor",

@@ -1,6 +1,7 @@
 #include "JobDatabase.h"
 #include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
+#include "ObjectPrivilegesCatalog.h"
 #include "AsciiText.h"
 
 #include "CatalogueFunctions.h"
@@ -579,9 +580,11 @@ bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::Erro
     // The data areas' view answers from the host's data areas as they are now, before the
     // table functions that read it (a lateral call's arguments) are filled.
     std::string failure;
-    if (!DataAreaCatalog::IsNamedIn(Std(statement.sqlite)) || DataAreaCatalog::Refresh(m_db, m_store, failure))
+    const std::string text = Std(statement.sqlite);
+    if ((!DataAreaCatalog::IsNamedIn(text) || DataAreaCatalog::Refresh(m_db, m_store, failure)) &&
+        (!ObjectPrivilegesCatalog::IsNamedIn(text) || ObjectPrivilegesCatalog::Refresh(m_db, m_store, failure)))
         return true;
-    HOSTSIM_LOG(Error, "data area view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
+    HOSTSIM_LOG(Error, "catalogue view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
     error = HostError("58004", -901, "SQL0901", "SQL system error.");
     return false;
 }

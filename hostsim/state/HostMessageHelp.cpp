@@ -323,6 +323,8 @@ const OwnHelp kOwnHelpTexts[] = {
     {"TCP2A0B", "The TCP connection to &1 port &2 was ended.", "No recovery is needed."},
     {"TCP2A0C", "No TCP connection from &1 port &2 to &3 port &4 was found.",
      "Correct the addresses and ports of the connection, and try the request again."},
+    {"CPC2402", "The message queue &2 in library &3 was cleared; &1 messages were removed.",
+     "No recovery is needed."},
     {"CPC3310", "&1 spooled files were removed from output queue &2 in library &3.", "No recovery is needed."},
     {"QSH0005",
      "The command ended normally with exit status &1.  An exit status other than 0 is set by the command to tell of an "

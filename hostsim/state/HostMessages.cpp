@@ -221,6 +221,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"TCP1A15", 0, "&1 server not active.", {{"*CHAR", 10}}},
         {"CPC3310", 0, "&1 entries cleared from output queue &2 in library &3.",
          {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC2402", 0, "&1 messages removed from message queue &2 in library &3.",
+         {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"TCP2A0B", 0, "Connection to &1 port &2 ended.", {{"*CHAR", 45}, {"*CHAR", 5}}},
         {"TCP2A0C", 40, "Connection from &1 port &2 to &3 port &4 not found.",
          {{"*CHAR", 45}, {"*CHAR", 5}, {"*CHAR", 45}, {"*CHAR", 5}}},

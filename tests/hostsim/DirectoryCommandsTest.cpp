@@ -1,5 +1,6 @@
 // MKDIR on a host of the test's own: the directory it makes in the integrated file system,
-// and the host's messages for one that exists or whose parent does not.
+// and the host's messages for one that exists or whose parent does not; CLRMSGQ of the
+// host's message queues.
 #include "CommandInterpreter.h"
 #include "HostJob.h"
 #include "HostStore.h"
@@ -82,4 +83,31 @@ TEST_F(DirectoryCommandsTest, MkdirMakesTheLastPartOnlyAndRefusesOneThatExists)
         }
     }
     EXPECT_FALSE(IsDirectory("/NOSUCH"));
+}
+
+TEST_F(DirectoryCommandsTest, ClrmsgqClearsTheOperatorsAndAProfilesQueueAndRefusesAnUnknownOne)
+{
+    const struct
+    {
+        const char* command;
+        const char* messageId;
+        bool ok;
+    } cases[] = {
+        {"QSYS/CLRMSGQ MSGQ(QSYS/QSYSOPR) ", "CPC2402", true},
+        {"QSYS/CLRMSGQ MSGQ(QUSRSYS/TUSER)", "CPC2402", true},
+        {"CLRMSGQ MSGQ(TUSER)", "CPC2402", true},
+        {"CLRMSGQ MSGQ(QUSRSYS/NOSUCHUSR)", "CPF2403", false},
+        {"CLRMSGQ MSGQ(QGPL/QSYSOPR)", "CPF2403", false},
+        {"CLRMSGQ MSGQ('A B')", "CPF0006", false},
+        {"CLRMSGQ", "CPF0006", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        const CommandOutcome outcome = Run(c.command);
+        EXPECT_EQ(outcome.ok, c.ok) << outcome.text;
+        const std::string id =
+            c.ok ? (outcome.messages.empty() ? std::string() : outcome.messages.back().id) : outcome.messageId;
+        EXPECT_EQ(id, c.messageId) << outcome.text;
+    }
 }

@@ -456,6 +456,42 @@ TEST_F(DiskUserPathTest, ReloadFromTheDefinitionsMenuPutsTheSuppliedDefinitionsO
         60000));
 }
 
+TEST_F(DiskUserPathTest, ReloadFromTheDefinitionsRowsMenuInTheListPutsTheSuppliedDefinitionsOnTheHost)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const CString supplied = "QUSRSYS/QAPYQXDFN WHERE QXDFNNAME IN ('QDSKSTATS', 'QDSKRESP')";
+    RunStatementOnDataManager(kSystem, "DELETE FROM " + supplied, nullptr);
+    const auto count = [&supplied]
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM " + supplied, {}, 1, nullptr, rows) ||
+            rows.rows.empty())
+            return -1;
+        return std::atoi(rows.Value(0, "N").GetString());
+    };
+    ASSERT_EQ(count(), 0);
+    // The root lists its Definitions folder as a row; its menu reloads through the list.
+    Open({"Quexil"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (dynamic_cast<CFolderQuexilDefinitions*>(shown[i]))
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), row, 33273);
+    EXPECT_TRUE(PumpUntil([&] { return count() == 2; }, 60000));
+}
+
 TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewAndItsCollectionCommandReachesTheSheet)
 {
     // The disk-wait collection's sheet is a double that notes what it was opened with.

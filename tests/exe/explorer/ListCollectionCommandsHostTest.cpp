@@ -21,6 +21,8 @@
 #include "Quoting.h"
 #include "RecordingScheduleOptions.h"
 #include "ScheduleEntryList.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 
@@ -235,6 +237,28 @@ TEST_F(ListCollectionCommandsHostTest, ClearingTheServerCacheOfALibraryRemovesOn
     EXPECT_EQ(Count(libsVK), 0);
     EXPECT_GT(Count(mixedCS), 0);
     EXPECT_EQ(Count(otherVK), others);
+}
+
+TEST_F(ListCollectionCommandsHostTest, ReloadingTheSuppliedDefinitionsFromTheListPutsBackTheCollectorsOwn)
+{
+    CServerRoutineMgr::Install();
+    const CString supplied = "QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'Q10SEC'";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM " + supplied, nullptr, false));
+    ASSERT_EQ(Count(supplied), 0);
+    ShowRows([](TestRowsFolder& parent) { parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1); });
+    Command(33271);
+    EXPECT_EQ(SqlQueue(),
+              (std::vector<ListQueued>{{"CALL QZKMGUI/QZKMVKCDFN(750)", "KVD-supplied Vorsker definitions reloaded"}}));
+    DrainSql();
+    EXPECT_EQ(Count(supplied), 1);
+    CRemoteDBCommand::Clear();
+    const CString disk = "QUSRSYS/QAPYQXDFN WHERE QXDFNNAME IN ('QDSKSTATS', 'QDSKRESP')";
+    Command(33273);
+    EXPECT_EQ(SqlQueue(),
+              (std::vector<ListQueued>{{"CALL QZKMGUI/QZKMQXCDFN(750)", "KVD-supplied Quexil definitions reloaded"}}));
+    DrainSql();
+    EXPECT_EQ(Count(disk), 2);
+    SetStoredProcedureMgrFactory(nullptr);
 }
 
 TEST_F(ListCollectionCommandsHostTest, TheCacheTablesOpenAsReportsOrderedByTypeFirst)
@@ -612,6 +636,59 @@ TEST_F(ListCollectionCommandsHostTest, AMonitorIsHeldReleasedAndEndedOnTheHost)
                                                     "Monitor ended successfully"}}));
     DrainSql();
     EXPECT_EQ(status("WAITMON"), "C");
+}
+
+TEST_F(ListCollectionCommandsHostTest, EndingOneSystemCollectionMonitorLeavesTheOtherRunning)
+{
+    const auto status = [](const char* name)
+    {
+        const std::vector<CString> rows =
+            Rows(CString("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = '") + name + "'", "STATUS");
+        return rows.size() == 1 ? rows.front() : CString("<none>");
+    };
+    ASSERT_EQ(status("CSMON"), "A");
+    ASSERT_EQ(status("CSNIGHT"), "A");
+    MonitorRecord night = MonitorRow("CSNIGHT", "Active - RUN");
+    night.m_strMonitorLibrary = "QPFRDATA";
+    night.m_strCollector = "CS";
+    ShowRows([&](TestRowsFolder& parent) { parent.AddChild(new CFolderMonitor(&parent, night), -1); });
+    Select({0});
+    Command(33142);
+    EXPECT_EQ(SqlQueue(),
+              (std::vector<ListQueued>{{CRemoteDBCommand::BuildQcmdexcStatement("ROVADEZ/ENDCSMON MONITOR(CSNIGHT)"),
+                                        "Ended successfully"}}));
+    DrainSql();
+    EXPECT_EQ(status("CSNIGHT"), "C");
+    EXPECT_EQ(status("CSMON"), "A") << "the other system-collection monitor runs on";
+}
+
+TEST_F(ListCollectionCommandsHostTest, AMonitorListedOnMoreThanAHundredSystemsEndsOnTheFirstHundred)
+{
+    // The file names the host a hundred times and, first of all, a system that sorts after it.
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE TABLE QUSRSYS/DURIREZAZ (SYSTEM VARCHAR(255), MONITOR VARCHAR(10))", nullptr, false));
+    ASSERT_TRUE(
+        RunStatementOnDataManager(kSystem, "INSERT INTO QUSRSYS/DURIREZAZ VALUES('ZZLAST', 'NOMON')", nullptr, false));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, CString("INSERT INTO QUSRSYS/DURIREZAZ VALUES('") + kSystem + "', 'NOMON')", nullptr, false));
+    CRemoteDBCommand::Clear();
+    ShowRows([&](TestRowsFolder& parent)
+             { parent.AddChild(new CFolderMonitor(&parent, MonitorRow("NOMON", "Active - DLYW")), -1); });
+    Select({0});
+    Command(33142);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 100);
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+    {
+        const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(queued.m_strCommand, "CALL QZKMGUI/QZKMVKENDM ('NOMON', '*DELAYED', '*NO') ");
+        EXPECT_EQ(CString(queued.m_strSystem).MakeUpper(), CString(kSystem).MakeUpper()) << i;
+    }
+    // The host knows no such monitor: each end is refused.
+    DrainSql();
+    EXPECT_LT(CRemoteDBCommand::GetCommandInfoAt(0).m_strStatus.Find("Monitor ended successfully"), 0);
+    CRemoteDBCommand::Clear();
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", nullptr, false));
 }
 
 namespace

@@ -235,4 +235,16 @@ TEST_F(ListCompileLocksHostTest, GrantingAuthorityGivesTheSelectedProfilesTheRig
         }
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strStatus.Left(6), "Failed");
     EXPECT_GE(CRemoteCommand::GetCommandInfoAt(0).m_strStatus.Find("CPF2123"), 0);
-}
+    // The host's catalogue view lists each profile's grant on each file.
+    for (const char* file : {"QAPMCONF", "QAPYJWAIT"})
+    {
+        const CString where = CString(" FROM QSYS2/OBJECT_PRIVILEGES WHERE SYSTEM_OBJECT_SCHEMA = 'GRANTLIB' AND "
+                                      "SYSTEM_OBJECT_NAME = '") +
+                              file + "' AND OBJECT_TYPE = '*FILE' AND AUTHORIZATION_NAME LIKE 'PROF%' ORDER BY 1";
+        EXPECT_EQ(Rows("SELECT AUTHORIZATION_NAME" + where, "AUTHORIZATION_NAME"),
+                  (std::vector<CString>{"PROFA", "PROFB"}))
+            << file;
+        EXPECT_EQ(Rows("SELECT OBJECT_AUTHORITY" + where, "OBJECT_AUTHORITY"),
+                  (std::vector<CString>{"USER DEFINED", "USER DEFINED"}))
+            << file;
+    }}

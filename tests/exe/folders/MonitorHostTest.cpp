@@ -168,12 +168,12 @@ TEST(MonitorStatusRules, CodeAndTextFollowTheJobStates)
     }
 }
 
-TEST_F(MonitorHostTest, TheFiveDemoMonitorsShowTheirJobsStatesAndFolderTypes)
+TEST_F(MonitorHostTest, TheDemoMonitorsShowTheirJobsStatesAndFolderTypes)
 {
     CFolderSubRoot* monitors = Monitors();
     ASSERT_NE(monitors, nullptr);
     const std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
-    ASSERT_EQ(byName.size(), 5u);
+    ASSERT_EQ(byName.size(), 6u);
     const struct
     {
         const char* name;
@@ -186,6 +186,7 @@ TEST_F(MonitorHostTest, TheFiveDemoMonitorsShowTheirJobsStatesAndFolderTypes)
         {"M", "Active - DLYW", 15, "M007", "Vorsker", ""},
         {"WAITMON", "Failed (contact service)", 15, "WAITMON003", "Vorsker", "500"},
         {"CSMON", "Active - RUN", 13, "Q001000000", "Collection Services", ""},
+        {"CSNIGHT", "Active - RUN", 13, "Q002000000", "Collection Services", ""},
         {"GVMON", "Active - DLYW", 19, "GVMON002", "Gavrex", "2000"},
         {"QXMON", "Ended", 18, "QXMON005", "Quexil", ""},
     };
@@ -216,7 +217,7 @@ TEST_F(MonitorHostTest, TheListRefusesASortThatIsNoColumnOfIt)
                                              nullptr, rows));
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "CALL QZKMGUI/QZKMVKGMN3('MONITOR DESC', 750, '')", {}, 10,
                                             nullptr, rows));
-    ASSERT_EQ(rows.rows.size(), 5u);
+    ASSERT_EQ(rows.rows.size(), 6u);
     EXPECT_EQ(rows.Value(0, "MONITOR").Trim(), "WAITMON");
 }
 
@@ -246,7 +247,7 @@ TEST_F(MonitorDeleteHostTest, DeletingAMonitorQueuesItsRoutineAndRemovesOnlyItsS
         << CRemoteDBCommand::GetCommandInfoAt(0).m_strStatus << " " << CRemoteDBCommand::GetCommandInfoAt(0).m_strErrorText;
     const std::map<CString, CFolderMonitor*> after = ByName(*Monitors());
     EXPECT_EQ(after.count("M"), 0u);
-    EXPECT_EQ(after.size(), 4u);
+    EXPECT_EQ(after.size(), 5u);
 }
 
 TEST_F(MonitorDeleteHostTest, ARowWithoutAMonitorNameEndsTheList)
@@ -604,7 +605,7 @@ TEST_F(MonitorHostTest, TheContextMenuFollowsTheMonitorsStatusAndSelection)
     CFolderSubRoot* monitors = Monitors();
     ASSERT_NE(monitors, nullptr);
     std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
-    ASSERT_EQ(byName.size(), 5u);
+    ASSERT_EQ(byName.size(), 6u);
     MonitorRecord held = byName["M"]->GetRecord();
     held.m_strMonitor = "HELDMON";
     held.m_strStatusCode = "H";

@@ -199,6 +199,37 @@ protected:
         return name;
     }
     // The list's row of the collection, once the list shows it.
+    // A value of VKDATA1's collection row in the collections cache, as the host computes it.
+    static CString CachedValue(const CString& name, const CString& expression)
+    {
+        const CString where =
+            " FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND COLNAME = " + SqlLiteral(name);
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, "SELECT " + expression + " AS V" + where, {}, 1, nullptr, rows))
+            return CString("<failed>");
+        return CString(rows.Value(0, "V")).Trim();
+    }
+    // The row's cached flags spoilt, as a copy from another host leaves them.
+    static bool SpoilCachedFlags(const CString& name)
+    {
+        return RunStatementOnDataManager(
+                   kSystem,
+                   "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND "
+                   "COLNAME = " +
+                       SqlLiteral(name),
+                   nullptr) &&
+               CachedValue(name, "FLAGS") == "X";
+    }
+    // The queued refresh leaves the row's flags as the host computes them.
+    static void ExpectFlagsRecomputed(const CString& name, const CString& computed)
+    {
+        EXPECT_TRUE(PumpUntil([&] { return CachedValue(name, "FLAGS") == computed; }, 60000))
+            << CachedValue(name, "FLAGS").ToStdString();
+        ASSERT_GE(CRemoteDBCommand::GetCommandCount(), 1);
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult, "Updated status flags successfully");
+        PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+        CRemoteDBCommand::Clear();
+    }
     int RowOf(const CString& name, CFolderVorsk*& folder)
     {
         int row = -1;
@@ -1686,31 +1717,38 @@ TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusRecomputesItsCach
     CFolderVorsk* folder = nullptr;
     const int row = RowOf(name, folder);
     ASSERT_NE(folder, nullptr);
-    const CString where =
-        " FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND COLNAME = " + SqlLiteral(name);
-    const auto value = [&where](const CString& expression)
-    {
-        LookupRows rows;
-        if (!RunLookupQueryOnDataManager(kSystem, "SELECT " + expression + " AS V" + where, {}, 1, nullptr, rows))
-            return CString("<failed>");
-        return CString(rows.Value(0, "V")).Trim();
-    };
-    const CString computed = value("QZKMCNVKF4(LIBNAME, COLNAME)");
+    const CString computed = CachedValue(name, "QZKMCNVKF4(LIBNAME, COLNAME)");
     ASSERT_FALSE(computed.IsEmpty());
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem,
-        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' AND COLNAME = " +
-            SqlLiteral(name),
-        nullptr));
-    ASSERT_EQ(value("FLAGS"), "X");
+    ASSERT_TRUE(SpoilCachedFlags(name));
 
     CRemoteDBCommand::Clear();
     Choose(row, kRefreshCollectionStatus);
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(PumpUntil([&] { return value("FLAGS") == computed; }, 60000)) << value("FLAGS").ToStdString();
-    ASSERT_GE(CRemoteDBCommand::GetCommandCount(), 1);
-    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strExpectedResult, "Updated status flags successfully");
-    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+    ExpectFlagsRecomputed(name, computed);
+}
+
+TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusFromItsTreeMenuRecomputesItsCachedFlagsOnTheHost)
+{
+    constexpr UINT kRefreshCollectionStatus = 37377;
+    const CString name = OpenLibraryListing("VKDATA1", "Call stack");
+    ASSERT_FALSE(name.IsEmpty());
+    CFolderVorsk* folder = nullptr;
+    RowOf(name, folder);
+    ASSERT_NE(folder, nullptr);
+    // The collection's item in the tree, by the texts from the root down.
+    std::vector<QString> path;
+    CTreeCtrl& tree = m_tree->GetTreeCtrl();
+    for (HTREEITEM item = folder->GetTreeItem(); item; item = tree.GetParentItem(item))
+        path.insert(path.begin(), tree.GetItemText(item).Q());
+    ASSERT_GE(path.size(), 4u);
+    const CString computed = CachedValue(name, "QZKMCNVKF4(LIBNAME, COLNAME)");
+    ASSERT_FALSE(computed.IsEmpty());
+    ASSERT_TRUE(SpoilCachedFlags(name));
+
     CRemoteDBCommand::Clear();
+    Open(path, false);
+    ChooseFromPopupWhenShown(kRefreshCollectionStatus);
+    RightClickTreeItem(path);
+    ExpectFlagsRecomputed(name, computed);
 }

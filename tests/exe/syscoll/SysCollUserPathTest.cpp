@@ -1930,3 +1930,25 @@ TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysRowRebuildsBo
     EXPECT_TRUE(PumpUntil([&] { return queue.m_commands.size() >= 2; }, 30000));
     EXPECT_EQ(queue.m_commands, expected);
 }
+
+TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysTreeMenuRebuildsBothCatalogueKinds)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"}, false);
+    RecordingCommandQueue queue;
+    CRemoteCommand::SetQueue(&queue);
+    struct Uninstall
+    {
+        ~Uninstall() { CRemoteCommand::SetQueue(nullptr); }
+    } uninstall;
+    ChooseFromPopupWhenShown(37672);
+    RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+    EXPECT_TRUE(PumpUntil([&] { return queue.m_commands.size() >= 2; }, 30000));
+    EXPECT_EQ(queue.m_commands,
+              (std::vector<CString>{"CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ",
+                                    "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') "}));
+}

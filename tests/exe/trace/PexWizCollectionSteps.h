@@ -15,6 +15,18 @@
 class PexWizCollectionTest : public PexDfnWizSelectionTest
 {
 protected:
+    // The main window's component window; the start's authority check then passes on the
+    // collector's function usage (the window's opening registers the product's functions
+    // afresh, so the grant comes after it).
+    void LaunchComponentWindow()
+    {
+        PexDfnWizSelectionTest::LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE allowed"), "ok");
+        // The main window's questions of the start's checks (the product's subsystem started).
+        m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    }
     // A statement run on the host through the driver, as the host's own SQL.
     bool Execute(const CString& statement)
     {
@@ -40,16 +52,9 @@ protected:
         LaunchComponentWindow();
         if (HasFatalFailure())
             return nullptr;
-        Open({"Gavrex"});
-        Open({"Gavrex", "Libraries"});
-        if (!PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000))
-        {
-            ADD_FAILURE() << "the Pexlab library shows";
+        OpenPexlabMenu();
+        if (HasFatalFailure())
             return nullptr;
-        }
-        Open({"Gavrex", "Libraries", "Pexlab"}, false);
-        ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION);
-        RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
         CPexWizCollectionSheet* sheet = nullptr;
         if (!PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 30000))
         {
@@ -59,6 +64,17 @@ protected:
         if (!Shown<CPexWizCollectionWelcome>(*sheet))
             ADD_FAILURE() << "the welcome page shows";
         return sheet;
+    }
+    // Start collection chosen from the Pexlab library's menu by a right click.
+    void OpenPexlabMenu()
+    {
+        Open({"Gavrex"});
+        Open({"Gavrex", "Libraries"});
+        const auto shown = [&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; };
+        ASSERT_TRUE(PumpUntil(shown, 30000)) << "the Pexlab library shows";
+        Open({"Gavrex", "Libraries", "Pexlab"}, false);
+        ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION);
+        RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
     }
     // From the welcome page straight to the options, where a supplied type is picked by keys
     // and the collection named; Next pressed. False when the options page did not show.
@@ -94,5 +110,6 @@ protected:
                 break;
         }
         PexDfnWizSelectionTest::TearDown();
+        EXPECT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE denied"), "ok");
     }
 };

@@ -16,6 +16,7 @@
 #include "PexWizCollectionWelcome.h"
 #include "RecordingScheduleOptions.h"
 #include "TextHelpers.h"
+#include "VantrelErrorDlg.h"
 
 #include <QtWidgets/QComboBox>
 
@@ -87,6 +88,29 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(PexWizCollectionUserPathTest, WithoutTheCollectorsAuthorityTheLibrarysStartStopsAtTheMainWindowsText)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE denied"), "ok");
+    CString refusal;
+    const bool shown = AnswerModalDuring<CVantrelErrorDlg>(
+        [&](CVantrelErrorDlg& dialog)
+        {
+            refusal = dialog.m_strMessage;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            OpenPexlabMenu();
+            PumpUntil([&] { return !refusal.IsEmpty(); }, 30000);
+        });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    EXPECT_EQ(refusal.Find("The user TESTUSER lacks the required authorities needed to run Gavrex."), 0)
+        << refusal.GetString();
+    EXPECT_EQ(HostedCollectionWizard(), nullptr) << "no wizard opens after the refusal";
+}
 
 TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStartsACollectionTheLibraryLists)
 {

@@ -1,0 +1,26 @@
+// CLRMSGQ: the queue must exist; it holds no messages, so none are removed.
+#include "CommandInterpreter.h"
+
+#include "HostStore.h"
+#include "MessageQueues.h"
+
+bool MessageQueueExists(HostStore& store, const ClQualifiedName& queue)
+{
+    if (queue.name == "QSYSOPR")
+        return queue.library == "QSYS" || queue.library == "*LIBL";
+    return (queue.library == "QUSRSYS" || queue.library == "*LIBL") && store.ProfileExists(queue.name);
+}
+
+CommandOutcome CommandInterpreter::Clrmsgq(const ClCommand& command)
+{
+    const std::string text = command.Value("MSGQ", 0);
+    if (text.empty())
+        return ParameterError("CPD0074", {"MSGQ"});
+    const ClQualifiedName name = ParseQualifiedName(text);
+    if (!IsValidName(name.name))
+        return ParameterError("CPD0071", {name.name, "MSGQ"});
+    if (!m_job.store || !MessageQueueExists(*m_job.store, name))
+        return EscapeOutcome("CPF2403", {name.name, name.library});
+    const std::string library = name.name == "QSYSOPR" ? "QSYS" : "QUSRSYS";
+    return Completed("CPC2402", {"0", name.name, library});
+}
