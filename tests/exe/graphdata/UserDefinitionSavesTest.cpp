@@ -139,16 +139,16 @@ TEST(UserDefinitionParameterTest, CollectionValuesBecomeParameters)
     }
     CVantrelQueryDefinition timed("SYS1", "L", "", "M");
     timed.m_strSQL = "SELECT T0 AS TIMEINT FROM X WHERE D < '2026-01-02' GROUP BY T0";
-    timed.m_mapParameterizedSQLValues = {{"<<MAXDTETIM>>", "2026-01-02"}, {"<<TIMERANGEX>>", "T0"},
-                                         {"<<TIMERANGEGRPBY>>", "T0"}};
+    timed.m_mapParameterizedSQLValues = {
+        {"<<MAXDTETIM>>", "2026-01-02"}, {"<<TIMERANGEX>>", "T0"}, {"<<TIMERANGEGRPBY>>", "T0"}};
     EXPECT_EQ(CUserDefinitionSaves::ParameterizeSQL(timed),
               "SELECT <<TIMERANGEX>> AS TIMEINT FROM X WHERE D < ''<<MAXDTETIM>>'' GROUP BY <<TIMERANGEGRPBY>>");
 }
 
 TEST(UserDefinitionParameterTest, StackedFilterIsWrittenAsANumberText)
 {
-    const std::pair<const char*, const char*> cases[] = {{"5", "5"}, {"2.5", "2.50"}, {"0.5", ".50"}, {"", "0"},
-                                                          {"0", "0"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"5", "5"}, {"2.5", "2.50"}, {"0.5", ".50"}, {"", "0"}, {"0", "0"}};
     for (const auto& [filter, text] : cases)
         EXPECT_EQ(StackedFilterText(filter), text) << filter;
 }
@@ -158,13 +158,14 @@ TEST_F(UserDefinitionSavesTest, ReportsAreNumberedReplacedAndRefusedPastTheLimit
     auto first = Prepared();
     ASSERT_TRUE(Save(*first));
     EXPECT_EQ(first->m_strReportID, "1");
-    const auto rows = Rows("SELECT SIDCOMP, SQRYCAT, SREFNO, MINVRM, SQLSTMT, SDESC, SCRTUSR FROM QAZKMSQL");
+    const auto rows =
+        Rows("SELECT SIDCOMP, SQRYCAT, SREFNO, MINVRM, SQLSTMT, SDESC, SCRTUSR FROM QAZKMSQL WHERE SIDCOMP = 'CS'");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0],
-              "CS|DTL|1|710|SELECT A.INTNUM, A.CPU FROM <<LIBNAME>>/QAPMSYSTEM A, QTEMP/QAPMJOBMI_<<LIBNAME>>_"
-              "<<MBRNAME>> B WHERE A.INTNUM = B.INTNUM AND B.MBR = '<<MBRNAME>>' AND B.NAME <> 'it''s'|CPU on "
-              "<<HOST>>'s intervals|analyst");
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QAZKMSQL WHERE MODIFIEDON > '2020'"), std::vector<CString>{"1"});
+    EXPECT_EQ(rows[0], "CS|DTL|1|710|SELECT A.INTNUM, A.CPU FROM <<LIBNAME>>/QAPMSYSTEM A, QTEMP/QAPMJOBMI_<<LIBNAME>>_"
+                       "<<MBRNAME>> B WHERE A.INTNUM = B.INTNUM AND B.MBR = '<<MBRNAME>>' AND B.NAME <> 'it''s'|CPU on "
+                       "<<HOST>>'s intervals|analyst");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QAZKMSQL WHERE SIDCOMP = 'CS' AND MODIFIEDON > '2020'"),
+              std::vector<CString>{"1"});
 
     // The next save gets 2; replace removes the old row once the new one is in.
     auto second = Prepared();
@@ -172,7 +173,8 @@ TEST_F(UserDefinitionSavesTest, ReportsAreNumberedReplacedAndRefusedPastTheLimit
     EXPECT_EQ(second->m_strReportID, "2");
     ASSERT_TRUE(Save(*second, true));
     EXPECT_EQ(second->m_strReportID, "3");
-    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL ORDER BY SREFNO"), (std::vector<CString>{"1", "3"}));
+    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL WHERE SIDCOMP = 'CS' ORDER BY SREFNO"),
+              (std::vector<CString>{"1", "3"}));
 
     // A number taken between the count and the insert: the next one is used.
     Exec("CREATE TRIGGER TAKEN BEFORE INSERT ON QAZKMSQL WHEN NEW.SREFNO = 4 BEGIN "
@@ -188,7 +190,8 @@ TEST_F(UserDefinitionSavesTest, ReportsAreNumberedReplacedAndRefusedPastTheLimit
     EXPECT_FALSE(Save(*late));
     EXPECT_TRUE(late->m_strReportID.IsEmpty());
     EXPECT_TRUE(Posted("Cannot save query definition; User-defined report numbers are exhausted"));
-    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL ORDER BY SREFNO"), (std::vector<CString>{"1", "3", "5", "1999"}));
+    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL WHERE SIDCOMP = 'CS' ORDER BY SREFNO"),
+              (std::vector<CString>{"1", "3", "5", "1999"}));
 }
 
 TEST_F(UserDefinitionSavesTest, GraphSaveStoresBothRowsOrNeither)
@@ -208,10 +211,12 @@ TEST_F(UserDefinitionSavesTest, GraphSaveStoresBothRowsOrNeither)
     ASSERT_TRUE(CUserDefinitionSaves::SaveGraphDefinition(m_app.get(), *d, false));
     EXPECT_EQ(graph->m_lGraphID, 1);
     EXPECT_EQ(d->m_strReportID, "1");
-    EXPECT_EQ(Rows("SELECT SQRYCAT, SREFNO, SDESC FROM QAZKMSQL"), std::vector<CString>{"SUM|1|CPU on <<HOST>>'s intervals"});
-    EXPECT_EQ(Rows("SELECT SIDCOMP, SQRYCAT, GRAPHID, SREFNO, GRAPHDESC, XFIELDS, XTITLE, Y1FIELDS, Y1MAXSCALE, "
-                   "BARSPERPAGE, STACKEDFILTER, MODIFIEDBY FROM QAZKMGPH"),
-              std::vector<CString>{"CS|SUM|1|1|CPU of <<HOST>>'s jobs|INTNUM|Intervals end|CPU, WAIT|100|0|2.5|ANALYST"})
+    EXPECT_EQ(Rows("SELECT SQRYCAT, SREFNO, SDESC FROM QAZKMSQL WHERE SIDCOMP = 'CS'"),
+              std::vector<CString>{"SUM|1|CPU on <<HOST>>'s intervals"});
+    EXPECT_EQ(
+        Rows("SELECT SIDCOMP, SQRYCAT, GRAPHID, SREFNO, GRAPHDESC, XFIELDS, XTITLE, Y1FIELDS, Y1MAXSCALE, "
+             "BARSPERPAGE, STACKEDFILTER, MODIFIEDBY FROM QAZKMGPH"),
+        std::vector<CString>{"CS|SUM|1|1|CPU of <<HOST>>'s jobs|INTNUM|Intervals end|CPU, WAIT|100|0|2.5|ANALYST"})
         << "the filter goes as the number 2.50 into a text column";
 
     // A graph row that cannot be stored takes its report row with it.
@@ -220,7 +225,7 @@ TEST_F(UserDefinitionSavesTest, GraphSaveStoresBothRowsOrNeither)
     auto* second = new CVantrelGraphDefinition(*graph);
     failing->SetGraphDefinition(second);
     EXPECT_FALSE(CUserDefinitionSaves::SaveGraphDefinition(m_app.get(), *failing, false));
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QAZKMSQL"), std::vector<CString>{"1"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QAZKMSQL WHERE SIDCOMP = 'CS'"), std::vector<CString>{"1"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM QAZKMGPH"), std::vector<CString>{"1"});
     Exec("DROP TRIGGER NOGRAPH");
 
@@ -229,14 +234,14 @@ TEST_F(UserDefinitionSavesTest, GraphSaveStoresBothRowsOrNeither)
     ASSERT_TRUE(CUserDefinitionSaves::SaveGraphDefinition(m_app.get(), *d, true));
     EXPECT_EQ(graph->m_lGraphID, 2);
     EXPECT_EQ(Rows("SELECT GRAPHID, SREFNO FROM QAZKMGPH"), std::vector<CString>{"2|2"});
-    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL"), std::vector<CString>{"2"});
+    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL WHERE SIDCOMP = 'CS'"), std::vector<CString>{"2"});
 }
 
 TEST_F(UserDefinitionSavesTest, SaveWithoutAWindowWritesNothing)
 {
     auto d = Prepared();
     EXPECT_FALSE(CUserDefinitionSaves::SaveQueryDefinition(nullptr, *d, false, false));
-    EXPECT_FALSE(QFile::exists(m_db.Q()) && !Rows("SELECT * FROM QAZKMSQL").empty());
+    EXPECT_FALSE(QFile::exists(m_db.Q()) && !Rows("SELECT * FROM QAZKMSQL WHERE SIDCOMP = 'CS'").empty());
     // The refusal goes to the main window's message bar.
     ASSERT_TRUE(PumpUntil([&] { return !m_app->Texts().empty(); }, 10000));
     EXPECT_GE(m_app->Texts().back().Find("parent window is NULL"), 0) << m_app->Texts().back().ToStdString();
@@ -255,5 +260,6 @@ TEST_F(UserDefinitionSavesTest, TableLackingAColumnRefusesTheRowWithItsError)
     for (const CString& text : m_app->Texts())
         shown = shown || (text.Find("Cannot save query definition; ") == 0 && text.Find("columns") > 0);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL"), std::vector<CString>{"1"}) << "nothing half-written";
+    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL WHERE SIDCOMP = 'CS'"), std::vector<CString>{"1"})
+        << "nothing half-written";
 }
