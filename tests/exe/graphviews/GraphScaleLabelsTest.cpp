@@ -311,6 +311,8 @@ TEST(GraphScaleLabels, AGanttChartDrawsItsLabelsAgainOverItsBars)
 }
 
 
+namespace
+{
 // The tick marks of an edge stand where its labels' ticks are laid out: the left edge's at
 // y, the bottom edge's at x; an edge's ink outside the frame is its ticks and its labels.
 struct EdgeTicks
@@ -326,6 +328,7 @@ EdgeTicks TicksByEdge(const LabelledChart& labelled, bool horizontal)
         return {display->IndexTicks(), display->ValueTicks()};
     return {display->ValueTicks(), display->IndexTicks()};
 }
+} // namespace
 
 TEST(GraphScaleLabels, TicksStandOnTheirLabelsEdgeAndValuesAll0DrawTicksWithoutLabels)
 {
