@@ -204,8 +204,7 @@ void CVantrelSRGraphDisplay::DrawClassicLabels()
 void CVantrelSRGraphDisplay::DrawYXLabels()
 {
     const CScale& values = ValueScale();
-    if (std::abs(values.GetMax() - values.GetMin()) <= 2.22e-16 || (m_nLabelSetting & 0xF0) == 0 ||
-        values.IsEmpty())
+    if (std::abs(values.GetMax() - values.GetMin()) <= 2.22e-16 || (m_nLabelSetting & 0xF0) == 0 || values.IsEmpty())
         return;
     // Values all 0: tick marks, no labels, as on classic charts.
     const bool drawn = HasNonZeroItem();

@@ -455,8 +455,8 @@ void SRGraphDisplay::DrawClassicAxis()
                       !HasStyle(SRG_DS_HIDE_INDEX_TICKS));
 }
 
-void SRGraphDisplay::DrawFrameAndTicks(const std::vector<int>& leftTicks, bool left, const std::vector<int>& bottomTicks,
-                                       bool bottom)
+void SRGraphDisplay::DrawFrameAndTicks(const std::vector<int>& leftTicks, bool left,
+                                       const std::vector<int>& bottomTicks, bool bottom)
 {
     CBrush background(m_crBackground);
     CBrush* oldBrush = nullptr;

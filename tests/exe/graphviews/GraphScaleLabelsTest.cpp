@@ -310,7 +310,6 @@ TEST(GraphScaleLabels, AGanttChartDrawsItsLabelsAgainOverItsBars)
     EXPECT_EQ(display->steps, "B") << "no labels without the axis";
 }
 
-
 namespace
 {
 // The tick marks of an edge stand where its labels' ticks are laid out: the left edge's at
@@ -390,7 +389,8 @@ TEST(GraphScaleLabels, TicksStandOnTheirLabelsEdgeAndValuesAll0DrawTicksWithoutL
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
             {
-                if (image.pixel(x, y) == kWhite || (x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom))
+                if (image.pixel(x, y) == kWhite ||
+                    (x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom))
                     continue;
                 const bool inStrip = (x >= plot.left - tick && x < plot.left && y >= plot.top && y <= plot.bottom) ||
                                      (y > plot.bottom && y <= plot.bottom + tick && x >= plot.left && x <= plot.right);
