@@ -163,7 +163,9 @@ protected:
     bool HasNonZeroItem() const;
     // The value block along the plot bottom for a pass: drawn in pass 1; in pass 0 laid
     // out, the plot bottom moved up for it and the sides in by its over- and undershoot.
-    void ValuesAlongBottom(SRGraphLabelBlock* block, int pass, int depth, bool percentAxis);
+    void ValuesAlongBottom(SRGraphLabelBlock* block, int pass, int depth, bool percentAxis, bool drawn);
+    // Draws the block's labels, or only lays out its tick positions when not drawn.
+    void FinishLabels(SRGraphLabelBlock* block, bool drawn);
 
     CPen* StyledPen(SRGraphStyle* style, int group, int kind) override;
     void StyledLineDone(int kind) override;

@@ -121,12 +121,22 @@ bool CVantrelSRGraphDisplay::HasNonZeroItem() const
     return false;
 }
 
+void CVantrelSRGraphDisplay::FinishLabels(SRGraphLabelBlock* block, bool drawn)
+{
+    if (drawn)
+        block->Draw(m_pDC, m_pWnd);
+    else
+        block->MakeLabels(m_pDC, m_pWnd);
+}
+
 void CVantrelSRGraphDisplay::DrawClassicLabels()
 {
-    // The kit widens a scale of 0 to 0: values all 0 show no labels either.
     const CScale& values = ValueScale();
-    if ((values.GetMin() == 0 && values.GetMax() == 0) || (m_nLabelSetting & 0xF0) == 0 || !HasNonZeroItem())
+    if ((values.GetMin() == 0 && values.GetMax() == 0) || (m_nLabelSetting & 0xF0) == 0 || values.IsEmpty())
         return;
+    // The kit widens a scale of 0 to 0: values all 0 lay the labels out for the tick marks
+    // and draw none of them; a chart without values has neither.
+    const bool drawn = HasNonZeroItem();
     const int major = GetChartMajor();
     const int subtype = GetChartSubtype();
     const bool depthVariant = (major == 1 && subtype == 15) || OneOf(major, {11, 13, 20, 21});
@@ -160,7 +170,7 @@ void CVantrelSRGraphDisplay::DrawClassicLabels()
                     m_pParent->RegisterRect(999, 999, m_rcPlot, this);
             }
             else
-                index->Draw(m_pDC, m_pWnd);
+                FinishLabels(index, drawn);
         }
         if (HasStyle(SRG_DS_HIDE_VALUE_LABELS))
             continue;
@@ -176,7 +186,7 @@ void CVantrelSRGraphDisplay::DrawClassicLabels()
         SetUpValueRange(value, false, m_dResolutionY);
         if (pass == 1)
         {
-            value->Draw(m_pDC, m_pWnd);
+            FinishLabels(value, drawn);
             continue;
         }
         value->Layout(m_pDC, m_pWnd);
@@ -194,8 +204,10 @@ void CVantrelSRGraphDisplay::DrawClassicLabels()
 void CVantrelSRGraphDisplay::DrawYXLabels()
 {
     const CScale& values = ValueScale();
-    if (std::abs(values.GetMax() - values.GetMin()) <= 2.22e-16 || (m_nLabelSetting & 0xF0) == 0)
+    if (std::abs(values.GetMax() - values.GetMin()) <= 2.22e-16 || (m_nLabelSetting & 0xF0) == 0 || values.IsEmpty())
         return;
+    // Values all 0: tick marks, no labels, as on classic charts.
+    const bool drawn = HasNonZeroItem();
     const int major = GetChartMajor();
     const int subtype = GetChartSubtype();
     const bool depthVariant = (major == 1 && subtype == 16) || OneOf(major, {16, 22});
@@ -226,14 +238,15 @@ void CVantrelSRGraphDisplay::DrawYXLabels()
                     m_pParent->RegisterRect(999, 999, m_rcPlot, this);
             }
             else
-                index->Draw(m_pDC, m_pWnd);
+                FinishLabels(index, drawn);
         }
         if (!HasStyle(SRG_DS_HIDE_VALUE_LABELS))
-            ValuesAlongBottom(value, pass, depthX, major == 1 && subtype == 48);
+            ValuesAlongBottom(value, pass, depthX, major == 1 && subtype == 48, drawn);
     }
 }
 
-void CVantrelSRGraphDisplay::ValuesAlongBottom(SRGraphLabelBlock* block, int pass, int depth, bool percentAxis)
+void CVantrelSRGraphDisplay::ValuesAlongBottom(SRGraphLabelBlock* block, int pass, int depth, bool percentAxis,
+                                               bool drawn)
 {
     SetUpLabelBlock(block, false, CPoint(m_rcPlot.left, m_rcPlot.bottom), CPoint(m_rcPlot.right - depth, m_rcPlot.bottom),
                     1.25, m_nFontSize);
@@ -242,7 +255,7 @@ void CVantrelSRGraphDisplay::ValuesAlongBottom(SRGraphLabelBlock* block, int pas
         block->SetFormatString(m_strFormatX);
     if (pass == 1)
     {
-        block->Draw(m_pDC, m_pWnd);
+        FinishLabels(block, drawn);
         return;
     }
     block->Layout(m_pDC, m_pWnd);
@@ -293,6 +306,6 @@ void CVantrelSRGraphDisplay::DrawStrataLabels()
                 rows->Draw(m_pDC, m_pWnd);
         }
         if (!HasStyle(SRG_DS_HIDE_VALUE_LABELS))
-            ValuesAlongBottom(times, pass, depth, major == 1 && subtype == 50);
+            ValuesAlongBottom(times, pass, depth, major == 1 && subtype == 50, true);
     }
 }

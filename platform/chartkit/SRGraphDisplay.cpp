@@ -451,6 +451,13 @@ void SRGraphDisplay::DrawPieSlices()
 
 void SRGraphDisplay::DrawClassicAxis()
 {
+    DrawFrameAndTicks(LeftTicks(), !HasStyle(SRG_DS_HIDE_VALUE_TICKS), BottomTicks(),
+                      !HasStyle(SRG_DS_HIDE_INDEX_TICKS));
+}
+
+void SRGraphDisplay::DrawFrameAndTicks(const std::vector<int>& leftTicks, bool left,
+                                       const std::vector<int>& bottomTicks, bool bottom)
+{
     CBrush background(m_crBackground);
     CBrush* oldBrush = nullptr;
     CGdiObject* hollow = nullptr;
@@ -473,11 +480,11 @@ void SRGraphDisplay::DrawClassicAxis()
         m_pDC->MoveTo(x1, y1);
         m_pDC->LineTo(x2, y2);
     };
-    if (!HasStyle(SRG_DS_HIDE_VALUE_TICKS))
-        for (int y : LeftTicks())
+    if (left)
+        for (int y : leftTicks)
             tick(m_rcPlot.left - m_nTickSize, y, m_rcPlot.left, y);
-    if (!HasStyle(SRG_DS_HIDE_INDEX_TICKS))
-        for (int x : BottomTicks())
+    if (bottom)
+        for (int x : bottomTicks)
             tick(x, m_rcPlot.bottom, x, m_rcPlot.bottom + m_nTickSize);
     m_pDC->SelectObject(GetPen(m_nFrameStyle, m_nFrameWidth, m_crFrame));
     // The outline Rectangle draws, straight into the image when the pen allows.
@@ -493,7 +500,15 @@ void SRGraphDisplay::DrawClassicAxis()
 
 void SRGraphDisplay::DrawYXAxis()
 {
-    DrawClassicAxis();
+    // The indexes run up the left edge and the values along the bottom; axes that carry
+    // the scales give their lists by edge already.
+    if (AxesLabelled())
+    {
+        DrawClassicAxis();
+        return;
+    }
+    DrawFrameAndTicks(m_indexTicks, !HasStyle(SRG_DS_HIDE_INDEX_TICKS), m_valueTicks,
+                      !HasStyle(SRG_DS_HIDE_VALUE_TICKS));
 }
 
 void SRGraphDisplay::LayoutLabels(bool exchanged)

@@ -60,6 +60,9 @@ public:
     virtual void DrawClassicAxis();
     virtual void DrawClassicLabels();
     virtual void DrawYXAxis();
+    // The plot's frame with tick marks on its left and bottom edges, each edge's when shown.
+    void DrawFrameAndTicks(const std::vector<int>& leftTicks, bool left, const std::vector<int>& bottomTicks,
+                           bool bottom);
     virtual void DrawYXLabels();
     virtual void DrawStrataLabels() {}
     virtual void DrawStageAxis() {}

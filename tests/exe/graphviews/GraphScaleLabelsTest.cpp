@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
@@ -155,7 +156,7 @@ TEST(GraphScaleLabels, DepthMajorsShiftTheValueAxisAndOrientationIsKeptOnlyWhenA
     }
 }
 
-TEST(GraphScaleLabels, WithoutRoomMadeOrValuesTheClassicPlotKeepsItsSize)
+TEST(GraphScaleLabels, WithoutRoomMadeOrDataTheClassicPlotKeepsItsSize)
 {
     {
         SCOPED_TRACE("no rectangle adjustment");
@@ -167,32 +168,6 @@ TEST(GraphScaleLabels, WithoutRoomMadeOrValuesTheClassicPlotKeepsItsSize)
         EXPECT_EQ(labelled.Plot(), CRect(60, 20, 460, 250));
         EXPECT_GT(labelled.Value()->GetLabelCount(), 0) << "drawn at the unadjusted edges";
         EXPECT_LE(labelled.Value()->GetBlockRect().right, 60);
-    }
-    {
-        SCOPED_TRACE("all values 0");
-        LabelledChart labelled(1, 3);
-        // Room around the plot where labels would stand.
-        labelled.display->ModifyDisplayStyle(0, SRG_DS_NO_ADJUST);
-        labelled.display->SetPlotRect(CRect(60, 20, 460, 250));
-        labelled.chart.Fill({{0, 0, 0, 0}});
-        labelled.display->SetMinRangeY(0);
-        labelled.display->SetMaxRangeY(0);
-        const QImage image = labelled.chart.Draw();
-        EXPECT_EQ(labelled.Value()->GetLabelCount(), 0);
-        EXPECT_EQ(labelled.Index()->GetLabelCount(), 0);
-        // The frame drawn, and no label ink outside it.
-        const CRect plot = labelled.Plot();
-        ASSERT_EQ(plot, CRect(60, 20, 460, 250));
-        EXPECT_NE(image.pixel(plot.left, plot.top), kWhite);
-        EXPECT_NE(image.pixel(plot.right, plot.bottom), kWhite);
-        EXPECT_NE(image.pixel(plot.left, plot.CenterPoint().y), kWhite);
-        EXPECT_NE(image.pixel(plot.CenterPoint().x, plot.bottom), kWhite);
-        int outside = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                outside += image.pixel(x, y) != kWhite &&
-                           !(x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom);
-        EXPECT_EQ(outside, 0);
     }
     {
         SCOPED_TRACE("no data");
@@ -333,4 +308,101 @@ TEST(GraphScaleLabels, AGanttChartDrawsItsLabelsAgainOverItsBars)
     display->ModifyDisplayStyle(0, SRG_DS_NO_AXIS);
     chart.Draw();
     EXPECT_EQ(display->steps, "B") << "no labels without the axis";
+}
+
+namespace
+{
+// The tick marks of an edge stand where its labels' ticks are laid out: the left edge's at
+// y, the bottom edge's at x; an edge's ink outside the frame is its ticks and its labels.
+struct EdgeTicks
+{
+    std::vector<int> left;
+    std::vector<int> bottom;
+};
+
+EdgeTicks TicksByEdge(const LabelledChart& labelled, bool horizontal)
+{
+    CVantrelSRGraphDisplay* display = labelled.display;
+    if (horizontal)
+        return {display->IndexTicks(), display->ValueTicks()};
+    return {display->ValueTicks(), display->IndexTicks()};
+}
+} // namespace
+
+TEST(GraphScaleLabels, TicksStandOnTheirLabelsEdgeAndValuesAll0DrawTicksWithoutLabels)
+{
+    struct Case
+    {
+        const char* name;
+        int subtype;
+        std::vector<double> values;
+        bool labels;
+    };
+    const Case cases[] = {
+        {"classic bars", 3, {10, 40, 80, 20}, true},
+        {"horizontal bars", 2, {10, 40, 80, 20}, true},
+        {"classic bars, values all 0", 3, {0, 0, 0, 0}, false},
+        {"horizontal bars, values all 0", 2, {0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LabelledChart labelled(1, c.subtype);
+        // Room around the plot where labels would stand.
+        labelled.display->ModifyDisplayStyle(0, SRG_DS_NO_ADJUST);
+        labelled.display->SetPlotRect(CRect(60, 20, 460, 250));
+        labelled.chart.Fill({c.values});
+        const QImage image = labelled.chart.Draw();
+        const CRect plot = labelled.Plot();
+        ASSERT_EQ(plot, CRect(60, 20, 460, 250));
+        EXPECT_NE(image.pixel(plot.left, plot.top), kWhite);
+        EXPECT_NE(image.pixel(plot.right, plot.bottom), kWhite);
+        const EdgeTicks ticks = TicksByEdge(labelled, c.subtype == 2);
+        ASSERT_GE(ticks.left.size(), 2u);
+        ASSERT_GE(ticks.bottom.size(), 2u);
+        const int tick = labelled.display->GetTickSize();
+        for (int y : ticks.left)
+        {
+            ASSERT_GE(y, plot.top);
+            ASSERT_LE(y, plot.bottom);
+            for (int x = plot.left - tick; x < plot.left; ++x)
+                EXPECT_NE(image.pixel(x, y), kWhite) << "left tick at " << y;
+        }
+        for (int x : ticks.bottom)
+        {
+            ASSERT_GE(x, plot.left);
+            ASSERT_LE(x, plot.right);
+            for (int y = plot.bottom + 1; y <= plot.bottom + tick; ++y)
+                EXPECT_NE(image.pixel(x, y), kWhite) << "bottom tick at " << x;
+        }
+        // Ink in the tick strips is ticks only; beyond them it is label text, drawn only
+        // when a value is not 0.
+        auto onTick = [&](int x, int y)
+        {
+            const auto has = [](const std::vector<int>& list, int v)
+            { return std::find(list.begin(), list.end(), v) != list.end(); };
+            return (x >= plot.left - tick && x < plot.left && has(ticks.left, y)) ||
+                   (y > plot.bottom && y <= plot.bottom + tick && has(ticks.bottom, x));
+        };
+        int stray = 0;
+        int text = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+            {
+                if (image.pixel(x, y) == kWhite ||
+                    (x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom))
+                    continue;
+                const bool inStrip = (x >= plot.left - tick && x < plot.left && y >= plot.top && y <= plot.bottom) ||
+                                     (y > plot.bottom && y <= plot.bottom + tick && x >= plot.left && x <= plot.right);
+                if (inStrip)
+                    stray += !onTick(x, y);
+                else
+                    ++text;
+            }
+        EXPECT_EQ(stray, 0);
+        if (c.labels)
+            EXPECT_GT(text, 0);
+        else
+            EXPECT_EQ(text, 0);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -200,3 +201,45 @@ TEST(ChartDrawing, DecimalLabelsOfAScaleShareOneForm)
     EXPECT_EQ(SRGDecimalScale::StepDecimals(20), 0);
 }
 } // namespace
+
+// Horizontal bars: the index ticks stand up the left edge at the index labels' y and the
+// value ticks along the bottom at the value labels' x.
+TEST(ChartDrawing, HorizontalBarsDrawEachTickListOnItsLabelsEdge)
+{
+    LineChart chart(500, 360);
+    chart.display->SetChartType(1, 2);
+    chart.display->SetLabelSetting(0x10);
+    chart.Fill({10.0, 40.0, 80.0, 20.0});
+    chart.display->SetFixedRange(0, 80);
+    const QImage image = chart.Draw();
+    const CRect plot = chart.display->GetPlotRect();
+    const int tick = chart.display->GetTickSize();
+    const std::vector<int> indexTicks = chart.display->IndexTicks();
+    const std::vector<int> valueTicks = chart.display->ValueTicks();
+    ASSERT_GE(indexTicks.size(), 2u);
+    ASSERT_GE(valueTicks.size(), 2u);
+    SRGraphLabelBlock* values = chart.display->GetValueBlock();
+    ASSERT_EQ(static_cast<size_t>(values->GetLabelCount()), valueTicks.size());
+    for (size_t i = 0; i < valueTicks.size(); ++i)
+    {
+        const int x = valueTicks[i];
+        ASSERT_GE(x, plot.left);
+        ASSERT_LE(x, plot.right);
+        const CRect text = values->GetLabel(static_cast<int>(i))->GetTextRect();
+        EXPECT_LE(text.left, x);
+        EXPECT_GE(text.right, x);
+        EXPECT_NE(image.pixel(x, plot.bottom + tick), kBackground) << "value tick at " << x;
+    }
+    for (int y : indexTicks)
+    {
+        ASSERT_GE(y, plot.top);
+        ASSERT_LE(y, plot.bottom);
+        EXPECT_NE(image.pixel(plot.left - tick, y), kBackground) << "index tick at " << y;
+    }
+    // Nothing in the left strip beside the frame but the index ticks.
+    for (int y = plot.top + 1; y < plot.bottom; ++y)
+    {
+        const bool atTick = std::find(indexTicks.begin(), indexTicks.end(), y) != indexTicks.end();
+        EXPECT_TRUE(atTick || image.pixel(plot.left - 1, y) == kBackground) << "stray tick at " << y;
+    }
+}
