@@ -25,6 +25,8 @@
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
 #include "LibraryCleaner.h"
@@ -2321,12 +2323,27 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
 // active session of the library and, unlike the list, leaves the session's row in place.
 TEST_F(TraceUserPathTest, TheTreesCleanUpOfASessionKeepsItsSessionRow)
 {
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem,
-        "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) VALUES('TREEEND', 'A', '', '0')", nullptr));
+    // Called by a job that still runs and has spooled files: the session did not end
+    // abnormally, so they stay.
+    const CString callingJob = "QPADEV0001QSECOFR   000007";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) "
+                                          "VALUES('TREEEND', 'A', '" +
+                                              callingJob + "', '0')",
+                                          nullptr));
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
+    const auto spooledFiles = [this, &callingJob]
+    {
+        UserSpaceList list;
+        const BOOL listed = ListJobSpooledFiles_QUSLSPL(Session(), list, "SPLF0300", CString(), CString(),
+                                                        CString(), callingJob, TRUE);
+        DeleteUserSpace_DLTUSRSPC(Session(), list.m_strSpace);
+        return listed ? list.m_iCount : -1;
+    };
+    const int spooled = spooledFiles();
+    ASSERT_GT(spooled, 0);
     Open({"Gavrex"});
     Open({"Gavrex", "Libraries"});
     Open({"Gavrex", "Libraries", "Pexlab"});
@@ -2352,6 +2369,7 @@ TEST_F(TraceUserPathTest, TheTreesCleanUpOfASessionKeepsItsSessionRow)
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'",
                                             {}, 1, nullptr, kept));
     EXPECT_EQ(kept.rows.size(), 1u) << "the tree's clean-up leaves the session's row";
+    EXPECT_EQ(spooledFiles(), spooled) << "a session still running keeps its calling job's spooled files";
     RunStatementOnDataManager(kSystem, "DELETE FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'", nullptr);
 }
 
