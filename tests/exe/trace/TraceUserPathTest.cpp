@@ -25,6 +25,8 @@
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
 #include "LibraryCleaner.h"
@@ -83,6 +85,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace
@@ -1984,22 +1987,54 @@ TEST_F(TraceUserPathTest, SessionsCleanedUpFromTheirRowMenuLeaveTheSessionTableA
     ASSERT_EQ(rows.size(), 3u);
     for (size_t i = 0; i < rows.size(); ++i)
         ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    ASSERT_EQ(Control("counter reset"), "ok");
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
     RightClickRow(rows.back());
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
     EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
+    // The command refreshes the list itself: no F5 here.
     EXPECT_TRUE(PumpUntil(
-        []
+        [&]
         {
-            LookupRows left;
-            return RunLookupQueryOnDataManager(kSystem,
-                                               "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM LIKE 'ENDED%'", {}, 3,
-                                               nullptr, left) &&
-                   left.rows.empty();
+            if (!dynamic_cast<CFolderPexLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* session = dynamic_cast<CPexCollection*>(folder);
+                    session && CString(session->GetCollectionName()).Left(5) == "ENDED")
+                    return false;
+            return true;
         },
         30000))
-        << "every selected session's row is gone from the session table";
+        << "the list is refreshed after the clean-up";
+    // What reached the host: one DELETE per session, then one read of the list.
+    std::vector<std::string> deletes;
+    int listReads = 0;
+    {
+        std::istringstream log(Control("statements"));
+        for (std::string sql; std::getline(log, sql);)
+        {
+            if (sql.find("DELETE FROM PEXLAB/QAZKMGVCI WHERE PACNAM = ") != std::string::npos)
+                deletes.push_back(sql);
+            if (sql.find("FROM PEXLAB/QAZKMGVCI ORDER BY PACNAM") != std::string::npos)
+            {
+                EXPECT_EQ(deletes.size(), 3u) << "the list is read again only after every session's delete";
+                ++listReads;
+            }
+        }
+    }
+    EXPECT_EQ(deletes.size(), 3u);
+    for (const char* name : names)
+        EXPECT_EQ(std::count_if(deletes.begin(), deletes.end(),
+                                [name](const std::string& sql)
+                                { return sql.find(std::string("'") + name + "'") != std::string::npos; }),
+                  1)
+            << name;
+    EXPECT_EQ(listReads, 1) << "the list is refreshed once";
+    LookupRows left;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM LIKE 'ENDED%'",
+                                            {}, 3, nullptr, left));
+    EXPECT_TRUE(left.rows.empty()) << "every selected session's row is gone from the session table";
     for (const char* name : names)
         EXPECT_TRUE(ShownAfterRefresh(name, false)) << name;
 
@@ -2288,12 +2323,27 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
 // active session of the library and, unlike the list, leaves the session's row in place.
 TEST_F(TraceUserPathTest, TheTreesCleanUpOfASessionKeepsItsSessionRow)
 {
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem,
-        "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) VALUES('TREEEND', 'A', '', '0')", nullptr));
+    // Called by a job that still runs and has spooled files: the session did not end
+    // abnormally, so they stay.
+    const CString callingJob = "QPADEV0001QSECOFR   000007";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "INSERT INTO PEXLAB/QAZKMGVCI(PACNAM, PACSTS, PACJOB, EPOUTFMT) "
+                                          "VALUES('TREEEND', 'A', '" +
+                                              callingJob + "', '0')",
+                                          nullptr));
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
+    const auto spooledFiles = [this, &callingJob]
+    {
+        UserSpaceList list;
+        const BOOL listed = ListJobSpooledFiles_QUSLSPL(Session(), list, "SPLF0300", CString(), CString(),
+                                                        CString(), callingJob, TRUE);
+        DeleteUserSpace_DLTUSRSPC(Session(), list.m_strSpace);
+        return listed ? list.m_iCount : -1;
+    };
+    const int spooled = spooledFiles();
+    ASSERT_GT(spooled, 0);
     Open({"Gavrex"});
     Open({"Gavrex", "Libraries"});
     Open({"Gavrex", "Libraries", "Pexlab"});
@@ -2319,6 +2369,7 @@ TEST_F(TraceUserPathTest, TheTreesCleanUpOfASessionKeepsItsSessionRow)
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT PACNAM FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'",
                                             {}, 1, nullptr, kept));
     EXPECT_EQ(kept.rows.size(), 1u) << "the tree's clean-up leaves the session's row";
+    EXPECT_EQ(spooledFiles(), spooled) << "a session still running keeps its calling job's spooled files";
     RunStatementOnDataManager(kSystem, "DELETE FROM PEXLAB/QAZKMGVCI WHERE PACNAM = 'TREEEND'", nullptr);
 }
 
