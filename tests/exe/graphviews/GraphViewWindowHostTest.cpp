@@ -326,20 +326,21 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
     CVantrelPreferences::SetString("TipInitialDelay", "1000", TRUE);
     // The field the result lacks is gone, with its log line.
     ASSERT_EQ(view->GetGraphDefinition()->m_vecFlyoverFields.size(), 1u);
-    Grab(*view);
-    const CPoint bar = BarPoint(*view, 0);
-    ASSERT_GE(bar.x, 0);
     QWidget* widget = view->GetWidget();
     // A view that is busy when the tip's timer fires shows no flyover: the pointer comes to
     // rest once the graph's work has ended.
     // On a loaded machine the tip's timer can meet the view busy after all: the pointer
     // moves on within the bar, as a user's would, until the tip shows. A move while the view's
-    // connection is in use selects nothing, so each move waits for the connection to be free.
+    // connection is in use selects nothing, so each move waits for the connection to be free,
+    // and the bar is looked for again in the graph as it is drawn then.
     bool shown = false;
     for (int nudge = 0; nudge < 3 && !shown; ++nudge)
     {
         ASSERT_TRUE(PumpUntil([view] { return !view->IsBusy() && !view->IsConnectionBusy() && !view->IsSQLRunning(); },
                               30000));
+        Grab(*view);
+        const CPoint bar = BarPoint(*view, 0);
+        ASSERT_GE(bar.x, 0);
         const QPointF at(bar.x + nudge, bar.y);
         QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -367,6 +368,7 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
     Click(*view, BarPoint(*view, 1));
     EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'");
     EXPECT_EQ(view->m_strSelObjectValues, "'O''NEIL'");
+    const CPoint bar = BarPoint(*view, 0);
     Click(*view, bar, Qt::ShiftModifier);
     Click(*view, bar, Qt::ShiftModifier);
     ASSERT_EQ(view->m_strSelectionText.Left(9), "Sel: 1-2 ");
