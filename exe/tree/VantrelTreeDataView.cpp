@@ -49,6 +49,10 @@ ON_COMMAND(ID_TREEDATA_COLLECTION_PROPERTIES, OnCollectionProperties)
 ON_COMMAND(ID_TREEDATA_ROWS, OnNotSupported)
 ON_COMMAND(ID_TREEDATA_ROWS2, OnNotSupported)
 ON_UPDATE_COMMAND_UI(ID_TREEDATA_ROWS, OnUpdateRows)
+ON_COMMAND(ID_TREEDATA_AS_TABLE, OpenReportAsTable)
+ON_COMMAND(ID_TREEDATA_FONT, OnChooseFont)
+ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace
@@ -586,7 +590,20 @@ void CVantrelTreeDataView::OnContextMenu(CWnd*, CPoint point)
         if (headings.PtInRect(point))
             return;
     }
-    if (!GetDataManager() || !IsValid() || GetSelectedRow() < 0)
+    if (!GetDataManager() || !IsValid())
+        return;
+    // Beside the rows the view's window menu shows.
+    if (point.x != -1 || point.y != -1)
+    {
+        CPoint client = point;
+        GetListCtrl().ScreenToClient(&client);
+        if (GetListCtrl().HitTest(client) < 0)
+        {
+            ShowWindowMenu(point);
+            return;
+        }
+    }
+    if (GetSelectedRow() < 0)
         return;
     CMenu menu;
     CMenu* popup = menu.LoadMenu(IDR_TREEDATA_ROW_MENU) ? menu.GetSubMenu(0) : nullptr;

@@ -37,12 +37,16 @@ inline constexpr UINT ID_TREEDATA_REPORT_SQL = 32851;
 inline constexpr UINT ID_TREEDATA_COLLECTION_PROPERTIES = 32860;
 inline constexpr UINT ID_TREEDATA_ROWS = 32849;
 inline constexpr UINT ID_TREEDATA_ROWS2 = 32852;
+inline constexpr UINT ID_TREEDATA_AS_TABLE = 33161;
+inline constexpr UINT ID_TREEDATA_FONT = 32883;
 inline constexpr UINT ID_TREEDATA_FIRST_DETAIL_REPORT = 40000;
 inline constexpr UINT ID_TREEDATA_LAST_DETAIL_REPORT = 56899;
 // The row menu and the header menus of the two input forms.
 inline constexpr UINT IDR_TREEDATA_ROW_MENU = 5126;
 inline constexpr UINT IDR_TREEDATA_HEADER_MENU = 5189;
 inline constexpr UINT IDR_TREEDATA_NAME_HEADER_MENU = 5190;
+// The view's window menu, beside the rows.
+inline constexpr UINT IDR_TREEDATA_WINDOW_MENU = 6364;
 
 class CVantrelTreeDataView : public CVantrelTreeListView,
                              public IChildFrameView,
@@ -107,6 +111,14 @@ public:
     void OnCollectionProperties();
     void OnNotSupported();
     void OnUpdateRows(CCmdUI* ui);
+    // A copy of the report in a table window of the same frame.
+    void OpenReportAsTable();
+    // The program font chosen for the list, its columns sized again.
+    void OnChooseFont();
+    // Copy is there for selected rows or a block inside the list.
+    void OnUpdateEditCopy(CCmdUI* ui);
+    // Lines, characters or pages per the system's wheel settings and the program's speed.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screen);
     // IPropertySheetOwner
     void RemoveOpenedSheet(HWND sheet) override { m_mapSheets.erase(sheet); }
     const SheetMap& GetOpenedSheets() const { return m_mapSheets; }
@@ -124,7 +136,8 @@ public:
 
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
-    void OnTreeIndentChanged() override { Invalidate(); }
+    // The rows are the list's to draw: its viewport repaints with the new indent.
+    void OnTreeIndentChanged() override { GetListCtrl().Invalidate(); }
     // The list's capture in the frame's report of its windows.
     BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
                           CString& html) override;
@@ -143,6 +156,8 @@ private:
     void PrepareRowMenu(CMenu& popup);
     // A command of the row menu: the view's own, else a report entry the definition added.
     void RunRowMenuCommand(UINT command);
+    // The window menu with the view's bookmarks, at the screen point.
+    void ShowWindowMenu(CPoint screen);
 
     std::map<int, CFilterCriteria> m_mapFilters;
     bool m_bLargeTreeConfirmed = false;

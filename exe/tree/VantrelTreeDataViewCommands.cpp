@@ -5,10 +5,18 @@
 #include "AppLog.h"
 #include "CCmdUI.h"
 #include "CMenu.h"
+#include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "ReportPropertySheets.h"
+#include "Util.h"
+#include "VantrelFont.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "WheelScroll.h"
 #include "WindowRouting.h"
+
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <array>
 #include <utility>
@@ -18,6 +26,7 @@ namespace
 // Pages of the report properties sheet that the properties commands start on.
 constexpr int kReportPropertiesPage = 4657;
 constexpr int kReportSQLPage = 844;
+constexpr int kWindowMenuBookmarkThreshold = 5;
 
 // Report entries that the definition adds to the row menu: component reports, their
 // second block and the sub-query reports; the detail reports are the view's own range.
@@ -119,4 +128,64 @@ void CVantrelTreeDataView::OnUpdateRows(CCmdUI* ui)
 {
     if (ui)
         ui->Enable(FALSE);
+}
+
+void CVantrelTreeDataView::OpenReportAsTable()
+{
+    CMainFrameLink* frame = GetMainFrame();
+    CODBCDataManager* manager = GetDataManager();
+    if (!frame || !manager || !GetDefinition())
+        return;
+    CVantrelQueryDefinition* copy = manager->CloneDefinition();
+    if (!copy)
+        return;
+    copy->m_bTreeTable = 0;
+    frame->CreateReportWindow(copy);
+}
+
+void CVantrelTreeDataView::OnChooseFont()
+{
+    if (!IsValid() || !CVantrelPreferences::ChooseFont(this))
+        return;
+    GetListCtrl().SetFont(CVantrelPreferences::GetFont());
+    OnAutoSizeColumns();
+}
+
+void CVantrelTreeDataView::OnUpdateEditCopy(CCmdUI* ui)
+{
+    if (ui)
+        ui->Enable(IsValid() && (GetSelectedRow() >= 0 || HasValidBlock()) ? TRUE : FALSE);
+}
+
+BOOL CVantrelTreeDataView::OnMouseWheel(UINT, short delta, CPoint screen)
+{
+    auto* area = IsValid() ? qobject_cast<QAbstractScrollArea*>(GetListCtrl().GetWidget()) : nullptr;
+    if (!area)
+        return TRUE;
+    // The bars' own steps: a row down, a scroll bar's step sideways, or a page.
+    const WheelScroll scroll = WheelScrollAt(GetListCtrl(), false, delta, screen);
+    QScrollBar* bar = scroll.horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+    const QAbstractSlider::SliderAction action =
+        scroll.page ? (scroll.forward ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub)
+                    : (scroll.forward ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    for (int step = 0; step < scroll.steps; ++step)
+        bar->triggerAction(action);
+    return TRUE;
+}
+
+void CVantrelTreeDataView::ShowWindowMenu(CPoint screen)
+{
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_TREEDATA_WINDOW_MENU) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+    {
+        VANTREL_LOG("Unable to load menu 6364", LOG_ERROR, "CVantrelTreeDataView::ShowWindowMenu");
+        return;
+    }
+    CString bookmark;
+    CString title;
+    GetViewInfo(bookmark, title);
+    CUtil util(this);
+    util.AddBookmarksMenu(popup, bookmark, title, kWindowMenuBookmarkThreshold);
+    TrackContextMenu(popup, this, screen.x, screen.y, FALSE, FALSE);
 }

@@ -149,6 +149,14 @@ void CVantrelTreeListView::OnLButtonUp(UINT, CPoint point)
     GetListCtrl().Invalidate();
 }
 
+bool CVantrelTreeListView::HasValidBlock() const
+{
+    const CListCtrl& list = GetListCtrl();
+    return m_block.active && m_block.firstColumn >= 0 && m_block.lastColumn < list.GetColumnCount() &&
+           m_block.firstRow >= 0 && m_block.lastRow < list.GetItemCount() && m_block.lastColumn >= 0 &&
+           m_block.lastRow >= 0;
+}
+
 void CVantrelTreeListView::OnEditCopy()
 {
     CListCtrl& list = GetListCtrl();
@@ -162,10 +170,7 @@ void CVantrelTreeListView::OnEditCopy()
     CString text = options.m_strDocumentStart;
     if (m_block.active)
     {
-        const int columns = list.GetColumnCount();
-        const int rows = list.GetItemCount();
-        const bool inside = m_block.firstColumn >= 0 && m_block.lastColumn < columns && m_block.firstRow >= 0 &&
-                            m_block.lastRow < rows && m_block.lastColumn >= 0 && m_block.lastRow >= 0;
+        const bool inside = HasValidBlock();
         const CString block = inside ? CopyBlockSelection(format, m_block.firstColumn, m_block.firstRow,
                                                           m_block.lastColumn, m_block.lastRow, true)
                                      : CString();

@@ -126,6 +126,8 @@ public:
     const Block& GetBlock() const { return m_block; }
     void SetBlock(const Block& block) { m_block = block; }
     void ClearBlockSelection();
+    // An active block whose bounds lie inside the list.
+    bool HasValidBlock() const;
     // The row under the point, with its column; -1 outside the cells.
     int HitTestCell(CPoint point, int& column) const;
     // The copy format's heading line and row line of the list's columns first..last.

@@ -55,16 +55,20 @@ bool WheelScrollsHorizontally(const CWnd& window, POINT screen)
     return horizontal && !IsShown(window, OBJID_VSCROLL, nullptr);
 }
 
-void ScrollByWheel(CWnd& control, bool richEdit, short delta, POINT screen)
+WheelScroll WheelScrollAt(const CWnd& control, bool richEdit, short delta, POINT screen)
 {
     const bool horizontal = WheelScrollsHorizontally(control, screen);
     UINT lines = 3;
     UINT characters = 3;
     SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
     SystemParametersInfo(SPI_GETWHEELSCROLLCHARS, 0, &characters, 0);
-    const WheelScroll scroll =
-        ComputeWheelScroll(richEdit, delta, horizontal, static_cast<int>(lines), static_cast<int>(characters),
-                           CVantrelPreferences::GetMouseWheelSpeed(horizontal ? TRUE : FALSE));
+    return ComputeWheelScroll(richEdit, delta, horizontal, static_cast<int>(lines), static_cast<int>(characters),
+                              CVantrelPreferences::GetMouseWheelSpeed(horizontal ? TRUE : FALSE));
+}
+
+void ScrollByWheel(CWnd& control, bool richEdit, short delta, POINT screen)
+{
+    const WheelScroll scroll = WheelScrollAt(control, richEdit, delta, screen);
     const UINT message = scroll.horizontal ? WM_HSCROLL : WM_VSCROLL;
     const UINT request =
         scroll.page ? (scroll.forward ? SB_PAGEDOWN : SB_PAGEUP) : (scroll.forward ? SB_LINEDOWN : SB_LINEUP);

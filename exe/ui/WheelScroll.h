@@ -20,6 +20,8 @@ WheelScroll ComputeWheelScroll(bool richEdit, short delta, bool horizontal, int 
 // Horizontal when the point (screen) lies on the horizontal scroll bar, or only the
 // horizontal bar shows.
 bool WheelScrollsHorizontally(const CWnd& window, POINT screen);
-// The whole computation for the control at the point, and its WM_HSCROLL or
+// The whole computation for the control at the point, from the system's settings.
+WheelScroll WheelScrollAt(const CWnd& control, bool richEdit, short delta, POINT screen);
+// The same, and its WM_HSCROLL or
 // WM_VSCROLL messages to it.
 void ScrollByWheel(CWnd& control, bool richEdit, short delta, POINT screen);

@@ -7,6 +7,7 @@
 #include "FolderSessionImage.h"
 #include "FolderSessionSubRoot.h"
 #include "Globals.h"
+#include "HostTimestamps.h"
 #include "RoutingTestSupport.h"
 #include "SessionHistoryRules.h"
 #include "TextVariables.h"
@@ -17,8 +18,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <ctime>
 
 namespace
 {
@@ -308,4 +313,42 @@ TEST_F(SessionFoldersTest, CopiesTakeTheirOwnFilesAndDeletesKeepTheRunningLog)
     EXPECT_EQ(QDir(m_folder.Q()).entryList(QDir::Files),
               QStringList{CString(CString("Zkmdebug_") + kRunning + ".log").Q()})
         << "the running session's log stays";
+}
+
+TEST_F(SessionFoldersTest, ALogOfAnotherNameListsByItsTimeAndALogNotYetOpenIsReadOnceItOpens)
+{
+    Write(m_folder, "Zkmdebug_old.log", "2026-11-01-08.00.00.000 DEBUG old line\n");
+    const CString log = CVantrelPaths::JoinPath(m_folder, CString("Zkmdebug_") + kEarlier + ".log");
+    Write(m_folder, CString("Zkmdebug_") + kEarlier + ".log", "2026-12-01-10.30.00.000 DEBUG first\n");
+    CFolderSession root(nullptr, CString());
+    ASSERT_TRUE(root.BuildList());
+    ASSERT_EQ(root.GetChildCount(), 2);
+    const CString today = FormatHostTimestamp(std::time(nullptr), false, true).Left(10);
+    const CString other = rules::File(Session(root, 1).m_record);
+    EXPECT_EQ(other.Left(10), today) << other.ToStdString();
+    EXPECT_EQ(other.Right(static_cast<int>(std::strlen(";Zkmdebug_old.log"))), ";Zkmdebug_old.log");
+    EXPECT_EQ(rules::File(Session(root, 0).m_record), CString("Zkmdebug_") + kEarlier + ".log");
+
+    // The log cannot be opened for a while: a directory holds its name until the writer lets go.
+    ASSERT_TRUE(QFile::remove(log.Q()));
+    ASSERT_TRUE(QDir().mkpath(log.Q()));
+    int attempts = 0;
+    QTimer release;
+    release.setInterval(20);
+    QObject::connect(&release, &QTimer::timeout,
+                     [&]
+                     {
+                         if (++attempts < 5)
+                             return;
+                         release.stop();
+                         QDir(log.Q()).removeRecursively();
+                         QFile file(log.Q());
+                         if (file.open(QIODevice::WriteOnly))
+                             file.write("2026-12-01-10.30.00.000 DEBUG written while held\n");
+                     });
+    release.start();
+    CFolderSessionSubRoot& session = Session(root, 0);
+    ASSERT_TRUE(session.BuildList());
+    EXPECT_GE(attempts, 5) << "the read waited for the file";
+    EXPECT_EQ(Column(session, 0), (std::vector<CString>{"written while held"}));
 }

@@ -16,9 +16,6 @@
 
 namespace
 {
-constexpr const char* kTypesTree =
-    "SELECT TABLE_SCHEMA AS FULLNAME_0, TABLE_TYPE AS FULLNAME_1, TABLE_NAME AS FULLNAME_2, COLUMN_COUNT AS COLUMNS, "
-    "0 AS TREETABLEGRPCNT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA IN ('QPFRDATA', 'QUSRSYS', 'QSYS2') ORDER BY 1, 2, 3";
 // Levels from the leading number; the "Cumulative" column's shares of its level-0 row.
 constexpr const char* kLevelTree =
     "SELECT '0 All' AS ITEM, 13 AS MONTHS, 2000 AS CUMROWS FROM SYSKVD/SYSDUMMY1 UNION ALL "

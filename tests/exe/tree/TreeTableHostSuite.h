@@ -19,6 +19,11 @@
 class TreeTableHostSuite : public ReportWindowHostSuite
 {
 protected:
+    // Schema, table type and table of the demo host's tables, with their column counts.
+    static constexpr const char* kTypesTree =
+        "SELECT TABLE_SCHEMA AS FULLNAME_0, TABLE_TYPE AS FULLNAME_1, TABLE_NAME AS FULLNAME_2, COLUMN_COUNT AS "
+        "COLUMNS, 0 AS TREETABLEGRPCNT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA IN ('QPFRDATA', 'QUSRSYS', 'QSYS2') "
+        "ORDER BY 1, 2, 3";
     void SetUp() override
     {
         ReportWindowHostSuite::SetUp();
