@@ -16,6 +16,7 @@
 #include "SystemCache.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
+#include "VantrelErrorDlg.h"
 #include "JobWait.h"
 #include "JobWaitIds.h"
 #include "JobWaitLinks.h"
@@ -1100,4 +1101,102 @@ TEST_F(IntervalSheetUserPathTest, AWaitWithoutANamedObjectHasNoWaitObjectReports
         [&] { return page.m_strLastMessage == "Wait object drill down reports not available for segment types"; },
         15000))
         << page.m_strLastMessage.ToStdString();
+}
+
+namespace
+{
+// What the error dialog showed and over which window; whether a click closed it.
+struct RefusedStatement
+{
+    CString message;
+    CString details;
+    int icon = 0;
+    CWnd* parent = nullptr;
+    bool closed = false;
+};
+
+// The modal error of a page whose statement the host refused, answered by a real click on OK
+// while the call runs.
+template <class Open> RefusedStatement AnswerRefusal(Open&& open)
+{
+    RefusedStatement seen;
+    bool answered = false;
+    AnswerModalDuring<CVantrelErrorDlg>(
+        [&](CVantrelErrorDlg& dialog)
+        {
+            seen.message = dialog.m_strMessage;
+            seen.details = dialog.m_strDetails;
+            seen.icon = dialog.m_nIconId;
+            seen.parent = dialog.GetParent();
+            ClickDialogControl(dialog, IDOK);
+            seen.closed = !dialog.IsWindowVisible();
+            answered = true;
+        },
+        [&]
+        {
+            open();
+            PumpUntil([&] { return answered; }, 30000);
+        });
+    return seen;
+}
+
+// Each on a host of its own: the test takes a file away from the collection.
+class IntervalSheetRefusedSQLTest : public IntervalSheetUserPathTest
+{
+};
+class IntervalSheetRefusedStackTest : public IntervalSheetUserPathTest
+{
+};
+} // namespace
+
+TEST_F(IntervalSheetRefusedSQLTest, TheSQLPageShowsTheHostsRefusalInAnErrorDialogThatAClickCloses)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAPYVKSQL", nullptr));
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    int index = -1;
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "SQL/Client")
+            index = i;
+    ASSERT_GE(index, 0);
+    const RefusedStatement seen =
+        AnswerRefusal([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); });
+    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
+    EXPECT_EQ(seen.message.Left(40), "SQL statement in Interval Details failed") << seen.message.ToStdString();
+    ASSERT_EQ(seen.details.Find("Last SQL error: "), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find("QAPYVKSQL"), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find("\r\n\r\nStatement: SELECT"), 0) << seen.details.ToStdString();
+    EXPECT_EQ(seen.icon, 5968);
+    EXPECT_EQ(seen.parent, &page);
+    EXPECT_TRUE(seen.closed);
+    // The host's own error: the file is gone.
+    EXPECT_GE(seen.details.Find("SQL0204"), 0) << seen.details.ToStdString();
+}
+
+TEST_F(IntervalSheetRefusedStackTest, ACallStackPageWhoseIntervalListFailsShowsTheErrorDialogThatAClickCloses)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAPYVKSTK", nullptr));
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    Sheet* sheet = nullptr;
+    const RefusedStatement seen = AnswerRefusal(
+        [&] {
+            sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+        });
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    EXPECT_EQ(seen.message.Left(53), "SQL statement in Interval Details - call stack failed")
+        << seen.message.ToStdString();
+    EXPECT_EQ(seen.details.Find("Last SQL error: "), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find("\r\n\r\nStatement: SELECT INTI.INTERVAL, "), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find("QAPYVKSTK"), 0) << seen.details.ToStdString();
+    EXPECT_EQ(seen.icon, 5968);
+    EXPECT_EQ(seen.parent, &page);
+    EXPECT_TRUE(seen.closed);
+    EXPECT_GE(seen.details.Find("SQL0204"), 0) << seen.details.ToStdString();
+    EXPECT_EQ(page.m_listCallStack.GetItemCount(), 0);
 }
