@@ -95,6 +95,18 @@ protected:
             return nullptr;
         return sheet;
     }
+    // A real click on the sheet's tab of that text; false when the sheet has none.
+    static bool ClickTab(Sheet& sheet, const QString& text)
+    {
+        auto* bar = qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
+        for (int i = 0; bar && i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == text)
+            {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return true;
+            }
+        return false;
+    }
     // One click on the spinner's arrow.
     static void ClickArrow(CSpinButtonCtrl& spin, const char* arrow)
     {
@@ -549,11 +561,7 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSe
     ASSERT_NE(table, nullptr);
     Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
     ASSERT_NE(sheet, nullptr);
-    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
-    ASSERT_NE(bar, nullptr);
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "Waits")
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    ASSERT_TRUE(ClickTab(*sheet, "Waits"));
     CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
     CVKJobListCtrl& list = waits.m_listCtrl;
     ASSERT_TRUE(PumpUntil(
@@ -1140,6 +1148,21 @@ template <class Open> RefusedStatement AnswerRefusal(Open&& open)
     return seen;
 }
 
+// The dialog of a statement over the file the test took away, over the page, closed by the click.
+void ExpectRefusal(const RefusedStatement& seen, const CString& message, const CString& statementStart,
+                   const CString& file, CWnd& page)
+{
+    EXPECT_EQ(seen.message.Left(message.GetLength()), message) << seen.message.ToStdString();
+    EXPECT_EQ(seen.details.Find("Last SQL error: "), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find("\r\n\r\nStatement: " + statementStart), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find(file), 0) << seen.details.ToStdString();
+    // The host's own error: the file is gone.
+    EXPECT_GE(seen.details.Find("SQL0204"), 0) << seen.details.ToStdString();
+    EXPECT_EQ(seen.icon, 5968);
+    EXPECT_EQ(seen.parent, &page);
+    EXPECT_TRUE(seen.closed);
+}
+
 // Each on a host of its own: the test takes a file away from the collection.
 class IntervalSheetRefusedSQLTest : public IntervalSheetUserPathTest
 {
@@ -1156,25 +1179,10 @@ TEST_F(IntervalSheetRefusedSQLTest, TheSQLPageShowsTheHostsRefusalInAnErrorDialo
     ASSERT_NE(table, nullptr);
     Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
     ASSERT_NE(sheet, nullptr);
-    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
-    ASSERT_NE(bar, nullptr);
-    int index = -1;
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "SQL/Client")
-            index = i;
-    ASSERT_GE(index, 0);
-    const RefusedStatement seen =
-        AnswerRefusal([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); });
-    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
-    EXPECT_EQ(seen.message.Left(40), "SQL statement in Interval Details failed") << seen.message.ToStdString();
-    ASSERT_EQ(seen.details.Find("Last SQL error: "), 0) << seen.details.ToStdString();
-    EXPECT_GE(seen.details.Find("QAPYVKSQL"), 0) << seen.details.ToStdString();
-    EXPECT_GE(seen.details.Find("\r\n\r\nStatement: SELECT"), 0) << seen.details.ToStdString();
-    EXPECT_EQ(seen.icon, 5968);
-    EXPECT_EQ(seen.parent, &page);
-    EXPECT_TRUE(seen.closed);
-    // The host's own error: the file is gone.
-    EXPECT_GE(seen.details.Find("SQL0204"), 0) << seen.details.ToStdString();
+    bool clicked = false;
+    const RefusedStatement seen = AnswerRefusal([&] { clicked = ClickTab(*sheet, "SQL/Client"); });
+    ASSERT_TRUE(clicked);
+    ExpectRefusal(seen, "SQL statement in Interval Details failed", "SELECT", "QAPYVKSQL", sheet->m_pageSQL);
 }
 
 TEST_F(IntervalSheetRefusedStackTest, ACallStackPageWhoseIntervalListFailsShowsTheErrorDialogThatAClickCloses)
@@ -1189,14 +1197,7 @@ TEST_F(IntervalSheetRefusedStackTest, ACallStackPageWhoseIntervalListFailsShowsT
         });
     ASSERT_NE(sheet, nullptr);
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
-    EXPECT_EQ(seen.message.Left(53), "SQL statement in Interval Details - call stack failed")
-        << seen.message.ToStdString();
-    EXPECT_EQ(seen.details.Find("Last SQL error: "), 0) << seen.details.ToStdString();
-    EXPECT_GE(seen.details.Find("\r\n\r\nStatement: SELECT INTI.INTERVAL, "), 0) << seen.details.ToStdString();
-    EXPECT_GE(seen.details.Find("QAPYVKSTK"), 0) << seen.details.ToStdString();
-    EXPECT_EQ(seen.icon, 5968);
-    EXPECT_EQ(seen.parent, &page);
-    EXPECT_TRUE(seen.closed);
-    EXPECT_GE(seen.details.Find("SQL0204"), 0) << seen.details.ToStdString();
+    ExpectRefusal(seen, "SQL statement in Interval Details - call stack failed", "SELECT INTI.INTERVAL, ", "QAPYVKSTK",
+                  page);
     EXPECT_EQ(page.m_listCallStack.GetItemCount(), 0);
 }
