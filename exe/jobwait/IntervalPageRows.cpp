@@ -73,6 +73,16 @@ CString CIntervalPageRows::LastError() const
     return m_pDM ? m_pDM->GetLastErrorText() : CString();
 }
 
+CString CIntervalPageRows::SentStatement() const
+{
+    return m_pQD ? m_pQD->m_strSQL : CString();
+}
+
+CString CIntervalPageRows::SystemName() const
+{
+    return m_pDM ? m_pDM->GetSystemName() : CString();
+}
+
 BOOL CIntervalPageRows::IsBusy() const
 {
     return m_pDM && m_pDM->IsBusy();

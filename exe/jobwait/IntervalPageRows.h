@@ -25,6 +25,9 @@ public:
     // A column of the current row, trimmed; empty when the statement has no such column.
     CString Field(const char* column) const;
     CString LastError() const;
+    // The statement as sent and the system it ran on.
+    CString SentStatement() const;
+    CString SystemName() const;
     CODBCDataManager* GetDataManager() const { return m_pDM; }
     BOOL IsBusy() const;
 

@@ -18,6 +18,8 @@
 #include "SystemCache.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
+#include "VantrelErrorDlg.h"
+#include "JobWaitResourceIds.h"
 #include "CCmdUI.h"
 #include "ReportCatalog.h"
 #include "ReportTree.h"
@@ -796,6 +798,16 @@ void CSWIntervalReportPage::CopyToClipboard(const CString& text)
 {
     if (CSWIntervalReportPropSheet* sheet = GetIntervalSheet(); sheet && sheet->GetSafeHwnd())
         CopyFormattedTextToClipboard(GetSafeHwnd(), text);
+}
+
+void CSWIntervalReportPage::ShowStatementError(const CString& message, const CString& error, const CString& statement,
+                                              const CString& system)
+{
+    SetError("SQL error: " + error, 0, 0, 0, FALSE, TRUE);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CSWIntervalReportPage::InitializePageDM");
+    CVantrelErrorDlg dialog(message, "Last SQL error: " + error + "\r\n\r\nStatement: " + statement,
+                            IDI_VK_INTERVAL_SQL_ERROR, this, system, CString());
+    dialog.DoModal();
 }
 
 void CSWIntervalReportPage::OnCopyPlanID()

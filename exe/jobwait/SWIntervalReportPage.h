@@ -138,6 +138,10 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The text on the clipboard, reported in the message line.
     void CopyToClipboard(const CString& text);
+    // The host refused the page's statement: the error in the message line and in a modal
+    // error dialog over the page, with the statement.
+    void ShowStatementError(const CString& message, const CString& error, const CString& statement,
+                            const CString& system);
     void OnIntervalDeltaPos(NMHDR* pNotify, LRESULT* pResult);
     void OnRefreshButton();
     void OnNextActive() { GotoNextActiveInterval(); }

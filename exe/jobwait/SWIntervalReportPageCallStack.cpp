@@ -256,11 +256,9 @@ BOOL CSWIntervalReportPageCallStack::PositionIntervalList()
         if (!ran)
         {
             const CString error = m_pIntervalDM->GetLastErrorText();
-            ShowPageMessage("SQL error: " + error, 0);
-            VANTREL_LOG("SQL statement in Interval Details - call stack failed. Last SQL error: " + error +
-                            "\r\n\r\nStatement: " + sql,
-                        LOG_ERROR, "CSWIntervalReportPageCallStack::Refresh");
+            const CString system = m_pIntervalDM->GetSystemName();
             m_pIntervalDM.reset();
+            ShowStatementError("SQL statement in Interval Details - call stack failed", error, sql, system);
             return FALSE;
         }
         m_mapIntervalRows.clear();

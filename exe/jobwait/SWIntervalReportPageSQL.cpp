@@ -275,6 +275,9 @@ BOOL CSWIntervalReportPageSQL::Refresh()
         m_strStatementTask = m_strPageTaskCount;
         if (m_pStatementDM->IsCanceled())
         {
+            ShowStatementError("SQL statement in Interval Details failed", m_pStatementDM->GetLastErrorText(),
+                               m_pStatementQD->m_strSQL, m_pStatementDM->GetSystemName());
+            m_strStatementTask.Empty();
             VANTREL_LOG("CSWIntervalReportPageSQL::Refresh() failed - InitializePageDM return FALSE", LOG_ERROR,
                         "CSWIntervalReportPageSQL::Refresh");
             return FALSE;

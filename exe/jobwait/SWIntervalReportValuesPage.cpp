@@ -56,7 +56,8 @@ BOOL CSWIntervalReportValuesPage::ReadIntervalRow(const CString& statement)
         return FALSE;
     if (!m_rows.Read(*m_pParentQD, this, statement))
     {
-        SetError(m_rows.LastError(), 0, 0, 0, FALSE, TRUE);
+        ShowStatementError("SQL statement in Interval Details failed", m_rows.LastError(), m_rows.SentStatement(),
+                           m_rows.SystemName());
         return FALSE;
     }
     if (!m_rows.MoveToInterval(m_strInterval))

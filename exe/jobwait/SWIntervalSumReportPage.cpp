@@ -261,6 +261,24 @@ BOOL CSWIntervalSumReportPage::UpdateFromSheetAndRefresh()
     return sheet->DoRefresh(this);
 }
 
+BOOL CSWIntervalSumReportPage::OnSetActive()
+{
+    // Taken before the base's own refresh on activation, which would run the old interval.
+    CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
+    const bool moved = sheet && GetSafeHwnd() && m_bInitDone && !sheet->m_strInterval.IsEmpty() &&
+                       sheet->m_strInterval != m_strLastInterval && !IsBusy();
+    if (moved)
+    {
+        m_strInterval = sheet->m_strInterval;
+        UpdatePageData(FALSE);
+    }
+    if (!CAppPropertyPage::OnSetActive())
+        return FALSE;
+    if (moved && m_strLastInterval != m_strInterval)
+        sheet->DoRefresh(this);
+    return TRUE;
+}
+
 LRESULT CSWIntervalSumReportPage::OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam)
 {
     if (m_list.GetSafeHwnd())

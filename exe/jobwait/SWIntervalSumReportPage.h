@@ -41,6 +41,8 @@ public:
     BOOL IsSQLRunning() override;
     BOOL IsBusy() const override;
     BOOL UpdateFromSheetAndRefresh() override;
+    // A page shown again takes the interval the sheet moved to while it was hidden.
+    BOOL OnSetActive() override;
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam) override;
     UINT GetHelpTopicID() const override { return 0; }
     virtual BOOL UpdateGeneralInfo();

@@ -16,6 +16,7 @@
 #include "SystemCache.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
+#include "VantrelErrorDlg.h"
 #include "JobWait.h"
 #include "JobWaitIds.h"
 #include "JobWaitLinks.h"
@@ -93,6 +94,18 @@ protected:
         if (sheet && !sheet->SetActivePageIndex(1))
             return nullptr;
         return sheet;
+    }
+    // A real click on the sheet's tab of that text; false when the sheet has none.
+    static bool ClickTab(Sheet& sheet, const QString& text)
+    {
+        auto* bar = qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
+        for (int i = 0; bar && i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == text)
+            {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return true;
+            }
+        return false;
     }
     // One click on the spinner's arrow.
     static void ClickArrow(CSpinButtonCtrl& spin, const char* arrow)
@@ -548,11 +561,7 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSe
     ASSERT_NE(table, nullptr);
     Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
     ASSERT_NE(sheet, nullptr);
-    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
-    ASSERT_NE(bar, nullptr);
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove('&') == "Waits")
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    ASSERT_TRUE(ClickTab(*sheet, "Waits"));
     CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
     CVKJobListCtrl& list = waits.m_listCtrl;
     ASSERT_TRUE(PumpUntil(
@@ -1100,4 +1109,95 @@ TEST_F(IntervalSheetUserPathTest, AWaitWithoutANamedObjectHasNoWaitObjectReports
         [&] { return page.m_strLastMessage == "Wait object drill down reports not available for segment types"; },
         15000))
         << page.m_strLastMessage.ToStdString();
+}
+
+namespace
+{
+// What the error dialog showed and over which window; whether a click closed it.
+struct RefusedStatement
+{
+    CString message;
+    CString details;
+    int icon = 0;
+    CWnd* parent = nullptr;
+    bool closed = false;
+};
+
+// The modal error of a page whose statement the host refused, answered by a real click on OK
+// while the call runs.
+template <class Open> RefusedStatement AnswerRefusal(Open&& open)
+{
+    RefusedStatement seen;
+    bool answered = false;
+    AnswerModalDuring<CVantrelErrorDlg>(
+        [&](CVantrelErrorDlg& dialog)
+        {
+            seen.message = dialog.m_strMessage;
+            seen.details = dialog.m_strDetails;
+            seen.icon = dialog.m_nIconId;
+            seen.parent = dialog.GetParent();
+            ClickDialogControl(dialog, IDOK);
+            seen.closed = !dialog.IsWindowVisible();
+            answered = true;
+        },
+        [&]
+        {
+            open();
+            PumpUntil([&] { return answered; }, 30000);
+        });
+    return seen;
+}
+
+// The dialog of a statement over the file the test took away, over the page, closed by the click.
+void ExpectRefusal(const RefusedStatement& seen, const CString& message, const CString& statementStart,
+                   const CString& file, CWnd& page)
+{
+    EXPECT_EQ(seen.message.Left(message.GetLength()), message) << seen.message.ToStdString();
+    EXPECT_EQ(seen.details.Find("Last SQL error: "), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find("\r\n\r\nStatement: " + statementStart), 0) << seen.details.ToStdString();
+    EXPECT_GE(seen.details.Find(file), 0) << seen.details.ToStdString();
+    // The host's own error: the file is gone.
+    EXPECT_GE(seen.details.Find("SQL0204"), 0) << seen.details.ToStdString();
+    EXPECT_EQ(seen.icon, 5968);
+    EXPECT_EQ(seen.parent, &page);
+    EXPECT_TRUE(seen.closed);
+}
+
+// Each on a host of its own: the test takes a file away from the collection.
+class IntervalSheetRefusedSQLTest : public IntervalSheetUserPathTest
+{
+};
+class IntervalSheetRefusedStackTest : public IntervalSheetUserPathTest
+{
+};
+} // namespace
+
+TEST_F(IntervalSheetRefusedSQLTest, TheSQLPageShowsTheHostsRefusalInAnErrorDialogThatAClickCloses)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAPYVKSQL", nullptr));
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    bool clicked = false;
+    const RefusedStatement seen = AnswerRefusal([&] { clicked = ClickTab(*sheet, "SQL/Client"); });
+    ASSERT_TRUE(clicked);
+    ExpectRefusal(seen, "SQL statement in Interval Details failed", "SELECT", "QAPYVKSQL", sheet->m_pageSQL);
+}
+
+TEST_F(IntervalSheetRefusedStackTest, ACallStackPageWhoseIntervalListFailsShowsTheErrorDialogThatAClickCloses)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAPYVKSTK", nullptr));
+    ListCtrlView* table = OpenThreadIntervals();
+    ASSERT_NE(table, nullptr);
+    Sheet* sheet = nullptr;
+    const RefusedStatement seen = AnswerRefusal(
+        [&] {
+            sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+        });
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    ExpectRefusal(seen, "SQL statement in Interval Details - call stack failed", "SELECT INTI.INTERVAL, ", "QAPYVKSTK",
+                  page);
+    EXPECT_EQ(page.m_listCallStack.GetItemCount(), 0);
 }

@@ -225,6 +225,21 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     statistics(other, "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 2",
                "SELECT TASKCOUNT FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 2 ORDER BY DELTACPU DESC, TASKCOUNT");
     EXPECT_EQ(statements.m_nListRuns, statementRuns) << "a page not shown runs nothing";
+    // Shown again, the SQL page takes the sheet's interval and runs its statement for it.
+    clickTab("SQL statistics");
+    ASSERT_TRUE(PumpUntil([&] { return statements.m_nListRuns == statementRuns + 1; }, 30000))
+        << statements.m_strLastMessage.ToStdString();
+    EXPECT_EQ(statements.m_strLastInterval, "2");
+    EXPECT_EQ(Text(statements, CSWIntervalSumReportPage::kIntervalEdit), CString("2"));
+    EXPECT_EQ(sheet->m_strInterval, CString("2"));
+    statistics(statements,
+               "SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKSQL WHERE INTERVAL = 2 AND (MORE IS NULL OR MORE = 1)",
+               "SELECT T.TASKCOUNT FROM VKDATA1/QAPYVKSQL Q JOIN VKDATA1/QAPYVKTDE T ON T.INTERVAL = Q.INTERVAL AND "
+               "T.TASKCOUNT = Q.TASKCOUNT WHERE Q.INTERVAL = 2 ORDER BY T.DELTACPU DESC");
+    // Back on the Other page, already at that interval: nothing runs again.
+    clickTab("Other statistics");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.m_nListRuns, otherRuns + 1);
 }
 
 // The summarised collection: a row of its "Interval summaries" opens the interval's summary
