@@ -69,12 +69,12 @@ protected:
         ExplorerHostSuite::TearDown();
     }
 
-    // The list shows the maker's folders as its rows.
-    void ShowRows(TestRowsFolder::Maker maker)
+    // The list shows the maker's folders as its rows, folders of that system.
+    void ShowRows(TestRowsFolder::Maker maker, const CString& system = kSystem)
     {
         if (m_rows)
             m_list->ShowFolder(m_tree->GetRootFolder(), TRUE);
-        m_rows = std::make_unique<TestRowsFolder>(kSystem, std::move(maker));
+        m_rows = std::make_unique<TestRowsFolder>(system, std::move(maker));
         // The rows are no folder of the tree: the tree selects none, as it would select
         // their folder, so that a refresh of its selection (when a queue has run) leaves them.
         m_tree->GetTreeCtrl().SelectItem(nullptr);
