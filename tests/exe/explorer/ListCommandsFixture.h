@@ -125,11 +125,26 @@ protected:
             succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
         return succeeded;
     }
-    static std::vector<CString> Rows(const CString& sql, const char* column)
+    // The SQL queue's records have all run.
+    static void DrainSql()
+    {
+        PumpUntil(
+            []
+            {
+                if (CRemoteDBCommand::m_bRunning || CRemoteDBCommand::GetCommandCount() == 0)
+                    return false;
+                for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+                    if (CRemoteDBCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000);
+    }
+    static std::vector<CString> Rows(const CString& sql, const char* column, const CString& system = kSystem)
     {
         LookupRows rows;
         std::vector<CString> values;
-        if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, nullptr, rows))
+        if (!RunLookupQueryOnDataManager(system, sql, {}, 1000, nullptr, rows))
             return {"<failed>"};
         for (size_t row = 0; row < rows.rows.size(); ++row)
             values.push_back(rows.Value(row, column).Trim());

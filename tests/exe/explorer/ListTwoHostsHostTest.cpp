@@ -57,40 +57,16 @@ protected:
         ListCommandsHostTest::TearDown();
     }
 
-    static std::vector<CString> RowsOn(const CString& system, const CString& sql, const char* column)
-    {
-        LookupRows rows;
-        std::vector<CString> values;
-        if (!RunLookupQueryOnDataManager(system, sql, {}, 1000, nullptr, rows))
-            return {"<failed>"};
-        for (size_t row = 0; row < rows.rows.size(); ++row)
-            values.push_back(rows.Value(row, column).Trim());
-        return values;
-    }
     static int CountOn(const CString& system, const CString& where)
     {
-        const std::vector<CString> rows = RowsOn(system, "SELECT COUNT(*) AS N FROM " + where, "N");
+        const std::vector<CString> rows = Rows("SELECT COUNT(*) AS N FROM " + where, "N", system);
         return rows.size() == 1 ? TextToInt(rows.front()) : -1;
     }
     static CString MonitorStatusOn(const CString& system, const char* name)
     {
         const std::vector<CString> rows =
-            RowsOn(system, CString("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = '") + name + "'", "STATUS");
+            Rows(CString("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = '") + name + "'", "STATUS", system);
         return rows.size() == 1 ? rows.front() : CString("<none>");
-    }
-    static void DrainSql()
-    {
-        PumpUntil(
-            []
-            {
-                if (CRemoteDBCommand::m_bRunning || CRemoteDBCommand::GetCommandCount() == 0)
-                    return false;
-                for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
-                    if (CRemoteDBCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
     }
 
     static HostSimFixture* s_old;
