@@ -117,20 +117,6 @@ protected:
         const std::vector<CString> rows = Rows("SELECT COUNT(*) AS N FROM " + sql, "N");
         return rows.size() == 1 ? TextToInt(rows.front()) : -1;
     }
-    static void DrainSql()
-    {
-        PumpUntil(
-            []
-            {
-                if (CRemoteDBCommand::m_bRunning || CRemoteDBCommand::GetCommandCount() == 0)
-                    return false;
-                for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
-                    if (CRemoteDBCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
-    }
     static std::vector<ListQueued> SqlQueue()
     {
         std::vector<ListQueued> queued;

@@ -69,12 +69,12 @@ protected:
         ExplorerHostSuite::TearDown();
     }
 
-    // The list shows the maker's folders as its rows.
-    void ShowRows(TestRowsFolder::Maker maker)
+    // The list shows the maker's folders as its rows, folders of that system.
+    void ShowRows(TestRowsFolder::Maker maker, const CString& system = kSystem)
     {
         if (m_rows)
             m_list->ShowFolder(m_tree->GetRootFolder(), TRUE);
-        m_rows = std::make_unique<TestRowsFolder>(kSystem, std::move(maker));
+        m_rows = std::make_unique<TestRowsFolder>(system, std::move(maker));
         // The rows are no folder of the tree: the tree selects none, as it would select
         // their folder, so that a refresh of its selection (when a queue has run) leaves them.
         m_tree->GetTreeCtrl().SelectItem(nullptr);
@@ -125,11 +125,26 @@ protected:
             succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
         return succeeded;
     }
-    static std::vector<CString> Rows(const CString& sql, const char* column)
+    // The SQL queue's records have all run.
+    static void DrainSql()
+    {
+        PumpUntil(
+            []
+            {
+                if (CRemoteDBCommand::m_bRunning || CRemoteDBCommand::GetCommandCount() == 0)
+                    return false;
+                for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+                    if (CRemoteDBCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000);
+    }
+    static std::vector<CString> Rows(const CString& sql, const char* column, const CString& system = kSystem)
     {
         LookupRows rows;
         std::vector<CString> values;
-        if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, nullptr, rows))
+        if (!RunLookupQueryOnDataManager(system, sql, {}, 1000, nullptr, rows))
             return {"<failed>"};
         for (size_t row = 0; row < rows.rows.size(); ++row)
             values.push_back(rows.Value(row, column).Trim());

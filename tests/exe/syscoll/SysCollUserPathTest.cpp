@@ -43,6 +43,7 @@
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "QuerySheetClicks.h"
+#include "NumberText.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
@@ -1894,6 +1895,29 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromTwoManagementCollectionsAsksO
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(queue.m_commands[i].Find("QSYS/CRTPFRDTA FROMMGTCOL(" + names[i] + ") "), 0)
             << queue.m_commands[i].ToStdString();
+
+    // A library of 11 characters is cut to 10 in the 20-character entry the folder gets: the
+    // collection's name stays whole behind it.
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MGTCUTLIB1)"), 0);
+    auto* second = dynamic_cast<CFolderZYVCol*>(m_list->GetFolderArray()[static_cast<size_t>(rows[1])]);
+    ASSERT_NE(second, nullptr);
+    second->m_strCollectionLib = "MGTCUTLIB1Z";
+    const CString collection = second->m_strCollectionName;
+    const std::vector<CString> entries = m_list->SelectedObjectEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const CString& entry : entries)
+        EXPECT_EQ(entry.GetLength(), 20) << entry.ToStdString();
+    EXPECT_EQ(entries[1], "MGTCUTLIB1" + PadOrTruncate(collection, 10));
+    queue.m_commands.clear();
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    ListRowMouse::ChooseOnRow(m_list->GetListCtrl(), rows[1], SysCollIds::ID_CREATE_DATABASE_FILES);
+    EXPECT_TRUE(PumpUntil([&] { return queue.m_commands.size() == 2; }, 30000));
+    if (queue.m_commands.size() == 2)
+    {
+        EXPECT_EQ(queue.m_commands[1].Find("QSYS/CRTPFRDTA FROMMGTCOL(MGTCUTLIB1/" + collection + ") "), 0)
+            << queue.m_commands[1].ToStdString();
+    }
+    EXPECT_EQ(Run("QSYS/DLTLIB LIB(MGTCUTLIB1)"), 0);
 }
 
 TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysRowRebuildsBothCatalogueKinds)

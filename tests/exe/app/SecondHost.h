@@ -1,0 +1,51 @@
+#pragma once
+// A second simulated host beside a suite's own, for what a window on one host does on
+// another: its daemon (started before the suite's host, so that the process's ODBC settings
+// stay the suite host's), the workbench's address and sign-on for it, and its connections
+// ended before it stops.
+#include "AppHostSuite.h"
+#include "CoreTestSupport.h"
+#include "HostSimFixture.h"
+#include "PumpUntil.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
+#include "fklco.h"
+
+#include <gtest/gtest.h>
+
+namespace SecondHost
+{
+inline void Start(HostSimFixture*& host, HostSimFixture::Options options)
+{
+    StartSuiteHost(host, std::move(options));
+}
+
+// The main window knows the host and is signed on to it, as the suite's host is.
+inline void SignOn(const HostSimFixture& host, RecordingAppWnd& window)
+{
+    const CString system = host.Settings().systemName;
+    const std::string path =
+        FerrolinkSystemKey(kFerrolinkDefaultEnvironment, host.Settings().systemName.toStdString()) + "\\Communication";
+    WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
+    WriteRegDword(path.c_str(), "Database Server Port", host.Port());
+    CVantrelPreferences::SetConnectionDWORD(system, "Signon Mode", 1, FALSE);
+    CVantrelPreferences::SetConnectionString(system, "User ID", CString(host.User()), FALSE);
+    window.StoreSignon(system, CString(host.User()), CString(host.Password()));
+    ASSERT_TRUE(window.CheckConnection(system)) << system.GetString();
+}
+
+// The test's sessions on the host end with the test (its main window goes).
+inline void SignOff(const HostSimFixture& host)
+{
+    PumpUntil([] { return CVantrelRPCMgr::GetRunningConnects() == 0; });
+    CVantrelRPCMgr::DisconnectAll(CString(host.Settings().systemName), TRUE);
+}
+
+inline void Stop(HostSimFixture*& host)
+{
+    if (host)
+        CVantrelDBConnectionMap::DisconnectAll(CString(host->Settings().systemName));
+    StopSuiteHost(host);
+}
+} // namespace SecondHost
