@@ -56,6 +56,9 @@ public:
     virtual CString GetStatusTip() { return CString(); }
     virtual CString GetAnalysesTip() { return CString(); }
     virtual bool CopyOnePerLibrary() { return false; }
+    // What both collection kinds' CopyOnePerLibrary do: each collection child copied into a new
+    // library named from this one and a counter; TRUE when it ran (FolderLibCopyPerLibrary.cpp).
+    bool CopyEachCollectionToOwnLibrary();
     // Lists the library's collections as children.
     virtual BOOL BuildCollections() = 0;
     virtual CString GetReportVersionFilter() { return CString(); }

@@ -6,6 +6,7 @@
 #include "FolderVorsk.h"
 #include "FolderVorsker.h"
 #include "HostNames.h"
+#include "JobWaitResourceIds.h"
 #include "CachedRowReader.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
@@ -78,6 +79,11 @@ BOOL CFolderVorskLib::BuildList()
     AddChild(new CFolderVorskerSubRoot(this, CFolderSubRoot::kJobSummary, m_strLibName), -1);
     m_iLeadingChildren = GetChildCount();
     return BuildCollections();
+}
+
+UINT CFolderVorskLib::GetMenuId()
+{
+    return IDR_MENU_VK_LIBRARY;
 }
 
 CString CFolderVorskLib::GetReportVersionFilter()

@@ -23,11 +23,13 @@ public:
     // Every collection is read at once and the cursor closed: the list holds the folders
     // themselves rather than paging rows of the data manager.
     bool IsVirtualList() const override { return false; }
+    UINT GetMenuId() override;
     CString GetColumnSetVersion() const override { return "VKLib_24_10_10"; }
     FolderFieldList* GetFieldDefinitions() override;
     BOOL BuildList() override;
     BOOL BuildCollections() override;
     CString GetReportVersionFilter() override;
+    bool CopyOnePerLibrary() override { return CopyEachCollectionToOwnLibrary(); }
 
     // The CALL of the server routine; the library may be a pattern ("QZKMDR*").
     CString BuildCollectionsStatement(int limit) const;

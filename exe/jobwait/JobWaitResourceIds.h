@@ -11,6 +11,9 @@ constexpr unsigned int IDR_MENU_VK_COLLECTION = 4924;
 // The job-wait component root's menu in the explorer tree.
 constexpr unsigned int IDR_VK_ROOT_MENU = 6390;
 
+// The menu of a job-wait collection library in the explorer tree.
+constexpr unsigned int IDR_MENU_VK_LIBRARY = 6392;
+
 // The menus of the collector's definitions folder and of one definition's row.
 constexpr unsigned int IDR_MENU_VK_DEFINITIONS = 6391;
 constexpr unsigned int IDR_MENU_VK_DEFINITION = 32778;

@@ -15,6 +15,7 @@
 #include "FolderZYVLib.h"
 #include "FolderZYVSubRoot.h"
 #include "PumpUntil.h"
+#include "QueuedCopyTargets.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
@@ -649,17 +650,6 @@ protected:
             Refresh(*many);
         return many;
     }
-    static std::vector<CString> TargetLibraries()
-    {
-        std::vector<CString> targets;
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-        {
-            const CString command = CRemoteCommand::GetCommandInfoAt(i).m_strCommand;
-            const int at = command.Find("TOLIB(");
-            targets.push_back(at < 0 ? command : command.Mid(at + 6, command.Find(")", at) - at - 6));
-        }
-        return targets;
-    }
 };
 } // namespace
 
@@ -673,7 +663,7 @@ TEST_F(SysCollCopyPerLibraryHostTest, TwelveCollectionsGoToTwoDigitLibrariesPast
     ASSERT_TRUE(many->CopyOnePerLibrary());
     const std::vector<CString> expected = {"CSMANY01", "CSMANY03", "CSMANY04", "CSMANY05", "CSMANY06", "CSMANY07",
                                            "CSMANY08", "CSMANY09", "CSMANY10", "CSMANY11", "CSMANY12", "CSMANY13"};
-    ASSERT_EQ(TargetLibraries(), expected);
+    ASSERT_EQ(QueuedCopyTargets(), expected);
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
               "ROVADEZ/CPYCSCOL FROMCOL(" + collections.front()->m_strCollectionName + ") FROMLIB(CSMANY) TOCOL(" +
                   collections.front()->m_strCollectionName + ") TOLIB(CSMANY01) ");
@@ -701,7 +691,7 @@ TEST_F(SysCollCopyPerLibraryHostTest, NinetyEightTakeThreeDigitsAndAFullRangeIsS
     ASSERT_NE(many, nullptr);
     ASSERT_EQ(many->GetChildCount(), 100);
     ASSERT_TRUE(many->CopyOnePerLibrary());
-    const std::vector<CString> targets = TargetLibraries();
+    const std::vector<CString> targets = QueuedCopyTargets();
     ASSERT_EQ(targets.size(), 98u);
     EXPECT_EQ(targets.front(), "CSMANY001");
     EXPECT_EQ(targets.back(), "CSMANY098");
