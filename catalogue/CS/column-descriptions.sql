@@ -4,5 +4,4 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
     ('CPUQUEUED', 'CPU queued (ms)', '128,0,128', 'Purples', '1', '0', '1', '0', '0', 'NONE', ''),
     ('RMTDBCPU', 'Remote database server''s CPU (ms)', '', '', '', '', '', '', '', 'NONE', ''),
-    ('CPUPCTINT', 'Interval CPU utilization (%)', '0,128,0', 'Greens', '2', '1', '1', '0', '0', 'NONE', ''),
-    ('CPUPCT', 'Thread CPU of processor capacity (%)', '0,0,192', 'Blues', '2', '1', '1', '0', '0', 'NONE', '');
+    ('CPUPCTINT', 'Interval CPU utilization (%)', '0,128,0', 'Greens', '2', '1', '1', '0', '0', 'NONE', '');

@@ -7,6 +7,7 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('SYSNPRC', 'Processors', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('SYSCTA', 'CPU available (ms)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('SYSPTU', 'CPU used (ms)', '0,0,255', 'Blues', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('CPUPCT', 'Thread CPU of processor capacity (%)', '0,0,192', 'Blues', '2', '1', '1', '0', '0', 'NONE', ''),
     ('SYSIFUS', 'Interactive CPU (ms)', '0,128,0', 'Greens', '2', '1', '1', '0', '0', 'NONE', ''),
     ('SYDBR', 'Database reads', '0,128,0', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('SYDBW', 'Database writes', '', '', '1', '0', '1', '0', '0', 'NONE', ''),

@@ -94,13 +94,8 @@ void AppHostSuite::SetUp()
     }();
 }
 
-void AppHostSuite::TearDown()
+void AppHostSuite::WaitForStartupWorkers()
 {
-    // Sign-on workers report to the main window: it stays until they have ended.
-    PumpUntil([] { return CVantrelRPCMgr::GetRunningConnects() == 0; });
-    // So do the start-up workers a window started (the precreation of a component's
-    // connections): they use sessions that the disconnect below frees, as the real close
-    // joins them first.
     PumpUntil(
         []
         {
@@ -109,9 +104,18 @@ void AppHostSuite::TearDown()
                     return false;
             return true;
         },
-        60000);
+        120000);
     std::erase_if(g_vecStartupThreads,
                   [](HANDLE handle) { return WaitForSingleObject(handle, 0) != WAIT_TIMEOUT && CloseHandle(handle); });
+}
+
+void AppHostSuite::TearDown()
+{
+    // Sign-on workers report to the main window: it stays until they have ended.
+    PumpUntil([] { return CVantrelRPCMgr::GetRunningConnects() == 0; });
+    // So do the start-up workers a window started: they use sessions that the disconnect
+    // below frees, as the real close joins them first.
+    WaitForStartupWorkers();
     CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
     RegisterSignonPrompt(nullptr);
     // Texts posted to the window are delivered (and their records freed) before it goes.

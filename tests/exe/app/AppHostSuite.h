@@ -65,6 +65,9 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+    // Waits for the start-up workers a window started (the precreation of a component's
+    // connections) and forgets those that ended: they use records a disconnect frees.
+    static void WaitForStartupWorkers();
 
     // The thread's remote command session of the signed-on system.
     CVantrelRPC* Session();

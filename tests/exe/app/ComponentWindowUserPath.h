@@ -87,8 +87,10 @@ protected:
                 RegisterExplorerViewClasses(type, nullptr, nullptr);
         FolderReportLinks() = CFolderReportLinks();
         CFolderCollection::FreeMenuCache();
-        // The data viewers' managers leave their connections before these go.
+        // The data viewers' managers leave their connections before these go, and so does
+        // the precreation worker the component window started.
         CloseDataViewers();
+        WaitForStartupWorkers();
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
         ReportWindowHostSuite::TearDown();
     }
