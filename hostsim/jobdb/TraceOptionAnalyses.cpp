@@ -39,6 +39,13 @@ std::string Quoted(const std::string& text)
     return quoted + "'";
 }
 
+// The host's refusal of an analysis call, with its message.
+bool Refused(wire::ErrorReply& error, const std::string& text)
+{
+    error = JobDatabase::HostError("38501", -443, "SQL0443", text);
+    return false;
+}
+
 struct ProcedureHits
 {
     int64_t inclusive = 0;
@@ -53,17 +60,11 @@ bool JobDatabase::ReadTraceValueCall(const NativeRoutine& routine, const HostSql
     if (!RoutineArguments(routine, statement, parameters, call.values, error))
         return false;
     if (call.values.size() < 3)
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9898 - The analysis has no value.");
-        return false;
-    }
+        return Refused(error, "CPF9898 - The analysis has no value.");
     call.library = AsciiUpper(jobdb::TrimmedBlanks(call.values[0]));
     call.collection = AsciiUpper(jobdb::TrimmedBlanks(call.values[1]));
     const std::string refusal = jobdb::SplitNameRefusal(m_db, {call.library}, {call.collection});
-    if (refusal.empty())
-        return true;
-    error = HostError("38501", -443, "SQL0443", refusal);
-    return false;
+    return refusal.empty() || Refused(error, refusal);
 }
 
 bool JobDatabase::SummariseTraceHotData(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -76,18 +77,11 @@ bool JobDatabase::SummariseTraceHotData(const NativeRoutine& routine, const Host
     const std::string value = jobdb::TrimmedBlanks(call.values[2]);
     const int64_t most = WholeNumber(value);
     if (most < 1)
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9898 - Value " + value + " not valid.");
-        return false;
-    }
+        return Refused(error, "CPF9898 - Value " + value + " not valid.");
     const auto disk = HostMembers::Find(m_db, call.library, "QAYPEDASD", call.collection);
     if (!disk)
-    {
-        error = HostError("38501", -443, "SQL0443",
-                          "CPF3C26 - Trace collection " + call.collection + " has no disk events in library " +
-                              call.library + ".");
-        return false;
-    }
+        return Refused(error, "CPF3C26 - Trace collection " + call.collection + " has no disk events in library " +
+                                  call.library + ".");
     std::vector<std::string> rows;
     {
         HostSql read(m_db, ("SELECT QDDASP, QDDUNB, COUNT(*), SUM(QDDSCT), SUM(CASE WHEN TRIM(QDDOPR) = 'R' THEN 1 "
@@ -122,24 +116,17 @@ bool JobDatabase::SummariseTraceStatistics(const NativeRoutine& routine, const H
     const std::string value = jobdb::TrimmedBlanks(call.values[2]);
     const int64_t levels = WholeNumber(value);
     if (levels < 2 || levels > kMostCallLevels)
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9898 - Call levels " + value + " not valid.");
-        return false;
-    }
+        return Refused(error, "CPF9898 - Call levels " + value + " not valid.");
     const auto statistics = HostMembers::Find(m_db, call.library, "QAYPESTATS", call.collection);
     if (!statistics)
-    {
-        error = HostError("38501", -443, "SQL0443",
-                          "CPF3C26 - Collection " + call.collection + " has no statistics in library " + call.library +
-                              ".");
-        return false;
-    }
+        return Refused(error, "CPF3C26 - Collection " + call.collection + " has no statistics in library " +
+                                  call.library + ".");
     std::vector<std::string> rows;
     {
-        HostSql read(m_db, ("SELECT QSTPGM, QSTLIB, QSTINV, QSTCPU, (SELECT SUM(QSTCPU) FROM " +
-                            statistics->SqliteName() + ") FROM " + statistics->SqliteName() +
-                            " ORDER BY QSTCPU DESC, QSTPGM")
-                               .c_str());
+        HostSql read(m_db,
+                     ("SELECT QSTPGM, QSTLIB, QSTINV, QSTCPU, (SELECT SUM(QSTCPU) FROM " + statistics->SqliteName() +
+                      ") FROM " + statistics->SqliteName() + " ORDER BY QSTCPU DESC, QSTPGM")
+                         .c_str());
         while (read.Step())
         {
             const int64_t invocations = read.Int(2);
@@ -170,20 +157,13 @@ bool JobDatabase::SummariseTraceProfile(const NativeRoutine& routine, const Host
     const std::string value = jobdb::TrimmedBlanks(call.values[2]);
     const int64_t fewest = WholeNumber(value);
     if (fewest < 0)
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9898 - Value " + value + " not valid.");
-        return false;
-    }
+        return Refused(error, "CPF9898 - Value " + value + " not valid.");
     const auto index = HostMembers::Find(m_db, call.library, "QAYPETIDX", call.collection);
     const auto stacks = HostMembers::Find(m_db, call.library, "QAYPEIAD", call.collection);
     const auto procedures = HostMembers::Find(m_db, call.library, "QAYPEPROCI", call.collection);
     if (!index || !stacks || !procedures)
-    {
-        error = HostError("38501", -443, "SQL0443",
-                          "CPF3C26 - Trace collection " + call.collection + " has no call stacks in library " +
-                              call.library + ".");
-        return false;
-    }
+        return Refused(error, "CPF3C26 - Trace collection " + call.collection + " has no call stacks in library " +
+                                  call.library + ".");
     // Each sampled event counts once for every procedure on its stack, and as a leaf for the
     // last one.
     std::map<std::string, ProcedureHits> hits;
@@ -215,21 +195,20 @@ bool JobDatabase::SummariseTraceProfile(const NativeRoutine& routine, const Host
     }
     std::vector<std::string> rows;
     {
-        HostSql read(m_db, ("SELECT hex(QPRKEY), QPRPQL, QPRPGN, QPRPNM FROM " + procedures->SqliteName() +
-                            " ORDER BY QPRKEY")
-                               .c_str());
+        HostSql read(
+            m_db, ("SELECT hex(QPRKEY), QPRPQL, QPRPGN, QPRPNM FROM " + procedures->SqliteName() + " ORDER BY QPRKEY")
+                      .c_str());
         while (read.Step())
         {
             const auto found = hits.find(read.Text(0));
             if (found == hits.end() || found->second.inclusive <= fewest)
                 continue;
             const ProcedureHits& counted = found->second;
-            rows.push_back(Quoted(jobdb::TrimmedBlanks(read.Text(1))) + ", " +
-                           Quoted(jobdb::TrimmedBlanks(read.Text(2))) + ", " +
-                           Quoted(jobdb::TrimmedBlanks(read.Text(3)).substr(0, 256)) + ", " +
-                           std::to_string(counted.inclusive) + ", " + std::to_string(counted.leaf) + ", " +
-                           std::to_string(samples) + ", " + std::to_string(fewest) + ", '" + call.start + "', '" +
-                           call.end + "'");
+            rows.push_back(
+                Quoted(jobdb::TrimmedBlanks(read.Text(1))) + ", " + Quoted(jobdb::TrimmedBlanks(read.Text(2))) + ", " +
+                Quoted(jobdb::TrimmedBlanks(read.Text(3)).substr(0, 256)) + ", " + std::to_string(counted.inclusive) +
+                ", " + std::to_string(counted.leaf) + ", " + std::to_string(samples) + ", " + std::to_string(fewest) +
+                ", '" + call.start + "', '" + call.end + "'");
         }
     }
     // The timestamps were checked as timestamps: they go into the statements as they are.
