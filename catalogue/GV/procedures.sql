@@ -81,7 +81,26 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVSTK1''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMGVSTK1', 43, 'Call stacks summary',
      'The trace''s events with a call stack counted by stack between two times', '', '', '0',
-     'Call stacks of <<LIBNAME>>/<<MBRNAME>> counted', '0', '');
+     'Call stacks of <<LIBNAME>>/<<MBRNAME>> counted', '0', ''),
+    ('QZKMGVPIOC', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVPIOC (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN MOSTUNITS INTEGER) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVPIOC''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVPIOC', 44, 'Hot data by disk unit',
+     'The trace''s disk units with the most physical disk operations', '', '', '0',
+     'Hot data of <<LIBNAME>>/<<MBRNAME>> counted', '0', ''),
+    ('QZKMGVSDF1', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVSDF1 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN CALLLEVELS INTEGER) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVSDF1''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVSDF1', 45, 'Statistics by program',
+     'A statistics collection''s programs by processor time to a number of call levels', '', '', '0',
+     'Statistics of <<LIBNAME>>/<<MBRNAME>> summarised', '0', ''),
+    ('QZKMGVTPRF', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVTPRF (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN FEWEST CHAR(10), '
+         || 'IN STARTTS CHAR(26), IN ENDTS CHAR(26)) LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA '
+         || 'EXTERNAL NAME ''QZKMGUI/QZKMGVTPRF''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVTPRF', 47, 'Profile by procedure',
+     'The trace''s sampled procedures of its call stacks between two times', '', '', '0',
+     'Profile of <<LIBNAME>>/<<MBRNAME>> made', '0', '');
 
 -- Made when the component opens; each binds the server library's program of the same name.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,

@@ -192,6 +192,22 @@ private:
     bool SummariseTraceCallStacks(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
+    // A trace analysis of a value: library, collection and the value (the third argument)
+    // read as ReadTraceRangeCall reads them, without a range.
+    bool ReadTraceValueCall(const NativeRoutine& routine, const HostSqlResult& statement,
+                            const wire::ParameterSet& parameters, TraceRangeCall& call, wire::ErrorReply& error);
+    // QZKMGVPIOC, QZKMGVSDF1, QZKMGVTPRF: a trace's busiest disk units into <lib>/QAZKMGVHOT, a
+    // statistics collection's programs into <lib>/QAZKMGVSDF, a trace's sampled procedures in
+    // a time range into <lib>/QAZKMGVTPR (TraceOptionAnalyses.cpp).
+    bool SummariseTraceHotData(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error);
+    bool SummariseTraceStatistics(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
+    bool SummariseTraceProfile(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error);
     // QZKMGVSH2: the events of one chosen thread or task of a trace by type into
     // <lib>/QAZKMGVSHJ (TraceSelectedJobRoutine.cpp).
     bool SummariseTraceSelectedJob(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -127,6 +127,10 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVPIO3", 6, nullptr, &JobDatabase::SummariseTraceDiskResponse},
         // A trace's events with a call stack by stack over a time range.
         {"QZKMGVSTK1", 6, nullptr, &JobDatabase::SummariseTraceCallStacks},
+        // The trace analyses of a value: hot data, statistics and a profile over a time range.
+        {"QZKMGVPIOC", 3, nullptr, &JobDatabase::SummariseTraceHotData},
+        {"QZKMGVSDF1", 3, nullptr, &JobDatabase::SummariseTraceStatistics},
+        {"QZKMGVTPRF", 5, nullptr, &JobDatabase::SummariseTraceProfile},
         // A trace analysis of the jobs chosen in the job browser, one call a job.
         {"QZKMGVSH2", 4, nullptr, &JobDatabase::SummariseTraceSelectedJob},
         // The trace summaries of the analyses chooser.

@@ -15,6 +15,7 @@
 #include "SheetTestSupport.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QDateTimeEdit>
 
 #include <array>
@@ -80,6 +81,15 @@ TEST_F(PexAnalysisDialogsTest, TheTimeRangeComesBackAsPassedInUnlessAPickerMoved
         ASSERT_EQ(Accept(dialog), IDOK);
         EXPECT_EQ(dialog.m_strNewStartTime, "2000-01-01-00.00.00.000000");
         EXPECT_EQ(dialog.m_strNewEndTime, "2100-01-01-00.00.00.000000");
+    }
+    {
+        // A start the parser cannot read comes back as the picker's timestamp, one the host reads.
+        CPexTimeFilteringDlg dialog("abc", kEnd, &m_sheetFrame);
+        ASSERT_EQ(Accept(dialog), IDOK);
+        EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d{6}$")
+                        .match(QString(dialog.m_strNewStartTime.GetString()))
+                        .hasMatch())
+            << dialog.m_strNewStartTime.GetString();
     }
     {
         // The third range size, and the question switched off for good.

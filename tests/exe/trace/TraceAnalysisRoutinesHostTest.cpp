@@ -55,3 +55,43 @@ TEST_F(TraceAnalysisRoutinesHostTest, TheDiskAndCallStackAnalysesRefuseWhatTheHo
         << "no refused call made the disk table";
     RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/QAZKMDBKT", nullptr);
 }
+
+TEST_F(TraceAnalysisRoutinesHostTest, TheHotDataStatisticsAndProfileAnalysesRefuseWhatTheHostCannotRun)
+{
+    const CString hot = "CALL QZKMGUI/QZKMGVPIOC('PEXLAB', ";
+    const CString statistics = "CALL QZKMGUI/QZKMGVSDF1('PEXLAB', ";
+    const CString profile = "CALL QZKMGUI/QZKMGVTPRF('PEXLAB', ";
+    const struct
+    {
+        const char* what;
+        CString call;
+        const char* hostText;
+    } cases[] = {
+        {"no disk units wanted", hot + "'TRACE1', 0)", "Value 0 not valid"},
+        {"a trace without disk events", hot + "'PROFILE1', 256)", "CPF3C26"},
+        {"a collection that is none", hot + "'NOSUCH', 256)", "NOSUCH"},
+        {"one call level", statistics + "'STATFLAT', 1)", "Call levels 1 not valid"},
+        {"call levels beyond 90", statistics + "'STATFLAT', 91)", "Call levels 91 not valid"},
+        {"a trace without statistics", statistics + "'TRACE1', 5)", "CPF3C26"},
+        {"a value that is no number", profile + "'TRACE1', 'x', " + kWhole + ")", "Value x not valid"},
+        {"a negative value", profile + "'TRACE1', '-4', " + kWhole + ")", "Value -4 not valid"},
+        {"a profile without stacks", profile + "'PROFILE1', '0', " + kWhole + ")", "CPF3C26"},
+        {"an unreadable start", profile + "'TRACE1', '0', 'abc', '2100-01-01-00.00.00.000000')", "not valid"},
+    };
+    OdbcConnection connection;
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString()))) << connection.Diag().text;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OdbcStatement statement(connection.dbc);
+        EXPECT_FALSE(SQL_SUCCEEDED(statement.Exec(c.call.ToStdString()))) << c.call.GetString();
+        EXPECT_NE(statement.Diag().text.find(c.hostText), std::string::npos) << statement.Diag().text;
+    }
+    for (const char* table : {"QAZKMGVHOT", "QAZKMGVSDF", "QAZKMGVTPR"})
+    {
+        LookupRows left;
+        EXPECT_FALSE(RunLookupQueryOnDataManager(kSystem, CString("SELECT COUNT(*) AS N FROM PEXLAB/") + table, {}, 1,
+                                                 nullptr, left))
+            << table << ": no refused call made the table";
+    }
+}

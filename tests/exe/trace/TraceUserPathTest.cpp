@@ -46,8 +46,11 @@
 #include "PexEndPEXDlg.h"
 #include "PexFtrData.h"
 #include "PexGenerateCallStacksDlg.h"
+#include "PexGenerateHotDataReportsDlg.h"
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
+#include "PexGenerateStatsDlg.h"
+#include "PexGenerateTPROFReportsDlg.h"
 #include "PexReportPropSheet.h"
 #include "PexTimeFilteringDlg.h"
 #include "PopupChooser.h"
@@ -79,6 +82,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -2732,4 +2737,183 @@ TEST_F(TraceSheetUserPathTest, TheCallStacksAnalysisFromARowCountsTheHostsStacks
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85IAD", nullptr);
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSTK", nullptr);
+}
+
+namespace
+{
+// The rows of a host table once an analysis has filled them, or none after a minute.
+LookupRows RowsOnceAnalysed(const CString& system, const CString& sql)
+{
+    LookupRows rows;
+    PumpUntil([&] { return RunLookupQueryOnDataManager(system, sql, {}, 0, nullptr, rows) && !rows.rows.empty(); },
+              60000);
+    return rows;
+}
+
+// Types text into a dialog's edit or editable drop-down in place of what it holds.
+void ReplaceTypedText(CWnd& dialog, int id, const char* text)
+{
+    QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
+        edit = combo->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    // A drop-down completes what was typed inline from its entries ("2" to "256").
+    QTest::keyClick(edit, Qt::Key_Delete);
+}
+} // namespace
+
+// The hot-data analysis from a trace's row menu: the number of units typed in its options
+// reaches the host, whose table holds that many of the trace's busiest disk units.
+TEST_F(TraceSheetUserPathTest, TheHotDataAnalysisFromARowListsTheHostsBusiestDiskUnits)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVHOT", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    constexpr UINT kHotData = 39120 + 44;
+    PopupItemStates states;
+    CString value;
+    const bool answered = AnswerRowCommand<CPexGenerateHotDataReportsDlg>(
+        ListRowOf(trace), kHotData, states,
+        [&](CPexGenerateHotDataReportsDlg& dialog)
+        {
+            ReplaceTypedText(dialog, 1181, "2");
+            ClickDialogControl(dialog, IDOK);
+            value = dialog.m_strValue;
+        });
+    ASSERT_TRUE(answered) << "offered: " << states.enabled.count(kHotData) << Logged().right(3000).toStdString();
+    EXPECT_EQ(value, "2");
+    const LookupRows hot = RowsOnceAnalysed(kSystem, "SELECT RANK, QDDASP, QDDUNB, IOS, READS, WRITES, MOSTUNITS FROM "
+                                            "PEXLAB/QAZKMGVHOT WHERE COLNAME = 'TRACE1' ORDER BY RANK");
+    ASSERT_FALSE(hot.rows.empty()) << Logged().right(3000).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85DASD", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85DASD FOR PEXLAB/QAYPEDASD(TRACE1)", nullptr));
+    LookupRows expected;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT QDDASP, QDDUNB, COUNT(*) AS N FROM QGPL/H85DASD GROUP BY QDDASP, "
+                                            "QDDUNB ORDER BY 3 DESC, 1, 2",
+                                            {}, 0, nullptr, expected));
+    ASSERT_GT(expected.rows.size(), 2u) << "the trace has more units than were asked for";
+    ASSERT_EQ(hot.rows.size(), 2u);
+    for (size_t i = 0; i < hot.rows.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hot.Value(i, "QDDUNB").Trim(), expected.Value(i, "QDDUNB").Trim());
+        EXPECT_EQ(hot.Value(i, "IOS").Trim(), expected.Value(i, "N").Trim());
+        EXPECT_EQ(TextToInt(hot.Value(i, "READS")) + TextToInt(hot.Value(i, "WRITES")), TextToInt(hot.Value(i, "IOS")));
+        EXPECT_EQ(hot.Value(i, "MOSTUNITS").Trim(), "2");
+    }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85DASD", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVHOT", nullptr);
+}
+
+// The statistics analysis from a statistics collection's row menu: call levels above 90
+// become 90 in the dialog, and the host's table holds the collection's programs with them.
+TEST_F(TraceSheetUserPathTest, TheStatisticsAnalysisFromARowSummarisesTheHostsProgramsToTheCallLevelsGiven)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSDF", nullptr);
+    CPexCollection* statistics = PexlabCollection("STATFLAT");
+    ASSERT_NE(statistics, nullptr);
+    constexpr UINT kStatistics = 39120 + 45;
+    PopupItemStates states;
+    CString levels;
+    const bool answered = AnswerRowCommand<CPexGenerateStatsDlg>(
+        ListRowOf(statistics), kStatistics, states,
+        [&](CPexGenerateStatsDlg& dialog)
+        {
+            ReplaceTypedText(dialog, 4175, "95");
+            ClickDialogControl(dialog, IDOK);
+            levels = dialog.m_strCallLevels;
+        });
+    ASSERT_TRUE(answered) << "offered: " << states.enabled.count(kStatistics) << Logged().right(3000).toStdString();
+    EXPECT_EQ(levels, "90");
+    const LookupRows programs = RowsOnceAnalysed(kSystem, "SELECT PROGRAM, INVOCATIONS, CPU, CALLLEVELS FROM PEXLAB/QAZKMGVSDF "
+                                                 "WHERE COLNAME = 'STATFLAT' ORDER BY CPU DESC");
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85STATS", nullptr);
+    ASSERT_TRUE(
+        RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85STATS FOR PEXLAB/QAYPESTATS(STATFLAT)", nullptr));
+    LookupRows expected;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT QSTPGM, QSTINV, QSTCPU FROM QGPL/H85STATS ORDER BY QSTCPU DESC", {}, 0, nullptr, expected));
+    ASSERT_FALSE(expected.rows.empty());
+    ASSERT_EQ(programs.rows.size(), expected.rows.size()) << Logged().right(3000).toStdString();
+    for (size_t i = 0; i < programs.rows.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(programs.Value(i, "PROGRAM").Trim(), expected.Value(i, "QSTPGM").Trim());
+        EXPECT_EQ(programs.Value(i, "INVOCATIONS").Trim(), expected.Value(i, "QSTINV").Trim());
+        EXPECT_EQ(programs.Value(i, "CPU").Trim(), expected.Value(i, "QSTCPU").Trim());
+        EXPECT_EQ(programs.Value(i, "CALLLEVELS").Trim(), "90");
+    }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85STATS", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVSDF", nullptr);
+}
+
+// The profile analysis from a trace's row menu: the value typed is the fewest hits a
+// procedure needs, and the host counts the trace's sampled stacks of the range: the outermost
+// procedure is on every one, the LIC procedure last on every one.
+TEST_F(TraceSheetUserPathTest, TheProfileAnalysisFromARowCountsTheHostsSampledProceduresAboveTheValue)
+{
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVTPR", nullptr);
+    CPexCollection* trace = PexlabCollection("TRACE1");
+    ASSERT_NE(trace, nullptr);
+    constexpr UINT kProfile = 39120 + 47;
+    PopupItemStates states;
+    CString start, end;
+    const bool answered = AnswerRowCommand<CPexGenerateTPROFReportsDlg>(
+        ListRowOf(trace), kProfile, states,
+        [&](CPexGenerateTPROFReportsDlg& dialog)
+        {
+            ReplaceTypedText(dialog, 4106, "200");
+            ClickDialogControl(dialog, IDOK);
+            start = dialog.m_strNewStartTime;
+            end = dialog.m_strNewEndTime;
+        });
+    ASSERT_TRUE(answered) << "offered: " << states.enabled.count(kProfile) << Logged().right(3000).toStdString();
+    const LookupRows profile = RowsOnceAnalysed(kSystem, "SELECT PROGRAM, PROCEDURE, HITS, LEAFHITS, SAMPLES, FEWEST FROM "
+                                                "PEXLAB/QAZKMGVTPR WHERE COLNAME = 'TRACE1' ORDER BY HITS DESC, "
+                                                "PROCEDURE");
+    for (const char* file : {"QAYPEIAD", "QAYPETIDX"})
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85" + CString(file).Mid(5), nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS QGPL/H85" + CString(file).Mid(5) + " FOR PEXLAB/" + file + "(TRACE1)", nullptr));
+    }
+    LookupRows sampled;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(*) AS N FROM QGPL/H85IAD WHERE QRECN IN (SELECT QRECN FROM "
+                                            "QGPL/H85TIDX WHERE QTITSP BETWEEN '" + start + "' AND '" + end + "')",
+                                            {}, 1, nullptr, sampled));
+    const CString samples = sampled.Value(0, "N").Trim();
+    ASSERT_GT(TextToInt(samples), 200);
+    // The four application procedures share the samples and fall under the value.
+    ASSERT_EQ(profile.rows.size(), 3u) << Logged().right(3000).toStdString();
+    std::map<CString, size_t> byProcedure;
+    for (size_t i = 0; i < profile.rows.size(); ++i)
+    {
+        byProcedure[profile.Value(i, "PROCEDURE").Trim()] = i;
+        EXPECT_EQ(profile.Value(i, "SAMPLES").Trim(), samples);
+        EXPECT_EQ(profile.Value(i, "HITS").Trim(), samples) << i;
+        EXPECT_EQ(profile.Value(i, "FEWEST").Trim(), "200");
+    }
+    ASSERT_EQ(byProcedure.count("main"), 1u);
+    ASSERT_EQ(byProcedure.count("dispatch_task"), 1u);
+    ASSERT_EQ(byProcedure.count("ORDENTRY"), 1u);
+    EXPECT_EQ(profile.Value(byProcedure["main"], "PROGRAM").Trim(), "QCMD");
+    EXPECT_EQ(profile.Value(byProcedure["main"], "LEAFHITS").Trim(), "0");
+    EXPECT_EQ(profile.Value(byProcedure["dispatch_task"], "LEAFHITS").Trim(), samples);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85IAD", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVTPR", nullptr);
 }
