@@ -127,6 +127,10 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVPIO3", 6, nullptr, &JobDatabase::SummariseTraceDiskResponse},
         // A trace's events with a call stack by stack over a time range.
         {"QZKMGVSTK1", 6, nullptr, &JobDatabase::SummariseTraceCallStacks},
+        // A job-wait collection's call stacks by stack over a time range.
+        {"QZKMVKSTKA", 6, "VK", &JobDatabase::SummariseJobWaitCallStacks},
+        // The job summary of job-wait collections over a time range.
+        {"QZKMVKJSUM", 7, nullptr, &JobDatabase::SummariseJobWaitJobs},
         // A trace analysis of the jobs chosen in the job browser, one call a job.
         {"QZKMGVSH2", 4, nullptr, &JobDatabase::SummariseTraceSelectedJob},
         // The trace summaries of the analyses chooser.
