@@ -518,3 +518,46 @@ TEST_F(VKGenerationDialogsHostTest, TheHostsCallStackAnalysisCountsTheCollection
         EXPECT_EQ(count("SELECT SUM(STACKS) AS N" + where), stacks) << levels;
     }
 }
+
+// The host's job summary of a job-wait collection from the parameters the dialog's choices
+// make: every job of its threads once with their processor time; a user filter keeps that
+// user's jobs only.
+TEST_F(VKGenerationDialogsHostTest, TheHostsJobSummaryTotalsTheChosenJobsOfTheCollection)
+{
+    const auto value = [&](const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1, m_window.get(), rows)) << sql.ToStdString();
+        return rows.rows.empty() ? CString("<none>") : CString(rows.Value(0, "N")).Trim();
+    };
+    const CString member = "VKVSUM1";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80TDE", m_window.get());
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H80TDE FOR VKDATA1/QAPYVKTDE(" + member + ")",
+                                          m_window.get()));
+    const CString threads = " FROM QGPL/H80TDE WHERE TDETYPE <> 'T'";
+    const CString jobs = value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N" + threads);
+    const CString cpu = value("SELECT SUM(DELTACPU) AS N" + threads);
+    const CString user = value("SELECT MIN(CURRUP) AS N" + threads + " AND CURRUP <> ''");
+    const CString userJobs = value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N" + threads + " AND CURRUP = '" + user + "'");
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80TDE", m_window.get());
+    ASSERT_NE(jobs, "0");
+
+    JobSummaryChoices choices;
+    choices.startTime = "2000-01-01-00.00.00.000000";
+    choices.endTime = "2100-01-01-00.00.00.000000";
+    const std::vector<CString> keys = {"VKDATA1   " + PadOrTruncate(member, 10) + "750"};
+    const CString where = " FROM QGPL/QAZKMVKJSM WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + member + "'";
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CALL QZKMGUI/QZKMVKJSUM(" + BuildJobSummaryParameters("QZKMVKJSUM", "750", "QGPL", keys, choices) + ")",
+        m_window.get()));
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + where), jobs);
+    EXPECT_EQ(value("SELECT SUM(CPUUSEC) AS N" + where), cpu);
+
+    CString typed = user;
+    choices.users = typed.MakeLower();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CALL QZKMGUI/QZKMVKJSUM(" + BuildJobSummaryParameters("QZKMVKJSUM", "750", "QGPL", keys, choices) + ")",
+        m_window.get()));
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + where), userJobs);
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + where + " AND CURRUP <> '" + user + "'"), "0");
+}
