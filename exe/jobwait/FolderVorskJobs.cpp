@@ -177,5 +177,12 @@ int CFolderVorsk::EnableMenuItems(CMenu* menu, BOOL fromTree)
         first->InsertMenu(1, MF_BYPOSITION | MF_STRING, ID_VK_DISPLAY_CALL_STACK, "Display call stack");
     else if (dataType == "Job signature")
         first->InsertMenu(1, MF_BYPOSITION | MF_STRING, ID_VK_JOB_SIGNATURE, "Open Thread run/wait time signature");
+    else if (TextToInt(m_strVRM) > 0)
+    {
+        if (m_bSQLTable || m_bSQLIndex)
+            SetMenuFilterType(first);
+        else
+            BuildAnalysesMenu(first, 1);
+    }
     return result;
 }

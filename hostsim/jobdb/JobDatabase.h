@@ -208,6 +208,16 @@ private:
     bool SummariseTraceProfile(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // QZKMVKSTKA: a job-wait collection's call stacks cut to a number of levels and counted
+    // in a time range into <lib>/QAZKMVKSTK (JobWaitCallStackRoutine.cpp).
+    bool SummariseJobWaitCallStacks(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error);
+    // QZKMVKJSUM: the jobs of job-wait collections chosen by a filter totalled in a time
+    // range into <output library>/QAZKMVKJSM (JobWaitJobSummaryRoutine.cpp).
+    bool SummariseJobWaitJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                              wire::ErrorReply& error);
     // QZKMGVSH2: the events of one chosen thread or task of a trace by type into
     // <lib>/QAZKMGVSHJ (TraceSelectedJobRoutine.cpp).
     bool SummariseTraceSelectedJob(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -131,6 +131,10 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVPIOC", 3, nullptr, &JobDatabase::SummariseTraceHotData},
         {"QZKMGVSDF1", 3, nullptr, &JobDatabase::SummariseTraceStatistics},
         {"QZKMGVTPRF", 5, nullptr, &JobDatabase::SummariseTraceProfile},
+        // A job-wait collection's call stacks by stack over a time range.
+        {"QZKMVKSTKA", 6, "VK", &JobDatabase::SummariseJobWaitCallStacks},
+        // The job summary of job-wait collections over a time range.
+        {"QZKMVKJSUM", 7, nullptr, &JobDatabase::SummariseJobWaitJobs},
         // A trace analysis of the jobs chosen in the job browser, one call a job.
         {"QZKMGVSH2", 4, nullptr, &JobDatabase::SummariseTraceSelectedJob},
         // The trace summaries of the analyses chooser.

@@ -12,6 +12,7 @@
 #include "JobSummaryFilters.h"
 #include "JobWaitAnalysisPrompts.h"
 #include "NumberText.h"
+#include "TextHelpers.h"
 #include "VKGenerateCallStacksDlg.h"
 #include "VantrelJobSummaryDlg.h"
 #include "VantrelPreferences.h"
@@ -481,4 +482,82 @@ TEST_F(VKGenerationDialogsHostTest, TheCallStackPromptTakesThePreferencesOrTheDi
     }
     AnalysisPromptHook().Set(nullptr);
     EXPECT_EQ(passed, std::vector<CString>{"QZKMGVSTK1"});
+}
+
+// The host's call-stack analysis over a collection's own stacks: each stack counted once,
+// cut to the levels asked; levels outside 1 to 50 are refused and write nothing.
+TEST_F(VKGenerationDialogsHostTest, TheHostsCallStackAnalysisCountsTheCollectionsStacksCutToTheLevels)
+{
+    const auto count = [&](const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1, m_window.get(), rows)) << sql.ToStdString();
+        return rows.rows.empty() ? CString("<none>") : CString(rows.Value(0, "N")).Trim();
+    };
+    const CString member = "VKVSUM1";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80STK", m_window.get());
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H80STK FOR VKDATA1/QAPYVKSTK(" + member + ")",
+                                          m_window.get()));
+    const CString stacks = count("SELECT COUNT(*) AS N FROM QGPL/H80STK");
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80STK", m_window.get());
+    ASSERT_NE(stacks, "0");
+    const CString call = "CALL QZKMGUI/QZKMVKSTKA('VKDATA1', '" + member + "', ";
+    const CString tail = ", 'NN00000000', '2000-01-01-00.00.00.000000', '2100-01-01-00.00.00.000000')";
+    const CString where = " FROM VKDATA1/QAZKMVKSTK WHERE COLNAME = '" + member + "'";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, call + "2" + tail, m_window.get()));
+    EXPECT_EQ(count("SELECT SUM(STACKS) AS N" + where), stacks);
+    EXPECT_EQ(count("SELECT COUNT(*) AS N" + where + " AND (LEVELS > 2 OR LENGTH(STACKKEY) > 128)"), "0");
+    const CString cutRows = count("SELECT COUNT(*) AS N" + where);
+    // More levels tell more stacks apart; the count of stacks stays.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, call + "50" + tail, m_window.get()));
+    EXPECT_EQ(count("SELECT SUM(STACKS) AS N" + where), stacks);
+    EXPECT_GE(TextToInt(count("SELECT COUNT(*) AS N" + where)), TextToInt(cutRows));
+    for (const char* levels : {"0", "51"})
+    {
+        EXPECT_FALSE(RunStatementOnDataManager(kSystem, call + levels + tail, m_window.get())) << levels;
+        EXPECT_EQ(count("SELECT SUM(STACKS) AS N" + where), stacks) << levels;
+    }
+}
+
+// The host's job summary of a job-wait collection from the parameters the dialog's choices
+// make: every job of its threads once with their processor time; a user filter keeps that
+// user's jobs only.
+TEST_F(VKGenerationDialogsHostTest, TheHostsJobSummaryTotalsTheChosenJobsOfTheCollection)
+{
+    const auto value = [&](const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1, m_window.get(), rows)) << sql.ToStdString();
+        return rows.rows.empty() ? CString("<none>") : CString(rows.Value(0, "N")).Trim();
+    };
+    const CString member = "VKVSUM1";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80TDE", m_window.get());
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H80TDE FOR VKDATA1/QAPYVKTDE(" + member + ")",
+                                          m_window.get()));
+    const CString threads = " FROM QGPL/H80TDE WHERE TDETYPE <> 'T'";
+    const CString jobs = value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N" + threads);
+    const CString cpu = value("SELECT SUM(DELTACPU) AS N" + threads);
+    const CString user = value("SELECT MIN(CURRUP) AS N" + threads + " AND CURRUP <> ''");
+    const CString userJobs = value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N" + threads + " AND CURRUP = '" + user + "'");
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H80TDE", m_window.get());
+    ASSERT_NE(jobs, "0");
+
+    JobSummaryChoices choices;
+    choices.startTime = "2000-01-01-00.00.00.000000";
+    choices.endTime = "2100-01-01-00.00.00.000000";
+    const std::vector<CString> keys = {"VKDATA1   " + PadOrTruncate(member, 10) + "750"};
+    const CString where = " FROM QGPL/QAZKMVKJSM WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + member + "'";
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CALL QZKMGUI/QZKMVKJSUM(" + BuildJobSummaryParameters("QZKMVKJSUM", "750", "QGPL", keys, choices) + ")",
+        m_window.get()));
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + where), jobs);
+    EXPECT_EQ(value("SELECT SUM(CPUUSEC) AS N" + where), cpu);
+
+    CString typed = user;
+    choices.users = typed.MakeLower();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CALL QZKMGUI/QZKMVKJSUM(" + BuildJobSummaryParameters("QZKMVKJSUM", "750", "QGPL", keys, choices) + ")",
+        m_window.get()));
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + where), userJobs);
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + where + " AND CURRUP <> '" + user + "'"), "0");
 }
