@@ -7,6 +7,8 @@
 #include "CoreTestSupport.h"
 #include "HostSimFixture.h"
 #include "PumpUntil.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -49,3 +51,41 @@ inline void Stop(HostSimFixture*& host)
     StopSuiteHost(host);
 }
 } // namespace SecondHost
+
+// A suite whose tests also have a V7R1M0 host, kOldSystem, signed on beside the suite's own.
+template <class Suite> class WithOldHost : public Suite
+{
+protected:
+    static constexpr const char* kOldSystem = "simold";
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options old;
+        old.systemName = kOldSystem;
+        old.release = "V7R1M0";
+        old.demoSeed = 7;
+        old.allServerLibraries = true;
+        SecondHost::Start(s_old, old);
+        Suite::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        Suite::TearDownTestSuite();
+        SecondHost::Stop(s_old);
+    }
+    void SetUp() override
+    {
+        Suite::SetUp();
+        if (this->HasFatalFailure())
+            return;
+        SecondHost::SignOn(*s_old, *this->m_window);
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning; }, 60000);
+        if (s_old)
+            SecondHost::SignOff(*s_old);
+        Suite::TearDown();
+    }
+
+    static inline HostSimFixture* s_old = nullptr;
+};

@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr const char* kOldSystem = "simold";
 
 // A job-wait library as its component lists it.
 class JobWaitLibraryRow : public CFolderLib
@@ -24,38 +23,9 @@ public:
     BOOL BuildCollections() override { return TRUE; }
 };
 
-class ListTwoHostsHostTest : public ListCommandsHostTest
+class ListTwoHostsHostTest : public WithOldHost<ListCommandsHostTest>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options old;
-        old.systemName = kOldSystem;
-        old.release = "V7R1M0";
-        old.demoSeed = 7;
-        old.allServerLibraries = true;
-        SecondHost::Start(s_old, old);
-        ListCommandsHostTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        ListCommandsHostTest::TearDownTestSuite();
-        SecondHost::Stop(s_old);
-    }
-    void SetUp() override
-    {
-        ListCommandsHostTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SecondHost::SignOn(*s_old, *m_window);
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning; }, 60000);
-        if (s_old)
-            SecondHost::SignOff(*s_old);
-        ListCommandsHostTest::TearDown();
-    }
 
     static int CountOn(const CString& system, const CString& where)
     {
@@ -68,10 +38,7 @@ protected:
             Rows(CString("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = '") + name + "'", "STATUS", system);
         return rows.size() == 1 ? rows.front() : CString("<none>");
     }
-
-    static HostSimFixture* s_old;
 };
-HostSimFixture* ListTwoHostsHostTest::s_old = nullptr;
 } // namespace
 
 TEST_F(ListTwoHostsHostTest, TheCacheClearTakesTheRowsHostReleaseAndRefusesBelow72)

@@ -7,40 +7,9 @@
 
 namespace
 {
-constexpr const char* kOldSystem = "simold";
-
-class TreeTwoHostsHostTest : public TreeCommandsHostTest
+class TreeTwoHostsHostTest : public WithOldHost<TreeCommandsHostTest>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options old;
-        old.systemName = kOldSystem;
-        old.release = "V7R1M0";
-        old.demoSeed = 7;
-        old.allServerLibraries = true;
-        SecondHost::Start(s_old, old);
-        TreeCommandsHostTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        TreeCommandsHostTest::TearDownTestSuite();
-        SecondHost::Stop(s_old);
-    }
-    void SetUp() override
-    {
-        TreeCommandsHostTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SecondHost::SignOn(*s_old, *m_window);
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning; }, 60000);
-        if (s_old)
-            SecondHost::SignOff(*s_old);
-        TreeCommandsHostTest::TearDown();
-    }
     static int CountOn(const CString& system, const CString& table, const CString& library)
     {
         LookupRows rows;
@@ -48,10 +17,7 @@ protected:
                                                 {library}, 100, nullptr, rows));
         return rows.rows.empty() ? -1 : std::atoi(rows.Value(0, "N").GetString());
     }
-
-    static HostSimFixture* s_old;
 };
-HostSimFixture* TreeTwoHostsHostTest::s_old = nullptr;
 } // namespace
 
 TEST_F(TreeTwoHostsHostTest, ServerCacheClearsOfAFolderOnAHostBelow72AreRefused)
