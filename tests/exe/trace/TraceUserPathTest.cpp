@@ -2257,6 +2257,29 @@ TEST_F(TraceUserPathTest, DeleteOnALibraryRowIsTheListsOwnDelete)
     EXPECT_EQ(library.rows.size(), 1u) << "Cancel deleted nothing";
 }
 
+// Each queued host command with its status and error, for a failure's message.
+// The log's lines of errors and of the cleaner's host calls.
+static std::string LoggedFailures(const QString& log)
+{
+    std::string text;
+    for (const QString& line : log.split('\n'))
+        if (line.contains("ERROR") || line.contains("CPF") || line.contains("SQL0") || line.contains("QZKMDRPTBL") ||
+            line.contains("DLTF"))
+            text += line.left(300).toStdString() + "\n";
+    return text;
+}
+
+static std::string QueuedCommandStates()
+{
+    std::string text;
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        text += (info.m_strCommand + " | " + info.m_strStatus + " | " + info.m_strErrorText + "\n").ToStdString();
+    }
+    return text;
+}
+
 // "Delete all collections..." from a trace library's row menu, answered Yes on the message
 // bar: the host deletes the library's collection files and drops its analysis tables; the
 // files of another library stay.
@@ -2304,7 +2327,7 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
                    CString(left.Value(0, "TABLE_NAME")).Trim() == "KEEPME";
         },
         60000))
-        << Logged().right(3000).toStdString();
+        << QueuedCommandStates() << LoggedFailures(Logged());
     EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
     const std::vector<CString> commands = CLibraryCleaner::CollectionFileCommands("PEXCLEAN");
     ASSERT_EQ(CRemoteCommand::GetCommandCount(), static_cast<int>(commands.size()));
