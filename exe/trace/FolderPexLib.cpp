@@ -382,7 +382,9 @@ BOOL CFolderPexLib::DeleteAllAnalyses()
         SetMessage(kNotAvailable, 0);
         return FALSE;
     }
-    return links.deleteAnalyses(m_strSystem, GetOwnerWindow(), m_strLibName);
+    const CString system = m_strSystem;
+    const CString library = m_strLibName;
+    return links.deleteAnalyses(system, GetOwnerWindow(), library);
 }
 
 BOOL CFolderPexLib::DeleteAllCollections()
@@ -396,8 +398,13 @@ BOOL CFolderPexLib::DeleteAllCollections()
         SetMessage(kNotAvailable, 0);
         return FALSE;
     }
-    // Both steps run; a failed file delete is not hidden by the analyses' success.
-    const BOOL files = links.deleteCollectionFiles(m_strSystem, GetOwnerWindow(), m_strLibName);
-    const BOOL analyses = links.deleteAnalyses(m_strSystem, GetOwnerWindow(), m_strLibName);
+    // Both steps run; a failed file delete is not hidden by the analyses' success. The list
+    // may rebuild its folders, this one too, while the steps wait for the host: they take
+    // copies of its names.
+    const CString system = m_strSystem;
+    const CString library = m_strLibName;
+    IVantrelWindow* owner = GetOwnerWindow();
+    const BOOL files = links.deleteCollectionFiles(system, owner, library);
+    const BOOL analyses = links.deleteAnalyses(system, owner, library);
     return files && analyses ? TRUE : FALSE;
 }
