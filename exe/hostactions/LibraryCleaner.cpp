@@ -39,11 +39,10 @@ CLibraryCleaner::CLibraryCleaner(const CString& system, IVantrelWindow* owner, c
 void CLibraryCleaner::Install()
 {
     TraceLinks& links = GetTraceLinks();
-    // The names are copied: a caller's folder may go while the host is asked.
     links.deleteAnalyses = [](const CString& system, IVantrelWindow* owner, const CString& library)
-    { return CLibraryCleaner(system, owner).DeleteAnalyses(CString(library)); };
+    { return CLibraryCleaner(system, owner).DeleteAnalyses(library); };
     links.deleteCollectionFiles = [](const CString& system, IVantrelWindow* owner, const CString& library)
-    { return CLibraryCleaner(system, owner).DeleteCollectionFiles(CString(library)); };
+    { return CLibraryCleaner(system, owner).DeleteCollectionFiles(library); };
 }
 
 std::vector<CString> CLibraryCleaner::CollectionFileCommands(const CString& library)
