@@ -10,6 +10,8 @@
 #include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
 
+#include <algorithm>
+
 #include <QtWidgets/QTreeWidget>
 
 namespace
@@ -164,8 +166,10 @@ TEST_F(JobWaitLibraryUserPathTest, CopyOnePerLibraryWithEveryNumberTakenSkipsEac
     ASSERT_TRUE(PumpUntil(
         [&]
         {
+            // Shown at some point: a later text (the status line's own) may follow it.
             const std::vector<CString> texts = m_window->GetMessageBarTexts();
-            return !texts.empty() && texts.back().Find(skipped) >= 0;
+            return std::any_of(texts.begin(), texts.end(),
+                               [&skipped](const CString& text) { return text.Find(skipped) >= 0; });
         },
         30000));
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
