@@ -739,8 +739,15 @@ TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEach
     const QString html = QString::fromUtf8(report.readAll());
     const QString base = QFileInfo(report.fileName()).completeBaseName();
     const QDir folder = QFileInfo(report).dir();
+    // A loaded machine may lay the window out at its size a moment later.
     CRect shown;
-    window->GetWindowRect(&shown);
+    PumpUntil(
+        [&]
+        {
+            window->GetWindowRect(&shown);
+            return shown.Width() == 1300;
+        },
+        10000);
     ASSERT_EQ(shown.Width(), 1300);
 
     const QString key = view->GetReportKey().Q();
