@@ -83,6 +83,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 
@@ -2458,10 +2459,20 @@ TEST_F(TraceSheetUserPathTest, TheDiskIOAnalysisFromARowCountsTheHostsOperations
                                 ComboDropDown::DropDown(dialog, CPexGeneratePDIOReportsDlg::kRangeSize).at(2));
             // Ten seconds off the end.
             QWidget* picker = dialog.GetDlgItem(CPexTimeRange::kEndPicker)->GetWidget();
+            auto* edit = qobject_cast<QDateTimeEdit*>(picker);
+            ASSERT_NE(edit, nullptr);
+            const QDateTime before = edit->dateTime();
             picker->setFocus();
             QTest::keyClick(picker, Qt::Key_End);
             for (int i = 0; i < 10; ++i)
                 QTest::keyClick(picker, Qt::Key_Down);
+            // The demo's end follows the clock: on a whole minute its seconds cannot step down.
+            for (const auto section : {QDateTimeEdit::MinuteSection, QDateTimeEdit::HourSection})
+                if (edit->dateTime() == before)
+                {
+                    edit->setCurrentSection(section);
+                    QTest::keyClick(picker, Qt::Key_Down);
+                }
             ClickDialogControl(dialog, IDOK);
             start = dialog.m_strNewStartTime;
             end = dialog.m_strNewEndTime;
