@@ -720,8 +720,21 @@ TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEach
     ASSERT_EQ(manager->GetGraphRecordCount(), 45);
     ASSERT_EQ(manager->GetPageBarCount(), 20);
     CWnd* window = view->GetParentFrame();
-    window->MoveWindow(0, 0, 1300, 700);
-    QApplication::processEvents();
+    // The tabbed area lays its window out to its own size whenever it adjusts (a late resize
+    // or activation on a loaded machine), so the frame is grown until that layout gives the
+    // window 1,300 pixels.
+    CRect outer, laidOut;
+    for (int step = 0; step < 5; ++step)
+    {
+        frame->GetClientArea().AdjustLayout();
+        window->GetWindowRect(&laidOut);
+        if (laidOut.Width() == 1300)
+            break;
+        frame->GetWindowRect(&outer);
+        frame->MoveWindow(outer.left, outer.top, outer.Width() + 1300 - laidOut.Width(), std::max(outer.Height(), 800));
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(laidOut.Width(), 1300);
     OpenedDocuments documents;
     std::vector<CString>& opened = documents.m_vecOpened;
 
