@@ -8,6 +8,7 @@
 
 #include "Bookmarks.h"
 #include "COleDataSource.h"
+#include "CProgressCtrl.h"
 #include "ColumnDialogIds.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
@@ -773,4 +774,47 @@ TEST_F(GraphTableUserPathTest, TheTallestBarOfAnAutomaticallyScaledGraphStaysUnd
             }
     EXPECT_GT(highest, plot.top + 2) << "the tallest bar reaches the top edge";
     EXPECT_LT(highest, plot.top + plot.Height() / 3) << "the tallest bar stands near the top";
+}
+
+// What the legend passes on while it has the focus: the column-width command of the graph's
+// table (37269, which only the table's own menus hold) sizes the table's columns as the
+// table's own command does, and the progress message (32893) goes to the main window's
+// status bar as a list's does.
+TEST_F(GraphTableUserPathTest, TheLegendPassesTheColumnWidthsToTheGraphsTableAndItsProgressToTheMainWindow)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    QHeaderView* header = Header(*table);
+    ASSERT_NE(header, nullptr);
+    const int column = view->GetDataManager()->FindColumn("WAITCOUNT");
+    ASSERT_GE(column, 0);
+    QTest::mouseClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(40, legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil([&] { return legend->GetWidget()->hasFocus(); }, 10000)) << "the click focuses the legend";
+
+    // The table's own command gives the widths the legend's passing on must give.
+    header->resizeSection(column, 3);
+    table->SendMessage(WM_COMMAND, ID_LIST_RESET_WIDTHS, 0);
+    const int own = header->sectionSize(column);
+    ASSERT_GT(own, 3);
+    header->resizeSection(column, 3);
+    legend->SendMessage(WM_COMMAND, ID_LIST_RESET_WIDTHS, 0);
+    EXPECT_EQ(header->sectionSize(column), own);
+
+    legend->SendMessage(32893, 0, 4321);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            CProgressCtrl* bar = m_window->GetStatusProgress();
+            int lower = 0;
+            int upper = 0;
+            if (bar)
+                bar->GetRange(lower, upper);
+            return upper == 4321;
+        },
+        10000))
+        << "the main window's bar takes the legend's count";
 }
