@@ -5,6 +5,8 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <vector>
+
 class CVantrelGraphDefinition;
 class CVantrelQueryDefinition;
 class CVirtualDataManager;
@@ -44,4 +46,9 @@ class IGraphTableRow
 public:
     virtual ~IGraphTableRow() = default;
     virtual void OnTableRowShown(bool first) = 0;
+    // What the graph follows when the table tells it of a move or a selection: the first
+    // and last visible rows, and the selected rows in order.
+    virtual int GetFirstShownRow() = 0;
+    virtual int GetLastShownRow() = 0;
+    virtual void GetSelectedTableRows(std::vector<int>& rows) = 0;
 };

@@ -154,6 +154,16 @@ void CVantrelGraphCacheView::NotifyPosition(std::initializer_list<LPARAM> hints)
     m_bUpdating = FALSE;
 }
 
+BOOL CVantrelGraphCacheView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const BOOL handled = CVirtualListView::OnNotify(wParam, lParam, result);
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+    if (change && change->hdr.code == LVN_ITEMCHANGED && change->hdr.hwndFrom == GetListCtrl().GetSafeHwnd() &&
+        (change->uNewState & LVIS_FOCUSED) && !m_bUpdating)
+        NotifyPosition({kHintSelection});
+    return handled;
+}
+
 void CVantrelGraphCacheView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     CVirtualListView::OnKeyDown(key, repeat, flags);

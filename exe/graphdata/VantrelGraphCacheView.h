@@ -41,6 +41,11 @@ public:
     BOOL SortByColumn(int nColumn, BOOL bAscending) override;
     void ViewRefresh() override;
     void OnTableRowShown(bool first) override;
+    int GetFirstShownRow() override { return GetSafeHwnd() ? GetTopIndex() : -1; }
+    int GetLastShownRow() override { return GetSafeHwnd() ? GetLastVisibleIndex() : -1; }
+    void GetSelectedTableRows(std::vector<int>& rows) override { GetSelectedRows(rows); }
+    // A row taking the focus (a click, a key) tells the graph of the selection.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // The graph's and the legend's commands go to them (GraphTableCommands).
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // The alternate-views pane follows the table that became active.

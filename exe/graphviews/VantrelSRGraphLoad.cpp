@@ -11,6 +11,7 @@
 #include "ComponentTypes.h"
 #include "GraphSituationCache.h"
 #include "GraphViewRules.h"
+#include "GraphWindowViews.h"
 #include "HostNames.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
@@ -30,6 +31,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 int CVantrelSRGraphView::OnCreate(LPCREATESTRUCT create)
 {
@@ -448,13 +451,55 @@ void CVantrelSRGraphView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObje
             RedrawGraph(0, TRUE);
         return;
     }
-    if (hint == 1 || hint == 2)
+    CWnd* senderWindow = sender;
+    if ((hint == 1 || hint == 2) && !hintObject && GetDataManager() && GetSafeHwnd() && !m_bUpdatingViews &&
+        (!sender || IsWindow(senderWindow->GetSafeHwnd())))
     {
-        // The graph-data view moved or selected: the graph shows its position.
-        Invalidate(FALSE);
+        FollowPairedView(sender, hint);
+        SRGraphView::OnUpdate(sender, hint, hintObject);
+        RedrawGraph(0, TRUE);
         return;
     }
     SRGraphView::OnUpdate(sender, hint, hintObject);
+}
+
+void CVantrelSRGraphView::FollowPairedView(CView* sender, LPARAM hint)
+{
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    auto* table = dynamic_cast<IGraphTableRow*>(sender);
+    if (HasStackedField())
+        return;
+    if (hint == 2)
+    {
+        if (!table)
+            return;
+        manager->ClearSelection(false);
+        std::vector<int> rows;
+        table->GetSelectedTableRows(rows);
+        for (int row : rows)
+            manager->Select(row, -1);
+        Invalidate(FALSE);
+        return;
+    }
+    // Two graphs of a window that differ in their record counts do not follow each other.
+    if (auto* other = dynamic_cast<CVantrelSRGraphView*>(sender); other && other != this)
+        if (IGraphWindowViews* window = GraphWindowOf(this))
+        {
+            std::vector<CWnd*> views;
+            window->GetGraphViews(views);
+            const CVantrelGraphNewDataManager* theirs = other->GetDataManager();
+            if (views.size() == 2 && theirs && theirs->GetGraphRecordCount() != manager->GetGraphRecordCount())
+                return;
+        }
+    const BOOL sync = std::exchange(m_bSyncScroll, TRUE);
+    if (table)
+    {
+        SetRecPosition(table->GetFirstShownRow() + 1, FALSE, TRUE, FALSE);
+        OnListRowsHinted(table->GetFirstShownRow(), table->GetLastShownRow(), false);
+    }
+    else
+        OnGoToRecord();
+    m_bSyncScroll = sync;
 }
 
 void CVantrelSRGraphView::ReloadPreferences()

@@ -12,6 +12,7 @@
 #include "VantrelQueryDefinition.h"
 
 #include <algorithm>
+#include <utility>
 
 void CVantrelSRGraphView::OnHScroll(UINT code, UINT, CWnd*)
 {
@@ -249,8 +250,10 @@ void CVantrelSRGraphView::ShowPosition(int position, BOOL build, BOOL reset, BOO
     if ((updateViews && m_bShowDataTable) || m_bDataTableOnly)
         if (CVantrelQueryDefinition* definition = GetReportDefinition())
         {
+            const BOOL updating = std::exchange(m_bUpdatingViews, TRUE);
             definition->UpdateAllViews(this, 1);
             definition->UpdateAllViews(this, 2);
+            m_bUpdatingViews = updating;
         }
 }
 

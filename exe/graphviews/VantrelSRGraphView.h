@@ -456,6 +456,9 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     void OnDraw(CDC* dc) override;
+    // Hints 1 and 2 of a paired view: the graph moves to the table's first row, or takes
+    // the table's selected rows as its selected bars.
+    void FollowPairedView(CView* sender, LPARAM hint);
 
     // Members the other Parts of the view read.
     DWORD m_dwSignature = kSignature;
@@ -503,6 +506,8 @@ public:
     int m_iRowCount = 0;
     int m_iGraphIndex = 1;
     BOOL m_bCompareApplied = FALSE;
+    // Set while the view tells the others of its position: their answers are not followed.
+    BOOL m_bUpdatingViews = FALSE;
     BOOL m_bSyncScroll = TRUE;
     BOOL m_bHasSituations = FALSE;
     BOOL m_bResultReady = FALSE;

@@ -222,8 +222,12 @@ void CListCtrl::OnWidgetCreated()
                          auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
                          if (!list)
                              return;
-                         auto send = [list](int row, UINT oldState, UINT newState)
+                         // The row that becomes current takes the focus with its selection.
+                         const int current = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+                         auto send = [list, current](int row, UINT oldState, UINT newState)
                          {
+                             if (row >= 0 && row == current && (newState & LVIS_SELECTED))
+                                 newState |= LVIS_FOCUSED;
                              NMLISTVIEW info;
                              info.hdr.code = LVN_ITEMCHANGED;
                              info.iItem = row;

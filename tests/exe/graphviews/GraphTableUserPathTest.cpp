@@ -18,6 +18,7 @@
 #include "GraphViews.h"
 #include "ListCommandIds.h"
 #include "MainFrm.h"
+#include "MenuBarClick.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "VantrelALTVIEWPane.h"
@@ -43,6 +44,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOptionSlider>
 
 #include <algorithm>
 #include <map>
@@ -817,4 +820,58 @@ TEST_F(GraphTableUserPathTest, TheLegendPassesTheColumnWidthsToTheGraphsTableAnd
         },
         10000))
         << "the main window's bar takes the legend's count";
+}
+
+// The graph follows its table: a clicked row becomes the graph's selected bar, and a click
+// on the table's scroll bar below its slider starts the graph at the table's new first row.
+TEST_F(GraphTableUserPathTest, TheGraphSelectsTheClickedTableRowAndStartsAtTheTablesFirstRow)
+{
+    // 50 bars a page, so that the collection's intervals take more than a page.
+    CVantrelPreferences::SetString("BarsPerPageVert", "50", FALSE);
+    struct Restore
+    {
+        ~Restore() { CVantrelPreferences::SetString("BarsPerPageVert", "288", FALSE); }
+    } restore;
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Waits by interval");
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_GT(table->GetListCtrl().GetItemCount(), 3);
+
+    ListRowMouse::ClickRow(table->GetListCtrl(), 2);
+    std::vector<int> bars;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            manager->GetSelectedRows(bars);
+            return bars == std::vector<int>{2};
+        },
+        10000))
+        << "selected bars: " << bars.size();
+
+    ASSERT_GT(manager->GetGraphRecordCount(), manager->GetBarsPerPage())
+        << "the graph needs more than one page of records";
+    ListCtrlView* rows = ListRowMouse::Table(table->GetListCtrl());
+    ASSERT_NE(rows, nullptr);
+    const int before = table->GetFirstShownRow();
+    // A real click on the table's scroll bar below its slider.
+    QScrollBar* scroll = rows->verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(scroll);
+    option.orientation = Qt::Vertical;
+    option.minimum = scroll->minimum();
+    option.maximum = scroll->maximum();
+    option.sliderPosition = scroll->sliderPosition();
+    option.sliderValue = scroll->value();
+    option.pageStep = scroll->pageStep();
+    option.singleStep = scroll->singleStep();
+    option.subControls = QStyle::SC_All;
+    QTest::mouseClick(scroll, Qt::LeftButton, {},
+                      scroll->style()
+                          ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, scroll)
+                          .center());
+    ASSERT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() > before; }, 10000)) << "the table pages down";
+    EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == table->GetFirstShownRow() + 1; }, 10000))
+        << "graph at " << view->m_iPage << ", table at " << table->GetFirstShownRow();
 }
