@@ -559,6 +559,27 @@ bool AddSummarisedJobWait(sqlite3* db, const DemoLibrary& library, const DemoDat
     return AddCollection(db, library, kJobWait, summarised, options, error);
 }
 
+// An ended job-wait collection of ordinary data type (neither call stacks nor signatures),
+// older than the library's others: its row menu offers the analyses.
+bool AddOrdinaryJobWait(sqlite3* db, const DemoLibrary& library, const DemoDataOptions& options, int ageDays,
+                        std::string& error)
+{
+    DemoCollection ordinary;
+    ordinary.seed = options.seed;
+    ordinary.ordinal = 1001; // apart from the counted collections, whose noise follows their place
+    ordinary.systemName = options.systemName;
+    ordinary.intervalSeconds = 300;
+    ordinary.intervals = 24;
+    ordinary.end = options.now - static_cast<int64_t>(ageDays + 2) * 86400;
+    ordinary.start = ordinary.end - int64_t{24} * 300;
+    ordinary.release = options.release;
+    ordinary.description = "Workload analysis";
+    ordinary.name = std::string("VKWORK1");
+    ordinary.library = library.name;
+    ordinary.dataType = "N";
+    return AddCollection(db, library, kJobWait, ordinary, options, error);
+}
+
 // The collections of the demo's job-wait monitor M (and MX01, which is not its) and of the
 // disk monitor QXMON, named after them with a three-digit suffix; apart from the counted
 // collections.
@@ -680,7 +701,9 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
             }
             // The job-wait library with situations keeps an older collection that has been
             // summarised. It takes nothing of the seed's sequence, so the others stay as they are.
-            if (kind == &kJobWait && library.situations && !AddSummarisedJobWait(db, library, options, ageDays, error))
+            if (kind == &kJobWait && library.situations &&
+                (!AddSummarisedJobWait(db, library, options, ageDays, error) ||
+                 !AddOrdinaryJobWait(db, library, options, ageDays, error)))
                 return false;
             if (options.monitorCollections && !AddMonitorCollections(db, library, *kind, options, error))
                 return false;
