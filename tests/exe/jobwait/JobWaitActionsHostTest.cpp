@@ -693,6 +693,46 @@ TEST_F(JobWaitActionsHostTest, ThePropertiesFragmentsOfTheReportGeneratorComeFro
     EXPECT_EQ(missing.GetPropertiesHTML("2"), "");
 }
 
+// Run information whose system name and machine type are blank: the data row and its
+// header leave out those fields and the collection's leading cell, which only a system
+// name brings.
+TEST_F(JobWaitActionsHostTest, APropertiesRowWithoutASystemNameHasNeitherItsCellNorTheCollections)
+{
+    const CString name = "VKWORK1";
+    const CString alias = "QGPL/H80BLANK";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKRUNI(" + name + ")",
+                                          nullptr));
+    const CString system = RunInfo("VKDATA1", name, "SYSTNAME", "SYSTNAME");
+    const CString type = RunInfo("VKDATA1", name, "SYSTTYPE", "SYSTTYPE");
+    ASSERT_FALSE(system.IsEmpty());
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE " + alias + " SET SYSTNAME = '', SYSTTYPE = ''", nullptr));
+    CFolderVorsk collection(nullptr, "VKDATA1", name, kSystem, CString());
+    collection.SetOwnerWindow(m_window.get());
+    const CString row = collection.GetPropertiesHTML("2");
+    const CString header = collection.GetPropertiesHTML("3");
+    RunStatementOnDataManager(kSystem, "UPDATE " + alias + " SET SYSTNAME = '" + system + "', SYSTTYPE = '" + type + "'",
+                              nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+
+    CString expected = "<TR>";
+    int cells = 0;
+    for (const char* field : {"OSVRM", "SYSTSERIAL", "SYSTMODEL", "NUMPROC", "CYCUSEC", "FILELEVEL"})
+        if (const CString value = RunInfo("VKDATA1", name, field, field); !value.IsEmpty())
+        {
+            expected += "<TD>" + value + "</TD>";
+            ++cells;
+        }
+    EXPECT_EQ(row, expected + "</TR>");
+    EXPECT_EQ(header.Find("<TH>Collection</TH>"), -1) << header.ToStdString();
+    EXPECT_EQ(header.Find("<TH>System name</TH>"), -1) << header.ToStdString();
+    int headings = 0;
+    for (int at = header.Find("<TH>"); at >= 0; at = FindFrom(header, "<TH>", at + 1))
+        ++headings;
+    EXPECT_EQ(headings, cells) << header.ToStdString();
+    EXPECT_EQ(RunInfo("VKDATA1", name, "SYSTNAME", "SYSTNAME"), system) << "the run information is put back";
+}
+
 TEST(VorskPageGenTimes, DurationsAndSizeFollowWhetherTheLastIntervalIsTheCount)
 {
     struct Case

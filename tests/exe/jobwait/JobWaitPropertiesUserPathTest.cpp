@@ -1752,3 +1752,45 @@ TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusFromItsTreeMenuRe
     RightClickTreeItem(path);
     ExpectFlagsRecomputed(name, computed);
 }
+
+// The job-wait graph's menu item "Collection properties" (32860) opens the collection's own
+// properties sheet over the graph's collection: its pages in order and its General page with
+// the host's run information.
+TEST_F(JobWaitPropertiesUserPathTest, AJobWaitGraphsCollectionPropertiesOpensTheGraphsCollectionsSheet)
+{
+    LookupRows waits;
+    CString member;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), waits, &member);
+    ASSERT_NE(view, nullptr);
+    ChooseOnBar(*view, 0, ID_GRAPH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    CVorskCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : view->m_mapSheets)
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CVorskCollectionSheet*>(open);
+            return sheet && sheet->m_pageGen.m_bInitDone && sheet->m_pageGen.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << Logged().right(2500).toStdString();
+    ASSERT_NE(sheet->m_pCollectionDefinition, nullptr);
+    EXPECT_EQ(sheet->m_pCollectionDefinition->GetMemberName(), member);
+    EXPECT_EQ(sheet->m_pCollectionDefinition->GetLibraryName(), "VKDATA1");
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i);
+    ASSERT_GE(tabs.size(), 6) << tabs.join(", ").toStdString();
+    EXPECT_EQ(tabs.mid(0, 6), (QStringList{"General", "Creation settings", "Definition", "Wait buckets", "Situations",
+                                           "LPAR CPU"}));
+    std::map<CString, CString> rows;
+    for (int i = 0; i < sheet->m_pageGen.m_list.GetItemCount(); ++i)
+        rows[sheet->m_pageGen.m_list.GetItemText(i, 0)] = sheet->m_pageGen.m_list.GetItemText(i, 1);
+    EXPECT_EQ(rows["Collection system"], RunInfo(member, "SYSTNAME"));
+    EXPECT_EQ(rows["Collector status"], RunInfo(member, "COLLSTAT"));
+    CloseSheet(sheet);
+}
