@@ -59,6 +59,7 @@
 #include "VantrelSplitCollectionDlg.h"
 #include "LineEditFit.h"
 #include "VantrelVKGraphView.h"
+#include "VantrelDataView.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
@@ -539,6 +540,37 @@ TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAn
     EXPECT_EQ(shown["Collector status"], "R");
     EXPECT_EQ(shown["Intervals"], "1");
     EXPECT_TRUE(sheet->m_pageGen.GetDlgItem(IDC_VK_JOB_LOG)->IsWindowVisible());
+
+    // The job log button, clicked: the collector's job is active, so its log opens as the job
+    // log report over that job, its messages the host's own.
+    const CString qualified = number + "/TESTUSER/QPYVKCOL";
+    const CString firstId = HostValue(
+        "SELECT MESSAGE_ID FROM TABLE(QSYS2.JOBLOG_INFO('" + qualified + "')) A ORDER BY ORDINAL_POSITION", "MESSAGE_ID");
+    ASSERT_FALSE(firstId.IsEmpty()) << "the collector's job has logged its start";
+    QWidget* logButton = sheet->m_pageGen.GetDlgItem(IDC_VK_JOB_LOG)->GetWidget();
+    QTest::mouseClick(logButton, Qt::LeftButton, {}, logButton->rect().center());
+    CVantrelSQLChildWnd* jobLog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            jobLog = LoadedWindow(*m_window);
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!jobLog)
+                    jobLog = LoadedWindow(*viewer);
+            return jobLog != nullptr;
+        },
+        30000))
+        << sheet->m_pageGen.m_strLastMessage.ToStdString() << Logged().right(2000).toStdString();
+    const CVantrelQueryDefinition* logDefinition = jobLog->GetDataView()->GetDefinition();
+    ASSERT_NE(logDefinition, nullptr);
+    EXPECT_EQ(logDefinition->m_strReportCategory, "JLG");
+    EXPECT_NE(logDefinition->m_strSQL.Find("JOBLOG_INFO('" + qualified + "')"), -1)
+        << logDefinition->m_strSQL.ToStdString();
+    QAbstractItemModel* logRows = Model(*jobLog->GetDataView());
+    const int idColumn = jobLog->GetDataView()->GetManager()->FindColumn("MESSAGE_ID");
+    ASSERT_GE(idColumn, 0);
+    ASSERT_GT(logRows->rowCount(), 0);
+    EXPECT_EQ(CString(logRows->data(logRows->index(0, idColumn)).toString().trimmed()), firstId);
 
     // The next pages, each by a click on its tab: the command STRVK stored and the definition
     // it ran with, as the host's run information has them, and the release's wait buckets.
