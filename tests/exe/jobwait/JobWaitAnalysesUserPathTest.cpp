@@ -16,6 +16,7 @@
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "Quoting.h"
+#include "SheetClosing.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "VKGenerateCallStacksDlg.h"
@@ -170,19 +171,6 @@ protected:
             },
             30000);
         return sheet;
-    }
-    void CloseSheet(CAppPropertySheet* sheet)
-    {
-        if (!sheet)
-            return;
-        const HWND handle = sheet->GetSafeHwnd();
-        CWnd* host = sheet->GetHostWindow();
-        CWnd* frame = host ? host->GetParentFrame() : nullptr;
-        if (frame && frame != m_window.get())
-            frame->SendMessage(WM_CLOSE, 0, 0);
-        else
-            sheet->DestroyWindow();
-        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
     }
     // The name of a listed call-stack collection of the library, once the list shows one.
     CString CallStackCollection()
@@ -412,7 +400,7 @@ TEST_F(JobWaitAnalysesUserPathTest, TheCollectionCommandsActOnCollectionsOnlyAnd
     CAppPropertySheet* sheet = OpenedSheet(*folder);
     EXPECT_NE(sheet, nullptr) << Logged().right(2500).toStdString();
     EXPECT_FALSE(folder->m_vecTaskCounts.empty());
-    CloseSheet(sheet);
+    EXPECT_TRUE(CloseSheetWindow(sheet, m_window.get()));
 
     // The tree's item of the collection: its menu's command opens the sheet too.
     std::vector<QString> item = path;
@@ -426,6 +414,6 @@ TEST_F(JobWaitAnalysesUserPathTest, TheCollectionCommandsActOnCollectionsOnlyAnd
     ASSERT_TRUE(PumpUntil([&] { return treeStates.enabled.count(ID_VK_DISPLAY_CALL_STACK) > 0; }, 60000));
     sheet = OpenedSheet(*selected);
     EXPECT_NE(sheet, nullptr) << Logged().right(2500).toStdString();
-    CloseSheet(sheet);
+    EXPECT_TRUE(CloseSheetWindow(sheet, m_window.get()));
 }
 } // namespace

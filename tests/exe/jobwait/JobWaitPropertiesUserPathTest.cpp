@@ -42,6 +42,7 @@
 #include "RemoteDBCommand.h"
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
+#include "SheetClosing.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "NextModalDialog.h"
@@ -274,14 +275,7 @@ protected:
     {
         if (!sheet)
             return;
-        const HWND handle = sheet->GetSafeHwnd();
-        CWnd* host = sheet->GetHostWindow();
-        CWnd* frame = host ? host->GetParentFrame() : nullptr;
-        if (frame && frame != m_window.get())
-            frame->SendMessage(WM_CLOSE, 0, 0);
-        else
-            sheet->DestroyWindow();
-        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+        EXPECT_TRUE(CloseSheetWindow(sheet, m_window.get()));
         m_frame->MDIActivate();
         QCoreApplication::processEvents();
     }
