@@ -383,19 +383,33 @@ TEST_F(JobWaitActionsHostTest, ANewDescriptionReachesTheRunInformationAndTheCach
     ASSERT_FALSE(collections.empty());
     CFolderVorsk* collection = collections.front();
     const CString name = collection->m_strCollectionName;
-    CString title;
-    AnswerNextInputDialog("Night's run, late", &title);
-    ASSERT_TRUE(collection->ChangeDescription());
-    EXPECT_NE(title.Find("Collection Description"), -1) << title.ToStdString();
-    // The description dialog takes the apostrophes out; the comma stays.
-    EXPECT_EQ(RunInfo("VKDATA1", name, "COLLDESC", "COLLDESC"), "Nights run, late");
-    EXPECT_EQ(CString(Query("SELECT COLDESC FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' "
-                            "AND COLNAME = ?",
-                            {name})
-                          .Value(0, "COLDESC"))
-                  .Trim(),
-              "Nights run, late");
-    EXPECT_EQ(collection->GetValueByName("COLLDESC"), "Nights run, late");
+    struct Case
+    {
+        const char* typed;
+        const char* stored;
+    };
+    // The description dialog takes the apostrophes out; the comma stays, and so do all of
+    // the fifty characters the run information holds.
+    const Case cases[] = {{"Night's run, late", "Nights run, late"},
+                          {"Fifty characters, exactly: 0123456789 ABCDEFGHIJKL",
+                           "Fifty characters, exactly: 0123456789 ABCDEFGHIJKL"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        ASSERT_LE(CString(c.stored).GetLength(), 50);
+        CString title;
+        AnswerNextInputDialog(c.typed, &title);
+        ASSERT_TRUE(collection->ChangeDescription());
+        EXPECT_NE(title.Find("Collection Description"), -1) << title.ToStdString();
+        EXPECT_EQ(RunInfo("VKDATA1", name, "COLLDESC", "COLLDESC"), c.stored);
+        EXPECT_EQ(CString(Query("SELECT COLDESC FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' "
+                                "AND COLNAME = ?",
+                                {name})
+                              .Value(0, "COLDESC"))
+                      .Trim(),
+                  c.stored);
+        EXPECT_EQ(collection->GetValueByName("COLLDESC"), c.stored);
+    }
 }
 
 TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunInformation)
