@@ -326,9 +326,9 @@ TEST_F(JobWaitAnalysesUserPathTest, TheJobSummaryFromTheRowsMenuTotalsTheTypedUs
 }
 
 // 32945 and 32944 act on the collection of the list's first selected row or the tree's
-// selected item: on the library's item or its "SQL tables" row they do nothing, and a
-// command that arrives while the list fills does nothing; on the collection the same command
-// opens its job's interval sheet.
+// selected item: on the library's item or its "SQL tables" row they do nothing, nor while the
+// list fills or the tree is busy; on the collection the same command opens its job's
+// interval sheet.
 TEST_F(JobWaitAnalysesUserPathTest, TheCollectionCommandsActOnCollectionsOnlyAndNotWhileTheListFills)
 {
     const std::vector<QString> path = OpenLibrary();
@@ -408,6 +408,13 @@ TEST_F(JobWaitAnalysesUserPathTest, TheCollectionCommandsActOnCollectionsOnlyAnd
     Open(item, false);
     auto* selected = dynamic_cast<CFolderVorsk*>(m_tree->GetSelectedFolder());
     ASSERT_NE(selected, nullptr);
+    // While the tree is busy, the command as its menu sends it does nothing.
+    m_tree->SetBusy(TRUE, FALSE);
+    m_tree->SendMessage(WM_COMMAND, ID_VK_DISPLAY_CALL_STACK, 0);
+    m_tree->SetBusy(FALSE, FALSE);
+    PumpUntil([&] { return openSheets() > 0; }, 1000);
+    EXPECT_EQ(openSheets(), 0) << "nothing opened while the tree was busy";
+    ExpectNothingOpened(*selected, "while the tree was busy");
     PopupItemStates treeStates;
     ChooseFromPopupWhenShown(ID_VK_DISPLAY_CALL_STACK, &treeStates, 6000);
     RightClickTreeItem(item);
