@@ -1781,7 +1781,7 @@ TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusFromItsTreeMenuRe
 
 // The job-wait graph's menu item "Collection properties" (32860) opens the collection's own
 // properties sheet over the graph's collection: its pages in order and its General page with
-// the host's run information.
+// the host's run information; its OK closes it.
 TEST_F(JobWaitPropertiesUserPathTest, AJobWaitGraphsCollectionPropertiesOpensTheGraphsCollectionsSheet)
 {
     LookupRows waits;
@@ -1818,5 +1818,12 @@ TEST_F(JobWaitPropertiesUserPathTest, AJobWaitGraphsCollectionPropertiesOpensThe
         rows[sheet->m_pageGen.m_list.GetItemText(i, 0)] = sheet->m_pageGen.m_list.GetItemText(i, 1);
     EXPECT_EQ(rows["Collection system"], RunInfo(member, "SYSTNAME"));
     EXPECT_EQ(rows["Collector status"], RunInfo(member, "COLLSTAT"));
-    CloseSheet(sheet);
+    // OK: the General page lets the sheet apply, and the sheet closes.
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* ok = sheet->GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton, {}, ok->GetWidget()->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000)) << "OK closes the sheet";
+    if (IsWindow(handle))
+        CloseSheet(sheet);
 }
