@@ -2,7 +2,7 @@
 // demo host, by real events: the row menu of VKDATA1's collection of ordinary data type
 // offers the Analyses submenu, whose call-stack and job-summary entries ask in their dialogs
 // and run the host's routines; the call-stack and signature commands act on collection rows
-// only and do nothing while the list fills.
+// only, and not while the list fills or the tree is busy.
 #include "JobWaitReportUserPath.h"
 
 #include "AnalysisPromptLink.h"
