@@ -538,25 +538,46 @@ bool AddSqlPerformanceData(sqlite3* db, const DemoDataOptions& options, std::str
     return true;
 }
 
+// An ended job-wait collection of the library apart from the counted collections (whose noise
+// follows their place), of intervals ending that many days ago, on the host's release.
+DemoCollection OlderJobWait(const DemoLibrary& library, const DemoDataOptions& options, int ordinal, int ageDays,
+                            int intervalSeconds, int intervals)
+{
+    DemoCollection collection;
+    collection.seed = options.seed;
+    collection.ordinal = ordinal;
+    collection.systemName = options.systemName;
+    collection.intervalSeconds = intervalSeconds;
+    collection.intervals = intervals;
+    collection.end = options.now - static_cast<int64_t>(ageDays) * 86400;
+    collection.start = collection.end - static_cast<int64_t>(intervals) * intervalSeconds;
+    collection.release = options.release;
+    collection.library = library.name;
+    return collection;
+}
+
 // An ended job-wait collection of a day's intervals, older than the library's others, with
 // its summary tables.
 bool AddSummarisedJobWait(sqlite3* db, const DemoLibrary& library, const DemoDataOptions& options, int ageDays,
                           std::string& error)
 {
-    DemoCollection summarised;
-    summarised.seed = options.seed;
-    summarised.ordinal = 1000; // apart from the counted collections, whose noise follows their place
-    summarised.systemName = options.systemName;
-    summarised.intervalSeconds = 900;
-    summarised.intervals = 96;
-    summarised.end = options.now - static_cast<int64_t>(ageDays) * 86400;
-    summarised.start = summarised.end - int64_t{96} * 900;
-    summarised.release = options.release;
+    DemoCollection summarised = OlderJobWait(library, options, 1000, ageDays, 900, 96);
     summarised.description = "Month end";
     summarised.name = std::string("VK") + library.name[0] + "SUM1";
-    summarised.library = library.name;
     summarised.summarised = true;
     return AddCollection(db, library, kJobWait, summarised, options, error);
+}
+
+// An ended job-wait collection of ordinary data type (neither call stacks nor signatures),
+// older than the summarised one: its row menu offers the analyses.
+bool AddOrdinaryJobWait(sqlite3* db, const DemoLibrary& library, const DemoDataOptions& options, int ageDays,
+                        std::string& error)
+{
+    DemoCollection ordinary = OlderJobWait(library, options, 1001, ageDays + 2, 300, 24);
+    ordinary.description = "Workload analysis";
+    ordinary.name = "VKWORK1";
+    ordinary.dataType = "N";
+    return AddCollection(db, library, kJobWait, ordinary, options, error);
 }
 
 // The collections of the demo's job-wait monitor M (and MX01, which is not its) and of the
@@ -680,7 +701,9 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
             }
             // The job-wait library with situations keeps an older collection that has been
             // summarised. It takes nothing of the seed's sequence, so the others stay as they are.
-            if (kind == &kJobWait && library.situations && !AddSummarisedJobWait(db, library, options, ageDays, error))
+            if (kind == &kJobWait && library.situations &&
+                (!AddSummarisedJobWait(db, library, options, ageDays, error) ||
+                 !AddOrdinaryJobWait(db, library, options, ageDays, error)))
                 return false;
             if (options.monitorCollections && !AddMonitorCollections(db, library, *kind, options, error))
                 return false;

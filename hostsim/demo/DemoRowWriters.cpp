@@ -375,7 +375,8 @@ const std::map<std::string, Writer>& Writers()
                                {"COLLDESC", collection.description},
                                {"COLLSIZE", int64_t{collection.intervals} * collection.jobs * 6},
                                {"COLLSTAT", std::string(collection.running ? "R" : "E")},
-                               {"CRITSTAT", std::string(collection.ordinal % 2 == 0 ? "C" : "S")},
+                               {"CRITSTAT", !collection.dataType.empty() ? collection.dataType
+                                                                   : std::string(collection.ordinal % 2 == 0 ? "C" : "S")},
                                {"ENDRSN", std::string(collection.running ? "" : "5")},
                                {"TDERCDCNT", int64_t{collection.jobs}},
                                {"SYSTNAME", collection.systemName},

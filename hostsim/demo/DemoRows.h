@@ -27,6 +27,8 @@ struct DemoCollection
     bool lacksCritical = false;
     bool lacksOptional = false;
     bool summarised = false; // a collection whose summary tables exist
+    // A job-wait collection's data-type code (CRITSTAT); empty: call stacks or signatures by ordinal.
+    std::string dataType;
     std::string diskType = "*STATS"; // of a disk collection
 };
 

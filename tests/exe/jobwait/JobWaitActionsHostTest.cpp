@@ -383,19 +383,33 @@ TEST_F(JobWaitActionsHostTest, ANewDescriptionReachesTheRunInformationAndTheCach
     ASSERT_FALSE(collections.empty());
     CFolderVorsk* collection = collections.front();
     const CString name = collection->m_strCollectionName;
-    CString title;
-    AnswerNextInputDialog("Night's run, late", &title);
-    ASSERT_TRUE(collection->ChangeDescription());
-    EXPECT_NE(title.Find("Collection Description"), -1) << title.ToStdString();
-    // The description dialog takes the apostrophes out; the comma stays.
-    EXPECT_EQ(RunInfo("VKDATA1", name, "COLLDESC", "COLLDESC"), "Nights run, late");
-    EXPECT_EQ(CString(Query("SELECT COLDESC FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' "
-                            "AND COLNAME = ?",
-                            {name})
-                          .Value(0, "COLDESC"))
-                  .Trim(),
-              "Nights run, late");
-    EXPECT_EQ(collection->GetValueByName("COLLDESC"), "Nights run, late");
+    struct Case
+    {
+        const char* typed;
+        const char* stored;
+    };
+    // The description dialog takes the apostrophes out; the comma stays, and so do all of
+    // the fifty characters the run information holds.
+    const Case cases[] = {{"Night's run, late", "Nights run, late"},
+                          {"Fifty characters, exactly: 0123456789 ABCDEFGHIJKL",
+                           "Fifty characters, exactly: 0123456789 ABCDEFGHIJKL"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        ASSERT_LE(CString(c.stored).GetLength(), 50);
+        CString title;
+        AnswerNextInputDialog(c.typed, &title);
+        ASSERT_TRUE(collection->ChangeDescription());
+        EXPECT_NE(title.Find("Collection Description"), -1) << title.ToStdString();
+        EXPECT_EQ(RunInfo("VKDATA1", name, "COLLDESC", "COLLDESC"), c.stored);
+        EXPECT_EQ(CString(Query("SELECT COLDESC FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' "
+                                "AND COLNAME = ?",
+                                {name})
+                              .Value(0, "COLDESC"))
+                      .Trim(),
+                  c.stored);
+        EXPECT_EQ(collection->GetValueByName("COLLDESC"), c.stored);
+    }
 }
 
 TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunInformation)
@@ -691,6 +705,46 @@ TEST_F(JobWaitActionsHostTest, ThePropertiesFragmentsOfTheReportGeneratorComeFro
     EXPECT_EQ(missing.GetPropertiesHTML("0"), "");
     EXPECT_EQ(missing.GetPropertiesHTML("1"), "<BR><B>Definition</B><BR>");
     EXPECT_EQ(missing.GetPropertiesHTML("2"), "");
+}
+
+// Run information whose system name and machine type are blank: the data row and its
+// header leave out those fields and the collection's leading cell, which only a system
+// name brings.
+TEST_F(JobWaitActionsHostTest, APropertiesRowWithoutASystemNameHasNeitherItsCellNorTheCollections)
+{
+    const CString name = "VKWORK1";
+    const CString alias = "QGPL/H80BLANK";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKRUNI(" + name + ")",
+                                          nullptr));
+    const CString system = RunInfo("VKDATA1", name, "SYSTNAME", "SYSTNAME");
+    const CString type = RunInfo("VKDATA1", name, "SYSTTYPE", "SYSTTYPE");
+    ASSERT_FALSE(system.IsEmpty());
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE " + alias + " SET SYSTNAME = '', SYSTTYPE = ''", nullptr));
+    CFolderVorsk collection(nullptr, "VKDATA1", name, kSystem, CString());
+    collection.SetOwnerWindow(m_window.get());
+    const CString row = collection.GetPropertiesHTML("2");
+    const CString header = collection.GetPropertiesHTML("3");
+    RunStatementOnDataManager(kSystem, "UPDATE " + alias + " SET SYSTNAME = '" + system + "', SYSTTYPE = '" + type + "'",
+                              nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+
+    CString expected = "<TR>";
+    int cells = 0;
+    for (const char* field : {"OSVRM", "SYSTSERIAL", "SYSTMODEL", "NUMPROC", "CYCUSEC", "FILELEVEL"})
+        if (const CString value = RunInfo("VKDATA1", name, field, field); !value.IsEmpty())
+        {
+            expected += "<TD>" + value + "</TD>";
+            ++cells;
+        }
+    EXPECT_EQ(row, expected + "</TR>");
+    EXPECT_EQ(header.Find("<TH>Collection</TH>"), -1) << header.ToStdString();
+    EXPECT_EQ(header.Find("<TH>System name</TH>"), -1) << header.ToStdString();
+    int headings = 0;
+    for (int at = header.Find("<TH>"); at >= 0; at = FindFrom(header, "<TH>", at + 1))
+        ++headings;
+    EXPECT_EQ(headings, cells) << header.ToStdString();
+    EXPECT_EQ(RunInfo("VKDATA1", name, "SYSTNAME", "SYSTNAME"), system) << "the run information is put back";
 }
 
 TEST(VorskPageGenTimes, DurationsAndSizeFollowWhetherTheLastIntervalIsTheCount)

@@ -42,6 +42,7 @@
 #include "RemoteDBCommand.h"
 #include "ReportCatalog.h"
 #include "SWIntervalReportPropSheet.h"
+#include "SheetClosing.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "NextModalDialog.h"
@@ -59,6 +60,7 @@
 #include "VantrelSplitCollectionDlg.h"
 #include "LineEditFit.h"
 #include "VantrelVKGraphView.h"
+#include "VantrelDataView.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
@@ -273,14 +275,7 @@ protected:
     {
         if (!sheet)
             return;
-        const HWND handle = sheet->GetSafeHwnd();
-        CWnd* host = sheet->GetHostWindow();
-        CWnd* frame = host ? host->GetParentFrame() : nullptr;
-        if (frame && frame != m_window.get())
-            frame->SendMessage(WM_CLOSE, 0, 0);
-        else
-            sheet->DestroyWindow();
-        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+        EXPECT_TRUE(CloseSheetWindow(sheet, m_window.get()));
         m_frame->MDIActivate();
         QCoreApplication::processEvents();
     }
@@ -539,6 +534,37 @@ TEST_F(JobWaitPropertiesUserPathTest, ARunningCollectionsPropertiesDescriptionAn
     EXPECT_EQ(shown["Collector status"], "R");
     EXPECT_EQ(shown["Intervals"], "1");
     EXPECT_TRUE(sheet->m_pageGen.GetDlgItem(IDC_VK_JOB_LOG)->IsWindowVisible());
+
+    // The job log button, clicked: the collector's job is active, so its log opens as the job
+    // log report over that job, its messages the host's own.
+    const CString qualified = number + "/TESTUSER/QPYVKCOL";
+    const CString firstId = HostValue(
+        "SELECT MESSAGE_ID FROM TABLE(QSYS2.JOBLOG_INFO('" + qualified + "')) A ORDER BY ORDINAL_POSITION", "MESSAGE_ID");
+    ASSERT_FALSE(firstId.IsEmpty()) << "the collector's job has logged its start";
+    QWidget* logButton = sheet->m_pageGen.GetDlgItem(IDC_VK_JOB_LOG)->GetWidget();
+    QTest::mouseClick(logButton, Qt::LeftButton, {}, logButton->rect().center());
+    CVantrelSQLChildWnd* jobLog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            jobLog = LoadedWindow(*m_window);
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!jobLog)
+                    jobLog = LoadedWindow(*viewer);
+            return jobLog != nullptr;
+        },
+        30000))
+        << sheet->m_pageGen.m_strLastMessage.ToStdString() << Logged().right(2000).toStdString();
+    const CVantrelQueryDefinition* logDefinition = jobLog->GetDataView()->GetDefinition();
+    ASSERT_NE(logDefinition, nullptr);
+    EXPECT_EQ(logDefinition->m_strReportCategory, "JLG");
+    EXPECT_NE(logDefinition->m_strSQL.Find("JOBLOG_INFO('" + qualified + "')"), -1)
+        << logDefinition->m_strSQL.ToStdString();
+    QAbstractItemModel* logRows = Model(*jobLog->GetDataView());
+    const int idColumn = jobLog->GetDataView()->GetManager()->FindColumn("MESSAGE_ID");
+    ASSERT_GE(idColumn, 0);
+    ASSERT_GT(logRows->rowCount(), 0);
+    EXPECT_EQ(CString(logRows->data(logRows->index(0, idColumn)).toString().trimmed()), firstId);
 
     // The next pages, each by a click on its tab: the command STRVK stored and the definition
     // it ran with, as the host's run information has them, and the release's wait buckets.
@@ -1751,4 +1777,53 @@ TEST_F(JobWaitPropertiesUserPathTest, ACollectionsRefreshStatusFromItsTreeMenuRe
     ChooseFromPopupWhenShown(kRefreshCollectionStatus);
     RightClickTreeItem(path);
     ExpectFlagsRecomputed(name, computed);
+}
+
+// The job-wait graph's menu item "Collection properties" (32860) opens the collection's own
+// properties sheet over the graph's collection: its pages in order and its General page with
+// the host's run information; its OK closes it.
+TEST_F(JobWaitPropertiesUserPathTest, AJobWaitGraphsCollectionPropertiesOpensTheGraphsCollectionsSheet)
+{
+    LookupRows waits;
+    CString member;
+    CVantrelVKGraphView* view = OpenWaitsGraph("Longest waits", CString(), waits, &member);
+    ASSERT_NE(view, nullptr);
+    ChooseOnBar(*view, 0, ID_GRAPH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    CVorskCollectionSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : view->m_mapSheets)
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CVorskCollectionSheet*>(open);
+            return sheet && sheet->m_pageGen.m_bInitDone && sheet->m_pageGen.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << Logged().right(2500).toStdString();
+    ASSERT_NE(sheet->m_pCollectionDefinition, nullptr);
+    EXPECT_EQ(sheet->m_pCollectionDefinition->GetMemberName(), member);
+    EXPECT_EQ(sheet->m_pCollectionDefinition->GetLibraryName(), "VKDATA1");
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i);
+    ASSERT_GE(tabs.size(), 6) << tabs.join(", ").toStdString();
+    EXPECT_EQ(tabs.mid(0, 6), (QStringList{"General", "Creation settings", "Definition", "Wait buckets", "Situations",
+                                           "LPAR CPU"}));
+    std::map<CString, CString> rows;
+    for (int i = 0; i < sheet->m_pageGen.m_list.GetItemCount(); ++i)
+        rows[sheet->m_pageGen.m_list.GetItemText(i, 0)] = sheet->m_pageGen.m_list.GetItemText(i, 1);
+    EXPECT_EQ(rows["Collection system"], RunInfo(member, "SYSTNAME"));
+    EXPECT_EQ(rows["Collector status"], RunInfo(member, "COLLSTAT"));
+    // OK: the General page lets the sheet apply, and the sheet closes.
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* ok = sheet->GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton, {}, ok->GetWidget()->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000)) << "OK closes the sheet";
+    if (IsWindow(handle))
+        CloseSheet(sheet);
 }

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 namespace
 {
 class VKGenerationDialogsHostTest : public AppHostSuite
@@ -371,6 +375,84 @@ TEST_F(VKGenerationDialogsHostTest, APresetRangeLastsUntilTheCollectionsChange)
     EXPECT_EQ(keptStart, presetStart);
     EXPECT_NE(changedStart, presetStart);
     EXPECT_EQ(chosenAtEnd, 1) << "the same collection added twice is listed once";
+}
+
+// Over a library of system collections the collections' times and releases come from their
+// information records (a double here): the chosen list names each collection with its
+// record's release, the range spans the records, and the conditions are the system
+// collections' own.
+TEST_F(VKGenerationDialogsHostTest, OverSystemCollectionsTheInformationRecordsGiveTheEntriesAndTheRange)
+{
+    LookupRows members;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SYSTEM_TABLE_MEMBER AS M FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                            "SYSTEM_TABLE_SCHEMA = 'QPFRDATA' AND SYSTEM_TABLE_NAME = 'QAPMCONF' "
+                                            "ORDER BY 1",
+                                            {}, 100, m_window.get(), members));
+    ASSERT_GE(members.rows.size(), 1u);
+    // Each collection a day of its own, the first on the release before.
+    std::map<CString, CJobSummaryCollection> records;
+    for (size_t i = 0; i < members.rows.size(); ++i)
+    {
+        const CString member = CString(members.Value(i, "M")).Trim();
+        const CString day = CString::Formatted("2024-03-%02d", static_cast<int>(i) + 1);
+        records[member] = {"QPFRDATA", member, day + "-08.00.00.000000", day + "-18.30.00.000000",
+                           i == 0 ? "740" : "750", true};
+    }
+    std::vector<CString> asked;
+    const auto previous = CVantrelJobSummaryDlg::CollectionInfo().Get();
+    CVantrelJobSummaryDlg::CollectionInfo().Set(
+        [&](const CString&, const CString& library, const CString& collection, CJobSummaryCollection& record)
+        {
+            asked.push_back(library + "/" + collection);
+            const auto found = records.find(collection);
+            if (found == records.end())
+                return false;
+            record = found->second;
+            return true;
+        });
+    struct Restore
+    {
+        std::function<bool(const CString&, const CString&, const CString&, CJobSummaryCollection&)> previous;
+        ~Restore() { CVantrelJobSummaryDlg::CollectionInfo().Set(previous); }
+    } restore{previous};
+
+    // No preset collections: every member of the library's configuration file, each record read.
+    CVantrelJobSummaryDlg dialog(kSystem, "QPFRDATA", "750", m_window.get(), nullptr,
+                                 CVantrelJobSummaryDlg::kSystemCollections);
+    std::vector<CString> chosen;
+    const INT_PTR result = RunModalWithStep<CVantrelJobSummaryDlg>(
+        dialog,
+        [&](CVantrelJobSummaryDlg& d)
+        {
+            for (int i = 0; i < d.m_listChosen.GetItemCount(); ++i)
+                chosen.push_back(d.m_listChosen.GetItemText(i, 0));
+            Retype(d.GetDlgItem(2563), "5");
+            Retype(d.GetDlgItem(1235), "QGPL");
+            ClickDialogControl(d, IDOK);
+        });
+    ASSERT_EQ(result, IDOK) << DialogText(dialog).ToStdString();
+    EXPECT_EQ(dialog.m_strCollectionFile, "QAPMCONF");
+    // Every member is chosen once, labelled with its own record's release.
+    std::sort(chosen.begin(), chosen.end());
+    std::vector<CString> expected;
+    std::vector<CString> expectedKeys;
+    for (const auto& [member, record] : records)
+    {
+        expected.push_back("QPFRDATA/" + member + "(" + record.m_strVRM + ")");
+        expectedKeys.push_back("QPFRDATA  " + PadOrTruncate(member, 10) + record.m_strVRM);
+        EXPECT_NE(std::find(asked.begin(), asked.end(), "QPFRDATA/" + member), asked.end()) << member.ToStdString();
+    }
+    EXPECT_EQ(chosen, expected);
+    std::vector<CString> keys = dialog.GetCollectionKeys();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, expectedKeys);
+    // The range spans the records, its end to the last micro second.
+    EXPECT_EQ(dialog.m_strStartTime, records.begin()->second.m_strStart);
+    EXPECT_EQ(dialog.m_strEndTime, records.rbegin()->second.m_strEnd.Left(20) + "999999");
+    EXPECT_EQ(dialog.GetTimeClause(), " (SYS.INTENDSTR >= ''''" + dialog.m_strStartTime +
+                                          "'''' AND SYS.INTENDSTR <= ''''" + dialog.m_strEndTime + "'''') ");
+    EXPECT_EQ(dialog.GetHavingClause(), " HAVING SUM(DOUBLE(JBCPU)) >= DOUBLE(5) * 1000 ");
 }
 
 namespace
