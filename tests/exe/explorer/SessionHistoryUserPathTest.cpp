@@ -227,6 +227,17 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return CString(run.out.trimmed());
     }
+    // The history opened from the View menu, once it lists the other run's session, whose
+    // row name is given back.
+    void OpenHistoryListing(const CString& other, CString& name)
+    {
+        OpenHistory();
+        if (HasFatalFailure())
+            return;
+        name = CString(kOtherBuild) + " " + other.Mid(6);
+        ASSERT_TRUE(PumpUntil([&] { return Row(name) >= 0 && !m_list->IsListBusy(); }))
+            << "rows: " << RowNames().join(",").toStdString();
+    }
     // The data folder's tab previews of the session, by name.
     QStringList PreviewsOf(const CString& session) const
     {
@@ -493,12 +504,10 @@ TEST_F(SessionHistoryUserPathTest, AnotherRunsSessionListsItsOwnScreenshotsAndAD
 
     // Both sessions in the one folder: the running one "Active", the other by its build and
     // start time.
-    OpenHistory();
+    CString otherName;
+    OpenHistoryListing(other, otherName);
     if (HasFatalFailure())
         return;
-    const CString otherName = CString(kOtherBuild) + " " + other.Mid(6);
-    ASSERT_TRUE(PumpUntil([&] { return Row(otherName) >= 0 && !m_list->IsListBusy(); }))
-        << "rows: " << RowNames().join(",").toStdString();
     EXPECT_EQ(Row(CString(kBuild) + " " + g_strSessionStamp.Mid(6)), -1) << "the running session reads Active";
 
     // Its entries are its own log's lines, its screenshots named by their "CopyScreen - " lines.
@@ -566,12 +575,10 @@ TEST_F(SessionHistoryUserPathTest,
     ASSERT_EQ(shots.size(), 2);
     const CString otherLog = CVantrelPaths::JoinPath(m_dataFolder, "Zkmdebug_" + other + ".log");
     ASSERT_TRUE(QFile::exists(otherLog.Q()));
-    OpenHistory();
+    CString otherName;
+    OpenHistoryListing(other, otherName);
     if (HasFatalFailure())
         return;
-    const CString otherName = CString(kOtherBuild) + " " + other.Mid(6);
-    ASSERT_TRUE(PumpUntil([&] { return Row(otherName) >= 0 && !m_list->IsListBusy(); }))
-        << "rows: " << RowNames().join(",").toStdString();
 
     // The other session copied from its row's menu: its two screenshots, no log and nothing
     // of the running session.
