@@ -585,9 +585,6 @@ TEST_F(DataViewerCommandsHostTest, TheToolbarsDropDownArrowsShowTheReportsProper
 
 TEST_F(DataViewerCommandsHostTest, TheViewMenusFontWithNoViewToTakeItGoesToTheMainWindowsBars)
 {
-    const CString savedFont = CVantrelPreferences::GetString("Font", "");
-    const CString savedSize = CVantrelPreferences::GetString("FontSize", "");
-    const int savedOverride = CVantrelPreferences::GetInt("OverrideFont", 0);
     CVantrelDataViewerFrm* frame = nullptr;
     CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
     ASSERT_NE(window, nullptr);
@@ -598,6 +595,21 @@ TEST_F(DataViewerCommandsHostTest, TheViewMenusFontWithNoViewToTakeItGoesToTheMa
     const HFONT menuBarFont = m_window->GetMenuBar().GetFontHandle();
 
     std::vector<CWnd*> owners;
+    // The program font as it was and no dialog double, however the test ends.
+    struct FontRestore
+    {
+        CString font = CVantrelPreferences::GetString("Font", "");
+        CString size = CVantrelPreferences::GetString("FontSize", "");
+        int overrideFont = CVantrelPreferences::GetInt("OverrideFont", 0);
+        ~FontRestore()
+        {
+            CVantrelFont::SetFontDialog({});
+            CVantrelPreferences::SetString("Font", font, TRUE);
+            CVantrelPreferences::SetString("FontSize", size, TRUE);
+            CVantrelPreferences::SetInt("OverrideFont", overrideFont, TRUE);
+            CVantrelPreferences::UpdateFonts(96);
+        }
+    } restore;
     CVantrelFont::SetFontDialog(
         [&owners](CWnd* owner, BOOL, LOGFONT& font, int& tenths, COLORREF&) -> BOOL
         {
@@ -622,12 +634,6 @@ TEST_F(DataViewerCommandsHostTest, TheViewMenusFontWithNoViewToTakeItGoesToTheMa
         EXPECT_EQ(bar->GetWidget()->font().family(), "DejaVu Sans");
     }
     EXPECT_NE(frame->GetMenuBar().GetFontHandle(), chosen) << "the viewer's own bars keep their font";
-
-    CVantrelFont::SetFontDialog({});
-    CVantrelPreferences::SetString("Font", savedFont, TRUE);
-    CVantrelPreferences::SetString("FontSize", savedSize, TRUE);
-    CVantrelPreferences::SetInt("OverrideFont", savedOverride, TRUE);
-    CVantrelPreferences::UpdateFonts(96);
 }
 
 TEST_F(DataViewerCommandsHostTest, AHoveredToolbarButtonsTipIsItsCommandsAndTheViewerShowsTheWholeCommandText)
