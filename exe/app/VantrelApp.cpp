@@ -156,10 +156,7 @@ BOOL CVantrelApp::InitInstance()
     InitializeCore();
     const CString dataDir = CVantrelPaths::AppDataDir();
     const CString build = CString::Formatted("C%05d", VANTREL_BUILD_NUMBER);
-    CString stamp = FormatLocalTimestamp();
-    g_strSessionStamp = build + stamp;
-    g_strLogFilePath = CVantrelLog::MakeLogFilePath(dataDir, build, stamp);
-    InitLog("InitInstance - start " + g_strLogFilePath, LOG_DEBUG);
+    InitLog("InitInstance - start " + CVantrelLog::StartSession(dataDir, build), LOG_DEBUG);
     InitLog("CWinAppEx::InitInstance();", LOG_INFO);
     // The platform has no OLE, COM or rich-edit library to start: each step succeeds.
     InitLog("AfxOleInit() OK", LOG_INFO);

@@ -92,6 +92,18 @@ CString CVantrelLog::MakeLogFilePath(const CString& appDataDir, const CString& c
     return CVantrelPaths::JoinPath(appDataDir, "Zkmdebug_" + clientBuild + startStamp + ".log");
 }
 
+CString CVantrelLog::StartSession(const CString& appDataDir, const CString& clientBuild)
+{
+    const CString stamp = FormatLocalTimestamp();
+    g_csLog.Lock();
+    CloseLocked();
+    g_strSessionStamp = clientBuild + stamp;
+    g_strLogFilePath = MakeLogFilePath(appDataDir, clientBuild, stamp);
+    const CString path = g_strLogFilePath;
+    g_csLog.Unlock();
+    return path;
+}
+
 CString CVantrelLog::LevelTag(int level)
 {
     return CString(level >= 0 && level <= 13 ? kTags[level] : kTags[0]);

@@ -48,6 +48,10 @@ public:
     static void SetMessageBarSink(MessageBarSink sink);
     // "Zkmdebug_" + build + start timestamp + ".log" in the data folder.
     static CString MakeLogFilePath(const CString& appDataDir, const CString& clientBuild, const CString& startStamp);
+    // Names the run's session from the build and the local time now: the session id
+    // (g_strSessionStamp) and its log in the data folder (g_strLogFilePath), whose path is
+    // returned. A log still open is closed, so the next line goes to the new one.
+    static CString StartSession(const CString& appDataDir, const CString& clientBuild);
     // The five-character tag of a level ("INFO " for levels outside 0 to 13).
     static CString LevelTag(int level);
     static bool IsAlwaysWritten(int level);

@@ -22,6 +22,7 @@
 #include "WindowRouting.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace
 {
@@ -291,6 +292,15 @@ void CMainFrame::ApplyFont(CVantrelFont* pFont)
         (*child)->ApplyFont(pFont);
     RelayoutFirstTabbedPane(*this);
     Invalidate(TRUE);
+}
+
+void CMainFrame::ApplyFontToBars(CVantrelFont* pFont)
+{
+    if (!pFont || !IsValidFrame())
+        return;
+    for (CWnd* bar : std::initializer_list<CWnd*>{&m_wndMenuBar, &m_wndToolBar, &m_wndCaptionBar, &m_wndStatusBar})
+        SendFontToWindowTree(bar, pFont);
+    RecalcLayout();
 }
 
 void CMainFrame::SetTitleTemplate(const CString& text)

@@ -118,6 +118,8 @@ public:
     virtual void ShowFrameMenu();
     virtual void OnChooseFont();
     virtual void ApplyFontToAllFrames(CVantrelFont* pFont);
+    // The font on the frame's menu bar, toolbar, caption bar and status bar, nothing else.
+    void ApplyFontToBars(CVantrelFont* pFont);
     CString GetPaneText0() const { return m_strPaneText[0]; }
     CString GetPaneText1() const { return m_strPaneText[1]; }
     CString GetPaneText2() const { return m_strPaneText[2]; }

@@ -63,6 +63,7 @@ ON_UPDATE_COMMAND_UI(kPrintCommand, OnUpdateActiveViewCommand)
 ON_UPDATE_COMMAND_UI(kQuickViewButton, OnUpdateActiveViewCommand)
 ON_UPDATE_COMMAND_UI(kSaveAsButton, OnUpdateActiveViewCommand)
 ON_NOTIFY(TBN_DROPDOWN, ID_FRAME_TOOLBAR, OnToolbarDropDown)
+ON_COMMAND(kChooseFontCommand, OnChooseFontCommand)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)

@@ -27,6 +27,12 @@ public:
     // The arrow of a drop-down button: the button's menu (5132 for quick view, 5157 for
     // save) at the cursor, its choice going to the frame.
     void OnToolbarDropDown(NMHDR* header, LRESULT* result);
+    // 32883 where no active view takes it: the program font chosen in the font dialog goes
+    // to the main window's bars.
+    void OnChooseFont() override;
+    // A tooltip asks the text of a control: the control's command string becomes the frame's
+    // message text, the tip the class library's.
+    BOOL OnToolTipText(UINT id, NMHDR* header, LRESULT* result) override;
     // Moves the active view to the record of the number in the text; FALSE when nothing moved.
     BOOL SetActiveViewRecordPos(const CString& text) override;
 
@@ -103,6 +109,7 @@ public:
     static constexpr UINT kAutoRefreshCommand = 32958;
     static constexpr UINT kShowNewDataCommand = 32957;
     static constexpr UINT kDataPaneCommand = 37640;
+    static constexpr UINT kChooseFontCommand = 32883;
     static constexpr UINT kPrintCommand = 57607;
     static constexpr UINT kQuickViewButton = 32848;
     static constexpr UINT kSaveAsButton = 32852;

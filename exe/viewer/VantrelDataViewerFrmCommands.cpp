@@ -2,6 +2,7 @@
 // active window, report windows that remember which viewer shows them, and spooled files.
 #include "VantrelDataViewerFrm.h"
 
+#include "AppWndLink.h"
 #include "CCmdUI.h"
 #include "CMenu.h"
 #include "ControlMessages.h"
@@ -41,6 +42,22 @@ void CVantrelDataViewerFrm::OnToolbarDropDown(NMHDR* header, LRESULT* result)
     CPoint cursor;
     GetCursorPos(&cursor);
     TrackContextMenu(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+}
+
+void CVantrelDataViewerFrm::OnChooseFont()
+{
+    if (!CVantrelPreferences::ChooseFont(this))
+        return;
+    if (auto* main = dynamic_cast<CMainFrame*>(GetAppWnd()))
+        main->ApplyFontToBars(CVantrelPreferences::GetFont());
+}
+
+BOOL CVantrelDataViewerFrm::OnToolTipText(UINT id, NMHDR* header, LRESULT* result)
+{
+    CString command;
+    if (header && command.LoadString(static_cast<UINT>(header->idFrom)))
+        SetStatusBarText(command, 0, TRUE);
+    return CMainFrame::OnToolTipText(id, header, result);
 }
 
 void CVantrelDataViewerFrm::OnViewDATA()

@@ -71,6 +71,22 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* han
     return FrameBarCheck(*this, id, code);
 }
 
+BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    auto* request = reinterpret_cast<NMTTDISPINFO*>(header);
+    if (!request || header->code != TTN_NEEDTEXT)
+        return FALSE;
+    QString command;
+    const UINT id = static_cast<UINT>(header->idFrom);
+    const bool found = id != 0 && resources::LoadStringText(id, command);
+    const qsizetype lineBreak = found ? command.indexOf(QLatin1Char('\n')) : -1;
+    m_tipText = lineBreak >= 0 ? command.mid(lineBreak + 1).toUtf8() : QByteArray();
+    request->lpszText = m_tipText.data();
+    if (result)
+        *result = 0;
+    return TRUE;
+}
+
 BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context)
 {
     const std::shared_ptr<const resources::ResourceSet> set = resources::CurrentResources();

@@ -8,6 +8,8 @@
 #include "CMenu.h"
 #include "CWnd.h"
 
+#include <QtCore/QByteArray>
+
 class CControlBar;
 class CDockingManager;
 class CMFCAutoHideBar;
@@ -95,6 +97,10 @@ public:
     // timer calls it.
     virtual void OnIdleUpdateCmdUI();
     BOOL LoadAccelTable(UINT id);
+    // A tooltip's TTN_NEEDTEXT for the control id the request names: the part of the id's
+    // command string after its line break becomes the tip (empty without one). The
+    // frame's toolbars ask it first for their buttons. TRUE: the request is answered.
+    virtual BOOL OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
     BOOL PreTranslateMessage(MSG* message) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     static constexpr UINT_PTR kIdleUpdateTimer = 0xEF00;
@@ -123,6 +129,8 @@ protected:
 
 private:
     std::unique_ptr<CMenu> m_pLoadedMenu;
+    // The text the last tooltip request was given points here.
+    QByteArray m_tipText;
     std::vector<CControlBar*> m_panes;
     std::vector<std::unique_ptr<CMFCAutoHideBar>> m_autoHideBars;
     std::vector<std::unique_ptr<CPaneDivider>> m_dividers;

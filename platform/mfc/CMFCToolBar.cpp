@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CEdit.h"
+#include "CFrameWnd.h"
 #include "CMFCToolBarEditBoxButton.h"
 #include "CMFCToolTipCtrl.h"
 #include "Cursor.h"
@@ -540,6 +541,16 @@ BOOL CMFCToolBar::OnNeedTipText(UINT, NMHDR* header, LRESULT* result)
         const int lineBreak = static_cast<int>(command.indexOf(QLatin1Char('\n')));
         tip = CString(lineBreak >= 0 ? command.mid(lineBreak + 1) : button->m_strText.Q());
         description = CString(lineBreak >= 0 ? command.left(lineBreak) : command);
+        // The frame gives the tips of commands, as it does for any control.
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetParentFrame()))
+        {
+            NMTTDISPINFO asked;
+            asked.hdr = request->hdr;
+            asked.hdr.idFrom = button->m_nID;
+            LRESULT answer = 0;
+            if (frame->OnToolTipText(0, &asked.hdr, &answer) && asked.lpszText && *asked.lpszText)
+                tip = CString(asked.lpszText);
+        }
         if (tip.IsEmpty())
             tip = button->m_strText;
     }

@@ -14,6 +14,8 @@
 #include "SqlDataManagerFactory.h"
 #include "SystemCache.h"
 #include "VantrelDataView.h"
+#include "VantrelDataViewerEditBoxButton.h"
+#include "VantrelDataViewerEditCtrl.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -152,6 +154,19 @@ CVantrelDataViewerFrm* ReportWindowHostSuite::HandOver(const CString& reportId, 
     }
     definition.release();
     return dynamic_cast<CVantrelDataViewerFrm*>(frame);
+}
+
+void ReportWindowHostSuite::TypeRecord(CVantrelDataViewerFrm& frame, const char* text)
+{
+    auto* box =
+        dynamic_cast<CVantrelDataViewerEditBoxButton*>(frame.m_wndToolBar.GetButton(frame.m_nRecPositionButton));
+    ASSERT_TRUE(box && box->GetRecordEdit());
+    QWidget* edit = box->GetRecordEdit()->GetWidget();
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 CVantrelSQLChildWnd* ReportWindowHostSuite::LoadedWindow(CMainFrame& frame)

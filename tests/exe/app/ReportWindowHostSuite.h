@@ -38,6 +38,8 @@ protected:
     CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0,
                                     const std::function<void(CVantrelQueryDefinition&)>& adjust = {},
                                     const std::function<CVantrelQueryDefinition*()>& make = {});
+    // Types the text into the frame's record box and presses Enter.
+    static void TypeRecord(CVantrelDataViewerFrm& frame, const char* text);
     // The first SQL window of the frame once its table holds its rows.
     static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame);
     // A loaded SQL window of any data viewer other than the given one.

@@ -3,15 +3,19 @@
 // View → Session history lists the running session as "Active", a double click opens its
 // entries, a click previews an entry's picture in the window's sheet and a double click
 // shows it in the screenshot viewer. The root's menu copies the history, points the
-// history at the copy and changes the tab-preview capture.
+// history at the copy and changes the tab-preview capture. A second run of the workbench,
+// a child process, writes its own session beside the running one's.
 #include "ComponentWindowUserPath.h"
 
 #include "AppLog.h"
+#include "ChildProcess.h"
+#include "DeleteObjectDlg.h"
 #include "FolderCollection.h"
 #include "FolderSessionImage.h"
 #include "FolderSessionSubRoot.h"
 #include "Globals.h"
 #include "InputDialogAnswer.h"
+#include "LocalFileHelpers.h"
 #include "MenuBarClick.h"
 #include "SessionHistoryIds.h"
 #include "SessionHistoryRules.h"
@@ -22,6 +26,7 @@
 #include "SysCollTestSupport.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
+#include "TreeCommandIds.h"
 #include "VantrelListView.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
@@ -33,6 +38,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QCursor>
 
 #include <atomic>
@@ -43,6 +49,8 @@ constexpr UINT kViewSessionHistory = 38139;
 // The component whose collections' reports are opened.
 constexpr int kSysCollType = 5;
 const char* const kBuild = "C00042";
+// The build of the other run, which writes its session beside the running one.
+const char* const kOtherBuild = "C00043";
 
 class SessionHistoryUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
 {
@@ -61,13 +69,10 @@ protected:
         // As the program's start names the session and its log in the data folder.
         m_dataFolder = GetAppDataDir();
         QDir().mkpath(m_dataFolder.Q());
-        CVantrelLog::Close();
-        const CString stamp = FormatLocalTimestamp();
         m_savedStamp = g_strSessionStamp;
         m_savedLog = g_strLogFilePath;
-        g_strSessionStamp = kBuild + stamp;
-        g_strLogFilePath = CVantrelLog::MakeLogFilePath(m_dataFolder, kBuild, stamp);
-        VANTREL_LOG("InitInstance - start " + g_strLogFilePath, LOG_DEBUG, "CVantrelApp::InitInstance");
+        VANTREL_LOG("InitInstance - start " + CVantrelLog::StartSession(m_dataFolder, kBuild), LOG_DEBUG,
+                    "CVantrelApp::InitInstance");
     }
     void TearDown() override
     {
@@ -213,6 +218,32 @@ protected:
                 viewers.push_back(viewer);
         return viewers;
     }
+    // A second run of the workbench beside this one, writing its own session: a tab preview
+    // of a 420 x 260 window per title. Its session id.
+    CString RunOtherSession(const QStringList& titles)
+    {
+        const ChildResult run =
+            RunChild(ProgramPath("vantrel_session_writer"), QStringList{kOtherBuild, "420", "260"} + titles);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return CString(run.out.trimmed());
+    }
+    // The history opened from the View menu, once it lists the other run's session, whose
+    // row name is given back.
+    void OpenHistoryListing(const CString& other, CString& name)
+    {
+        OpenHistory();
+        if (HasFatalFailure())
+            return;
+        name = CString(kOtherBuild) + " " + other.Mid(6);
+        ASSERT_TRUE(PumpUntil([&] { return Row(name) >= 0 && !m_list->IsListBusy(); }))
+            << "rows: " << RowNames().join(",").toStdString();
+    }
+    // The data folder's tab previews of the session, by name.
+    QStringList PreviewsOf(const CString& session) const
+    {
+        return QDir(m_dataFolder.Q()).entryList({("TabPreview_" + session + "*").Q()}, QDir::Files, QDir::Name);
+    }
+    static QStringList FilesIn(const CString& folder) { return QDir(folder.Q()).entryList(QDir::Files, QDir::Name); }
     CString LogText() const
     {
         QFile file(g_strLogFilePath.Q());
@@ -461,5 +492,145 @@ TEST_F(SessionHistoryUserPathTest, TheViewerTakesTwentyEntriesTheShellFiftyAndSe
     EXPECT_EQ(QDir(CVantrelPaths::MapWindowsPath(target).Q()).entryList(QDir::Files).size(), 120)
         << "the two sessions' pictures, no log";
     QDir(CVantrelPaths::MapWindowsPath(target).Q()).removeRecursively();
+}
+
+TEST_F(SessionHistoryUserPathTest, AnotherRunsSessionListsItsOwnScreenshotsAndADoubleClickShowsOne)
+{
+    const CString other = RunOtherSession({"Jobs by CPU", "Pool faults"});
+    ASSERT_EQ(other.Left(6), kOtherBuild) << other.GetString();
+    ASSERT_EQ(other.GetLength(), 29) << other.GetString();
+    const QStringList shots = PreviewsOf(other);
+    ASSERT_EQ(shots.size(), 2) << FilesIn(m_dataFolder).join(",").toStdString();
+
+    // Both sessions in the one folder: the running one "Active", the other by its build and
+    // start time.
+    CString otherName;
+    OpenHistoryListing(other, otherName);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Row(CString(kBuild) + " " + g_strSessionStamp.Mid(6)), -1) << "the running session reads Active";
+
+    // Its entries are its own log's lines, its screenshots named by their "CopyScreen - " lines.
+    DoubleClickRow(Row(otherName));
+    QStringList named;
+    QStringList texts;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            named.clear();
+            texts.clear();
+            for (CFolder* row : m_list->GetFolderArray())
+                if (auto* entry = dynamic_cast<CFolderSessionImage*>(row))
+                {
+                    texts << entry->GetValue(0).Q();
+                    if (!entry->GetValue(3).IsEmpty())
+                        named << entry->GetValue(3).Q();
+                }
+            return texts.size() == 4 && !m_list->IsListBusy();
+        },
+        30000))
+        << "rows: " << RowNames().join("|").toStdString();
+    EXPECT_EQ(named, shots);
+    EXPECT_TRUE(texts.front().startsWith("InitInstance - start ")) << texts.front().toStdString();
+    EXPECT_TRUE(texts.front().contains(("Zkmdebug_" + other + ".log").Q())) << texts.front().toStdString();
+    EXPECT_TRUE(texts[1].startsWith("CopyScreen - ")) << texts[1].toStdString();
+    EXPECT_EQ(texts.back(), "ExitInstance");
+    EXPECT_FALSE(texts.join("|").contains(g_strSessionStamp.Q())) << "nothing of the running session";
+
+    // A click on the second screenshot's entry shows it in the window's lower row, a double
+    // click in the screenshot viewer.
+    int shot = -1;
+    for (int i = 0; i < static_cast<int>(m_list->GetFolderArray().size()); ++i)
+        if (auto* entry = dynamic_cast<CFolderSessionImage*>(m_list->GetFolderArray()[i]);
+            entry && entry->GetValue(3) == CString(shots[1]))
+            shot = i;
+    ASSERT_GE(shot, 0);
+    auto* preview = dynamic_cast<CVantrelThumbnailSheet*>(m_history->m_pSheet);
+    ASSERT_NE(preview, nullptr);
+    auto* page = dynamic_cast<CVantrelThumbnailPage*>(preview->GetActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->m_wndPicture.HasPicture());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), shot);
+    ASSERT_TRUE(PumpUntil([&] { return page->m_wndPicture.HasPicture() != FALSE; }));
+    EXPECT_EQ(QFileInfo(page->m_wndPicture.m_strPath.Q()).canonicalFilePath(),
+              QFileInfo(QDir(m_dataFolder.Q()).filePath(shots[1])).canonicalFilePath());
+    EXPECT_EQ(page->m_wndPicture.m_nImageWidth, 210) << "the other run's window at half its size";
+    EXPECT_EQ(page->m_wndPicture.m_nImageHeight, 130);
+    ASSERT_TRUE(Viewers().empty());
+    DoubleClickRow(shot);
+    ASSERT_TRUE(PumpUntil([&] { return !Viewers().empty(); })) << AllShown();
+    CVantrelThumbnailSheet* viewer = Viewers().front();
+    ASSERT_EQ(viewer->m_vecSessionImages.size(), 1u);
+    EXPECT_EQ(SessionHistoryRules::File(viewer->m_vecSessionImages.front()), CString(shots[1]));
+}
+
+TEST_F(SessionHistoryUserPathTest,
+       ACopyOfAnotherRunsSessionTakesOnlyItsScreenshotsAndDeletingTheHistoryKeepsTheRunningLog)
+{
+    // The running session's own tab preview, as its windows save them, and the other run's.
+    ASSERT_TRUE(SaveTabPreview(m_window->GetSafeHwnd(), "Main Window", 1));
+    ASSERT_EQ(PreviewsOf(g_strSessionStamp).size(), 1);
+    const CString other = RunOtherSession({"Jobs by CPU", "Pool faults"});
+    const QStringList shots = PreviewsOf(other);
+    ASSERT_EQ(shots.size(), 2);
+    const CString otherLog = CVantrelPaths::JoinPath(m_dataFolder, "Zkmdebug_" + other + ".log");
+    ASSERT_TRUE(QFile::exists(otherLog.Q()));
+    CString otherName;
+    OpenHistoryListing(other, otherName);
+    if (HasFatalFailure())
+        return;
+
+    // The other session copied from its row's menu: its two screenshots, no log and nothing
+    // of the running session.
+    const CString target = "C:\\KelvOtherRun";
+    const CString copy = CVantrelPaths::MapWindowsPath(target);
+    QDir(copy.Q()).removeRecursively();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), Row(otherName));
+    AnswerInputDialogThen(target, false, {});
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(SessionHistoryIds::kCopy, &states);
+    RightClickRow(Row(otherName));
+    ASSERT_TRUE(PumpUntil([&] { return Shown("Copied 1 session(s) to " + target); })) << AllShown();
+    EXPECT_EQ(FilesIn(copy), shots);
+
+    // The whole history copied and the history pointed at the copy: the running session
+    // reads its build and start time there, the other run its own.
+    const CString whole = "C:\\KelvBothRuns";
+    const CString wholeCopy = CVantrelPaths::MapWindowsPath(whole);
+    QDir(wholeCopy.Q()).removeRecursively();
+    AnswerInputDialogThen(whole, false, {});
+    ChooseOnRoot(SessionHistoryIds::kCopy);
+    ASSERT_TRUE(PumpUntil([&] { return Shown("Copied location to " + whole); })) << AllShown();
+    AnswerInputDialogThen(wholeCopy, false, {});
+    ChooseOnRoot(SessionHistoryIds::kSetLocation);
+    const CString runningName = CString(kBuild) + " " + g_strSessionStamp.Mid(6);
+    ASSERT_TRUE(PumpUntil([&] { return Row(runningName) >= 0 && Row(otherName) >= 0 && Row("Active") < 0; }))
+        << "rows: " << RowNames().join(",").toStdString();
+    ChooseOnRoot(SessionHistoryIds::kResetLocation);
+    ASSERT_TRUE(PumpUntil([&] { return Row("Active") >= 0 && !m_list->IsListBusy(); }))
+        << "rows: " << RowNames().join(",").toStdString();
+
+    // Delete history, confirmed: the other run's log and every screenshot go, the running
+    // session's log stays and it is still listed.
+    bool answered = false;
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>(
+        [&](CDeleteObjectDlg& dialog)
+        {
+            answered = true;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseOnRoot(ID_TREE_FOLDER_DELETE);
+            PumpUntil([&] { return answered; }, 15000);
+        }));
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(PumpUntil([&] { return Row(otherName) < 0 && Row("Active") >= 0 && !m_list->IsListBusy(); }))
+        << "rows: " << RowNames().join(",").toStdString();
+    EXPECT_FALSE(QFile::exists(otherLog.Q()));
+    EXPECT_TRUE(QFile::exists(g_strLogFilePath.Q()));
+    EXPECT_TRUE(QDir(m_dataFolder.Q()).entryList({"TabPreview*"}, QDir::Files).isEmpty());
+    QDir(copy.Q()).removeRecursively();
+    QDir(wholeCopy.Q()).removeRecursively();
 }
 } // namespace

@@ -322,3 +322,40 @@ TEST(TreeTableTipsTest, TipsAreCutToTheirLimitWithTheMarkAtTheEnd)
     int limit = 2500;
     EXPECT_EQ(LimitTipText(long2501, limit).Left(2490), long2501.Left(2490));
 }
+
+TEST(TreeTableFillTest, OddCellsAreReadByTheRulesAndNeverStopTheFill)
+{
+    // A group count that is no number cuts nothing, an empty level name is a node of its own,
+    // a cumulative value that is no number adds nothing to the total.
+    struct Case
+    {
+        const char* what;
+        std::vector<std::vector<CString>> rows;
+        std::vector<CString> names;
+        long long total;
+    } cases[] = {
+        {"group count x", {{"A", "T", "t1", "5", "A", "T", "x"}}, {"0:A", "1:T", "2:t1"}, 5},
+        {"empty level 1", {{"A", "", "t1", "5", "A", "T", "0"}}, {"0:A", "1:", "2:t1"}, 5},
+        {"cumulative n/a",
+         {{"A", "T", "t1", "n/a", "A", "T", "0"}, {"B", "T", "t2", "10", "B", "T", "0"}},
+         {"0:A", "1:T", "2:t1", "0:B", "1:T", "2:t2"},
+         10},
+    };
+    for (const Case& c : cases)
+    {
+        TableSource source(NameLevelColumns(), c.rows);
+        NodeSink sink;
+        TreeTableState state;
+        ASSERT_TRUE(FillNameLevelTree(source, sink, state, nullptr)) << c.what;
+        EXPECT_EQ(sink.Names(), c.names) << c.what;
+        EXPECT_EQ(state.cumulativeTotal, c.total) << c.what;
+    }
+
+    // A first column without a leading number is a level-0 node.
+    TableSource levels({{"ITEM"}, {"Cumulative", true}}, {{"Total", "40"}, {"1 Part", "10"}, {"Rest", "5"}});
+    NodeSink sink;
+    TreeTableState state;
+    ASSERT_TRUE(FillLevelNumberTree(levels, sink, state, nullptr, true));
+    EXPECT_THAT(sink.Names(), ElementsAre("0:Total", "1:1 Part", "0:Rest"));
+    EXPECT_EQ(sink.nodes[1].Text(1), "25.0% - 10");
+}

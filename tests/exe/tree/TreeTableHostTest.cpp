@@ -136,11 +136,24 @@ TEST_F(TreeTableHostTest, TheCatalogueTreeReportOpensAsATreeOfSubsystemsAndJobs)
     EXPECT_EQ(frame->GetStatusBar().GetPaneText(0), "KelvCS.mdb QAZKMSQL table SUM JOBS 15");
     EXPECT_EQ(tree->GetRecordCountText(), CString::Formatted("%ld records", manager->GetRecordCount()));
 
-    // The data viewer's record box moves the selection to that row.
-    ASSERT_GE(list.GetItemCount(), 5);
+    // The next subsystems opened with "+" until fifteen rows show; "15" typed into the data
+    // viewer's record box then moves the selection to row 14.
+    for (int root = static_cast<int>(firstJobs.size()) + 1; list.GetItemCount() < 15 && root < list.GetItemCount();
+         ++root)
+    {
+        if (Level(*tree, root) != 0)
+            continue;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(root, 1)).center());
+        QTest::keyClicks(table, "+");
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(list.GetItemCount(), 15);
+    TypeRecord(*frame, "15");
+    EXPECT_EQ(tree->GetSelectedRow(), 14);
+    TypeRecord(*frame, "x");
+    EXPECT_EQ(tree->GetSelectedRow(), 14);
     EXPECT_TRUE(frame->SetActiveViewRecordPos("5"));
-    EXPECT_EQ(tree->GetSelectedRow(), 4);
-    EXPECT_FALSE(frame->SetActiveViewRecordPos("x"));
     EXPECT_EQ(tree->GetSelectedRow(), 4);
     tree->SetRecPosition(list.GetItemCount(), false);
     EXPECT_EQ(tree->GetSelectedRow(), 4) << "a row beyond the list changes nothing";

@@ -20,11 +20,13 @@
 #include "PumpUntil.h"
 #include "CDocument.h"
 #include "CRuntimeClass.h"
+#include "CToolTipCtrl.h"
 #include "CView.h"
 #include "SpoolFileDocument.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelDropDownButton.h"
+#include "VantrelFont.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
@@ -45,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <functional>
 
 namespace
@@ -577,4 +581,85 @@ TEST_F(DataViewerCommandsHostTest, TheToolbarsDropDownArrowsShowTheReportsProper
     sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     sheet->DestroyWindow();
+}
+
+TEST_F(DataViewerCommandsHostTest, TheViewMenusFontWithNoViewToTakeItGoesToTheMainWindowsBars)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    // The report's window closed, no view is there to take the command: the viewer does.
+    const HWND closed = window->GetSafeHwnd();
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&Report", ID_FRAME_CLOSE_ACTIVE));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(closed); }));
+    const HFONT menuBarFont = m_window->GetMenuBar().GetFontHandle();
+
+    std::vector<CWnd*> owners;
+    // The program font as it was and no dialog double, however the test ends.
+    struct FontRestore
+    {
+        CString font = CVantrelPreferences::GetString("Font", "");
+        CString size = CVantrelPreferences::GetString("FontSize", "");
+        int overrideFont = CVantrelPreferences::GetInt("OverrideFont", 0);
+        ~FontRestore()
+        {
+            CVantrelFont::SetFontDialog({});
+            CVantrelPreferences::SetString("Font", font, TRUE);
+            CVantrelPreferences::SetString("FontSize", size, TRUE);
+            CVantrelPreferences::SetInt("OverrideFont", overrideFont, TRUE);
+            CVantrelPreferences::UpdateFonts(96);
+        }
+    } restore;
+    CVantrelFont::SetFontDialog(
+        [&owners](CWnd* owner, BOOL, LOGFONT& font, int& tenths, COLORREF&) -> BOOL
+        {
+            owners.push_back(owner);
+            std::strcpy(font.lfFaceName, "DejaVu Sans");
+            font.lfHeight = -32;
+            tenths = 240;
+            return TRUE;
+        });
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", CVantrelDataViewerFrm::kChooseFontCommand));
+    ASSERT_TRUE(PumpUntil([&] { return !owners.empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owners, std::vector<CWnd*>{frame}) << "asked once, over the viewer";
+    CVantrelFont* font = CVantrelPreferences::GetFont();
+    EXPECT_STREQ(font->m_logFont.lfFaceName, "DejaVu Sans");
+    const auto chosen = static_cast<HFONT>(*font);
+    EXPECT_NE(menuBarFont, chosen);
+    for (CWnd* bar : std::initializer_list<CWnd*>{&m_window->GetMenuBar(), &m_window->GetToolBar(),
+                                                  &m_window->GetCaptionBar(), &m_window->GetStatusBar()})
+    {
+        EXPECT_EQ(bar->GetFontHandle(), chosen);
+        EXPECT_EQ(bar->GetWidget()->font().family(), "DejaVu Sans");
+    }
+    EXPECT_NE(frame->GetMenuBar().GetFontHandle(), chosen) << "the viewer's own bars keep their font";
+}
+
+TEST_F(DataViewerCommandsHostTest, AHoveredToolbarButtonsTipIsItsCommandsAndTheViewerShowsTheWholeCommandText)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    ASSERT_NE(OpenJobsByCPU(frame), nullptr);
+    CMFCToolBar& bar = frame->m_wndToolBar;
+    const int index = bar.CommandToIndex(ID_FRAME_CASCADE);
+    ASSERT_GE(index, 0);
+    const CPoint centre = bar.GetButton(index)->Rect().CenterPoint();
+    const QPoint point(centre.x, centre.y);
+    QToolButton* button = nullptr;
+    for (QToolButton* widget : bar.GetWidget()->findChildren<QToolButton*>())
+        if (widget->isVisible() && widget->geometry().contains(point))
+            button = widget;
+    ASSERT_NE(button, nullptr);
+    CToolTipCtrl* tip = bar.GetToolTip();
+    ASSERT_NE(tip, nullptr);
+
+    const QPoint local = button->mapFrom(bar.GetWidget(), point);
+    QCursor::setPos(button->mapToGlobal(local));
+    QTest::mouseMove(button, local);
+    ASSERT_FALSE(tip->IsTipShown());
+    // The move's own prompt taken away: what the pane shows once the tip is up is the tip's.
+    frame->SetStatusBarText("", 0, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return tip->IsTipShown() != FALSE; }));
+    EXPECT_EQ(tip->GetTipText(), "Cascade");
+    EXPECT_EQ(frame->GetPaneText0(), "Arrange the windows so they overlap\nCascade");
 }

@@ -55,19 +55,6 @@ namespace
 class DataViewerReportHostTest : public ReportWindowHostSuite
 {
 protected:
-    // Types the text into the frame's record box and presses Enter.
-    static void TypeRecord(CVantrelDataViewerFrm& frame, const char* text)
-    {
-        auto* box = dynamic_cast<CVantrelDataViewerEditBoxButton*>(frame.m_wndToolBar.GetButton(frame.m_nRecPositionButton));
-        ASSERT_TRUE(box && box->GetRecordEdit());
-        QWidget* edit = box->GetRecordEdit()->GetWidget();
-        QTest::mouseDClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
     static double Number(QString text)
     {
         return text.remove(',').trimmed().toDouble();
