@@ -18,6 +18,8 @@
 #include "TextHelpers.h"
 #include "VantrelErrorDlg.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 
 namespace
@@ -451,9 +453,15 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
     EXPECT_FALSE(options->GetDlgItem(PexWizCollectionIds::kMaxEvents)->IsWindowVisible())
         << "a scheduled start ends by its duration";
     EXPECT_TRUE(data->m_strMaxEvents.IsEmpty());
+    const CString truncate =
+        "The collection name when scheduling hourly collections must be 8 characters or less.  Truncate it?";
+    // Nine characters ask too; No keeps the page and the name.
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZHOURL9");
+    EXPECT_EQ(AnswerInline(*options, ID_MESSAGE_BAR_NO, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }), truncate);
+    EXPECT_EQ(sheet->GetActivePage(), options);
+    EXPECT_EQ(data->m_strCollectionName, "WIZHOURL9");
     Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZHOURLY1");
-    EXPECT_EQ(AnswerInline(*options, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }),
-              "The collection name when scheduling hourly collections must be 8 characters or less.  Truncate it?");
+    EXPECT_EQ(AnswerInline(*options, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }), truncate);
     CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
     ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
     EXPECT_EQ(data->m_strCollectionName, "WIZHOURL");
@@ -483,4 +491,54 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
     EXPECT_FALSE(SessionRunning("WIZHOURL")) << "the scheduler starts it, not the wizard";
     EXPECT_EQ(Logged().indexOf(QStringLiteral("ENDPEXBEVT"), logStart), -1) << "no end by events for a schedule";
     Run("QSYS/RMVPEXDFN DFN(" + fresh + ")");
+}
+
+// An end job the host refuses (its job description is gone) leaves the collection running:
+// the finish page says so and the wizard ends only after its pause, which keeps the
+// windows answering events meanwhile.
+TEST_F(PexWizCollectionUserPathTest, ARefusedEndJobIsSaidAndTheWizardEndsAfterItsPause)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexWizCollectionOptions* options = PresetOptions();
+    ASSERT_NE(options, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZPAUSE");
+    Type(options->GetDlgItem(PexWizCollectionIds::kMaxEvents), "40");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+    sheet->GetCollectionData()->Option(CVantrelWizData::kJobDescription) = "NOSUCHJOBD";
+
+    // Watched from the event loop: when the text shows with the wizard still open, how many
+    // events arrive while it stays, and when it goes.
+    QElapsedTimer since;
+    int ticks = 0;
+    qint64 stayed = -1;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (HostedCollectionWizard() != sheet)
+                         {
+                             if (since.isValid())
+                                 stayed = since.elapsed();
+                             watch.stop();
+                             return;
+                         }
+                         if (!since.isValid() && MessageLine(*finish) == CPexWizCollectionPage::kEndJobFailed)
+                             since.start();
+                         if (since.isValid())
+                             ++ticks;
+                     });
+    watch.start();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr && !watch.isActive(); }, 30000));
+    ASSERT_TRUE(since.isValid()) << "the finish page said the end job was refused";
+    EXPECT_GE(stayed, 1800) << "the wizard waits before it ends";
+    EXPECT_GE(ticks, 3) << "events arrive during the pause";
+    EXPECT_TRUE(SessionRunning("WIZPAUSE", "PGMSTATS")) << "the collection runs all the same";
+    EXPECT_EQ(Run("QZKMGV/ENDGVCOL COLNAME(WIZPAUSE) DATALIB(PEXLAB) DATAOPT(*CRTDBFILES)"), 0);
 }
