@@ -60,7 +60,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SAVLIB", {{"LIB", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
         {"SAVOBJ", {{"OBJ", "LIB", "OBJTYPE", "FILEMBR", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
         {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
-        {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT"}, {}}},
+        {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT", "JOBD", "JOBQ"}, {}}},
         {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"MKDIR", {{"DIR", "DTAAUT", "OBJAUT"}, {}}},
         {"HLDJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},

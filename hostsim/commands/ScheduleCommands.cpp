@@ -4,10 +4,14 @@
 
 #include "HostBytes.h"
 #include "HostJobTable.h"
+#include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostScheduleEntries.h"
 
+#include <QtCore/QDate>
+
 #include <cctype>
+#include <string>
 
 namespace
 {
@@ -17,6 +21,25 @@ bool DigitsOnly(const std::string& text)
         if (!std::isdigit(static_cast<unsigned char>(c)))
             return false;
     return !text.empty();
+}
+
+// A date as the job writes it (six digits in the QDATFMT order, five for JUL) as CYYMMDD;
+// unchanged when it is none.
+std::string JobFormatDate(const std::string& date, const std::string& format)
+{
+    std::string yymmdd;
+    if (format == "JUL" && date.size() == 5)
+    {
+        const QDate day = QDate(2000 + std::stoi(date.substr(0, 2)), 1, 1).addDays(std::stoi(date.substr(2)) - 1);
+        yymmdd = day.toString(QStringLiteral("yyMMdd")).toStdString();
+    }
+    else if (date.size() == 6 && format == "MDY")
+        yymmdd = date.substr(4, 2) + date.substr(0, 4);
+    else if (date.size() == 6 && format == "DMY")
+        yymmdd = date.substr(4, 2) + date.substr(2, 2) + date.substr(0, 2);
+    else if (date.size() == 6 && format == "YMD")
+        yymmdd = date;
+    return yymmdd.empty() ? date : "1" + yymmdd;
 }
 } // namespace
 
@@ -44,6 +67,8 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
     std::string date = command.Value("SCDDATE");
     if (date.empty() || date == "*CURRENT")
         date = now.substr(0, 7);
+    else if (DigitsOnly(date) && (date.size() == 6 || date.size() == 5))
+        date = JobFormatDate(date, m_job.store->SystemValue("QDATFMT"));
     if (!(date[0] == '*' || (date.size() == 7 && DigitsOnly(date))))
         return EscapeOutcome("CPF1060", {});
     entry.date = date;
@@ -63,6 +88,27 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
     const ClValue* text = command.Find("TEXT");
     entry.text = text ? text->First() : std::string();
     entry.user = HostBytes::TrimRight(m_job.ActingUser());
+    // The job description and job queue the entry's job is submitted with must exist now.
+    const std::string jobd = command.Value("JOBD");
+    if (!jobd.empty() && jobd[0] != '*')
+    {
+        const ClQualifiedName name = ParseQualifiedName(jobd);
+        const std::string library = name.library == "*LIBL" || name.library.empty() ? "QGPL" : name.library;
+        if (!HostObjectDirectory::FindJobDescription(*m_job.store, library, name.name))
+            return EscapeOutcome("CPF1629", {name.name, library});
+        entry.jobDescription = library + "/" + name.name;
+    }
+    const std::string jobq = command.Value("JOBQ");
+    if (!jobq.empty() && jobq[0] != '*')
+    {
+        const ClQualifiedName queue = FindJobQueue(jobq);
+        if (queue.library.empty())
+        {
+            const ClQualifiedName given = ParseQualifiedName(jobq);
+            return EscapeOutcome("CPF3307", {given.name, given.library});
+        }
+        entry.jobQueue = queue.library + "/" + queue.name;
+    }
     const std::string number = HostScheduleEntries::Add(*m_job.store, entry);
     if (number.empty())
         return EscapeOutcome("CPF9898", {"Job schedule entry " + entry.job + " not added"});

@@ -21,6 +21,8 @@ struct HostScheduleEntry
     std::string text;
     std::string user;
     std::string command;
+    std::string jobDescription = "*USRPRF"; // LIB/NAME or the special value
+    std::string jobQueue = "*JOBD";
 };
 
 namespace HostScheduleEntries

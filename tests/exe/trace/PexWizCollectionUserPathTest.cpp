@@ -1,8 +1,10 @@
 // The trace collection wizard on the real main window and the demo host, by real events:
 // a trace library's menu in the Gavrex tree opens the wizard, the options page is filled
 // by clicks and keys, Finish starts the collection on the host and the library lists it.
+#include "CDateTimeCtrl.h"
 #include "FolderPexLib.h"
 #include "ListRowMouse.h"
+#include "ModalDialogRun.h"
 #include "PexCollection.h"
 #include "PexDfnWizSteps.h"
 #include "PexSessionInfo.h"
@@ -15,9 +17,14 @@
 #include "PexWizCollectionSteps.h"
 #include "PexWizCollectionWelcome.h"
 #include "RecordingScheduleOptions.h"
+#include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
 #include "TextHelpers.h"
+#include "Transfer.h"
 #include "VantrelErrorDlg.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
@@ -541,4 +548,72 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedEndJobIsSaidAndTheWizardEndsAfterIt
     EXPECT_GE(ticks, 3) << "events arrive during the pause";
     EXPECT_TRUE(SessionRunning("WIZPAUSE", "PGMSTATS")) << "the collection runs all the same";
     EXPECT_EQ(Run("QZKMGV/ENDGVCOL COLNAME(WIZPAUSE) DATALIB(PEXLAB) DATAOPT(*CRTDBFILES)"), 0);
+}
+
+// With the job scheduler installed, the schedule button opens the scheduling dialog with
+// scheduling on; an hourly choice reads "Every hour at nn" and its minutes, and Finish
+// leaves 24 entries in the host's job scheduler, one an hour, each starting a collection
+// named with its hour with the user's definition.
+TEST_F(PexWizCollectionUserPathTest, AnHourlyStartFromTheSchedulingDialogLeavesTheHostOneEntryAnHour)
+{
+    InstallTransfer();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexWizCollectionOptions* options = PresetOptions();
+    ASSERT_NE(options, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZHRLY");
+    CString minutes;
+    CString title;
+    bool calendarHidden = false;
+    const bool answered = AnswerModalDuring<CSchedulingOptionsDlg>(
+        [&](CSchedulingOptionsDlg& dialog)
+        {
+            dialog.GetWindowText(title);
+            EXPECT_EQ(dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_SCHED_ENABLE))->GetCheck(), BST_CHECKED)
+                << "the first prompt opens with scheduling on";
+            ChooseRowByKeys(dialog.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kEveryHour);
+            calendarHidden = !dialog.GetDlgItem(IDC_SCHED_CALENDAR)->IsWindowVisible() &&
+                             !dialog.GetDlgItem(IDC_SCHED_DATE_LABEL)->IsWindowVisible();
+            std::time_t at = 0;
+            dynamic_cast<CDateTimeCtrl*>(dialog.GetDlgItem(IDC_SCHED_TIME))->GetTime(at);
+            minutes = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(at)).toString(QStringLiteral("mm"));
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { Click(options->GetDlgItem(PexWizCollectionIds::kSchedule)); });
+    ASSERT_TRUE(answered) << "the scheduling dialog opens";
+    EXPECT_EQ(title.Find("Schedule collection start time"), 0) << title.GetString();
+    EXPECT_TRUE(calendarHidden) << "an hourly start has no date";
+    EXPECT_TRUE(data->m_bScheduled);
+    EXPECT_EQ(data->m_strScheduleText, "Every hour at nn" + minutes);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 60000))
+        << MessageLine(*finish).GetString();
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+    std::erase_if(rows, [](const ScheduleEntryRow& row) { return CString(row.m_strJob).Trim() != "QZKMSCDGV"; });
+    ASSERT_EQ(rows.size(), 24u);
+    for (size_t hour = 0; hour < rows.size(); ++hour)
+    {
+        const ScheduleEntryRow& row = rows[hour];
+        const CString nn = CString::Formatted("%02d", static_cast<int>(hour));
+        EXPECT_EQ(row.m_strTime.Left(4), nn + minutes) << row.m_strTime.GetString();
+        EXPECT_EQ(CString(row.m_strFrequency).Trim(), "*WEEKLY");
+        EXPECT_EQ(row.m_strCommand.Find("QZKMGV/STRGVCOL COLLECTION(WIZHRLY" + nn + ") PROBLEM(PGMSTATS) "), 0)
+            << row.m_strCommand.GetString();
+    }
+    const auto texts = m_window->GetMessageBarTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const CString& text) { return text.Find("Job scheduled entry# ") == 0; }))
+        << "the entries are reported";
+    EXPECT_FALSE(SessionRunning("WIZHRLY")) << "nothing starts before its hour";
+    for (const ScheduleEntryRow& row : rows)
+        Run("QSYS/RMVJOBSCDE JOB(QZKMSCDGV) ENTRYNBR(" + row.m_strEntryNumber + ")");
+    JobScheduleOptionsLink().Set(nullptr);
 }
