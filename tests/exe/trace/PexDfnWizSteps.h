@@ -119,20 +119,28 @@ protected:
         ask();
         return question;
     }
-    // The wizard a user opens from the Definitions folder's menu in the Gavrex tree of the
-    // real main window, on its welcome page; null after a failure.
-    CPexDfnWizSheet* OpenFromDefinitionsMenu()
+    // The component window launched as a user does and the Gavrex tree's Definitions folder
+    // opened in it; false after a failure.
+    bool OpenDefinitionsFolder()
     {
         LaunchComponentWindow();
         if (HasFatalFailure())
-            return nullptr;
+            return false;
         Open({"Gavrex"});
         if (!PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000))
         {
             ADD_FAILURE() << "the Definitions folder shows";
-            return nullptr;
+            return false;
         }
         Open({"Gavrex", "Definitions"}, false);
+        return true;
+    }
+    // The wizard a user opens from the Definitions folder's menu in the Gavrex tree of the
+    // real main window, on its welcome page; null after a failure.
+    CPexDfnWizSheet* OpenFromDefinitionsMenu()
+    {
+        if (!OpenDefinitionsFolder())
+            return nullptr;
         ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
         RightClickTreeItem({"Gavrex", "Definitions"});
         CPexDfnWizSheet* sheet = nullptr;

@@ -14,13 +14,7 @@ using PexDfnWizUserPathTest = PexDfnWizTest;
 TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresATraceDefinitionTheListShows)
 {
     Run("QSYS/RMVPEXDFN DFN(WIZTRACE)");
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Gavrex"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
-
-    Open({"Gavrex", "Definitions"}, false);
+    ASSERT_TRUE(OpenDefinitionsFolder());
     PopupItemStates states;
     ChooseFromNextPopup(ID_PEX_ADD_DEFINITION, &states);
     RightClickTreeItem({"Gavrex", "Definitions"});
@@ -107,12 +101,7 @@ TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresA
 // definition: its name and type come from the host's member.
 TEST_F(PexDfnWizUserPathTest, AStoredDefinitionsChangeOpensTheWizardOverIt)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Gavrex"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Definitions"}, false);
+    ASSERT_TRUE(OpenDefinitionsFolder());
     int row = -1;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -147,12 +136,7 @@ TEST_F(PexDfnWizUserPathTest, AStoredDefinitionsChangeOpensTheWizardOverIt)
 // fails with it.
 TEST_F(PexDfnWizUserPathTest, AProfileWithoutTheAuthorityGetsTheAuthorityTextAndNoWizard)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Gavrex"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Definitions"}, false);
+    ASSERT_TRUE(OpenDefinitionsFolder());
     // The administrator's grants, run as the suite's user.
     const auto grant = [&](const char* command)
     { return Execute(CVantrelDBConnectionMap::BuildQcmdexcCall(command, "/", TRUE)); };

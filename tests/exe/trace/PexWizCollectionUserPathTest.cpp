@@ -46,6 +46,12 @@ protected:
         Click(sheet->GetButton(ID_WIZNEXT));
         return Shown<CPexWizCollectionOptions>(*sheet);
     }
+    // The same, from the main window's component window launched first.
+    CPexWizCollectionOptions* LaunchedPresetOptions()
+    {
+        LaunchComponentWindow();
+        return HasFatalFailure() ? nullptr : PresetOptions();
+    }
     // The same on its finish page with the collection named, the record then set to a
     // supplied type as the event and trace option pages would have left it.
     CPexWizCollectionFinish* PresetFinishFor(const char* collection, const char* type)
@@ -432,10 +438,7 @@ TEST_F(PexWizCollectionUserPathTest, AFinishThatCannotReachOrChangeTheHostKeepsT
 // nothing on the host itself.
 TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHandsTheSchedulerItsStart)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CPexWizCollectionOptions* options = PresetOptions();
+    CPexWizCollectionOptions* options = LaunchedPresetOptions();
     ASSERT_NE(options, nullptr);
     CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     Click(options->GetDlgItem(PexWizCollectionIds::kSchedule));
@@ -505,10 +508,7 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
 // windows answering events meanwhile.
 TEST_F(PexWizCollectionUserPathTest, ARefusedEndJobIsSaidAndTheWizardEndsAfterItsPause)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CPexWizCollectionOptions* options = PresetOptions();
+    CPexWizCollectionOptions* options = LaunchedPresetOptions();
     ASSERT_NE(options, nullptr);
     CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZPAUSE");
@@ -557,10 +557,7 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedEndJobIsSaidAndTheWizardEndsAfterIt
 TEST_F(PexWizCollectionUserPathTest, AnHourlyStartFromTheSchedulingDialogLeavesTheHostOneEntryAnHour)
 {
     InstallTransfer();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CPexWizCollectionOptions* options = PresetOptions();
+    CPexWizCollectionOptions* options = LaunchedPresetOptions();
     ASSERT_NE(options, nullptr);
     CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     CPexWizCollectionData* data = sheet->GetCollectionData();
