@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
+#include "HostCatalog.h"
 #include "HostJobTable.h"
 #include "HostObjectDirectory.h"
 #include "HostProfiles.h"
@@ -112,7 +113,11 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
     const std::string number = HostScheduleEntries::Add(*m_job.store, entry);
     if (number.empty())
         return EscapeOutcome("CPF9898", {"Job schedule entry " + entry.job + " not added"});
-    return Completed("CPC1238", {entry.job, number});
+    const size_t slash = entry.jobDescription.find('/');
+    return Completed("CPC1238",
+                     {entry.job, entry.user,
+                      slash == std::string::npos ? entry.jobDescription : entry.jobDescription.substr(slash + 1),
+                      number});
 }
 
 // The entry the command names, when the job's user may change it: the user who added it,
@@ -148,6 +153,48 @@ CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
     if (!HostScheduleEntries::Remove(*m_job.store, entry.job, number))
         return EscapeOutcome("CPF1628", {entry.job, number});
     return Completed("CPC1239", {entry.job, number});
+}
+
+// CHGJOBSCDE of an entry's command.
+CommandOutcome CommandInterpreter::Chgjobscde(const ClCommand& command)
+{
+    HostScheduleEntry entry;
+    if (auto refused = ChangeableScheduleEntry(command, entry))
+        return *refused;
+    const ClValue* cmd = command.Find("CMD");
+    const std::string text = cmd ? (cmd->raw.empty() ? cmd->First() : cmd->raw) : std::string();
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return Completed("CPC1242", {entry.job, entry.number});
+    if (!HostScheduleEntries::SetCommand(*m_job.store, entry.job, entry.number, text))
+        return EscapeOutcome("CPF1628", {entry.job, entry.number});
+    return Completed("CPC1242", {entry.job, entry.number});
+}
+
+// OVRDBF and DLTOVR: the job's overrides of a database file by another, which the server
+// library's programs follow.
+CommandOutcome CommandInterpreter::Ovrdbf(const ClCommand& command)
+{
+    const std::string file = HostBytes::TrimRight(command.Value("FILE"));
+    if (file.empty())
+        return ParameterError("CPD0074", {"FILE"});
+    if (!IsValidName(file))
+        return ParameterError("CPD0071", {file, "FILE"});
+    const ClQualifiedName to = ParseQualifiedName(command.Value("TOFILE").empty() ? file : command.Value("TOFILE"));
+    const std::string library = to.library.empty() || to.library == "*LIBL" ? "QGPL" : to.library;
+    if (!HostCatalog::FindFile(m_job.db, library, to.name))
+        return EscapeOutcome("CPF9801", {to.name, library});
+    m_job.fileOverrides[file] = library + "/" + to.name;
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Dltovr(const ClCommand& command)
+{
+    const std::string file = HostBytes::TrimRight(command.Value("FILE"));
+    if (file == "*ALL")
+        m_job.fileOverrides.clear();
+    else if (m_job.fileOverrides.erase(file) == 0)
+        return EscapeOutcome("CPF9841", {file});
+    return {};
 }
 
 // HLDJOBSCDE and RLSJOBSCDE of one entry: held entries do not run; a release schedules a

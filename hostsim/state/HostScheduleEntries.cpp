@@ -80,6 +80,24 @@ std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, 
     return std::nullopt;
 }
 
+bool SetCommand(HostStore& store, const std::string& job, const std::string& number, const std::string& command)
+{
+    bool changed = false;
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql(db, "UPDATE job_schedule_entries SET command = ? WHERE job = ? AND "
+                                    "CAST(number AS INTEGER) = ?")
+                            .Bind(1, command)
+                            .Bind(2, job)
+                            .Bind(3, static_cast<int64_t>(std::atoll(number.c_str())))
+                            .Run();
+                        changed = HostSqlChanged(db);
+                        return true;
+                    });
+    return changed;
+}
+
 bool Remove(HostStore& store, const std::string& job, const std::string& number)
 {
     bool removed = false;

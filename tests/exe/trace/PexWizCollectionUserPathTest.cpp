@@ -606,9 +606,9 @@ TEST_F(PexWizCollectionUserPathTest, AnHourlyStartFromTheSchedulingDialogLeavesT
             << row.m_strCommand.GetString();
     }
     const auto texts = m_window->GetMessageBarTexts();
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const CString& text) { return text.Find("Job scheduled entry# ") == 0; }))
-        << "the entries are reported";
+    const CString first = "Job scheduled entry# " + rows.front().m_strEntryNumber + " created.\n";
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CString& text) { return text.Find(first) == 0; }))
+        << "the entries are reported by their numbers";
     EXPECT_FALSE(SessionRunning("WIZHRLY")) << "nothing starts before its hour";
     for (const ScheduleEntryRow& row : rows)
         Run("QSYS/RMVJOBSCDE JOB(QZKMSCDGV) ENTRYNBR(" + row.m_strEntryNumber + ")");

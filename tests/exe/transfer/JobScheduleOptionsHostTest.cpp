@@ -3,6 +3,7 @@
 // leaves in the host's job scheduler for each kind of schedule.
 #include "AppHostSuite.h"
 
+#include "CodeLookups.h"
 #include "JobScheduleOptions.h"
 #include "ScheduleEntryList.h"
 #include "SchedulingOptionsDlg.h"
@@ -146,6 +147,42 @@ TEST_F(JobScheduleOptionsHostTest, EachKindOfScheduleLeavesItsEntriesOnTheHost)
               0)
         << rows[0].m_strCommand.GetString();
     RemoveEntries("QZKMTEST");
+
+    // Up to 500 characters the entry runs the command itself; a longer one is kept on the
+    // host under the entry's number, which the entry's program call names.
+    const CString prefix = "QSYS/SNDMSG TOUSR(*SYSOPR) MSG(";
+    options.m_iFrequency = CSchedulingOptionsDlg::kDaily;
+    for (const int length : {500, 501})
+    {
+        SCOPED_TRACE(length);
+        const CString text = prefix + CString('X', length - prefix.GetLength() - 1) + ")";
+        ASSERT_EQ(text.GetLength(), length);
+        ASSERT_TRUE(options.SubmitCommand("QZKMTEST", text, "Long", CString(), FALSE, FALSE));
+        rows = Entries("QZKMTEST");
+        ASSERT_EQ(rows.size(), 1u);
+        const CString number = rows[0].m_strEntryNumber;
+        if (length == 500)
+        {
+            EXPECT_EQ(rows[0].m_strCommand, text);
+        }
+        else
+        {
+            EXPECT_EQ(rows[0].m_strCommand, "CALL PGM(QZKMGUI/QZKMSTRSCD) PARM('" + number + "')");
+            // Read in pieces: a lookup's cells are short.
+            LookupRows stored;
+            ASSERT_TRUE(
+                RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT LENGTH(TRIM(COMMAND)) AS N, SUBSTR(COMMAND, 1, 40) AS HEAD, "
+                                            "SUBSTR(COMMAND, 461, 41) AS TAIL FROM QGPL/QAZKMJBSCD WHERE "
+                                            "ENTRY = '" +
+                                                number + "'",
+                                            {}, 10, m_window.get(), stored));
+            EXPECT_EQ(CString(stored.Value(0, "N")).Trim(), "501");
+            EXPECT_EQ(CString(stored.Value(0, "HEAD")), text.Left(40));
+            EXPECT_EQ(CString(stored.Value(0, "TAIL")), text.Right(41));
+        }
+        RemoveEntries("QZKMTEST");
+    }
 
     // Once, tomorrow: the date goes in the host's own format.
     const QDateTime tomorrow = QDateTime::currentDateTime().addDays(1);
