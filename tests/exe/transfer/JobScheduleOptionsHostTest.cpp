@@ -4,9 +4,13 @@
 #include "AppHostSuite.h"
 
 #include "CodeLookups.h"
+#include "HostInfoQueries.h"
+#include "HostedWizardSteps.h"
 #include "JobScheduleOptions.h"
+#include "ModalDialogRun.h"
 #include "ScheduleEntryList.h"
 #include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
 
 #include <QtCore/QDateTime>
 
@@ -209,4 +213,57 @@ TEST_F(JobScheduleOptionsHostTest, EachKindOfScheduleLeavesItsEntriesOnTheHost)
     const auto texts = m_window->GetMessageBarTexts();
     EXPECT_TRUE(std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end(),
                             [](const CString& text) { return text == CJobScheduleOptions::kPastText; }));
+}
+
+// The scheduling dialog by real clicks and keys, a minute behind the host's clock: a once
+// start is refused in the dialog's own line; weekly swaps the calendar for the day list;
+// an hourly kind hides the calendar and its label; unticking hides everything; daily at
+// that time is accepted, with the time text's hour and minute.
+TEST_F(JobScheduleOptionsHostTest, TheSchedulingDialogShowsWhatItsKindNeedsAndRefusesAPastOnce)
+{
+    const std::time_t past = static_cast<std::time_t>(GetHostScheduleTime(Session(), FALSE, 0)) - 60;
+    CSchedulingOptionsDlg dialog(kSystem, TRUE, past, past, "MDY", CSchedulingOptionsDlg::kOnce, 0, "collection start",
+                                 m_window.get(), TRUE, FALSE);
+    CString refused;
+    CString dayLabel;
+    bool weekly = false;
+    bool hourly = false;
+    bool unticked = false;
+    const auto shown = [](CSchedulingOptionsDlg& d, UINT id)
+    { return d.GetDlgItem(static_cast<int>(id))->IsWindowVisible() != FALSE; };
+    const INT_PTR result = RunModalWithStep<CSchedulingOptionsDlg>(
+        dialog,
+        [&](CSchedulingOptionsDlg& d)
+        {
+            ClickDialogControl(d, IDOK);
+            if (CWnd* line = d.GetMessageBar())
+                line->GetWindowText(refused);
+            ChooseRowByKeys(d.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kWeekly);
+            d.GetDlgItemText(IDC_SCHED_DATE_LABEL, dayLabel);
+            weekly = shown(d, IDC_SCHED_DAY) && !shown(d, IDC_SCHED_CALENDAR);
+            ChooseRowByKeys(d.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kEvery3Hours);
+            hourly = !shown(d, IDC_SCHED_CALENDAR) && !shown(d, IDC_SCHED_DATE_LABEL) && !shown(d, IDC_SCHED_DAY);
+            ClickDialogControl(d, IDC_SCHED_ENABLE);
+            unticked = !shown(d, IDC_SCHED_TIME) && !shown(d, IDC_SCHED_FREQUENCY) && !shown(d, IDC_SCHED_CALENDAR);
+            ClickDialogControl(d, IDC_SCHED_ENABLE);
+            ChooseRowByKeys(d.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kDaily);
+            ClickDialogControl(d, IDOK);
+        });
+    EXPECT_EQ(refused, CSchedulingOptionsDlg::kPastText);
+    EXPECT_EQ(dayLabel, "Scheduled day:");
+    EXPECT_TRUE(weekly);
+    EXPECT_TRUE(hourly);
+    EXPECT_TRUE(unticked);
+    ASSERT_EQ(result, IDOK);
+    BOOL scheduled = FALSE;
+    CString dateText;
+    CString timeText;
+    std::time_t date = 0;
+    std::time_t time = 0;
+    int frequency = -1;
+    int day = -1;
+    dialog.GetResults(scheduled, dateText, timeText, date, time, frequency, day);
+    EXPECT_TRUE(scheduled);
+    EXPECT_EQ(frequency, CSchedulingOptionsDlg::kDaily);
+    EXPECT_EQ(timeText, QDateTime::fromSecsSinceEpoch(static_cast<qint64>(past)).toString(QStringLiteral("HHmm")));
 }
