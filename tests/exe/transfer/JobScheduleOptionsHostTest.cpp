@@ -267,3 +267,23 @@ TEST_F(JobScheduleOptionsHostTest, TheSchedulingDialogShowsWhatItsKindNeedsAndRe
     EXPECT_EQ(frequency, CSchedulingOptionsDlg::kDaily);
     EXPECT_EQ(timeText, QDateTime::fromSecsSinceEpoch(static_cast<qint64>(past)).toString(QStringLiteral("HHmm")));
 }
+
+// Not interactive, the dialog ends with OK before it shows and gives the results of its values.
+TEST_F(JobScheduleOptionsHostTest, AScheduleAskedWithoutTheUserIsTheOneGiven)
+{
+    const std::time_t later = static_cast<std::time_t>(GetHostScheduleTime(Session(), FALSE, 90));
+    CSchedulingOptionsDlg dialog(kSystem, TRUE, later, later, "YMD", CSchedulingOptionsDlg::kOnce, 0,
+                                 "collection start", m_window.get(), FALSE, FALSE);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    BOOL scheduled = FALSE;
+    CString dateText;
+    CString timeText;
+    std::time_t date = 0;
+    std::time_t time = 0;
+    int frequency = -1;
+    int day = -1;
+    dialog.GetResults(scheduled, dateText, timeText, date, time, frequency, day);
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(later));
+    EXPECT_EQ(dateText, at.toString(QStringLiteral("yyMMdd")));
+    EXPECT_EQ(timeText, at.toString(QStringLiteral("HHmm")));
+}
