@@ -21,6 +21,25 @@
 
 namespace
 {
+// What the scheduling dialog hands back after OK.
+struct DialogResults
+{
+    BOOL scheduled = FALSE;
+    CString dateText;
+    CString timeText;
+    std::time_t date = 0;
+    std::time_t time = 0;
+    int frequency = -1;
+    int day = -1;
+};
+DialogResults ResultsOf(const CSchedulingOptionsDlg& dialog)
+{
+    DialogResults results;
+    dialog.GetResults(results.scheduled, results.dateText, results.timeText, results.date, results.time,
+                      results.frequency, results.day);
+    return results;
+}
+
 class JobScheduleOptionsHostTest : public AppHostSuite
 {
 protected:
@@ -255,17 +274,11 @@ TEST_F(JobScheduleOptionsHostTest, TheSchedulingDialogShowsWhatItsKindNeedsAndRe
     EXPECT_TRUE(hourly);
     EXPECT_TRUE(unticked);
     ASSERT_EQ(result, IDOK);
-    BOOL scheduled = FALSE;
-    CString dateText;
-    CString timeText;
-    std::time_t date = 0;
-    std::time_t time = 0;
-    int frequency = -1;
-    int day = -1;
-    dialog.GetResults(scheduled, dateText, timeText, date, time, frequency, day);
-    EXPECT_TRUE(scheduled);
-    EXPECT_EQ(frequency, CSchedulingOptionsDlg::kDaily);
-    EXPECT_EQ(timeText, QDateTime::fromSecsSinceEpoch(static_cast<qint64>(past)).toString(QStringLiteral("HHmm")));
+    const DialogResults results = ResultsOf(dialog);
+    EXPECT_TRUE(results.scheduled);
+    EXPECT_EQ(results.frequency, CSchedulingOptionsDlg::kDaily);
+    EXPECT_EQ(results.timeText,
+              QDateTime::fromSecsSinceEpoch(static_cast<qint64>(past)).toString(QStringLiteral("HHmm")));
 }
 
 // Not interactive, the dialog ends with OK before it shows and gives the results of its values.
@@ -275,15 +288,8 @@ TEST_F(JobScheduleOptionsHostTest, AScheduleAskedWithoutTheUserIsTheOneGiven)
     CSchedulingOptionsDlg dialog(kSystem, TRUE, later, later, "YMD", CSchedulingOptionsDlg::kOnce, 0,
                                  "collection start", m_window.get(), FALSE, FALSE);
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    BOOL scheduled = FALSE;
-    CString dateText;
-    CString timeText;
-    std::time_t date = 0;
-    std::time_t time = 0;
-    int frequency = -1;
-    int day = -1;
-    dialog.GetResults(scheduled, dateText, timeText, date, time, frequency, day);
+    const DialogResults results = ResultsOf(dialog);
     const QDateTime at = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(later));
-    EXPECT_EQ(dateText, at.toString(QStringLiteral("yyMMdd")));
-    EXPECT_EQ(timeText, at.toString(QStringLiteral("HHmm")));
+    EXPECT_EQ(results.dateText, at.toString(QStringLiteral("yyMMdd")));
+    EXPECT_EQ(results.timeText, at.toString(QStringLiteral("HHmm")));
 }
