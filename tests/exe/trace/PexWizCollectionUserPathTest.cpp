@@ -557,6 +557,11 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedEndJobIsSaidAndTheWizardEndsAfterIt
 TEST_F(PexWizCollectionUserPathTest, AnHourlyStartFromTheSchedulingDialogLeavesTheHostOneEntryAnHour)
 {
     InstallTransfer();
+    // The scheduler goes with the test, whatever stops it.
+    struct Uninstall
+    {
+        ~Uninstall() { JobScheduleOptionsLink().Set(nullptr); }
+    } uninstall;
     CPexWizCollectionOptions* options = LaunchedPresetOptions();
     ASSERT_NE(options, nullptr);
     CPexWizCollectionSheet* sheet = HostedCollectionWizard();
@@ -612,5 +617,4 @@ TEST_F(PexWizCollectionUserPathTest, AnHourlyStartFromTheSchedulingDialogLeavesT
     EXPECT_FALSE(SessionRunning("WIZHRLY")) << "nothing starts before its hour";
     for (const ScheduleEntryRow& row : rows)
         Run("QSYS/RMVJOBSCDE JOB(QZKMSCDGV) ENTRYNBR(" + row.m_strEntryNumber + ")");
-    JobScheduleOptionsLink().Set(nullptr);
 }
