@@ -247,7 +247,8 @@ BOOL CJobScheduleOptions::SubmitCommand(const CString& jobName, const CString& c
         {
             const QDate day = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_tmDate)).date();
             const QTime at = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_tmTime)).time();
-            if (QDateTime(day, at) < QDateTime::currentDateTime())
+            // By the second: a start at the current second is still to come.
+            if (QDateTime(day, at).toSecsSinceEpoch() < QDateTime::currentSecsSinceEpoch())
             {
                 Say(m_pOwner, kPastText, "Scheduled time is in the past");
                 return FALSE;
