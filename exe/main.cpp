@@ -40,6 +40,7 @@
 #include "Minor.h"
 #include "SqlPerf.h"
 #include "Trace.h"
+#include "Transfer.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
@@ -134,6 +135,7 @@ int main(int argc, char* argv[])
     InstallMinor();
     InstallSqlPerf();
     InstallHostActions();
+    InstallTransfer();
     InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())

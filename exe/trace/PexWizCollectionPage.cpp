@@ -1,6 +1,7 @@
 #include "PexWizCollectionPage.h"
 
 #include "CEdit.h"
+#include "Clock.h"
 #include "CoreMessages.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
@@ -13,23 +14,21 @@
 #include "VantrelWizSheet.h"
 #include "WindowRouting.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 
 IMPLEMENT_DYNAMIC(CPexWizCollectionPage, CMonitorWizPage)
 
 namespace
 {
-constexpr int kEndJobPauseMs = 2000;
+constexpr ULONGLONG kEndJobPauseMs = 2000;
 
-void PauseWithEvents(int milliseconds)
+// On the process clock, so that the windows go on painting meanwhile.
+void PauseWithEvents(ULONGLONG milliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < milliseconds)
     {
         PeekAndPump();
-        QThread::msleep(20);
+        Sleep(20);
     }
 }
 } // namespace

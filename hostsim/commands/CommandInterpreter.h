@@ -183,6 +183,9 @@ private:
     // Job schedule entries (ScheduleCommands.cpp).
     CommandOutcome Addjobscde(const ClCommand& command);
     CommandOutcome Rmvjobscde(const ClCommand& command);
+    CommandOutcome Chgjobscde(const ClCommand& command);
+    CommandOutcome Ovrdbf(const ClCommand& command);
+    CommandOutcome Dltovr(const ClCommand& command);
     CommandOutcome Hldjobscde(const ClCommand& command) { return HoldScheduleEntry(command, true); }
     CommandOutcome Rlsjobscde(const ClCommand& command) { return HoldScheduleEntry(command, false); }
     CommandOutcome HoldScheduleEntry(const ClCommand& command, bool hold);

@@ -3,11 +3,16 @@
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
+#include "HostCatalog.h"
 #include "HostJobTable.h"
+#include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostScheduleEntries.h"
 
+#include <QtCore/QDate>
+
 #include <cctype>
+#include <string>
 
 namespace
 {
@@ -17,6 +22,25 @@ bool DigitsOnly(const std::string& text)
         if (!std::isdigit(static_cast<unsigned char>(c)))
             return false;
     return !text.empty();
+}
+
+// A date as the job writes it (six digits in the QDATFMT order, five for JUL) as CYYMMDD;
+// unchanged when it is none.
+std::string JobFormatDate(const std::string& date, const std::string& format)
+{
+    std::string yymmdd;
+    if (format == "JUL" && date.size() == 5)
+    {
+        const QDate day = QDate(2000 + std::stoi(date.substr(0, 2)), 1, 1).addDays(std::stoi(date.substr(2)) - 1);
+        yymmdd = day.toString(QStringLiteral("yyMMdd")).toStdString();
+    }
+    else if (date.size() == 6 && format == "MDY")
+        yymmdd = date.substr(4, 2) + date.substr(0, 4);
+    else if (date.size() == 6 && format == "DMY")
+        yymmdd = date.substr(4, 2) + date.substr(2, 2) + date.substr(0, 2);
+    else if (date.size() == 6 && format == "YMD")
+        yymmdd = date;
+    return yymmdd.empty() ? date : "1" + yymmdd;
 }
 } // namespace
 
@@ -44,6 +68,8 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
     std::string date = command.Value("SCDDATE");
     if (date.empty() || date == "*CURRENT")
         date = now.substr(0, 7);
+    else if (DigitsOnly(date) && (date.size() == 6 || date.size() == 5))
+        date = JobFormatDate(date, m_job.store->SystemValue("QDATFMT"));
     if (!(date[0] == '*' || (date.size() == 7 && DigitsOnly(date))))
         return EscapeOutcome("CPF1060", {});
     entry.date = date;
@@ -63,10 +89,35 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
     const ClValue* text = command.Find("TEXT");
     entry.text = text ? text->First() : std::string();
     entry.user = HostBytes::TrimRight(m_job.ActingUser());
+    // The job description and job queue the entry's job is submitted with must exist now.
+    const std::string jobd = command.Value("JOBD");
+    if (!jobd.empty() && jobd[0] != '*')
+    {
+        const ClQualifiedName name = ParseQualifiedName(jobd);
+        const std::string library = name.library == "*LIBL" || name.library.empty() ? "QGPL" : name.library;
+        if (!HostObjectDirectory::FindJobDescription(*m_job.store, library, name.name))
+            return EscapeOutcome("CPF1629", {name.name, library});
+        entry.jobDescription = library + "/" + name.name;
+    }
+    const std::string jobq = command.Value("JOBQ");
+    if (!jobq.empty() && jobq[0] != '*')
+    {
+        const ClQualifiedName queue = FindJobQueue(jobq);
+        if (queue.library.empty())
+        {
+            const ClQualifiedName given = ParseQualifiedName(jobq);
+            return EscapeOutcome("CPF3307", {given.name, given.library});
+        }
+        entry.jobQueue = queue.library + "/" + queue.name;
+    }
     const std::string number = HostScheduleEntries::Add(*m_job.store, entry);
     if (number.empty())
         return EscapeOutcome("CPF9898", {"Job schedule entry " + entry.job + " not added"});
-    return Completed("CPC1238", {entry.job, number});
+    const size_t slash = entry.jobDescription.find('/');
+    return Completed("CPC1238",
+                     {entry.job, entry.user,
+                      slash == std::string::npos ? entry.jobDescription : entry.jobDescription.substr(slash + 1),
+                      number});
 }
 
 // The entry the command names, when the job's user may change it: the user who added it,
@@ -102,6 +153,48 @@ CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
     if (!HostScheduleEntries::Remove(*m_job.store, entry.job, number))
         return EscapeOutcome("CPF1628", {entry.job, number});
     return Completed("CPC1239", {entry.job, number});
+}
+
+// CHGJOBSCDE of an entry's command.
+CommandOutcome CommandInterpreter::Chgjobscde(const ClCommand& command)
+{
+    HostScheduleEntry entry;
+    if (auto refused = ChangeableScheduleEntry(command, entry))
+        return *refused;
+    const ClValue* cmd = command.Find("CMD");
+    const std::string text = cmd ? (cmd->raw.empty() ? cmd->First() : cmd->raw) : std::string();
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return Completed("CPC1242", {entry.job, entry.number});
+    if (!HostScheduleEntries::SetCommand(*m_job.store, entry.job, entry.number, text))
+        return EscapeOutcome("CPF1628", {entry.job, entry.number});
+    return Completed("CPC1242", {entry.job, entry.number});
+}
+
+// OVRDBF and DLTOVR: the job's overrides of a database file by another, which the server
+// library's programs follow.
+CommandOutcome CommandInterpreter::Ovrdbf(const ClCommand& command)
+{
+    const std::string file = HostBytes::TrimRight(command.Value("FILE"));
+    if (file.empty())
+        return ParameterError("CPD0074", {"FILE"});
+    if (!IsValidName(file))
+        return ParameterError("CPD0071", {file, "FILE"});
+    const ClQualifiedName to = ParseQualifiedName(command.Value("TOFILE").empty() ? file : command.Value("TOFILE"));
+    const std::string library = to.library.empty() || to.library == "*LIBL" ? "QGPL" : to.library;
+    if (!HostCatalog::FindFile(m_job.db, library, to.name))
+        return EscapeOutcome("CPF9801", {to.name, library});
+    m_job.fileOverrides[file] = library + "/" + to.name;
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Dltovr(const ClCommand& command)
+{
+    const std::string file = HostBytes::TrimRight(command.Value("FILE"));
+    if (file == "*ALL")
+        m_job.fileOverrides.clear();
+    else if (m_job.fileOverrides.erase(file) == 0)
+        return EscapeOutcome("CPF9841", {file});
+    return {};
 }
 
 // HLDJOBSCDE and RLSJOBSCDE of one entry: held entries do not run; a release schedules a

@@ -392,21 +392,37 @@ std::vector<std::pair<std::string, std::string>> PrivateAuthorities(HostStore& s
     return authorities;
 }
 
-bool MayUse(HostStore& store, const std::string& library, const std::string& file, const std::string& user)
+namespace
 {
-    // Most hosts exclude nobody: the state file is asked only once there are exclusions.
+// Files and programs are used all the time and most hosts exclude nobody from them: the
+// state file is asked only once there are such exclusions.
+bool NotExcluded(HostStore& store, const std::string& library, const std::string& name, const std::string& type,
+                 const std::string& user)
+{
     std::atomic<int>& exclusions = store.Exclusions();
     if (exclusions < 0)
         store.WithState(false,
                         [&](sqlite3* db)
                         {
-                            HostSql row(db, "SELECT count(*) FROM object_authorities WHERE authority = '*EXCLUDE'");
+                            HostSql row(db, "SELECT count(*) FROM object_authorities WHERE authority = '*EXCLUDE' "
+                                            "AND type IN ('*FILE', '*PGM')");
                             exclusions = row.Step() ? static_cast<int>(row.Int(0)) : 0;
                             return true;
                         });
     if (exclusions == 0 || user.empty())
         return true;
-    return PrivateAuthority(store, library, file, "*FILE", user) != "*EXCLUDE";
+    return PrivateAuthority(store, library, name, type, user) != "*EXCLUDE";
+}
+} // namespace
+
+bool MayUse(HostStore& store, const std::string& library, const std::string& file, const std::string& user)
+{
+    return NotExcluded(store, library, file, "*FILE", user);
+}
+
+bool MayCall(HostStore& store, const std::string& library, const std::string& program, const std::string& user)
+{
+    return NotExcluded(store, library, program, "*PGM", user);
 }
 
 bool GrantAuthority(HostStore& store, const std::string& library, const std::string& name, const std::string& type,

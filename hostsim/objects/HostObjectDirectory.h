@@ -93,6 +93,8 @@ std::vector<std::pair<std::string, std::string>> PrivateAuthorities(HostStore& s
                                                                     const std::string& name, const std::string& type);
 // Whether the user may use the file: no private *EXCLUDE authority keeps it from it.
 bool MayUse(HostStore& store, const std::string& library, const std::string& file, const std::string& user);
+// Whether the user may call the program: no private *EXCLUDE authority keeps it from it.
+bool MayCall(HostStore& store, const std::string& library, const std::string& program, const std::string& user);
 bool GrantAuthority(HostStore& store, const std::string& library, const std::string& name, const std::string& type,
                     const std::string& user, const std::string& authority);
 bool RevokeAuthority(HostStore& store, const std::string& library, const std::string& name, const std::string& type,

@@ -1,10 +1,16 @@
 // The job scheduler's list API QWCLSCDE: the entries of a job name in format SCDL0200.
 #include "HostBytes.h"
+#include "HostCatalog.h"
 #include "HostProgramTable.h"
 #include "HostScheduleEntries.h"
+#include "HostSql.h"
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
 #include "ProgramCall.h"
+
+#include <sqlite3.h>
+
+#include <optional>
 
 using namespace hostfmt;
 
@@ -41,9 +47,56 @@ CommandOutcome ListScheduleEntries(ProgramCall& call)
     }
     return HostUserSpaces::WriteList(call, 0, list, 4);
 }
+
+// The file of the commands kept for schedule entries: the job's override of QAZKMJBSCD, else
+// the server library's copy in QGPL.
+std::optional<HostObjectEntry> CommandFile(ProgramCall& call)
+{
+    const auto overridden = call.Job().fileOverrides.find("QAZKMJBSCD");
+    std::string library = "QGPL";
+    std::string file = "QAZKMJBSCD";
+    if (overridden != call.Job().fileOverrides.end())
+    {
+        const size_t slash = overridden->second.find('/');
+        library = overridden->second.substr(0, slash);
+        file = overridden->second.substr(slash + 1);
+    }
+    return HostCatalog::FindFile(call.Job().db, library, file);
+}
+
+// QZKMDLTSCD (entry number): what was kept for the entry goes.
+CommandOutcome DeleteStoredCommand(ProgramCall& call)
+{
+    if (call.Count() != 1)
+        return call.WrongCount();
+    const auto file = CommandFile(call);
+    if (!file)
+        return EscapeOutcome("CPF9801", {"QAZKMJBSCD", "QGPL"});
+    const std::string remove = "DELETE FROM " + file->sqliteName + " WHERE ENTRY = ?";
+    if (!HostSql(call.Job().db, remove.c_str()).Bind(1, call.Text(0)).Run())
+        return EscapeOutcome("CPF9898", {sqlite3_errmsg(call.Job().db)});
+    return {};
+}
+
+// QZKMADDSCD (entry number, command of up to 6500 characters): the command the entry's
+// QZKMSTRSCD runs.
+CommandOutcome AddStoredCommand(ProgramCall& call)
+{
+    if (call.Count() != 2)
+        return call.WrongCount();
+    const auto file = CommandFile(call);
+    if (!file)
+        return EscapeOutcome("CPF9801", {"QAZKMJBSCD", "QGPL"});
+    const std::string insert = "INSERT INTO " + file->sqliteName + "(ENTRY, COMMAND) VALUES(?, ?)";
+    if (!HostSql(call.Job().db, insert.c_str()).Bind(1, call.Text(0)).Bind(2, HostBytes::TrimRight(call.Text(1))).Run())
+        return EscapeOutcome("CPF9898", {sqlite3_errmsg(call.Job().db)});
+    return {};
+}
 } // namespace
 
 void RegisterSchedulePrograms(HostProgramTable& table)
 {
     table.AddProgram("QSYS", "QWCLSCDE", ListScheduleEntries);
+    table.AddProgram("QZKMGUI", "QZKMDLTSCD", DeleteStoredCommand);
+    table.AddProgram("QZKMGUI", "QZKMADDSCD", AddStoredCommand);
 }

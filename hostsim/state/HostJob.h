@@ -64,6 +64,8 @@ struct HostJob
     std::string aspGroup;
     // The job's environment variables (ADDENVVAR LEVEL(*JOB)), which QSH reads.
     std::map<std::string, std::string> environment;
+    // The job's database file overrides (OVRDBF): file name to LIB/FILE.
+    std::map<std::string, std::string> fileOverrides;
     // Set while the job is to end (ENDJOB of a batch job); null for jobs that cannot be ended so.
     const std::atomic<bool>* ending = nullptr;
 

@@ -46,7 +46,7 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPC2194", "The library &1 and the objects in it were deleted.", "No recovery is needed."},
     {"CPC2103", "The objects of library &1 were deleted; the library itself remains.", "No recovery is needed."},
     {"CPC2109", "The objects of library &1 were copied to library &2.", "No recovery is needed."},
-    {"CPC1238", "The job schedule entry &1 was added with the entry number &2.", "No recovery is needed."},
+    {"CPC1238", "The job schedule entry &1 was added with the entry number &4.", "No recovery is needed."},
     {"CPC1239", "The job schedule entry &1 number &2 was removed from the job scheduler.", "No recovery is needed."},
     {"CPC1240", "The job schedule entry &1 number &2 was held; it is not submitted until it is released.",
      "No recovery is needed."},

@@ -33,10 +33,17 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"ZKM0101", 0, "Monitor &1 ended.", {{"*CHAR", 10}}},
         {"CPF2407", 40, "Message file &1 in &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF2189", 40, "Not authorized to object &1 in &2 type *&3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
-        {"CPC1238", 0, "Job schedule entry &1 number &2 added.", {{"*CHAR", 10}, {"*CHAR", 6}}},
+        // The entry's job name, the user who added it and its job description's name come
+        // before its number, at offset 30 of the message data.
+        {"CPC1238",
+         0,
+         "Job schedule entry &1 number &4 added.",
+         {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPC1239", 0, "Job schedule entry &1 number &2 removed.", {{"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPC1240", 0, "Job schedule entry &1 number &2 held.", {{"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPC1241", 0, "Job schedule entry &1 number &2 released.", {{"*CHAR", 10}, {"*CHAR", 6}}},
+        {"CPC1242", 0, "Job schedule entry &1 number &2 changed.", {{"*CHAR", 10}, {"*CHAR", 6}}},
+        {"CPF9841", 40, "Override not found for file &1.", {{"*CHAR", 10}}},
         {"CPF1637", 40, "Not authorized to job schedule entry &1 number &2.", {{"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPF1628", 40, "Job schedule entry &1 number &2 not found.", {{"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPF2419", 40, "Message identifier &1 not found in message file &2.", {{"*CHAR", 7}, {"*CHAR", 20}}},

@@ -13,7 +13,8 @@ namespace
 const char* const kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS job_schedule_entries(job TEXT NOT NULL, number TEXT NOT NULL, date TEXT NOT NULL,
     days TEXT NOT NULL, time TEXT NOT NULL, frequency TEXT NOT NULL, next TEXT NOT NULL, status TEXT NOT NULL,
-    text TEXT NOT NULL, user TEXT NOT NULL, command TEXT NOT NULL, PRIMARY KEY(job, number));
+    text TEXT NOT NULL, user TEXT NOT NULL, command TEXT NOT NULL, jobd TEXT NOT NULL DEFAULT '*USRPRF',
+    jobq TEXT NOT NULL DEFAULT '*JOBD', PRIMARY KEY(job, number));
 )SQL";
 
 bool Matches(const std::string& pattern, const std::string& job)
@@ -45,8 +46,10 @@ std::string Add(HostStore& store, HostScheduleEntry entry)
                         char text[32];
                         std::snprintf(text, sizeof text, "%06lld", static_cast<long long>(next));
                         entry.number = text;
-                        if (!HostSql(db, "INSERT INTO job_schedule_entries(job, number, date, days, time, frequency, "
-                                         "next, status, text, user, command) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                        if (!HostSql(db,
+                                     "INSERT INTO job_schedule_entries(job, number, date, days, time, frequency, "
+                                     "next, status, text, user, command, jobd, jobq) VALUES(?, ?, ?, ?, ?, ?, ?, ?, "
+                                     "?, ?, ?, ?, ?)")
                                  .Bind(1, entry.job)
                                  .Bind(2, entry.number)
                                  .Bind(3, entry.date)
@@ -58,6 +61,8 @@ std::string Add(HostStore& store, HostScheduleEntry entry)
                                  .Bind(9, entry.text)
                                  .Bind(10, entry.user)
                                  .Bind(11, entry.command)
+                                 .Bind(12, entry.jobDescription)
+                                 .Bind(13, entry.jobQueue)
                                  .Run())
                             return false;
                         number = entry.number;
@@ -73,6 +78,24 @@ std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, 
         if (entry.job == job && std::atoll(entry.number.c_str()) == wanted)
             return entry;
     return std::nullopt;
+}
+
+bool SetCommand(HostStore& store, const std::string& job, const std::string& number, const std::string& command)
+{
+    bool changed = false;
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql(db, "UPDATE job_schedule_entries SET command = ? WHERE job = ? AND "
+                                    "CAST(number AS INTEGER) = ?")
+                            .Bind(1, command)
+                            .Bind(2, job)
+                            .Bind(3, static_cast<int64_t>(std::atoll(number.c_str())))
+                            .Run();
+                        changed = HostSqlChanged(db);
+                        return true;
+                    });
+    return changed;
 }
 
 bool Remove(HostStore& store, const std::string& job, const std::string& number)
@@ -116,12 +139,13 @@ std::vector<HostScheduleEntry> List(HostStore& store, const std::string& job)
                     [&](sqlite3* db)
                     {
                         HostSql rows(db, "SELECT job, number, date, days, time, frequency, next, status, text, user, "
-                                         "command FROM job_schedule_entries ORDER BY job, number");
+                                         "command, jobd, jobq FROM job_schedule_entries ORDER BY job, number");
                         while (rows.Step())
                         {
-                            HostScheduleEntry entry{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3),
-                                                    rows.Text(4), rows.Text(5), rows.Text(6), rows.Text(7),
-                                                    rows.Text(8), rows.Text(9), rows.Text(10)};
+                            HostScheduleEntry entry{rows.Text(0), rows.Text(1), rows.Text(2),  rows.Text(3),
+                                                    rows.Text(4), rows.Text(5), rows.Text(6),  rows.Text(7),
+                                                    rows.Text(8), rows.Text(9), rows.Text(10), rows.Text(11),
+                                                    rows.Text(12)};
                             if (Matches(job, entry.job))
                                 entries.push_back(std::move(entry));
                         }

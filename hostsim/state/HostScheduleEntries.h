@@ -21,6 +21,8 @@ struct HostScheduleEntry
     std::string text;
     std::string user;
     std::string command;
+    std::string jobDescription = "*USRPRF"; // LIB/NAME or the special value
+    std::string jobQueue = "*JOBD";
 };
 
 namespace HostScheduleEntries
@@ -31,6 +33,8 @@ std::string Add(HostStore& store, HostScheduleEntry entry);
 // The entry of that job name and number (numbers compare as numbers); nullopt for none.
 std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, const std::string& number);
 // False when no entry has that job name and number.
+// The command an entry runs; false when there is no such entry.
+bool SetCommand(HostStore& store, const std::string& job, const std::string& number, const std::string& command);
 bool Remove(HostStore& store, const std::string& job, const std::string& number);
 // The entry's status ("SCD", "HLD", "SAV"); false when no entry has that job name and number.
 bool SetStatus(HostStore& store, const std::string& job, const std::string& number, const std::string& status);

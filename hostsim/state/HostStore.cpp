@@ -3,6 +3,7 @@
 #include "DemoManagementCollections.h"
 #include "DemoTraceLab.h"
 #include "DemoPexObjects.h"
+#include "DemoTraceProfile.h"
 #include "AsciiText.h"
 #include "HostSqlTranslator.h"
 #include "ServerJobAttributes.h"
@@ -293,6 +294,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                     AsciiUpper(options.systemName), options.release, error))
         return false;
     if (options.demoSeed && !DemoPexObjects::Generate(state.db, options.demoNow, options.demoMonitorCollections, error))
+        return false;
+    if (options.demoSeed && !DemoTraceProfile::Generate(state.db, options.user, error))
         return false;
     if (options.demoCachedLibraries > 0 &&
         !DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),

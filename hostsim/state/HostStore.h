@@ -110,7 +110,8 @@ public:
     // What ends server jobs and runs batch jobs: the daemon's server while it serves.
     void SetJobControl(HostJobControl* control) { m_jobControl = control; }
     HostJobControl* JobControl() const { return m_jobControl; }
-    // The count of private *EXCLUDE authorities the object directory keeps; -1 until counted.
+    // The count of private *EXCLUDE authorities to files and programs the object directory
+    // keeps; -1 until counted.
     std::atomic<int>& Exclusions() { return m_exclusions; }
 
     static std::string StatePath(const std::string& directory) { return directory + "/host.state"; }

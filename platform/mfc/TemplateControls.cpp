@@ -6,6 +6,7 @@
 #include "CEdit.h"
 #include "CListBox.h"
 #include "CListCtrl.h"
+#include "CMonthCalCtrl.h"
 #include "CProgressCtrl.h"
 #include "CRichEditCtrl.h"
 #include "CSpinButtonCtrl.h"
@@ -45,6 +46,8 @@ CWnd* NewControl(const QString& className)
         return new CSpinButtonCtrl;
     if (name == QLatin1String("sysdatetimepick32"))
         return new CDateTimeCtrl;
+    if (name == QLatin1String("sysmonthcal32"))
+        return new CMonthCalCtrl;
     return new CWnd;
 }
 } // namespace

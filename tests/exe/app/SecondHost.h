@@ -52,16 +52,17 @@ inline void Stop(HostSimFixture*& host)
 }
 } // namespace SecondHost
 
-// A suite whose tests also have a V7R1M0 host, kOldSystem, signed on beside the suite's own.
-template <class Suite> class WithOldHost : public Suite
+// A suite whose tests also have an older host, kOldSystem, signed on beside the suite's own:
+// V7R1M0 unless another release ("610" for V6R1M0) is given.
+template <class Suite, int Release = 710> class WithOldHost : public Suite
 {
 protected:
-    static constexpr const char* kOldSystem = "simold";
+    static constexpr const char* kOldSystem = Release == 710 ? "simold" : "simolder";
     static void SetUpTestSuite()
     {
         HostSimFixture::Options old;
         old.systemName = kOldSystem;
-        old.release = "V7R1M0";
+        old.release = QStringLiteral("V%1R%2M%3").arg(Release / 100).arg(Release / 10 % 10).arg(Release % 10);
         old.demoSeed = 7;
         old.allServerLibraries = true;
         SecondHost::Start(s_old, old);

@@ -109,6 +109,11 @@ TEST_F(PexDfnWizPagesHostTest, TheTraceOptionsNextChecksNameDataIntervalAndTypes
         Click(sheet->GetButton(ID_WIZBACK));
         ASSERT_EQ(Showing<CPexDfnWizTraceOptions>(*sheet), options) << "Back returns to the trace options";
     }
+    // The name takes ten characters: an eleventh typed is not kept.
+    Type(options->GetDlgItem(PexDfnWizIds::kName), "TRACENAME11");
+    CString typed;
+    options->GetDlgItemText(PexDfnWizIds::kName, typed);
+    EXPECT_EQ(typed.MakeUpper(), "TRACENAME1");
 }
 
 TEST_F(PexDfnWizPagesHostTest, TheProfileIntervalLimitFollowsTheReleaseAndAGoodIntervalLeadsToTheProgramPage)

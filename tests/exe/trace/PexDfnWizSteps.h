@@ -13,6 +13,7 @@
 #include "FolderPexDfn.h"
 #include "GavrexListView.h"
 #include "GavrexTreeView.h"
+#include "ODBCDataManager.h"
 #include "HostedWizardSteps.h"
 #include "PexDfnData.h"
 #include "PexDfnWizFinish.h"
@@ -31,6 +32,7 @@
 #include "Trace.h"
 #include "TracePageMakers.h"
 #include "TraceResourceIds.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelWizSheetView.h"
 
@@ -64,6 +66,13 @@ protected:
         return sheet;
     }
     CPexDfnWizSheet* HostedWizard() { return HostedWizardOf<CPexDfnWizSheet>(*m_window); }
+    // A statement run on the host through the driver, as the host's own SQL.
+    bool Execute(const CString& statement)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
+    }
     template <typename Page> Page* Showing(CPexDfnWizSheet& sheet) { return ShowingPage<Page>(sheet); }
     // A click where a user points: the box of a check box or radio button, the middle of a push button.
     static void Click(CWnd* control)
@@ -110,20 +119,28 @@ protected:
         ask();
         return question;
     }
-    // The wizard a user opens from the Definitions folder's menu in the Gavrex tree of the
-    // real main window, on its welcome page; null after a failure.
-    CPexDfnWizSheet* OpenFromDefinitionsMenu()
+    // The component window launched as a user does and the Gavrex tree's Definitions folder
+    // opened in it; false after a failure.
+    bool OpenDefinitionsFolder()
     {
         LaunchComponentWindow();
         if (HasFatalFailure())
-            return nullptr;
+            return false;
         Open({"Gavrex"});
         if (!PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000))
         {
             ADD_FAILURE() << "the Definitions folder shows";
-            return nullptr;
+            return false;
         }
         Open({"Gavrex", "Definitions"}, false);
+        return true;
+    }
+    // The wizard a user opens from the Definitions folder's menu in the Gavrex tree of the
+    // real main window, on its welcome page; null after a failure.
+    CPexDfnWizSheet* OpenFromDefinitionsMenu()
+    {
+        if (!OpenDefinitionsFolder())
+            return nullptr;
         ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
         RightClickTreeItem({"Gavrex", "Definitions"});
         CPexDfnWizSheet* sheet = nullptr;

@@ -1,21 +1,20 @@
 // The trace definition wizard on the real main window and the demo host, by real events:
 // the definitions folder's menu in the Gavrex tree opens the wizard, the pages are filled
 // by clicks and keys, a refused interval keeps the page, Finish stores the definition on
-// the host and the definitions list shows it.
+// the host and the definitions list shows it; a profile without the authority gets no wizard.
+#include "HostApi.h"
 #include "PexDfnWizSteps.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
+
+#include <algorithm>
 
 using PexDfnWizUserPathTest = PexDfnWizTest;
 
 TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresATraceDefinitionTheListShows)
 {
     Run("QSYS/RMVPEXDFN DFN(WIZTRACE)");
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Gavrex"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
-
-    Open({"Gavrex", "Definitions"}, false);
+    ASSERT_TRUE(OpenDefinitionsFolder());
     PopupItemStates states;
     ChooseFromNextPopup(ID_PEX_ADD_DEFINITION, &states);
     RightClickTreeItem({"Gavrex", "Definitions"});
@@ -102,12 +101,7 @@ TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresA
 // definition: its name and type come from the host's member.
 TEST_F(PexDfnWizUserPathTest, AStoredDefinitionsChangeOpensTheWizardOverIt)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Gavrex"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Definitions"}, false);
+    ASSERT_TRUE(OpenDefinitionsFolder());
     int row = -1;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -133,4 +127,62 @@ TEST_F(PexDfnWizUserPathTest, AStoredDefinitionsChangeOpensTheWizardOverIt)
     EXPECT_EQ(sheet->GetDefinitionData()->m_strName, "PGMSTATS");
     sheet->GetParentFrame()->SendMessage(WM_CLOSE);
     EXPECT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 10000));
+}
+
+// Signed on as the demo's TRCNOAUT, whom the host keeps from ADDPEXDFN, the Definitions
+// menu shows the authority text and opens no wizard: the command's answer is "N" and the
+// file is not asked. With the authority check itself revoked from the profile while it is
+// signed on, the failed call lets the command check pass and the file check, asked next,
+// fails with it.
+TEST_F(PexDfnWizUserPathTest, AProfileWithoutTheAuthorityGetsTheAuthorityTextAndNoWizard)
+{
+    ASSERT_TRUE(OpenDefinitionsFolder());
+    // The administrator's grants, run as the suite's user.
+    const auto grant = [&](const char* command)
+    { return Execute(CVantrelDBConnectionMap::BuildQcmdexcCall(command, "/", TRUE)); };
+    PumpUntil([] { return CVantrelRPCMgr::GetRunningConnects() == 0; });
+    CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
+    CVantrelPreferences::SetConnectionString(kSystem, "User ID", "TRCNOAUT", FALSE);
+    m_window->StoreSignon(kSystem, "TRCNOAUT", CString(s_host->Password()));
+    ASSERT_TRUE(m_window->CheckConnection(kSystem));
+
+    struct Case
+    {
+        const char* revoke; // run while the profile is signed on
+        int checks;         // the authority checks the host was asked for
+        const char* shown;  // what the failed check says first
+    };
+    const Case cases[] = {
+        {nullptr, 1, nullptr},
+        {"QSYS/GRTOBJAUT OBJ(QSYS/QSYCUSRA) OBJTYPE(*PGM) USER(TRCNOAUT) AUT(*EXCLUDE)", 2,
+         "Not authorized to object QSYCUSRA in QSYS type *PGM."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.revoke ? c.revoke : "no revoke");
+        if (c.revoke)
+        {
+            ASSERT_TRUE(grant(c.revoke));
+        }
+        ClearObjectCheckCache(TRUE);
+        const int before = ProgramCalls("QSYCUSRA");
+        const size_t shown = m_window->GetMessageBarTexts().size();
+        const CString text = CString(CPexDfnWizSheet::kAuthorityText) + "QZKMGUI";
+        const auto said = [&](const CString& wanted)
+        {
+            const auto& texts = m_window->GetMessageBarTexts();
+            return std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end(),
+                               [&](const CString& t) { return t.Find(wanted) >= 0; });
+        };
+        ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
+        RightClickTreeItem({"Gavrex", "Definitions"});
+        EXPECT_TRUE(PumpUntil([&] { return said(text); }, 30000)) << Logged().right(3000).toStdString();
+        EXPECT_EQ(HostedWizard(), nullptr) << "no wizard opens";
+        EXPECT_EQ(ProgramCalls("QSYCUSRA") - before, c.checks);
+        if (c.shown)
+        {
+            EXPECT_TRUE(said(c.shown)) << "the failed call says why";
+        }
+    }
+    EXPECT_TRUE(grant("QSYS/RVKOBJAUT OBJ(QSYS/QSYCUSRA) OBJTYPE(*PGM) USER(TRCNOAUT) AUT(*ALL)"));
 }

@@ -1,14 +1,12 @@
 #pragma once
 // The collection wizard's test fixture: the wizard hosted in the main window, a page once
 // it shows, and a wizard left open closed after each test.
-#include "ODBCDataManager.h"
 #include "PexDfnWizSteps.h"
 #include "PexSessionInfo.h"
 #include "PexWizCollectionIds.h"
 #include "PexWizCollectionOptions.h"
 #include "PexWizCollectionSheet.h"
 #include "PexWizCollectionWelcome.h"
-#include "VantrelQueryDefinition.h"
 
 #include <QtWidgets/QComboBox>
 
@@ -26,13 +24,6 @@ protected:
         ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_TRACE allowed"), "ok");
         // The main window's questions of the start's checks (the product's subsystem started).
         m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
-    }
-    // A statement run on the host through the driver, as the host's own SQL.
-    bool Execute(const CString& statement)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
     }
     CPexWizCollectionSheet* HostedCollectionWizard() { return HostedWizardOf<CPexWizCollectionSheet>(*m_window); }
     template <typename Page> Page* Shown(CPexWizCollectionSheet& sheet) { return ShowingPage<Page>(sheet); }

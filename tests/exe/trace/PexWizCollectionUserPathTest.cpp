@@ -1,8 +1,10 @@
 // The trace collection wizard on the real main window and the demo host, by real events:
 // a trace library's menu in the Gavrex tree opens the wizard, the options page is filled
 // by clicks and keys, Finish starts the collection on the host and the library lists it.
+#include "CDateTimeCtrl.h"
 #include "FolderPexLib.h"
 #include "ListRowMouse.h"
+#include "ModalDialogRun.h"
 #include "PexCollection.h"
 #include "PexDfnWizSteps.h"
 #include "PexSessionInfo.h"
@@ -15,9 +17,16 @@
 #include "PexWizCollectionSteps.h"
 #include "PexWizCollectionWelcome.h"
 #include "RecordingScheduleOptions.h"
+#include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
 #include "TextHelpers.h"
+#include "Transfer.h"
 #include "VantrelErrorDlg.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 
 namespace
@@ -36,6 +45,12 @@ protected:
             return nullptr;
         Click(sheet->GetButton(ID_WIZNEXT));
         return Shown<CPexWizCollectionOptions>(*sheet);
+    }
+    // The same, from the main window's component window launched first.
+    CPexWizCollectionOptions* LaunchedPresetOptions()
+    {
+        LaunchComponentWindow();
+        return HasFatalFailure() ? nullptr : PresetOptions();
     }
     // The same on its finish page with the collection named, the record then set to a
     // supplied type as the event and trace option pages would have left it.
@@ -423,10 +438,7 @@ TEST_F(PexWizCollectionUserPathTest, AFinishThatCannotReachOrChangeTheHostKeepsT
 // nothing on the host itself.
 TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHandsTheSchedulerItsStart)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CPexWizCollectionOptions* options = PresetOptions();
+    CPexWizCollectionOptions* options = LaunchedPresetOptions();
     ASSERT_NE(options, nullptr);
     CPexWizCollectionSheet* sheet = HostedCollectionWizard();
     Click(options->GetDlgItem(PexWizCollectionIds::kSchedule));
@@ -451,9 +463,15 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
     EXPECT_FALSE(options->GetDlgItem(PexWizCollectionIds::kMaxEvents)->IsWindowVisible())
         << "a scheduled start ends by its duration";
     EXPECT_TRUE(data->m_strMaxEvents.IsEmpty());
+    const CString truncate =
+        "The collection name when scheduling hourly collections must be 8 characters or less.  Truncate it?";
+    // Nine characters ask too; No keeps the page and the name.
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZHOURL9");
+    EXPECT_EQ(AnswerInline(*options, ID_MESSAGE_BAR_NO, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }), truncate);
+    EXPECT_EQ(sheet->GetActivePage(), options);
+    EXPECT_EQ(data->m_strCollectionName, "WIZHOURL9");
     Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZHOURLY1");
-    EXPECT_EQ(AnswerInline(*options, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }),
-              "The collection name when scheduling hourly collections must be 8 characters or less.  Truncate it?");
+    EXPECT_EQ(AnswerInline(*options, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZNEXT)); }), truncate);
     CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
     ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
     EXPECT_EQ(data->m_strCollectionName, "WIZHOURL");
@@ -483,4 +501,120 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
     EXPECT_FALSE(SessionRunning("WIZHOURL")) << "the scheduler starts it, not the wizard";
     EXPECT_EQ(Logged().indexOf(QStringLiteral("ENDPEXBEVT"), logStart), -1) << "no end by events for a schedule";
     Run("QSYS/RMVPEXDFN DFN(" + fresh + ")");
+}
+
+// An end job the host refuses (its job description is gone) leaves the collection running:
+// the finish page says so and the wizard ends only after its pause, which keeps the
+// windows answering events meanwhile.
+TEST_F(PexWizCollectionUserPathTest, ARefusedEndJobIsSaidAndTheWizardEndsAfterItsPause)
+{
+    CPexWizCollectionOptions* options = LaunchedPresetOptions();
+    ASSERT_NE(options, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZPAUSE");
+    Type(options->GetDlgItem(PexWizCollectionIds::kMaxEvents), "40");
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+    sheet->GetCollectionData()->Option(CVantrelWizData::kJobDescription) = "NOSUCHJOBD";
+
+    // Watched from the event loop: when the text shows with the wizard still open, how many
+    // events arrive while it stays, and when it goes.
+    QElapsedTimer since;
+    int ticks = 0;
+    qint64 stayed = -1;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (HostedCollectionWizard() != sheet)
+                         {
+                             if (since.isValid())
+                                 stayed = since.elapsed();
+                             watch.stop();
+                             return;
+                         }
+                         if (!since.isValid() && MessageLine(*finish) == CPexWizCollectionPage::kEndJobFailed)
+                             since.start();
+                         if (since.isValid())
+                             ++ticks;
+                     });
+    watch.start();
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr && !watch.isActive(); }, 30000));
+    ASSERT_TRUE(since.isValid()) << "the finish page said the end job was refused";
+    EXPECT_GE(stayed, 1800) << "the wizard waits before it ends";
+    EXPECT_GE(ticks, 3) << "events arrive during the pause";
+    EXPECT_TRUE(SessionRunning("WIZPAUSE", "PGMSTATS")) << "the collection runs all the same";
+    EXPECT_EQ(Run("QZKMGV/ENDGVCOL COLNAME(WIZPAUSE) DATALIB(PEXLAB) DATAOPT(*CRTDBFILES)"), 0);
+}
+
+// With the job scheduler installed, the schedule button opens the scheduling dialog with
+// scheduling on; an hourly choice reads "Every hour at nn" and its minutes, and Finish
+// leaves 24 entries in the host's job scheduler, one an hour, each starting a collection
+// named with its hour with the user's definition.
+TEST_F(PexWizCollectionUserPathTest, AnHourlyStartFromTheSchedulingDialogLeavesTheHostOneEntryAnHour)
+{
+    InstallTransfer();
+    // The scheduler goes with the test, whatever stops it.
+    struct Uninstall
+    {
+        ~Uninstall() { JobScheduleOptionsLink().Set(nullptr); }
+    } uninstall;
+    CPexWizCollectionOptions* options = LaunchedPresetOptions();
+    ASSERT_NE(options, nullptr);
+    CPexWizCollectionSheet* sheet = HostedCollectionWizard();
+    CPexWizCollectionData* data = sheet->GetCollectionData();
+    Type(options->GetDlgItem(PexWizCollectionIds::kName), "WIZHRLY");
+    CString minutes;
+    CString title;
+    bool calendarHidden = false;
+    const bool answered = AnswerModalDuring<CSchedulingOptionsDlg>(
+        [&](CSchedulingOptionsDlg& dialog)
+        {
+            dialog.GetWindowText(title);
+            EXPECT_EQ(dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_SCHED_ENABLE))->GetCheck(), BST_CHECKED)
+                << "the first prompt opens with scheduling on";
+            ChooseRowByKeys(dialog.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kEveryHour);
+            calendarHidden = !dialog.GetDlgItem(IDC_SCHED_CALENDAR)->IsWindowVisible() &&
+                             !dialog.GetDlgItem(IDC_SCHED_DATE_LABEL)->IsWindowVisible();
+            std::time_t at = 0;
+            dynamic_cast<CDateTimeCtrl*>(dialog.GetDlgItem(IDC_SCHED_TIME))->GetTime(at);
+            minutes = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(at)).toString(QStringLiteral("mm"));
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { Click(options->GetDlgItem(PexWizCollectionIds::kSchedule)); });
+    ASSERT_TRUE(answered) << "the scheduling dialog opens";
+    EXPECT_EQ(title.Find("Schedule collection start time"), 0) << title.GetString();
+    EXPECT_TRUE(calendarHidden) << "an hourly start has no date";
+    EXPECT_TRUE(data->m_bScheduled);
+    EXPECT_EQ(data->m_strScheduleText, "Every hour at nn" + minutes);
+    Click(sheet->GetButton(ID_WIZNEXT));
+    CPexWizCollectionFinish* finish = Shown<CPexWizCollectionFinish>(*sheet);
+    ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
+
+    Click(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 60000))
+        << MessageLine(*finish).GetString();
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+    std::erase_if(rows, [](const ScheduleEntryRow& row) { return CString(row.m_strJob).Trim() != "QZKMSCDGV"; });
+    ASSERT_EQ(rows.size(), 24u);
+    for (size_t hour = 0; hour < rows.size(); ++hour)
+    {
+        const ScheduleEntryRow& row = rows[hour];
+        const CString nn = CString::Formatted("%02d", static_cast<int>(hour));
+        EXPECT_EQ(row.m_strTime.Left(4), nn + minutes) << row.m_strTime.GetString();
+        EXPECT_EQ(CString(row.m_strFrequency).Trim(), "*WEEKLY");
+        EXPECT_EQ(row.m_strCommand.Find("QZKMGV/STRGVCOL COLLECTION(WIZHRLY" + nn + ") PROBLEM(PGMSTATS) "), 0)
+            << row.m_strCommand.GetString();
+    }
+    const auto texts = m_window->GetMessageBarTexts();
+    const CString first = "Job scheduled entry# " + rows.front().m_strEntryNumber + " created.\n";
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CString& text) { return text.Find(first) == 0; }))
+        << "the entries are reported by their numbers";
+    EXPECT_FALSE(SessionRunning("WIZHRLY")) << "nothing starts before its hour";
+    for (const ScheduleEntryRow& row : rows)
+        Run("QSYS/RMVJOBSCDE JOB(QZKMSCDGV) ENTRYNBR(" + row.m_strEntryNumber + ")");
 }

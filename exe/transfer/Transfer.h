@@ -1,0 +1,4 @@
+#pragma once
+// Registers what collection management gives the lower subsystems: the job scheduler's
+// options for the collection wizards.
+void InstallTransfer();
