@@ -156,29 +156,22 @@ TEST_F(PexAnalysisDialogsTest, UnreadableStartsAndEndsComeBackAsTimestampsFromEv
         EXPECT_TRUE(timestamp.match(QString(range.m_strNewEndTime.GetString())).hasMatch())
             << what << ": " << range.m_strNewEndTime.GetString();
     };
+    const auto accepted = [&](auto& dialog, const char* what)
+    {
+        EXPECT_EQ(Accept(dialog), IDOK) << what;
+        check(dialog, what);
+    };
     for (const auto& r : ranges)
     {
         SCOPED_TRACE(std::string(r.start) + " to " + r.end);
-        {
-            CPexTimeFilteringDlg dialog(r.start, r.end, &m_sheetFrame);
-            ASSERT_EQ(Accept(dialog), IDOK);
-            check(dialog, "time filter");
-        }
-        {
-            CPexGenerateCallStacksDlg dialog(r.start, r.end, &m_sheetFrame);
-            ASSERT_EQ(Accept(dialog), IDOK);
-            check(dialog, "call stacks");
-        }
-        {
-            CPexGenerateTCPIPReportsDlg dialog(r.start, r.end, &m_sheetFrame);
-            ASSERT_EQ(Accept(dialog), IDOK);
-            check(dialog, "TCP/IP");
-        }
-        {
-            CPexGenerateTPROFReportsDlg dialog(r.start, r.end, &m_sheetFrame);
-            ASSERT_EQ(Accept(dialog), IDOK);
-            check(dialog, "profile");
-        }
+        CPexTimeFilteringDlg filter(r.start, r.end, &m_sheetFrame);
+        accepted(filter, "time filter");
+        CPexGenerateCallStacksDlg stacks(r.start, r.end, &m_sheetFrame);
+        accepted(stacks, "call stacks");
+        CPexGenerateTCPIPReportsDlg tcp(r.start, r.end, &m_sheetFrame);
+        accepted(tcp, "TCP/IP");
+        CPexGenerateTPROFReportsDlg profile(r.start, r.end, &m_sheetFrame);
+        accepted(profile, "profile");
     }
 }
 

@@ -8,9 +8,33 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
-using TraceAnalysisRoutinesHostTest = TraceHostSuite;
+class TraceAnalysisRoutinesHostTest : public TraceHostSuite
+{
+protected:
+    struct RefusedCall
+    {
+        const char* what;
+        CString call;
+        const char* hostText;
+    };
+    // Each call fails with its text in the host's message.
+    static void ExpectRefused(const std::vector<RefusedCall>& cases)
+    {
+        OdbcConnection connection;
+        ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString()))) << connection.Diag().text;
+        for (const RefusedCall& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            OdbcStatement statement(connection.dbc);
+            EXPECT_FALSE(SQL_SUCCEEDED(statement.Exec(c.call.ToStdString()))) << c.call.GetString();
+            EXPECT_NE(statement.Diag().text.find(c.hostText), std::string::npos) << statement.Diag().text;
+        }
+    }
+};
 
 constexpr const char* kWhole = "'2000-01-01-00.00.00.000000', '2100-01-01-00.00.00.000000'";
 } // namespace
@@ -62,12 +86,7 @@ TEST_F(TraceAnalysisRoutinesHostTest, TheHotDataStatisticsAndProfileAnalysesRefu
     const CString hot = "CALL QZKMGUI/QZKMGVPIOC('PEXLAB', ";
     const CString statistics = "CALL QZKMGUI/QZKMGVSDF1('PEXLAB', ";
     const CString profile = "CALL QZKMGUI/QZKMGVTPRF('PEXLAB', ";
-    const struct
-    {
-        const char* what;
-        CString call;
-        const char* hostText;
-    } cases[] = {
+    const std::vector<RefusedCall> cases = {
         {"no disk units wanted", hot + "'TRACE1', 0)", "Value 0 not valid"},
         {"a trace without disk events", hot + "'PROFILE1', 256)", "CPF3C26"},
         {"a collection that is none", hot + "'NOSUCH', 256)", "NOSUCH"},
@@ -79,15 +98,7 @@ TEST_F(TraceAnalysisRoutinesHostTest, TheHotDataStatisticsAndProfileAnalysesRefu
         {"a trace without stacks", profile + "'TCPIP1', '0', " + kWhole + ")", "CPF3C26"},
         {"an unreadable start", profile + "'TRACE1', '0', 'abc', '2100-01-01-00.00.00.000000')", "not valid"},
     };
-    OdbcConnection connection;
-    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString()))) << connection.Diag().text;
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        OdbcStatement statement(connection.dbc);
-        EXPECT_FALSE(SQL_SUCCEEDED(statement.Exec(c.call.ToStdString()))) << c.call.GetString();
-        EXPECT_NE(statement.Diag().text.find(c.hostText), std::string::npos) << statement.Diag().text;
-    }
+    ExpectRefused(cases);
     for (const char* table : {"QAZKMGVHOT", "QAZKMGVSDF", "QAZKMGVTPR"})
     {
         LookupRows left;
@@ -101,12 +112,7 @@ TEST_F(TraceAnalysisRoutinesHostTest, TheTcpIpAnalysisRefusesWhatTheHostCannotRu
 {
     const CString tcp = "CALL QZKMGUI/QZKMGVCMN1('PEXLAB', ";
     const CString reserved = ", '', '', '', '')";
-    const struct
-    {
-        const char* what;
-        CString call;
-        const char* hostText;
-    } cases[] = {
+    const std::vector<RefusedCall> cases = {
         {"the operations switched off", tcp + "'TCPIP1', " + kWhole + ", '01110'" + reserved,
          "options 01110 not valid"},
         {"four switches", tcp + "'TCPIP1', " + kWhole + ", '1111'" + reserved, "options 1111 not valid"},
@@ -117,15 +123,7 @@ TEST_F(TraceAnalysisRoutinesHostTest, TheTcpIpAnalysisRefusesWhatTheHostCannotRu
         {"a collection that is none", tcp + "'NOSUCH', " + kWhole + ", '11110'" + reserved, "NOSUCH"},
         {"no reserved arguments", tcp + "'TCPIP1', " + kWhole + ", '11110')", "SQL0440"},
     };
-    OdbcConnection connection;
-    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString()))) << connection.Diag().text;
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        OdbcStatement statement(connection.dbc);
-        EXPECT_FALSE(SQL_SUCCEEDED(statement.Exec(c.call.ToStdString()))) << c.call.GetString();
-        EXPECT_NE(statement.Diag().text.find(c.hostText), std::string::npos) << statement.Diag().text;
-    }
+    ExpectRefused(cases);
     LookupRows left;
     EXPECT_FALSE(
         RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM PEXLAB/QAZKMGVCMN", {}, 1, nullptr, left))
